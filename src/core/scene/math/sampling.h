@@ -1,0 +1,87 @@
+#pragma once
+
+#include "core/scene/math/vector.h"
+
+#include <cstdint>
+
+/// The largest float below 1.
+inline constexpr float zevONE_MINUS_EPSILON = 0x1.fffffep-1f;
+
+/// Spreads neighbouring values over all 32 bits.
+constexpr uint32_t zev_hash(uint32_t x)
+{
+    x = (x ^ (x >> 16)) * 0x21f0aaadu;
+    x = (x ^ (x >> 15)) * 0x735a2d97u;
+    return x ^ (x >> 15);
+}
+
+constexpr uint32_t zev_hash(uint32_t a, uint32_t b)
+{
+    return zev_hash(zev_hash(a) + b * 0x9e3779b9u);
+}
+
+/// 32 random bits as a value in [0, 1).
+constexpr float zev_unit_float(uint32_t bits)
+{
+    return float(bits >> 8) * 0x1p-24f;
+}
+
+/// A right-handed orthonormal basis around a unit normal, which is the z axis of local directions.
+template <class T>
+struct zevFrame3 {
+    zevVector3<T> u, v, n;
+
+    static zevFrame3 around(const zevVector3<T>& n)
+    {
+        const T sign = std::copysign(T(1), n.z);
+        const T k = -1 / (sign + n.z);
+        const T xy = n.x * n.y * k;
+        return {{1 + sign * n.x * n.x * k, sign * xy, -sign * n.x}, {xy, sign + n.y * n.y * k, -n.y}, n};
+    }
+
+    zevVector3<T> to_local(const zevVector3<T>& d) const { return {dot(d, u), dot(d, v), dot(d, n)}; }
+    zevVector3<T> to_world(const zevVector3<T>& d) const { return u * d.x + v * d.y + n * d.z; }
+};
+
+using zevFrame = zevFrame3<double>;
+using zevFramef = zevFrame3<float>;
+
+/// Maps the unit square onto the unit disc with even density, keeping strata compact.
+inline zevVector2f zev_sample_disc(zevVector2f square_point)
+{
+    const float a = 2 * square_point.x - 1;
+    const float b = 2 * square_point.y - 1;
+    const bool wide = std::abs(a) > std::abs(b);
+    const float radius = wide ? a : b;
+    if (radius == 0)
+        return {0, 0};
+
+    // The angle lies within a quarter turn around 0, where four terms of the series are exact to single precision.
+    const float angle = (zevPI / 4) * (wide ? b : a) / radius;
+    const float q = angle * angle;
+    const float sine = angle * (1 + q * (-1.0f / 6 + q * (1.0f / 120 - q * (1.0f / 5040))));
+    const float cosine = std::sqrt(1 - sine * sine);
+    return (wide ? zevVector2f{cosine, sine} : zevVector2f{sine, cosine}) * radius;
+}
+
+/// A local direction with the density z / pi.
+inline zevVectorf zev_sample_cosine_hemisphere(zevVector2f square_point)
+{
+    const zevVector2f p = zev_sample_disc(square_point);
+    return {p.x, p.y, std::sqrt(std::max(0.0f, 1 - dot(p, p)))};
+}
+
+/// A direction with the density 1 / (4 pi).
+inline zevVectorf zev_sample_sphere(zevVector2f square_point)
+{
+    const float z = 1 - 2 * square_point.x;
+    const float radius = std::sqrt(std::max(0.0f, 1 - z * z));
+    const float angle = 2 * zevPI * square_point.y;
+    return {radius * std::cos(angle), radius * std::sin(angle), z};
+}
+
+/// The weight of a sample drawn with the density `chosen` that could also have been drawn with the density `other`.
+constexpr float zev_power_heuristic(float chosen, float other)
+{
+    return chosen > 0 ? 1 / (1 + square(other / chosen)) : 0;
+}

@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds everything and runs the tests; arguments go to ctest.
+# PRESET=asan or PRESET=tsan runs them under a sanitizer.
+set -euo pipefail
+cd "$(dirname "$0")"
+preset=${PRESET:-release}
+
+scripts/install_packages.sh
+cmake --preset "$preset"
+cmake --build --preset "$preset"
+xvfb-run --auto-servernum --server-args='-screen 0 1600x1000x24 -noreset' \
+    ctest --preset "$preset" --parallel "$(nproc)" "$@"
