@@ -1,5 +1,9 @@
 #pragma once
 
+#include <string>
+
+struct zevScene;
+
 /// Brings up locks, messages, memory and the search path. Calls nest; the last `zev_aux_exit` shuts them down.
 void zev_aux_init();
 void zev_aux_exit();
@@ -20,3 +24,24 @@ double zev_get_time();
 int zev_cpu_count();
 bool zev_cpu_has_sse2();
 bool zev_cpu_has_ssse3();
+
+/// Starts a program found on PATH with null-terminated `arguments` and returns its process id, or -1. `status`, which
+/// may be null, gets the raw wait status; a program that cannot be started exits with 255.
+int zev_execute(const char* program, char* const* arguments, bool wait, int* status);
+
+/// The folder that holds the core library, and with it the programs and modules; ends in '/'.
+const std::string& zev_application_directory();
+
+/// Tries the current directory, the system's loader and the search path. `global` offers the library's symbols to
+/// those loaded later. A library that is merely absent gives null without a message.
+void* zev_shared_library_open(const char* name, bool global);
+
+/// For names that come from a file: opens only a library that lies in the application's folder or a folder of ZEVPATH.
+void* zev_shared_library_open_installed(const char* name, bool global);
+void* zev_shared_library_lookup_func(void* library, const char* symbol);
+
+/// True when closing failed.
+bool zev_shared_library_close(void* library);
+
+/// Faults are left to the system, so that it can write a core dump.
+inline void zev_set_fault_handler(zevScene&, void (*)(zevScene&)) {}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "core/scene/platform/threads.h"
+
+/// One end of a TCP connection over IPv4, as a client or as a server with one client at a time. Threads that share a
+/// socket lock it around whole messages. A time-out of 0 or less means none.
+class zevSocket {
+public:
+    static constexpr int Failed = -1;
+    static constexpr int PeerGone = -2;
+
+    zevSocket() = default;
+    ~zevSocket() { close(false); }
+    zevSocket(const zevSocket&) = delete;
+    zevSocket& operator=(const zevSocket&) = delete;
+
+    void lock() { lock_.lock(); }
+    void unlock() { lock_.unlock(); }
+
+    /// Connects to a name or dotted address. A port in the text, as in "host:3141" or "host[3141]", overrides `port`.
+    bool bind_to(const char* host, int port, bool quiet = false, int timeout_ms = 0);
+
+    /// Listens on every local address. Port 0 takes any free one, which `port` then gives.
+    bool listen_to(int port, bool reuse = true);
+    bool accept_connection(bool keep_listener, int timeout_ms = 0);
+
+    bool is_connected() const { return connection_ >= 0; }
+    bool is_listening() const { return listener_ >= 0; }
+    int port() const { return port_; }
+
+    /// `size`; fewer when the peer closed after at least one byte; otherwise `Failed`.
+    int read_n(void* buffer, int size) { return receive(buffer, size, false); }
+
+    /// As `read_n`, with a note for every piece that arrives.
+    int read_n_debug(void* buffer, int size) { return receive(buffer, size, true); }
+
+    /// `size`, `PeerGone` or `Failed`. Raises no signal.
+    int write_n(const void* buffer, int size);
+
+    void close(bool keep_listener = false);
+    static void close_socket(int& descriptor);
+
+private:
+    int receive(void* buffer, int size, bool verbose);
+    bool accept_client(int timeout_ms);
+
+    int connection_ = -1;
+    int listener_ = -1;
+    int port_ = 0;
+    zevLock lock_;
+};
