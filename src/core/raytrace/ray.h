@@ -1,0 +1,204 @@
+#pragma once
+
+#include "core/raytrace/thread_data.h"
+#include "core/scene/math/color.h"
+#include "core/scene/math/vector.h"
+#include "core/scene/platform/flags.h"
+
+class zevLight;
+
+enum zevRay_type : uint32_t {
+    zevRAY_PRIMARY = 1,
+    zevRAY_REFLECTED = 2,
+    zevRAY_REFRACTED = 4,
+    zevRAY_DIFFUSE = 8,
+    zevRAY_SHADOW = 16,
+    zevRAY_GLOSSY = 32,
+    zevRAY_VOLUME = 64,
+    zevPHOTON_LIGHT = 256,
+    zevPHOTON_REFLECTED = 512,
+    zevPHOTON_REFRACTED = 1024,
+    zevPHOTON_DIFFUSE = 2048,
+    zevPHOTON_CAUSTIC = 65536,
+};
+
+/// A ray and its hit. Rays are records on their thread's stack: `zev_get_primary_ray` and `new_ray` take the next one,
+/// `delete_ray` gives the newest back, and `zevScoped_ray` pairs the two. All is in world space.
+///
+/// The tracing operations return whether they wrote the colour. A child starts at `hit_pos` and inherits `weight`, so a
+/// shader scales its ray's weight first. Nothing turns the normals towards the ray.
+struct alignas(64) zevRay {
+    enum State : uint32_t {
+        HitLightGeometry = 0x1,
+        HasDifferentials = 0x4,
+        DifferentialsAtHit = 0x8,
+        HasNormalDifferentials = 0x10,
+        NoTextureVectors = 0x80,
+        CollectsShadows = 0x100,
+        EvaluatesShadows = 0x200,
+    };
+
+    /// The `offset_mode` in which light sampling leaves the hit point where it is.
+    static constexpr int NoLightOffset = 2;
+    static constexpr double default_epsilon = 1e-5f;
+
+    zevThread_data* thread;
+    zevScene* scene;
+    const zevRay* parent;
+
+    zevVector origin;
+    zevVector direction; ///< unit; a shadow ray points at the light
+    double distance;     ///< the far end, then the nearest hit so far
+    double epsilon;      ///< the near end
+
+    int id;
+    int level;
+    int diffuse_level;
+    float pweight; ///< the parent's weight
+    float weight;
+    zevRay_type type;
+    uint32_t path_types; ///< the types of this ray and its ancestors
+    uint32_t state;
+    float ior;      ///< of the medium that the ray travels in
+    float coverage; ///< 0 after a miss, unless the environment raises it
+    zevShader* volume;
+
+    // The hit
+    zevObject* object;
+    zevObject* instance; ///< through which `object` was hit; null when it was hit directly
+    zevMaterial* material;
+    zevVector hit_pos;
+    zevVector hit_norm;
+    zevVector shading_normal;
+    float hit_u, hit_v; ///< the weights of the triangle's second and third corner
+    int hit_triangle;
+    unsigned tests;
+
+    // Light
+    zevObject* source_object; ///< the emissive object being sampled, or emitting the photon
+    zevLight* light;
+    zevColor* shadow_colour; ///< the light that a shadow ray carries; null once it is blocked
+    float light_offset;
+    int offset_mode;
+
+    zevVector tangent_u, tangent_v;
+
+    // Derivatives along the image's x and y
+    zevVectorf dorigin_dx, dorigin_dy;
+    zevVectorf ddir_dx, ddir_dy;
+    zevVectorf dnormal_dx, dnormal_dy;
+
+    bool has(uint32_t state_bits) const { return (state & state_bits) != 0; }
+    void set(uint32_t state_bits, bool on = true) { zev_set_bits(state, state_bits, on); }
+    bool is_photon() const { return type >= zevPHOTON_LIGHT; }
+    zevVector point_at(double t) const { return origin + direction * t; }
+    zevSampler& sampler() const { return *thread->sampler; }
+
+    /// Never null: the stack grows without moving its records.
+    zevRay* new_ray(zevRay_type child_type) const;
+    void delete_ray() const;
+
+    // Primary rays, for the image position (x + sx, y + sy) in samples from the top left corner
+    void make_primary_ray(int x, int y, float sx, float sy);
+    bool intersect_primary(int x, int y, float sx, float sy);
+    bool trace_primary(zevColor& colour, int x, int y, float sx, float sy);
+    bool trace_primary(zevColor& colour);
+
+    bool intersect();
+    bool intersect_shadow();
+
+    bool trace(zevColor& colour);
+    bool shade(zevColor& colour);
+    bool trace_diffuse(zevColor& colour);
+    bool trace_reflected(zevColor& colour) const;
+    bool trace_reflected(zevColor& colour, const zevVector& direction) const;
+    bool trace_glossy(zevColor& colour, const zevVector& direction) const;
+    bool trace_volume(zevColor& colour, const zevVector& direction) const;
+
+    // These enter the medium of the hit's material, or leave it when the path is inside.
+    bool trace_refracted(zevColor& colour, float index) const;
+    bool trace_refracted(zevColor& colour, float index, const zevVector& direction) const;
+    bool trace_glossy_refracted(zevColor& colour, float index, const zevVector& direction) const;
+
+    // The scene's illumination method at this hit
+    bool compute_direct_light(zevColor& colour, const zevShader_class& response);
+    bool compute_indirect_light(zevColor& irradiance);
+    void store_photon(const zevColor& power) const;
+
+    void trace_photon(const zevColor& power);
+    void trace_light_photon(const zevColor& power) { trace_photon(power); }
+    void photon_shade(const zevColor& power);
+    void trace_reflected_photon(const zevColor& power) const;
+    void trace_reflected_photon(const zevColor& power, const zevVector& direction) const;
+    void trace_refracted_photon(const zevColor& power, float index) const;
+    void trace_refracted_photon(const zevColor& power, float index, const zevVector& direction) const;
+    void trace_diffuse_reflected_photon(const zevColor& power);
+    void trace_diffuse_reflected_photon(const zevColor& power, const zevVector& direction) const;
+
+    /// Filters `light` along this shadow ray; true when some of it arrives.
+    bool trace_shadow(zevColor& light);
+
+    /// The entry for lights: also applies the surface's response, and may put the test off. On true, add `light`.
+    bool trace_shadow(zevColor& light, const zevRay& shaded);
+    void evaluate_shadow(zevColor& sum, zevColor& light, const zevRay& shaded);
+    zevRay* get_light_sample(zevColor& light, int index);
+
+    void compute_ray_differentials();
+    float compute_approximate_pixel_size() const;
+    float compute_direct_pixel_size() const;
+
+    static const char* type_to_string(zevRay_type type);
+    void print_history(const zevRay* from = nullptr) const;
+};
+
+/// Null, after an error, for a thread that has not entered the scene.
+zevRay* zev_get_primary_ray(zevScene& scene, int thread, zevRay_type type);
+
+/// Holds a record of the ray stack until the end of the scope.
+class zevScoped_ray {
+public:
+    zevScoped_ray(const zevRay& parent, zevRay_type type) : ray_(parent.new_ray(type)) {}
+    zevScoped_ray(zevScene& scene, int thread, zevRay_type type) : ray_(zev_get_primary_ray(scene, thread, type)) {}
+    zevScoped_ray(const zevScoped_ray&) = delete;
+    zevScoped_ray& operator=(const zevScoped_ray&) = delete;
+    ~zevScoped_ray()
+    {
+        if (ray_)
+            ray_->delete_ray();
+    }
+
+    explicit operator bool() const { return ray_ != nullptr; }
+    zevRay& operator*() const { return *ray_; }
+    zevRay* operator->() const { return ray_; }
+
+private:
+    zevRay* ray_;
+};
+
+inline void* zev_tls_get(const zevRay& ray, int offset)
+{
+    return reinterpret_cast<char*>(ray.thread) + offset;
+}
+
+/// Starts the thread's paths inside a medium.
+void zev_init_medium(zevRay& ray, const zevMaterial* material, float index);
+void zev_init_medium(zevRay& ray, float index);
+
+/// Notes that a shadow ray crosses the boundary of a medium at its current hit.
+void zev_add_shadow_volume(zevRay& shadow_ray, zevShader* volume);
+void zev_evaluate_shadows(zevColor& sum, zevRay& shadow_ray, const zevRay& reference);
+
+/// The texture coordinates at a hit. The object fills what `request` asks for besides `uv`.
+struct zevTex_area {
+    enum Request : uint32_t { Derivatives = 1, Vectors = 2 };
+
+    zevVector2f uv{};
+    uint32_t request = 0;
+    zevVector2f duv_dx{}, duv_dy{};
+    float width_x = 0, width_y = 0;
+    zevVector dp_du{}, dp_dv{};
+};
+
+bool zev_texture_eval(zevRay& ray, zevTex_area& area);
+bool zev_texture_vectors_eval(zevRay& ray, zevTex_area& area);
+bool zev_texture_and_deriv_eval(zevRay& ray, zevTex_area& area);

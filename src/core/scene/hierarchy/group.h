@@ -1,0 +1,163 @@
+#pragma once
+
+#include "core/scene/math/matrix.h"
+#include "core/scene/platform/flags.h"
+#include "core/scene/platform/linked_range.h"
+
+#include <optional>
+#include <string>
+
+class zevAnimation;
+class zevGroup;
+class zevLight;
+class zevObject;
+class zevScene;
+struct zevCamera;
+
+enum zevGroup_item_type : int32_t {
+    zevITEM_OBJECT = 0,
+    zevITEM_ANIMATION = 1,
+    zevITEM_INSTANCE = 2,
+    zevITEM_ACCEL = 3,
+    zevITEM_GROUP = 4,
+    zevITEM_LIGHT = 5,
+    zevITEM_CAMERA = 6,
+    zevITEM_CAMERA_ANIMATION = 7,
+};
+
+/// One entry of a group's list, made with `new`. Its type says which member of the union holds.
+struct zevGroup_item {
+    enum Flag : uint32_t { Enabled = 0x1, Pending = 0x1000, Matched = 0x2000 };
+
+    explicit zevGroup_item(zevGroup_item_type type);
+
+    bool holds_object() const { return type == zevITEM_OBJECT || type == zevITEM_INSTANCE || type == zevITEM_ACCEL; }
+    bool holds_animation() const { return type == zevITEM_ANIMATION || type == zevITEM_CAMERA_ANIMATION; }
+
+    bool get_local_center(zevVector& center) const;
+    bool get_center(zevVector& center) const;
+    bool get_transform(zevMatrix& transform) const;
+
+    /// Mode 1 gives the centre of the item, any other its origin.
+    bool get_pivot_point(zevVector& point, int mode) const;
+
+    zevGroup_item* clone(zevScene& scene, bool new_object_ids) const;
+
+    ZEV_FLAG_ACCESS
+
+    zevGroup_item* next = nullptr;
+    zevGroup* owner = nullptr;
+    union {
+        zevObject* object = nullptr;
+        zevAnimation* animation;
+        zevGroup* group;
+        zevLight* light;
+        zevCamera* camera;
+    };
+    zevVector local_center{};
+    zevVector world_center{};
+    int id;
+    zevGroup_item_type type;
+    uint32_t flags = Enabled;
+};
+
+/// A node of the scene hierarchy, made with `new`. It owns its items and all they hold but cameras.
+/// One thread at a time edits it, and only while no ray is under way.
+class zevGroup {
+public:
+    enum Flag : uint32_t {
+        Animated = 0x10,
+        Updating = 0x20,
+        AwaitsInput = 0x40,
+        MergesOnUpdate = 0x80,
+        MovesTextures = 0x100,
+        DropsUnmatched = 0x400,
+        Deleted = 0x800,
+    };
+
+    zevGroup(const char* name, bool installed, zevScene* scene);
+    ~zevGroup();
+    zevGroup(const zevGroup&) = delete;
+    zevGroup& operator=(const zevGroup&) = delete;
+
+    zevLinked_range<zevGroup_item> items() const { return zev_linked(first_item); }
+
+    /// At the front, else behind `after`, else at the end. An identifier of -1 keeps the item's own.
+    void add_group(zevGroup* child, int id = -1, zevGroup* after = nullptr, bool front = false);
+    zevGroup_item* add_object(zevObject* object, bool visible, int id = -1);
+    zevGroup_item* add_animation(zevAnimation* animation, bool visible);
+    zevGroup_item* add_camera(zevCamera* camera, bool visible);
+    zevGroup_item* add_light(zevLight* light, bool visible);
+    zevGroup_item* add_group_item(zevGroup_item_type type);
+    void add_group_item(zevGroup_item* item);
+    void set_accel(zevObject* object);
+
+    zevGroup* find_group(const char* name) const;
+    void remove_group(zevGroup* child);
+    static void merge_groups(zevGroup* into, zevGroup* from);
+    bool is_empty() const;
+    void set_name(const char* name);
+
+    void set_local_transform(const zevMatrix& matrix);
+    void set_input_transform(const zevMatrix& matrix, bool append);
+    void set_texture_transform(const zevMatrix& matrix) { texture_transform = matrix; }
+
+    /// Puts `matrix` before the local transform and moves everything below.
+    void apply_local_transform(const zevMatrix& matrix);
+    void compute_bounding_boxes();
+
+    /// Flattens the tree into the scene's lists of objects and lights.
+    void install_hierarchy(zevScene& scene);
+
+    // Reading a changed file into the group again
+    void begin_updates(bool merge);
+    zevGroup* find_next_update_group(const char* name);
+    void remove_old_animation(zevScene& scene, const zevGroup_item* item);
+    void process_updates(zevScene& scene);
+    void end_updates();
+
+    void remap_identifiers(zevScene& scene, zevGroup_item* from = nullptr);
+    zevGroup* clone(zevScene& scene, bool rename) const;
+    void merge_groups_with_same_name();
+    void merge_objects_with_same_name_and_material();
+    void split_multi_material_meshes(zevScene& scene);
+    bool check_and_fix_meshes(zevScene& scene);
+    void print(int indent = 0) const;
+
+    ZEV_FLAG_ACCESS
+
+    std::string name;
+    std::string model_set;
+    std::string source_file;
+    zevScene* scene;
+    zevGroup* parent = nullptr;
+    zevGroup_item* own_item; ///< the group's entry in its parent's list
+    zevGroup_item* first_item = nullptr;
+    zevGroup_item* last_item = nullptr;
+    zevGroup_item* pending_items = nullptr; ///< the old items during an update
+    zevObject* accel = nullptr;
+    zevObject* first_object = nullptr;
+
+    zevMatrix transform; ///< local * input, or the local transform alone
+    zevMatrix input_transform;
+    zevMatrix local_transform;
+    zevMatrix world_transform;
+    zevMatrix texture_chain;
+    std::optional<zevMatrix> texture_transform;
+    zevBox local_bounds{{}, {}};
+    zevBox world_bounds{{}, {}};
+
+    uint32_t flags = 0;
+    bool installed; ///< false for a group that only defines content for instances
+    bool combine_input = true;
+    bool input_set = false;
+};
+
+/// Makes a group at the front of `parent` and returns its item.
+zevGroup_item* zev_group_add(zevScene& scene, zevGroup* parent, const char* name);
+
+zevGroup* zev_scene_hierarchy_get(const zevScene& scene);
+zevGroup* zev_scene_hierarchy_last_import(const zevScene& scene);
+void zev_scene_hierarchy_update_locations(zevScene& scene);
+void zev_scene_hierarchy_merge(zevGroup* group, bool merge_groups, bool merge_objects);
+bool zev_scene_hierarchy_check_and_fix_meshes(zevScene& scene);

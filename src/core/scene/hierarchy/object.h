@@ -1,0 +1,146 @@
+#pragma once
+
+#include "core/scene/math/matrix.h"
+#include "core/scene/platform/flags.h"
+
+#include <memory>
+#include <span>
+
+class zevGroup;
+class zevScene;
+struct zevGroup_item;
+struct zevMaterial;
+struct zevRay;
+struct zevTex_area;
+
+struct zevObj_transform {
+    zevMatrix world_to_object;
+    zevMatrix object_to_world;
+    zevMatrix local; ///< as given in the scene, before the groups above
+};
+
+/// A request to an object; an answer other than 0 means that it was understood.
+enum zevObj_info : int32_t {
+    zevOBJ_MESH = 3,                 ///< zevTrimesh: becomes a borrowed view of the mesh, in object space
+    zevOBJ_MATERIALS = 4,            ///< zevMaterial**: receives the array; the answer is its length
+    zevOBJ_NORMAL_DIFFERENTIALS = 5, ///< zevRay: receives `dnormal_dx` and `dnormal_dy`
+    zevOBJ_SET_MATERIAL = 6,         ///< zevMaterial
+    zevOBJ_WRITE = 108,              ///< writes the object's definition through a scene writer
+    zevOBJ_VERTEX_COUNT = 109,       ///< the answer is the count
+    zevOBJ_PICK_VALUE = 113,
+    zevOBJ_SET_ROUNDED_EDGES = 114, ///< zevRounded_edges
+    zevOBJ_GET_ROUNDED_EDGES = 115, ///< zevRounded_edges
+};
+
+struct zevRounded_edges {
+    float radius = 0;
+    float angle = 30; ///< degrees; flatter edges stay as they are
+};
+
+class zevPlane {
+public:
+    virtual double distance(const zevVector& point) const = 0;
+
+protected:
+    ~zevPlane() = default;
+};
+
+/// Anything that a ray can hit. It is constructed in a `zev_malloc` block and ended by `zev_object_destroy`.
+/// The const operations run on all render threads at once, the others only while no ray is under way.
+class zevObject {
+public:
+    enum Flag : uint32_t {
+        Renderable = 0x1,
+        LightGeometry = 0x2, ///< casts no shadows, and is black to diffuse rays
+        Wrapper = 0x4,       ///< an accelerator or motion object around other objects
+        CountsVertices = 0x8,
+        Instance = 0x10,
+        CausticsTrace = 0x100,
+        CausticsStore = 0x200,
+        AmbientTrace = 0x400,
+        AmbientStore = 0x800,
+        OwnedByInstance = 0x1000,
+        Hidden = 0x4000,
+        Deleted = 0x8000,
+        LightHidesGeometry = 0x80000,
+        PlacedAbsolutely = 0x100000,
+        DefaultFlags = CausticsTrace | CausticsStore | AmbientTrace | AmbientStore,
+    };
+
+    virtual ~zevObject();
+
+    /// On a hit between the ray's `epsilon` and `distance`, shortens the ray and sets its `object`. An accelerator
+    /// settles a shadow ray by itself: it filters `shadow_colour` or clears it.
+    virtual bool intersect(zevRay& ray) const = 0;
+    virtual bool intersect(zevRay& ray, unsigned subset) const;
+
+    /// Fills `hit_pos`, the unit normals and `material` of a ray that hit this object.
+    virtual void compute_hit(zevRay& ray) const = 0;
+    virtual void update_hit_info(zevRay&) const {}
+    virtual bool compute_tex_info(zevRay&, zevTex_area&) const { return false; }
+
+    /// In world space.
+    virtual zevBox get_bounding_box() const = 0;
+    virtual zevBox get_bounding_box(unsigned subset) const;
+    virtual zevBox get_local_bounding_box() const { return get_bounding_box(); }
+
+    /// 1 in front of the plane, -1 behind it, 0 when it may be cut.
+    virtual int intersect_plane(const zevPlane& plane) const;
+    virtual int intersect_plane(const zevPlane& plane, unsigned subset) const;
+    virtual bool intersect_box(const zevBox& box) const;
+    virtual bool intersect_box(const zevBox& box, unsigned subset) const;
+
+    virtual int info(const zevRay* ray, zevObj_info kind, void* data);
+    virtual int number_of_elements() const { return 0; }
+
+    virtual bool init(zevRay&) { return true; }
+    virtual void exit(zevScene&) {}
+
+    virtual void materials_set(std::span<zevMaterial* const> materials);
+    virtual std::span<zevMaterial*> materials_get() { return {&material, 1}; }
+
+    /// Hands a wrapper or an instance the chain of objects that it stands for.
+    virtual void set_objects(zevObject* first);
+
+    /// Takes over the other object's geometry.
+    virtual bool merge(zevObject&) { return false; }
+
+    /// A chain of new objects, one for each material; null when the object stays whole.
+    virtual zevObject* split(zevScene&) const { return nullptr; }
+    virtual zevObject* clone() const { return nullptr; }
+    virtual bool check_and_correct(zevScene& scene);
+    virtual void update_transform(const zevMatrix& matrix) { apply_transform(matrix); }
+
+    void set_local_transform(const zevMatrix& matrix);
+    void set_transform(const zevMatrix& matrix);
+    void apply_transform(const zevMatrix& matrix);
+    void apply_transform(const zevObj_transform* other);
+
+    /// Brings `world_to_object` up to date.
+    void update();
+    void add_animation(zevGroup_item* item);
+
+    /// The geometry that an instance shows; null for other objects.
+    zevObject* instanced() const { return has(Instance) && referenced ? referenced->referenced : nullptr; }
+
+    ZEV_FLAG_ACCESS
+
+    zevObject* next = nullptr;
+    zevMaterial* material = nullptr;
+    zevGroup_item* animations = nullptr;
+    std::unique_ptr<zevObj_transform> transform; ///< null stands for the identity
+    zevObject* parent = nullptr;                 ///< the wrapper or instance that holds this object
+    zevObject* referenced = nullptr;             ///< of an instance, its accelerator; of a wrapper, its first object
+    zevGroup* group = nullptr;
+    const char* name = nullptr; ///< in the scene's string pool
+    uint32_t flags = 0;
+    int id = -1;
+};
+
+void zev_object_destroy(zevObject* object);
+int zev_number_of_vertices(zevObject* object);
+
+/// The visible objects whose surface shader emits light.
+std::span<zevObject* const> zev_get_emissive_objects(const zevScene& scene);
+void zev_collect_emissive_objects(zevScene& scene);
+void zev_emissive_objects_free(zevScene& scene);

@@ -1,0 +1,94 @@
+#pragma once
+
+#include <cstddef>
+#include <span>
+#include <string>
+
+class zevInstaller;
+class zevScene;
+
+/// A rectangle of the image, counted from its top left corner. The pixels follow the header in the same allocation,
+/// top row first, each with the scene's `element_count` linear floats.
+struct zevImage_block {
+    int x, y, width, height;
+
+    float* pixels() { return reinterpret_cast<float*>(this + 1); }
+    const float* pixels() const { return reinterpret_cast<const float*>(this + 1); }
+
+    static size_t bytes(int width, int height, int element_count)
+    {
+        return sizeof(zevImage_block) + sizeof(float) * width * height * element_count;
+    }
+};
+
+struct zevOutput_event {
+    enum Kind : int { None = 0, Input = 1, Pointer = 2, Closed = 4, SaveAndStop = 5 };
+
+    Kind kind = None;
+    int value = 0;
+    int x = 0, y = 0;
+};
+
+/// Receives the image, to show it or to write it. One thread at a time calls it.
+class zevOutput_driver {
+public:
+    virtual ~zevOutput_driver() = default;
+
+    /// Begins an image; called again for each frame of an animation. The driver's own `elements` floats start at
+    /// `first_element` of each pixel.
+    virtual bool init(zevScene& scene, int width, int height, const char* file, int first_element, float gamma,
+                      int elements) = 0;
+
+    /// False, after a message, when the file could not be written.
+    virtual bool save_images() { return true; }
+    virtual void end(zevScene&) {}
+
+    virtual void output_block(const zevImage_block* block) = 0;
+
+    /// A preview of a block that will come again in its final form.
+    virtual void accumulate_block(const zevImage_block*) {}
+
+    /// Replaces a block that was delivered before.
+    virtual void output_block_again(const zevImage_block* block) { output_block(block); }
+    virtual void show_block(const zevImage_block*) {}
+    virtual bool check_input(zevOutput_event&) { return false; }
+
+    /// The driver that receives blocks after this one.
+    zevOutput_driver* next = nullptr;
+};
+
+/// One output of a scene. It owns its driver, which lives in a `zev_malloc` block.
+struct zevOutput {
+    enum class State { Created, Initialised, Ended };
+
+    zevOutput* next = nullptr;
+    zevOutput_driver* driver = nullptr;
+    const zevInstaller* installer = nullptr;
+    std::string file;
+    std::string elements;
+    std::string type;
+    State state = State::Created;
+    int first_element = 0;
+    int element_count = 0;
+};
+
+/// Both are false when a driver failed and was removed.
+bool zev_output_init(zevScene& scene);
+bool zev_output_begin(zevScene& scene);
+
+void zev_output_end(zevScene& scene);
+void zev_output_exit(zevScene& scene);
+void zev_output_block(zevScene& scene, const zevImage_block* block);
+void zev_show_block(zevScene& scene, const zevImage_block* block);
+
+/// False when any file could not be written.
+bool zev_output_save_images(zevScene& scene);
+bool zev_output_check_input(zevScene& scene, zevOutput_event& event);
+zevOutput* zev_output_get(zevScene& scene);
+
+void zev_output_add(zevScene& scene, zevOutput_driver* driver, const zevInstaller* installer, const char* file,
+                    const char* type, const char* elements);
+void zev_output_create(zevScene& scene, const char* file, const char* type);
+void zev_output_create_defaults(zevScene& scene);
+void zev_output_layout(zevScene& scene);
+void zev_output_remove_all(zevScene& scene);

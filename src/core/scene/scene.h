@@ -1,0 +1,199 @@
+#pragma once
+
+#include "core/scene/camera.h"
+#include "core/scene/options.h"
+#include "core/scene/platform/memory.h"
+#include "core/scene/platform/messages.h"
+
+#include <atomic>
+#include <cstdio>
+#include <memory>
+#include <mutex>
+#include <span>
+#include <string>
+#include <vector>
+
+class zevAnimation_evaluator;
+class zevBake_vertices_api;
+class zevGroup;
+class zevIdentifiers;
+class zevIllum_api;
+class zevImage_db;
+class zevImage_sampler;
+class zevImage_tiles;
+class zevLight;
+class zevMaterial_library;
+class zevModule;
+class zevModule_loader;
+class zevMultihost;
+class zevObject;
+class zevObject_registry;
+class zevOutput_registry;
+class zevRender;
+class zevRepositories;
+class zevScene_api;
+class zevShader_registry;
+class zevString_db;
+class zevThread_storage;
+class zevWorker_pool;
+struct zevIcon;
+struct zevOutput;
+
+using zevParser = bool (*)(zevScene&, const char* file, zevScene_api&, zevString_db& variables, zevOptions&,
+                           FILE* stream);
+
+/// The steps of `zev_scene_setup`.
+enum zevSetup_flag : uint32_t {
+    zevINIT_OBJECTS = 0x01,
+    zevINIT_LIGHTS = 0x02,
+    zevINIT_VIEW = 0x04,
+    zevINIT_ILLUMINATION = 0x08,
+    zevINIT_GENERIC = 0x10,
+    zevINIT_MARKER = 0x20,
+    zevINIT_UPDATE_OBJECTS = 0x40,
+    zevINIT_ALL = ~0u,
+};
+
+/// A named piece of geometry that instances can refer to. The scene owns it.
+struct zevGeometry_instance {
+    const char* name;
+    zevObject* object;
+};
+
+/// Everything that one render facade knows. One thread builds and edits it; while it renders, the render threads read
+/// it and change only their own storage and what is atomic or has a lock.
+class zevScene {
+public:
+    struct Renderer {
+        std::string name;
+        zevIllum_api* illum_api;
+        zevImage_sampler* sampler;
+    };
+
+    /// The size of one sub-pixel at unit distance.
+    struct Pixel_factors {
+        float horizontal = 0, vertical = 0, largest = 0;
+        float cosine = 1; ///< of the smaller angle between neighbouring pixels
+    };
+
+    zevScene();
+    ~zevScene();
+    zevScene(const zevScene&) = delete;
+    zevScene& operator=(const zevScene&) = delete;
+
+    /// Makes an object that is destroyed with the scene, before the modules are closed.
+    template <class T, class... Arguments>
+    T* make_owned(Arguments&&... arguments)
+    {
+        auto object = std::make_shared<T>(std::forward<Arguments>(arguments)...);
+        owned_.push_back(object);
+        return object.get();
+    }
+
+    // What rays need
+    zevObject* objects = nullptr; ///< the top level: usually one accelerator
+    zevLight* lights = nullptr;
+    std::vector<zevObject*> emissive_objects;
+    zevIllum_api* illum_api = nullptr;
+    int trace_level = 4;
+    float min_weight = 1e-5f;
+    float epsilon = 0; ///< the shadow bias
+    zevView view;
+    zevOptions options;
+    Pixel_factors pixel_factors;
+    zevBox bounds;
+    double extent = 0; ///< the longest side of the bounds
+
+    // Contents
+    zevGroup* root = nullptr;
+    zevGroup* last_import = nullptr;
+    zevCamera* cameras = nullptr; ///< never empty; the first is the active one
+    zevLight* parked_lights = nullptr;
+    std::vector<zevObject*> renderable_objects;
+    std::vector<zevGeometry_instance> geometry_instances;
+    std::unique_ptr<zevIdentifiers> identifiers;
+    std::unique_ptr<zevMaterial_library> materials;
+    std::unique_ptr<zevImage_db> images;
+    zevBlock<zevIcon> icon;
+    int geometry_updates = 0;
+
+    // What modules have installed
+    zevModule_loader* module_loader = nullptr;
+    std::unique_ptr<zevShader_registry> shader_registry;
+    std::unique_ptr<zevObject_registry> object_registry;
+    std::unique_ptr<zevOutput_registry> output_registry;
+    std::vector<Renderer> renderers;
+    std::vector<zevImage_sampler*> image_samplers;
+    std::vector<void (*)(zevScene&)> exit_functions;
+    std::unique_ptr<zevString_db> pixel_filters;
+    std::vector<zevModule*> utility_modules;
+    zevAnimation_evaluator* animation_evaluator = nullptr;
+    zevBake_vertices_api* bake_vertices_api = nullptr;
+    zevMultihost* multihost = nullptr;
+
+    // Rendering
+    zevImage_sampler* image_sampler = nullptr;
+    zevOutput* outputs = nullptr;
+    std::unique_ptr<zevImage_tiles> tiles;
+    std::unique_ptr<zevThread_storage> thread_storage;
+    std::unique_ptr<zevWorker_pool> worker_pool;
+    int threads = zev_cpu_count();
+    std::mutex shader_lock;
+    std::vector<zevShader*> exit_shaders; ///< those initialised; under `shader_lock`
+    std::atomic<bool> stop = false;
+    std::atomic<bool> save = false;
+
+    // Services
+    zevRender* render = nullptr;
+    zevScene_api* scene_api = nullptr;
+    zevParser parser = nullptr;
+    std::unique_ptr<zevRepositories> repositories;
+    zevMemory_pool pool{8192};
+    std::string application_path;
+    const char* error_text = nullptr;
+
+private:
+    std::vector<std::shared_ptr<void>> owned_;
+};
+
+void zev_scene_setup(zevScene& scene, uint32_t flags);
+
+/// Takes up changes of the options, the active camera and the outputs.
+void zev_render_update(zevScene& scene);
+void zev_clear_scene(zevScene& scene, bool keep_locked_images);
+
+void zev_stop_request();
+void zev_stop_request(zevScene& scene);
+void zev_stop_request_clear(zevScene& scene);
+
+inline bool zev_stop_requested(const zevScene& scene)
+{
+    return scene.stop.load(std::memory_order_relaxed) || zev_stop_signal_caught.load(std::memory_order_relaxed);
+}
+
+void zev_save_request(zevScene& scene);
+void zev_save_request_clear(zevScene& scene);
+bool zev_save_requested(const zevScene& scene);
+
+/// The text is not copied.
+void zev_error_set(zevScene& scene, const char* text);
+const char* zev_error_get(const zevScene& scene);
+
+void zev_progress_set(zevScene& scene, const char* mode, float value);
+void zev_progress_set(zevScene& scene, float value);
+void zev_mode_set(zevScene& scene, const char* mode);
+
+/// A copy that lives as long as the scene.
+char* zev_string_dup(zevScene& scene, const char* text);
+
+/// Hands a `zev_malloc` block to the scene.
+void zev_memory_auto_free(zevScene& scene, void* block);
+
+/// Every thread that traces rays brackets its work with these.
+void zev_scene_thread_init(zevScene& scene, int thread);
+void zev_scene_thread_exit(zevScene& scene, int thread);
+
+/// The renderer's parts must live as long as the scene.
+void zev_add_renderer(zevScene& scene, const char* name, zevIllum_api* illum_api, zevImage_sampler* sampler);
+bool zev_find_renderer(zevScene& scene, const char* name, zevIllum_api*& illum_api, zevImage_sampler*& sampler);
+bool zev_use_renderer(zevScene& scene, const char* name);
