@@ -21,7 +21,8 @@ void zev_add_path(const char* directory);
 /// An entry of the search path, ending in a separator; null beyond the ends. Valid until the last `zev_aux_exit`.
 const char* zev_get_path(int index);
 
-/// The directories of the environment variable ZEVPATH, each ending in a separator.
+/// The directories of a ':'-separated environment variable, and those of ZEVPATH, each ending in a separator.
+std::vector<std::string> zev_directories_in_variable(const char* variable);
 std::vector<std::string> zev_environment_paths();
 
 /// The name under which a file can be read.

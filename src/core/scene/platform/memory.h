@@ -37,10 +37,19 @@ void zev_set_out_of_memory_callback(void (*callback)(size_t size));
 
 /// Later blocks end at a guard page, so that an overrun faults at once.
 void zev_memory_debug(bool enabled);
+
+/// Usage is always tracked.
+inline void zev_memory_track_usage(bool) {}
+
+/// Marks a block for `zev_memory_free_auto_free`.
 void zev_memory_auto_free(void* block);
 void zev_memory_free_auto_free();
 void zev_memory_free_all();
+
+/// Exempts all present blocks from the two functions above. They stay valid and can still be freed one by one.
 void zev_memory_detach_all();
+
+/// The bytes in use, their highest number so far, and the sum of all requests.
 void zev_memory_usage(uint64_t& usage, uint64_t& peak, uint64_t& total);
 
 struct zevFree {
@@ -102,6 +111,9 @@ public:
 
 private:
     struct Block;
+
+    char* add_block(size_t size);
+    char* carve(size_t size, size_t alignment);
 
     uint32_t block_size_;
     zevMemory_category category_;

@@ -38,10 +38,17 @@ void zev_error(const char* format, ...) ZEV_PRINTF(1);
 /// Reports, raises `zev_stop_signal_caught` and returns.
 void zev_fatal(const char* format, ...) ZEV_PRINTF(1);
 
+/// Traces that are compiled away.
+inline void zev_debug(const char*, ...) {}
+inline void zev_sprint(const char*, ...) {}
+
 void zev_separator();
 void zev_messages_mode(const char* text);
 void zev_messages_progress(float fraction);
 
+/// 0 shows errors, 1 warnings and infos too, 2 notes, 3 verbose notes; 4 also logs the notes. `zevVERBOSITY_MACHINE`
+/// makes the built-in sink print lines for a controlling program.
+inline constexpr int16_t zevVERBOSITY_MACHINE = 99;
 void zev_set_verbosity(int16_t level);
 void zev_set_log_only();
 void zev_warnings_off();
@@ -58,6 +65,7 @@ const char* zev_get_file_name();
 void zev_set_lineno(int line);
 int zev_get_lineno();
 
+/// Creates or empties `name` + ".log".
 void zev_open_logfile(const char* name);
 void zev_flush_logfile();
 void zev_close_logfile();

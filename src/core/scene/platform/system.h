@@ -17,6 +17,9 @@ float zev_get_elapsed_time();
 void zev_timing_thread_exit(bool relative);
 void zev_print_timing(const char* name);
 
+/// Such as "61.00 seconds (1 min. and 1 s.)".
+std::string zev_format_duration(double seconds);
+
 /// Wall-clock seconds since the epoch.
 double zev_get_time();
 

@@ -15,7 +15,7 @@ struct zevScene;
 using zevThread_id = pthread_t;
 
 /// Runs `function(argument)` on a new thread; a `stack_size` of 0 or less means the default. Returns 0 or the system's
-/// error code. `id` may be null.
+/// error code. With a null `id` the thread is detached.
 int zev_thread_start(int (*function)(void*), void* argument, zevThread_id* id, int stack_size = 0);
 void zev_set_stacksize(int size);
 
@@ -117,6 +117,7 @@ public:
 private:
     void work();
     zevTask* take_ready_task();
+    void pass_barriers();
     bool is_idle() const { return queue_.empty() && running_ == 0; }
 
     std::mutex mutex_;
