@@ -61,6 +61,22 @@ void zev_register_geometry(zevScene& scene, const char* name, zevInstaller* inst
 void zev_register_animation(zevScene& scene, const char* name, zevInstaller* installer);
 void zev_register_output(zevScene& scene, const char* name, zevInstaller* installer);
 
+/// Registers with the scene whose module is being loaded.
+void zev_register_shader(const char* name, zevInstaller* installer);
+
+/// Constructs an object in the block and returns its address.
+using zevFactory = void* (*)(void* block);
+
+// For modules without installers of their own. The parameters follow the base class directly; the list is not copied.
+void zev_register_shader(zevScene& scene, const char* name, zevFactory factory, int size, const zevParameter* list,
+                         int version);
+void zev_register_shader(const char* name, zevFactory factory, int size, const zevParameter* list, int version);
+void zev_register_geometry(zevScene& scene, const char* name, zevFactory factory, int size, const zevParameter* list,
+                           int version);
+
+/// `definitions` holds pairs of a type, such as "zevFloat" or "zevColor*", and a name, and ends with null.
+void zev_register_shader(const char* name, zevFactory factory, int size, const char* const* definitions, int version);
+
 /// Announces the object that takes the parameters of the "load" statement of the module being loaded.
 void zev_register_dso_installer(zevScene& scene, zevInstaller* installer);
 

@@ -4,11 +4,14 @@
 #include "core/scene/options.h"
 #include "core/scene/platform/memory.h"
 #include "core/scene/platform/messages.h"
+#include "core/scene/platform/string_db.h"
+#include "core/scene/status.h"
 
 #include <atomic>
 #include <cstdio>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -29,17 +32,20 @@ class zevMultihost;
 class zevObject;
 class zevObject_registry;
 class zevOutput_registry;
+class zevPixel_filter;
 class zevRender;
 class zevRepositories;
 class zevScene_api;
 class zevShader_registry;
-class zevString_db;
 class zevThread_storage;
 class zevWorker_pool;
 struct zevIcon;
 struct zevOutput;
 
-using zevParser = bool (*)(zevScene&, const char* file, zevScene_api&, zevString_db& variables, zevOptions&,
+/// The variables of the scene language, as texts that live as long as the scene.
+using zevVariables = zevString_db<const char>;
+
+using zevParser = bool (*)(zevScene&, const char* file, zevScene_api&, zevVariables& variables, zevOptions&,
                            FILE* stream);
 
 /// The steps of `zev_scene_setup`.
@@ -125,7 +131,7 @@ public:
     std::vector<Renderer> renderers;
     std::vector<zevImage_sampler*> image_samplers;
     std::vector<void (*)(zevScene&)> exit_functions;
-    std::unique_ptr<zevString_db> pixel_filters;
+    zevString_db<zevPixel_filter> pixel_filters;
     std::vector<zevModule*> utility_modules;
     zevAnimation_evaluator* animation_evaluator = nullptr;
     zevBake_vertices_api* bake_vertices_api = nullptr;
@@ -142,6 +148,9 @@ public:
     std::vector<zevShader*> exit_shaders; ///< those initialised; under `shader_lock`
     std::atomic<bool> stop = false;
     std::atomic<bool> save = false;
+    zevScene_status status;
+    uint32_t setup_flags = 0; ///< the steps asked for since the last render
+    uint32_t init_state = 0;  ///< the steps that have ever run
 
     // Services
     zevRender* render = nullptr;
@@ -152,15 +161,49 @@ public:
     std::string application_path;
     const char* error_text = nullptr;
 
+    /// What `zev_push_scene` has put aside.
+    struct Pushed_lists {
+        zevObject* objects;
+        zevLight* lights;
+        std::vector<zevObject*> emissive_objects;
+    };
+    std::optional<Pushed_lists> pushed;
+
+    std::vector<zevBlock<void>> auto_free_blocks;
+
 private:
     std::vector<std::shared_ptr<void>> owned_;
 };
 
+/// Copies the trace level and the minimum weight from the options to where rays read them.
+void zev_scene_set_options(zevScene& scene);
+
+/// `flags` holds `zevSetup_flag` bits. A step that has run before first exits what it initialised then.
 void zev_scene_setup(zevScene& scene, uint32_t flags);
 
 /// Takes up changes of the options, the active camera and the outputs.
 void zev_render_update(zevScene& scene);
+
+/// Removes objects, lights, the hierarchy and the images. Cameras and materials stay.
 void zev_clear_scene(zevScene& scene, bool keep_locked_images);
+
+/// Makes the object and those chained behind it all that rays meet, without lights. Pushes do not nest.
+void zev_push_scene(zevScene& scene, zevObject* object);
+void zev_pop_scene(zevScene& scene);
+
+/// Enters an object into `renderable_objects` if it has that flag.
+void zev_add_renderable_object(zevScene& scene, zevObject* object);
+bool zev_scene_has_geometry(const zevScene& scene);
+int zev_scene_geometry_update(const zevScene& scene);
+
+/// The newest definition of that name; for a null name, the newest of all.
+zevGeometry_instance* zev_geometry_find_instance(zevScene& scene, const char* name);
+
+/// The instance through which the object is seen, made if there is none; null when it cannot have one.
+zevObject* zev_make_instance(zevScene& scene, zevObject* object);
+
+/// A new unit sphere with its poles on the y axis, which the caller destroys; null without the geometry module.
+zevObject* zev_get_sphere(zevScene& scene);
 
 void zev_stop_request();
 void zev_stop_request(zevScene& scene);
@@ -179,9 +222,14 @@ bool zev_save_requested(const zevScene& scene);
 void zev_error_set(zevScene& scene, const char* text);
 const char* zev_error_get(const zevScene& scene);
 
-void zev_progress_set(zevScene& scene, const char* mode, float value);
-void zev_progress_set(zevScene& scene, float value);
-void zev_mode_set(zevScene& scene, const char* mode);
+/// The folder that modules are loaded from; at first, that of the core library.
+void zev_application_path_set(zevScene& scene, const char* path);
+const char* zev_application_path_get(const zevScene& scene);
+
+void zev_install_parser(zevScene& scene, zevParser parser);
+
+/// Reports what each render thread was doing.
+void zev_crash_report(zevScene& scene);
 
 /// A copy that lives as long as the scene.
 char* zev_string_dup(zevScene& scene, const char* text);

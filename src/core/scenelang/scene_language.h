@@ -1,15 +1,12 @@
 #pragma once
 
+#include "core/scene/scene.h"
 #include "core/scenelang/scene_api.h"
 
 #include <cstdio>
 #include <memory>
 
 // The ways into the scene language: the parser, and the three implementations of the interface that it drives.
-
-class zevScene;
-class zevString_db;
-struct zevOptions;
 
 /// The highest version that a file's header or version statement may name.
 inline constexpr int zevSCENE_FILE_VERSION = 6;
@@ -20,7 +17,7 @@ inline constexpr int zevSCENE_LINK_PORT = 3141;
 /// Describes the file at `path` ("-": the standard input) to `api`. When a stream is given it is read instead, and
 /// closed. False when part of the input could not be read; errors that were recovered from are only reported.
 /// Several parses may run at once, each with its own scene.
-bool zev_scene_parse(zevScene& scene, const char* path, zevScene_api& api, zevString_db& variables, zevOptions& options,
+bool zev_scene_parse(zevScene& scene, const char* path, zevScene_api& api, zevVariables& variables, zevOptions& options,
                      FILE* stream);
 
 /// Later parses take their top input from `streamer`, which returns the number of bytes it delivered, 0 at the end.

@@ -2,7 +2,7 @@
 
 #include <string>
 
-struct zevScene;
+class zevScene;
 
 /// Brings up locks, messages, memory and the search path. Calls nest; the last `zev_aux_exit` shuts them down.
 void zev_aux_init();

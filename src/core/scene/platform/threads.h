@@ -10,7 +10,7 @@
 #include <mutex>
 #include <vector>
 
-struct zevScene;
+class zevScene;
 
 using zevThread_id = pthread_t;
 

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <mutex>
+#include <string>
+
+class zevScene;
+
+/// How far a scene's work has come. Any thread may read it while the scene renders.
+class zevScene_status {
+public:
+    static constexpr size_t max_mode_length = 127;
+
+    void clear();
+    void set_mode(const char* text);
+    std::string mode() const;
+
+    std::atomic<uint64_t> rays = 0; ///< of the threads that have left the scene
+    std::atomic<float> progress = 0;
+    std::atomic<float> render_time = 0; ///< seconds
+    std::atomic<bool> rendering_done = false;
+
+    /// Map the progress of a sub-task into its part of the whole.
+    std::atomic<float> progress_base = 0;
+    std::atomic<float> progress_scale = 1;
+
+private:
+    mutable std::mutex mode_lock_;
+    std::string mode_ = "Init";
+};
+
+struct zev_status_info {
+    uint64_t memory = 0; ///< bytes in use
+    std::string mode;
+    uint64_t rays = 0;
+    int hosts = 0;
+    int threads = 0; ///< on all hosts
+    int configured_threads = 0;
+    float elapsed_time = 0; ///< seconds since `zev_begin_timing`
+    float progress = 0;
+    float render_time = 0;
+};
+
+void zev_get_status(const zevScene& scene, zev_status_info& info);
+
+/// Sets the mode, and the progress as it is given.
+void zev_progress_set(zevScene& scene, const char* mode, float value);
+
+/// The progress of the current sub-task, from 0 to 1.
+void zev_progress_set(zevScene& scene, float value);
+void zev_progress_add(zevScene& scene, float value);
+void zev_progress_set_base_and_scale(zevScene& scene, float base, float scale);
+float zev_progress_get(const zevScene& scene);
+
+/// Also sets the progress to 0.
+void zev_mode_set(zevScene& scene, const char* mode);
+std::string zev_mode_get(const zevScene& scene);
+
+bool zev_rendering_done(const zevScene& scene);
+void zev_rendering_done(zevScene& scene, bool done);
+void zev_set_render_time(zevScene& scene, float seconds);
