@@ -50,9 +50,10 @@ public:
     void print() const;
 
 private:
+    void adopt(const zevImage_io* loader);
     std::vector<const zevImage_io*> loaders_for(std::string_view name) const;
     zevImage_entry* entry_named(std::string_view name) const;
-    void store(const char* name, zevImage* image, int references);
+    zevImage* store(const char* name, zevImage* image, int references);
     bool drop_reference(zevImage_entry& entry) const;
     void destroy_if_unlisted(zevImage* image) const;
     template <class Predicate>
