@@ -72,6 +72,9 @@ public:
     /// Starts afresh, or only removes what the last import added.
     virtual void reset(bool remove_imported) = 0;
 
+    /// The input broke off, so the ends of the open blocks will not come. The builder drops all but the groups.
+    virtual void abandon_open_blocks() {}
+
     /// `flags` holds `zevScene_api_flag` bits; `version` is that of the version statement, -1 for the current one.
     virtual void set_api_flags(uint32_t flags, int version = -1) = 0;
 

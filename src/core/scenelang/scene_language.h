@@ -31,5 +31,5 @@ std::unique_ptr<zevScene_api> zev_make_scene_builder(zevScene& scene);
 std::unique_ptr<zevScene_api> zev_make_scene_writer(FILE* stream, bool binary_arrays);
 std::unique_ptr<zevScene_api> zev_make_scene_writer(const char* path, bool binary_arrays);
 
-/// Sends nothing until `connect` has succeeded.
+/// Sends nothing before `connect`.
 std::unique_ptr<zevScene_api> zev_make_scene_link();
