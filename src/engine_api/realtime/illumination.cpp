@@ -1,0 +1,217 @@
+#include "engine_api/realtime/illumination.h"
+
+#include "core/raytrace/ray.h"
+#include "core/scene/math/sampling.h"
+#include "core/scene/shading/shader.h"
+#include "engine_api/photons/progressive_photons.h"
+#include "engine_api/session/state.h"
+
+#include <array>
+
+namespace {
+
+constexpr int pattern_size = 256;
+constexpr int rotation_count = 100;
+
+zevVector2f unit_vector(float turns)
+{
+    return {std::cos(2 * zevPI * turns), std::sin(2 * zevPI * turns)};
+}
+
+/// A point of the Sobol sequence, in the middle of its stratum of `pattern_size`.
+zevVector2f sobol_point(uint32_t index)
+{
+    uint32_t x = 0, y = 0;
+    for (uint32_t bit = 1u << 31, direction = bit; index != 0; index >>= 1, bit >>= 1, direction ^= direction >> 1) {
+        if (index & 1) {
+            x ^= bit;
+            y ^= direction;
+        }
+    }
+    constexpr float half_stratum = 0.5f / pattern_size;
+    return {zev_unit_float(x) + half_stratum, zev_unit_float(y) + half_stratum};
+}
+
+/// The Sobol sequence over area and angle. The first three points are placed by hand, at the centre and near the rim,
+/// so that the first passes already look balanced; each takes the place of the nearest among the first eight.
+std::array<zevVector2f, pattern_size> make_disc_pattern()
+{
+    std::array<zevVector2f, pattern_size> points;
+    for (int i = 0; i < pattern_size; ++i) {
+        const zevVector2f square_point = sobol_point(i);
+        points[i] = unit_vector(square_point.y) * std::sqrt(square_point.x);
+    }
+    const auto pin = [&](int index, zevVector2f point, int first, int end) {
+        const auto distance = [&](zevVector2f other) { return length(other - point); };
+        *std::ranges::min_element(points.begin() + first, points.begin() + end, {}, distance) = points[index];
+        points[index] = point;
+    };
+    pin(0, {0, 0}, 0, 8);
+    pin(1, {0.83955f, 0.400592f}, 1, 8);
+    pin(2, {-0.766137f, 0.541896f}, 2, 8);
+    pin(pattern_size - 1, {0.196698f, -0.800132f}, pattern_size / 2, pattern_size);
+    return points;
+}
+
+std::array<zevVector2f, rotation_count> make_rotations()
+{
+    std::array<zevVector2f, rotation_count> rotations;
+    for (int i = 0; i < rotation_count; ++i)
+        rotations[i] = unit_vector(float(i) / rotation_count);
+    return rotations;
+}
+
+const std::array<zevVector2f, pattern_size> disc_pattern = make_disc_pattern();
+const std::array<zevVector2f, rotation_count> rotations = make_rotations();
+
+/// Turns the pattern by an angle of the pixel's own, so that neighbours do not bounce alike.
+zevVector2f pattern_point(const zevThread_data& thread)
+{
+    const uint32_t x = thread.pixel_x, y = thread.pixel_y;
+    const uint32_t hash = (((x * x * x - y) * 347 + y * y * 65537) * 1103515245 + 12345) & 0x7fffffff;
+    const auto [cosine, sine] = rotations[uint64_t(hash) * rotation_count >> 31];
+    const auto [u, v] = disc_pattern[thread.sample_index];
+    return {cosine * u + sine * v, cosine * v - sine * u};
+}
+
+zevVector bounce_direction(const zevRay& ray)
+{
+    const bool scattered = ray.path_types & (zevRAY_DIFFUSE | zevRAY_GLOSSY);
+    const zevVector2f point = scattered || unsigned(ray.thread->sample_index) >= pattern_size
+                                  ? zev_sample_disc(ray.sampler().next_2d())
+                                  : pattern_point(*ray.thread);
+    const double height = std::sqrt(std::max(0.0, 1 - square(double(point.x)) - square(double(point.y))));
+    return zevFrame::around(ray.hit_norm).to_world({point.x, point.y, height});
+}
+
+/// Leaves black when the environment has no answer.
+bool query_environment(zevColor& result, zevRay& ray, zevShader_info request)
+{
+    zevShader* environment = ray.scene->view.reflection_map;
+    if (environment && zev_call_info_shader(&ray, environment, request, &result))
+        return true;
+    result = {};
+    return false;
+}
+
+} // namespace
+
+std::span<const zevVector2f> zevRT_disc_pattern()
+{
+    return disc_pattern;
+}
+
+zevRT_bounce zevRT_sample_indirect_diffuse(const zevRay& ray)
+{
+    const zevScoped_ray child(ray, zevRAY_DIFFUSE);
+    child->origin = ray.hit_pos;
+    child->direction = bounce_direction(ray);
+    child->ior = ray.ior;
+    child->volume = ray.volume;
+    child->diffuse_level = ray.diffuse_level + 1;
+
+    zevColor radiance{};
+    if (!child->trace_diffuse(radiance))
+        return {};
+
+    // Lights are sampled directly, and would count twice.
+    if (child->has(zevRay::HitLightGeometry))
+        radiance = {};
+    return {true, radiance * zevPI, child->material != nullptr, child->coverage};
+}
+
+bool zevRT_illum::compute_direct(zevColor& result, zevRay& ray, const zevShader_class& response)
+{
+    return base_.compute_direct(result, ray, response);
+}
+
+int zevRT_illum::locate_photons(const zevRay& ray, zevPhotonmap_type type, float radius, int count, float* distances,
+                                const zevPhoton** found)
+{
+    return base_.locate_photons(ray, type, radius, count, distances, found);
+}
+
+void zevRT_illum::store_photon(const zevColor& power, const zevRay& ray)
+{
+    if (state_.photons)
+        state_.photons->store(power, ray);
+}
+
+bool zevRT_illum::add_photons(zevColor& result, const zevRay& ray) const
+{
+    if (state_.caustics_enabled)
+        result += state_.photons->estimate(ray);
+    return state_.caustics_enabled;
+}
+
+bool zevRT_fast_illum::compute_indirect(zevColor& result, zevRay& ray)
+{
+    const bool lit = query_environment(result, ray, zevEnv_request::RealtimeLight);
+    return add_photons(result, ray) || lit;
+}
+
+bool zevRT_gi_illum::compute_indirect(zevColor& result, zevRay& ray)
+{
+    bool lit = query_environment(result, ray, zevEnv_request::RealtimeLight);
+    if (ray.diffuse_level < ray.scene->options.ambient_trace_level) {
+        // A bounce that escapes brings the environment's light, which has been counted.
+        if (const zevRT_bounce bounce = zevRT_sample_indirect_diffuse(ray); bounce.hit_material) {
+            result += bounce.irradiance * bounce.coverage;
+            lit = true;
+        }
+    }
+    return add_photons(result, ray) || lit;
+}
+
+bool zevRT_bounce_illum::compute_indirect(zevColor& result, zevRay& ray)
+{
+    const bool lit = query_environment(result, ray, zevEnv_request::RealtimeLight);
+    if (ray.diffuse_level < 0)
+        return lit;
+    const zevRT_bounce bounce = zevRT_sample_indirect_diffuse(ray);
+    if (bounce.hit_material)
+        result += bounce.irradiance;
+    return add_photons(result, ray) || lit || bounce.traced;
+}
+
+bool zevRT_photon_illum::compute_indirect(zevColor& result, zevRay& ray)
+{
+    result = {};
+    if (ray.diffuse_level >= 0 || !state_.caustics_enabled)
+        return add_photons(result, ray);
+    const zevRT_bounce bounce = zevRT_sample_indirect_diffuse(ray);
+    result = bounce.irradiance;
+    return bounce.traced;
+}
+
+bool zevRT_advanced_illum::compute_indirect(zevColor& result, zevRay& ray)
+{
+    if (!base_.compute_indirect(result, ray))
+        result = {};
+    if (ray.diffuse_level <= 0)
+        add_photons(result, ray);
+    return true;
+}
+
+int zevRT_advanced_illum::build_photon_maps(zevScene& scene)
+{
+    state_.update_caustic_maps();
+    return base_.build_photon_maps(scene);
+}
+
+bool zevRT_advanced_sharp_illum::compute_indirect(zevColor& result, zevRay& ray)
+{
+    if (ray.diffuse_level > 0) {
+        const bool lit = base_.compute_indirect(result, ray);
+        if (lit && ray.diffuse_level == 1)
+            add_photons(result, ray);
+        return lit;
+    }
+
+    bool lit = query_environment(result, ray, zevEnv_request::SharpLight);
+    if (zevColor bounced{}; base_.compute_indirect(bounced, ray)) {
+        result += bounced;
+        lit = true;
+    }
+    return add_photons(result, ray) || lit;
+}
