@@ -7,7 +7,7 @@ class zevShader_class;
 struct zevPhoton;
 struct zevRay;
 
-enum zevPhotonmap_type : int { zevPHOTONMAP_CAUSTIC, zevPHOTONMAP_GLOBAL, zevPHOTONMAP_VOLUME };
+enum zevPhotonmap_type : int { zevPHOTONMAP_GLOBAL, zevPHOTONMAP_CAUSTIC, zevPHOTONMAP_VOLUME };
 
 /// A way to find the light at a hit. All render threads call the operations that take a ray at once.
 class zevIllum_api {
@@ -56,3 +56,23 @@ public:
     /// 0 when the image was finished.
     virtual int run(zevScene& scene) = 0;
 };
+
+/// Puts the sampler, which must live as long as the scene, first in the registry and returns the one that was.
+zevImage_sampler* zev_add_image_sampler(zevScene& scene, zevImage_sampler* sampler);
+
+/// Moves the sampler of that name to the front of the registry; null when there is none.
+zevImage_sampler* zev_find_image_sampler(zevScene& scene, const char* name);
+
+/// The sampler of the renderer in use.
+zevImage_sampler* zev_get_image_sampler(const zevScene& scene);
+
+void zev_add_exit_function(zevScene& scene, void (*function)(zevScene&));
+
+/// Calls the exit functions, newest first, and forgets them.
+void zev_run_exit_functions(zevScene& scene);
+
+/// Registers the image sampler "bsm".
+void zev_install_bsm(zevScene& scene);
+
+/// Registers "bsm" and the renderer "globillum". It does not choose the renderer: `zev_use_renderer` does.
+void zev_install_globillum(zevScene& scene);

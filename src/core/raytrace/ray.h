@@ -2,8 +2,11 @@
 
 #include "core/raytrace/thread_data.h"
 #include "core/scene/math/color.h"
-#include "core/scene/math/vector.h"
+#include "core/scene/math/sampling.h"
 #include "core/scene/platform/flags.h"
+
+#include <bit>
+#include <climits>
 
 class zevLight;
 
@@ -94,9 +97,29 @@ struct alignas(64) zevRay {
     zevVector point_at(double t) const { return origin + direction * t; }
     zevSampler& sampler() const { return *thread->sampler; }
 
-    /// Never null: the stack grows without moving its records.
-    zevRay* new_ray(zevRay_type child_type) const;
-    void delete_ray() const;
+    /// Never null: the stack grows without moving its records. Origin, direction and medium are left to the caller.
+    zevRay* new_ray(zevRay_type child_type) const
+    {
+        zevRay* child = thread->rays.push();
+        child->reset(child_type);
+        child->parent = this;
+        child->level = level + 1;
+        child->diffuse_level = diffuse_level;
+        child->weight = child->pweight = weight;
+        child->path_types = path_types | child_type;
+        return child;
+    }
+    void delete_ray() const { thread->rays.pop(); }
+
+    /// Gives the ray a new id and forgets its hit, as every search for a hit does first.
+    void begin_query()
+    {
+        id = ++thread->ray_counter & INT_MAX;
+        object = instance = nullptr;
+        material = nullptr;
+        light_offset = 0;
+        offset_mode = 0;
+    }
 
     // Primary rays, for the image position (x + sx, y + sy) in samples from the top left corner
     void make_primary_ray(int x, int y, float sx, float sy);
@@ -149,6 +172,31 @@ struct alignas(64) zevRay {
 
     static const char* type_to_string(zevRay_type type);
     void print_history(const zevRay* from = nullptr) const;
+
+    /// The distance from the start of the path to this ray's hit.
+    double path_length() const;
+
+    /// Sets `tangent_u` and `tangent_v` at right angles to `hit_norm`, and returns the three as a frame.
+    zevFrame make_tangent_frame();
+
+private:
+    friend class zevRay_stack;
+    friend zevRay* zev_get_primary_ray(zevScene&, int, zevRay_type);
+
+    zevRay() = default;
+
+    void reset(zevRay_type new_type)
+    {
+        begin_query();
+        type = new_type;
+        distance = zevHUGE;
+        epsilon = default_epsilon;
+        state = 0;
+        ior = coverage = 1;
+        volume = nullptr;
+        light = nullptr;
+        source_object = nullptr;
+    }
 };
 
 /// Null, after an error, for a thread that has not entered the scene.
@@ -178,6 +226,22 @@ private:
 inline void* zev_tls_get(const zevRay& ray, int offset)
 {
     return reinterpret_cast<char*>(ray.thread) + offset;
+}
+
+inline int zev_tls_alloc(const zevRay& ray, int size)
+{
+    return zev_tls_alloc(*ray.scene, size);
+}
+
+/// False for what must not reach the image: not a number, infinite, or of a magnitude above 2^127.
+inline bool zev_is_valid(float value)
+{
+    return (std::bit_cast<uint32_t>(value) & 0x7fffffffu) <= 0x7f000000u;
+}
+
+inline bool zev_is_valid(const zevColor& colour)
+{
+    return zev_is_valid(colour.r) && zev_is_valid(colour.g) && zev_is_valid(colour.b);
 }
 
 /// Starts the thread's paths inside a medium.

@@ -3,6 +3,7 @@
 #include "core/scene/math/vector.h"
 
 #include <cstdint>
+#include <span>
 
 /// The source of all random decisions along a path. Each thread has its own.
 class zevSampler {
@@ -16,6 +17,13 @@ public:
     {
         const float x = next();
         return {x, next()};
+    }
+
+    /// For several rays from one hit: the points are well spread among themselves, and over the samples of a pixel.
+    virtual void next_points(std::span<zevVector2f> points)
+    {
+        for (zevVector2f& point : points)
+            point = next_2d();
     }
 
     /// Begins the next sample.

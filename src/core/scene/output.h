@@ -45,7 +45,7 @@ public:
 
     virtual void output_block(const zevImage_block* block) = 0;
 
-    /// A preview of a block that will come again in its final form.
+    /// A preview of a block that will come again in its final form: one pixel, which stands for the whole block.
     virtual void accumulate_block(const zevImage_block*) {}
 
     /// Replaces a block that was delivered before.
