@@ -144,7 +144,7 @@ public:
     std::unique_ptr<zevThread_storage> thread_storage;
     std::unique_ptr<zevWorker_pool> worker_pool;
     int threads = zev_cpu_count();
-    std::mutex shader_lock;
+    std::recursive_mutex shader_lock;
     std::vector<zevShader*> exit_shaders; ///< those initialised; under `shader_lock`
     std::atomic<bool> stop = false;
     std::atomic<bool> save = false;

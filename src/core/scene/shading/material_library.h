@@ -81,6 +81,7 @@ private:
     std::unordered_set<const zevMaterial*> own_; ///< those that lie in this scene's memory
     Shelf project_;
     std::shared_ptr<Shelf> library_;
+    std::shared_ptr<Shelf> former_library_; ///< keeps the names of materials that objects may still show
     std::shared_ptr<zevMaterial_ids> ids_;
     std::vector<zevMaterial*> extra_;
     zevString_map<std::string> mapping_;

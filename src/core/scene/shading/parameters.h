@@ -157,13 +157,18 @@ struct zevParameters {
 
     const Entry* find(std::string_view name) const;
     zevType type_of(const char* name) const;
+    static zevType type_of(const zevParameters* parameters, const char* name);
 
     /// `value` is the address of the value; for a string, of its pointer, which is stored without a copy.
+    /// Numbers of another type are converted; any other mismatch gets a message and is `Ignored`.
     Result set(const char* name, zevType given, const void* value, bool warn, void* block);
 
     bool array_begin(const char* name, zevParameter_array& array) const;
     void array_append(zevType given, const void* value, zevParameter_array& array) const;
     void array_finish(void* block, zevParameter_array& array) const;
+
+    /// Closes an array that will not be finished.
+    static void array_abandon(zevParameter_array& array);
     static zevType array_type(const zevParameter_array& array) { return array.element_type; }
 
 private:

@@ -70,7 +70,7 @@ public:
     /// Filters the light that crosses the surface, or blocks it by clearing the ray's `shadow_colour`.
     virtual void shadow(zevColor& /*light*/, zevRay&) const {}
 
-    /// Runs before the first use, under the scene's shader lock: call `zev_shader_unlock` before using another shader.
+    /// Runs before the first use, under the shader lock of the scene that made the shader. It may use other shaders.
     /// The ray is the one that caused it, if any.
     virtual void init(zevScene&, const zevRay*) {}
     virtual void exit(zevScene&) {}
@@ -111,6 +111,9 @@ struct zevShader {
     struct Binding {
         zevShader* shader;
         int offset; ///< from the start of the base object
+
+        /// Two `zevType` values. Where they differ the result is converted: a colour to its average, a float to a grey.
+        uint16_t parameter_type, result_type;
     };
 
     zevShader_definition* definition = nullptr;
@@ -122,6 +125,7 @@ struct zevShader {
     State state() const { return std::atomic_ref(const_cast<State&>(state_word)).load(std::memory_order_acquire); }
     void set_state(State state) { std::atomic_ref(state_word).store(state, std::memory_order_release); }
     bool is_live() const { return state() == Ready || state() == ReadyWithSubShaders; }
+    State ready_state() const { return binding_count > 0 ? ReadyWithSubShaders : Ready; }
 
     const char* name() const { return definition->name; }
     std::span<Binding> bindings() const { return {binding_table, binding_count}; }
@@ -148,6 +152,8 @@ void zev_shader_attributes_set(zevShader* shader, const char* text);
 
 zevShader* zev_get_subshader(const zevShader* shader, int binding);
 zevShader* zev_shader_parameter_get_subshader(const zevShader* shader, int parameter);
+
+/// False when there is no such parameter, or the sub-shader's result cannot be converted to its type.
 bool zev_set_sub_shader(zevShader* shader, int parameter, zevShader* sub_shader);
 bool zev_clear_sub_shader(zevShader* shader, int parameter);
 bool zev_shader_parameter_data(const zevShader* shader, int parameter, const char*& name, zevType& type, int& offset,
@@ -162,10 +168,14 @@ bool zev_parameter_is_subshader(const zevRay* ray, const zevShader_base* base, c
 int zev_parameter_info(const zevRay* ray, const zevShader_base* base, const void* address, zevShader_info kind,
                        void* data);
 
+/// Exits `to` and gives it the parameter values of `from`. Texts, arrays and shaders among them are then shared.
 void zev_shader_copy(zevScene& scene, const zevShader* from, zevShader* to);
+
+/// A deep copy, which belongs to `scene` and may outlive the scene of the original. Null for null.
 zevShader* zev_shader_clone(zevScene& scene, const zevShader* shader);
 
-/// Called from `init`: publishes the shader as ready and releases the shader lock.
+/// Called from `init`: publishes the shader as ready and releases the shader lock, for an `init` that goes on to wait
+/// for other threads that use shaders.
 void zev_shader_unlock(const zevRay* ray, zevShader_base* base);
 
 // Evaluation. Each call initialises the shader on first use and evaluates its sub-shaders first.

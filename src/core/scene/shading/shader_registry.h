@@ -31,6 +31,13 @@ public:
     /// False when the class refuses the parameters. The attributes are not copied.
     bool finish_instance(zevScene& scene, zevShader* instance, const char* attributes);
 
+    /// A class that is not entered under its name.
+    zevShader_definition* define(const char* name, zevInstaller& installer);
+
+    /// An instance with the installer's defaults.
+    zevShader* instantiate(zevShader_definition& definition);
+    void set_bindings(zevShader& instance, std::span<const zevShader::Binding> bindings);
+
     /// The definition by which this scene knows the class, which may be one of another scene.
     zevShader_definition* adopt_definition(zevShader_definition& definition);
 
