@@ -26,6 +26,14 @@ constexpr float zev_unit_float(uint32_t bits)
     return float(bits >> 8) * 0x1p-24f;
 }
 
+/// Point `index` of `count` well-spread points of the unit square, all made from one point and each of even density.
+inline zevVector2f zev_spread_sample(zevVector2f point, int index, int count)
+{
+    constexpr float golden_step = std::numbers::phi_v<float> - 1;
+    const float x = point.x + float(index) * (count == 2 ? 0.5f : golden_step);
+    return {x - std::floor(x), std::min((point.y + float(index)) / float(count), zevONE_MINUS_EPSILON)};
+}
+
 /// A right-handed orthonormal basis around a unit normal, which is the z axis of local directions.
 template <class T>
 struct zevFrame3 {

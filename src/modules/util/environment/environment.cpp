@@ -1,0 +1,180 @@
+#include "modules/util/environment/environment.h"
+
+#include "core/raytrace/ray.h"
+
+namespace {
+
+/// Shadow rays at a hit that the camera sees, at shadow quality 1.
+constexpr float samples_for_pass = 2;
+constexpr float samples_for_final_image = 16;
+
+/// How far above a flattened ground the panorama was taken, as a share of the dome's radius.
+constexpr double tripod_height = 0.1;
+
+/// Whether the camera looks along this ray, directly or through glass and cut-outs.
+bool sees_background(const zevRay& ray)
+{
+    return (ray.path_types & ~zevRAY_REFRACTED) == zevRAY_PRIMARY;
+}
+
+} // namespace
+
+Environment::Environment(zevScene& scene, const Environment_parameters& parameters)
+    : scene_(scene), parameters_(parameters)
+{
+    update();
+}
+
+void Environment::update()
+{
+    sky_.update(scene_, parameters_);
+    backplate_.update(scene_);
+    ground_.update();
+}
+
+void Environment::reload_image()
+{
+    sky_.discard_file(scene_);
+}
+
+void Environment::rebuild_tables()
+{
+    sky_.discard_tables();
+}
+
+void Environment::reload_backplate()
+{
+    backplate_.discard_file(scene_);
+}
+
+void Environment::release()
+{
+    sky_.release(scene_);
+    backplate_.release(scene_);
+}
+
+zevColor Environment::shade(zevRay& ray) const
+{
+    const bool diffuse = ray.type == zevRAY_DIFFUSE;
+    if (diffuse && lights_by_itself(ray))
+        return {};
+
+    zevColor colour = sees_background(ray) ? background(ray) : sky_.radiance(zevVectorf(ray.direction));
+    const std::optional<Ground::Hit> hit = ground_.intersect(ray.origin, ray.direction);
+    if (!hit || (diffuse && !parameters_.ground_indirect))
+        return colour;
+
+    const zevColor shading = ground_.shading(ray, *hit, shadow_samples(ray));
+    colour *= shading;
+    if (!sees_background(ray))
+        return colour;
+
+    const Ground::Reflection reflection = ground_.reflection(ray, *hit);
+    ray.coverage = mix(std::max(0.0f, 1 - shading.average()), 1.0f, reflection.share);
+    return mix(colour, reflection.colour, reflection.share);
+}
+
+/// Whether `irradiance` has already supplied the light that this ray would bring, which must count only once.
+bool Environment::lights_by_itself(const zevRay& diffuse_ray) const
+{
+    return scene_.options.realtime || (parameters_.final_sharp_shadows && diffuse_ray.diffuse_level == 1);
+}
+
+int Environment::shadow_samples(const zevRay& ray) const
+{
+    if (ray.path_types & (zevRAY_DIFFUSE | zevRAY_GLOSSY))
+        return 1;
+    const zevOptions& options = scene_.options;
+    const float wanted = options.realtime ? samples_for_pass : samples_for_final_image;
+    const float importance = std::min(1.0f, ray.weight / options.start_weight) / float(parameters_.lens_samples);
+    return std::clamp(int(wanted * parameters_.shadow_quality * importance + 0.5f), 1, 1024);
+}
+
+zevColor Environment::background(const zevRay& ray) const
+{
+    if (parameters_.background_mode == Environment_parameters::Preview)
+        return ray.level == 0 ? parameters_.background_color : sky_.radiance(zevVectorf(ray.direction));
+    if (backplate_.is_shown())
+        return backplate_.radiance(ray);
+    if (parameters_.background_mode == Environment_parameters::Image)
+        return sky_.radiance(direction_on_dome(ray));
+    return parameters_.background_color;
+}
+
+/// The camera sees the image on a dome of finite size, so that it moves past as the surroundings of a real set would.
+zevVectorf Environment::direction_on_dome(const zevRay& ray) const
+{
+    const double radius = parameters_.radius;
+    const zevVector centre(0, radius * (parameters_.height + (parameters_.flatten_ground ? tripod_height : 0)), 0);
+    const zevVector from_centre = ray.origin - centre;
+    const double closest = -dot(from_centre, ray.direction);
+    const double half_chord_squared = square(radius) - length_squared(from_centre) + square(closest);
+
+    double distance = std::max(0.0, closest + std::sqrt(std::max(0.0, half_chord_squared)));
+    if (parameters_.flatten_ground && centre.y > 0 && ray.origin.y > 0 && ray.direction.y < 0)
+        distance = std::min(distance, -ray.origin.y / ray.direction.y);
+    return zevVectorf(normalized(from_centre + ray.direction * distance));
+}
+
+zevColor Environment::irradiance(const zevRay& ray) const
+{
+    const zevVectorf normal(ray.shading_normal);
+    const zevVector2f first = ray.sampler().next_2d();
+    const int samples = shadow_samples(ray);
+    const zevScoped_ray shadow_ray(ray, zevRAY_SHADOW);
+
+    zevColor sum{};
+    for (int i = 0; i < samples; ++i) {
+        const Sky::Sample sample = sky_.sample(normal, zev_spread_sample(first, i, samples));
+        const float cosine = dot(normal, sample.direction);
+        if (cosine <= 0)
+            continue;
+        const zevColor unshadowed = sample.radiance * (cosine / sample.density);
+        const zevColor light = let_through(unshadowed, *shadow_ray, ray.hit_pos, sample.direction);
+        sum += parameters_.ground_indirect ? light * ground_factor(ray, sample.direction) : light;
+    }
+    return sum / float(samples);
+}
+
+zevColor Environment::unshadowed_irradiance(const zevRay& ray) const
+{
+    return sky_.filtered_irradiance(zevVectorf(ray.shading_normal));
+}
+
+/// The ground's shading where a direction from the ray's hit meets it.
+zevColor Environment::ground_factor(const zevRay& ray, const zevVectorf& direction) const
+{
+    const std::optional<Ground::Hit> hit = ground_.intersect(ray.hit_pos, direction);
+    if (!hit)
+        return zevColor(1);
+
+    // Rays from the ground start on no surface, so they descend from a ray without a hit.
+    const zevScoped_ray downwards(ray, zevRAY_GLOSSY);
+    return ground_.shading(*downwards, *hit, 1);
+}
+
+Environment::Sample Environment::sample(const zevRay& ray, zevVector2f square_point) const
+{
+    const Sky::Sample sample = sky_.sample(square_point);
+    return {sample.direction, sky_.radiance(sample.direction) * ground_factor(ray, sample.direction), sample.density};
+}
+
+float Environment::density(const zevRay&, const zevVectorf& direction) const
+{
+    return sky_.density(direction);
+}
+
+zevColor Environment::flux() const
+{
+    return sky_.total() * (zevPI * square(float(model_radius())));
+}
+
+void Environment::emit_photon(zevRay& ray) const
+{
+    const Sky::Sample sample = sky_.sample(ray.sampler().next_2d());
+    const zevVector2f across = zev_sample_disc(ray.sampler().next_2d());
+    const double radius = model_radius();
+    ray.origin = scene_.bounds.center() + zevFrame::around(sample.direction).to_world({across.x, across.y, 1}) * radius;
+    ray.direction = -sample.direction;
+    ray.trace_light_photon(sample.radiance * (zevPI * square(float(radius)) / sample.density));
+}

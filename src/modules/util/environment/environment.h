@@ -1,0 +1,51 @@
+#pragma once
+
+#include "core/scene/shading/environment_light.h"
+#include "modules/util/environment/backplate.h"
+#include "modules/util/environment/ground.h"
+
+/// What an initialised environment shader works with: all that lies beyond the model, and the light that comes from
+/// there. The const operations run on all render threads at once, the others only between frames.
+class Environment final : public zevEnvironment_light {
+public:
+    Environment(zevScene& scene, const Environment_parameters& parameters);
+
+    /// Takes up whatever has changed in the parameters or the model.
+    void update();
+    void reload_image();
+    void rebuild_tables();
+    void reload_backplate();
+
+    /// Gives the images back to the scene. The destructor does not, as it may run after the scene has lost them.
+    void release();
+
+    const zevImage* backplate_image() const { return backplate_.image(); }
+
+    /// For a ray that has hit nothing; raises its coverage where the ground shows something.
+    zevColor shade(zevRay& ray) const;
+
+    /// At the ray's hit, around its shading normal.
+    zevColor irradiance(const zevRay& ray) const;
+    zevColor unshadowed_irradiance(const zevRay& ray) const;
+
+    Sample sample(const zevRay& ray, zevVector2f square_point) const override;
+    float density(const zevRay& ray, const zevVectorf& direction) const override;
+
+    /// The flux through the model's bounding sphere, and one photon that carries all of it.
+    zevColor flux() const;
+    void emit_photon(zevRay& ray) const;
+
+private:
+    bool lights_by_itself(const zevRay& diffuse_ray) const;
+    int shadow_samples(const zevRay& ray) const;
+    zevColor background(const zevRay& ray) const;
+    zevVectorf direction_on_dome(const zevRay& ray) const;
+    zevColor ground_factor(const zevRay& ray, const zevVectorf& direction) const;
+    double model_radius() const { return length(scene_.bounds.size()) / 2; }
+
+    zevScene& scene_;
+    const Environment_parameters& parameters_;
+    Sky sky_;
+    Ground ground_{parameters_, sky_};
+    Backplate backplate_{parameters_};
+};

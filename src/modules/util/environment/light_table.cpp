@@ -1,0 +1,172 @@
+#include "modules/util/environment/light_table.h"
+
+namespace {
+
+/// How far the cosine between a real normal and a real direction can exceed that between their node and cell centre.
+constexpr float cosine_margin = 0.3f;
+
+/// Reflects the lower half of the octahedron onto the corners of the square, and back.
+zevVector2f fold(zevVector2f p)
+{
+    return {std::copysign(1 - std::abs(p.y), p.x), std::copysign(1 - std::abs(p.x), p.y)};
+}
+
+/// Maps directions onto the unit square, with +y in the middle.
+zevVector2f to_octahedron(const zevVectorf& d)
+{
+    const zevVector2f p = zevVector2f{d.x, d.z} * (1 / (std::abs(d.x) + std::abs(d.y) + std::abs(d.z)));
+    const zevVector2f centred = d.y >= 0 ? p : fold(p);
+
+    // Written so that a normal that is not a number still lands inside the square.
+    return {std::min(1.0f, std::max(0.0f, 0.5f + 0.5f * centred.x)),
+            std::min(1.0f, std::max(0.0f, 0.5f + 0.5f * centred.y))};
+}
+
+zevVectorf from_octahedron(zevVector2f position)
+{
+    const zevVector2f centred = position * 2 - zevVector2f{1, 1};
+    const float y = 1 - std::abs(centred.x) - std::abs(centred.y);
+    const zevVector2f p = y >= 0 ? centred : fold(centred);
+    return normalized(zevVectorf(p.x, y, p.y));
+}
+
+/// Calls `function` with each of `count` equal pieces of the unit interval that overlaps piece `index` of `pieces`, and
+/// with the share of the latter that it covers.
+template <class Function>
+void for_each_overlap(int index, int pieces, int count, Function function)
+{
+    const double from = double(index) * count / pieces;
+    const double to = double(index + 1) * count / pieces;
+    for (int i = int(from); i < to; ++i)
+        function(i, float((std::min<double>(to, i + 1) - std::max<double>(from, i)) / (to - from)));
+}
+
+} // namespace
+
+Light_table::Light_table(const Panorama& panorama)
+    : texels_(columns * rows), cells_(cell_columns * cell_rows), by_normal_(square(normal_side)),
+      irradiances_(square(normal_side))
+{
+    lay_out_grid();
+    reduce(panorama);
+    for (int row = 0; row < cell_rows; ++row)
+        for (int column = 0; column < cell_columns; ++column)
+            fill_cell(column, row);
+    by_brightness_.assign([&](int column, int row) { return cell(column, row).power.sum(); });
+
+    for (int index = 0; index < square(normal_side); ++index) {
+        const zevVector2f node{float(index % normal_side), float(index / normal_side)};
+        fill_normal(index, from_octahedron(node * (1.0f / (normal_side - 1))));
+    }
+}
+
+void Light_table::lay_out_grid()
+{
+    const auto edge = [](int row) { return -std::cos(std::numbers::pi * row / rows); };
+    for (int row = 0; row < rows; ++row) {
+        const auto height = float(edge(row + 1) - edge(row));
+        rows_[row] = {float(edge(row)), height, height * 2 * zevPI / columns};
+    }
+    for (int column = 0; column < columns; ++column) {
+        const float longitude = 2 * zevPI * ((float(column) + 0.5f) / columns - 0.5f);
+        headings_[column] = {std::sin(longitude), std::cos(longitude)};
+    }
+}
+
+/// Averages the pixels into the texels, which keeps the energy of sources smaller than a texel.
+void Light_table::reduce(const Panorama& panorama)
+{
+    for (int row = 0; row < rows; ++row)
+        for_each_overlap(row, rows, panorama.height(), [&](int y, float row_share) {
+            for (int column = 0; column < columns; ++column)
+                for_each_overlap(column, columns, panorama.width(), [&](int x, float column_share) {
+                    texels_[row * columns + column] += panorama.pixel(x, y) * (row_share * column_share);
+                });
+        });
+}
+
+void Light_table::fill_cell(int cell_column, int cell_row)
+{
+    Cell& cell = cells_[cell_row * cell_columns + cell_column];
+    cell.texels.assign([&](int x, int y) {
+        const int column = cell_column * cell_side + x;
+        const int row = cell_row * cell_side + y;
+        const zevColor power = texel(column, row) * rows_[row].texel_solid_angle;
+        const zevVectorf towards = direction(column, row, {0.5f, 0.5f});
+        cell.power += power;
+        for (int channel = 0; channel < 3; ++channel)
+            cell.flux[channel] += towards * power[channel];
+        return power.sum();
+    });
+    cell.centre = direction(cell_column * cell_side + cell_side / 2, cell_row * cell_side + cell_side / 2, {0, 0});
+    total_ += cell.power;
+}
+
+void Light_table::fill_normal(int index, const zevVectorf& normal)
+{
+    // A cell just below the node's horizon may still be seen from a normal nearby, so it keeps some weight.
+    by_normal_[index].assign([&](int column, int row) {
+        const float cosine = dot(normal, cell(column, row).centre);
+        return cell(column, row).power.sum() * std::max({cosine, (cosine + cosine_margin) / 2, 0.0f});
+    });
+    irradiances_[index] = irradiance(normal);
+}
+
+zevVectorf Light_table::direction(int column, int row, zevVector2f within) const
+{
+    const float y = rows_[row].bottom + rows_[row].height * within.y;
+    const float reach = std::sqrt(std::max(0.0f, 1 - y * y));
+
+    // The turn from the column's middle is so small that its sine is the angle itself.
+    const float turn = (within.x - 0.5f) * (2 * zevPI / columns);
+    const zevVector2f middle = headings_[column];
+    const zevVector2f heading = middle * (1 - turn * turn / 2) + zevVector2f{middle.y, -middle.x} * turn;
+    return {reach * heading.x, y, -reach * heading.y};
+}
+
+Light_table::Sample Light_table::sample(const Cell_choice& choice, zevVector2f point) const
+{
+    const auto coarse = choice.choose(point);
+    const auto fine = cell(coarse.column, coarse.row).texels.choose(point);
+    const int column = coarse.column * cell_side + fine.column;
+    const int row = coarse.row * cell_side + fine.row;
+    return {direction(column, row, point),
+            texel(column, row),
+            coarse.probability * fine.probability / rows_[row].texel_solid_angle};
+}
+
+Light_table::Sample Light_table::sample(const zevVectorf& normal, zevVector2f point) const
+{
+    const zevVector2f node = to_octahedron(normal) * (normal_side - 1);
+    return sample(by_normal_[int(node.y + 0.5f) * normal_side + int(node.x + 0.5f)], point);
+}
+
+float Light_table::density(const zevVectorf& direction) const
+{
+    const zevVector2f position = panorama_position(direction);
+    const int column = std::clamp(int(position.x * columns), 0, columns - 1);
+    const int row = std::clamp(int(position.y * rows), 0, rows - 1);
+    return by_brightness_.probability(column / cell_side, row / cell_side) *
+           cell(column / cell_side, row / cell_side).texels.probability(column % cell_side, row % cell_side) /
+           rows_[row].texel_solid_angle;
+}
+
+zevColor Light_table::irradiance(const zevVectorf& normal) const
+{
+    zevColor sum{};
+    for (const Cell& cell : cells_)
+        for (int channel = 0; channel < 3; ++channel)
+            sum[channel] += std::max(0.0f, dot(normal, cell.flux[channel]));
+    return sum;
+}
+
+zevColor Light_table::filtered_irradiance(const zevVectorf& normal) const
+{
+    const zevVector2f node = to_octahedron(normal) * (normal_side - 1);
+    const int x = std::min(int(node.x), normal_side - 2);
+    const int y = std::min(int(node.y), normal_side - 2);
+    const zevColor* below = &irradiances_[y * normal_side + x];
+    const zevColor* above = below + normal_side;
+    const float across = node.x - float(x);
+    return mix(mix(below[0], below[1], across), mix(above[0], above[1], across), node.y - float(y));
+}

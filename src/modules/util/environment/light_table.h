@@ -1,0 +1,163 @@
+#pragma once
+
+#include "modules/util/environment/panorama.h"
+
+#include <array>
+#include <vector>
+
+/// Chooses one of N outcomes by their weights.
+template <int N>
+class Distribution {
+public:
+    struct Choice {
+        int index;
+        float probability;
+    };
+
+    /// Returns the sum of the weights. Without any weight all outcomes are equally likely.
+    float assign(const std::array<float, N>& weights)
+    {
+        double total = 0;
+        for (const float weight : weights)
+            total += weight;
+        double sum = 0;
+        for (int i = 0; i < N; ++i) {
+            sum += weights[i];
+            ends_[i] = total > 0 ? float(sum / total) : float(i + 1) / N;
+        }
+        return float(total);
+    }
+
+    /// `u` lies in [0, 1). It comes back stretched from the chosen interval over [0, 1) again, ready for a further
+    /// choice, so points that were well spread stay so.
+    Choice choose(float& u) const
+    {
+        // Counting compiles to a few vector instructions, where a search would branch unpredictably.
+        int index = 0;
+        for (const float end : ends_)
+            index += end <= u;
+        const float chance = probability(index);
+        u = std::min((u - start(index)) / chance, 0x1.fffffep-1f);
+        return {index, chance};
+    }
+
+    float probability(int index) const { return ends_[index] - start(index); }
+
+private:
+    float start(int index) const { return index > 0 ? ends_[index - 1] : 0; }
+
+    alignas(16) std::array<float, N> ends_;
+};
+
+/// Chooses a place of a grid: first the row, then the column.
+template <int Columns, int Rows>
+class Grid_distribution {
+public:
+    struct Choice {
+        int column, row;
+        float probability;
+    };
+
+    /// `weight` takes a column and a row. Returns the sum of the weights.
+    template <class Weight>
+    float assign(Weight weight)
+    {
+        std::array<float, Rows> row_weights;
+        for (int row = 0; row < Rows; ++row) {
+            std::array<float, Columns> weights;
+            for (int column = 0; column < Columns; ++column)
+                weights[column] = weight(column, row);
+            row_weights[row] = columns_[row].assign(weights);
+        }
+        return rows_.assign(row_weights);
+    }
+
+    Choice choose(zevVector2f& point) const
+    {
+        const auto row = rows_.choose(point.y);
+        const auto column = columns_[row.index].choose(point.x);
+        return {column.index, row.index, row.probability * column.probability};
+    }
+
+    float probability(int column, int row) const { return rows_.probability(row) * columns_[row].probability(column); }
+
+private:
+    Distribution<Rows> rows_;
+    std::array<Distribution<Columns>, Rows> columns_;
+};
+
+/// A panorama prepared as a light, in the image's own space. Any number of threads may use it.
+///
+/// The sphere is cut into cells, and each cell into texels of constant radiance. A direction is drawn by choosing a
+/// cell and then, by brightness, one of its texels. For each of a set of normals the cells have weights of their own,
+/// their power times their cosine, so samples follow the whole integrand of the irradiance: next to no rays are spent
+/// below the horizon, and what noise remains comes from the shadows alone.
+class Light_table {
+public:
+    struct Sample {
+        zevVectorf direction;
+        zevColor radiance; ///< of the texel
+        float density;
+    };
+
+    explicit Light_table(const Panorama& panorama);
+
+    /// By brightness alone.
+    Sample sample(zevVector2f point) const { return sample(by_brightness_, point); }
+    float density(const zevVectorf& direction) const;
+
+    /// By brightness times the cosine to a unit normal.
+    Sample sample(const zevVectorf& normal, zevVector2f point) const;
+
+    /// Without shadows: a sum over the cells, and a quick interpolation between such sums.
+    zevColor irradiance(const zevVectorf& normal) const;
+    zevColor filtered_irradiance(const zevVectorf& normal) const;
+
+    /// The integral of the radiance over all directions.
+    zevColor total() const { return total_; }
+
+private:
+    static constexpr int cell_columns = 32;
+    static constexpr int cell_rows = 16;
+    static constexpr int cell_side = 16;
+    static constexpr int columns = cell_columns * cell_side;
+    static constexpr int rows = cell_rows * cell_side;
+
+    /// The normals are the nodes of a square grid on the unfolded octahedron.
+    static constexpr int normal_side = 17;
+
+    using Cell_choice = Grid_distribution<cell_columns, cell_rows>;
+
+    struct Cell {
+        Grid_distribution<cell_side, cell_side> texels;
+        zevColor power{};
+        zevVectorf centre{};
+
+        /// For each channel, the integral of radiance times direction: its dot product with a normal is the irradiance.
+        std::array<zevVectorf, 3> flux{};
+    };
+
+    struct Row {
+        float bottom, height; ///< in y
+        float texel_solid_angle;
+    };
+
+    void lay_out_grid();
+    void reduce(const Panorama& panorama);
+    void fill_cell(int cell_column, int cell_row);
+    void fill_normal(int index, const zevVectorf& normal);
+
+    Sample sample(const Cell_choice& choice, zevVector2f point) const;
+    zevVectorf direction(int column, int row, zevVector2f within) const;
+    const Cell& cell(int column, int row) const { return cells_[row * cell_columns + column]; }
+    const zevColor& texel(int column, int row) const { return texels_[row * columns + column]; }
+
+    std::array<Row, rows> rows_;
+    std::array<zevVector2f, columns> headings_; ///< sine and cosine of each column's middle longitude
+    std::vector<zevColor> texels_;
+    std::vector<Cell> cells_;
+    Cell_choice by_brightness_;
+    std::vector<Cell_choice> by_normal_;
+    std::vector<zevColor> irradiances_;
+    zevColor total_{};
+};
