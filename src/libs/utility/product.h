@@ -1,0 +1,15 @@
+#pragma once
+
+/// What Lumetra says about itself.
+namespace LumProduct {
+
+inline constexpr int majorVersion = 4;
+inline constexpr int minorVersion = 3;
+inline constexpr int buildNumber = 18;
+
+inline constexpr const char* organization = "Orvane";
+
+/// In the domain that is reserved for examples, until the product has an address of its own.
+inline constexpr const char* supportAddress = "support@orvane.example";
+
+} // namespace LumProduct

@@ -1,0 +1,145 @@
+#include "libs/utility/shell.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+
+#include <cstdio>
+#include <utility>
+
+namespace {
+
+LumShell* newestShell = nullptr;
+
+QStringList choose(QFileDialog::FileMode mode, QWidget* parent, const QString& title, const QString& start,
+                   const QString& filters, QString* selectedFilter = nullptr)
+{
+    // A semicolon between parentheses separates the patterns of one filter.
+    static const QRegularExpression separator(QStringLiteral(R"(\s*;+\s*(?![^(]*\)))"));
+
+    QFileDialog dialog(parent, title, start, filters.split(separator, Qt::SkipEmptyParts).join(u";;"));
+    dialog.setFileMode(mode);
+    dialog.setAcceptMode(mode == QFileDialog::AnyFile ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setOption(QFileDialog::ShowDirsOnly, mode == QFileDialog::Directory);
+    if (selectedFilter && !selectedFilter->isEmpty())
+        dialog.selectNameFilter(*selectedFilter);
+
+    const QStringList files = LumShell::instance().chooseFiles(dialog);
+    if (selectedFilter)
+        *selectedFilter = dialog.selectedNameFilter();
+    return files;
+}
+
+} // namespace
+
+LumShell::LumShell() : previous_(std::exchange(newestShell, this)) {}
+
+LumShell::~LumShell()
+{
+    newestShell = previous_;
+}
+
+LumShell& LumShell::instance()
+{
+    if (!newestShell)
+        static const LumShell standard;
+    return *newestShell;
+}
+
+bool LumShell::hasDisplay()
+{
+    return QGuiApplication::platformName() != u"offscreen";
+}
+
+int LumShell::exec(QDialog& dialog)
+{
+    if (hasDisplay())
+        return dialog.exec();
+
+    auto* box = qobject_cast<QMessageBox*>(&dialog);
+    if (!box)
+        return QDialog::Rejected;
+    std::fprintf(stderr, "%s\n", qUtf8Printable(box->text()));
+    return box->defaultButton() ? box->standardButton(box->defaultButton()) : QMessageBox::Cancel;
+}
+
+QStringList LumShell::chooseFiles(QFileDialog& dialog)
+{
+    return exec(dialog) == QDialog::Accepted ? dialog.selectedFiles() : QStringList();
+}
+
+void LumShell::openUrl(const QUrl& url)
+{
+    QDesktopServices::openUrl(url);
+}
+
+void LumShell::startDetached(const QString& program, const QStringList& arguments)
+{
+    if (!QProcess::startDetached(program, arguments))
+        qWarning("Cannot start \"%s\"", qUtf8Printable(program));
+}
+
+void LumShell::exit(int status)
+{
+    // Render threads may still be running, so static objects must stay as they are.
+    std::fflush(nullptr);
+    std::quick_exit(status);
+}
+
+LumShell::Button LumShell::message(QMessageBox::Icon icon, QWidget* parent, const QString& title, const QString& text,
+                                   Buttons buttons, Button defaultButton)
+{
+    QMessageBox box(icon, title, text, buttons, parent);
+    box.setDefaultButton(defaultButton);
+    return Button(instance().exec(box));
+}
+
+void LumShell::information(QWidget* parent, const QString& title, const QString& text)
+{
+    message(QMessageBox::Information, parent, title, text);
+}
+
+void LumShell::warning(QWidget* parent, const QString& title, const QString& text)
+{
+    message(QMessageBox::Warning, parent, title, text);
+}
+
+void LumShell::critical(QWidget* parent, const QString& title, const QString& text)
+{
+    message(QMessageBox::Critical, parent, title, text);
+}
+
+LumShell::Button LumShell::question(QWidget* parent, const QString& title, const QString& text, Buttons buttons,
+                                    Button defaultButton)
+{
+    return message(QMessageBox::Question, parent, title, text, buttons, defaultButton);
+}
+
+QString LumShell::openFile(QWidget* parent, const QString& title, const QString& start, const QString& filters)
+{
+    return choose(QFileDialog::ExistingFile, parent, title, start, filters).value(0);
+}
+
+QStringList LumShell::openFiles(QWidget* parent, const QString& title, const QString& start, const QString& filters)
+{
+    return choose(QFileDialog::ExistingFiles, parent, title, start, filters);
+}
+
+QString LumShell::saveFile(QWidget* parent, const QString& title, const QString& start, const QString& filters,
+                           QString* selectedFilter)
+{
+    return choose(QFileDialog::AnyFile, parent, title, start, filters, selectedFilter).value(0);
+}
+
+QString LumShell::chooseFolder(QWidget* parent, const QString& title, const QString& start)
+{
+    return choose(QFileDialog::Directory, parent, title, start, {}).value(0);
+}
+
+void restartApplication(const QString& argument)
+{
+    LumShell::instance().startDetached(QCoreApplication::applicationFilePath(),
+                                       {argument.isEmpty() ? QStringLiteral("-first") : argument});
+}

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QFileDialog>
+#include <QMessageBox>
+
+/// The one way to whatever waits for the user or ends the process: modal dialogs, file choosers, exit and restart.
+/// The newest object of the class is the one in use, so a test answers for the user by making one of a subclass.
+/// For the GUI thread only.
+class LumShell {
+public:
+    using Button = QMessageBox::StandardButton;
+    using Buttons = QMessageBox::StandardButtons;
+
+    LumShell();
+    virtual ~LumShell();
+    Q_DISABLE_COPY_MOVE(LumShell)
+
+    static LumShell& instance();
+
+    /// Runs a modal dialog. Without a display nobody could answer it: a message box then goes to standard error and
+    /// takes its default button, and any other dialog is rejected.
+    virtual int exec(QDialog& dialog);
+
+    /// Runs a file dialog; empty when it was cancelled.
+    virtual QStringList chooseFiles(QFileDialog& dialog);
+
+    virtual void openUrl(const QUrl& url);
+    virtual void startDetached(const QString& program, const QStringList& arguments);
+
+    /// Returns only under test, so a caller must still leave in good order.
+    virtual void exit(int status);
+
+    static bool hasDisplay();
+
+    static Button message(QMessageBox::Icon icon, QWidget* parent, const QString& title, const QString& text,
+                          Buttons buttons = QMessageBox::Ok, Button defaultButton = QMessageBox::NoButton);
+    static void information(QWidget* parent, const QString& title, const QString& text);
+    static void warning(QWidget* parent, const QString& title, const QString& text);
+    static void critical(QWidget* parent, const QString& title, const QString& text);
+    static Button question(QWidget* parent, const QString& title, const QString& text,
+                           Buttons buttons = QMessageBox::Yes | QMessageBox::No,
+                           Button defaultButton = QMessageBox::NoButton);
+
+    // Filters may be joined by ";" or ";;". The results are empty when the user cancels.
+    static QString openFile(QWidget* parent, const QString& title, const QString& start, const QString& filters = {});
+    static QStringList openFiles(QWidget* parent, const QString& title, const QString& start,
+                                 const QString& filters = {});
+    static QString saveFile(QWidget* parent, const QString& title, const QString& start, const QString& filters = {},
+                            QString* selectedFilter = nullptr);
+    static QString chooseFolder(QWidget* parent, const QString& title, const QString& start);
+
+private:
+    LumShell* previous_;
+};
+
+/// Starts another process of this program with one argument ("-first" for an empty one). The caller exits afterwards.
+void restartApplication(const QString& argument);

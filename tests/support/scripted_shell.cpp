@@ -1,0 +1,32 @@
+#include "support/scripted_shell.h"
+
+#include <QAbstractButton>
+
+#include <gtest/gtest.h>
+
+void ScriptedShell::pressNext(const QString& buttonText)
+{
+    onNextDialog([buttonText](QDialog& dialog) {
+        for (QAbstractButton* button : dialog.findChildren<QAbstractButton*>())
+            if (button->text().remove(u'&') == buttonText) {
+                button->click();
+                return dialog.result();
+            }
+        ADD_FAILURE() << "no button " << buttonText.toStdString();
+        return int(QDialog::Rejected);
+    });
+}
+
+int ScriptedShell::exec(QDialog& dialog)
+{
+    const auto* box = qobject_cast<QMessageBox*>(&dialog);
+    shown.append(box ? box->text() : dialog.windowTitle());
+    if (!users_.isEmpty())
+        return users_.takeFirst()(dialog);
+    return box ? int(QMessageBox::Cancel) : int(QDialog::Rejected);
+}
+
+void ScriptedShell::startDetached(const QString& program, const QStringList& arguments)
+{
+    startedCommands.append(QStringList(program) + arguments);
+}

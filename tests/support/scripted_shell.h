@@ -1,0 +1,34 @@
+#pragma once
+
+#include "libs/utility/shell.h"
+
+#include <functional>
+#include <optional>
+
+/// Answers dialogs in the user's place for as long as it lives, and notes what was asked. A dialog for which nothing
+/// was prepared is dismissed.
+class ScriptedShell final : public LumShell {
+public:
+    /// The next dialog is handed to `user`, whose result stands for that of `QDialog::exec`.
+    void onNextDialog(std::function<int(QDialog&)> user) { users_.append(std::move(user)); }
+
+    /// The next message box is closed with the button that has this text, mnemonic aside.
+    void pressNext(const QString& buttonText);
+    void chooseNext(const QStringList& files) { choices_.append(files); }
+
+    int exec(QDialog& dialog) override;
+    QStringList chooseFiles(QFileDialog&) override { return choices_.isEmpty() ? QStringList() : choices_.takeFirst(); }
+    void openUrl(const QUrl& url) override { openedUrls.append(url); }
+    void startDetached(const QString& program, const QStringList& arguments) override;
+    void exit(int status) override { exitStatus = status; }
+
+    /// The texts of the message boxes, and the titles of other dialogs.
+    QStringList shown;
+    QList<QUrl> openedUrls;
+    QList<QStringList> startedCommands;
+    std::optional<int> exitStatus;
+
+private:
+    QList<std::function<int(QDialog&)>> users_;
+    QList<QStringList> choices_;
+};
