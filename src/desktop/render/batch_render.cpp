@@ -1,0 +1,129 @@
+#include "desktop/render/batch_render.h"
+
+#include "core/scene/hierarchy/group.h"
+#include "core/scene/hierarchy/identifiers.h"
+#include "core/scene/platform/messages.h"
+#include "desktop/app/startup_options.h"
+#include "engine_api/api.h"
+#include "libs/utility/product.h"
+#include "libs/utility/shell.h"
+
+#include <QCoreApplication>
+#include <QDir>
+
+namespace {
+
+class BatchJob {
+    Q_DECLARE_TR_FUNCTIONS(BatchJob)
+
+public:
+    explicit BatchJob(const LumStartupOptions& options) : options_(options), file_(options.fileName.toStdString()) {}
+
+    bool run() { return startRenderer() && load() && render(); }
+
+private:
+    bool startRenderer();
+    bool load();
+    bool render();
+    QString describe(zevRT_status failure) const;
+    static void makeFolder(const QString& folder);
+
+    const LumStartupOptions& options_;
+    const std::string file_;
+    LumRenderPaths paths_;
+    const std::unique_ptr<zevRT_api> api_ = zevRT_api_create();
+};
+
+bool BatchJob::startRenderer()
+{
+    api_->set_version(LumProduct::majorVersion, LumProduct::minorVersion, LumProduct::buildNumber);
+    const zevRT_status status = api_->init({.application_path = QCoreApplication::applicationFilePath().toStdString(),
+                                            .scene_file = file_,
+                                            .thread_count = std::max(0, options_.threads),
+                                            .batch_mode = true},
+                                           &paths_);
+    if (status != zevRT_OK)
+        reportBatchError(describe(status));
+    return status == zevRT_OK;
+}
+
+QString BatchJob::describe(zevRT_status failure) const
+{
+    switch (failure) {
+    case zevRT_CANNOT_START:
+        return tr("Cannot start Lumetra 4 (already installed?)\n");
+    case zevRT_CORE_FAILED:
+        return tr("Failed initializing Lumetra 4");
+    case zevRT_INCOMPATIBLE_CORE:
+        return tr("Failed initializing Lumetra 4. Incompatible zevrender version.");
+    case zevRT_CANNOT_OPEN:
+        return tr("Cannot open file \"%1\"\n").arg(options_.fileName.left(200));
+    case zevRT_NO_SSE2:
+        return tr("Lumetra 4 requires a CPU that contains the SSE2 instruction set or better.You will not be able to "
+                  "run Lumetra 4 on this machine.Contact Orvane with any questions at %1")
+            .arg(LumProduct::supportAddress);
+    case zevRT_BEGIN_FAILED:
+        return tr("Failed initializing Lumetra 4 API\n");
+    default:
+        return tr("Could not initialize Lumetra 4\n");
+    }
+}
+
+bool BatchJob::load()
+{
+    if (const zevRT_status status = api_->load_scene(file_); status != zevRT_OK) {
+        if (status != zevRT_PARSE_FAILED)
+            zev_error("Failed reading input file \"%s\"\n", file_.c_str());
+        if (!api_->stop_requested())
+            reportBatchError(tr("Failed reading input file \"%1\". Please contact %2")
+                                 .arg(options_.fileName, LumProduct::supportAddress));
+        return false;
+    }
+    if (api_->setup(true) != zevRT_OK) {
+        zev_error("Failed preparing for rendering\n");
+        return false;
+    }
+    zevScene& scene = *api_->scene();
+    zev_scene_hierarchy_remap_identifiers(scene, zev_scene_hierarchy_get(scene));
+    return true;
+}
+
+bool BatchJob::render()
+{
+    zevRT_output_settings output;
+    api_->get_output_settings(output);
+    makeFolder(QString::fromStdString(output.render_folder));
+
+    if (!api_->start()) {
+        zev_warning("Rendering was stopped\n");
+        return false;
+    }
+    api_->stop();
+    api_->cleanup();
+    return true;
+}
+
+void BatchJob::makeFolder(const QString& folder)
+{
+    if (!folder.isEmpty() && !QDir().mkpath(folder))
+        LumShell::warning(nullptr, tr("Failed to create folder"),
+                          tr("Failed to create folder %1.\nPlease check permissions.").arg(folder));
+}
+
+} // namespace
+
+int runBatchRender(const LumStartupOptions& options)
+{
+    if (!BatchJob(options).run())
+        return batchFailure;
+    if (options.remove)
+        QFile::remove(options.fileName);
+    return 0;
+}
+
+void reportBatchError(const QString& message)
+{
+    std::fprintf(stderr, "%s\n", qUtf8Printable(message));
+    if (LumShell::hasDisplay())
+        LumShell::critical(nullptr, BatchJob::tr("Error"), message);
+}
