@@ -62,7 +62,8 @@ public:
 private:
     void take_back_newest()
     {
-        if (const auto entry = slots_.find(names_.back()); entry != slots_.end() && entry->second + 1 == int(names_.size()))
+        if (const auto entry = slots_.find(names_.back());
+            entry != slots_.end() && entry->second + 1 == int(names_.size()))
             slots_.erase(entry);
         names_.pop_back();
         newest_made_at_ = no_index;
@@ -128,9 +129,11 @@ private:
     /// False when asked to stop.
     bool report_progress() const
     {
-        const int line = lines_.number(), vertices = mesh_.number_of_vertices(), triangles = mesh_.number_of_triangles();
+        const int line = lines_.number(), vertices = mesh_.number_of_vertices(),
+                  triangles = mesh_.number_of_triangles();
         if (scene_) {
-            zev_mode_set(*scene_, zev_format("Importing Geometry (%d vertices, %d triangles)", vertices, triangles).c_str());
+            zev_mode_set(*scene_,
+                         zev_format("Importing Geometry (%d vertices, %d triangles)", vertices, triangles).c_str());
             zev_progress_set(*scene_, line % 10'000'000 * 1e-7f);
         }
         if (line % (10 * progress_interval) == 0)
@@ -378,7 +381,7 @@ private:
             described.insert(material.name);
 
         std::vector<zevObj_material> stand_ins;
-        for (int slot = 0; std::string& name : mesh_.material_names) {
+        for (int slot = 0; std::string & name : mesh_.material_names) {
             if (name.empty())
                 name = "default";
             const float blue = float((slot++ + 3) % 10) / 10;

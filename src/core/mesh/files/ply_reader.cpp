@@ -74,9 +74,17 @@ enum Role { X, Y, Z, Red, Green, Blue, Corners, Other, RoleCount };
 Role role_of(std::string_view name)
 {
     constexpr std::pair<std::string_view, Role> roles[] = {
-        {"x", X}, {"y", Y}, {"z", Z}, {"red", Red}, {"green", Green}, {"blue", Blue},
-        {"diffuse_red", Red}, {"diffuse_green", Green}, {"diffuse_blue", Blue},
-        {"vertex_indices", Corners}, {"vertex_index", Corners},
+        {"x", X},
+        {"y", Y},
+        {"z", Z},
+        {"red", Red},
+        {"green", Green},
+        {"blue", Blue},
+        {"diffuse_red", Red},
+        {"diffuse_green", Green},
+        {"diffuse_blue", Blue},
+        {"vertex_indices", Corners},
+        {"vertex_index", Corners},
     };
     const auto found = std::ranges::find(roles, name, &std::pair<std::string_view, Role>::first);
     return found == std::end(roles) ? Other : found->second;
@@ -135,8 +143,8 @@ private:
             const std::string_view keyword = take_word(words);
             if (keyword == "end_header")
                 return true;
-            if ((keyword == "format" && !set_format(take_word(words))) || (keyword == "element" && !add_element(words)) ||
-                (keyword == "property" && !add_property(words)))
+            if ((keyword == "format" && !set_format(take_word(words))) ||
+                (keyword == "element" && !add_element(words)) || (keyword == "property" && !add_property(words)))
                 return refuse("ply: cannot understand \"%.64s\"\n", std::string(line).c_str());
         }
         return refuse("No end_header found!\n");
@@ -189,7 +197,8 @@ private:
         const bool is_vertex = element.name == "vertex", is_face = element.name == "face";
         const bool is_complete = is_vertex ? element.has(X) && element.has(Y) && element.has(Z) : element.has(Corners);
         if (element.count > 0 && (is_vertex || is_face) && !is_complete)
-            return refuse("ply: a %s lacks its %s\n", element.name.c_str(), is_vertex ? "coordinates" : "vertex indices");
+            return refuse("ply: a %s lacks its %s\n", element.name.c_str(),
+                          is_vertex ? "coordinates" : "vertex indices");
         if (element.properties.empty())
             return true;
 
@@ -249,7 +258,8 @@ private:
         std::string_view& source = format_ == Format::Text ? line : rest_;
 
         for (const Property& property : element.properties) {
-            const std::optional<double> value = take(source, property.count_type ? *property.count_type : *property.type);
+            const std::optional<double> value =
+                take(source, property.count_type ? *property.count_type : *property.type);
             if (!value || (property.count_type && !read_list(source, property, *value, record)))
                 return false;
             const bool is_color = property.role >= Red && property.role <= Blue;
