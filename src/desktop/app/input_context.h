@@ -78,9 +78,15 @@ public:
     void dispatch(Action action, const QString& text) { invoke(action, QGenericArgument("QString", &text)); }
     void dispatch(Action action, QSize size) { invoke(action, QGenericArgument("QSize", &size)); }
     void dispatch(Action action, LumNode* node) { invoke(action, QGenericArgument("LumNode*", &node)); }
-    void dispatch(Action action, LumNode_animation* node) { invoke(action, QGenericArgument("LumNode_animation*", &node)); }
+    void dispatch(Action action, LumNode_animation* node)
+    {
+        invoke(action, QGenericArgument("LumNode_animation*", &node));
+    }
     void dispatch(Action action, LumUndo_elem* element) { invoke(action, QGenericArgument("LumUndo_elem*", &element)); }
-    void dispatch(Action action, zevRT_shader_params* edit) { invoke(action, QGenericArgument("zevRT_shader_params*", &edit)); }
+    void dispatch(Action action, zevRT_shader_params* edit)
+    {
+        invoke(action, QGenericArgument("zevRT_shader_params*", &edit));
+    }
     void dispatch(Action action, const LogEntry& entry) { invoke(action, QGenericArgument("LogEntry", &entry)); }
 
 private:
