@@ -71,6 +71,7 @@ public:
         AwaitsInput = 0x40,
         MergesOnUpdate = 0x80,
         MovesTextures = 0x100,
+        KeptWhenEmpty = 0x200,
         DropsUnmatched = 0x400,
         Deleted = 0x800,
     };

@@ -62,6 +62,7 @@ public:
         OwnedByInstance = 0x1000,
         Hidden = 0x4000,
         Deleted = 0x8000,
+        HasEmissiveMaterial = 0x20000, ///< as of the time when the object was read
         LightHidesGeometry = 0x80000,
         PlacedAbsolutely = 0x100000,
         DefaultFlags = CausticsTrace | CausticsStore | AmbientTrace | AmbientStore,

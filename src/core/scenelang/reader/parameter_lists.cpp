@@ -7,7 +7,7 @@ namespace scenelang {
 namespace {
 
 /// Appends the words of a block of the same kind.
-void join(ArrayBlock& block, const ArrayBlock& more)
+void join(BinaryArray& block, const BinaryArray& more)
 {
     if (more.word_count == 0)
         return;
@@ -22,7 +22,7 @@ void join(ArrayBlock& block, const ArrayBlock& more)
     block.word_count += more.word_count;
 }
 
-void append_elements(zevScene_api& api, const ArrayBlock& block)
+void append_elements(zevScene_api& api, const BinaryArray& block)
 {
     const zevType element = block.element;
     const size_t stride = words_per_element(element);
@@ -113,9 +113,9 @@ void Parser::read_array_element()
 /// All blocks between the brackets make one array.
 void Parser::read_binary_array(const char* name)
 {
-    std::vector<ArrayBlock> runs;
+    std::vector<BinaryArray> runs;
     while (peek().kind == Token::Block) {
-        ArrayBlock& block = take().block;
+        BinaryArray& block = take().block;
         if (!runs.empty() && runs.back().element == block.element && runs.back().words)
             join(runs.back(), block);
         else if (block.element != zevNO_TYPE)
@@ -134,7 +134,7 @@ void Parser::read_binary_array(const char* name)
         api_.parameter(name, zev_array_of(element), &array);
     } else {
         api_.begin_array(name);
-        for (const ArrayBlock& run : runs)
+        for (const BinaryArray& run : runs)
             append_elements(api_, run);
         api_.end_array();
     }

@@ -408,7 +408,7 @@ bool Scanner::scan_block(Token& token)
     add_lines(1 + count / values_per_line);
 
     const size_t size = size_t(count) * block_word_size;
-    ArrayBlock block;
+    BinaryArray block;
     if (size > 0) {
         block.words.reset(static_cast<std::byte*>(zev_malloc(size)));
         if (!block.words)

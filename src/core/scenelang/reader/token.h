@@ -54,7 +54,7 @@ private:
 };
 
 /// The words of a binary array block, unscrambled.
-struct ArrayBlock {
+struct BinaryArray {
     zevType element = zevNO_TYPE; ///< None for a block of an unknown kind.
     zevBlock<std::byte> words;
     size_t word_count = 0;
@@ -68,7 +68,7 @@ struct Token {
     int32_t integer = 0; ///< Integer and Boolean. Identifiers and flags above the signed range wrap around.
     float real = 0;      ///< Integer and Float.
     std::string text;    ///< The strings, a variable's name, and the bytes of Data.
-    ArrayBlock block;
+    BinaryArray block;
 };
 
 /// Thrown to end a parse; the reason has been reported.
