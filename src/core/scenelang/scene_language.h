@@ -8,6 +8,8 @@
 
 // The ways into the scene language: the parser, and the three implementations of the interface that it drives.
 
+class zevSafe_file;
+
 /// The highest version that a file's header or version statement may name.
 inline constexpr int zevSCENE_FILE_VERSION = 6;
 
@@ -30,6 +32,9 @@ std::unique_ptr<zevScene_api> zev_make_scene_builder(zevScene& scene);
 /// The writer owns the stream and closes it when it is destroyed. Ask `good` after `finish` for the outcome.
 std::unique_ptr<zevScene_api> zev_make_scene_writer(FILE* stream, bool binary_arrays);
 std::unique_ptr<zevScene_api> zev_make_scene_writer(const char* path, bool binary_arrays);
+
+/// The file stays the caller's, who commits it after `finish` when the writer is `good`.
+std::unique_ptr<zevScene_api> zev_make_scene_writer(zevSafe_file& file, bool binary_arrays);
 
 /// Sends nothing before `connect`.
 std::unique_ptr<zevScene_api> zev_make_scene_link();

@@ -1,6 +1,5 @@
 #include "core/scenelang/writer/scene_writer.h"
 
-#include "core/scene/platform/files.h"
 #include "core/scenelang/scene_language.h"
 
 namespace {
@@ -41,9 +40,9 @@ const char* slot_keyword(zevShader_type slot)
 scenelang::TextOutput output_to(const char* path)
 {
     if (FILE* stream = zev_fopen_path(path, "wb+"))
-        return {stream, true};
+        return {stream, scenelang::TextOutput::Owned};
     zev_error("Cannot open \"%s\" (using stdout)\n", path);
-    return {stdout, false};
+    return {stdout, scenelang::TextOutput::Substitute};
 }
 
 uint32_t initial_flags(bool binary_arrays)
@@ -63,13 +62,23 @@ std::unique_ptr<zevScene_api> zev_make_scene_writer(const char* path, bool binar
     return std::make_unique<zevScene_writer>(path, binary_arrays);
 }
 
+std::unique_ptr<zevScene_api> zev_make_scene_writer(zevSafe_file& file, bool binary_arrays)
+{
+    return std::make_unique<zevScene_writer>(file, binary_arrays);
+}
+
 zevScene_writer::zevScene_writer(FILE* stream, bool binary_arrays)
-    : out_(stream, stream != nullptr), api_flags_(initial_flags(binary_arrays))
+    : out_(stream, scenelang::TextOutput::Owned), api_flags_(initial_flags(binary_arrays))
 {
 }
 
 zevScene_writer::zevScene_writer(const char* path, bool binary_arrays)
     : out_(output_to(path)), api_flags_(initial_flags(binary_arrays))
+{
+}
+
+zevScene_writer::zevScene_writer(zevSafe_file& file, bool binary_arrays)
+    : out_(file.stream(), scenelang::TextOutput::Borrowed), api_flags_(initial_flags(binary_arrays))
 {
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/scene/hierarchy/object.h"
+#include "core/scene/platform/files.h"
 #include "core/scenelang/binary_block.h"
 #include "core/scenelang/matrix_keeper.h"
 #include "core/scenelang/writer/text_output.h"
@@ -14,6 +15,7 @@ class zevScene_writer final : public scenelang::MatrixKeeper {
 public:
     zevScene_writer(FILE* stream, bool binary_arrays);
     zevScene_writer(const char* path, bool binary_arrays);
+    zevScene_writer(zevSafe_file& file, bool binary_arrays);
     ~zevScene_writer() override;
 
     zevGroup* finish() override;

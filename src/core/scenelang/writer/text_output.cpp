@@ -10,8 +10,7 @@ namespace scenelang {
 
 TextOutput::~TextOutput()
 {
-    flush();
-    if (stream_ && stream_ != stdout)
+    if (closes_)
         check(std::fclose(stream_) == 0);
 }
 

@@ -16,8 +16,13 @@ struct ShaderText {
 /// Where the writer's text goes: to a stream, or into a shader's text. The first failure is reported and remembered.
 class TextOutput {
 public:
-    /// Takes over the stream, unless it is the standard output. Without one nothing is written.
-    TextOutput(FILE* stream, bool good) : stream_(stream), good_(good) {}
+    enum Stream { Owned, Borrowed, Substitute };
+
+    /// Without a stream nothing is written. That, and a substitute for the one that was wanted, count as failures.
+    TextOutput(FILE* stream, Stream kind)
+        : stream_(stream), closes_(stream && stream != stdout && kind == Owned), good_(stream && kind != Substitute)
+    {
+    }
     ~TextOutput();
     TextOutput(const TextOutput&) = delete;
     TextOutput& operator=(const TextOutput&) = delete;
@@ -60,6 +65,7 @@ private:
     void check(bool succeeded);
 
     FILE* stream_;
+    bool closes_;
     bool good_;
     std::string held_back_;
 };
