@@ -75,6 +75,7 @@ struct alignas(64) zevRay {
     zevVector shading_normal;
     float hit_u, hit_v; ///< the weights of the triangle's second and third corner
     int hit_triangle;
+    float hit_error; ///< how far a ray must be lifted off the hit so that it cannot meet the same surface there
     unsigned tests;
 
     // Light

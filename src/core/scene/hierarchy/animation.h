@@ -24,6 +24,8 @@ public:
 
     virtual bool init(zevScene&) { return true; }
     virtual bool exit(zevScene&) { return true; }
+
+    /// Copies the members of the derived class byte for byte; a class that owns anything overrides it.
     virtual zevAnimation* clone() const;
     virtual int get_pivot_id() const { return -1; }
     virtual void set_pivot_id(int) {}
@@ -59,4 +61,8 @@ public:
 /// Returns the previous evaluator. The evaluator must live as long as the scene.
 zevAnimation_evaluator* zev_register_animation_evaluator(zevScene& scene, zevAnimation_evaluator* evaluator);
 bool zev_animation_eval(zevScene& scene, float time);
-zevGroup_item* zev_merge_camera_animations(zevGroup_item* old_items, zevGroup_item* new_items);
+
+/// The new animations, behind those old ones that the user made and that no new one replaces. The rest is destroyed,
+/// and erased from the identifiers of `scene`.
+zevGroup_item* zev_merge_camera_animations(zevGroup_item* old_items, zevGroup_item* new_items,
+                                           zevScene* scene = nullptr);

@@ -41,7 +41,13 @@ struct zevGroup_item {
     /// Mode 1 gives the centre of the item, any other its origin.
     bool get_pivot_point(zevVector& point, int mode) const;
 
+    /// The copy has this item's identifier and no owner. An instance of one part becomes a plain object.
     zevGroup_item* clone(zevScene& scene, bool new_object_ids) const;
+    static zevGroup_item* clone_list(zevScene& scene, const zevGroup_item* first);
+
+    /// The animations of the item's object or camera; null when it has none.
+    zevGroup_item* attached_animations() const;
+    void print_type(int indent) const;
 
     ZEV_FLAG_ACCESS
 
@@ -60,6 +66,9 @@ struct zevGroup_item {
     zevGroup_item_type type;
     uint32_t flags = Enabled;
 };
+
+/// Deletes a list of items with all they own. With a scene, their identifiers are erased from it.
+void zev_group_items_destroy(zevGroup_item* first, zevScene* scene = nullptr);
 
 /// A node of the scene hierarchy, made with `new`. It owns its items and all they hold but cameras.
 /// One thread at a time edits it, and only while no ray is under way.
@@ -94,6 +103,8 @@ public:
     void set_accel(zevObject* object);
 
     zevGroup* find_group(const char* name) const;
+
+    /// Destroys the child. The scene's lists of objects and lights are made again without it.
     void remove_group(zevGroup* child);
     static void merge_groups(zevGroup* into, zevGroup* from);
     bool is_empty() const;
@@ -152,6 +163,20 @@ public:
     bool installed; ///< false for a group that only defines content for instances
     bool combine_input = true;
     bool input_set = false;
+
+private:
+    void insert(zevGroup_item* item, zevGroup_item* after);
+    void take_ownership(zevGroup_item& item);
+    void unlink(zevGroup_item* item, zevGroup_item* previous);
+    void retire(zevGroup_item* item);
+    void find_first_object();
+    zevScene* find_scene() const;
+    void update_transform();
+    void merge_objects();
+
+    /// Items that have left the list. They live on with the group, as the scene's lists name them until the hierarchy
+    /// is installed again, and the scene builder's tables even longer.
+    zevGroup_item* retired_items_ = nullptr;
 };
 
 /// Makes a group at the front of `parent` and returns its item.
@@ -159,6 +184,11 @@ zevGroup_item* zev_group_add(zevScene& scene, zevGroup* parent, const char* name
 
 zevGroup* zev_scene_hierarchy_get(const zevScene& scene);
 zevGroup* zev_scene_hierarchy_last_import(const zevScene& scene);
+
+/// Recomputes the bounding boxes and centres for the scene at time 0.
 void zev_scene_hierarchy_update_locations(zevScene& scene);
+
+/// Does nothing: meshes are split when they are imported, by `zev_scene_hierarchy_check_and_fix_meshes`.
+inline void zev_scene_hierarchy_split_multi_material_meshes(zevScene&) {}
 void zev_scene_hierarchy_merge(zevGroup* group, bool merge_groups, bool merge_objects);
 bool zev_scene_hierarchy_check_and_fix_meshes(zevScene& scene);

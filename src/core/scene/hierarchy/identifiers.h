@@ -77,6 +77,9 @@ void zev_group_item_remap_identifiers(zevScene& scene, zevGroup_item* item);
 /// The same for a whole group; null stands for the root.
 void zev_scene_hierarchy_remap_identifiers(zevScene& scene, zevGroup* group);
 
+/// Erases the entries of the item and of all it holds.
+void zev_group_item_forget(zevScene& scene, const zevGroup_item& item);
+
 // Objects
 void zev_object_id_map_init(zevScene& scene);
 

@@ -2,9 +2,11 @@
 
 #include "core/scene/math/matrix.h"
 #include "core/scene/platform/flags.h"
+#include "core/scene/platform/memory.h"
 
 #include <memory>
 #include <span>
+#include <vector>
 
 class zevGroup;
 class zevScene;
@@ -15,27 +17,39 @@ struct zevTex_area;
 
 struct zevObj_transform {
     zevMatrix world_to_object;
-    zevMatrix object_to_world;
-    zevMatrix local; ///< as given in the scene, before the groups above
+    zevMatrix object_to_world; ///< all the way, whatever accelerators and instances hold the object
+    zevMatrix local;           ///< as given in the scene, before the groups above
 };
 
 /// A request to an object; an answer other than 0 means that it was understood.
 enum zevObj_info : int32_t {
     zevOBJ_MESH = 3,                 ///< zevTrimesh: becomes a borrowed view of the mesh, in object space
-    zevOBJ_MATERIALS = 4,            ///< zevMaterial**: receives the array; the answer is its length
+    zevOBJ_MATERIALS = 4,            ///< a zevMaterial** variable: receives the array; the answer is its length
     zevOBJ_NORMAL_DIFFERENTIALS = 5, ///< zevRay: receives `dnormal_dx` and `dnormal_dy`
     zevOBJ_SET_MATERIAL = 6,         ///< zevMaterial
-    zevOBJ_WRITE = 108,              ///< writes the object's definition through a scene writer
+    zevOBJ_WRITE = 108,              ///< zevScene_api: receives the object's geometry or accel statement
     zevOBJ_VERTEX_COUNT = 109,       ///< the answer is the count
-    zevOBJ_PICK_VALUE = 113,
-    zevOBJ_SET_ROUNDED_EDGES = 114, ///< zevRounded_edges
-    zevOBJ_GET_ROUNDED_EDGES = 115, ///< zevRounded_edges
+    zevOBJ_WRITE_DEFINITION = 110,   ///< zevScene_api: receives the geometry as a definition of the object's name
+    zevOBJ_SHARE = 111,              ///< zevScene: copies are about to be made, which files should hold only once
+    zevOBJ_SET_MOTION = 112,         ///< zevMotion
+    zevOBJ_PICK_VALUE = 113,         ///< the answer is the number of the triangle that the ray hit
+    zevOBJ_SET_ROUNDED_EDGES = 114,  ///< zevRounded_edges
+    zevOBJ_GET_ROUNDED_EDGES = 115,  ///< zevRounded_edges
 };
 
 struct zevRounded_edges {
     float radius = 0;
     float angle = 30; ///< degrees; flatter edges stay as they are
 };
+
+/// Where an object is at one time of the exposure. The matrix acts after the object's local transform.
+struct zevMotion_key {
+    float time;
+    zevMatrix matrix;
+};
+
+/// In the order of time.
+using zevMotion = std::vector<zevMotion_key>;
 
 class zevPlane {
 public:
@@ -68,7 +82,9 @@ public:
         DefaultFlags = CausticsTrace | CausticsStore | AmbientTrace | AmbientStore,
     };
 
+    zevObject() = default;
     virtual ~zevObject();
+    zevObject& operator=(const zevObject&) = delete;
 
     /// On a hit between the ray's `epsilon` and `distance`, shortens the ray and sets its `object`. An accelerator
     /// settles a shadow ray by itself: it filters `shadow_colour` or clears it.
@@ -110,7 +126,16 @@ public:
     virtual zevObject* split(zevScene&) const { return nullptr; }
     virtual zevObject* clone() const { return nullptr; }
     virtual bool check_and_correct(zevScene& scene);
+
+    /// An instance also carries its placement over to what it shows.
     virtual void update_transform(const zevMatrix& matrix) { apply_transform(matrix); }
+
+    /// The object will never be seen again and may give up its memory.
+    virtual void discard_geometry() {}
+
+    const zevMatrix& local_matrix() const { return transform ? transform->local : identity_; }
+    const zevMatrix& world_matrix() const { return transform ? transform->object_to_world : identity_; }
+    bool is_visible() const { return !has(Hidden | Deleted); }
 
     void set_local_transform(const zevMatrix& matrix);
     void set_transform(const zevMatrix& matrix);
@@ -136,8 +161,24 @@ public:
     const char* name = nullptr; ///< in the scene's string pool
     uint32_t flags = 0;
     int id = -1;
+
+protected:
+    /// For `clone`: the copy has no animations and is linked to nothing.
+    zevObject(const zevObject& other);
+
+private:
+    static constexpr zevMatrix identity_{};
 };
 
+/// Null when out of memory.
+template <class T, class... Arguments>
+T* zev_object_make(Arguments&&... arguments)
+{
+    void* block = zev_malloc2(sizeof(T), zevMEMORY_GEOMETRY);
+    return block ? ::new (block) T(std::forward<Arguments>(arguments)...) : nullptr;
+}
+
+/// Also ends the object's animations and, for an instance, what it shows.
 void zev_object_destroy(zevObject* object);
 int zev_number_of_vertices(zevObject* object);
 

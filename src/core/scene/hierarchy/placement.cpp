@@ -1,0 +1,249 @@
+// Where the parts of the hierarchy are: transforms, bounding boxes, and the flattening into the scene's lists.
+
+#include "core/scene/hierarchy/animation.h"
+#include "core/scene/hierarchy/group.h"
+#include "core/scene/hierarchy/light.h"
+#include "core/scene/hierarchy/object.h"
+#include "core/scene/scene.h"
+
+namespace {
+
+/// A list through the records' `next` members that can be continued in constant time.
+template <class T>
+struct Chain {
+    T* first = nullptr;
+    T* last = nullptr;
+
+    void append(T* record)
+    {
+        record->next = nullptr;
+        append({record, record});
+    }
+
+    void append(const Chain& other)
+    {
+        if (!other.first)
+            return;
+        (last ? last->next : first) = other.first;
+        last = other.last;
+    }
+};
+
+struct Contents {
+    Chain<zevObject> objects;
+    Chain<zevLight> lights;
+
+    void append(const Contents& other)
+    {
+        objects.append(other.objects);
+        lights.append(other.lights);
+    }
+};
+
+bool is_part(const zevGroup_item& item)
+{
+    return item.type == zevITEM_OBJECT || item.type == zevITEM_INSTANCE;
+}
+
+void place(zevObject& object, const zevGroup& group, const zevMatrix& group_to_world)
+{
+    if (group.combine_input) {
+        object.set_transform(object.local_matrix() * group_to_world);
+    } else {
+        object.set_transform(object.local_matrix() * group.local_transform * group.input_transform);
+        object.set(zevObject::PlacedAbsolutely);
+    }
+    if (object.has(zevObject::Instance))
+        object.update_transform({});
+}
+
+void aim_animations_at(zevGroup_item& item)
+{
+    for (zevGroup_item& attached : zev_linked(item.attached_animations()))
+        attached.animation->target = &item;
+}
+
+void push_transform_down(zevGroup& group, const zevMatrix& group_to_world)
+{
+    group.world_transform = group_to_world;
+    for (zevGroup_item& item : group.items()) {
+        if (is_part(item))
+            place(*item.object, group, group_to_world);
+        else if (item.type == zevITEM_GROUP && item.group->installed)
+            push_transform_down(*item.group, item.group->transform * group_to_world);
+    }
+}
+
+void update_texture_chain(zevGroup& group, const zevMatrix& parent_chain)
+{
+    zevMatrix& chain = group.texture_chain;
+    chain = group.combine_input ? group.input_transform * parent_chain : parent_chain;
+    if (group.texture_transform)
+        chain = *group.texture_transform * chain;
+    if (group.has(zevGroup::MovesTextures))
+        chain = group.local_transform * chain;
+}
+
+/// Nothing below a group that is not `shown` is entered into the scene.
+Contents build_hierarchy(zevGroup& group, zevScene& scene, const zevMatrix& parent_to_world,
+                         const zevMatrix& parent_chain, bool shown)
+{
+    group.world_transform = group.transform * parent_to_world;
+    update_texture_chain(group, parent_chain);
+    const zevMatrix& to_world = group.combine_input ? group.world_transform : parent_to_world;
+
+    Contents own, below;
+    for (zevGroup_item& item : group.items()) {
+        const bool enabled = item.has(zevGroup_item::Enabled);
+        if (item.holds_object()) {
+            item.object->group = &group;
+            item.object->parent = nullptr;
+        }
+
+        if (is_part(item) && enabled) {
+            place(*item.object, group, to_world);
+            own.objects.append(item.object);
+            if (shown)
+                zev_add_renderable_object(scene, item.object);
+        } else if (item.type == zevITEM_LIGHT && enabled) {
+            own.lights.append(item.light);
+        } else if (item.type == zevITEM_GROUP && item.group->installed) {
+            const Contents child = build_hierarchy(*item.group, scene, to_world, group.texture_chain, shown && enabled);
+            if (enabled)
+                below.append(child);
+        } else if (item.type == zevITEM_ANIMATION) {
+            item.animation->target = group.own_item;
+        }
+        aim_animations_at(item);
+    }
+    own.append(below);
+
+    if (group.accel) {
+        group.accel->set_objects(own.objects.first);
+        own.objects = {};
+        own.objects.append(group.accel);
+    }
+    return own;
+}
+
+/// The group that a group item stands for or an animation item moves; null for other items.
+const zevGroup* group_of(const zevGroup_item& item)
+{
+    return item.type == zevITEM_GROUP ? item.group : item.type == zevITEM_ANIMATION ? item.owner : nullptr;
+}
+
+} // namespace
+
+void zevGroup::update_transform()
+{
+    transform = combine_input ? local_transform * input_transform : local_transform;
+}
+
+void zevGroup::set_local_transform(const zevMatrix& matrix)
+{
+    local_transform = matrix;
+    update_transform();
+}
+
+void zevGroup::set_input_transform(const zevMatrix& matrix, bool append)
+{
+    input_transform = append && !has(AwaitsInput) ? input_transform * matrix : matrix;
+    set(AwaitsInput, false);
+    combine_input &= append;
+    input_set = true;
+    update_transform();
+}
+
+void zevGroup::apply_local_transform(const zevMatrix& matrix)
+{
+    set_local_transform(matrix * local_transform);
+
+    zevMatrix to_world = transform;
+    for (const zevGroup* above = parent; above; above = above->parent)
+        to_world *= above->transform;
+    push_transform_down(*this, to_world);
+    compute_bounding_boxes();
+}
+
+void zevGroup::compute_bounding_boxes()
+{
+    local_bounds = world_bounds = {};
+    for (zevGroup_item& item : items()) {
+        if (is_part(item)) {
+            const zevBox local = item.object->get_local_bounding_box();
+            const zevBox world = item.object->get_bounding_box();
+            item.local_center = local.center();
+            item.world_center = world.center();
+            local_bounds.extend(local);
+            world_bounds.extend(world);
+        } else if (item.type == zevITEM_GROUP) {
+            item.group->compute_bounding_boxes();
+            local_bounds.extend(item.group->local_bounds);
+            world_bounds.extend(item.group->world_bounds);
+        }
+    }
+    own_item->local_center = local_bounds.center();
+    own_item->world_center = world_bounds.center();
+}
+
+void zevGroup::install_hierarchy(zevScene& into)
+{
+    into.renderable_objects.clear();
+    const Contents contents = installed ? build_hierarchy(*this, into, {}, {}, true) : Contents{};
+    into.objects = contents.objects.first;
+
+    Chain<zevLight> active, parked;
+    for (zevLight& light : zev_linked(contents.lights.first))
+        (light.has(zevLight::Hidden | zevLight::Deleted) ? parked : active).append(&light);
+    into.lights = active.first;
+    into.parked_lights = parked.first;
+}
+
+bool zevGroup_item::get_local_center(zevVector& center) const
+{
+    const zevGroup* whole = group_of(*this);
+    if (whole || is_part(*this))
+        center = whole ? whole->local_bounds.center() : local_center;
+    return whole || is_part(*this);
+}
+
+bool zevGroup_item::get_center(zevVector& center) const
+{
+    const zevGroup* whole = group_of(*this);
+    if (whole || is_part(*this))
+        center = whole ? whole->world_bounds.center() : world_center;
+    return whole || is_part(*this);
+}
+
+bool zevGroup_item::get_transform(zevMatrix& transform) const
+{
+    const zevGroup* whole = group_of(*this);
+    if (whole)
+        transform = whole->world_transform;
+    else if (is_part(*this))
+        transform = owner ? object->local_matrix() * owner->world_transform : object->local_matrix();
+    return whole || is_part(*this);
+}
+
+bool zevGroup_item::get_pivot_point(zevVector& point, int mode) const
+{
+    zevMatrix transform;
+    if (!get_transform(transform))
+        return false;
+
+    point = {};
+    if (mode == 1)
+        get_local_center(point);
+    point = transform.transform_pos(point);
+    return true;
+}
+
+void zev_scene_hierarchy_update_locations(zevScene& scene)
+{
+    const float time = scene.options.animation_time;
+    if (time != 0)
+        zev_animation_eval(scene, 0);
+    scene.root->compute_bounding_boxes();
+    if (time != 0)
+        zev_animation_eval(scene, time);
+}
