@@ -33,6 +33,7 @@ enum zevRay_type : uint32_t {
 struct alignas(64) zevRay {
     enum State : uint32_t {
         HitLightGeometry = 0x1,
+        GathersFromBehind = 0x2, ///< the hemisphere of an ambient record starts just behind the surface
         HasDifferentials = 0x4,
         DifferentialsAtHit = 0x8,
         HasNormalDifferentials = 0x10,

@@ -35,9 +35,9 @@ struct zevOptions {
         Depth = 0x4,
         Normal = 0x8,
         Motion = 0x10,
-        Albedo = 0x20,
+        Ambient = 0x20, ///< the indirect light
         Direct = 0x40,
-        Indirect = 0x80,
+        Illumination = 0x80, ///< both together
         Floats = 0x100,
     };
 

@@ -4,6 +4,8 @@
 #include "core/scene/platform/text.h"
 #include "core/scene/scene.h"
 
+#include <cstring>
+
 namespace {
 
 constexpr int first_channel_shift = 16;
@@ -55,4 +57,31 @@ int zev_pixel_buffer_get(const zevRay& ray, float* destination)
 {
     std::ranges::copy(ray.thread->pixel_buffer, destination);
     return int(ray.thread->pixel_buffer.size());
+}
+
+void zev_write_elements(const zevRay& primary, const zevColor& colour, float* vector)
+{
+    const uint32_t wanted = primary.scene->options.element_flags;
+    const auto put = [&](zevOptions::Element element, const auto& value) {
+        if (wanted & element) {
+            std::memcpy(vector, &value, sizeof value);
+            vector += sizeof value / sizeof(float);
+        }
+    };
+    const bool hit = primary.object;
+    const auto own = [&](const zevThread_data::Tagged_colour& term) {
+        return hit && term.ray_id == primary.id ? term.colour : zevColor{};
+    };
+    const zevColor indirect = own(primary.thread->indirect), direct = own(primary.thread->direct);
+
+    put(zevOptions::Rgb, colour);
+    put(zevOptions::Alpha, primary.coverage);
+    put(zevOptions::Depth, hit ? float(primary.distance) : 0.0f);
+    put(zevOptions::Normal, hit ? zevVectorf(primary.hit_norm) : zevVectorf{});
+    put(zevOptions::Motion, zevVectorf{});
+    put(zevOptions::Ambient, indirect);
+    put(zevOptions::Direct, direct);
+    put(zevOptions::Illumination, indirect + direct);
+    if (wanted & zevOptions::Floats)
+        zev_pixel_buffer_get(primary, vector);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+struct zevColor;
 struct zevRay;
 
 // Extra float channels of the sample under way. Shaders write them; the image samplers copy them behind the colour.
@@ -19,3 +20,6 @@ void zev_pixel_buffer_put(const zevRay& ray, const float* values, int id);
 
 /// Copies all channels and returns their number.
 int zev_pixel_buffer_get(const zevRay& ray, float* destination);
+
+/// Writes the scene's `element_count` floats for a primary ray that has been traced to `colour`.
+void zev_write_elements(const zevRay& primary, const zevColor& colour, float* vector);
