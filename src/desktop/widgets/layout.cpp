@@ -1,0 +1,93 @@
+#include "desktop/widgets/layout.h"
+
+#include <QGroupBox>
+#include <QLabel>
+
+namespace LumLayout {
+namespace {
+
+template <class Layout>
+Layout* makeLayout(Metrics metrics)
+{
+    auto* layout = new Layout;
+    if (metrics.spacing >= 0)
+        layout->setSpacing(metrics.spacing);
+    if (metrics.margin >= 0)
+        layout->setContentsMargins(QMargins() + metrics.margin);
+    return layout;
+}
+
+QWidget* widgetOf(const Item& item)
+{
+    if (const auto* text = std::get_if<QString>(&item.content))
+        return new QLabel(*text);
+    const auto* widget = std::get_if<QWidget*>(&item.content);
+    return widget ? *widget : nullptr;
+}
+
+template <class Box>
+Box* makeBox(std::initializer_list<Item> items, Metrics metrics)
+{
+    Box* box = makeLayout<Box>(metrics);
+    for (const Item& item : items) {
+        if (QWidget* widget = widgetOf(item))
+            box->addWidget(widget, item.stretch, item.alignment);
+        else if (const auto* layout = std::get_if<QLayout*>(&item.content))
+            box->addLayout(*layout, item.stretch);
+        else if (const auto* space = std::get_if<Space>(&item.content))
+            item.stretch > 0 ? box->addStretch(item.stretch) : box->addSpacing(space->pixels);
+    }
+    return box;
+}
+
+} // namespace
+
+Item grow(Item item, int stretch)
+{
+    item.stretch = stretch;
+    return item;
+}
+
+Item aligned(Item item, Qt::Alignment alignment)
+{
+    item.alignment = alignment;
+    return item;
+}
+
+QHBoxLayout* row(std::initializer_list<Item> items, Metrics metrics)
+{
+    return makeBox<QHBoxLayout>(items, metrics);
+}
+
+QVBoxLayout* column(std::initializer_list<Item> items, Metrics metrics)
+{
+    return makeBox<QVBoxLayout>(items, metrics);
+}
+
+QFormLayout* form(std::initializer_list<std::pair<QString, Item>> rows, Metrics metrics)
+{
+    auto* form = makeLayout<QFormLayout>(metrics);
+    for (const auto& [label, field] : rows) {
+        if (QWidget* widget = widgetOf(field))
+            form->addRow(label, widget);
+        else if (const auto* layout = std::get_if<QLayout*>(&field.content))
+            form->addRow(label, *layout);
+    }
+    return form;
+}
+
+QGroupBox* group(const QString& title, QLayout* layout)
+{
+    auto* box = new QGroupBox(title);
+    box->setLayout(layout);
+    return box;
+}
+
+QWidget* panel(QLayout* layout)
+{
+    auto* widget = new QWidget;
+    widget->setLayout(layout);
+    return widget;
+}
+
+} // namespace LumLayout

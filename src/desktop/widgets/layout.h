@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QBoxLayout>
+#include <QFormLayout>
+
+#include <variant>
+
+class QGroupBox;
+
+/// Layouts written the way they look:
+///
+///     using namespace LumLayout;
+///     setLayout(column({row({tr("Name:"), grow(nameEdit), browseButton}), stretch, buttons}));
+namespace LumLayout {
+
+struct Space {
+    int pixels = 0;
+};
+
+/// A widget, a nested layout, the text of a label, or empty space. A null widget is left out.
+struct Item {
+    Item(QWidget* widget) : content(widget) {}
+    Item(QLayout* layout) : content(layout) {}
+    Item(const QString& label) : content(label) {}
+    Item(Space space, int stretch = 0) : content(space), stretch(stretch) {}
+
+    std::variant<QWidget*, QLayout*, QString, Space> content;
+    int stretch = 0;
+    Qt::Alignment alignment;
+};
+
+inline const Item stretch{Space(), 1};
+Item grow(Item item, int stretch = 1);
+Item aligned(Item item, Qt::Alignment alignment);
+
+/// -1 keeps what the style says.
+struct Metrics {
+    int spacing = -1;
+    int margin = -1;
+};
+
+inline constexpr Metrics tight{0, 0};
+inline constexpr Metrics noMargin{-1, 0};
+
+QHBoxLayout* row(std::initializer_list<Item> items, Metrics metrics = {});
+QVBoxLayout* column(std::initializer_list<Item> items, Metrics metrics = {});
+
+/// Labels beside widgets or layouts.
+QFormLayout* form(std::initializer_list<std::pair<QString, Item>> rows, Metrics metrics = {});
+
+QGroupBox* group(const QString& title, QLayout* layout);
+
+/// A plain widget that holds the layout, so that all of it can be hidden or disabled at once.
+QWidget* panel(QLayout* layout);
+
+} // namespace LumLayout
