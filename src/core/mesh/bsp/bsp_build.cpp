@@ -73,7 +73,7 @@ private:
     void subdivide(size_t node, Cell cell)
     {
         const int method = tree_.method_;
-        std::optional<Split> split = method == SurfaceArea           ? subdivide4(cell)
+        std::optional<Split> split = method == SurfaceArea             ? subdivide4(cell)
                                      : method == Median || method == 2 ? subdivide3(cell)
                                                                        : subdivide_naive(cell);
         if (!split)

@@ -91,7 +91,8 @@ float zevTrimesh::point_compute_repulsive_forces(std::span<const point_sample> s
         for (const point_kdtree::Found& found : tree.locate_nearest(samples[i].position, neighborhood)) {
             const float distance = std::sqrt(found.distance_squared);
             if (distance > 0 && distance < radius)
-                forces[i] += (samples[i].position - samples[found.index].position) * ((radius - distance) / (4 * distance));
+                forces[i] +=
+                    (samples[i].position - samples[found.index].position) * ((radius - distance) / (4 * distance));
             if (distance > 1e-5f)
                 least_distance = std::min(least_distance, distance);
         }

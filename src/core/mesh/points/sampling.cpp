@@ -1,6 +1,7 @@
+#include "core/scene/math/sampling.h"
+
 #include "core/mesh/files/points.h"
 #include "core/mesh/mesh_internals.h"
-#include "core/scene/math/sampling.h"
 #include "core/scene/platform/messages.h"
 
 namespace {
