@@ -61,7 +61,7 @@ public:
 
     // Commands. The waiting operations must not be called from a render thread or between `lock` and `unlock`.
 
-    /// False when nobody can apply them now, as during a final render.
+    /// False when nobody can apply them now, as during a final render. Without a view the caller itself applies them.
     virtual bool wait_for_commands() = 0;
 
     /// Abandons the running pass when commands are waiting.
@@ -76,7 +76,7 @@ public:
     /// Commands are applied while the view is paused, too. Resuming never waits.
     virtual void set_paused(bool pause, bool wait) = 0;
 
-    /// Also true while the view rests of its own accord.
+    /// Also true while the view is about to pause, or rests of its own accord.
     virtual bool is_paused() = 0;
 
     /// No command is applied between the two, so the caller can read the scene and build shaders; the view goes on

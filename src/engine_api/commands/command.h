@@ -19,14 +19,14 @@ struct zevRT_rectangle {
 /// An edit that waits for the end of a pass. It names objects and materials by their identifiers, and does nothing
 /// when they have gone in the meantime.
 struct zevRT_command {
-    /// Each with its payload.
+    /// Each with its payload. Those that concern only the renderer have none: it takes the state's view settings.
     enum Kind : uint32_t {
         SetCamera = 1,         ///< Camera
         SetNamedCamera = 2,    ///< Camera; the flag stores the environment
         UseCamera = 3,         ///< name
         RemoveCamera = 4,      ///< name
         SetOwnEnvironment = 5, ///< Camera without a record
-        SetTint = 6,           ///< bool
+        SetTint = 6,
         Park = 7,
         RenderInBackground = 8, ///< path
         AddToQueue = 9,         ///< path
@@ -44,8 +44,8 @@ struct zevRT_command {
         ShowMaterialsByName = 21,     ///< pattern
         ApplyMaterialParameters = 23, ///< shader parameters
         FreeMaterialParameters = 24,  ///< shader parameters
-        SetFastUpdates = 25,          ///< bool
-        MoveGroup = 26,               ///< Move of a group
+        SetFastUpdates = 25,
+        MoveGroup = 26, ///< Move of a group
         DragGroup = 27,
         PlaceObject = 28, ///< Placement
         DragObject = 29,
@@ -87,19 +87,19 @@ struct zevRT_command {
         SetResolution = 65,        ///< Size
         SetDetailedIndirect = 66,  ///< bool
         SetRayBounces = 67,        ///< int
-        SetAlphaChannel = 68,      ///< bool
-        SetFloatDisplay = 69,      ///< bool
-        SetRowRange = 70,          ///< rectangle, of which the rows count
-        SetRegion = 71,            ///< rectangle
-        Restart = 72,              ///< nothing, or a new indirect trace level
-        SetPaused = 73,            ///< bool
-        SetStereo = 74,            ///< bool
-        SetReplaceSamples = 75,    ///< bool
-        SetEyeDistance = 76,       ///< float
-        SetThreadCount = 77,       ///< int
-        SetMeterScale = 78,        ///< float
-        Call = 79,                 ///< Callback
-        SetFocusedCaustics = 80,   ///< bool
+        SetAlphaChannel = 68,
+        SetFloatDisplay = 69,
+        SetRowRange = 70, ///< rectangle, of which the rows count
+        SetRegion = 71,   ///< rectangle
+        Restart = 72,     ///< nothing, or a new indirect trace level
+        SetPaused = 73,   ///< bool
+        SetStereo = 74,
+        SetReplaceSamples = 75,
+        SetEyeDistance = 76,
+        SetThreadCount = 77,     ///< int
+        SetMeterScale = 78,      ///< float
+        Call = 79,               ///< Callback
+        SetFocusedCaustics = 80, ///< bool
         SwapPhotonMaps = 81,
         SwapPhotonMapsWhenDue = 82, ///< Done
         Synchronise = 83,           ///< Done, or nothing

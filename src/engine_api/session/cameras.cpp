@@ -203,7 +203,6 @@ void zevRT_camera_own_environment(zevRT_state& state, const std::string& name, b
 
 void zevRT_camera_copy_environment(zevScene& scene, const zevRay& ray, zevShader& source, zevShader& target)
 {
-    zev_call_exit_shader(scene, &target);
     zev_shader_copy(scene, &source, &target);
     zev_call_info_shader(&ray, &target, zevEnv_request::BeginCopy, nullptr);
 

@@ -134,6 +134,9 @@ public:
     /// Whether rays take light from the photon maps. Changes only while no ray is under way.
     bool caustics_enabled = false;
 
+    /// The executor's turns until the images that a material edit has left unused are released.
+    int image_release_countdown = 0;
+
     zevRT_session_lock session_lock;
     std::mutex scene_lock;
     mutable std::mutex settings_lock;
@@ -144,6 +147,9 @@ public:
 
     std::atomic<bool> display_changed = false;
     std::atomic<bool> modified = false;
+
+    /// What has been asked for last, and what the view does.
+    std::atomic<bool> pause_requested = false;
     std::atomic<bool> paused = false;
 
     /// The view rests because nothing has changed for a while, or there is nothing to refine.

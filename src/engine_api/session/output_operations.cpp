@@ -1,0 +1,226 @@
+#include "engine_api/files/material_files.h"
+#include "engine_api/files/screenshot.h"
+#include "engine_api/realtime/renderer.h"
+#include "engine_api/render/final_render.h"
+#include "engine_api/session/local_api.h"
+
+namespace {
+
+using Command = zevRT_command;
+
+constexpr int smallest_image = 16;
+
+std::string path_in(const std::string& folder, const std::string& name)
+{
+    return folder.empty() ? name : folder + "/" + name;
+}
+
+/// The process that renders the job removes its file, which must therefore not be the image's.
+std::string job_path(const zevRT_output_settings& settings)
+{
+    if (settings.job_filename.size() >= 2)
+        return settings.job_filename;
+    return path_in(settings.render_folder, settings.render_filename + ".job.zsn");
+}
+
+template <class Action>
+class OnExit {
+public:
+    explicit OnExit(Action action) : action_(action) {}
+    OnExit(const OnExit&) = delete;
+    OnExit& operator=(const OnExit&) = delete;
+    ~OnExit() { action_(); }
+
+private:
+    Action action_;
+};
+
+} // namespace
+
+bool zevRT_local_api::is_busy()
+{
+    return busy_ || (state_ && state_->pending_writes > 0);
+}
+
+bool zevRT_local_api::set_busy(bool busy)
+{
+    return busy_.exchange(busy);
+}
+
+bool zevRT_local_api::last_write_failed()
+{
+    return state_ && state_->write_failed;
+}
+
+void zevRT_local_api::store_output_settings(const zevRT_output_settings& settings, bool with_path)
+{
+    const SessionGuard guard = lock_unless_held();
+    const std::scoped_lock lock(state_->settings_lock);
+    const std::string driver = settings.output_driver.empty() ? state_->output.output_driver : settings.output_driver;
+    state_->output = settings;
+    state_->output.output_driver = driver;
+    if (!with_path)
+        return;
+
+    state_->output_path = path_in(settings.render_folder, settings.animation_rendering ? settings.animation_filenames
+                                                                                       : settings.render_filename);
+    state_->options.max_render_time = settings.max_render_time;
+    state_->options.use_realtime_renderer = settings.use_realtime_renderer;
+    state_->options.render_caustics_quality = settings.render_caustics_quality;
+}
+
+bool zevRT_local_api::set_output_settings(const zevRT_output_settings& settings)
+{
+    if (!is_initialised())
+        return false;
+    store_output_settings(settings, true);
+    return true;
+}
+
+bool zevRT_local_api::get_output_settings(zevRT_output_settings& settings)
+{
+    if (!is_initialised())
+        return false;
+    const std::scoped_lock lock(state_->settings_lock);
+    settings = state_->output;
+    return true;
+}
+
+bool zevRT_local_api::render_image(const zevRT_output_settings& settings)
+{
+    if (!is_set_up())
+        return false;
+    const bool is_direct = settings.direct_render && !settings.apply_only;
+    const bool is_handed_over = !is_direct && (settings.render_in_background || settings.add_to_queue);
+
+    zevRT_output_settings job = settings;
+    if (job.render_indirect_trace_level == -1)
+        job.render_indirect_trace_level = std::max(-1, state_->options.indirect_trace_level);
+    if (!is_direct) {
+        job.render_width = std::max(job.render_width, smallest_image);
+        job.render_height = std::max(job.render_height, smallest_image);
+    }
+    if (settings.apply_only || is_handed_over) {
+        store_output_settings(job, true);
+        if (!settings.apply_only)
+            queue_write(settings.add_to_queue ? Command::AddToQueue : Command::RenderInBackground, job_path(settings));
+        return true;
+    }
+
+    // The settings are stored behind the queued commands, some of which change them.
+    if (!park())
+        return false;
+    const OnExit give_scene_back([&] {
+        state_->restart_caustics();
+        {
+            const std::scoped_lock lock(state_->settings_lock);
+            state_->output.render_indirect_trace_level = settings.render_indirect_trace_level;
+        }
+        unpark();
+    });
+    store_output_settings(job, !is_direct);
+    if (!is_direct)
+        zev_info("Rendering image\n");
+    const bool finished = zevRT_render_image(*state_, **ray_);
+    if (!is_direct)
+        zev_info("Done rendering image\n");
+    return finished;
+}
+
+void zevRT_local_api::queue_write(zevRT_command::Kind kind, const std::string& path)
+{
+    ++state_->pending_writes;
+    queue({kind, path});
+}
+
+void zevRT_local_api::queue_export(zevRT_command::Kind kind, const std::string& path)
+{
+    if (!is_initialised())
+        return;
+    if (is_busy() || path.empty()) {
+        zev_warning(is_busy() ? "Busy\n" : "Missing filename\n");
+        state_->write_failed = true;
+        return;
+    }
+    queue_write(kind, path);
+}
+
+void zevRT_local_api::save_scene(const std::string& path)
+{
+    queue_export(Command::SaveScene, path);
+}
+
+void zevRT_local_api::export_obj(const std::string& path)
+{
+    queue_export(Command::ExportObj, path);
+}
+
+bool zevRT_local_api::scene_modified(bool clear, bool set)
+{
+    if (!is_initialised())
+        return false;
+    return clear || set ? state_->modified.exchange(set) : state_->modified.load();
+}
+
+bool zevRT_local_api::save_screenshot(const std::string& name, bool store_camera, const zevRT_display_frame& frame)
+{
+    if (!is_initialised())
+        return false;
+    const zevRT_display_frame picture = frame ? frame : state_->renderer->frames().latest_display_frame();
+    const SessionGuard guard = lock_exclusively();
+    const std::scoped_lock lock(state_->scene_lock);
+    return zevRT_screenshot(*state_, name, store_camera, picture);
+}
+
+const zevRT_material_library_entry* zevRT_local_api::read_material_file(const std::string& path)
+{
+    if (!is_initialised())
+        return nullptr;
+    const SessionGuard guard = lock_unless_held();
+    std::optional<zevRT_material_library_entry> entry = zevRT_read_material_file(*state_, path);
+    return entry ? &material_files_.emplace_back(std::move(*entry)) : nullptr;
+}
+
+bool zevRT_local_api::write_material_file(const std::string& path, int version,
+                                          std::span<const zevRT_named_material> materials,
+                                          std::span<const uint8_t> thumbnail)
+{
+    if (!is_initialised())
+        return false;
+    const SessionGuard guard = lock_unless_held();
+    return zevRT_write_material_file(*state_, path, version, materials, thumbnail);
+}
+
+void zevRT_local_api::begin_material_preview(zevRT_preview_quality quality)
+{
+    if (!is_set_up() || !park())
+        return;
+    const SessionGuard guard = lock_exclusively();
+    preview_ = std::make_unique<zevRT_preview>(*state_, quality);
+}
+
+void zevRT_local_api::render_material_preview(zevMaterial* material, int width, int height, uint8_t* rgba)
+{
+    if (!is_initialised() || width <= 0 || height <= 0)
+        return;
+    constexpr int channels = 4;
+    std::vector<float> pixels(size_t(width) * height * channels);
+    const SessionGuard guard = lock_exclusively();
+    if (preview_)
+        preview_->render(material, width, height, pixels);
+    const zevRT_view_settings& view = state_->view;
+    zevGamma_table(view.brightness, view.gamma, view.tint).to_bytes(pixels, channels, rgba);
+}
+
+void zevRT_local_api::end_material_preview()
+{
+    if (!state_)
+        return;
+    {
+        const SessionGuard guard = lock_exclusively();
+        if (!preview_)
+            return;
+        preview_.reset();
+    }
+    unpark();
+}
