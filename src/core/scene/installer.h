@@ -7,6 +7,16 @@ class zevScene;
 /// The version of the interface between the core and its modules: major in the upper half, minor in the lower.
 inline constexpr int zevVERSION = 0x20005;
 
+constexpr int zev_major_version(int version)
+{
+    return version >> 16;
+}
+
+constexpr int zev_minor_version(int version)
+{
+    return version & 0xffff;
+}
+
 /// Offers one class (a shader, geometry, animation or output driver) to the core. The core allocates a block, has the
 /// installer construct the object in it, fills the parameters by their offsets and then lets the installer build it.
 /// Modules rarely derive from it by hand: see module_class.h.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/scene/platform/linked_range.h"
+
 #include <cstddef>
 #include <span>
 #include <string>
@@ -57,6 +59,9 @@ public:
     zevOutput_driver* next = nullptr;
 };
 
+/// Ends a driver that lives in a `zev_malloc` block. Accepts null.
+void zev_output_driver_destroy(zevOutput_driver* driver);
+
 /// One output of a scene. It owns its driver, which lives in a `zev_malloc` block.
 struct zevOutput {
     enum class State { Created, Initialised, Ended };
@@ -65,6 +70,7 @@ struct zevOutput {
     zevOutput_driver* driver = nullptr;
     const zevInstaller* installer = nullptr;
     std::string file;
+    std::string frame_file; ///< with the frame number filled in; the driver may keep a pointer to it
     std::string elements;
     std::string type;
     State state = State::Created;
@@ -85,6 +91,9 @@ void zev_show_block(zevScene& scene, const zevImage_block* block);
 bool zev_output_save_images(zevScene& scene);
 bool zev_output_check_input(zevScene& scene, zevOutput_event& event);
 zevOutput* zev_output_get(zevScene& scene);
+
+/// The drivers that receive blocks: none before the outputs have begun, and none on a slave.
+zevLinked_range<zevOutput_driver> zev_output_drivers(const zevScene& scene);
 
 void zev_output_add(zevScene& scene, zevOutput_driver* driver, const zevInstaller* installer, const char* file,
                     const char* type, const char* elements);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/scene/installer.h"
+#include "core/scene/platform/files.h"
 #include "core/scene/scene.h"
 
 #include <memory>
@@ -96,7 +97,7 @@ private:
     zevMultihost* active_multihost() const;
     void load_and_build(const char* name, const char* description);
     bool read_named_file(const char* path);
-    bool read_input_file(FILE* stream);
+    bool read_input_file(const char* shown_name, zevFile stream);
     bool report_parse_problems(const char* name) const;
     bool run_sampler();
     void end_scene();

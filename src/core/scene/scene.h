@@ -199,9 +199,6 @@ int zev_scene_geometry_update(const zevScene& scene);
 /// The newest definition of that name; for a null name, the newest of all.
 zevGeometry_instance* zev_geometry_find_instance(zevScene& scene, const char* name);
 
-/// The instance through which the object is seen, made if there is none; null when it cannot have one.
-zevObject* zev_make_instance(zevScene& scene, zevObject* object);
-
 /// A new unit sphere with its poles on the y axis, which the caller destroys; null without the geometry module.
 zevObject* zev_get_sphere(zevScene& scene);
 

@@ -63,10 +63,12 @@ void* zev_shared_library_open(const char* name, bool global)
     return library;
 }
 
-void* zev_shared_library_open_installed(const char* name, bool global)
+void* zev_shared_library_open_installed(const char* name, bool global, const std::string& application_directory)
 {
     std::vector<std::string> directories = zev_environment_paths();
     directories.insert(directories.begin(), zev_application_directory());
+    if (!application_directory.empty())
+        directories.insert(directories.begin(), fs::path(application_directory) / "");
 
     const fs::path path = name;
     for (const std::string& directory : directories) {

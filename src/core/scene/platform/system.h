@@ -40,7 +40,8 @@ const std::string& zev_application_directory();
 void* zev_shared_library_open(const char* name, bool global);
 
 /// For names that come from a file: opens only a library that lies in the application's folder or a folder of ZEVPATH.
-void* zev_shared_library_open_installed(const char* name, bool global);
+/// An empty `application_directory` stands for `zev_application_directory`.
+void* zev_shared_library_open_installed(const char* name, bool global, const std::string& application_directory = {});
 void* zev_shared_library_lookup_func(void* library, const char* symbol);
 
 /// True when closing failed.
