@@ -205,8 +205,10 @@ void zevTrimesh::edge_collapse(zevCorner edge, std::span<zevVertex_closure> clos
         return;
     }
 
-    if (!is_open(kept))
-        vertices.edit()[vertex(kept)] = (position(kept) + position(removed)) * 0.5f;
+    // Triangles that touch the removed vertex without being in its fan keep it, so it moves along.
+    const zevVectorf merged = is_open(kept) ? position(kept) : (position(kept) + position(removed)) / 2;
+    const std::span<zevVectorf> points = vertices.edit();
+    points[vertex(kept)] = points[vertex(removed)] = merged;
     CollapsingTriangles collapsing(*this, edge);
     assign_vertex(*this, fan, vertex(kept));
     collapsing.unlink();

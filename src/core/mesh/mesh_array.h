@@ -16,6 +16,9 @@ class zevMesh_array {
     static_assert(std::is_trivially_copyable_v<T>);
 
 public:
+    using value_type = T;
+    using const_iterator = const T*;
+
     /// Readable bytes behind the last element of a padded array: enough for a 16-byte load of a last `zevVectorf`.
     static constexpr size_t padding = 4;
 

@@ -100,14 +100,14 @@ public:
         ChunkedHeader header;
         if (const zevLoad_result result = read_header(header); result != zevLoad_result::Loaded)
             return result;
+        std::optional<Tag> cut_chunk;
         while (!reader_.at_end()) {
             zevChunk_head head{};
             switch (reader_.read(head) ? read_chunk(head) : zevChunk_status::Truncated) {
             case zevChunk_status::Read:
                 break;
             case zevChunk_status::Truncated:
-                zev_warning("\"%s\" is truncated!?!\n", path_);
-                drop_incomplete_attributes(Tag(head.tag));
+                cut_chunk = Tag(head.tag);
                 break;
             case zevChunk_status::UnknownTag:
                 zev_warning("Unknown TAG '%d' !?!\n", head.tag);
@@ -116,6 +116,7 @@ public:
                 return damaged("a chunk does not hold what it must");
             }
         }
+        drop_incomplete_attributes(cut_chunk);
         return finish();
     }
 
@@ -201,15 +202,19 @@ private:
         return zevChunk_status::UnknownTag;
     }
 
-    /// Indices are of no use without their values, nor are values whose indices are lost.
-    void drop_incomplete_attributes(Tag cut_chunk)
+    /// Indices are of no use without their values, nor are values whose indices are lost. A file that ends between
+    /// two chunks shows that only by such arrays.
+    void drop_incomplete_attributes(std::optional<Tag> cut_chunk)
     {
         const size_t vertices = vertex_count_;
-        if (cut_chunk == Tag::NormalIndices || mesh_.vnormals.empty() ||
-            (mesh_.normal_idx.empty() && mesh_.vnormals.size() != vertices))
+        const bool normals_fit = mesh_.normal_idx.empty() ? mesh_.vnormals.empty() || mesh_.vnormals.size() == vertices
+                                                          : !mesh_.vnormals.empty();
+        const bool uvs_fit = mesh_.uv_idx.empty() ? mesh_.uv_tex.size() % (2 * vertices) == 0 : !mesh_.uv_tex.empty();
+        if (cut_chunk || !normals_fit || !uvs_fit)
+            zev_warning("\"%s\" is truncated!?!\n", path_);
+        if (!normals_fit || cut_chunk == Tag::NormalIndices)
             mesh_.drop_normals();
-        if (cut_chunk == Tag::TextureIndices || mesh_.uv_tex.empty() ||
-            (mesh_.uv_idx.empty() && mesh_.uv_tex.size() != 2 * vertices)) {
+        if (!uvs_fit || cut_chunk == Tag::TextureIndices) {
             mesh_.uv_tex.clear();
             mesh_.uv_idx.clear();
         }
