@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+
+/// Hidden entries stay, and so do the folders that hold them. Links are removed, not followed.
+void removeDirectoryRecursively(const QString& folder);
+
+/// Files that the destination has already are kept. Hidden entries and links to folders are left out.
+void copyDirectory(const QString& source, const QString& destination);
+
+/// Warns about a failure, after which the destination is as it was.
+bool copyFile(const QString& source, const QString& destination, bool replace);
+
+/// Backslashes count as separators, and the suffix begins at the first dot.
+QString fileNameOf(const QString& path, bool withSuffix);
+QString fileSuffix(const QString& path, bool complete);

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QDataStream>
+#include <QIODevice>
+#include <QMap>
+
+/// A data stream in the one format that all of Lumetra's files and peers use.
+class LumDataStream : public QDataStream {
+public:
+    explicit LumDataStream(QIODevice* device) : QDataStream(device) { setVersion(Qt_4_8); }
+    explicit LumDataStream(const QByteArray& bytes) : QDataStream(bytes) { setVersion(Qt_4_8); }
+    explicit LumDataStream(QByteArray* bytes) : QDataStream(bytes, QIODevice::WriteOnly) { setVersion(Qt_4_8); }
+};
+
+/// The bytes of the values, one after the other.
+template <class... Values>
+QByteArray serialized(const Values&... values)
+{
+    QByteArray bytes;
+    LumDataStream stream(&bytes);
+    (stream << ... << values);
+    return bytes;
+}
+
+/// Writes a map in descending order of its keys, as peers expect it: `stream << Descending{map}`.
+template <class Key, class Value>
+struct Descending {
+    const QMap<Key, Value>& map;
+
+    friend QDataStream& operator<<(QDataStream& stream, const Descending& wrapper)
+    {
+        stream << qint32(wrapper.map.size());
+        for (auto entry = wrapper.map.end(); entry != wrapper.map.begin();) {
+            --entry;
+            stream << entry.key() << entry.value();
+        }
+        return stream;
+    }
+};
+
+template <class Key, class Value>
+Descending(const QMap<Key, Value>&) -> Descending<Key, Value>;

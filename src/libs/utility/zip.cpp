@@ -1,0 +1,295 @@
+#include "libs/utility/zip.h"
+
+#include "libs/utility/files.h"
+#include "libs/utility/shell.h"
+
+#include <QApplication>
+#include <QRegularExpression>
+#include <QSaveFile>
+#include <quazip/quazip.h>
+#include <quazip/quazipfile.h>
+
+namespace {
+
+constexpr qint64 blockSize = 65536;
+constexpr qsizetype longestComment = 65513;
+
+QString withSlash(const QString& folder)
+{
+    return folder.isEmpty() || folder.endsWith(u'/') ? folder : folder + u'/';
+}
+
+bool staysInside(const QString& name)
+{
+    return !name.startsWith(u'/') && !name.split(u'/').contains(u"..");
+}
+
+bool createFolder(const QString& folder)
+{
+    const bool created = QDir().mkpath(folder);
+    if (!created)
+        qWarning() << "Could not create path: " << folder;
+    return created;
+}
+
+} // namespace
+
+Zip::Zip(const QString& archivePath, bool processEvents, bool excludeUserInput)
+    : archive_(std::make_unique<QuaZip>(archivePath)), processEvents_(processEvents),
+      excludeUserInput_(excludeUserInput)
+{
+    archive_->setUtf8Enabled(true);
+    archive_->setFileNameCodec("UTF-8");
+    archive_->setCommentCodec("UTF-8");
+}
+
+Zip::~Zip()
+{
+    close();
+}
+
+bool Zip::close()
+{
+    if (!archive_->isOpen())
+        return true;
+    archive_->close();
+    if (archive_->getZipError() != ZIP_OK)
+        qWarning() << "An error occurred while zipping:" << archive_->getZipError();
+    return archive_->getZipError() == ZIP_OK;
+}
+
+bool Zip::openForWriting()
+{
+    if (archive_->isOpen() && archive_->getMode() != QuaZip::mdUnzip)
+        return true;
+    close();
+    if (!archive_->open(QFile::exists(archive_->getZipName()) ? QuaZip::mdAdd : QuaZip::mdCreate))
+        qWarning() << "Could not open zipfile:" << archive_->getZipError();
+    return archive_->isOpen();
+}
+
+bool Zip::openForReading()
+{
+    if (archive_->getMode() == QuaZip::mdUnzip)
+        return true;
+    close();
+    if (!archive_->open(QuaZip::mdUnzip))
+        qWarning() << "Could not open zipfile:" << archive_->getZipError();
+    return archive_->isOpen();
+}
+
+bool Zip::copy(QIODevice& from, QIODevice& to, Progress& progress)
+{
+    QByteArray block(blockSize, Qt::Uninitialized);
+    for (;;) {
+        const qint64 size = from.read(block.data(), blockSize);
+        if (size <= 0 || to.write(block.data(), size) != size)
+            return size == 0;
+
+        progress.done += size;
+        const int percent = int(std::min(100.0, float(progress.done) / float(progress.total) * 100.0));
+        if (percent > progress.reported) {
+            emit(this->*progress.signal)(progress.reported = percent);
+            if (processEvents_)
+                QCoreApplication::processEvents(excludeUserInput_ ? QEventLoop::ExcludeUserInputEvents
+                                                                  : QEventLoop::AllEvents);
+        }
+    }
+}
+
+bool Zip::addFolder(const QString& name)
+{
+    if (!openForWriting())
+        return false;
+    if (name.isEmpty() || folders_.contains(name))
+        return true;
+
+    QuaZipFile entry(archive_.get());
+    if (!entry.open(QIODevice::WriteOnly, QuaZipNewInfo(name))) {
+        qWarning() << "Could not zip this file:" << name;
+        return false;
+    }
+    folders_.insert(name);
+    return true;
+}
+
+bool Zip::addEntry(const QString& path, const QString& folderInArchive, Progress& progress)
+{
+    const QString prefix = withSlash(folderInArchive);
+    if (!addFolder(prefix))
+        return false;
+    if (path.endsWith(u'/'))
+        return addFolder(prefix + path);
+    const QString name = prefix + QFileInfo(path).fileName();
+    if (QFileInfo(path).isDir())
+        return addFolder(name + u'/');
+
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        qWarning() << "Could not open file for reading:" << path;
+        return false;
+    }
+
+    // The entry holds the contents, so it must not be marked as a link when the path is one.
+    QuaZipFile entry(archive_.get());
+    if (!entry.open(QIODevice::WriteOnly, QuaZipNewInfo(name, QFileInfo(path).canonicalFilePath()))) {
+        qWarning() << "Could not zip this file:" << path;
+        return false;
+    }
+    const bool copied = copy(file, entry, progress);
+    entry.close();
+    if (copied && entry.getZipError() == ZIP_OK)
+        return true;
+    qWarning() << "An error occurred while zipping:" << entry.getZipError();
+    return false;
+}
+
+bool Zip::zipFile(const QString& path, const QString& folderInArchive)
+{
+    return zipFiles({path}, folderInArchive);
+}
+
+bool Zip::zipFiles(const QStringList& paths, const QString& folderInArchive)
+{
+    Progress progress{&Zip::zipProgress, 0};
+    for (const QString& path : paths)
+        progress.total += QFileInfo(path).size();
+
+    bool allAdded = true;
+    for (const QString& path : paths)
+        allAdded &= addEntry(path, folderInArchive, progress);
+    return allAdded;
+}
+
+bool Zip::zipDirectory(const QString& folder, bool recursive, const QString& folderInArchive)
+{
+    const QDir directory(folder);
+    if (!directory.exists()) {
+        qWarning() << "Directory does not exist:" << folder;
+        return false;
+    }
+    const QString entryFolder = withSlash(folderInArchive) + directory.dirName() + u'/';
+    const auto add = [&](const QFileInfo& entry) {
+        return recursive && entry.isDir() && !entry.isSymLink() ? zipDirectory(entry.filePath(), true, entryFolder)
+                                                                : zipFile(entry.filePath(), entryFolder);
+    };
+    return addFolder(entryFolder) &&
+           std::ranges::all_of(directory.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot), add);
+}
+
+bool Zip::askForNewDestination(QString& path)
+{
+    if (!qobject_cast<QApplication*>(QCoreApplication::instance())) {
+        qWarning("This isn't a GUI application so can't do user interaction! Overwrites file.");
+        return true;
+    }
+    const QString chosen = LumShell::saveFile(QApplication::activeWindow(),
+                                              tr("File exists. Choose new destination for extraction."), path);
+    if (chosen.isEmpty()) {
+        qCritical() << "User canceled. Skipping file:" << path;
+        return false;
+    }
+    path = chosen;
+    return true;
+}
+
+/// `name` is the path below the destination. An entry that the user skips is no failure.
+bool Zip::extractCurrentEntry(const QString& name, const QString& destination, bool overwrite, Progress& progress)
+{
+    if (!staysInside(name)) {
+        qWarning() << "Could not unzip to:" << name;
+        return false;
+    }
+    QString path = destination + u'/' + name;
+    if (name.endsWith(u'/'))
+        return createFolder(path);
+    if (!createFolder(QFileInfo(path).absolutePath()))
+        return false;
+    if (!overwrite && QFile::exists(path) && !askForNewDestination(path))
+        return true;
+
+    QuaZipFile entry(archive_.get());
+    QSaveFile file(path);
+    bool read = entry.open(QIODevice::ReadOnly);
+    if (read && file.open(QIODevice::WriteOnly)) {
+        read = copy(entry, file, progress) || file.error() != QFile::NoError;
+
+        // Closing compares the checksum.
+        entry.close();
+        read = read && entry.getZipError() == UNZ_OK;
+        if (read && file.commit())
+            return true;
+    }
+    if (read)
+        qWarning() << "Could not unzip to:" << path;
+    else
+        qWarning() << "Could not read from zip:" << name;
+    return false;
+}
+
+bool Zip::unzipAll(const QString& destination, bool overwrite, const QString& excludePattern)
+{
+    if (!openForReading())
+        return false;
+    const QRegularExpression pattern(excludePattern);
+    const auto isExcluded = [&](const QString& name) { return !excludePattern.isEmpty() && name.contains(pattern); };
+
+    Progress progress{&Zip::unzipProgress, 0};
+    for (const ZipEntryInfo& entry : fileList())
+        if (!isExcluded(entry.name) && staysInside(entry.name))
+            progress.total += qint64(entry.uncompressedSize);
+
+    bool allExtracted = true;
+    for (bool more = archive_->goToFirstFile(); more; more = archive_->goToNextFile()) {
+        if (const QString name = archive_->getCurrentFileName(); isExcluded(name))
+            qDebug() << "Exclude" << name;
+        else
+            allExtracted &= extractCurrentEntry(name, destination, overwrite, progress);
+    }
+    return allExtracted && archive_->getZipError() == UNZ_OK;
+}
+
+bool Zip::unzipFile(const QString& entryName, const QString& destination, bool overwrite, bool flatten)
+{
+    if (!openForReading())
+        return false;
+    QuaZipFileInfo64 entry;
+    if (!archive_->setCurrentFile(entryName, QuaZip::csSensitive) || !archive_->getCurrentFileInfo(&entry)) {
+        qWarning() << "Did not find file in archive:" << entryName;
+        return false;
+    }
+    Progress progress{&Zip::unzipProgress, qint64(entry.uncompressedSize)};
+    return extractCurrentEntry(flatten ? fileNameOf(entryName, true) : entryName, destination, overwrite, progress);
+}
+
+QList<ZipEntryInfo> Zip::fileList()
+{
+    QList<ZipEntryInfo> entries;
+    if (openForReading())
+        for (const QuaZipFileInfo64& entry : archive_->getFileInfoList64())
+            entries.append(
+                {entry.name, entry.comment, entry.dateTime, entry.crc, entry.compressedSize, entry.uncompressedSize});
+    return entries;
+}
+
+bool Zip::setComment(const QString& text)
+{
+    if (text.toUtf8().size() > longestComment) {
+        qCritical("Can't store more than 65513 bytes as meta data!");
+        return false;
+    }
+    if (!openForWriting()) {
+        qCritical("Could not prepare file for compression.");
+        return false;
+    }
+    archive_->setComment(text);
+    return true;
+}
+
+QString Zip::comment()
+{
+    if (openForReading())
+        return archive_->getComment();
+    qCritical("Could not prepare file for decompression.");
+    return {};
+}

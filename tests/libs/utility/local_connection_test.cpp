@@ -1,0 +1,117 @@
+#include "libs/utility/local/local_connection.h"
+
+#include "libs/utility/streams.h"
+#include "support/temporary_folder.h"
+
+#include <QLocalServer>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+/// The far end of a socket, which knows nothing of packets.
+struct Peer {
+    explicit Peer(const std::string& path) : name(QString::fromStdString(path)) { server.listen(name); }
+
+    QLocalSocket* accept() { return server.waitForNewConnection(5000) ? server.nextPendingConnection() : nullptr; }
+
+    QString name;
+    QLocalServer server;
+};
+
+QByteArray receive(QLocalSocket& socket, qint64 count)
+{
+    EXPECT_TRUE(QTest::qWaitFor([&] { return socket.bytesAvailable() >= count; }));
+    return socket.read(count);
+}
+
+QByteArray receiveFrame(QLocalSocket& socket)
+{
+    return receive(socket, qFromBigEndian<qint32>(receive(socket, 4).leftJustified(4).constData()));
+}
+
+QByteArray frame(const QByteArray& contents)
+{
+    return serialized(qint32(contents.size())) + contents;
+}
+
+TEST(Packets, EncodingsKeepTheByteOrderThatPeersExpect)
+{
+    XMLPacket text(27), compressed(27, XMLPacket::Compressed);
+    for (XMLPacket* packet : {&text, &compressed}) {
+        (*packet)["b"] = 5;
+        (*packet)["a"] = true;
+    }
+    EXPECT_EQ(text.encode(), "<packet type='27' a='AAAAAQAB' b='AAAAAgAAAAAF' />");
+    EXPECT_EQ(qUncompress(compressed.encode()),
+              QByteArray::fromHex("0000001b 00000002  000000020062 000000020000000005  000000020061 000000010001"));
+
+    EXPECT_EQ(XMLPacket::fromBytes(text.encode())->values(), text.values());
+    EXPECT_EQ(XMLPacket::fromBytes(compressed.encode(), XMLPacket::Compressed)->values(), text.values());
+    for (const char* bad : {"", "<other type='3'/>", "<packet/>", "<packet type='x' a='AAAAAQAB'/>"})
+        EXPECT_EQ(XMLPacket::fromBytes(bad)->type(), 0) << bad;
+}
+
+TEST(LocalConnection, SendsMessagesAndReadOnlyFilesAndReceivesByteByByte)
+{
+    const TemporaryFolder folder;
+    Peer messages(folder / "state"), bytes(folder / "binary");
+    LocalConnection connection;
+    connection.connectToServer(messages.name, bytes.name, true);
+    ASSERT_EQ(connection.state(), LocalSocket::Connected);
+    QLocalSocket& stateEnd = *messages.accept();
+    QLocalSocket& binaryEnd = *bytes.accept();
+
+    connection.sendXMLPacket(std::make_unique<XMLPacket>(29));
+    EXPECT_EQ(receiveFrame(stateEnd), "<packet type='29' />");
+
+    const QString file = QString::fromStdString(folder.write("file", std::string(70000, 'x')));
+    QFile::setPermissions(file, QFile::ReadOwner);
+    ASSERT_TRUE(connection.sendFile(file, 7));
+    for (const int length : {32764, 32764, 4496})
+        EXPECT_EQ(receiveFrame(binaryEnd), serialized(qint64(7)) + QByteArray(length - 8, 'x'));
+
+    QList<int> types;
+    QObject::connect(&connection, &LocalConnection::xmlPacket,
+                     [&](LocalConnection*, const XMLPacket* packet) { types << packet->type(); });
+    for (const char byte : frame("<packet type='3'/>") + serialized(qint32(-5)) + frame("<packet type='4'/>")) {
+        stateEnd.putChar(byte);
+        QTest::qWait(1);
+    }
+    EXPECT_TRUE(QTest::qWaitFor([&] { return types == QList{3, 4}; }));
+}
+
+TEST(LocalSocket, HalfFramesNeverShiftTheStream)
+{
+    const TemporaryFolder folder;
+    Peer peer(folder / "socket");
+    LocalBinaryConnection socket;
+    QByteArrayList received;
+    QObject::connect(&socket, &LocalSocket::packetAvailable, [&](const QByteArray& frame) { received << frame; });
+    socket.connectToServer(peer.name, true);
+    QLocalSocket* end = peer.accept();
+
+    socket.send(std::make_unique<BinaryPacket>(1, QByteArray(100'000, 'a')));
+    socket.send(std::make_unique<BinaryPacket>(2, "cleared"));
+    socket.clearQueue();
+    socket.send(std::make_unique<BinaryPacket>(3, "last"));
+    EXPECT_EQ(receiveFrame(*end).size(), 100'008);
+    EXPECT_EQ(receiveFrame(*end), serialized(qint64(3)) + "last");
+
+    end->write(frame("cut off").left(6));
+    end->flush();
+    QTest::qWait(20);
+    socket.send(std::make_unique<BinaryPacket>(4, QByteArray(5'000'000, 'b')));
+    end->abort();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return socket.state() == LocalSocket::Disconnected; }));
+
+    socket.send(std::make_unique<BinaryPacket>(5, "again"));
+    socket.tryConnectWait();
+    end = peer.accept();
+    end->write(frame("whole"));
+    EXPECT_EQ(receiveFrame(*end), serialized(qint64(5)) + "again");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return received == QByteArrayList{"whole"}; }));
+}
+
+} // namespace
