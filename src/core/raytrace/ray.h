@@ -40,6 +40,16 @@ struct alignas(64) zevRay {
         NoTextureVectors = 0x80,
         CollectsShadows = 0x100,
         EvaluatesShadows = 0x200,
+        StopsAtRefraction = 0x400, ///< a shadow ray for light that other rays follow through glass
+        WithoutHighlights = 0x800, ///< a shadow ray whose light only matte surfaces respond to
+    };
+
+    /// How the last hit chose the ray.
+    struct Scattering {
+        float density = 0;    ///< of the direction, per solid angle; 0 when no light sample could have found it
+        int count = 1;        ///< the rays drawn with that density
+        float roughness = 0;  ///< the least that further surfaces are taken to have
+        float wavelength = 0; ///< in nanometres, once dispersion has singled one out
     };
 
     /// The `offset_mode` in which light sampling leaves the hit point where it is.
@@ -66,6 +76,7 @@ struct alignas(64) zevRay {
     float ior;      ///< of the medium that the ray travels in
     float coverage; ///< 0 after a miss, unless the environment raises it
     zevShader* volume;
+    Scattering scattering;
 
     // The hit
     zevObject* object;
@@ -83,6 +94,7 @@ struct alignas(64) zevRay {
     zevObject* source_object; ///< the emissive object being sampled, or emitting the photon
     zevLight* light;
     zevColor* shadow_colour; ///< the light that a shadow ray carries; null once it is blocked
+    float light_density;     ///< with which a light drew the direction, times its samples; 0 for a point light
     float light_offset;
     int offset_mode;
 
@@ -196,6 +208,8 @@ private:
         state = 0;
         ior = coverage = 1;
         volume = nullptr;
+        scattering = {};
+        light_density = 0;
         light = nullptr;
         source_object = nullptr;
     }

@@ -1,0 +1,276 @@
+#include "modules/brdf/emitter.h"
+
+#include "core/mesh/trimesh.h"
+#include "core/scene/hierarchy/light.h"
+#include "core/scene/hierarchy/object.h"
+#include "core/scene/shading/material.h"
+#include "modules/brdf/paths.h"
+#include "modules/brdf/requests.h"
+
+#include <utility>
+
+namespace {
+
+/// Shadow rays end, and photons start, this far from an emitter, relative to the coordinates involved.
+constexpr double clearance = 1e-5;
+
+zevShader* surface_shader_of(zevObject& object)
+{
+    const std::span<zevMaterial*> materials = object.materials_get();
+    return materials.size() == 1 && materials[0] ? materials[0]->surface : nullptr;
+}
+
+bool emits_through(zevObject* object, const zevShader_base* emitter)
+{
+    zevShader* shader = object ? surface_shader_of(*object) : nullptr;
+    const zevShader_base* found = nullptr;
+    return shader && zev_call_info_shader(nullptr, shader, zevINFO_EMITTER, &found) && found == emitter;
+}
+
+/// The area that a shape is taken to have when it cannot be sampled.
+double area_of_enclosed_sphere(const zevObject& object)
+{
+    return std::numbers::pi * length_squared(object.get_bounding_box().size()) / 3;
+}
+
+} // namespace
+
+zevEmitting_shape::zevEmitting_shape(zevObject& object) : object_(&object)
+{
+    zevTrimesh mesh;
+    if (!object.info(nullptr, zevOBJ_MESH, &mesh))
+        return;
+    const zevMatrix to_world = object.transform ? object.transform->object_to_world : zevMatrix();
+    mirrored_ = to_world.det4x4() < 0;
+    for (int t = 0; t < mesh.number_of_triangles(); ++t) {
+        std::array<zevVector, 3>& corners = triangles_.emplace_back();
+        std::ranges::transform(mesh.positions(t), corners.begin(), [&](const zevVector& corner) {
+            return to_world.transform_pos(corner);
+        });
+        areas_.push_back(area() + length(cross(corners[2] - corners[0], corners[1] - corners[0])) / 2);
+    }
+}
+
+zevEmitting_shape::Point zevEmitting_shape::sample(zevVector2f point) const
+{
+    const double position = point.x * area();
+    const size_t t = std::ranges::upper_bound(areas_, position) - areas_.begin();
+    const double start = t > 0 ? areas_[t - 1] : 0;
+    const float reach = std::sqrt(float((position - start) / (areas_[t] - start)));
+    const float u = reach * point.y, v = reach - u;
+
+    const auto& [a, b, c] = triangles_[t];
+    const zevVector normal = normalized(cross(c - a, b - a));
+    return {a + (b - a) * u + (c - a) * v, mirrored_ ? -normal : normal, int(t), u, v};
+}
+
+void zevArea_emitter::init(zevScene& scene, const zevRay*)
+{
+    auto shapes = std::make_unique<std::vector<zevEmitting_shape>>();
+    const auto add = [&](zevObject* object) {
+        if (emits_through(object, this))
+            shapes->emplace_back(*object);
+    };
+    std::ranges::for_each(scene.emissive_objects, add);
+    for (const zevLight* light = scene.lights; light; light = light->next)
+        add(light->object);
+
+    std::erase_if(*shapes, [](const zevEmitting_shape& shape) { return !(shape.area() > 0); });
+    std::ranges::sort(*shapes, {}, [](const zevEmitting_shape& shape) { return &shape.object(); });
+    shapes_ = shapes.release();
+}
+
+void zevArea_emitter::exit(zevScene&)
+{
+    delete std::exchange(shapes_, nullptr);
+}
+
+const zevEmitting_shape* zevArea_emitter::shape_of(const zevObject* object) const
+{
+    const auto key = [](const zevEmitting_shape& shape) -> const zevObject* { return &shape.object(); };
+    const auto found = std::ranges::lower_bound(*shapes_, object, {}, key);
+    return found != shapes_->end() && key(*found) == object ? &*found : nullptr;
+}
+
+zevColor zevArea_emitter::radiance_of(const zevObject* object, const zevScene& scene) const
+{
+    const zevEmitting_shape* shape = shape_of(object);
+    const double area = shape ? shape->area() : object ? area_of_enclosed_sphere(*object) : 1;
+    return radiance(area * std::max(1, behaviour().sides()) / zev_units_in_square_metre(scene)) * opacity();
+}
+
+/// Textures and wrappers must be evaluated at the point that emits, not at the one that is lit.
+zevColor zevArea_emitter::radiance_at(const zevEmitting_shape& shape, const zevEmitting_shape::Point& point,
+                                      const zevRay& ray) const
+{
+    zevShader* shader = surface_shader_of(shape.object());
+    if (&shader->base() == this)
+        return radiance_of(&shape.object(), *ray.scene);
+
+    const zevScoped_ray hit(ray, zevRAY_DIFFUSE);
+    hit->object = &shape.object();
+    hit->origin = hit->hit_pos = point.position;
+    hit->hit_norm = hit->shading_normal = point.normal;
+    hit->direction = -point.normal;
+    hit->distance = 0;
+    hit->hit_triangle = point.triangle;
+    hit->hit_u = point.u;
+    hit->hit_v = point.v;
+    zevColor colour{};
+    zev_call_info_and_sub_shader(*hit, shader, zevINFO_RADIANCE, &colour);
+    return colour;
+}
+
+bool zevArea_emitter::is_seen_by(const zevRay& ray) const
+{
+    const Behaviour is = behaviour();
+    if (ray.type == zevRAY_PRIMARY)
+        return is.seen_by_eye;
+    if (ray.type == zevRAY_DIFFUSE)
+        return is.casts_shadows;
+    return is.seen_in_reflections && (is.seen_in_caustics || !(ray.path_types & zevRAY_DIFFUSE));
+}
+
+/// The share of the radiance that is not already counted by the light samples of the ray's origin.
+float zevArea_emitter::share_of_hit(const zevRay& hit) const
+{
+    const zevEmitting_shape* shape = shape_of(hit.object);
+    if (!shape)
+        return 1;
+    if (hit.type == zevRAY_DIFFUSE || zev_left_to_photons(hit))
+        return 0;
+    if (hit.scattering.density == 0)
+        return 1;
+
+    const zevRay& lit = *zev_first_leg(hit).parent;
+    const double projected_area = shape->area() * std::abs(dot(hit.direction, hit.hit_norm));
+    const float density = float(length_squared(hit.hit_pos - lit.hit_pos) / projected_area);
+    return zev_power_heuristic(hit.scattering.density * hit.scattering.count,
+                               density * zev_sample_count(lit, behaviour().samples));
+}
+
+void zevArea_emitter::shade(void* result, zevRay& hit) const
+{
+    zevColor& colour = zev_result(result);
+    if (!is_seen_by(hit)) {
+        colour = zev_shade_invisible(hit);
+        return;
+    }
+
+    const bool emits = zev_meets_front(hit) ? behaviour().front : behaviour().back;
+    colour = emits ? radiance_of(hit.object, *hit.scene) * share_of_hit(hit) : zevColor{};
+    if (const float open = 1 - opacity(); open > 0) {
+        const auto [behind, coverage] = zev_look_behind(hit, open);
+        colour += behind * open;
+        zev_set_coverage(hit, opacity(), coverage);
+    }
+}
+
+void zevArea_emitter::illum(zevColor& result, const zevRay& hit, zevRay& light_ray) const
+{
+    const zevEmitting_shape* shape = shape_of(zev_emitting_object(hit, light_ray));
+    if (!shape)
+        return;
+    const Behaviour is = behaviour();
+    const bool highlights = is.seen_in_reflections && (is.seen_in_caustics || !(hit.path_types & zevRAY_DIFFUSE));
+    const zevScratch<zevVector2f> points(*hit.thread, zev_sample_count(hit, is.samples));
+    hit.sampler().next_points(points);
+
+    for (const zevVector2f square_point : points) {
+        const zevEmitting_shape::Point point = shape->sample(square_point);
+        const zevVector to_hit = hit.hit_pos - point.position;
+        const double cosine = dot(normalized(to_hit), point.normal);
+        if (cosine == 0 || !(cosine > 0 ? is.front : is.back))
+            continue;
+        const float density = float(points.size() * length_squared(to_hit) / (shape->area() * std::abs(cosine)));
+        light_ray.light_density = density;
+        light_ray.set(zevRay::WithoutHighlights, !highlights);
+        zev_add_light_from(result, hit, light_ray, point.position, radiance_at(*shape, point, hit) / density);
+    }
+    light_ray.light_density = 0;
+    light_ray.set(zevRay::WithoutHighlights, false);
+}
+
+void zevArea_emitter::shadow(zevColor& light, zevRay& hit) const
+{
+    if (behaviour().casts_shadows)
+        zev_filter_shadow(light, hit, zevColor(1 - opacity()));
+}
+
+void zevArea_emitter::photon(const zevColor* power, zevRay& ray) const
+{
+    if (!power)
+        return emit_photon(ray);
+    const float open = behaviour().casts_shadows ? 1 - opacity() : 1;
+    if (open > 0)
+        zev_pass_photon(ray, *power * open);
+}
+
+void zevArea_emitter::emit_photon(zevRay& ray) const
+{
+    const zevEmitting_shape* shape = shape_of(zev_emitting_object(ray, ray));
+    const Behaviour is = behaviour();
+    if (!shape || is.sides() == 0)
+        return;
+    zevSampler& sampler = ray.sampler();
+    const zevEmitting_shape::Point point = shape->sample(sampler.next_2d());
+    const zevVectorf local = zev_sample_cosine_hemisphere(sampler.next_2d());
+    const bool from_front = is.sides() == 2 ? sampler.next() < 0.5f : is.front;
+    const zevVector normal = from_front ? point.normal : -point.normal;
+    const zevColor flux = radiance_at(*shape, point, ray) * float(zevPI * shape->area() * is.sides());
+
+    ray.origin =
+        point.position + normal * (clearance * (max_component(abs(point.position)) + std::sqrt(shape->area())));
+    ray.direction = zevFrame::around(normal).to_world(local);
+    ray.trace_light_photon(flux);
+}
+
+/// Of the ray's emitter, or the mean of all when it names none. A texture counts as its parameter's own colour.
+float zevArea_emitter::power(const zevRay& ray) const
+{
+    const auto power_of = [&](const zevEmitting_shape& shape) {
+        return radiance_of(&shape.object(), *ray.scene).average() * float(zevPI * shape.area() * behaviour().sides());
+    };
+    if (const zevEmitting_shape* shape = shape_of(zev_emitting_object(ray, ray)))
+        return power_of(*shape);
+    float mean = 0;
+    for (const zevEmitting_shape& shape : *shapes_)
+        mean += power_of(shape) / shapes_->size();
+    return mean;
+}
+
+int zevArea_emitter::info(const zevRay* ray, zevShader_info kind, void* data)
+{
+    if (kind == zevINFO_EMITS_LIGHT)
+        return true;
+    if (kind == zevINFO_IS_SHADOW_SHADER)
+        return !behaviour().casts_shadows || behaviour().cut_out;
+
+    if (kind == zevINFO_EMITTER)
+        zev_result<const zevShader_base*>(data) = this;
+    else if (kind == zevINFO_RADIANCE && ray)
+        zev_result(data) = radiance_of(ray->object, *ray->scene);
+    else if (kind == zevINFO_POWER && ray)
+        zev_result<float>(data) = power(*ray);
+    else
+        return false;
+    return true;
+}
+
+zevObject* zev_emitting_object(const zevRay& ray, const zevRay& light_ray)
+{
+    if (light_ray.light)
+        return light_ray.light->object;
+    return ray.source_object && !ray.source_object->has(zevObject::LightGeometry) ? ray.source_object : nullptr;
+}
+
+void zev_add_light_from(zevColor& result, const zevRay& hit, zevRay& light_ray, const zevVector& point, zevColor light)
+{
+    const zevVector way = point - hit.hit_pos;
+    const double distance = length(way);
+    light_ray.origin = hit.hit_pos;
+    light_ray.direction = way / distance;
+    light_ray.distance = distance - clearance * (10 * distance + max_component(abs(point)));
+    if (light_ray.distance > 0 && !light.is_black() && light_ray.trace_shadow(light, hit))
+        result += light;
+}

@@ -1,0 +1,93 @@
+#pragma once
+
+#include "core/scene/module_class.h"
+
+#include <vector>
+
+class zevObject;
+struct zevRay;
+
+/// The triangles of an object that emits light, in world space.
+class zevEmitting_shape {
+public:
+    struct Point {
+        zevVector position;
+        zevVector normal; ///< to the front
+        int triangle;
+        float u, v;
+    };
+
+    /// An object without a mesh gives a shape without area.
+    explicit zevEmitting_shape(zevObject& object);
+
+    zevObject& object() const { return *object_; }
+    double area() const { return areas_.empty() ? 0 : areas_.back(); }
+
+    /// With the density 1 / `area`.
+    Point sample(zevVector2f point) const;
+
+private:
+    zevObject* object_;
+    std::vector<std::array<zevVector, 3>> triangles_;
+    std::vector<double> areas_; ///< running sums
+    bool mirrored_ = false;
+};
+
+/// A material whose surface glows evenly in all directions. Matte surfaces get its light from light samples alone;
+/// glossy ones combine those with the rays that hit it.
+class zevArea_emitter : public zevShader_base {
+public:
+    static constexpr uint16_t installer_flags = zevInstaller::Emissive | zevInstaller::PositionDependent;
+
+    void shade(void* result, zevRay& hit) const override;
+    void illum(zevColor& result, const zevRay& hit, zevRay& light_ray) const override;
+    void shadow(zevColor& light, zevRay& hit) const override;
+    void photon(const zevColor* power, zevRay& ray) const override;
+    void init(zevScene& scene, const zevRay*) override;
+    void exit(zevScene&) override;
+    int info(const zevRay* ray, zevShader_info kind, void* data) override;
+
+protected:
+    struct Behaviour {
+        bool front, back; ///< the sides that emit
+        bool seen_by_eye, seen_in_reflections, seen_in_caustics;
+        bool casts_shadows;
+        bool cut_out;
+        int samples;
+
+        int sides() const { return front + back; }
+    };
+
+    ~zevArea_emitter() = default;
+
+    /// The shader need not be initialised.
+    virtual Behaviour behaviour() const = 0;
+
+    /// For an object whose emitting sides have this area, in square metres.
+    virtual zevColor radiance(double area) const = 0;
+    virtual float opacity() const { return 1; }
+
+private:
+    const zevEmitting_shape* shape_of(const zevObject* object) const;
+    zevColor radiance_of(const zevObject* object, const zevScene& scene) const;
+    zevColor radiance_at(const zevEmitting_shape& shape, const zevEmitting_shape::Point& point,
+                         const zevRay& ray) const;
+    bool is_seen_by(const zevRay& ray) const;
+    float share_of_hit(const zevRay& hit) const;
+    void emit_photon(zevRay& ray) const;
+    float power(const zevRay& ray) const;
+
+    const std::vector<zevEmitting_shape>* shapes_ = nullptr;
+};
+
+/// The object whose light is asked for through a ray. That of a light statement counts through the statement alone.
+zevObject* zev_emitting_object(const zevRay& ray, const zevRay& light_ray);
+
+/// The square of the number of scene units in a metre.
+inline double zev_units_in_square_metre(const zevScene& scene)
+{
+    return scene.options.meter_scale > 0 ? square(double(scene.options.meter_scale)) : 1;
+}
+
+/// Aims a shadow ray from a hit at a point, and adds what the hit makes of the light that gets through.
+void zev_add_light_from(zevColor& result, const zevRay& hit, zevRay& light_ray, const zevVector& point, zevColor light);

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "core/scene/shading/shader.h"
+#include "modules/brdf/paths.h"
+
+/// The response of a white matte surface, on the side to which the hit's shading normal points.
+class zevLambert_response final : public zevShader_class {
+public:
+    void illum(zevColor& light, const zevRay& hit, zevRay& light_ray) const override
+    {
+        light *= std::max(0.0f, float(dot(hit.shading_normal, light_ray.direction))) * zevINV_PI;
+    }
+};
+
+/// What a matte surface makes of the light that does not come straight from a light source, on the side to which the
+/// hit's normals point.
+inline zevColor zev_lambert_indirect(zevRay& hit, const zevColor& albedo)
+{
+    if (albedo.is_black())
+        return {};
+    const zevScoped_weight weight(hit, albedo.max_channel());
+    zevColor irradiance;
+    return hit.compute_indirect_light(irradiance) ? albedo * irradiance * zevINV_PI : zevColor{};
+}
+
+/// What a matte surface makes of all light on the side to which the hit's normals point.
+inline zevColor zev_lambert(zevRay& hit, const zevColor& albedo)
+{
+    const zevColor indirect = zev_lambert_indirect(hit, albedo);
+    zevColor direct;
+    if (zev_has_lights(*hit.scene) && hit.compute_direct_light(direct, zevLambert_response()))
+        return indirect + albedo * direct;
+    return indirect;
+}

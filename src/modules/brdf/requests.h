@@ -1,0 +1,14 @@
+#pragma once
+
+#include "core/scene/shading/shader.h"
+
+// What materials, wrappers and textures ask one another.
+
+/// float: the share of the surface that a label or an opacity layer covers at the ray's hit.
+inline constexpr zevShader_info zevINFO_COVERAGE = zevShader_info(610);
+
+/// Answered by an image texture that has no picture to show.
+inline constexpr zevShader_info zevINFO_IS_BLANK = zevShader_info(611);
+
+/// const zevShader_base*: the emitter that a material has within any wrappers.
+inline constexpr zevShader_info zevINFO_EMITTER = zevShader_info(4610);

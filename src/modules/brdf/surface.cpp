@@ -1,0 +1,152 @@
+#include "modules/brdf/surface.h"
+
+#include "modules/brdf/albedo.h"
+#include "modules/brdf/microfacet_lobes.h"
+#include "modules/brdf/paths.h"
+
+#include <utility>
+
+namespace {
+
+/// Interpolated and bumped normals can face away from a viewer who sees the surface. This turns them just far enough.
+zevVectorf bent_towards(const zevVectorf& normal, const zevVectorf& view)
+{
+    constexpr float least_cosine = 0.005f;
+    const float cosine = dot(normal, view);
+    return cosine >= least_cosine ? normal : normalized(normal + view * (least_cosine - cosine));
+}
+
+zevColor clamped(const zevColor& colour)
+{
+    return min(max(colour, zevColor(0)), zevColor(1));
+}
+
+} // namespace
+
+zevSurface::zevSurface(zevRay& hit)
+    : ray(hit), view(-hit.direction), front(zev_meets_front(hit)), plane(front ? hit.hit_norm : -hit.hit_norm),
+      normal(bent_towards(zevVectorf(front ? hit.shading_normal : -hit.shading_normal), view)), ior_beyond(hit.ior),
+      least_roughness_(zev_least_roughness(hit))
+{
+}
+
+zevColor zevSurface::take(const zevColor& colour)
+{
+    const zevColor taken = clamped(colour) * remaining_;
+    remaining_ -= taken.max_channel();
+    return taken;
+}
+
+void zevSurface::add_coat(float ior, zevFinish finish, const zevColor& tint)
+{
+    if (ior <= 1 || tint.is_black())
+        return;
+    const zevColor scale = clamped(tint) * remaining_;
+    remaining_ -= place<zevDielectric_reflection>(finish.samples, frame(), facets(finish.roughness), ior, scale).albedo;
+}
+
+void zevSurface::add_mirror(const zevColor& colour, zevFinish finish)
+{
+    if (!colour.is_black())
+        place<zevPlain_reflection>(finish.samples, frame(), facets(finish.roughness), take(colour));
+}
+
+void zevSurface::add_filter(const zevColor& reflectance)
+{
+    clear += (zevColor(1) - clamped(reflectance)) * remaining_;
+    add_mirror(reflectance);
+    remaining_ = 0;
+}
+
+void zevSurface::add_metal(const zevColor& colour, zevFinish finish, float coverage)
+{
+    add_metal(colour, finish, coverage, normal);
+}
+
+void zevSurface::add_metal(const zevColor& colour, zevFinish finish, float coverage, const zevVectorf& tilted_normal)
+{
+    const float share = take(zevColor(coverage)).r;
+    const zevFramef tilted = zevFramef::around(bent_towards(tilted_normal, view));
+    if (share > 0)
+        place<zevMetal_reflection>(finish.samples, tilted, facets(finish.roughness), clamped(colour), share);
+}
+
+void zevSurface::add_brushed_metal(const zevColor& colour, const zevVectorf& direction, zevFinish along, float across)
+{
+    if (colour.is_black())
+        return;
+    const zevVectorf v = normalized(cross(normal, direction));
+    const zevFramef brushed = v == zevVectorf{} ? frame() : zevFramef{cross(v, normal), v, normal};
+    const zevGgx grooves(std::max(along.roughness, least_roughness_), std::max(across, least_roughness_));
+    const float taken = place<zevMetal_reflection>(along.samples, brushed, grooves, clamped(colour), remaining_).albedo;
+    remaining_ = std::max(0.0f, remaining_ - taken);
+}
+
+void zevSurface::add_glass(const zevGlass& glass, float coverage)
+{
+    if (coverage <= 0)
+        return;
+    if (ray.type == zevRAY_SHADOW || ray.type == zevRAY_DIFFUSE)
+        return add_unbent_glass(glass, coverage);
+
+    const float share = take(zevColor(coverage)).r;
+    const zevInterface interface {
+        std::max(glass.ior, 0.1f), std::max(glass.ior_out, 0.1f), glass.abbe_number, front
+    };
+    const float wavelength = ray.scattering.wavelength;
+    const float eta = interface.eta(wavelength);
+    inside = glass.inside;
+    outside = glass.outside;
+    ior_beyond = front ? interface.ior : interface.ior_out;
+    culls_inside = glass.culls_inside;
+
+    // Between equal indices there is no interface that could be rough.
+    const bool matched = std::abs(eta - 1) < 1e-3f;
+    const zevGgx reflecting = matched ? zevGgx(0) : facets(glass.finish.roughness);
+    const zevGgx refracting = matched ? zevGgx(0) : facets(glass.refraction_roughness.value_or(glass.finish.roughness));
+
+    // The light that takes several facets to leave is shared out in proportion to that which takes one.
+    const zevVectorf local_view = frame().to_local(view);
+    const auto [reflected, transmitted] = zev_dielectric_albedo(reflecting, local_view, eta);
+    const float reflection_scale = 1 / (reflected + transmitted);
+    const float refracted = zev_dielectric_albedo(refracting, local_view, eta).transmitted;
+    const float refraction_scale = refracted > 0 ? transmitted / refracted * reflection_scale : 0;
+
+    const zevColor reflection = front ? clamped(glass.reflection) : zevColor(1);
+    const int refraction_samples = std::max(refracting.is_smooth() ? 1 : glass.finish.samples,
+                                            glass.abbe_number > 0 ? glass.dispersion_samples : 1);
+    place<zevDielectric_reflection>(
+        glass.finish.samples, frame(), reflecting, eta, reflection * (share * reflection_scale));
+    place<zevRefraction>(refraction_samples,
+                         frame(),
+                         refracting,
+                         interface,
+                         wavelength,
+                         clamped(glass.transmission) * (share * refraction_scale));
+}
+
+/// Shadow rays cannot bend, and diffuse rays must agree with them or the light behind glass would count twice.
+/// To both, each face of a body is a thin sheet that gives half of the body's colour.
+void zevSurface::add_unbent_glass(const zevGlass& glass, float coverage)
+{
+    const float share = take(zevColor(coverage)).r;
+    const float eta = std::max(glass.ior, glass.ior_out) / std::max(std::min(glass.ior, glass.ior_out), 0.1f);
+    const zevGgx reflecting = facets(glass.finish.roughness);
+    const float reflected = zev_dielectric_albedo(reflecting, frame().to_local(view), eta).reflected;
+
+    if (ray.type == zevRAY_DIFFUSE)
+        place<zevDielectric_reflection>(1, frame(), reflecting, eta, clamped(glass.reflection) * share);
+    else if (ray.has(zevRay::StopsAtRefraction) || zev_photons_carry_caustics(*ray.scene))
+        return;
+    clear +=
+        clamped(glass.transmission) * glass.inside.transmittance(glass.inside.distance / 2) * (share * (1 - reflected));
+}
+
+void zevSurface::add_subsurface(const zevSubsurface& body)
+{
+    if (ray.is_photon() || body.mean_free_path.max_channel() <= 0)
+        return add_diffuse(body.albedo);
+    subsurface = body;
+    subsurface.albedo = clamped(body.albedo);
+    subsurface.share = std::exchange(remaining_, 0);
+}

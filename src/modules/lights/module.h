@@ -1,0 +1,6 @@
+#pragma once
+
+class zevScene;
+
+void install_area_light(zevScene& scene);
+void install_point_light(zevScene& scene);
