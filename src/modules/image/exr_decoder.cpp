@@ -1,0 +1,127 @@
+#include "modules/image/byte_reader.h"
+#include "modules/image/image_builder.h"
+
+#include <ImfChannelList.h>
+#include <ImfFrameBuffer.h>
+#include <ImfHeader.h>
+#include <ImfIO.h>
+#include <ImfInputFile.h>
+#include <ImfRgbaFile.h>
+
+#include <vector>
+
+namespace {
+
+class Memory_stream final : public Imf::IStream {
+public:
+    explicit Memory_stream(zevFile_bytes bytes) : IStream("EXR"), bytes_(bytes) {}
+
+    bool read(char* buffer, int count) override
+    {
+        zevByte_reader reader(bytes_);
+        reader.take(position_);
+        std::ranges::copy(reader.take(size_t(count)), buffer);
+        position_ += count;
+        return position_ < bytes_.size();
+    }
+
+    uint64_t tellg() override { return position_; }
+    void seekg(uint64_t position) override { position_ = position; }
+
+private:
+    zevFile_bytes bytes_;
+    uint64_t position_ = 0;
+};
+
+/// The channels that make up the picture: red, green and blue, or else one as grey; then alpha, if there is any.
+std::vector<std::string> picture_channels(const Imf::ChannelList& channels)
+{
+    std::vector<std::string> prefixes{""};
+    std::set<std::string> layers;
+    channels.layers(layers);
+    for (const std::string& layer : layers)
+        prefixes.push_back(layer + '.');
+
+    for (const std::string& prefix : prefixes) {
+        const auto has = [&](const char* name) { return channels.findChannel(prefix + name) != nullptr; };
+        std::vector<std::string> names;
+        if (has("R") || has("G") || has("B"))
+            names = {prefix + "R", prefix + "G", prefix + "B"};
+        else if (has("Y"))
+            names = {prefix + "Y"};
+        else
+            continue;
+        if (has("A"))
+            names.push_back(prefix + "A");
+        return names;
+    }
+    if (channels.begin() == channels.end())
+        throw zevBad_image("it has no channels");
+    return {channels.begin().name()};
+}
+
+zevImage_ptr read_channels(Imf::InputFile& file)
+{
+    const Imath::Box2i window = file.header().dataWindow();
+    const int width = window.size().x + 1;
+    const int height = window.size().y + 1;
+    const std::vector<std::string> names = picture_channels(file.header().channels());
+    const int count = int(names.size());
+    zevImage_builder<float> image(width, height, count);
+
+    // With a row stride of 0, every row arrives in this one.
+    std::vector<float> row(size_t(width) * count);
+    Imf::FrameBuffer buffer;
+    for (int channel = 0; channel < count; ++channel) {
+        Imf::Slice slice =
+            Imf::Slice::Make(Imf::FLOAT, &row[channel], {window.min.x, 0}, width, 1, count * sizeof(float));
+        slice.yStride = 0;
+        buffer.insert(names[channel], slice);
+    }
+    file.setFrameBuffer(buffer);
+
+    for (int y = 0; y < height; ++y) {
+        file.readPixels(window.min.y + y);
+        image.set_row(y, row.data());
+    }
+    return image.finish();
+}
+
+/// Luminance with subsampled chroma, which only the library's RGBA interface converts.
+zevImage_ptr read_luminance_and_chroma(zevFile_bytes bytes)
+{
+    Memory_stream stream(bytes);
+    Imf::RgbaInputFile file(stream);
+    const Imath::Box2i window = file.dataWindow();
+    const int width = window.size().x + 1;
+    const int height = window.size().y + 1;
+    zevImage_builder<float> image(width, height, file.channels() & Imf::WRITE_A ? 4 : 3);
+
+    std::vector<Imf::Rgba> row(width);
+    file.setFrameBuffer(row.data() - window.min.x, 1, 0);
+    for (int y = 0; y < height; ++y) {
+        file.readPixels(window.min.y + y);
+        for (int x = 0; x < width; ++x) {
+            const float samples[] = {row[x].r, row[x].g, row[x].b, row[x].a};
+            std::copy_n(samples, image.channels(), image.pixel(x, y));
+        }
+    }
+    return image.finish();
+}
+
+} // namespace
+
+zevImage_ptr zev_decode_exr(zevFile_bytes bytes)
+{
+    // The library sizes its tables by the header, before anything here can object.
+    [[maybe_unused]] static const bool limited = [] {
+        constexpr int largest_side = 1 << 17;
+        Imf::Header::setMaxImageSize(largest_side, largest_side);
+        Imf::Header::setMaxTileSize(largest_side / 16, largest_side / 16);
+        return true;
+    }();
+
+    Memory_stream stream(bytes);
+    Imf::InputFile file(stream);
+    return file.header().channels().findChannel("RY") ? read_luminance_and_chroma(bytes) : read_channels(file);
+}

@@ -1,0 +1,88 @@
+// "exr": any elements as linear 32-bit floats, without the display's gain and gamma.
+
+#include "core/scene/module_class.h"
+#include "modules/output/drivers.h"
+#include "modules/output/file_driver.h"
+
+#include <ImfChannelList.h>
+#include <ImfFrameBuffer.h>
+#include <ImfHeader.h>
+#include <ImfIO.h>
+#include <ImfOutputFile.h>
+
+#include <system_error>
+
+namespace {
+
+class File_stream final : public Imf::OStream {
+public:
+    explicit File_stream(FILE* stream) : OStream("EXR"), stream_(stream) {}
+
+    void write(const char* bytes, int count) override { check(std::fwrite(bytes, 1, count, stream_) == size_t(count)); }
+    uint64_t tellp() override { return uint64_t(ftello(stream_)); }
+    void seekp(uint64_t position) override { check(fseeko(stream_, off_t(position), SEEK_SET) == 0); }
+
+private:
+    static void check(bool succeeded)
+    {
+        if (!succeeded)
+            throw std::system_error(errno, std::generic_category());
+    }
+
+    FILE* stream_;
+};
+
+/// Normals and other passes that have a file to themselves are stored as colours, which every viewer shows.
+std::vector<std::string> channel_names(std::string_view elements, size_t count)
+{
+    std::vector<std::string> names;
+    const auto name_group = [&](std::string_view group, std::initializer_list<std::string> group_names) {
+        if (elements.starts_with(group)) {
+            elements.remove_prefix(group.size());
+            names.insert(names.end(), group_names);
+        }
+    };
+    name_group("rgb", {"R", "G", "B"});
+    name_group("a", {"A"});
+    name_group("z", {"Z"});
+    if (names.empty() && (count == 3 || count == 4))
+        names = {"R", "G", "B", "A"};
+    else
+        name_group("n", {"N.X", "N.Y", "N.Z"});
+
+    while (names.size() < count)
+        names.push_back("element." + std::to_string(names.size()));
+    names.resize(count);
+    return names;
+}
+
+class Exr_driver final : public zevFile_driver {
+    bool can_hold(int channels) const override { return channels > 0; }
+
+    void write(FILE* stream) const override
+    {
+        const zevFrame_store& image = frame();
+        const size_t pixel_bytes = image.channels() * sizeof(float);
+        Imf::Header header(image.width(), image.height());
+        header.compression() = Imf::ZIP_COMPRESSION;
+
+        Imf::FrameBuffer buffer;
+        for (const float* first = image.pixel(0, 0);
+             const std::string& name : channel_names(elements(), image.channels())) {
+            header.channels().insert(name, Imf::Channel(Imf::FLOAT));
+            buffer.insert(name, Imf::Slice::Make(Imf::FLOAT, first++, header.dataWindow(), pixel_bytes));
+        }
+
+        File_stream output(stream);
+        Imf::OutputFile file(output, header);
+        file.setFrameBuffer(buffer);
+        file.writePixels(image.height());
+    }
+};
+
+} // namespace
+
+void zev_install_exr_driver(zevScene& scene)
+{
+    zev_install_output<Exr_driver>(scene, "exr");
+}

@@ -1,0 +1,79 @@
+#include "modules/output/file_driver.h"
+
+#include "core/scene/platform/files.h"
+#include "core/scene/platform/linked_range.h"
+#include "core/scene/scene.h"
+
+namespace {
+
+constexpr int alpha_channel = 3;
+
+std::string element_string_of(zevScene& scene, const zevOutput_driver* driver)
+{
+    for (const zevOutput& output : zev_linked(scene.outputs)) {
+        if (output.driver == driver)
+            return output.elements;
+    }
+    return {};
+}
+
+/// NaN becomes 0.
+uint8_t to_byte(float fraction)
+{
+    return fraction > 0 ? uint8_t(std::min(fraction, 1.0f) * 255 + 0.5f) : 0;
+}
+
+} // namespace
+
+bool zevFile_driver::init(zevScene& scene, int width, int height, const char* file, int first_element, float gamma,
+                          int elements)
+{
+    file_ = file;
+    elements_ = element_string_of(scene, this);
+    if (!can_hold(elements)) {
+        zev_warning("The format of \"%s\" cannot hold the elements \"%s\"\n", file, elements_.c_str());
+        return false;
+    }
+
+    // Three free floats are the flat colours that tell materials apart, which a gain could make equal.
+    const bool holds_identifiers = elements_.starts_with('f') && elements == 3;
+    gain_ = holds_identifiers ? 1 : scene.options.gain;
+    inverse_gamma_ = gamma > 0 ? 1 / gamma : 1;
+    return frame_.reset(width, height, scene.options.element_count, first_element, elements);
+}
+
+bool zevFile_driver::save_images()
+{
+    try {
+        if (frame_.is_empty())
+            throw std::runtime_error("there is no image");
+        zevSafe_file file(file_);
+        if (file)
+            write(file.stream());
+        if (!file.commit())
+            throw std::runtime_error(file.error());
+    } catch (const std::exception& failure) {
+        zev_error("Cannot write \"%s\": %s\n", file_.c_str(), failure.what());
+        return false;
+    }
+    zev_info("Wrote \"%s\"\n", file_.c_str());
+    return true;
+}
+
+std::vector<uint8_t> zevFile_driver::display_row(int y, int channels) const
+{
+    // Four free floats are a render layer. It is black where it does not cover, so its edges come darkened by alpha.
+    const bool premultiplied = elements_.starts_with('f') && frame_.channels() == 4;
+
+    std::vector<uint8_t> row;
+    row.reserve(size_t(frame_.width()) * channels);
+    for (int x = 0; x < frame_.width(); ++x) {
+        const float* const pixel = frame_.pixel(x, y);
+        const float gain = premultiplied && pixel[alpha_channel] > 0 ? gain_ / pixel[alpha_channel] : gain_;
+        for (int channel = 0; channel < channels; ++channel) {
+            const float value = std::max(pixel[channel], 0.0f);
+            row.push_back(to_byte(channel == alpha_channel ? value : std::pow(gain * value, inverse_gamma_)));
+        }
+    }
+    return row;
+}
