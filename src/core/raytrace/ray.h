@@ -260,6 +260,9 @@ inline bool zev_is_valid(const zevColor& colour)
     return zev_is_valid(colour.r) && zev_is_valid(colour.g) && zev_is_valid(colour.b);
 }
 
+/// For a lens shader that traces several rays for one sample; the core needs no notice of it.
+inline void zev_multi_lens(zevRay&) {}
+
 /// Starts the thread's paths inside a medium.
 void zev_init_medium(zevRay& ray, const zevMaterial* material, float index);
 void zev_init_medium(zevRay& ray, float index);

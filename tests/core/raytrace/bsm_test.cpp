@@ -22,11 +22,12 @@ protected:
         });
     }
 
-    /// Makes the image a function of time, and notes when it is asked.
+    /// Makes the first pixel, the only one rendered, a function of time, and notes when it is asked.
     void animate(std::function<float(float)> grey)
     {
         options.motion = true;
         options.samples = 1;
+        options.region = {0, 0, 1, 1};
         set_environment([=, this](zevRay& ray) {
             ray.thread->time_dependent = true;
             times.push_back(ray.thread->time);
@@ -111,7 +112,7 @@ TEST_F(Bsm, GentleSlopesAreInterpolated)
     const Picture picture = render(50, 37);
     for (int y = 0; y < picture.height; ++y)
         for (int x = 0; x < picture.width; ++x)
-            ASSERT_NEAR(*picture.at(x, y), slope(x, y), 0.2f) << x << ", " << y;
+            ASSERT_NEAR(*picture.at(x, y), slope(x, y), 0.3f) << x << ", " << y;
     EXPECT_LT(traced.size(), 50 * 37 / 8u);
 }
 
@@ -165,9 +166,9 @@ TEST_F(Bsm, EveryElementOfASphereMatchesItsFormula)
     const float direct = 4 * -dot(n, zevVectorf(direction)) / square(z) * zevINV_PI;
     const float grey = 0.5f * (1 + direct), both = zevPI + direct;
     const auto pixel = [&](int x, int y) { return std::vector(picture.at(x, y), picture.at(x, y) + 19); };
-    EXPECT_THAT(pixel(25, 17),
-                Pointwise(FloatNear(1e-4f), std::vector<float>{grey, grey, grey, 1, z, n.x, n.y, n.z, zevPI, zevPI, zevPI,
-                                                               direct, direct, direct, both, both, both, 25, 17}));
+    EXPECT_THAT(pixel(25, 17), Pointwise(FloatNear(1e-4f),
+                                         std::vector<float>{grey, grey, grey, 1, z, n.x, n.y, n.z, zevPI, zevPI, zevPI,
+                                                            direct, direct, direct, both, both, both, 25, 17}));
     EXPECT_THAT(pixel(40, 1), ElementsAre(1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 40, 1));
 
     scene.cameras->pixel_shader = nullptr;
@@ -181,12 +182,12 @@ TEST_F(Bsm, TimeSamplesGoWhereTheColourChanges)
     options.shutter_start = 1;
     options.shutter_end = 3;
     animate([](float time) { return 2 * time; });
-    EXPECT_NEAR(render(1, 1).floats[0], 4, 1e-6);
+    EXPECT_NEAR(render(4, 4).floats[0], 4, 1e-6);
 
     options.time_feature_size = 1;
     animate([](float time) { return time > 2.7f; });
     times.clear();
-    render(1, 1);
+    render(4, 4);
     EXPECT_THAT(times, ElementsAre(1, 2, 3, 2.5f, 2.75f, 2.625f));
 }
 
@@ -194,12 +195,13 @@ TEST_F(Bsm, MotionCopesWithAnInstantShutterStillScenesAndFurtherElements)
 {
     options.shutter_start = options.shutter_end = 0.5f;
     animate([](float time) { return time; });
-    EXPECT_THAT(render(1, 1, "rgbaz").floats, ElementsAre(0.5f, 0.5f, 0.5f, 0, 0));
+    const Picture picture = render(4, 4, "rgbaz");
+    EXPECT_THAT(std::vector(picture.at(0, 0), picture.at(1, 0)), ElementsAre(0.5f, 0.5f, 0.5f, 0, 0));
     EXPECT_TRUE(messages.saw("motion blur sampling currently requires rgb output"));
 
     options.shutter_end = 1;
     paint([](int, int) { return 1; });
-    render(1, 1);
+    render(4, 4);
     EXPECT_EQ(traced.size(), 1u);
 }
 

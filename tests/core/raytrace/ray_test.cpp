@@ -3,6 +3,7 @@
 #include "stage.h"
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 
 using Rays = Stage;
 
@@ -14,8 +15,8 @@ TEST_F(Rays, ThreadsGetStorageAtCommonOffsets)
     EXPECT_EQ(zev_tls_alloc(scene, 4), 1296);
     EXPECT_EQ(zev_tls_alloc(scene, 1 << 20), 0);
     EXPECT_EQ(zev_get_primary_ray(scene, 5, zevRAY_PRIMARY), nullptr);
-    EXPECT_THAT(messages.errors(), ElementsAre("Not enough thread local memory available (requested 1048576 bytes)\n",
-                                               "Trying to create primary ray for uninitialized thread 5\n"));
+    EXPECT_THAT(messages.errors(),
+                ElementsAre(HasSubstr("Not enough thread local memory"), HasSubstr("uninitialized thread 5")));
 
     zev_scene_thread_init(scene, 5);
     {

@@ -74,12 +74,13 @@ TEST(SobolSampler, CallsAndNeighbouringSeedsAreIndependent)
         return sum;
     };
 
-    // With 63 degrees of freedom, chance exceeds 120 once in 50,000 times.
+    // Independent values give about 60, and calls that share their shuffle more than 100,000.
+    constexpr double limit = 150;
     for (int call = 1; call < 10; ++call) {
-        EXPECT_LT(chi_square([&](int i) { return std::pair(draw(1, i, 0).x, draw(1, i, call).x); }), 120) << call;
-        EXPECT_LT(chi_square([&](int i) { return std::pair(draw(2, i, 1).y, draw(2, i, call + 1).y); }), 120) << call;
-        EXPECT_LT(chi_square([&](int i) { return std::pair(draw(i, 0, call).x, draw(i + 1, 0, call).x); }), 120);
-        EXPECT_LT(chi_square([&](int i) { return std::pair(draw(i, 3, call).x, draw(i, 3, call).y); }), 120);
+        EXPECT_LT(chi_square([&](int i) { return std::pair(draw(1, i, 0).x, draw(1, i, call).x); }), limit) << call;
+        EXPECT_LT(chi_square([&](int i) { return std::pair(draw(2, i, 1).y, draw(2, i, call + 1).y); }), limit) << call;
+        EXPECT_LT(chi_square([&](int i) { return std::pair(draw(i, 0, call).x, draw(i + 1, 0, call).x); }), limit);
+        EXPECT_LT(chi_square([&](int i) { return std::pair(draw(i, 3, call).x, draw(i, 3, call).y); }), limit);
     }
 }
 

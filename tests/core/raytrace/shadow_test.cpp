@@ -25,7 +25,8 @@ protected:
     zevMaterial* absorbing(float sigma)
     {
         zevMaterial* made = glowing(0);
-        made->volume = shader({.filter = [=](zevColor& light, zevRay& ray) { light *= std::exp(-sigma * ray.distance); }});
+        made->volume =
+            shader({.filter = [=](zevColor& light, zevRay& ray) { light *= std::exp(-sigma * ray.distance); }});
         return made;
     }
 
@@ -143,5 +144,5 @@ TEST_F(Shadows, LightSamplesCanBeWalkedOneByOne)
     for (int i = 0; i < 4095; ++i)
         add_point_light({0, 0, -1}, 1);
     walk();
-    EXPECT_THAT(messages.warnings(), testing::ElementsAre("Maximum shadow capacity reached!\n"));
+    EXPECT_THAT(messages.warnings(), testing::ElementsAre(testing::HasSubstr("Maximum shadow capacity reached!")));
 }

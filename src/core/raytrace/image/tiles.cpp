@@ -106,9 +106,9 @@ public:
 
     bool output_wants_end()
     {
-        for (const zevOutput& output : zev_linked(scene_.outputs)) {
+        for (zevOutput_driver& driver : zev_output_drivers(scene_)) {
             zevOutput_event event;
-            output.driver->check_input(event);
+            driver.check_input(event);
             if (event.kind == zevOutput_event::SaveAndStop)
                 zev_save_request(scene_);
             if (event.kind == zevOutput_event::SaveAndStop || event.kind == zevOutput_event::Closed)
@@ -120,8 +120,8 @@ public:
 private:
     void take_presample(const zevImage_tile& tile)
     {
-        for (const zevOutput& output : zev_linked(scene_.outputs))
-            output.driver->accumulate_block(&tile.block);
+        for (zevOutput_driver& driver : zev_output_drivers(scene_))
+            driver.accumulate_block(&tile.block);
         if (++presampled_ == count_)
             zev_info("Done presampling\n");
         zev_progress_set(scene_, (float(finished_) + float(presampled_) / 100) / float(count_));

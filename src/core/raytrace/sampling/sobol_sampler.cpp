@@ -45,7 +45,8 @@ Bits scramble(Bits x, Bits seed)
 {
     x ^= x * 0x3d20adeau;
     x = (x + seed) * ((seed >> 16) | 1);
-    return x ^ (x * 0x05526c56u);
+    x ^= x * 0x05526c56u;
+    return x ^ (x * 0x53a22864u);
 }
 
 /// The second Sobol coordinate, reversed. Its matrix is Pascal's triangle modulo 2, which has five sparse factors.
