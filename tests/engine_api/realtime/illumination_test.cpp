@@ -1,0 +1,81 @@
+#include "engine_api/realtime/illumination.h"
+
+#include "support/message_recorder.h"
+#include "support/test_session.h"
+
+namespace {
+
+/// A sphere around the point (0, 0, z).
+std::string sphere(const std::string& name, double radius, double z, const std::string& surface)
+{
+    return "object \"" + name + "\" { geometry \"sphere\" { \"radius\" " + std::to_string(radius) + " } material \"" +
+           name + "\" { surface " + surface + " } translate 0.0 0.0 " + std::to_string(z) + " }";
+}
+
+/// The mean of the 4 x 4 pixels in the middle of the view.
+float middle_of(const zevRT_float_frame& frame)
+{
+    float sum = 0;
+    for (int i = 0; i < 16; ++i)
+        sum += colour_at(frame, frame.width / 2 - 2 + i % 4, frame.height / 2 - 2 + i / 4).average();
+    return sum / 16;
+}
+
+void set_mode(TestSession& session, zevRT_illumination_mode mode)
+{
+    zevRT_settings settings;
+    settings.item.integer = mode;
+    session->set_settings(settings, ZEVRT_SETTINGS_BY_KIND, zevRT_settings_kind::IlluminationMode);
+}
+
+} // namespace
+
+TEST(RealtimeIllumination, EveryPrefixOfTheDiscPatternCoversTheDiscEvenly)
+{
+    const std::span<const zevVector2f> pattern = zevRT_disc_pattern();
+    EXPECT_EQ(pattern[0], (zevVector2f{0, 0}));
+    for (const int count : {16, 64, 256}) {
+        int rings[4] = {}, quadrants[4] = {};
+        for (const zevVector2f point : pattern.first(count)) {
+            ASSERT_LT(length(point), 1);
+            ++rings[int(4 * dot(point, point))];
+            ++quadrants[(point.x < 0) + 2 * (point.y < 0)];
+        }
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_NEAR(rings[i], count / 4, 2) << count;
+            EXPECT_NEAR(quadrants[i], count / 4, 2) << count;
+        }
+    }
+}
+
+TEST(RealtimeIllumination, TheEnvironmentCountsOnceUnderEveryMethod)
+{
+    const MessageRecorder messages;
+    for (const std::string detailed : {"off", "on"}) {
+        TestSession session;
+        ASSERT_TRUE(
+            session.start({.settings = R"("fast_updates" off, "detailed_indirect_illumination" )" + detailed + ",",
+                           .contents = sphere("ball", 2, 0, R"("zev_diffuse" { "diffuse" 0.5 0.5 0.5 })")}));
+        EXPECT_NEAR(middle_of(session.view_after(64)), 0.5, 0.01) << detailed;
+        set_mode(session, zevRT_ILLUMINATION_BOUNCES);
+        EXPECT_NEAR(middle_of(session.view_after(64)), 0.5, 0.01) << detailed;
+    }
+}
+
+/// Behind the camera a white ball of radius R hides the share (R / h)^2 of the square's light, and gives back what it
+/// gets itself: nearly all of it, but only to a method that bounces.
+TEST(RealtimeIllumination, OnlyDetailedIlluminationFindsLightFromOtherSurfaces)
+{
+    const MessageRecorder messages;
+    TestSession session;
+    ASSERT_TRUE(session.start({.settings = R"("fast_updates" off,)",
+                               .contents = SceneText::square("wall", 11, 0, "1 1 1") +
+                                           sphere("ball", 10, 20, R"("zev_diffuse" { "diffuse" 1.0 1.0 1.0 })")}));
+    EXPECT_NEAR(middle_of(session.view_after(256)), 0.75, 0.01);
+
+    zevRT_settings settings;
+    settings.detailed_indirect = true;
+    session->set_settings(settings, ZEVRT_SETTINGS_DETAILED_INDIRECT);
+    EXPECT_NEAR(middle_of(session.view_after(256)), 1, 0.01);
+    EXPECT_NEAR(middle_of(session.view_after(512)), 1, 0.01);
+}

@@ -1,0 +1,207 @@
+#include "core/scene/platform/threads.h"
+#include "engine_api/realtime/gamma_table.h"
+#include "engine_api/realtime/pass.h"
+#include "support/message_recorder.h"
+#include "support/test_session.h"
+
+using testing::ElementsAre;
+
+namespace {
+
+using Kind = zevRT_settings_kind;
+
+std::span<const float> values_of(const zevRT_float_frame& frame)
+{
+    return {frame.pixels.get(), frame.size()};
+}
+
+/// A wall before a floor, which shade each other, so that every pixel depends on its random numbers.
+SceneText noisy_scene(const std::string& settings)
+{
+    SceneText scene{.width = 101,
+                    .height = 70,
+                    .settings = settings + R"("detailed_indirect_illumination" on, "indirect_trace_level" 2,)"};
+    scene.contents += R"(group "floor" { )" + SceneText::square("floor", 13, 0, "0.8 0.8 0.8") +
+                      " scale 4.0 4.0 4.0 rotate -90.0 0.0 0.0 translate 0.0 -1.0 0.0 }";
+    return scene;
+}
+
+/// Polls for a condition that the view is to bring about by itself.
+bool eventually(const std::function<bool()>& condition)
+{
+    for (int tries = 0; tries < 6000 && !condition(); ++tries)
+        zev_sleep(10);
+    return condition();
+}
+
+class View : public testing::Test {
+protected:
+    MessageRecorder messages;
+    TestSession session;
+    zevRT_settings settings;
+};
+
+} // namespace
+
+TEST(Tiles, CoverTheAreaWithoutANarrowOne)
+{
+    EXPECT_THAT(zevRT_make_tiles({0, 70, 0, 40}, 32),
+                ElementsAre(zevRT_rectangle{0, 32, 0, 32}, zevRT_rectangle{32, 70, 0, 32},
+                            zevRT_rectangle{0, 32, 32, 40}, zevRT_rectangle{32, 70, 32, 40}));
+}
+
+TEST(GammaTable, ConvertsClampsAndTints)
+{
+    const auto bytes = [](const zevGamma_table& table, zevColor colour) {
+        std::array<uint8_t, 3> rgb;
+        table.to_bytes(colour, rgb.data());
+        return rgb;
+    };
+    EXPECT_THAT(bytes(zevGamma_table(2, 2), {0.125f, 0.5f, INFINITY}), ElementsAre(127, 255, 255));
+    EXPECT_THAT(bytes(zevGamma_table(1, 2), {0, -1, NAN}), ElementsAre(0, 0, 0));
+    EXPECT_THAT(bytes(zevGamma_table(1, 2, true), zevColor(1)), ElementsAre(239, 198, 145));
+}
+
+TEST_F(View, TheFirstInterleavedPassFillsThePictureAndSixteenMatchAFullOne)
+{
+    ASSERT_TRUE(session.start({.width = 65, .height = 34, .contents = ""}));
+    EXPECT_THAT(values_of(session.view_after(1)), testing::Each(1.0f));
+
+    TestSession interleaved, full;
+    ASSERT_TRUE(interleaved.start(noisy_scene("")));
+    ASSERT_TRUE(full.start(noisy_scene(R"("fast_updates" off,)")));
+    EXPECT_TRUE(std::ranges::equal(values_of(interleaved.view_after(3 * 16)), values_of(full.view_after(3))));
+}
+
+TEST_F(View, APassIsTheSameWithAnyNumberOfThreads)
+{
+    TestSession one(1), eight(8);
+    ASSERT_TRUE(one.start(noisy_scene("")));
+    ASSERT_TRUE(eight.start(noisy_scene("")));
+    const zevRT_float_frame reference = one.view_after(37);
+    EXPECT_TRUE(std::ranges::equal(values_of(reference), values_of(eight.view_after(37))));
+    EXPECT_FALSE(std::ranges::equal(values_of(reference), values_of(eight.view_after(38))));
+
+    for (const int count : {3, 0, 9}) {
+        settings.item.integer = count;
+        eight->set_settings(settings, ZEVRT_SETTINGS_NONE, Kind::ThreadCount);
+    }
+    EXPECT_TRUE(std::ranges::equal(values_of(reference), values_of(eight.view_after(37))));
+    EXPECT_EQ(eight.get(ZEVRT_SETTINGS_BY_KIND, Kind::ThreadCount).item.integer, 3);
+}
+
+TEST_F(View, AFrameIsOfferedUntilConsumedAndOutlivesAResize)
+{
+    ASSERT_TRUE(session.start());
+    session.view_after();
+    session->set_paused(true, true);
+    const zevRT_display_frame frame = session->new_frame(false);
+    ASSERT_TRUE(frame);
+    EXPECT_EQ(session->new_frame(true).pixels, frame.pixels);
+    EXPECT_FALSE(session->new_frame(true));
+    EXPECT_GT(session->frame_rate(), 0);
+
+    session->set_resolution(200, 100);
+    session->set_paused(false, false);
+    ASSERT_TRUE(eventually([&] { return bool(session->new_frame(false)); }));
+    EXPECT_EQ(session->new_frame(true).width, 200);
+    session->cleanup();
+    EXPECT_THAT(std::span(frame.pixel(0, 0), 3), testing::Each(255));
+}
+
+TEST_F(View, ThePausedPictureFollowsTheDisplaySettings)
+{
+    ASSERT_TRUE(session.start());
+    session.view_after();
+    session->set_paused(true, true);
+    const auto corner = [&] {
+        session->wait_for_commands();
+        session->wait_for_commands();
+        const zevRT_display_frame frame = session->new_frame(true);
+        return frame ? std::vector<int>(frame.pixel(0, 0), frame.pixel(1, 0)) : std::vector<int>();
+    };
+
+    settings.tint = true;
+    for (int twice = 0; twice < 2; ++twice) {
+        session->set_settings(settings, ZEVRT_SETTINGS_TINT);
+        EXPECT_THAT(corner(), ElementsAre(239, 198, 145));
+    }
+    settings.tint = false;
+    settings.brightness = 0.5f;
+    session->set_settings(settings, ZEVRT_SETTINGS_TINT | ZEVRT_SETTINGS_IMAGE_INTENSITY);
+    EXPECT_THAT(corner(), ElementsAre(127, 127, 127));
+
+    settings.float_display = true;
+    session->set_settings(settings, ZEVRT_SETTINGS_FLOAT_DISPLAY);
+    EXPECT_THAT(corner(), testing::IsEmpty());
+    EXPECT_TRUE(session->new_frame_buffer(true));
+}
+
+TEST_F(View, RowsRunUpwardAndAlphaIsCoverage)
+{
+    ASSERT_TRUE(session.start(
+        {.contents = "group \"up\" { " + SceneText::square("high", 11, 0, "0 0 0") + " translate 0.0 2.0 0.0 }"}));
+    settings.alpha_channel = true;
+    session->set_settings(settings, ZEVRT_SETTINGS_ALPHA_CHANNEL);
+    const zevRT_float_frame frame = session.view_after();
+    ASSERT_EQ(frame.channels, 4);
+    EXPECT_THAT(std::span(frame.pixel(32, 37), 4), ElementsAre(0, 0, 0, 1));
+    EXPECT_THAT(std::span(frame.pixel(32, 11), 4), ElementsAre(1, 1, 1, 0));
+}
+
+TEST_F(View, StereoShowsTheSceneFromTwoEyes)
+{
+    ASSERT_TRUE(session.start({.contents = SceneText::square("black", 11, 0, "0 0 0")}));
+
+    // The eyes are as many scene units apart as this factor says, at a field of view of 90 degrees.
+    settings.item.real = 4;
+    session->set_settings(settings, ZEVRT_SETTINGS_NONE, Kind::EyeDistance);
+    settings.stereo = true;
+    session->set_settings(settings, ZEVRT_SETTINGS_NONE, Kind::Stereo);
+    const zevRT_float_frame frame = session.view_after();
+    ASSERT_EQ(frame.eyes, 2);
+    EXPECT_EQ(colour_at(frame, 45, 24, 0), zevColor(0));
+    EXPECT_EQ(colour_at(frame, 19, 24, 0), zevColor(1));
+    EXPECT_EQ(colour_at(frame, 45, 24, 1), zevColor(1));
+    EXPECT_EQ(colour_at(frame, 19, 24, 1), zevColor(0));
+}
+
+TEST_F(View, OnlyTheRegionIsRendered)
+{
+    ASSERT_TRUE(session.start({.contents = ""}));
+    session.view_after();
+    settings.first_column = 5;
+    settings.end_column = 1000;
+    settings.first_row = 3;
+    settings.end_row = 10;
+    session->set_settings(settings, ZEVRT_SETTINGS_BY_KIND, Kind::Region);
+    settings.environment_brightness = 4;
+    session->set_settings(settings, ZEVRT_SETTINGS_ENVIRONMENT_BRIGHTNESS);
+
+    const zevRT_float_frame frame = session.view_after(1);
+    for (int row = 0; row < frame.height; ++row) {
+        for (int x = 0; x < frame.width; ++x)
+            ASSERT_EQ(*frame.pixel(x, row), x >= 5 && row >= 3 && row < 10 ? 2 : 1) << x << " " << row;
+    }
+}
+
+TEST_F(View, AnEmptySceneComesToRestUntilTheNextCommand)
+{
+    ASSERT_TRUE(session.start({.width = 32, .height = 32, .contents = ""}));
+    ASSERT_TRUE(eventually([&] {
+        session->new_frame(true);
+        return session->is_paused();
+    }));
+    EXPECT_GE(session.get(ZEVRT_SETTINGS_NONE, Kind::FrameNumber).item.integer, 257);
+    EXPECT_TRUE(session.view_after(1));
+}
+
+TEST_F(View, AnIdleViewComesToRestAndCanBeResumed)
+{
+    session.paths.pauseAfterSeconds = 1;
+    ASSERT_TRUE(session.start());
+    ASSERT_TRUE(eventually([&] { return session->is_paused(); }));
+    session.paths.pauseAfterSeconds = 0;
+    session->set_paused(false, false);
+    EXPECT_TRUE(eventually([&] { return !session->is_paused(); }));
+}

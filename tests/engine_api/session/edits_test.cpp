@@ -1,0 +1,255 @@
+
+#include "core/scene/hierarchy/group.h"
+#include "core/scene/hierarchy/identifiers.h"
+#include "core/scene/platform/threads.h"
+#include "core/scene/shading/material.h"
+#include "support/message_recorder.h"
+#include "support/test_session.h"
+
+#include <mutex>
+
+using testing::ElementsAre;
+
+namespace {
+
+constexpr int model_id = 10, left_id = 11, right_id = 12;
+constexpr int left_x = 19, right_x = 45, middle_y = 24;
+
+zevMatrix translation(double x, double y, double z)
+{
+    zevMatrix matrix;
+    matrix.translate(x, y, z);
+    return matrix;
+}
+
+MATCHER_P(IsNear, expected, "")
+{
+    *result_listener << arg.r << " " << arg.g << " " << arg.b;
+    return abs(arg - expected).max_channel() < 0.05f;
+}
+
+class Edits : public testing::Test {
+protected:
+    /// The identifier of the object under a pixel once all commands are applied; -1 for none.
+    int object_at(int x, int y = middle_y)
+    {
+        EXPECT_TRUE(session->wait_for_commands());
+        zevRT_pick pick;
+        return session->pick(x, y, pick) ? pick.object_id : -1;
+    }
+
+    /// The mean over a few pixels and samples.
+    zevColor colour(int x)
+    {
+        const zevRT_float_frame frame = session.view_after(16 * 32);
+        return (colour_at(frame, x, middle_y) + colour_at(frame, x + 1, middle_y) + colour_at(frame, x, middle_y + 1)) /
+               3;
+    }
+
+    zevGroup& group(int id)
+    {
+        session->wait_for_commands();
+        return *zev_group_item_find(*session->scene(), id)->group;
+    }
+
+    std::vector<int> children(int id)
+    {
+        std::vector<int> ids;
+        for (const zevGroup_item& item : group(id).items())
+            ids.push_back(item.id);
+        EXPECT_EQ(group(id).last_item ? group(id).last_item->id : -1, ids.empty() ? -1 : ids.back());
+        return ids;
+    }
+
+    /// A picture of one texel.
+    std::string write_texture(const char* rgb)
+    {
+        return session.folder.write("paint.ppm", "P6 1 1 255\n" + std::string(rgb, 3));
+    }
+
+    MessageRecorder messages;
+    TestSession session;
+};
+
+} // namespace
+
+TEST_F(Edits, AnAssignedMaterialShowsWhereThePickFoundTheObject)
+{
+    ASSERT_TRUE(session.start());
+    zevRT_pick left, right;
+    ASSERT_TRUE(session->pick(left_x, middle_y, left));
+    ASSERT_TRUE(session->pick(right_x, middle_y, right));
+    EXPECT_EQ(left.object_id, left_id);
+    EXPECT_LT(length(left.point - zevVector(-1.953, -0.078, 0)), 0.01);
+    EXPECT_THAT(colour(left_x), IsNear(zevColor(1, 0, 0)));
+
+    ASSERT_TRUE(session->assign_material(right.material_id, left.object_id));
+    EXPECT_THAT(colour(left_x), IsNear(zevColor(0, 1, 0)));
+    std::vector<std::string> sources, destinations;
+    session->get_material_mapping(sources, destinations);
+    EXPECT_THAT(sources, ElementsAre("left"));
+    EXPECT_THAT(destinations, ElementsAre("right"));
+
+    EXPECT_FALSE(session->assign_material(999, 998));
+    EXPECT_THAT(messages.problems(), ElementsAre(testing::HasSubstr("Cannot find object with id 998")));
+}
+
+TEST_F(Edits, ObjectsAndMaterialsVanishAndReturn)
+{
+    ASSERT_TRUE(session.start());
+    const int material = session.material_id("left");
+    const std::pair<std::function<bool()>, std::function<bool()>> ways[] = {
+        {[&] { return session->hide_object(left_id); }, [&] { return session->show_object(left_id); }},
+        {[&] { return session->delete_object(left_id); }, [&] { return session->undelete_object(left_id); }},
+        {[&] { return session->mark_material(material, true); },
+         [&] { return session->unmark_material(material, true); }},
+        {[&] { return session->mark_materials_by_name("le*"); },
+         [&] { return session->unmark_materials_by_name("*"); }},
+    };
+    for (const auto& [remove, restore] : ways) {
+        EXPECT_TRUE(remove());
+        EXPECT_EQ(object_at(left_x), -1);
+        EXPECT_EQ(object_at(right_x), right_id);
+        EXPECT_TRUE(restore());
+        EXPECT_EQ(object_at(left_x), left_id);
+    }
+
+    session->clear_scene();
+    EXPECT_EQ(object_at(right_x), -1);
+    EXPECT_THAT(colour(right_x), IsNear(zevColor(1)));
+}
+
+TEST_F(Edits, ObjectsAndGroupsMove)
+{
+    ASSERT_TRUE(session.start());
+    session->set_object_transform(left_id, translation(0, 2, 0), translation(0, 2, 0), true);
+    EXPECT_EQ(object_at(left_x), -1);
+    EXPECT_EQ(object_at(32, 11), left_id);
+
+    session->apply_object_transform(&group(model_id), translation(0, -2, 0), false);
+    EXPECT_EQ(object_at(32), left_id);
+    zevVector centre;
+    ASSERT_TRUE(session->object_center(right_id, centre));
+    EXPECT_LT(length(centre - zevVector(2, -2, 0)), 1e-4);
+}
+
+TEST_F(Edits, AMovedNodeStaysInPlaceAndFollowsItsNewGroup)
+{
+    SceneText scene;
+    scene.contents +=
+        R"(group "inner" { id 20 )" + SceneText::square("far", 21, 0, "0 0 1") + " translate 0.0 3.0 0.0 }";
+    ASSERT_TRUE(session.start(scene));
+
+    session->move_node(left_id, 20, -1);
+    session->move_node(right_id, 20, 21);
+    EXPECT_THAT(children(20), ElementsAre(left_id, 21, right_id));
+    EXPECT_THAT(children(model_id), ElementsAre(20));
+    session->apply_object_transform(&group(20), translation(2, 0, 0), false);
+    EXPECT_EQ(object_at(32), left_id);
+
+    session->move_node(model_id, 20, -1);
+    session->move_node(left_id, right_id, -1);
+    session->move_node(left_id, 999, -1);
+    session->move_node(999, model_id, -1);
+    EXPECT_THAT(children(20), ElementsAre(left_id, 21, right_id));
+    EXPECT_EQ(messages.texts(MessageRecorder::Kind::Critical).size(), 4u);
+}
+
+TEST_F(Edits, AParameterSetActsOnlyWhenApplied)
+{
+    ASSERT_TRUE(session.start());
+    const zevRT_shader_params_ptr set = session->material_parameters(session.material_id("left"));
+    ASSERT_TRUE(set);
+    EXPECT_EQ(set->definition, "zev_diffuse");
+    EXPECT_TRUE(set->has(zevRT_shader_params::NotLight) && set->has(zevRT_shader_params::HasColorTexture));
+    const zevRT_shader_params_ptr before = set->clone();
+
+    *set->value_of<zevColor>("diffuse") = {0, 0, 1};
+    set->attributes = "diffuse=Blue";
+    EXPECT_THAT(colour(left_x), IsNear(zevColor(1, 0, 0)));
+    session->apply_material_parameters(*set);
+    *set->value_of<zevColor>("diffuse") = {};
+    EXPECT_THAT(colour(left_x), IsNear(zevColor(0, 0, 1)));
+    EXPECT_EQ(session->material_parameters(session.material_id("left"))->attributes, "diffuse=Blue");
+
+    session->apply_material_parameters(*before);
+    EXPECT_THAT(colour(left_x), IsNear(zevColor(1, 0, 0)));
+}
+
+TEST_F(Edits, ADuplicateIsEditedApartFromItsOriginal)
+{
+    ASSERT_TRUE(session.start());
+    const int copy = session->duplicate_material(session.material_id("left"), zevMaterial::InProject);
+    const zevRT_shader_params_ptr set = session->material_parameters(copy);
+    ASSERT_TRUE(set);
+    *set->value_of<zevColor>("diffuse") = {0, 0, 1};
+    session->apply_material_parameters(*set);
+    session->assign_material(copy, right_id);
+    EXPECT_THAT(colour(left_x), IsNear(zevColor(1, 0, 0)));
+    EXPECT_THAT(colour(right_x), IsNear(zevColor(0, 0, 1)));
+
+    std::vector<int> project;
+    session->flagged_materials(project);
+    EXPECT_THAT(project, testing::Contains(copy));
+    EXPECT_EQ(session->duplicate_material(999, 0), -1);
+}
+
+TEST_F(Edits, TexturesAreListedReloadedAndUnbound)
+{
+    const std::string path = write_texture("\0\0\xff");
+    SceneText scene;
+    scene.contents = SceneText::square("left", left_id, -2, R"(! "texture_rgb" { "texture" "paint.ppm" })");
+    ASSERT_TRUE(session.start(scene));
+    EXPECT_THAT(colour(left_x), IsNear(zevColor(0, 0, 1)));
+
+    session->set_paused(true, true);
+    EXPECT_THAT(session->list_textures(true), ElementsAre(path));
+    write_texture("\0\xff\0");
+    session->release_texture("paint.ppm");
+    EXPECT_TRUE(session->is_paused());
+    session->set_paused(false, false);
+    EXPECT_THAT(colour(left_x), IsNear(zevColor(0, 1, 0)));
+
+    const zevRT_shader_params_ptr set = session->material_parameters(session.material_id("left"));
+    zevShader_edit_parm& diffuse = *set->find("diffuse");
+    ASSERT_TRUE(diffuse.sub_set);
+    EXPECT_NE(set->clone()->find("diffuse")->sub_set, diffuse.sub_set);
+    diffuse.sub_set = nullptr;
+    diffuse.value = zevColor(1, 0, 0);
+    session->apply_material_parameters(*set);
+    EXPECT_THAT(colour(left_x), IsNear(zevColor(1, 0, 0)));
+    EXPECT_THAT(session->list_textures(true), testing::IsEmpty());
+}
+
+TEST_F(Edits, OnlyRealChangesMarkTheSceneModified)
+{
+    ASSERT_TRUE(session.start());
+    LumCameraRecord camera;
+    session->get_camera({}, camera);
+    session->set_camera(camera);
+    session->set_resolution(64, 48);
+    session->set_paused(true, true);
+    session->mark_materials_by_name("nothing");
+    session->free_material_parameters(session->material_parameters(session.material_id("left")));
+    session->wait_for_commands();
+    EXPECT_FALSE(session->scene_modified(false, false));
+
+    session->hide_object(left_id);
+    session->wait_for_commands();
+    EXPECT_TRUE(session->scene_modified(true, false));
+    EXPECT_FALSE(session->scene_modified(false, false));
+}
+
+TEST_F(Edits, NoCommandIsAppliedWhileTheCallerHoldsTheLock)
+{
+    ASSERT_TRUE(session.start());
+    {
+        const std::lock_guard lock(*session.api);
+        EXPECT_TRUE(session->hide_object(left_id));
+        EXPECT_FALSE(session->wait_for_commands());
+        zev_sleep(30);
+        zevRT_pick pick;
+        EXPECT_TRUE(session->pick(left_x, middle_y, pick));
+    }
+    EXPECT_EQ(object_at(left_x), -1);
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "engine_api/api.h"
+#include "support/temporary_folder.h"
+
+/// The text of a small scene: the camera looks down -z from (0, 0, 5) and sees 10 units across at z = 0, in a uniform
+/// environment of radiance 1 without a ground.
+struct SceneText {
+    int width = 64;
+    int height = 48;
+
+    /// Further keys of the settings block, and parameters of the environment, each ending in a comma.
+    std::string settings;
+    std::string environment;
+
+    /// By default two matte squares: a red "left" one with the identifier 11, and a green "right" one with 12.
+    std::string contents = square("left", 11, -2, "1 0 0") + square("right", 12, 2, "0 1 0");
+
+    /// A square with sides of 2 that faces the camera, with a material of its own name.
+    static std::string square(const std::string& name, int id, double x, const std::string& colour);
+
+    std::string text() const;
+};
+
+/// A session with a folder of its own.
+class TestSession {
+public:
+    explicit TestSession(int threads = 2, bool batch_mode = false);
+
+    /// Loads and sets the scene up; false when a step fails.
+    bool open(const std::string& scene_text);
+    bool open(const SceneText& scene = {}) { return open(scene.text()); }
+    bool start(const SceneText& scene = {}) { return open(scene) && api->start(); }
+
+    /// Restarts the running view behind all queued commands, and returns it as it is after exactly that many passes.
+    /// With fast updates it takes sixteen of them to give each pixel a sample.
+    zevRT_float_frame view_after(int passes = 16);
+
+    zevRT_settings get(zevRT_settings_mask mask, zevRT_settings_kind kind = {});
+    int material_id(const char* name);
+
+    zevRT_api* operator->() const { return api.get(); }
+
+    TemporaryFolder folder;
+    LumRenderPaths paths;
+    std::unique_ptr<zevRT_api> api = zevRT_api_create();
+};
+
+/// The colour of a pixel, counted from the top left as for `pick`.
+zevColor colour_at(const zevRT_float_frame& frame, int x, int y, int eye = 0);
