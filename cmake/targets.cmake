@@ -61,6 +61,8 @@ function(lumetra_program name)
     lumetra_ship(${name})
 endfunction()
 
+option(LUMETRA_QUICK_UI "Leave the Qt code unoptimised, which compiles it about twice as fast" OFF)
+
 # Gives a target Qt's code generators and precompiled headers.
 function(lumetra_use_qt target)
     set_target_properties(${target} PROPERTIES AUTOMOC ON AUTORCC ON AUTOGEN_ORIGIN_DEPENDS OFF)
@@ -71,4 +73,7 @@ function(lumetra_use_qt target)
     target_link_libraries(${target} PUBLIC Qt6::Widgets)
     target_compile_definitions(${target} PRIVATE QT_DISABLE_DEPRECATED_BEFORE=0x060400)
     target_precompile_headers(${target} PRIVATE <QtCore/QtCore> <QtGui/QtGui> <QtWidgets/QtWidgets>)
+    if(LUMETRA_QUICK_UI)
+        target_compile_options(${target} PRIVATE -O0 -g0)
+    endif()
 endfunction()
