@@ -20,7 +20,9 @@ struct zevRT_init_params {
     /// 0 takes the number of the render paths, or else every processor.
     int thread_count = 0;
     int major_version = 4;
-    int16_t verbosity = 0;
+
+    /// Of the whole process: 0 only errors, 1 also warnings and information, 2 also notes.
+    int16_t verbosity = 1;
 
     /// No realtime view: `start` renders the scene's job on the calling thread.
     bool batch_mode = false;
