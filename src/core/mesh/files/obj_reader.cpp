@@ -310,8 +310,10 @@ private:
             return index;
         if (element == Vertex)
             zev_warning("Bad vertex index (%d > %d) at line %d (%d)\n", index, count, lines_.number(), number);
+        else if (element == Texture)
+            zev_warning("Bad texture index at line %d\n", lines_.number());
         else
-            zev_warning("Bad %s index at line %d\n", element == Texture ? "texture" : "normal", lines_.number());
+            zev_warning("Bad normal index at line %d\n", lines_.number());
         return no_index;
     }
 

@@ -288,7 +288,8 @@ zevLoad_result zevTrimesh_file::load(const char* path)
 bool zevTrimesh_file::save(const char* path) const
 {
     if (mesh.vertices.empty() || mesh.triangles.empty()) {
-        zev_warning("Cannot write zevT triangle mesh without %s\n", mesh.vertices.empty() ? "vertices" : "triangles");
+        zev_warning(mesh.vertices.empty() ? "Cannot write zevT triangle mesh without vertices\n"
+                                          : "Cannot write zevT triangle mesh without triangles\n");
         return false;
     }
     zevSafe_file file(path);
