@@ -40,6 +40,8 @@ enum zevObj_info : int32_t {
 struct zevRounded_edges {
     float radius = 0;
     float angle = 30; ///< degrees; flatter edges stay as they are
+
+    bool operator==(const zevRounded_edges&) const = default;
 };
 
 /// Where an object is at one time of the exposure. The matrix acts after the object's local transform.

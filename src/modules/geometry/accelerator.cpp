@@ -1,0 +1,269 @@
+// "auto2" and "auto": one tree over all objects below a group. They have no parameters and differ only in name.
+
+#include "core/scene/module_class.h"
+#include "core/scene/platform/linked_range.h"
+#include "core/scenelang/scene_api.h"
+#include "modules/geometry/embree/scene_tree.h"
+#include "modules/geometry/module.h"
+
+namespace geometry {
+
+namespace {
+
+class ShownTriangles final : public HitFilter {
+public:
+    bool accepts(const Part& part, const Hit& hit) override { return part.shape->shows(hit.triangle); }
+};
+
+/// Stops a shadow ray at any opaque surface, and meanwhile keeps the nearest of the others in order.
+class ShadowFilter final : public HitFilter {
+public:
+    struct Crossing {
+        const Part* part;
+        Hit hit;
+    };
+
+    explicit ShadowFilter(const zevThread_data& thread) : thread_(thread) {}
+
+    bool accepts(const Part& part, const Hit& hit) override
+    {
+        if (!casts_shadows(part) || !part.shape->shows(hit.triangle))
+            return false;
+
+        const zevMaterial& material = *part.shape->material_at(hit.triangle);
+        if (material.shadow || material.volume) {
+            keep({&part, hit});
+            return false;
+        }
+        blocker_ = {&part, hit};
+        return true;
+    }
+
+    const Crossing& blocker() const { return blocker_; }
+    std::span<const Crossing> crossings() const { return {crossings_.data(), count_}; }
+
+    /// There may be more crossings behind those kept.
+    bool is_full() const { return count_ == crossings_.size(); }
+
+private:
+    bool casts_shadows(const Part& part) const
+    {
+        return !part.shape->has(zevObject::LightGeometry) &&
+               std::ranges::none_of(thread_.ignored_objects, [&](const zevObject* ignored) {
+                   return ignored == part.shape || (ignored && ignored == part.instance);
+               });
+    }
+
+    void keep(const Crossing& crossing)
+    {
+        // A ray through an edge meets both of its triangles.
+        const double distance = crossing.hit.distance;
+        for (const Crossing& other : crossings())
+            if (other.part == crossing.part && std::abs(other.hit.distance - distance) <= distance * float_error)
+                return;
+        if (is_full() && distance >= crossings_.back().hit.distance)
+            return;
+
+        size_t place = is_full() ? count_ - 1 : count_++;
+        for (; place > 0 && crossings_[place - 1].hit.distance > distance; --place)
+            crossings_[place] = crossings_[place - 1];
+        crossings_[place] = crossing;
+    }
+
+    const zevThread_data& thread_;
+    Crossing blocker_;
+    std::array<Crossing, 16> crossings_;
+    size_t count_ = 0;
+};
+
+void record(zevRay& ray, const Part& part, const Hit& hit)
+{
+    part.shape->record(ray, hit, part.instance, part.error);
+}
+
+/// Lets the material filter a shadow ray's light. False when nothing gets through.
+bool cross_surface(zevRay& ray, const ShadowFilter::Crossing& crossing)
+{
+    record(ray, *crossing.part, crossing.hit);
+    ray.set(zevRay::DifferentialsAtHit | zevRay::HasNormalDifferentials, false);
+    ray.object->compute_hit(ray);
+    ray.thread->shadow_result |= zevThread_data::Filtered;
+
+    const zevMaterial& material = *ray.material;
+    if (material.volume)
+        zev_add_shadow_volume(ray, material.volume);
+    if (material.shadow)
+        zev_call_shadow_shader(*ray.shadow_colour, ray, material.shadow);
+    return ray.shadow_colour != nullptr;
+}
+
+/// The shapes below an accelerator, through all instances and inner accelerators.
+struct Contents {
+    explicit Contents(zevObject* first) { add(first, nullptr, true); }
+
+    void add(zevObject* first, zevObject* instance, bool visible)
+    {
+        for (zevObject& object : zev_linked(first)) {
+            const bool shown = visible && object.is_visible();
+            if (const auto* shape = dynamic_cast<const Shape*>(&object))
+                parts.push_back({shape, instance, shown});
+            else if (object.has(zevObject::Instance | zevObject::Wrapper))
+                add(object.referenced, instance || !object.has(zevObject::Instance) ? instance : &object, shown);
+            else if (shown)
+                strangers.push_back(&object);
+        }
+    }
+
+    std::vector<Part> parts;
+    std::vector<const zevObject*> strangers; ///< the visible objects of other modules, which are asked one by one
+};
+
+/// Refers to its objects without owning them, and takes up all changes to them in `init`.
+class Accelerator final : public zevObject {
+public:
+    explicit Accelerator(const zevInstaller& installer) : installer_(installer)
+    {
+        name = installer.get_name();
+        set(Wrapper);
+    }
+
+    bool intersect(zevRay& ray) const override
+    {
+        bool hit = false;
+        if (tree_)
+            hit = ray.type == zevRAY_SHADOW && ray.shadow_colour ? is_blocked(ray) : find_nearest_hit(ray);
+        for (const zevObject* stranger : strangers_)
+            hit |= stranger->intersect(ray);
+        return hit;
+    }
+
+    /// A ray names the shape that it hit, never the accelerator.
+    void compute_hit(zevRay&) const override {}
+
+    zevBox get_bounding_box() const override
+    {
+        const Contents contents(referenced);
+        zevBox box;
+        for (const Part& part : contents.parts)
+            if (part.visible)
+                box.extend(part.shape->get_bounding_box());
+        for (const zevObject* stranger : contents.strangers)
+            box.extend(stranger->get_bounding_box());
+        return box.is_empty() ? zevBox{{}, {}} : box;
+    }
+
+    void set_objects(zevObject* first) override
+    {
+        referenced = first;
+        for (zevObject& object : zev_linked(first))
+            object.parent = this;
+    }
+
+    bool init(zevRay& ray) override
+    {
+        bool ready = true;
+        for (zevObject& object : zev_linked(referenced)) {
+            object.update();
+            ready &= object.init(ray);
+        }
+
+        if (is_enclosed()) {
+            tree_.reset();
+            strangers_.clear();
+            return ready;
+        }
+
+        Contents contents(referenced);
+        if (!tree_)
+            tree_ = std::make_unique<SceneTree>();
+        tree_->update(contents.parts);
+        strangers_ = std::move(contents.strangers);
+        return ready;
+    }
+
+    /// The tree is kept for the `init` that usually follows.
+    void exit(zevScene& scene) override
+    {
+        for (zevObject& object : zev_linked(referenced))
+            object.exit(scene);
+    }
+
+    int info(const zevRay* ray, zevObj_info kind, void* data) override
+    {
+        if (kind != zevOBJ_WRITE)
+            return zevObject::info(ray, kind, data);
+
+        auto& writer = *static_cast<zevScene_api*>(data);
+        writer.begin_accel(installer_.get_name());
+        writer.end_accel();
+        return 1;
+    }
+
+    int number_of_elements() const override { return int(std::ranges::distance(zev_linked(referenced))); }
+    zevObject* clone() const override { return zev_object_make<Accelerator>(installer_); }
+
+private:
+    /// Whether another accelerator traces these objects as its own.
+    bool is_enclosed() const
+    {
+        const zevObject* holder = parent;
+        while (holder && !dynamic_cast<const Accelerator*>(holder))
+            holder = holder->parent;
+        return holder != nullptr;
+    }
+
+    bool find_nearest_hit(zevRay& ray) const
+    {
+        const Segment segment = segment_of(ray);
+        Hit hit;
+        const Part* part = tree_->nearest_hit(segment, *ray.thread, nullptr, hit);
+
+        // Materials are hidden and shown without a word to the accelerator, and seldom.
+        if (part && !part->shape->shows(hit.triangle)) [[unlikely]] {
+            ShownTriangles filter;
+            part = tree_->nearest_hit(segment, *ray.thread, &filter, hit);
+        }
+        if (part)
+            record(ray, *part, hit);
+        return part != nullptr;
+    }
+
+    bool is_blocked(zevRay& ray) const
+    {
+        Segment segment = segment_of(ray);
+        while (true) {
+            ShadowFilter filter(*ray.thread);
+            if (tree_->is_occluded(segment, *ray.thread, filter)) {
+                record(ray, *filter.blocker().part, filter.blocker().hit);
+                ray.shadow_colour = nullptr;
+                return true;
+            }
+            if (filter.crossings().empty())
+                return false;
+
+            for (const ShadowFilter::Crossing& crossing : filter.crossings())
+                if (!cross_surface(ray, crossing))
+                    return true;
+            ray.object = ray.instance = nullptr;
+            ray.material = nullptr;
+            ray.distance = segment.far;
+            if (!filter.is_full())
+                return false;
+            segment.near = just_beyond(filter.crossings().back().hit);
+        }
+    }
+
+    const zevInstaller& installer_;
+    std::unique_ptr<SceneTree> tree_;
+    std::vector<const zevObject*> strangers_;
+};
+
+} // namespace
+
+} // namespace geometry
+
+void install_accelerators(zevScene& scene)
+{
+    zev_install_geometry<geometry::Accelerator>(scene, "auto");
+    zev_install_geometry<geometry::Accelerator>(scene, "auto2");
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "modules/geometry/shape.h"
+
+#include <span>
+
+namespace geometry {
+
+/// A shape as the scene holds it.
+struct Part {
+    const Shape* shape = nullptr;
+    zevObject* instance = nullptr; ///< through which it is seen, if any
+    bool visible = false;
+    float error = 0; ///< of hits on it, in world units; worked out by the tree
+};
+
+/// Decides which of the hits that a query comes across count. They arrive in no order.
+class HitFilter {
+public:
+    virtual bool accepts(const Part& part, const Hit& hit) = 0;
+
+protected:
+    ~HitFilter() = default;
+};
+
+/// Finds hits on all shapes of a scene. Any thread may query it, except during `update`.
+///
+/// It is built in two levels, so a change rebuilds the small upper one and at most the mesh that changed. It works in
+/// the space that most triangles share, usually that of the imported model. The meshes in that space are entered
+/// directly and cost a ray no transform, and moving all of them at once rebuilds nothing. Other meshes are instances.
+class SceneTree {
+public:
+    SceneTree();
+    ~SceneTree();
+
+    /// Takes up whatever differs from the last call. Shapes that are no longer listed are not touched.
+    void update(std::span<const Part> parts);
+
+    /// The part with the nearest hit, or null. The filter may be null.
+    const Part* nearest_hit(const Segment& segment, zevThread_data& thread, HitFilter* filter, Hit& hit) const;
+
+    /// Ends at the first hit that the filter accepts.
+    bool is_occluded(const Segment& segment, zevThread_data& thread, HitFilter& filter) const;
+
+private:
+    struct State;
+    std::unique_ptr<State> state_;
+};
+
+} // namespace geometry
