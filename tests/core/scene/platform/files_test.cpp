@@ -1,0 +1,84 @@
+#include "core/scene/platform/files.h"
+
+#include "core/scene/platform/system.h"
+#include "support/message_recorder.h"
+#include "support/temporary_folder.h"
+
+#include <fcntl.h>
+#include <gmock/gmock.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ElementsAre;
+
+TEST(SearchPath, ServesReadsButNeverWrites)
+{
+    const TemporaryFolder folder;
+    const std::string texture = folder.write("b/x.tex", "texels");
+    fs::create_directories(folder / "a/dir");
+    setenv("ZEVPATH", (folder / "a" + "::" + folder / "b/").c_str(), true);
+    const MessageRecorder services;
+    unsetenv("ZEVPATH");
+    zev_add_path((folder / "a").c_str());
+
+    EXPECT_EQ(zev_get_path(0), folder / "a/");
+    EXPECT_EQ(zev_get_path(2), nullptr);
+    EXPECT_EQ(zev_fpath("dir/x.tex"), texture);
+    EXPECT_EQ(zev_read_file("C:\\dir\\x.tex"), "texels");
+
+    EXPECT_EQ(zev_fopen("dir/x.tex", "w"), nullptr);
+    EXPECT_EQ(zev_fopen("dir/x.tex", "a"), nullptr);
+    EXPECT_EQ(zev_open("dir/x.tex", O_WRONLY | O_CREAT | O_TRUNC, 0600), -1);
+    EXPECT_TRUE(fs::is_empty(folder / "a/dir"));
+    EXPECT_EQ(read_file(texture), "texels");
+}
+
+TEST(SafeFile, ReplacesAFileOnlyOnCommitAndKeepsItsLinkAndPermissions)
+{
+    const TemporaryFolder folder;
+    const std::string file = folder.write("scene", "old");
+    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+    fs::create_symlink(file, folder / "link");
+
+    zevSafe_file(file).write("abandoned");
+    EXPECT_EQ(read_file(file), "old");
+    EXPECT_TRUE(zev_write_file(folder / "link", "new"));
+    EXPECT_EQ(read_file(file), "new");
+    EXPECT_EQ(fs::status(file).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), {}), 2);
+
+    EXPECT_FALSE(zev_write_file(folder / "absent/scene", "new"));
+    EXPECT_FALSE(zev_write_file("/dev/full", "new"));
+}
+
+TEST(Files, ALargeFileCanBeMappedAndUnmapped)
+{
+    const TemporaryFolder folder;
+    const MessageRecorder messages;
+    const std::string file = folder.write("sparse", "start");
+    fs::resize_file(file, size_t(3) << 30);
+
+    zevMmap_info mapping;
+    ASSERT_TRUE(zev_mmap_shared(file.c_str(), mapping));
+    EXPECT_EQ(mapping.length, size_t(3) << 30);
+    EXPECT_STREQ(static_cast<const char*>(mapping.address), "start");
+    zev_munmap(mapping);
+    EXPECT_THAT(messages.problems(), ElementsAre());
+}
+
+TEST(SharedLibrary, OneBesideASceneIsNotOpenedOnTheScenesWord)
+{
+    const TemporaryFolder folder;
+    const MessageRecorder messages;
+    const std::string planted = folder.write("planted.so", "Opening this would be answered with a warning.");
+    zev_add_path(folder.path().c_str());
+
+    for (const std::string& name : {planted, std::string("planted.so"), zev_application_directory() + "../" + planted})
+        EXPECT_EQ(zev_shared_library_open_installed(name.c_str(), false), nullptr);
+    EXPECT_THAT(messages.problems(), ElementsAre());
+    EXPECT_EQ(zev_shared_library_open("planted.so", false), nullptr);
+    EXPECT_THAT(messages.warnings(), ElementsAre(testing::HasSubstr(planted)));
+}
+
+} // namespace

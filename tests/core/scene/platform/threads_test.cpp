@@ -1,0 +1,110 @@
+#include "core/scene/platform/threads.h"
+
+#include "core/scene/platform/repository.h"
+
+#include <functional>
+#include <gmock/gmock.h>
+#include <thread>
+
+namespace {
+
+void run_threads(int count, const std::function<void(int)>& work)
+{
+    std::vector<std::jthread> threads;
+    for (int index = 0; index < count; ++index)
+        threads.emplace_back(work, index);
+}
+
+struct Task final : zevTask {
+    explicit Task(std::function<void()> work, std::function<void()> afterwards = [] {})
+        : work(std::move(work)), afterwards(std::move(afterwards))
+    {
+    }
+    int run() override { return work(), 1; }
+    void finish() override { afterwards(); }
+
+    std::function<void()> work, afterwards;
+};
+
+TEST(Barrier, NoThreadLeavesACycleBeforeAllHaveEnteredIt)
+{
+    constexpr int thread_count = 8;
+    zevBarrier barrier;
+    std::atomic<int> arrivals = 0;
+    std::atomic<int> early_leavers = 0;
+    run_threads(thread_count, [&](int) {
+        for (int cycle = 1; cycle <= 5000; ++cycle) {
+            ++arrivals;
+            barrier.wait(thread_count);
+            early_leavers += arrivals < cycle * thread_count;
+        }
+    });
+    EXPECT_EQ(early_leavers, 0);
+}
+
+TEST(WorkerPool, HonoursTheFrontOfTheQueueAndRunsParentsAfterTheirChildren)
+{
+    std::string order;
+    zevSemaphore started, all_queued;
+    Task gate([&] { started.post(), all_queued.wait(); });
+    Task parent([&] { order += 'p'; }), a([&] { order += 'a'; }), b([&] { order += 'b'; });
+    parent.pending = 2;
+    a.parent = b.parent = &parent;
+
+    zevWorker_pool pool(1);
+    pool.add(gate);
+    started.wait();
+    pool.add(parent);
+    pool.add(a);
+    EXPECT_EQ(pool.add(b, true), 2);
+    all_queued.post();
+    pool.wait_until_idle();
+    EXPECT_EQ(order, "bap");
+}
+
+TEST(WorkerPool, BarriersAndWaitersWaitForFinishToo)
+{
+    int finished = 0;
+    const auto finish_slowly = [&] { zev_sleep(30), ++finished; };
+    Task first([] {}, finish_slowly);
+    Task second([&] { EXPECT_EQ(finished, 1); }, finish_slowly);
+
+    zevWorker_pool pool(4);
+    pool.add(first);
+    pool.add_barrier();
+    pool.add(second);
+    pool.add_barrier();
+    pool.wait_until_idle();
+    EXPECT_EQ(finished, 2);
+}
+
+TEST(Repository, OpenersOfOneNameTakeTurnsAtOneSlot)
+{
+    zevRepositories repositories;
+    std::vector<char> steps(4001);
+    run_threads(4, [&](int) {
+        for (int round = 0; round < 1000; ++round) {
+            zevRepository* const slot = repositories.open("cursor");
+            slot->pointer = (slot->pointer ? static_cast<char*>(slot->pointer) : steps.data()) + 1;
+            zev_repository_close(slot);
+        }
+    });
+    zevRepository* const slot = repositories.open("cursor");
+    EXPECT_EQ(slot->pointer, &steps.back());
+    zev_repository_close(slot);
+}
+
+TEST(StringDb, ALaterValueShadowsAnEarlierOneUntilItIsDeleted)
+{
+    zevString_db<const char> table;
+    EXPECT_FALSE(table.modify("name", "none"));
+    table.add("name", "first");
+    table.add("name", "second");
+    EXPECT_STREQ(table.find("name"), "second");
+    table.del("name");
+    EXPECT_STREQ(table.find("name"), "first");
+    table.del("name");
+    EXPECT_EQ(table.find("name"), nullptr);
+}
+
+} // namespace
