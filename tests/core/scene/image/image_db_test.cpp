@@ -2,8 +2,9 @@
 
 #include "core/scene/platform/linked_range.h"
 
-#include <future>
 #include <gmock/gmock.h>
+
+#include <future>
 
 namespace {
 

@@ -2,9 +2,10 @@
 
 #include "support/message_recorder.h"
 
+#include <gmock/gmock.h>
+
 #include <csignal>
 #include <cstring>
-#include <gmock/gmock.h>
 
 namespace {
 

@@ -12,9 +12,9 @@ TEST(Socket, APeerThatLeavesGivesAShortReadAndAFailedWriteButNoSignal)
     const MessageRecorder messages;
     zevSocket server;
     ASSERT_TRUE(server.listen_to(0));
-    const std::string peer = zev_format(
-        "/usr/bin/python3 -c 'import socket; socket.create_connection((\"127.0.0.1\", %d)).send(b\"four\")'",
-        server.port());
+    const std::string peer =
+        zev_format("/usr/bin/python3 -c 'import socket; socket.create_connection((\"127.0.0.1\", %d)).send(b\"four\")'",
+                   server.port());
     ASSERT_EQ(std::system(peer.c_str()), 0);
     ASSERT_TRUE(server.accept_connection(false, 5000));
 

@@ -2,8 +2,9 @@
 
 #include "core/scene/platform/repository.h"
 
-#include <functional>
 #include <gmock/gmock.h>
+
+#include <functional>
 #include <thread>
 
 namespace {
@@ -16,7 +17,8 @@ void run_threads(int count, const std::function<void(int)>& work)
 }
 
 struct Task final : zevTask {
-    explicit Task(std::function<void()> work, std::function<void()> afterwards = [] {})
+    explicit Task(
+        std::function<void()> work, std::function<void()> afterwards = [] {})
         : work(std::move(work)), afterwards(std::move(afterwards))
     {
     }

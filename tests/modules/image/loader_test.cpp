@@ -1,0 +1,89 @@
+#include "core/scene/image/image_db.h"
+#include "core/scene/math/sampling.h"
+#include "core/scene/platform/text.h"
+#include "support/test_scene.h"
+
+#include <gmock/gmock.h>
+
+#include <cstring>
+
+namespace {
+
+class Loaders : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        const std::string command = zev_format("/usr/bin/python3 '%s/tests/modules/image/make_pictures.py' '%s'",
+                                               LUMETRA_SOURCE_DIR, pictures.path().c_str());
+        ASSERT_EQ(std::system(command.c_str()), 0);
+        for (const auto& entry : std::filesystem::directory_iterator(pictures.path())) {
+            if (entry.path().extension() != ".expected")
+                files.push_back(entry.path());
+        }
+        ASSERT_FALSE(files.empty());
+    }
+
+    /// Whether the bytes gave an image.
+    bool decodes(const std::string& name, std::string_view bytes)
+    {
+        const auto* const data = reinterpret_cast<const unsigned char*>(bytes.data());
+        const bool decoded = zev_image_load(test.scene(), name.c_str(), data, int(bytes.size()), true);
+        zev_image_free(test.scene(), name.c_str());
+        return decoded;
+    }
+
+    TestScene test;
+    TemporaryFolder pictures;
+    std::vector<std::string> files;
+};
+
+void expect_pixels(const zevImage& image, const std::string& expected_bytes)
+{
+    std::vector<float> expected(expected_bytes.size() / sizeof(float));
+    std::memcpy(expected.data(), expected_bytes.data(), expected_bytes.size());
+    ASSERT_EQ(expected.size(), 1 + 4u * image.width() * image.height());
+
+    const float* next = &expected[1];
+    for (int y = image.height() - 1; y >= 0; --y) {
+        for (int x = 0; x < image.width(); ++x) {
+            float pixel[4] = {0, 0, 0, 1};
+            image.get_pixel(pixel, x, y);
+            for (const float value : pixel)
+                ASSERT_NEAR(value, *next++, expected[0]) << "at " << x << ", " << y;
+        }
+    }
+}
+
+TEST_F(Loaders, AgreeWithAnotherReaderOnEveryFormat)
+{
+    for (const std::string& file : files) {
+        SCOPED_TRACE(file);
+        const zevImage* const image = zev_image_load(test.scene(), file.c_str(), true);
+        ASSERT_NE(image, nullptr) << testing::PrintToString(test.messages.problems());
+        expect_pixels(*image, read_file(file + ".expected"));
+    }
+    EXPECT_THAT(test.messages.problems(), testing::IsEmpty());
+}
+
+TEST_F(Loaders, ReportMissingAndTruncatedFilesAndSurviveDamagedOnes)
+{
+    EXPECT_EQ(zev_image_load(test.scene(), "absent.png", true), nullptr);
+    EXPECT_TRUE(test.messages.saw("absent.png"));
+
+    for (const std::string& file : files) {
+        SCOPED_TRACE(file);
+        const std::string bytes = read_file(file);
+        EXPECT_TRUE(decodes(file, bytes));
+        test.messages.clear();
+        EXPECT_FALSE(decodes(file, bytes.substr(0, bytes.size() * 2 / 3)));
+        EXPECT_THAT(test.messages.problems(), testing::SizeIs(1));
+
+        for (uint32_t round = 0; round < 20; ++round) {
+            std::string damaged = bytes;
+            damaged[zev_hash(round, 0) % bytes.size()] = char(zev_hash(round, 1));
+            decodes(file, damaged);
+        }
+    }
+}
+
+} // namespace

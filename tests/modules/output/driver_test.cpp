@@ -1,0 +1,164 @@
+#include "core/scene/image/image_db.h"
+#include "core/scene/output.h"
+#include "core/scene/platform/text.h"
+#include "support/test_scene.h"
+
+#include <gmock/gmock.h>
+
+#include <fstream>
+#include <functional>
+#include <iterator>
+
+namespace {
+
+constexpr int width = 24;
+constexpr int height = 16;
+
+using Elements = std::function<float(int x, int y, int element)>;
+
+float ramps(int x, int y, int element)
+{
+    return float(x + 2 * y + 4 * element + 1) / 128;
+}
+
+struct Picture {
+    float value(int x, int y, int channel) const { return values.at((y * width + x) * channels.size() + channel); }
+
+    std::string channels;
+    std::vector<float> values;
+};
+
+class Drivers : public testing::Test {
+protected:
+    std::string output(const char* file, const char* driver, const char* elements, const char* parameters = "")
+    {
+        return zev_format("output \"%s\" \"%s\" \"%s\" %s\n", (test.folder / file).c_str(), driver, elements,
+                          parameters);
+    }
+
+    /// Starts the outputs and hands them the picture in two blocks, the lower one first.
+    void deliver(const std::string& outputs, const Elements& elements)
+    {
+        ASSERT_TRUE(test.load(zev_format("image { resolution %d %d gain 1.5 gamma 2.0\n%s}\n", width, height,
+                                         outputs.c_str())) &&
+                    test.set_up())
+            << testing::PrintToString(test.messages.problems());
+        ASSERT_TRUE(zev_output_init(test.scene()));
+
+        const int count = test.options().element_count;
+        for (const int top : {height / 2, 0}) {
+            void* const memory = zev_malloc(zevImage_block::bytes(width, height / 2, count));
+            const zevBlock<zevImage_block> block(new (memory) zevImage_block{0, top, width, height / 2});
+            for (int index = 0; index < width * height / 2 * count; ++index)
+                block->pixels()[index] = elements(index / count % width, top + index / count / width, index % count);
+            zev_output_block(test.scene(), block.get());
+        }
+    }
+
+    Picture read_back(const char* file)
+    {
+        const std::string listing = test.folder / "listing";
+        const std::string command = zev_format("/usr/bin/python3 '%s/tests/modules/output/read_picture.py' '%s' > '%s'",
+                                               LUMETRA_SOURCE_DIR, (test.folder / file).c_str(), listing.c_str());
+        EXPECT_EQ(std::system(command.c_str()), 0);
+        std::ifstream text(listing);
+        std::pair<int, int> size;
+        Picture picture;
+        text >> size.first >> size.second >> picture.channels;
+        picture.values.assign(std::istream_iterator<float>(text), {});
+        EXPECT_EQ(size, std::pair(width, height));
+        return picture;
+    }
+
+    void expect_file(const char* file, std::string_view channels, float tolerance, const Elements& expected)
+    {
+        SCOPED_TRACE(file);
+        const Picture picture = read_back(file);
+        ASSERT_EQ(picture.channels, channels);
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                for (int c = 0; c < int(channels.size()); ++c)
+                    ASSERT_NEAR(picture.value(x, y, c), expected(x, y, c), tolerance) << x << ' ' << y << ' ' << c;
+            }
+        }
+    }
+
+    TestScene test;
+};
+
+TEST_F(Drivers, EveryFormatAndPassHoldsItsElements)
+{
+    deliver(output("a.jpg", "jpeg", "rgb") + output("a.png", "png", "rgba") + output("a.tif", "tiff8", "rgba") +
+                output("float.tif", "tiff", "rgba") + output("a.exr", "exr", "rgba") + output("z.exr", "exr", "z") +
+                output("n.exr", "exr", "n") + output("clown.png", "png", "f1-3") + output("layer.png", "png", "f4-7"),
+            ramps);
+    ASSERT_TRUE(zev_output_save_images(test.scene()));
+
+    constexpr float rounding = 0.51f / 255;
+    const auto from = [](int first) { return [=](int x, int y, int c) { return ramps(x, y, first + c); }; };
+    const auto shown = [](int x, int y, int c) { return c == 3 ? ramps(x, y, c) : std::sqrt(1.5f * ramps(x, y, c)); };
+    expect_file("a.jpg", "RGB", 5.0f / 255, shown);
+    expect_file("a.png", "RGBA", rounding, shown);
+    expect_file("a.tif", "RGBA", rounding, shown);
+    expect_file("float.tif", "RGBA", 0, ramps);
+    expect_file("a.exr", "RGBA", 0, ramps);
+    expect_file("z.exr", "Z", 0, from(4));
+    expect_file("n.exr", "RGB", 0, from(5));
+    expect_file("clown.png", "RGB", rounding, [](int x, int y, int c) { return std::sqrt(ramps(x, y, 8 + c)); });
+    expect_file("layer.png", "RGBA", rounding, [](int x, int y, int c) {
+        const float alpha = ramps(x, y, 14);
+        return c == 3 ? alpha : std::min(1.0f, std::sqrt(1.5f * ramps(x, y, 11 + c) / alpha));
+    });
+    EXPECT_THAT(test.messages.problems(), testing::IsEmpty());
+}
+
+TEST_F(Drivers, EveryFormatReportsAFullDiskAndAMissingFolder)
+{
+    std::string outputs = output("absent/a.png", "png", "rgb");
+    for (const char* driver : {"jpeg", "png", "tiff8", "tiff", "exr"})
+        outputs += output("/dev/full", driver, "rgb");
+    deliver(outputs, ramps);
+    EXPECT_FALSE(zev_output_save_images(test.scene()));
+    EXPECT_THAT(test.messages.errors(), testing::AllOf(testing::SizeIs(6), Each(testing::HasSubstr("Cannot write"))));
+}
+
+TEST_F(Drivers, BloomSpreadsLightAsTheViewDoesAndLeavesOtherElementsAlone)
+{
+    constexpr int radius = 6;
+    const auto spark = [](int x, int y, int element) { return element == 3 ? 0.5f : x == 9 && y == 7 ? 100.0f : 1.0f; };
+    deliver(output("bloom", "zev_bloom", "rgb", R"({ "radius" 6.0, "intensity" 0.8, "vignetting_intensity" 0.5 })") +
+                output("a.exr", "exr", "rgba"),
+            spark);
+    ASSERT_TRUE(zev_output_save_images(test.scene()) && zev_output_save_images(test.scene()));
+
+    const auto kernel = [](int i, int j) {
+        const double b = double(i * i + j * j) / (radius * radius);
+        return 0.75 * std::exp(-16 * b) + 0.25 * std::exp(-256 * b);
+    };
+    double volume = 0;
+    for (int index = 0; index < square(2 * radius + 1); ++index)
+        volume += kernel(index % (2 * radius + 1) - radius, index / (2 * radius + 1) - radius);
+
+    expect_file("a.exr", "RGBA", 1e-4f, [&](int x, int y, int channel) {
+        const auto off_centre = [](double s) { return std::pow(std::abs(s - 0.5) * 1.7, 5); };
+        const double darkening = 0.5 * std::sqrt(off_centre((x + 0.5) / width) + off_centre((y + 0.5) / height));
+        const double blurred = 1 + 99 * kernel(x - 9, y - 7) / volume;
+        return channel == 3 ? 0.5f : float((0.6 * spark(x, y, 0) + 0.4 * blurred) * (1 - darkening));
+    });
+}
+
+TEST_F(Drivers, ATextureIsThereWithoutSavingAndATemporaryOneGoesWithItsOutput)
+{
+    deliver(R"(output "kept" "texture" "rgba" output "brief" "texture" "rgba" { "temporary" on })", ramps);
+    const zevImage* const image = zev_image_find(test.scene(), "brief");
+    ASSERT_NE(image, nullptr);
+    float pixel[4];
+    image->get_pixel(pixel, 3, height - 1);
+    EXPECT_THAT(pixel, testing::ElementsAre(ramps(3, 0, 0), ramps(3, 0, 1), ramps(3, 0, 2), ramps(3, 0, 3)));
+
+    zev_output_exit(test.scene());
+    EXPECT_EQ(zev_image_find(test.scene(), "brief"), nullptr);
+    EXPECT_NE(zev_image_find(test.scene(), "kept"), nullptr);
+}
+
+} // namespace
