@@ -104,3 +104,19 @@ private:
     zevRay& hit_;
     bool flip_;
 };
+
+/// Gives a hit another shading normal until the end of the scope.
+class zevScoped_normal {
+public:
+    zevScoped_normal(zevRay& hit, const zevVectorf& normal) : hit_(hit), saved_(hit.shading_normal)
+    {
+        if (is_finite(normal) && dot(zevVector(normal), saved_) > 0)
+            hit.shading_normal = normal;
+    }
+    zevScoped_normal(const zevScoped_normal&) = delete;
+    ~zevScoped_normal() { hit_.shading_normal = saved_; }
+
+private:
+    zevRay& hit_;
+    zevVector saved_;
+};

@@ -72,6 +72,9 @@ public:
     void add_diffuse(const zevColor& colour) { diffuse += take(colour); }
     void add_diffuse_transmission(const zevColor& colour) { diffuse_transmission += take(colour); }
     void add_subsurface(const zevSubsurface& body);
+
+    /// A screen with holes: `opacity` of the surface is left for the further layers.
+    void cut_out(float opacity) { add_clear(zevColor(1 - opacity)); }
     void add_emission(const zevColor& radiance) { emission += radiance * remaining_; }
 
     /// A lobe of the material's own, which is constructed from a frame, the view, a colour and the further arguments.
@@ -83,6 +86,9 @@ public:
 
     std::span<const zevLobe* const> lobes() const { return {lobes_.data(), lobe_count_}; }
     float cosine() const { return dot(view, normal); }
+
+    /// The share of the light that no layer has taken yet.
+    float remaining() const { return remaining_; }
 
     /// The medium on that side of the surface to which a direction points.
     const zevAbsorption& medium(const zevVectorf& direction) const { return is_inward(direction) ? inside : outside; }

@@ -18,6 +18,12 @@ protected:
 
     /// Whether shadow rays can cross it anywhere. The shader need not be initialised.
     virtual bool is_transparent() const { return false; }
+
+    /// Whether one of the shader's colour parameters is not black, or has a texture.
+    bool may_have_colour(const zevColor& parameter) const
+    {
+        return !parameter.is_black() || zev_parameter_is_subshader(nullptr, this, &parameter);
+    }
 };
 
 // Rows of `ZEV_PARAMETERS` that many materials share.

@@ -5,5 +5,6 @@
 ZEV_MODULE_ENTRY(scene)
 {
     install_area_light(*scene);
+    install_ies_light(*scene);
     install_point_light(*scene);
 }
