@@ -1,0 +1,62 @@
+#pragma once
+
+#include "core/raytrace/ray.h"
+#include "core/scene/hierarchy/texture_space.h"
+
+/// The values of the parameter "project".
+enum class Mapping : int {
+    PlanarX,
+    PlanarY,
+    PlanarZ,
+    Uv,
+    Box,
+    Spherical,
+    Cylindrical,
+    Camera,
+    Placed, ///< planar, on a picked point of the model
+    Matcap,
+    MatcapWithVertexColours,
+    MatcapWithTexture,
+};
+
+/// The raw texture coordinate of a hit, before shift, scale and rotation, and how it changes around the hit.
+/// Seen from the side that a projection faces, u runs to the right and v upwards.
+class Projection {
+public:
+    /// In doubles, so that small steps can be measured far from the origin.
+    struct Coordinate {
+        double u, v;
+    };
+
+    /// `placement` takes the model's own space to that of the projection.
+    Projection(zevRay& hit, Mapping mapping, const zevMatrix& placement);
+
+    Coordinate coordinate() const { return coordinate_; }
+
+    /// Its change with one pixel along the image's x and y.
+    std::pair<Coordinate, Coordinate> footprint() const;
+
+    /// Its change for each unit of length along two tangents.
+    std::pair<Coordinate, Coordinate> slopes(const zevVector& first, const zevVector& second) const;
+
+    /// Whether the side that is seen faces the projection; for a mapping that wraps the model, the outside.
+    bool faces_viewer() const;
+
+    /// How far the hit lies from the plane of a placed projection.
+    double depth() const { return mapping_ == Mapping::Placed ? std::abs(point_.x) : 0; }
+
+private:
+    zevVector direction_in_space(const zevVector& world) const;
+    Coordinate at(const zevVector& offset) const;
+    Coordinate change_over(const zevVector& offset) const;
+    Coordinate in_picture(const zevVector& world) const;
+    Coordinate on_matcap() const;
+
+    zevRay& hit_;
+    Mapping mapping_;
+    const zevMatrix& placement_;
+    zevTexture_space model_;
+    zevVector point_;
+    zevVector normal_; ///< of the side that is seen
+    Coordinate coordinate_;
+};
