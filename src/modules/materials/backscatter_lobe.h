@@ -25,7 +25,8 @@ public:
         const float cosine = std::pow(1 - point.x, 1 / (exponent_ + 1));
         const float sine = std::sqrt(std::max(0.0f, 1 - square(cosine)));
         const float angle = 2 * zevPI * point.y;
-        const zevVectorf light = zevFramef::around(view).to_world({sine * std::cos(angle), sine * std::sin(angle), cosine});
+        const zevVectorf light =
+            zevFramef::around(view).to_world({sine * std::cos(angle), sine * std::sin(angle), cosine});
         return light.z > 0 ? Sample{light, colour_ * light.z, evaluate(light).density} : Sample{};
     }
 

@@ -1,15 +1,14 @@
 #include "modules/brdf/paths.h"
 #include "modules/brdf/requests.h"
-#include "modules/materials/wrapper.h"
 #include "modules/materials/module.h"
+#include "modules/materials/wrapper.h"
 
 namespace {
 
 /// A material with labels on it, and with holes where an opacity layer says so.
 class Composite final : public Wrapper {
 public:
-    ZEV_PARAMETERS(Composite,
-                   (int, opacity_map, "opacity_map", 0, "1 when the first shader is the opacity layer"),
+    ZEV_PARAMETERS(Composite, (int, opacity_map, "opacity_map", 0, "1 when the first shader is the opacity layer"),
                    (zevArray<zevShader*>, shaders, "shaders", {}, "Opacity layer, labels from the top down, material"))
 
     void shade(void* result, zevRay& hit) const override

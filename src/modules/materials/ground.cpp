@@ -1,21 +1,18 @@
 #include "modules/brdf/integrator.h"
 #include "modules/brdf/paths.h"
 #include "modules/brdf/surface_shader.h"
-#include "modules/materials/shadowing.h"
 #include "modules/materials/module.h"
+#include "modules/materials/shadowing.h"
 
 namespace {
 
 /// An invisible floor that shows only the shadows and reflections of what stands on it.
 class Ground final : public zevShader_base {
 public:
-    ZEV_PARAMETERS(Ground,
-                   (zevColor, shadow_color, "shadow_color", zevColor(0), "Colour of full shadow"),
+    ZEV_PARAMETERS(Ground, (zevColor, shadow_color, "shadow_color", zevColor(0), "Colour of full shadow"),
                    (zevColor, specular, "specular", zevColor(0), "Tint of the reflection" ZEV_SPECULAR_SLOT),
-                   ZEV_ROUGHNESS(0),
-                   ZEV_SAMPLES(samples),
-                   (zevBoolean, clip, "clip", false, "Hides what lies below the ground"),
-                   ZEV_IOR(1.5f))
+                   ZEV_ROUGHNESS(0), ZEV_SAMPLES(samples),
+                   (zevBoolean, clip, "clip", false, "Hides what lies below the ground"), ZEV_IOR(1.5f))
 
     void shade(void* result, zevRay& hit) const override
     {

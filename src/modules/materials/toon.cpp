@@ -1,17 +1,17 @@
 #include "modules/brdf/contours.h"
 #include "modules/brdf/surface_shader.h"
-#include "modules/materials/shadowing.h"
 #include "modules/materials/module.h"
+#include "modules/materials/shadowing.h"
 
 namespace {
 
 /// Flat colour with drawn contours, as in a technical illustration.
 class Toon final : public zevShader_base {
 public:
-    ZEV_PARAMETERS(Toon,
-                   (zevColor, color, "color", zevColor(0.8f), "Colour of the fill" ZEV_COLOR_SLOT),
+    ZEV_PARAMETERS(Toon, (zevColor, color, "color", zevColor(0.8f), "Colour of the fill" ZEV_COLOR_SLOT),
                    (zevColor, contour_color, "contour color", zevColor(0), "Colour of the lines"),
-                   (float, contour_angle, "contour angle", 30, "Flatter edges are not drawn -spin,0,180,1- -limits,0,180-"),
+                   (float, contour_angle, "contour angle", 30,
+                    "Flatter edges are not drawn -spin,0,180,1- -limits,0,180-"),
                    (float, contour_width, "contour width", 1, "Width of the lines" ZEV_LENGTH_RANGE),
                    (int, contour_quality, "contour quality", 1, "Makes wide lines more even -spin,1,8,1-"),
                    (zevBoolean, width_in_pixels, "contour width is in pixels", true, "Otherwise it is in scene units"),

@@ -1,5 +1,5 @@
-#include "modules/textures/procedural_texture.h"
 #include "modules/textures/module.h"
+#include "modules/textures/procedural_texture.h"
 
 namespace {
 

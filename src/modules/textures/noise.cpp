@@ -1,5 +1,5 @@
-#include "modules/textures/procedural_texture.h"
 #include "modules/textures/module.h"
+#include "modules/textures/procedural_texture.h"
 
 namespace {
 
@@ -8,8 +8,7 @@ class Noise final : public Procedural_texture {
 public:
     Noise() : Procedural_texture(zevColor(0.8f), zevColor(0.05f)) {}
 
-    ZEV_MORE_PARAMETERS(Noise,
-                        Procedural_texture,
+    ZEV_MORE_PARAMETERS(Noise, Procedural_texture,
                         (float, magnitude, "magnitude", 1, "Contrast of the blotches -spin,0,5,0.01-"))
 
 private:

@@ -12,9 +12,12 @@ constexpr double full_turn = 2 * std::numbers::pi;
 Coordinate planar(const zevVector& point, int axis, double side = 1)
 {
     switch (axis) {
-    case 0: return {-side * point.z, point.y};
-    case 1: return {point.x, -side * point.z};
-    default: return {side * point.x, point.y};
+    case 0:
+        return {-side * point.z, point.y};
+    case 1:
+        return {point.x, -side * point.z};
+    default:
+        return {side * point.x, point.y};
     }
 }
 
@@ -55,15 +58,20 @@ Coordinate Projection::at(const zevVector& offset) const
     switch (mapping_) {
     case Mapping::PlanarX:
     case Mapping::PlanarY:
-    case Mapping::PlanarZ: return planar(point, int(mapping_));
+    case Mapping::PlanarZ:
+        return planar(point, int(mapping_));
     case Mapping::Spherical:
         return {turns_about_y(point) + 0.5, 2 * std::atan2(point.y, std::hypot(point.x, point.z)) / full_turn + 0.5};
-    case Mapping::Cylindrical: return {turns_about_y(point), point.y};
-    case Mapping::Camera: return in_picture(hit_.hit_pos + offset);
-    case Mapping::Placed: return {point.y, point.z};
+    case Mapping::Cylindrical:
+        return {turns_about_y(point), point.y};
+    case Mapping::Camera:
+        return in_picture(hit_.hit_pos + offset);
+    case Mapping::Placed:
+        return {point.y, point.z};
     case Mapping::Matcap:
     case Mapping::MatcapWithVertexColours:
-    case Mapping::MatcapWithTexture: return on_matcap();
+    case Mapping::MatcapWithTexture:
+        return on_matcap();
     default:
         const int axis = largest_axis(abs(normal_));
         return planar(point, axis, std::copysign(1.0, normal_[axis]));
@@ -138,8 +146,11 @@ bool Projection::faces_viewer() const
     switch (mapping_) {
     case Mapping::PlanarX:
     case Mapping::PlanarY:
-    case Mapping::PlanarZ: return normal_[int(mapping_)] > 0;
-    case Mapping::Placed: return normal_.x > 0;
-    default: return zev_meets_front(hit_);
+    case Mapping::PlanarZ:
+        return normal_[int(mapping_)] > 0;
+    case Mapping::Placed:
+        return normal_.x > 0;
+    default:
+        return zev_meets_front(hit_);
     }
 }

@@ -21,8 +21,12 @@ void collect_if_emissive(zevScene& scene, zevObject& object, bool visible)
     const bool emits = material && surface_answers(*material, zevINFO_EMITS_LIGHT);
 
     object.set(zevObject::LightHidesGeometry, emits && surface_answers(*material, zevINFO_LIGHT_HIDES_GEOMETRY));
-    if (emits && visible && object.is_visible())
+    if (emits && visible && object.is_visible()) {
         scene.emissive_objects.push_back(&object);
+
+        // An emitter learns which objects have it when it is initialised.
+        zev_call_exit_shader(scene, material->surface);
+    }
 }
 
 } // namespace
