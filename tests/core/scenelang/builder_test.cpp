@@ -80,10 +80,7 @@ protected:
         return api().finish();
     }
 
-    zevObject& find(const char* name)
-    {
-        return *static_cast<zevObject*>(const_cast<void*>(api().find_object(name)));
-    }
+    zevObject& find(const char* name) { return *static_cast<zevObject*>(const_cast<void*>(api().find_object(name))); }
 
     zevShader* surface_of(const char* name) { return material(name)->surface; }
 };
@@ -104,13 +101,16 @@ TEST_F(Builder, BuildsTheSampleScene)
 
     EXPECT_STREQ(scene().cameras->name, "Camera 1");
     EXPECT_THAT(scene().cameras->fov, testing::FieldsAre(45, 45, 45, 45));
-    EXPECT_EQ(std::tuple(scene().options.width, scene().options.height, scene().options.samples), std::tuple(128, 96, 1));
+    EXPECT_EQ(std::tuple(scene().options.width, scene().options.height, scene().options.samples),
+              std::tuple(128, 96, 1));
 }
 
 TEST_F(Builder, EditsSettingsAndCameras)
 {
-    build("options { shadows sort ambient on min weight 0.5 trace level 9 } image { output off region 1 2 3 4 filter gauss }"
-          "camera a { fov 10 20 30 40 projection orthographic clipping 1 2 } camera b { fov 60 } camera a { up 0 1 0 }");
+    build(
+        "options { shadows sort ambient on min weight 0.5 trace level 9 } image { output off region 1 2 3 4 filter "
+        "gauss }"
+        "camera a { fov 10 20 30 40 projection orthographic clipping 1 2 } camera b { fov 60 } camera a { up 0 1 0 }");
     const zevOptions& options = scene().options;
     EXPECT_EQ(std::tuple(options.shadow_mode, options.ambient, options.min_weight, options.trace_level),
               std::tuple(zevShadow_mode::Sorted, true, 0.5f, 9));
@@ -130,8 +130,8 @@ TEST_F(Builder, EditsSettingsAndCameras)
 TEST_F(Builder, FillsShadersByTheirDeclaredTypes)
 {
     build("#define matrix m { translate 1 2 3 } #define shader preset probe { place m }"
-          "#define material outer { surface probe { names [ a, b ], points [ " + block_of<float>('c', {1, 2, 3}) +
-          " ], inner preset { \"attribute\" inside } } }");
+          "#define material outer { surface probe { names [ a, b ], points [ " +
+          block_of<float>('c', {1, 2, 3}) + " ], inner preset { \"attribute\" inside } } }");
     zevShader* const outer = surface_of("outer");
     zevShader* const inner = parameter_of<zevShader*>(outer, "inner");
 
@@ -145,7 +145,8 @@ TEST_F(Builder, FillsShadersByTheirDeclaredTypes)
 
 TEST_F(Builder, StandsInForMissingMaterialsAndShaders)
 {
-    build(object("bare") + object("odd", "material m { surface unheard_of { a 1, b word, c [ 1 ], d ! probe, color probe {} } }"));
+    build(object("bare") +
+          object("odd", "material m { surface unheard_of { a 1, b word, c [ 1 ], d ! probe, color probe {} } }"));
     EXPECT_THAT(messages.problems(), ElementsAre(HasSubstr("Cannot find shader \"unheard_of\" (using default)")));
     EXPECT_NE(find("odd").material->surface, nullptr);
     EXPECT_STREQ(find("bare").material->name, "Missing material");
@@ -166,10 +167,11 @@ TEST_F(Builder, GivesTheGlobalMaterialToAllButLights)
 TEST_F(Builder, ImportsTouchNothingButTheirOwnGroup)
 {
     build(sample_scene);
-    const zevGroup* imported = build("load \"other.so\" options { trace level 9 } image { width 9 }" +
-                                         group("Sample", "camera c { translate 5 0 0 animation still a {} }" + object("bare") +
-                                                             object("red", "material Red { surface probe }")),
-                                     import_mode);
+    const zevGroup* imported =
+        build("load \"other.so\" options { trace level 9 } image { width 9 }" +
+                  group("Sample", "camera c { translate 5 0 0 animation still a {} }" + object("bare") +
+                                      object("red", "material Red { surface probe }")),
+              import_mode);
 
     EXPECT_THAT(messages.problems(), IsEmpty());
     EXPECT_EQ(outline(root()), "Sample(Square) Sample #1(bare red)");
@@ -190,14 +192,16 @@ TEST_F(Builder, ImportsTouchNothingButTheirOwnGroup)
 TEST_F(Builder, NumbersTopLevelGroupsAndDropsEmptyOnes)
 {
     const std::string part = object("x");
-    build(group("A", part) + group("A", group("A", part)) + group("A #1", part) + group("E", "") + group("K", "flags 512"));
+    build(group("A", part) + group("A", group("A", part)) + group("A #1", part) + group("E", "") +
+          group("K", "flags 512"));
     EXPECT_EQ(outline(root()), "A(x) A #1(A(x)) A #2(x) K()");
     EXPECT_THAT(messages.problems(), ElementsAre(HasSubstr("Ignoring empty group \"E\"")));
 }
 
 TEST_F(Builder, UpdatesKeepWhatTheUserHasSetUp)
 {
-    build(group("G", object("a", "id 77 translate 1 0 0 material m { surface probe } animation still spin {}") + object("old")));
+    build(group("G", object("a", "id 77 translate 1 0 0 material m { surface probe } animation still spin {}") +
+                         object("old")));
     zevMaterial* const material = find("a").material;
     const std::string changed = group("G", object("new") + object("a", "material m { surface zev_constant }"));
     build(changed + group("H", "object copy { instance a }"), update_mode);
@@ -237,7 +241,8 @@ TEST_F(Builder, ModifiesInPlace)
 {
     build(group("G", "translate 1 0 0" + object("a", "material m { surface probe }") +
                          "#modify object a { hidden on caustics trace off } #modify light none { scale 2 }"
-                         "#modify object b {" + triangle + "} light l { material m } #modify light l { translate 0 1 0 }"));
+                         "#modify object b {" +
+                         triangle + "} light l { material m } #modify light l { translate 0 1 0 }"));
 
     EXPECT_EQ(outline(root()), "G(a b)");
     EXPECT_EQ(root().find_group("G")->transform.translation(), zevVector(1, 0, 0));
@@ -263,8 +268,9 @@ TEST_F(Builder, PlacesInstancesAndMovingObjects)
 
 TEST_F(Builder, SurvivesDamagedFiles)
 {
-    const std::string whole = sample_scene + group("More", "accel auto light l { material Red } object i { instance Square }"
-                                                           "#modify object Square { animation still a { } }");
+    const std::string whole =
+        sample_scene + group("More", "accel auto light l { material Red } object i { instance Square }"
+                                     "#modify object Square { animation still a { } }");
     std::mt19937 random(1);
     for (size_t cut = 0; cut < whole.size(); ++cut) {
         for (const std::string& text : {whole.substr(0, cut), std::string(whole).erase(cut, 1 + random() % 30)}) {

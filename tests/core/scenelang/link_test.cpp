@@ -32,7 +32,8 @@ std::vector<Packet> receive(zevSocket& socket, int32_t link_version)
         EXPECT_EQ(socket.read_n(body.data(), body.size()), std::ssize(body));
         packets.push_back({header[0], body.substr(0, header[1])});
         if (header[0] == 34) {
-            std::string reply = bytes_of(34, 24) + std::string(zevLINK_REPLY_IDENTIFIER) + bytes_of(link_version, 0x1002003);
+            std::string reply =
+                bytes_of(34, 24) + std::string(zevLINK_REPLY_IDENTIFIER) + bytes_of(link_version, 0x1002003);
             reply.resize(64);
             socket.write_n(reply.data(), reply.size());
         }
@@ -66,8 +67,8 @@ TEST_F(Link, SendsAGroupWithItsTransform)
     moved.translate(1, 2, 3);
     link->id(7);
     EXPECT_THAT(sent("group g { id 9 translate 1 2 3 #define group h { } }"),
-                ElementsAre(FieldsAre(34, std::string(zevLINK_REQUEST_IDENTIFIER) + bytes_of(1, 7)), FieldsAre(3, "g\0"s),
-                            FieldsAre(33, bytes_of(9)), FieldsAre(4, "h\0"s), FieldsAre(5, "\0"s),
+                ElementsAre(FieldsAre(34, std::string(zevLINK_REQUEST_IDENTIFIER) + bytes_of(1, 7)),
+                            FieldsAre(3, "g\0"s), FieldsAre(33, bytes_of(9)), FieldsAre(4, "h\0"s), FieldsAre(5, "\0"s),
                             FieldsAre(32, bytes_of(moved) + '\0'), FieldsAre(5, "\0"s)));
 
     int major = 0, minor = 0, patch = 0;
@@ -83,14 +84,16 @@ TEST_F(Link, AlignsParameterValues)
     ASSERT_EQ(packets.size(), 11u);
     EXPECT_THAT(packets[2], FieldsAre(31, bytes_of(1) + "color\0\0\0"s + bytes_of(1.f, 2.f, 3.f) + "\0\0"s));
     EXPECT_THAT(packets[3], FieldsAre(31, bytes_of(10) + "abc\0text\0\0\0\0\0\0\0"s));
-    EXPECT_THAT(packets[4], FieldsAre(31, bytes_of(0x8003, 1000) + "v\0\0\0"s + block_of('f', values).substr(8) + "\0\0"s));
+    EXPECT_THAT(packets[4],
+                FieldsAre(31, bytes_of(0x8003, 1000) + "v\0\0\0"s + block_of('f', values).substr(8) + "\0\0"s));
     EXPECT_THAT(packets[9], FieldsAre(26, "s\0tint"s + std::string(50, '\0')));
 }
 
 TEST_F(Link, SendsNothingOfBlocksThatHaveNoPacket)
 {
-    const auto packets = sent("group g { #define shader s t { a u { b 1 } } #define geometry n t { a [ 1 ] } accel a { b 1 }\n"
-                              "animation t n { a 1 } #modify object o { scale 2 material m } #define matrix m { scale 2 } }");
+    const auto packets =
+        sent("group g { #define shader s t { a u { b 1 } } #define geometry n t { a [ 1 ] } accel a { b 1 }\n"
+             "animation t n { a 1 } #modify object o { scale 2 material m } #define matrix m { scale 2 } }");
     EXPECT_THAT(packets, ElementsAre(testing::_, FieldsAre(3, "g\0"s), FieldsAre(5, "\0"s)));
 }
 

@@ -44,12 +44,14 @@ TEST_F(Parser, TranslatesStatements)
     options().motion = true;
     for (const auto& [text, expected] : std::initializer_list<Case>{
              {"// only\n/* comments *\n*/", ""},
-             {"#ifdef NOT_SET_ANYWHERE\n#ifdef PATH\n#endif \nrender\n#endif\n#ifdef PATH\ncamera a\n#endif", "camera \"a\""},
+             {"#ifdef NOT_SET_ANYWHERE\n#ifdef PATH\n#endif \nrender\n#endif\n#ifdef PATH\ncamera a\n#endif",
+              "camera \"a\""},
              {"image { shutter 0 2 filter gauss 3 region 1 2 3 4 output off output a b c }",
               "image { shutter start 0 shutter end 2 filter \"gauss\" filter width 3 region 1 2 3 4 output off "
               "output \"a\" \"b\" \"c\" { } }"},
              {"camera a { position 1 0 0 look_at 0 0 0 } camera b { fov 10 20 pivot 1 2 3 pixel p }",
-              "camera \"a\" { position 1 0 0 direction -1 0 0 } camera \"b\" { fov4 10 20 10 20 pivot 1 2 3 pixel \"p\" { } }"},
+              "camera \"a\" { position 1 0 0 direction -1 0 0 } camera \"b\" { fov4 10 20 10 20 pivot 1 2 3 pixel "
+              "\"p\" { } }"},
              {"#modify camera", "#modify camera"},
              {"#define matrix m { scale 2 } object o { set transform m caustics store off }",
               "#define matrix \"m\" { scale 2 2 2 } object \"o\" { set transform 2 0 0 0 0 2 0 0 0 0 2 0 0 0 0 1 "
@@ -99,7 +101,8 @@ TEST_F(Parser, RecoversInsideBlocks)
         messages.clear();
         EXPECT_EQ(understood(std::string("/*\n*/\n") + text + " render"), expected + std::string(" render"));
         EXPECT_TRUE(parsed);
-        EXPECT_THAT(messages.problems(), ElementsAre(HasSubstr("scene.zsn\" at line 3: syntax error"), HasSubstr(complaint)));
+        EXPECT_THAT(messages.problems(),
+                    ElementsAre(HasSubstr("scene.zsn\" at line 3: syntax error"), HasSubstr(complaint)));
     }
 }
 
@@ -139,7 +142,8 @@ TEST_F(Parser, IncludesTwelveLevelsDeep)
     const std::string text = understood("\n#include \"" + path + "\" #include none");
 
     EXPECT_EQ(std::ranges::count(text, 'd'), 12);
-    EXPECT_THAT(messages.problems(), ElementsAre(HasSubstr("Includes nested to deeply"), HasSubstr(":2: Cannot open include file")));
+    EXPECT_THAT(messages.problems(),
+                ElementsAre(HasSubstr("Includes nested to deeply"), HasSubstr(":2: Cannot open include file")));
 }
 
 TEST_F(Parser, RunsCommandsOnlyWhenAllowed)

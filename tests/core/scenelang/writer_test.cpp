@@ -1,9 +1,10 @@
 #include "core/scenelang/language_test.h"
 
-#include <clocale>
-#include <cmath>
 #include <fcntl.h>
 #include <unistd.h>
+
+#include <clocale>
+#include <cmath>
 
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -13,7 +14,8 @@ using Writer = LanguageTest;
 
 TEST_F(Writer, LaysOutNestedShaders)
 {
-    const std::string text = copy("#define material m { displace mix { a tint { k 1 }, k ! noise, s [ x {}, y {} ] } }");
+    const std::string text =
+        copy("#define material m { displace mix { a tint { k 1 }, k ! noise, s [ x {}, y {} ] } }");
     EXPECT_EQ(text, R"(
 #define material "m" {
   displace   "mix" {

@@ -3,6 +3,7 @@
 #include "core/scene/camera.h"
 #include "core/scene/hierarchy/animation.h"
 #include "core/scene/hierarchy/group.h"
+#include "core/scene/hierarchy/identifiers.h"
 #include "core/scene/hierarchy/light.h"
 #include "core/scene/hierarchy/object.h"
 #include "core/scene/modules/registries.h"
@@ -20,7 +21,15 @@
 namespace scenelang {
 
 struct Destroy {
-    void operator()(zevObject* object) const { zev_object_destroy(object); }
+    /// Set for an object that has been built, and so has an identifier.
+    zevIdentifiers* identifiers = nullptr;
+
+    void operator()(zevObject* object) const
+    {
+        if (identifiers)
+            identifiers->objects.forget(object->id, object);
+        zev_object_destroy(object);
+    }
     void operator()(zevAnimation* animation) const { zev_animation_destroy(animation); }
     void operator()(zevOutput_driver* driver) const
     {

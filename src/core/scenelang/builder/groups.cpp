@@ -57,10 +57,11 @@ void zevScene_builder::end_group()
     } else {
         zev_warning("Ignoring empty group \"%s\"\n", group->name.c_str());
         forget_group(*group);
+        zev_group_item_forget(scene_, *group->own_item);
     }
 }
 
-/// Merging may destroy objects of the group, so their names are entered anew afterwards.
+/// An update drops and merges objects of the group, so their names are entered anew afterwards.
 void zevScene_builder::conclude_update(zevGroup& group)
 {
     if (!group.has(zevGroup::Updating))

@@ -1,4 +1,3 @@
-#include "core/scene/hierarchy/identifiers.h"
 #include "core/scenelang/builder/scene_builder.h"
 
 using namespace scenelang;
@@ -61,7 +60,7 @@ void zevScene_builder::end_geometry()
     if (!block)
         return;
 
-    Owned<zevObject> geometry(build(*block));
+    Owned<zevObject> geometry(build(*block), {scene_.identifiers.get()});
     if (geometry)
         geometry->set(zevObject::Renderable);
     else if (block->entry)
@@ -106,10 +105,8 @@ void zevScene_builder::end_accel()
         changes_ |= ObjectAdded;
     }
     close();
-    if (accel && !in_mode(zevAPI_DETACHED)) {
-        accel->group = &current_group();
-        accel->group->set_accel(accel);
-    }
+    if (accel && !in_mode(zevAPI_DETACHED))
+        current_group().set_accel(accel);
 }
 
 bool zevScene_builder::instance(const char* name)

@@ -115,12 +115,10 @@ void zevScene_builder::remove_import()
         forget_group(*group);
         forget_names();
         scene_.root->remove_group(group);
+    } else if (group) {
+        scene_.root->install_hierarchy(scene_);
     }
     import_group_ = scene_.last_import = nullptr;
-
-    // The scene's lists may hold what has just been destroyed.
-    if (group)
-        scene_.root->install_hierarchy(scene_);
 }
 
 void zevScene_builder::forget_names()

@@ -237,7 +237,7 @@ void zevScene_builder::add_camera(CameraBlock& block)
             current_group().add_camera(camera, true);
         zev_camera_add(scene_, block.created.release(), in_mode(zevAPI_KEEP_ACTIVE_CAMERA));
     } else {
-        camera->animations = zev_merge_camera_animations(camera->animations, animations);
+        camera->animations = zev_merge_camera_animations(camera->animations, animations, &scene_);
         if (!in_mode(zevAPI_KEEP_ACTIVE_CAMERA))
             zev_camera_use(scene_, camera->name);
     }
