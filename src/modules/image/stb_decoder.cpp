@@ -40,6 +40,12 @@ zevImage_ptr zev_decode_with_stb(zevFile_bytes bytes)
     int height = 0;
     int channels = 0;
 
+    // Spares the time and memory of decoding a size that no compression of these formats can fit into the file.
+    constexpr size_t most_pixels_per_byte = 4096;
+    if (stbi_info_from_memory(bytes.data(), int(bytes.size()), &width, &height, &channels) &&
+        size_t(std::abs(int64_t(width) * height)) > bytes.size() * most_pixels_per_byte)
+        throw zevBad_image::truncated();
+
     // While it tells formats apart, the library reads beyond the end of any file that does not fill its buffer.
     Source source{bytes};
     const std::unique_ptr<stbi_uc, decltype(&stbi_image_free)> samples(

@@ -139,12 +139,12 @@ public:
         return filter(out, lookup).bilinear();
     }
 
-    bool lookup_mipmap(float* out, const zevImage_lookup& lookup) const override
+    [[gnu::flatten]] bool lookup_mipmap(float* out, const zevImage_lookup& lookup) const override
     {
         return filter(out, lookup).trilinear();
     }
 
-    bool lookup_anisotropic(float* out, const zevImage_lookup& lookup) const override
+    [[gnu::flatten]] bool lookup_anisotropic(float* out, const zevImage_lookup& lookup) const override
     {
         return filter(out, lookup).anisotropic();
     }

@@ -123,7 +123,9 @@ private:
     /// Brings a coordinate into the range in which indices can be added up; NaN goes to its lower end.
     static float limited(float x) { return std::min(std::max(-0x1p29f, x), 0x1p29f); }
     static int whole(float x) { return int(std::floor(limited(x))); }
-    static float texel_scale(int level) { return 1.0f / float(1 << level); }
+
+    /// 2 to the power of minus `level`.
+    static float texel_scale(int level) { return std::bit_cast<float>((127 - level) << 23); }
 
     bool answer(zevTexel value) const
     {

@@ -18,7 +18,7 @@ struct zevByte_format {
     using Pixel = std::array<uint8_t, N>;
     using Sum = int __attribute__((vector_size(16)));
 
-    static zevTexel decode(const Pixel& p) { return __builtin_convertvector(widen(p), zevTexel) / 255.0f; }
+    static zevTexel decode(const Pixel& p) { return __builtin_convertvector(widen(p), zevTexel) * (1 / 255.0f); }
     static Sum widen(const Pixel& p) { return Sum{p[0], p[1], p[2], N == 4 ? p[N - 1] : 0}; }
     static Pixel mean_of_four(Sum sum) { return divide(sum + 2, 4); }
 

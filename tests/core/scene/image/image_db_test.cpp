@@ -1,6 +1,7 @@
 #include "core/scene/image/image_db.h"
 
 #include "core/scene/platform/linked_range.h"
+#include "support/test_scene.h"
 
 #include <gmock/gmock.h>
 
@@ -97,6 +98,17 @@ TEST_F(ImageDb, BulkReleasesSpareLockedImagesAndThoseBeforeAMark)
     images.release_all(true);
     EXPECT_THAT(names(), ElementsAre("a.jpg"));
     EXPECT_EQ(shared->channels(), 1);
+}
+
+TEST(SceneImages, ALockedImageSurvivesAClearedScene)
+{
+    TestScene test(TestScene::Modules::None);
+    for (const char* name : {"locked", "loose"})
+        zev_image_db_add(test.scene(), name, zev_image_create_rgbe(2, 2));
+    zev_image_lock(test.scene(), "locked");
+    zev_clear_scene(test.scene(), true);
+    EXPECT_NE(zev_image_find(test.scene(), "locked"), nullptr);
+    EXPECT_EQ(zev_image_find(test.scene(), "loose"), nullptr);
 }
 
 } // namespace
