@@ -4,6 +4,7 @@
 #include "core/scene/platform/flags.h"
 #include "core/scene/platform/linked_range.h"
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -177,6 +178,10 @@ private:
     /// Items that have left the list. They live on with the group, as the scene's lists name them until the hierarchy
     /// is installed again, and the scene builder's tables even longer.
     zevGroup_item* retired_items_ = nullptr;
+
+    /// Made by the first search of an update.
+    class Pending_groups;
+    std::shared_ptr<Pending_groups> pending_groups_;
 };
 
 /// Makes a group at the front of `parent` and returns its item.

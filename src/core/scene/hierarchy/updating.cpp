@@ -124,23 +124,57 @@ void zevGroup::begin_updates(bool merge)
         item.set(zevGroup_item::Pending);
         item.set(zevGroup_item::Matched, false);
     }
+    pending_groups_.reset();
     set(Updating | AwaitsInput);
     if (merge)
         set(MergesOnUpdate);
 }
 
-zevGroup* zevGroup::find_next_update_group(const char* wanted)
-{
-    for (zevGroup_item** link = &pending_items; *link && wanted; link = &(*link)->next) {
-        zevGroup_item& item = **link;
-        if (item.type == zevITEM_GROUP && item.has(zevGroup_item::Pending) && item.group->name == wanted) {
-            item.set(zevGroup_item::Pending, false);
-            item.set(zevGroup_item::Matched);
-            *link = std::exchange(item.next, nullptr);
-            return item.group;
+/// Finds and unlinks the groups of a pending list by name, without walking the list.
+class zevGroup::Pending_groups {
+public:
+    explicit Pending_groups(zevGroup_item*& first)
+    {
+        for (zevGroup_item** link = &first; *link; link = &(*link)->next) {
+            if ((*link)->type == zevITEM_GROUP) {
+                by_name_[(*link)->group->name].push_back(*link);
+                link_to_[*link] = link;
+            }
         }
     }
-    return nullptr;
+
+    zevGroup_item* take(std::string_view name)
+    {
+        const auto namesakes = by_name_.find(name);
+        if (namesakes == by_name_.end() || namesakes->second.empty())
+            return nullptr;
+        zevGroup_item* const item = namesakes->second.front();
+        namesakes->second.pop_front();
+
+        zevGroup_item** const link = link_to_[item];
+        *link = std::exchange(item->next, nullptr);
+        link_to_[*link] = link;
+        return item;
+    }
+
+private:
+    zevString_map<std::list<zevGroup_item*>> by_name_;
+    std::unordered_map<const zevGroup_item*, zevGroup_item**> link_to_;
+};
+
+zevGroup* zevGroup::find_next_update_group(const char* wanted)
+{
+    if (!wanted || !pending_items)
+        return nullptr;
+    if (!pending_groups_)
+        pending_groups_ = std::make_shared<Pending_groups>(pending_items);
+
+    zevGroup_item* const item = pending_groups_->take(wanted);
+    if (!item)
+        return nullptr;
+    item->set(zevGroup_item::Pending, false);
+    item->set(zevGroup_item::Matched);
+    return item->group;
 }
 
 void zevGroup::remove_old_animation(zevScene&, const zevGroup_item* item)
@@ -165,6 +199,7 @@ void zevGroup::process_updates(zevScene& in_scene)
             remove_old_animation(in_scene, &item);
     match_objects(in_scene, *this);
 
+    pending_groups_.reset();
     for (zevGroup_item& item : zev_linked(std::exchange(pending_items, nullptr))) {
         const bool is_part = item.type == zevITEM_OBJECT || item.type == zevITEM_INSTANCE;
         item.set(zevGroup_item::Pending, false);
