@@ -220,6 +220,26 @@ TEST_F(Builder, UpdatesKeepWhatTheUserHasSetUp)
     EXPECT_EQ(outline(root()), "G(new a old) H(copy)");
 }
 
+TEST_F(Builder, UpdatesMatchGroupsInAnyOrder)
+{
+    build(group("A", object("1")) + group("B", object("2")) + group("C", object("3")) + group("A", object("4")), 0);
+    build(group("B", "") + group("C", "") + group("A", "") + group("D", object("5")), update_mode);
+    EXPECT_EQ(outline(root()), "B(2) C(3) A(1) D(5) A(4)");
+}
+
+TEST_F(Builder, RendersAtEachRenderStatement)
+{
+    const auto frame = [&](const std::string& file) {
+        return "image { default graphics off default pic off output \"" + folder / file + "\" png rgb } render ";
+    };
+    build(sample_scene + frame("red.png") +
+          "#modify object Square { material blue { surface zev_constant { color 0 0 1 } } }" + frame("blue.png"));
+    EXPECT_THAT(messages.problems(), IsEmpty());
+    EXPECT_EQ(options().frame_number, 2);
+    EXPECT_THAT(read_file(folder / "blue.png"),
+                testing::AllOf(HasSubstr("PNG"), testing::Ne(read_file(folder / "red.png"))));
+}
+
 TEST_F(Builder, ResolvesCollidingIdentifiers)
 {
     const std::string part = group("P", object("x", "id 5") + "animation still turn { \"pivot id\" 5 }");

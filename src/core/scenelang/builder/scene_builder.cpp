@@ -82,7 +82,9 @@ bool zevScene_builder::render()
     finish();
 
     zevRender& render = *zev_get_scene_render(scene_);
-    const bool rendered = render.setup(std::exchange(changes_, 0)) && render.render();
+    bool rendered = render.setup(std::exchange(changes_, 0)) && render.render();
+    if (rendered && !zev_stop_requested(scene_) && !(scene_.options.output_flags & zevOptions::NoRendering))
+        rendered = zev_output_save_images(scene_);
     render.close_outputs();
     ++scene_.options.frame_number;
 
