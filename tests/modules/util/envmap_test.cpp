@@ -1,0 +1,274 @@
+#include "core/scene/image/image_db.h"
+#include "core/scene/math/sampling.h"
+#include "core/scene/platform/text.h"
+#include "core/scene/records/environment_settings.h"
+#include "core/scene/shading/environment_light.h"
+#include "support/test_scene.h"
+
+#include <gmock/gmock.h>
+
+#include <functional>
+
+namespace {
+
+using namespace zevEnv_request;
+
+constexpr const char* black_ball = R"(
+    object "Ball" { translate 0 2 0 geometry "sphere" {} material "Black" { surface "zev_constant" { "color" 0 0 0 } } })";
+
+constexpr const char* ball_under_roof = R"(
+    object "Ball" { translate 0 1 0 geometry "sphere" {} material "Red" { surface "zev_diffuse" { "diffuse" .8 .2 .2 } } })";
+
+/// A scene seen through an environment shader, whose image "sky.hdr" exists only in memory.
+class Stage : public TestScene {
+public:
+    using Radiance = std::function<zevColor(const zevVectorf&)>;
+
+    Stage(const Radiance& radiance, const char* parameters, const char* objects = "")
+    {
+        paint("sky.hdr", radiance);
+        EXPECT_TRUE(load(zev_format(R"(
+            image { resolution 48 32 samples 1 }
+            camera "Camera" {
+                position 0 3 9 direction 0 -0.25 -1 up 0 1 0 fov 50
+                reflection map "zev_envmap" { "file" "sky.hdr", %s }
+            } %s)",
+                                    parameters, objects)));
+        EXPECT_TRUE(set_up());
+    }
+
+    void paint(const char* name, const Radiance& radiance)
+    {
+        constexpr int width = 512, height = 256;
+        zevImage* image = zev_image_find(scene(), name);
+        if (!image)
+            zev_image_db_add(scene(), name, image = zev_image_create_rgb_float(width, height));
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x) {
+                const float longitude = ((x + 0.5f) / width - 0.5f) * 2 * zevPI;
+                const float latitude = ((y + 0.5f) / height - 0.5f) * zevPI;
+                const float reach = std::cos(latitude);
+                radiance({reach * std::sin(longitude), std::sin(latitude), -reach * std::cos(longitude)})
+                    .store(image->row<float>(y) + 3 * x);
+            }
+    }
+
+    zevShader* environment() { return scene().view.reflection_map; }
+
+    template <class T>
+    void tell(zevShader_info request, T value)
+    {
+        if constexpr (std::is_pointer_v<T>)
+            EXPECT_TRUE(zev_call_info_shader(nullptr, environment(), request, const_cast<char*>(value)));
+        else
+            EXPECT_TRUE(zev_call_info_shader(nullptr, environment(), request, &value));
+    }
+
+    /// The mean of `measure` over the samples of one pixel.
+    zevColor mean(int samples, const std::function<zevColor(zevRay&)>& measure)
+    {
+        zevColor sum{};
+        for (int i = 0; i < samples; ++i) {
+            const zevScoped_ray primary = ray();
+            primary->sampler().set_index(i);
+            sum += measure(*primary);
+        }
+        return sum / float(samples);
+    }
+
+    zevColor seen(const zevVector& origin, const zevVector& direction, int samples = 1)
+    {
+        return mean(samples, [&](zevRay& ray) {
+            ray.origin = origin;
+            ray.direction = normalized(direction);
+            zevColor colour{};
+            ray.trace(colour);
+            return colour;
+        });
+    }
+
+    zevColor irradiance(const zevVector& position, const zevVector& normal, int samples = 256)
+    {
+        return mean(samples, [&](zevRay& ray) {
+            ray.hit_pos = position;
+            ray.hit_norm = ray.shading_normal = normalized(normal);
+            zevColor colour{};
+            EXPECT_TRUE(zev_call_info_shader(&ray, environment(), RealtimeLight, &colour));
+            return colour;
+        });
+    }
+};
+
+zevColor white(const zevVectorf&)
+{
+    return zevColor(1);
+}
+
+/// Each channel rises along one axis, so its irradiance is pi + 2 pi / 3 times the normal's component.
+zevColor gradient(const zevVectorf& d)
+{
+    return {1 + d.x, 1 + d.y, 1 + d.z};
+}
+
+const zevVectorf sun_direction = normalized(zevVectorf(1, 1.2f, 0.5f));
+
+zevColor sunny(const zevVectorf& d)
+{
+    return dot(d, sun_direction) > std::cos(zev_radians(2.0f)) ? zevColor(500) : gradient(d) * 0.2f;
+}
+
+MATCHER_P2(IsNear, expected, tolerance, "")
+{
+    *result_listener << arg.r << ' ' << arg.g << ' ' << arg.b;
+    return abs(arg - expected).max_channel() <= tolerance;
+}
+
+TEST(Envmap, ImageLiesAroundTheSceneAndTurnsWithItsTransform)
+{
+    Stage stage(gradient, R"("ground" off)");
+    EXPECT_THAT(stage.seen({}, {0, 0, -1}), IsNear(zevColor(1, 1, 0), 0.01f));
+    EXPECT_THAT(stage.seen({}, {1, 0, 0}), IsNear(zevColor(2, 1, 1), 0.01f));
+    EXPECT_THAT(stage.seen({}, {0, 1, 0}), IsNear(zevColor(1, 2, 1), 0.01f));
+
+    zevMatrix quarter_turn;
+    quarter_turn.rotate_deg(0, 90, 0);
+    stage.tell(SetTransform, quarter_turn);
+    EXPECT_THAT(stage.seen({}, {0, 0, -1}), IsNear(zevColor(2, 1, 1), 0.01f));
+    EXPECT_THAT(stage.irradiance({}, {0, 0, -1}) / zevPI, IsNear(zevColor(5 / 3.f, 1, 1), 0.01f));
+}
+
+TEST(Envmap, IrradianceIsExactForEveryNormalWithAndWithoutSelfShadows)
+{
+    Stage stage(gradient, R"("ground" off)");
+    for (int i = 0; i < 60; ++i) {
+        const zevVectorf n = zev_sample_sphere(zev_spread_sample({0.3f, 0.5f}, i, 60));
+        const zevColor expected = zevColor(1) + zevColor(n.x, n.y, n.z) * (2 / 3.f);
+        stage.tell(SetSharpShadows, 1);
+        EXPECT_THAT(stage.irradiance({}, n) / zevPI, IsNear(expected, 0.01f));
+        stage.tell(SetSharpShadows, 0);
+        EXPECT_THAT(stage.irradiance({}, n, 1) / zevPI, IsNear(expected, 0.02f));
+    }
+}
+
+TEST(Envmap, SmallSunLightsWithLittleNoiseDownToTheHorizon)
+{
+    Stage stage([](const zevVectorf& d) { return zevColor(sunny(d).r > 100 ? 500 : 0); }, R"("ground" off)");
+    const float head_on = stage.irradiance({}, sun_direction).r;
+    EXPECT_NEAR(head_on, 500 * zevPI * square(std::sin(zev_radians(2.0f))), 0.1);
+
+    const zevFramef frame = zevFramef::around(sun_direction);
+    for (int degrees = 0; degrees < 360; degrees += 15) {
+        const zevVectorf across =
+            frame.u * std::cos(zev_radians(1.f * degrees)) + frame.v * std::sin(zev_radians(1.f * degrees));
+        EXPECT_NEAR(stage.irradiance({}, across + sun_direction * 0.05f, 4).r / head_on, 0.05, 0.005) << degrees;
+    }
+}
+
+TEST(Envmap, SamplesForGlossyLobesAgreeWithTheirDensity)
+{
+    Stage stage(sunny, R"("ground" off)");
+    int disagreements = 0;
+    const zevColor sphere = stage.mean(4096, [&](zevRay& ray) {
+        const zevEnvironment_light& light = *zev_environment_light(ray);
+        const auto sample = light.sample(ray, ray.sampler().next_2d());
+        disagreements += std::abs(light.density(ray, sample.direction) / sample.density - 1) > 0.02f;
+        return zevColor(1 / sample.density);
+    });
+    EXPECT_NEAR(sphere.r, 4 * zevPI, 0.1);
+    EXPECT_LT(disagreements, 10); // those on the very edge of a texel
+}
+
+TEST(Envmap, GroundAndSurfacesShowTheShadowOfABall)
+{
+    Stage stage(white, R"("ground_size" 40)", black_ball);
+    for (const bool self_shadows : {true, false})
+        for (const double x : {0.0, 1.5, 4.0}) {
+            const auto open = float(1 - 2 / std::pow(std::hypot(x, 2), 3));
+            stage.options().realtime = true;
+            stage.tell(SetSharpShadows, int(self_shadows));
+            EXPECT_THAT(stage.seen({x, 0.5, 0}, {0, -1, 0}, 1024),
+                        IsNear(zevColor(open), self_shadows ? 0.005f : 0.04f));
+            EXPECT_THAT(stage.irradiance({x, 0, 0}, {0, 1, 0}, 1024) / zevPI,
+                        IsNear(zevColor(self_shadows ? open : 1), 0.01f));
+        }
+    EXPECT_EQ(stage.seen({21, 0.5, 0}, {0, -1, 0}), zevColor(1));
+}
+
+TEST(Envmap, GroundShadowsEnterTheAlphaChannel)
+{
+    Stage stage(white, R"("background_mode" 0)", ball_under_roof);
+    const TestImage image = stage.render();
+    EXPECT_EQ(image.alpha(2, 2), 0);
+    EXPECT_NEAR(image.alpha(24, 22), 1 - image.color(24, 22).r, 1e-3);
+    EXPECT_GT(image.alpha(24, 22), 0.1);
+}
+
+TEST(Envmap, EachSettingChangesThePictureAndLivesInTheParameters)
+{
+    Stage stage(sunny, R"("radius" 12)", ball_under_roof);
+    stage.paint("other.hdr", gradient);
+    stage.options().ambient = true;
+    stage.options().no_ambient_cache = true;
+    stage.options().ambient_complexity = 0.2f;
+    zevMatrix turn;
+    turn.rotate_deg(0, 70, 0);
+
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"brightness", [&] { stage.tell(SetBrightness, 0.7f); }},
+        {"gamma", [&] { stage.tell(SetGamma, 1.5f); }},
+        {"rotation", [&] { stage.tell(DragTransform, turn); }},
+        {"size", [&] { stage.tell(SetSize, zevRT_environment_settings{.size = 30}); }},
+        {"height", [&] { stage.tell(SetHeight, 0.2f); }},
+        {"flattening", [&] { stage.tell(SetFlattenGround, 1); }},
+        {"shadow colour", [&] { stage.tell(SetGroundShadowColor, zevColor(0, 0, 0.8f)); }},
+        {"shadow quality", [&] { stage.tell(SetShadowQuality, 0.1f); }},
+        {"ground illumination", [&] { stage.tell(SetGroundIndirect, 1); }},
+        {"reflections", [&] { stage.tell(SetGroundReflections, 1); }},
+        {"ground size", [&] { stage.tell(SetGroundSize, 4.0f); }},
+        {"shadows", [&] { stage.tell(SetGroundShadows, 0); }},
+        {"ground", [&] { stage.tell(SetGround, 0); }},
+        {"no rotation", [&] { stage.tell(ResetTransform, 0); }},
+        {"image", [&] { stage.tell(LoadImage, "other.hdr"); }},
+        {"visibility", [&] { stage.tell(SetVisible, 0); }},
+        {"background", [&] { stage.tell(SetBackgroundColor, zevColor(0, 1, 0)); }},
+        {"backplate", [&] { stage.tell(LoadBackplate, "sky.hdr"); }},
+        {"backplate brightness", [&] { stage.tell(SetBackplateBrightness, 2.0f); }},
+        {"hidden backplate", [&] { stage.tell(SetBackplateVisible, 0); }},
+    };
+    TestImage before = stage.render();
+    for (const auto& [name, change] : changes) {
+        change();
+        const TestImage after = stage.render();
+        EXPECT_FALSE(after.values == before.values) << name;
+
+        stage.scene().cameras->reflection_map = zev_shader_clone(stage.scene(), stage.environment());
+        before = stage.render();
+        EXPECT_TRUE(after.values == before.values) << name;
+    }
+    EXPECT_THAT(stage.messages.problems(), testing::IsEmpty());
+}
+
+TEST(Envmap, BackplateFillsTheImageUpright)
+{
+    Stage stage(white, R"("ground" off)");
+    stage.paint("plate.hdr", [](const zevVectorf& d) { return zevColor(d.x > 0, d.y > 0, 0); });
+    stage.tell(LoadBackplate, "plate.hdr");
+    const TestImage image = stage.render();
+    EXPECT_THAT(image.color(40, 4), IsNear(zevColor(1, 1, 0), 1e-4f));
+    EXPECT_THAT(image.color(8, 28), IsNear(zevColor(0), 1e-4f));
+}
+
+TEST(Envmap, FollowsAnImageThatChangesInMemoryAndSurvivesAMissingOne)
+{
+    Stage stage(white, R"("ground" off)");
+    EXPECT_THAT(stage.irradiance({}, {0, 1, 0}), IsNear(zevColor(zevPI), 0.02f));
+    stage.paint("sky.hdr", [](const zevVectorf&) { return zevColor(2, 0, NAN); });
+    stage.tell(ImageChangedInMemory, 0);
+    EXPECT_THAT(stage.irradiance({}, {0, 1, 0}), IsNear(zevColor(2 * zevPI, 0, 0), 0.04f));
+
+    stage.tell(LoadImage, "missing.hdr");
+    EXPECT_TRUE(stage.messages.saw("missing.hdr"));
+    EXPECT_EQ(stage.seen({}, {0, 1, 0}), zevColor(0.5f));
+}
+
+} // namespace
