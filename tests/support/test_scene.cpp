@@ -63,6 +63,7 @@ TestScene::TestScene(std::string_view text) : TestScene()
 
 TestScene::~TestScene()
 {
+    zev_register_messages_class(&messages);
     zev_free_render(facade_);
     zev_exit(zev_init());
 }

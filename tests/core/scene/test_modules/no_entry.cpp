@@ -1,0 +1,3 @@
+// A library that is no module.
+
+extern "C" void something_else() {}
