@@ -37,6 +37,13 @@ private:
 
 } // namespace
 
+uint64_t tracked_memory()
+{
+    uint64_t usage = 0, peak = 0, total = 0;
+    zev_memory_usage(usage, peak, total);
+    return usage;
+}
+
 zevColor TestImage::average(int x0, int y0, int x1, int y1) const
 {
     zevVector sum{};

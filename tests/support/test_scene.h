@@ -7,6 +7,9 @@
 #include "support/message_recorder.h"
 #include "support/temporary_folder.h"
 
+/// The bytes that the core's allocator has handed out and not got back.
+uint64_t tracked_memory();
+
 /// A rendered picture: linear floats, top row first.
 struct TestImage {
     int width = 0, height = 0;

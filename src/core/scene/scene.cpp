@@ -18,7 +18,6 @@
 #include "core/scene/shading/shader_registry.h"
 #include "core/scenelang/scene_api.h"
 
-#include <ranges>
 #include <utility>
 
 namespace {
@@ -86,6 +85,18 @@ void report_thread(const zevThread_data* record, int thread)
 }
 
 } // namespace
+
+void zevGeometry_instances::push_back(const zevGeometry_instance& definition)
+{
+    by_name_.add(definition.name, &definitions_.emplace_back(definition));
+}
+
+zevGeometry_instance* zevGeometry_instances::find(const char* name)
+{
+    if (name)
+        return by_name_.find(name);
+    return definitions_.empty() ? nullptr : &definitions_.back();
+}
 
 zevScene::zevScene()
     : cameras(new zevCamera), identifiers(std::make_unique<zevIdentifiers>()),
@@ -170,11 +181,7 @@ int zev_scene_geometry_update(const zevScene& scene)
 
 zevGeometry_instance* zev_geometry_find_instance(zevScene& scene, const char* name)
 {
-    for (zevGeometry_instance& definition : std::views::reverse(scene.geometry_instances)) {
-        if (!name || std::string_view(definition.name) == name)
-            return &definition;
-    }
-    return nullptr;
+    return scene.geometry_instances.find(name);
 }
 
 zevObject* zev_get_sphere(zevScene& scene)
@@ -183,6 +190,9 @@ zevObject* zev_get_sphere(zevScene& scene)
     const zevRegistry_entry* entry = registry.find("sphere");
     zevObject* sphere = registry.build_object(scene, entry, registry.new_parameter_block(entry));
     if (sphere) {
+        // It belongs to no group, so nothing would take its identifier back.
+        zev_object_id_map_remove(scene, sphere->id);
+
         zevMatrix upright;
         upright.rotate_deg(90, 0, 0);
         sphere->apply_transform(upright);

@@ -9,6 +9,7 @@
 
 #include <atomic>
 #include <cstdio>
+#include <deque>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -66,6 +67,23 @@ struct zevGeometry_instance {
     zevObject* object;
 };
 
+/// The geometry definitions of a scene, the newest last. An import may bring one for each of its parts.
+class zevGeometry_instances {
+public:
+    void push_back(const zevGeometry_instance& definition);
+
+    /// The newest of that name; for a null name, the newest of all.
+    zevGeometry_instance* find(const char* name);
+
+    size_t size() const { return definitions_.size(); }
+    auto begin() const { return definitions_.begin(); }
+    auto end() const { return definitions_.end(); }
+
+private:
+    std::deque<zevGeometry_instance> definitions_;
+    zevString_db<zevGeometry_instance> by_name_;
+};
+
 /// Everything that one render facade knows. One thread builds and edits it; while it renders, the render threads read
 /// it and change only their own storage and what is atomic or has a lock.
 class zevScene {
@@ -116,7 +134,7 @@ public:
     zevCamera* cameras = nullptr; ///< never empty; the first is the active one
     zevLight* parked_lights = nullptr;
     std::vector<zevObject*> renderable_objects;
-    std::vector<zevGeometry_instance> geometry_instances;
+    zevGeometry_instances geometry_instances;
     std::unique_ptr<zevIdentifiers> identifiers;
     std::unique_ptr<zevMaterial_library> materials;
     std::unique_ptr<zevImage_db> images;

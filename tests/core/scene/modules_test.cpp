@@ -98,8 +98,8 @@ TEST_F(Modules, ALibraryShippedBesideASceneIsNotOpened)
     const std::string shipped = test.folder / "shipped.so";
     std::filesystem::copy_file(module_folder + "/probe.so", shipped);
 
-    for (const std::string& name : {std::string("shipped.so"), shipped,
-                                    std::filesystem::relative(shipped, module_folder).string()}) {
+    for (const std::string& name :
+         {std::string("shipped.so"), shipped, std::filesystem::relative(shipped, module_folder).string()}) {
         test.messages.clear();
         test.load("load \"" + name + "\" { }");
         EXPECT_TRUE(test.messages.saw("Cannot open shared library")) << name;

@@ -1,4 +1,5 @@
 #include "core/scene/options.h"
+
 #include "support/message_recorder.h"
 
 #include <gmock/gmock.h>

@@ -1,5 +1,6 @@
-#include "core/scene/module_class.h"
 #include "core/scene/output.h"
+
+#include "core/scene/module_class.h"
 #include "support/test_scene.h"
 
 #include <gmock/gmock.h>
@@ -92,8 +93,8 @@ TEST_F(Outputs, ADriverThatCannotBeginLeavesTheChain)
     zev_output_end(scene);
     zev_output_exit(scene);
 
-    EXPECT_THAT(calls, ElementsAre("init effects", "init a", "init bad", "init b", "block effects", "block a", "block b",
-                                   "end effects", "end a", "end b"));
+    EXPECT_THAT(calls, ElementsAre("init effects", "init a", "init bad", "init b", "block effects", "block a",
+                                   "block b", "end effects", "end a", "end b"));
     EXPECT_THAT(test.messages.problems(), ElementsAre(HasSubstr("Could not initialize pic driver for \"bad\"")));
 
     zevOutput_event event;
@@ -146,7 +147,8 @@ TEST_F(Outputs, TheFlagsChooseTheDisplayDriver)
         zev_register_output(scene, name, installer);
         names[installer] = name;
     }
-    for (const auto& [flags, name] : {std::pair(0u, "glgui"), {zevOptions::PreferGl, "gl"}, {zevOptions::UseX11, "x11"}}) {
+    for (const auto& [flags, name] :
+         {std::pair(0u, "glgui"), {zevOptions::PreferGl, "gl"}, {zevOptions::UseX11, "x11"}}) {
         scene.options.output_flags = flags;
         zev_output_create(scene, "window", "gfx");
         EXPECT_EQ(names[scene.outputs->installer], name);

@@ -1,5 +1,6 @@
-#include "core/scene/platform/memory.h"
 #include "core/scene/shading/parameters.h"
+
+#include "core/scene/platform/memory.h"
 #include "support/message_recorder.h"
 
 #include <gmock/gmock.h>

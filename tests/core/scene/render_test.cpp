@@ -23,13 +23,6 @@ int wrong_pixels(const TestImage& image)
     return wrong;
 }
 
-uint64_t memory_in_use()
-{
-    uint64_t usage = 0, peak = 0, total = 0;
-    zev_memory_usage(usage, peak, total);
-    return usage;
-}
-
 TEST(Facade, RendersTheSampleSceneAgainAndAgain)
 {
     TestScene test(sample_scene);
@@ -48,14 +41,14 @@ TEST(Facade, OneIsMadeAgainManyTimesWhileAnotherStaysUsable)
 {
     TestScene lasting(sample_scene);
     lasting.render();
-    const uint64_t memory_before = memory_in_use();
+    const uint64_t memory_before = tracked_memory();
 
     for (int i = 0; i < 20; ++i) {
         TestScene passing(sample_scene);
         EXPECT_EQ(wrong_pixels(passing.render()), 0);
         EXPECT_TRUE(passing.facade().exit(zevRender::FullCleanup));
     }
-    EXPECT_EQ(memory_in_use(), memory_before);
+    EXPECT_EQ(tracked_memory(), memory_before);
     EXPECT_EQ(wrong_pixels(lasting.render()), 0);
 }
 

@@ -15,7 +15,8 @@ constexpr int color_parameter = 0;
 TEST(Shader, ACompoundOneIsInitialisedOnceAndEvaluatedInCopies)
 {
     ShaderScene test;
-    zevShader* shader = test.shader(R"("tint" { "gain" 2, "color" ! "tint" { "gain" 3, "color" ! "tint" { "color" 1 2 3 } } })");
+    zevShader* shader =
+        test.shader(R"("tint" { "gain" 2, "color" ! "tint" { "gain" 3, "color" ! "tint" { "color" 1 2 3 } } })");
     ASSERT_NE(shader, nullptr);
 
     constexpr int thread_count = 4;
@@ -128,6 +129,14 @@ TEST(Shader, ACloneIsDeepAndOutlivesTheSceneOfItsOriginal)
     EXPECT_STREQ(*first_layer->parameter<const char*>("file"), "wood.png");
 }
 
+TEST(Shader, ItsArraysEndWithItsScene)
+{
+    const ShaderScene lasting;
+    const uint64_t memory_before = tracked_memory();
+    ASSERT_NE(ShaderScene().shader(R"("layers" { "weights" [ 1 ], "layers" [ "tint" { } ] })"), nullptr);
+    EXPECT_EQ(tracked_memory(), memory_before);
+}
+
 TEST(Shader, ARequestThatAMaterialCannotServeIsReported)
 {
     ShaderScene test;
@@ -137,8 +146,8 @@ TEST(Shader, ARequestThatAMaterialCannotServeIsReported)
         zev_call_material_shader(&result, *test.ray(), &material, request);
 
     EXPECT_EQ(result, zevColor(2));
-    EXPECT_THAT(test.messages.problems(), ElementsAre(HasSubstr("NULL volume"), HasSubstr("illum shaders"),
-                                                      HasSubstr("unknown shader request")));
+    EXPECT_THAT(test.messages.problems(),
+                ElementsAre(HasSubstr("NULL volume"), HasSubstr("illum shaders"), HasSubstr("unknown shader request")));
 }
 
 } // namespace

@@ -253,17 +253,17 @@ void zevParameters::array_append(zevType given, const void* value, zevParameter_
         ++array.collector->count;
 }
 
-void zevParameters::array_finish(void* block, zevParameter_array& array) const
+void* zevParameters::array_finish(void* block, zevParameter_array& array) const
 {
     const zevParameter_array finished = std::exchange(array, {});
     const std::unique_ptr<zevParameter_array::Collector> collector(finished.collector);
     if (finished.entry < 0 || !collector) {
         zev_warning("Ignoring empty array declaration\n");
-        return;
+        return nullptr;
     }
     if (!can_be_collected(finished.element_type)) {
         zev_warning("Unknown array type??\n");
-        return;
+        return nullptr;
     }
 
     zevArray<char> stored;
@@ -272,6 +272,7 @@ void zevParameters::array_finish(void* block, zevParameter_array& array) const
         stored = {collector->elements.release(), collector->count};
     }
     std::memcpy(static_cast<char*>(block) + entries[finished.entry].offset, &stored, sizeof stored);
+    return stored.data;
 }
 
 void zevParameters::array_abandon(zevParameter_array& array)

@@ -165,7 +165,9 @@ struct zevParameters {
 
     bool array_begin(const char* name, zevParameter_array& array) const;
     void array_append(zevType given, const void* value, zevParameter_array& array) const;
-    void array_finish(void* block, zevParameter_array& array) const;
+
+    /// Returns the `zev_malloc` block that it stored, if any.
+    void* array_finish(void* block, zevParameter_array& array) const;
 
     /// Closes an array that will not be finished.
     static void array_abandon(zevParameter_array& array);

@@ -59,8 +59,10 @@ bool zevScene_builder::set_whole_array(const char* name, zevType type, const zev
     const Block& block = blocks_.back();
     const zevType element = zev_element_type(type);
     const zevParameters::Entry* const entry = block.parameters ? block.parameters->find(name) : nullptr;
-    if (entry && entry->type == type && element != zevSTRING)
+    if (entry && entry->type == type && element != zevSTRING) {
+        settle_array_owner(array.data);
         return block.parameters->set(name, type, &array, false, block.target) != zevParameters::Ignored;
+    }
 
     const zevBlock<std::byte> elements(array.data);
     const bool accepted = begin_array(name);
@@ -100,9 +102,17 @@ void zevScene_builder::end_array()
     ArrayBlock* const open = top<ArrayBlock>();
     if (!open)
         return;
-    if (const Block& block = blocks_.back(); block.parameters)
-        block.parameters->array_finish(block.target, open->array);
+    const Block& block = blocks_.back();
+    void* const elements = block.parameters ? block.parameters->array_finish(block.target, open->array) : nullptr;
     close();
+    settle_array_owner(elements);
+}
+
+/// Objects free their own arrays. A shader is never destructed, so the scene frees them for it.
+void zevScene_builder::settle_array_owner(void* elements)
+{
+    if (top<ShaderBlock>())
+        zev_memory_auto_free(scene_, elements);
 }
 
 zevType zevScene_builder::array_type()

@@ -199,6 +199,7 @@ private:
     // Parameters and arrays: parameters.cpp.
     bool set_parameter(const char* name, zevType type, const void* value) override;
     bool set_whole_array(const char* name, zevType type, const zevArray<std::byte>& array);
+    void settle_array_owner(void* elements);
     bool lacks_parameter_by_substitution(const char* name);
     void warn_about_parameter(const char* name);
 
