@@ -303,3 +303,14 @@ Picture Stage::render(int width, int height, const char* elements)
     zev_output_remove_all(scene);
     return picture;
 }
+
+// The sanitizers would end the program at a request for too much memory, which the renderer has to survive.
+extern "C" const char* __asan_default_options()
+{
+    return "allocator_may_return_null=1";
+}
+
+extern "C" const char* __tsan_default_options()
+{
+    return __asan_default_options();
+}
