@@ -190,8 +190,15 @@ struct alignas(64) zevRay {
     /// The distance from the start of the path to this ray's hit.
     double path_length() const;
 
-    /// Sets `tangent_u` and `tangent_v` at right angles to `hit_norm`, and returns the three as a frame.
-    zevFrame make_tangent_frame();
+    /// Sets `tangent_u` and `tangent_v` at right angles to `normal`, and returns the three as a frame.
+    zevFrame make_tangent_frame(const zevVector& normal);
+
+    /// A direction drawn around the shading normal may point into the real surface; it is then mirrored back out.
+    zevVector kept_above_surface(const zevVector& towards) const
+    {
+        const bool enters = dot(towards, hit_norm) * dot(shading_normal, hit_norm) < 0;
+        return enters ? reflect(towards, hit_norm) : towards;
+    }
 
 private:
     friend class zevRay_stack;

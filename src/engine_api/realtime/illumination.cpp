@@ -81,7 +81,7 @@ zevVector bounce_direction(const zevRay& ray)
                                   ? zev_sample_disc(ray.sampler().next_2d())
                                   : pattern_point(*ray.thread);
     const double height = std::sqrt(std::max(0.0, 1 - square(double(point.x)) - square(double(point.y))));
-    return zevFrame::around(ray.hit_norm).to_world({point.x, point.y, height});
+    return ray.kept_above_surface(zevFrame::around(ray.shading_normal).to_world({point.x, point.y, height}));
 }
 
 /// Leaves black when the environment has no answer.

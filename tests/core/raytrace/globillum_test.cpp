@@ -96,6 +96,28 @@ TEST_F(Globillum, ABlackSphereTakesItsSolidAngleAwayAtAnyScaleAndBrightness)
     }
 }
 
+TEST_F(Globillum, TheLightFollowsTheShadingNormalAndNoneIsLostInTheSurface)
+{
+    const zevVector tilted = normalized(zevVector(0.3, 0, 1));
+    add_plane({}, {0, 0, 1}, glowing(0), 10);
+    set_environment([](zevRay& ray) { return zevColor(1, float(1 + ray.direction.x), 0); });
+
+    for (const bool cached : {false, true}) {
+        options.no_ambient_cache = !cached;
+        set_up();
+        zevRay& down = hit({0, 0, 1}, {0, 0, -1});
+        down.shading_normal = tilted;
+        zevColor mean{}, irradiance;
+        for (int sample = 0; sample < 64; ++sample) {
+            down.thread->begin_sample(0, 0, sample);
+            down.compute_indirect_light(irradiance);
+            mean += irradiance * zevINV_PI / 64;
+        }
+        EXPECT_NEAR(mean.r, 1, 0.002) << cached;
+        EXPECT_NEAR(mean.g, 1 + tilted.x * 2 / 3, 0.01) << cached;
+    }
+}
+
 TEST_F(Globillum, LightGeometryIsBlackToDiffuseRays)
 {
     add_plane({}, {0, 0, 1}, lambert(0.5f));

@@ -39,8 +39,9 @@ protected:
     void add_light(double intensity, const zevVector& position)
     {
         const int number = ++count_;
-        contents_ += zev_format(R"(light "%d" { material "%d" { surface "zev_point_light" { "power" %f } } translate %s } )",
-                                number, number, 4 * zevPI * intensity * square(scale), text(position).c_str());
+        contents_ +=
+            zev_format(R"(light "%d" { material "%d" { surface "zev_point_light" { "power" %f } } translate %s } )",
+                       number, number, 4 * zevPI * intensity * square(scale), text(position).c_str());
     }
 
     /// What a camera at (0, 1, 4) sees when it looks at the origin.

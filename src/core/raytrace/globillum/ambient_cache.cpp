@@ -31,8 +31,8 @@ float smallest_radius(zevRay& ray, const zevGI_context& context)
 class Interpolation {
 public:
     Interpolation(zevRay& ray, const zevGI_context& context, float accuracy)
-        : position_(ray.hit_pos), shading_normal_(ray.shading_normal), geometric_normal_(ray.hit_norm),
-          tolerance_(accuracy / std::sqrt(ray.pweight)), importance_(std::max(least_weight, ray.pweight)),
+        : position_(ray.hit_pos), normal_(ray.shading_normal), tolerance_(accuracy / std::sqrt(ray.pweight)),
+          importance_(std::max(least_weight, ray.pweight)),
           weakest_record_(importance_ / (float(ray.diffuse_level + 1) * 1.8f)),
           smallest_radius_(smallest_radius(ray, context)), largest_radius_(smallest_radius_ * context.radius_ratio),
           // A limit that varies from sample to sample hides the borders of the records.
@@ -48,11 +48,11 @@ public:
             return;
 
         const bool in_another_plane =
-            std::abs(dot(shading_normal_ + record.shading_normal, offset)) > 0.5f * tolerance_ * smallest_radius_;
+            std::abs(dot(normal_ + record.shading_normal, offset)) > 0.5f * tolerance_ * smallest_radius_;
         if (in_another_plane)
             return;
 
-        const float turn = std::abs(1 - dot(shading_normal_, record.shading_normal)) * importance_;
+        const float turn = std::abs(1 - dot(normal_, record.shading_normal)) * importance_;
         const float error = length(offset) * tolerance_ / radius + std::sqrt(turn);
         if (!(error < error_limit_))
             return;
@@ -70,16 +70,16 @@ public:
 private:
     zevColor extrapolated(const zevAmbient_record& record, const zevVectorf& offset) const
     {
-        const float angle = std::acos(std::clamp(dot(record.shading_normal, geometric_normal_), -1.0f, 1.0f));
+        const float angle = std::acos(std::clamp(dot(record.shading_normal, normal_), -1.0f, 1.0f));
         zevColor value = record.angle_coefficient * square(angle);
         for (int channel = 0; channel < 3; ++channel) {
-            const float facing = std::max(0.0f, dot(record.principal_direction[channel], geometric_normal_)) + 0.001f;
+            const float facing = std::max(0.0f, dot(record.principal_direction[channel], normal_)) + 0.001f;
             value[channel] += facing * (record.value[channel] + dot(record.translational_gradient[channel], offset));
         }
         return value;
     }
 
-    const zevVectorf position_, shading_normal_, geometric_normal_;
+    const zevVectorf position_, normal_;
     const float tolerance_, importance_, weakest_record_;
     const float smallest_radius_, largest_radius_;
     const float error_limit_;

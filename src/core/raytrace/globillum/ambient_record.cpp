@@ -3,8 +3,6 @@
 
 namespace {
 
-constexpr double surface_offset = 1e-5;
-
 int rounded_up_to_even(int value)
 {
     return value + value % 2;
@@ -91,19 +89,6 @@ void limit_radius(float radius, const zevRay& ray, const zevGI_context& context,
     record.inverse_radius = radius > 1e-5f ? 1 / radius : 10000;
 }
 
-/// Samples around the shading normal, from just above the surface.
-float sample_above_hit(zevRay& ray, const zevGI_context& context, const zevStratum_grid& grid,
-                       zevAmbient_record& record)
-{
-    const zevVector position = ray.hit_pos, normal = ray.hit_norm;
-    ray.hit_pos += ray.shading_normal * (ray.has(zevRay::GathersFromBehind) ? -surface_offset : surface_offset);
-    ray.hit_norm = ray.shading_normal;
-    const float mean_distance = zev_sample_hemisphere(ray, context, grid, record);
-    ray.hit_pos = position;
-    ray.hit_norm = normal;
-    return mean_distance;
-}
-
 } // namespace
 
 zevAmbient_record zev_compute_ambient_record(zevRay& ray, const zevGI_context& context)
@@ -121,7 +106,7 @@ zevAmbient_record zev_compute_ambient_record(zevRay& ray, const zevGI_context& c
         .geometric_normal = zevVectorf(ray.hit_norm),
         .shading_normal = zevVectorf(ray.shading_normal),
     };
-    const float mean_distance = sample_above_hit(ray, context, grid, record);
+    const float mean_distance = zev_sample_hemisphere(ray, context, grid, record);
     compute_gradients(rings >= 16 && sectors >= 32 ? halved(grid) : grid, ray, record);
     limit_radius(mean_distance, ray, context, record);
 

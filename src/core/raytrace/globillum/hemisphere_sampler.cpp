@@ -7,6 +7,7 @@
 
 namespace {
 
+constexpr double surface_offset = 1e-5;
 constexpr float distance_bias = 0.001f;
 constexpr int most_useful_samples = 16;
 constexpr int jitter_points = 2048;
@@ -56,11 +57,12 @@ struct Stratum {
 class Adaptive_sampler {
 public:
     Adaptive_sampler(zevRay& ray, const zevGI_context& context, const zevStratum_grid& grid)
-        : ray_(ray), context_(context), grid_(grid), frame_(ray.make_tangent_frame()), bounce_(ray),
+        : ray_(ray), context_(context), grid_(grid), frame_(ray.make_tangent_frame(ray.shading_normal)), bounce_(ray),
           strata_(*ray.thread, grid.cells.size())
     {
         const double lift = length(ray.hit_pos - context.eye) * context.pixel_tangent * 0.01;
-        bounce_->origin += frame_.n * std::max(lift, 2e-5);
+        const double side = ray.has(zevRay::GathersFromBehind) ? -1 : 1;
+        bounce_->origin += frame_.n * (std::max(lift, 2 * surface_offset) + side * surface_offset);
         bounce_->epsilon = 0;
 
         // An important hit gets its bounces however many mirrors lie between it and the eye.
@@ -168,7 +170,7 @@ private:
     std::optional<zevColor> add_sample(Stratum& stratum, zevVector2f position)
     {
         ++stratum.count;
-        const std::optional<zevColor> radiance = bounce_.radiance(direction(position));
+        const std::optional<zevColor> radiance = bounce_.radiance(ray_.kept_above_surface(direction(position)));
         if (radiance) {
             stratum.radiance_sum += *radiance;
             stratum.inverse_hit_distance_sum += 1 / (float(bounce_->distance) + distance_bias);

@@ -24,12 +24,13 @@ zevColor sampled_irradiance(zevRay& ray, int count)
     const zevScratch<zevVector2f> points(*ray.thread, (count + 1) / 2);
     ray.sampler().next_points(points);
 
-    const zevFrame frame = ray.make_tangent_frame();
+    const zevFrame frame = ray.make_tangent_frame(ray.shading_normal);
     const zevDiffuse_bounce bounce(ray);
     zevColor sum{};
     for (int i = 0; i < count; ++i) {
         const zevVectorf d = zev_sample_cosine_hemisphere(points[i / 2]);
-        sum += bounce.radiance(frame.to_world(i % 2 ? zevVectorf(-d.x, -d.y, d.z) : d)).value_or(zevColor{});
+        const zevVector direction = frame.to_world(i % 2 ? zevVectorf(-d.x, -d.y, d.z) : d);
+        sum += bounce.radiance(ray.kept_above_surface(direction)).value_or(zevColor{});
     }
     return sum * (zevPI / float(count));
 }

@@ -98,7 +98,8 @@ void zevRay::trace_diffuse_reflected_photon(const zevColor& power)
     if (is_caustic(*this))
         return;
 
-    const zevVector towards = make_tangent_frame().to_world(zev_sample_cosine_hemisphere(sampler().next_2d()));
+    const zevFrame frame = make_tangent_frame(hit_norm);
+    const zevVector towards = frame.to_world(zev_sample_cosine_hemisphere(sampler().next_2d()));
     const zevScattered_ray child(*this, zevPHOTON_DIFFUSE, towards);
     child->origin += shading_normal * default_epsilon;
     ++child->diffuse_level;

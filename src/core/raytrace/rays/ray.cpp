@@ -159,9 +159,9 @@ void zevRay::store_photon(const zevColor& power) const
     scene->illum_api->store_photon(power, *this);
 }
 
-zevFrame zevRay::make_tangent_frame()
+zevFrame zevRay::make_tangent_frame(const zevVector& normal)
 {
-    const zevFrame frame = zevFrame::around(hit_norm);
+    const zevFrame frame = zevFrame::around(normal);
     tangent_u = frame.u;
     tangent_v = frame.v;
     return frame;
