@@ -109,7 +109,7 @@ void Instance::set_objects(zevObject* target)
 
 void Instance::set_moving_object(zevObject* object, zevMotion motion)
 {
-    if (object->has(Wrapper))
+    if (object->has(Wrapper) && object->referenced)
         destroy(*scene_, std::exchange(object, object->referenced));
 
     if (object->has(zevObject::Instance)) {

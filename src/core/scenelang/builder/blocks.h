@@ -31,11 +31,7 @@ struct Destroy {
         zev_object_destroy(object);
     }
     void operator()(zevAnimation* animation) const { zev_animation_destroy(animation); }
-    void operator()(zevOutput_driver* driver) const
-    {
-        std::destroy_at(driver);
-        zev_free(driver);
-    }
+    void operator()(zevOutput_driver* driver) const { zev_output_driver_destroy(driver); }
 };
 
 template <class T>

@@ -187,7 +187,7 @@ bool zevScene_builder::sub_shader(const char* name, zevShader_handle shader)
         zev_warning("Subshader specified for non-shader!?!\n");
         return false;
     }
-    if (!shader) {
+    if (!shader || is_open(shader)) {
         zev_warning("Invalid subshader specified for parameter \"%s\"\n", name);
         return false;
     }

@@ -2,22 +2,6 @@
 
 using namespace scenelang;
 
-namespace {
-
-/// A modified object stays in its item, also when it has been wrapped in a motion object.
-zevGroup_item* keep_item(const NamedObject& modified, zevObject* object)
-{
-    if (object != modified.object) {
-        modified.item->object = object;
-        modified.item->type = zevITEM_INSTANCE;
-        if (zevGroup& owner = *modified.item->owner; owner.first_object == modified.object)
-            owner.first_object = object;
-    }
-    return modified.item;
-}
-
-} // namespace
-
 NamedObject zevScene_builder::named_object(const char* name) const
 {
     const auto found = objects_.find(std::string_view(name));
@@ -218,8 +202,12 @@ bool zevScene_builder::complete_object(ObjectBlock& block)
     object->set(zevObject::DefaultFlags | zevObject::Hidden, false);
     object->set(block.object_flags);
 
-    if (!block.motion.empty() && scene_.options.motion && (is_new || block.modified.item))
-        object = wrap_in_motion(object, std::move(block.motion), block.object_flags);
+    if (!block.motion.empty() && scene_.options.motion) {
+        if (is_new || (block.modified.item && !object->has(zevObject::Instance)))
+            object = wrap_in_motion(object, std::move(block.motion), block.object_flags);
+        else
+            zev_warning("Cannot add motion to \"%s\" afterwards\n", block_name());
+    }
     if (block.hidden || (block.flags & zevObject::Deleted))
         object->set(zevObject::Hidden);
 
@@ -250,6 +238,23 @@ zevGroup_item* zevScene_builder::add_object(const ObjectBlock& block, zevObject*
     if (block.modified.object)
         block.modified.object->set(zevObject::Hidden | zevObject::Deleted);
     return in_mode(zevAPI_DETACHED) ? nullptr : current_group().add_object(object, block.placed, object->id);
+}
+
+/// A modified object stays in its item, also when it has been wrapped in a motion object.
+zevGroup_item* zevScene_builder::keep_item(const NamedObject& modified, zevObject* object)
+{
+    if (object == modified.object)
+        return modified.item;
+
+    modified.item->object = object;
+    modified.item->type = zevITEM_INSTANCE;
+    if (zevGroup& owner = *modified.item->owner; owner.first_object == modified.object) {
+        owner.first_object = object;
+        for (auto& [name, named] : objects_)
+            if (named.object == modified.object)
+                named.object = object;
+    }
+    return modified.item;
 }
 
 bool zevScene_builder::begin_light(const char* name, bool placed)

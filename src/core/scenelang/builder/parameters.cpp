@@ -10,6 +10,12 @@ bool zevScene_builder::lacks_parameter_by_substitution(const char* name)
     return block && block->is_substitute && !blocks_.back().parameters->find(name);
 }
 
+/// A shader that is still being described is no value: it could come to call itself.
+bool zevScene_builder::is_open(const zevShader* shader)
+{
+    return shader && std::ranges::count(blocks_, static_cast<const void*>(shader), &Block::target) > 0;
+}
+
 void zevScene_builder::warn_about_parameter(const char* name)
 {
     const auto object = std::ranges::find_if(blocks_, [](Block& block) { return block.as<ObjectBlock>() != nullptr; });
@@ -37,6 +43,11 @@ bool zevScene_builder::set_parameter(const char* name, zevType type, const void*
         return true;
     if (shader && shader->is_substitute && parameter_type(name) != type)
         return true;
+
+    if (type == zevSHADER && is_open(*static_cast<zevShader* const*>(value))) {
+        zev_error("A shader is required for parameter \"%s\"\n", name);
+        return false;
+    }
 
     const char* text = nullptr;
     if (type == zevSTRING) {
@@ -93,6 +104,8 @@ bool zevScene_builder::begin_array(const char* name)
 void zevScene_builder::array_append(zevType type, const void* value)
 {
     Block& block = blocks_.back();
+    if (type == zevSHADER && is_open(*static_cast<zevShader* const*>(value)))
+        return zev_error("A shader is required for parameter \"%s\"\n", block_name());
     if (auto* const open = std::get_if<ArrayBlock>(&block.state); open && block.parameters)
         block.parameters->array_append(type, type == zevSTRING ? &value : value, open->array);
 }

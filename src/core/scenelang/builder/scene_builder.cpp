@@ -10,6 +10,17 @@ namespace {
 constexpr zevParameter group_keys[] = {{zevSTRING, "source file"}, {zevSTRING, "model set"}, {}};
 constexpr zevParameter object_keys[] = {{zevBOOLEAN, "hidden"}, {}};
 
+/// Arrays belong to an object only once it is built.
+void free_arrays(const Block& block)
+{
+    for (const zevParameters::Entry& entry : block.parameters->entries) {
+        if (zev_is_array(entry.type)) {
+            auto& array = *reinterpret_cast<zevArray<std::byte>*>(static_cast<std::byte*>(block.target) + entry.offset);
+            const zevBlock<std::byte> elements(std::exchange(array, {}).data);
+        }
+    }
+}
+
 } // namespace
 
 std::unique_ptr<zevScene_api> zev_make_scene_builder(zevScene& scene)
@@ -42,6 +53,8 @@ void zevScene_builder::close()
     Block& block = blocks_.back();
     if (ArrayBlock* const open = top<ArrayBlock>())
         zevParameters::array_abandon(open->array);
+    if (const auto* const construction = block.as<Construction<zevObject>>(); construction && construction->unbuilt)
+        free_arrays(block);
     matrix_ = block.outer_matrix;
     blocks_.pop_back();
 }

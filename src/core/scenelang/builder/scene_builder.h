@@ -172,6 +172,7 @@ private:
     bool complete_object(scenelang::ObjectBlock& block);
     void assign_id(zevObject& object, int id);
     zevGroup_item* add_object(const scenelang::ObjectBlock& block, zevObject* object);
+    zevGroup_item* keep_item(const scenelang::NamedObject& modified, zevObject* object);
     void complete_light(scenelang::LightBlock& block);
     void set_photons(void (zevLight::*set)(int), int count);
 
@@ -201,6 +202,7 @@ private:
     bool set_whole_array(const char* name, zevType type, const zevArray<std::byte>& array);
     void settle_array_owner(void* elements);
     bool lacks_parameter_by_substitution(const char* name);
+    bool is_open(const zevShader* shader);
     void warn_about_parameter(const char* name);
 
     zevScene& scene_;

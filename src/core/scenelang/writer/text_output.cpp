@@ -65,7 +65,9 @@ void TextOutput::hexadecimal(std::string_view prefix, std::string_view bytes)
 
 void TextOutput::shader(const ShaderText& shader)
 {
-    if (shader.is_binary)
+    if (&shader == capture)
+        fail("a shader is its own parameter");
+    else if (shader.is_binary)
         binary(shader.text);
     else
         indented(shader.text);
