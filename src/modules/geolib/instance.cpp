@@ -66,7 +66,7 @@ void Instance::add_copies(zevObject& target, const zevMatrix& outer)
     } else if (!target.has(Wrapper)) {
         target.info(nullptr, zevOBJ_SHARE, scene_);
         add(target.clone(), offset);
-    } else if (target.group) {
+    } else if (target.group && target.group->accel == &target) {
         add_copies(*target.group, outer);
     } else {
         for (zevObject& object : zev_linked(target.referenced))

@@ -164,6 +164,11 @@ struct Block {
                  AccelBlock, AnimationBlock, OutputBlock, LoadBlock, MaterialBlock, ShaderBlock, ArrayBlock>
         state;
 
+    zevArray<std::byte>& array_at(const zevParameters::Entry& entry) const
+    {
+        return *reinterpret_cast<zevArray<std::byte>*>(static_cast<std::byte*>(target) + entry.offset);
+    }
+
     /// Null unless the state is a `State` or derives from it.
     template <class State>
     State* as()

@@ -13,12 +13,9 @@ constexpr zevParameter object_keys[] = {{zevBOOLEAN, "hidden"}, {}};
 /// Arrays belong to an object only once it is built.
 void free_arrays(const Block& block)
 {
-    for (const zevParameters::Entry& entry : block.parameters->entries) {
-        if (zev_is_array(entry.type)) {
-            auto& array = *reinterpret_cast<zevArray<std::byte>*>(static_cast<std::byte*>(block.target) + entry.offset);
-            const zevBlock<std::byte> elements(std::exchange(array, {}).data);
-        }
-    }
+    for (const zevParameters::Entry& entry : block.parameters->entries)
+        if (zev_is_array(entry.type) && block.array_at(entry).data)
+            zev_free(std::exchange(block.array_at(entry), {}).data);
 }
 
 } // namespace

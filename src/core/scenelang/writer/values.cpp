@@ -51,8 +51,9 @@ uint32_t as_float_word(uint32_t integer_word)
 
 bool zevScene_writer::set_parameter(const char* name, zevType type, const void* value)
 {
+    const bool as_line = !blocks_.empty() && blocks_.back().style == Style::Lines;
     std::string_view written = name;
-    if (mode_ == Mode::Camera && blocks_.back().style == Style::Lines) {
+    if (mode_ == Mode::Camera && as_line) {
         // "pivot" implies the one, and the other has a shorter keyword.
         if (written == "has_pivot")
             return true;
@@ -62,7 +63,7 @@ bool zevScene_writer::set_parameter(const char* name, zevType type, const void* 
     if (type == zevSHADER && !load<zevShader_handle>(value))
         return true;
 
-    if (!blocks_.empty() && blocks_.back().style == Style::Lines) {
+    if (as_line) {
         statement(written, type, value);
     } else {
         out_.string(written, true);
