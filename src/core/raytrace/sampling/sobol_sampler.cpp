@@ -86,6 +86,10 @@ void zevSobol_sampler::draw_batch()
 
 void zevSobol_sampler::next_points(std::span<zevVector2f> points)
 {
+    if (points.size() == 1) {
+        points[0] = next_2d();
+        return;
+    }
     const Bits sequence = all(~scramble_ + dimension_ * golden_ratio);
     const uint32_t first = index_ * uint32_t(points.size());
     Points drawn{};

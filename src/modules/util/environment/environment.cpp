@@ -87,7 +87,7 @@ int Environment::shadow_samples(const zevRay& ray) const
     const zevOptions& options = scene_.options;
     const float wanted = options.realtime ? samples_for_pass : samples_for_final_image;
     const float importance = std::min(1.0f, ray.weight / options.start_weight) / float(parameters_.lens_samples);
-    return std::clamp(int(wanted * parameters_.shadow_quality * importance + 0.5f), 1, 1024);
+    return std::clamp(int(wanted * parameters_.shadow_quality * importance + 0.5f), 1, most_shadow_samples);
 }
 
 zevColor Environment::background(const zevRay& ray) const
@@ -119,13 +119,14 @@ zevVectorf Environment::direction_on_dome(const zevRay& ray) const
 zevColor Environment::irradiance(const zevRay& ray) const
 {
     const zevVectorf normal(ray.shading_normal);
-    const zevVector2f first = ray.sampler().next_2d();
-    const int samples = shadow_samples(ray);
+    zevVector2f storage[most_shadow_samples];
+    const std::span points(storage, shadow_samples(ray));
+    ray.sampler().next_points(points);
     const zevScoped_ray shadow_ray(ray, zevRAY_SHADOW);
 
     zevColor sum{};
-    for (int i = 0; i < samples; ++i) {
-        const Sky::Sample sample = sky_.sample(normal, zev_spread_sample(first, i, samples));
+    for (const zevVector2f point : points) {
+        const Sky::Sample sample = sky_.sample(normal, point);
         const float cosine = dot(normal, sample.direction);
         if (cosine <= 0)
             continue;
@@ -133,7 +134,7 @@ zevColor Environment::irradiance(const zevRay& ray) const
         const zevColor light = let_through(unshadowed, *shadow_ray, ray.hit_pos, sample.direction);
         sum += parameters_.ground_indirect ? light * ground_factor(ray, sample.direction) : light;
     }
-    return sum / float(samples);
+    return sum / float(points.size());
 }
 
 zevColor Environment::unshadowed_irradiance(const zevRay& ray) const

@@ -1,6 +1,7 @@
 #include "modules/util/environment/ground.h"
 
 #include "core/raytrace/ray.h"
+#include "core/raytrace/sampling/sobol_sampler.h"
 #include "core/scene/math/procedural.h"
 
 namespace {
@@ -16,7 +17,7 @@ constexpr float head_on_reflectance = 0.25f;
 constexpr float reflection_reach = 0.35f;
 
 constexpr int highest_resolution = 4096;
-constexpr int samples_for_cell = 48;
+constexpr int samples_for_cell = 64;
 constexpr uint8_t unknown_cell = 0;
 constexpr float cell_levels = 254;
 
@@ -59,9 +60,15 @@ zevColor Ground::shading(const zevRay& ray, const Hit& hit, int samples) const
     if (!parameters_.ground_shadows || !ray.scene->objects)
         return zevColor(1);
 
-    const zevColor occluded = cells_ && ray.scene->options.realtime
-                                  ? zevColor(kept_occlusion(ray, hit.position))
-                                  : occlusion(ray, hit.position, ray.sampler().next_2d(), samples);
+    zevColor occluded;
+    if (cells_ && ray.scene->options.realtime) {
+        occluded = zevColor(kept_occlusion(ray, hit.position));
+    } else {
+        zevVector2f storage[most_shadow_samples];
+        const std::span points(storage, samples);
+        ray.sampler().next_points(points);
+        occluded = occlusion(ray, hit.position, points);
+    }
     zevColor change = occluded * (parameters_.ground_shadow_color - zevColor(1));
     if (parameters_.ground_indirect && ray.level == 0)
         change += bounced_light(ray, hit.position);
@@ -69,18 +76,18 @@ zevColor Ground::shading(const zevRay& ray, const Hit& hit, int samples) const
 }
 
 /// Estimating the light that is lost, and not the light that arrives, leaves the open ground free of noise.
-zevColor Ground::occlusion(const zevRay& ray, const zevVector& position, zevVector2f first, int samples) const
+zevColor Ground::occlusion(const zevRay& ray, const zevVector& position, std::span<const zevVector2f> points) const
 {
     const zevScoped_ray shadow_ray(ray, zevRAY_SHADOW);
     zevColor lost{};
-    for (int i = 0; i < samples; ++i) {
-        const Sky::Sample sample = sky_.sample(up, zev_spread_sample(first, i, samples));
+    for (const zevVector2f point : points) {
+        const Sky::Sample sample = sky_.sample(up, point);
         if (sample.direction.y <= 0)
             continue;
         const zevColor light = sample.radiance * (sample.direction.y / sample.density);
         lost += light - let_through(light, *shadow_ray, position, sample.direction);
     }
-    return share_of_open_sky(lost / float(samples));
+    return share_of_open_sky(lost / float(points.size()));
 }
 
 float Ground::kept_occlusion(const zevRay& ray, const zevVector& position) const
@@ -103,8 +110,10 @@ float Ground::cell_occlusion(const zevRay& ray, int x, int z) const
     uint8_t level = cell.load(std::memory_order_relaxed);
     if (level == unknown_cell) {
         const auto coordinate = [&](int i) { return (double(i) / (resolution_ - 1) - 0.5) * parameters_.ground_size; };
-        const zevVector2f first{zev_unit_float(zev_hash(x, z)), zev_unit_float(zev_hash(z, ~x))};
-        const float occluded = occlusion(ray, {coordinate(x), 0, coordinate(z)}, first, samples_for_cell).average();
+        zevVector2f points[samples_for_cell];
+        for (int i = 0; i < samples_for_cell; ++i)
+            points[i] = zev_sobol_point(i, zev_hash(x, z));
+        const float occluded = occlusion(ray, {coordinate(x), 0, coordinate(z)}, points).average();
         level = uint8_t(1 + std::lround(std::clamp(occluded, 0.0f, 1.0f) * cell_levels));
         cell.store(level, std::memory_order_relaxed);
     }

@@ -4,6 +4,9 @@
 
 #include <atomic>
 
+/// The most shadow rays that one point sends at a time.
+inline constexpr int most_shadow_samples = 256;
+
 /// The light that a shadow ray from `origin` lets through.
 zevColor let_through(zevColor light, zevRay& shadow_ray, const zevVector& origin, const zevVectorf& direction);
 
@@ -34,7 +37,7 @@ public:
     Reflection reflection(const zevRay& ray, const Hit& hit) const;
 
 private:
-    zevColor occlusion(const zevRay& ray, const zevVector& position, zevVector2f first, int samples) const;
+    zevColor occlusion(const zevRay& ray, const zevVector& position, std::span<const zevVector2f> points) const;
     float kept_occlusion(const zevRay& ray, const zevVector& position) const;
     float cell_occlusion(const zevRay& ray, int x, int z) const;
     zevColor bounced_light(const zevRay& ray, const zevVector& position) const;
