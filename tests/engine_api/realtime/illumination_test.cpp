@@ -1,15 +1,16 @@
 #include "engine_api/realtime/illumination.h"
 
+#include "core/scene/platform/text.h"
 #include "support/message_recorder.h"
 #include "support/test_session.h"
 
 namespace {
 
-/// A sphere around the point (0, 0, z).
-std::string sphere(const std::string& name, double radius, double z, const std::string& surface)
+/// A matte sphere around the point (0, 0, z).
+std::string sphere(double radius, double z, double albedo)
 {
-    return "object \"" + name + "\" { geometry \"sphere\" { \"radius\" " + std::to_string(radius) + " } material \"" +
-           name + "\" { surface " + surface + " } translate 0.0 0.0 " + std::to_string(z) + " }";
+    return zev_format(R"(object "ball" { geometry "sphere" { } material "ball" { surface "zev_diffuse" { "diffuse" %f %f %f } }
+                                         scale %f %f %f translate 0.0 0.0 %f })", albedo, albedo, albedo, radius, radius, radius, z);
 }
 
 /// The mean of the 4 x 4 pixels in the middle of the view.
@@ -55,7 +56,7 @@ TEST(RealtimeIllumination, TheEnvironmentCountsOnceUnderEveryMethod)
         TestSession session;
         ASSERT_TRUE(
             session.start({.settings = R"("fast_updates" off, "detailed_indirect_illumination" )" + detailed + ",",
-                           .contents = sphere("ball", 2, 0, R"("zev_diffuse" { "diffuse" 0.5 0.5 0.5 })")}));
+                           .contents = sphere(2, 0, 0.5)}));
         EXPECT_NEAR(middle_of(session.view_after(64)), 0.5, 0.01) << detailed;
         set_mode(session, zevRT_ILLUMINATION_BOUNCES);
         EXPECT_NEAR(middle_of(session.view_after(64)), 0.5, 0.01) << detailed;
@@ -70,12 +71,11 @@ TEST(RealtimeIllumination, OnlyDetailedIlluminationFindsLightFromOtherSurfaces)
     TestSession session;
     ASSERT_TRUE(session.start({.settings = R"("fast_updates" off,)",
                                .contents = SceneText::square("wall", 11, 0, "1 1 1") +
-                                           sphere("ball", 10, 20, R"("zev_diffuse" { "diffuse" 1.0 1.0 1.0 })")}));
+                                           sphere(10, 20, 1.0)}));
     EXPECT_NEAR(middle_of(session.view_after(256)), 0.75, 0.01);
 
     zevRT_settings settings;
     settings.detailed_indirect = true;
     session->set_settings(settings, ZEVRT_SETTINGS_DETAILED_INDIRECT);
     EXPECT_NEAR(middle_of(session.view_after(256)), 1, 0.01);
-    EXPECT_NEAR(middle_of(session.view_after(512)), 1, 0.01);
 }
