@@ -49,7 +49,7 @@ bool zevRT_frame_exchange::publish(const zevRT_film& film, const zevGamma_table&
     constexpr size_t pixels_at_once = 4096;
     const size_t chunk = pixels_at_once * format.channels;
     std::atomic<size_t> next = 0;
-    team.run([&](int) {
+    team.run_with_any([&](int) {
         for (size_t first; (first = next.fetch_add(chunk)) < format.size();) {
             const auto values = std::span(film.values).subspan(first, std::min(chunk, format.size() - first));
             std::ranges::copy(values, &floats[first]);

@@ -70,6 +70,18 @@ void zevRT_renderer::resume()
     state_.signal.notify();
 }
 
+void zevRT_renderer::abort_refinement()
+{
+    if (refining_)
+        abort_pass();
+}
+
+void zevRT_renderer::restart()
+{
+    pass_.number = 0;
+    refining_ = false;
+}
+
 void zevRT_renderer::configure()
 {
     const zevRT_view_settings& wanted = state_.view;
@@ -237,8 +249,8 @@ void zevRT_renderer::render_pass()
 
     ++pass_.number;
     const Clock::time_point begin = Clock::now();
-    std::atomic<size_t> next_tile = status_.thread_count;
-    team_->run([&](int thread) { render_tiles(thread, next_tile); });
+    std::atomic<size_t> next_tile = 0;
+    team_->run_with_any([&](int thread) { render_tiles(thread, next_tile); });
     if (abort_ || zev_stop_requested(state_.scene)) {
         restart();
         return;
@@ -246,6 +258,7 @@ void zevRT_renderer::render_pass()
 
     rate_.add_pass(std::chrono::duration<double>(Clock::now() - begin).count());
     frame_number_ = pass_.sample();
+    refining_ = true;
     if (std::exchange(loading_, false))
         zev_progress_set(state_.scene, "Rendering", 1);
     unpublished_ = true;
@@ -253,13 +266,12 @@ void zevRT_renderer::render_pass()
         publish();
 }
 
-/// A thread begins with the tile of its own number, so that all can start without meeting at the counter.
 void zevRT_renderer::render_tiles(int thread, std::atomic<size_t>& next_tile)
 {
     if (thread >= status_.thread_count)
         return;
     const zevScoped_ray ray(state_.scene, thread, zevRAY_PRIMARY);
-    for (size_t tile = thread; ray && tile < tiles_.size(); tile = next_tile.fetch_add(1, std::memory_order_relaxed)) {
+    for (size_t tile; ray && (tile = next_tile++) < tiles_.size();) {
         zevRT_render_tile(*ray, pass_, tiles_[tile], film_, abort_);
         if (loading_ && thread == 0)
             zev_progress_set(state_.scene, float(tile) / tiles_.size());

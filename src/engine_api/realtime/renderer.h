@@ -37,6 +37,9 @@ public:
     /// The running pass is given up, and the refinement starts again.
     void abort_pass() { abort_ = true; }
 
+    /// The same, but a first pass is finished: a stream of edits must not keep the view from showing any of them.
+    void abort_refinement();
+
     zevRT_frame_exchange& frames() { return frames_; }
     float frame_rate() const { return rate_.passes_per_second(); }
 
@@ -48,7 +51,7 @@ public:
 
     // For the executor.
 
-    void restart() { pass_.number = 0; }
+    void restart();
 
     /// Takes up the state's view settings and its choice of fast updates.
     void configure();
@@ -82,6 +85,7 @@ private:
     std::atomic<bool> quit_ = false;
     std::atomic<bool> parked_ = false;
     std::atomic<bool> abort_ = false;
+    std::atomic<bool> refining_ = false;
     std::atomic<int> frame_number_ = 0;
     Status status_;
     zevRT_frame_exchange frames_;

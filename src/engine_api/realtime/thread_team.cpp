@@ -20,36 +20,59 @@ zevRT_thread_team::zevRT_thread_team(int size)
 
 zevRT_thread_team::~zevRT_thread_team()
 {
-    announce(nullptr);
+    {
+        const std::scoped_lock lock(mutex_);
+        disbanded_ = true;
+    }
+    job_offered_.notify_all();
     for (const Helper& helper : helpers_)
         zev_thread_join(helper.id);
 }
 
-void zevRT_thread_team::run(const std::function<void(int)>& job)
+void zevRT_thread_team::run(const Job& job)
 {
-    busy_helpers_ = int(helpers_.size());
-    announce(&job);
-    job(0);
-    while (const int busy = busy_helpers_)
-        busy_helpers_.wait(busy);
+    run(job, true);
 }
 
-void zevRT_thread_team::announce(const std::function<void(int)>* job)
+void zevRT_thread_team::run_with_any(const Job& job)
 {
-    job_ = job;
-    ++jobs_announced_;
-    jobs_announced_.notify_all();
+    run(job, false);
+}
+
+void zevRT_thread_team::run(const Job& job, bool needs_all)
+{
+    std::unique_lock lock(mutex_);
+    job_ = &job;
+    ++job_number_;
+    begun_ = finished_ = 0;
+    lock.unlock();
+    job_offered_.notify_all();
+
+    job(0);
+
+    lock.lock();
+    if (!needs_all)
+        job_ = nullptr;
+    helper_finished_.wait(lock, [&] { return finished_ == (needs_all ? helpers_.size() : begun_); });
+    job_ = nullptr;
 }
 
 void zevRT_thread_team::serve(int index)
 {
-    for (int seen = 0;;) {
-        jobs_announced_.wait(seen);
-        seen = jobs_announced_;
-        if (!job_)
+    std::unique_lock lock(mutex_);
+    for (uint64_t done = 0;;) {
+        job_offered_.wait(lock, [&] { return disbanded_ || (job_ && job_number_ != done); });
+        if (disbanded_)
             return;
-        (*job_)(index);
-        if (--busy_helpers_ == 0)
-            busy_helpers_.notify_one();
+        const Job& job = *job_;
+        done = job_number_;
+        ++begun_;
+
+        lock.unlock();
+        job(index);
+        lock.lock();
+
+        if (++finished_ == begun_)
+            helper_finished_.notify_one();
     }
 }

@@ -145,6 +145,9 @@ private:
 
     /// False without a session.
     bool queue(zevRT_command command);
+
+    /// For an edit that is sure to make the running pass worthless.
+    bool queue_urgently(zevRT_command command);
     bool queue_for_object(int object_id, zevRT_command command);
     bool queue_for_material(int material_id, zevRT_command command);
     bool queue_for_camera(const std::string& name, zevRT_command command);

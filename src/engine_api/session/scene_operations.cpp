@@ -33,7 +33,7 @@ bool zevRT_local_api::queue_for_object(int object_id, zevRT_command command)
     if (!state_)
         return false;
     const SessionGuard guard = lock_unless_held();
-    return find_object(object_id) && queue(std::move(command));
+    return find_object(object_id) && queue_urgently(std::move(command));
 }
 
 bool zevRT_local_api::queue_for_material(int material_id, zevRT_command command)
@@ -121,13 +121,13 @@ bool zevRT_local_api::set_object_transform(int object_id, const zevMatrix& world
 bool zevRT_local_api::apply_object_transform(zevGroup* group, const zevMatrix& matrix, bool interactive)
 {
     const Command::Kind kind = interactive ? Command::DragGroup : Command::MoveGroup;
-    return state_ && group && queue({kind, Command::Move<zevGroup>{group, matrix}});
+    return state_ && group && queue_urgently({kind, Command::Move<zevGroup>{group, matrix}});
 }
 
 bool zevRT_local_api::apply_shader_transform(zevLight* light, const zevMatrix& matrix, bool interactive)
 {
     const Command::Kind kind = interactive ? Command::DragLight : Command::MoveLight;
-    return state_ && light && queue({kind, Command::Move<zevLight>{light, matrix}});
+    return state_ && light && queue_urgently({kind, Command::Move<zevLight>{light, matrix}});
 }
 
 bool zevRT_local_api::set_time(float time)
@@ -243,7 +243,7 @@ zevRT_shader_params_ptr zevRT_local_api::material_parameters(int material_id, ze
 
 bool zevRT_local_api::apply_material_parameters(const zevRT_shader_params& parameters)
 {
-    return queue({Command::ApplyMaterialParameters, parameters.clone()});
+    return queue_urgently({Command::ApplyMaterialParameters, parameters.clone()});
 }
 
 void zevRT_local_api::free_material_parameters(zevRT_shader_params_ptr parameters)

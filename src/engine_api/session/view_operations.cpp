@@ -43,6 +43,14 @@ bool zevRT_local_api::queue(zevRT_command command)
     return true;
 }
 
+bool zevRT_local_api::queue_urgently(zevRT_command command)
+{
+    if (!queue(std::move(command)))
+        return false;
+    state_->renderer->abort_refinement();
+    return true;
+}
+
 bool zevRT_local_api::wait_for_commands()
 {
     if (!state_ || !ray_ || locked_by_ == std::this_thread::get_id())
@@ -169,7 +177,7 @@ std::string zevRT_local_api::environment_image()
 
 void zevRT_local_api::set_environment_transform(const zevMatrix& matrix, bool interactive)
 {
-    queue({interactive ? Command::DragEnvironment : Command::MoveEnvironment, matrix});
+    queue_urgently({interactive ? Command::DragEnvironment : Command::MoveEnvironment, matrix});
 }
 
 bool zevRT_local_api::get_environment_transform(zevMatrix& matrix)
@@ -240,7 +248,7 @@ bool zevRT_local_api::get_camera(const std::string& name, LumCameraRecord& recor
 
 bool zevRT_local_api::set_camera(const LumCameraRecord& record)
 {
-    return queue({Command::SetCamera, Command::Camera{{}, record, false}});
+    return queue_urgently({Command::SetCamera, Command::Camera{{}, record, false}});
 }
 
 void zevRT_local_api::set_named_camera(const std::string& name, const LumCameraRecord& record, bool store_environment)

@@ -9,8 +9,10 @@ namespace {
 /// A matte sphere around the point (0, 0, z).
 std::string sphere(double radius, double z, double albedo)
 {
-    return zev_format(R"(object "ball" { geometry "sphere" { } material "ball" { surface "zev_diffuse" { "diffuse" %f %f %f } }
-                                         scale %f %f %f translate 0.0 0.0 %f })", albedo, albedo, albedo, radius, radius, radius, z);
+    return zev_format(
+        R"(object "ball" { geometry "sphere" { } material "ball" { surface "zev_diffuse" { "diffuse" %f %f %f } }
+                                         scale %f %f %f translate 0.0 0.0 %f })",
+        albedo, albedo, albedo, radius, radius, radius, z);
 }
 
 /// The mean of the 4 x 4 pixels in the middle of the view.
@@ -70,8 +72,7 @@ TEST(RealtimeIllumination, OnlyDetailedIlluminationFindsLightFromOtherSurfaces)
     const MessageRecorder messages;
     TestSession session;
     ASSERT_TRUE(session.start({.settings = R"("fast_updates" off,)",
-                               .contents = SceneText::square("wall", 11, 0, "1 1 1") +
-                                           sphere(10, 20, 1.0)}));
+                               .contents = SceneText::square("wall", 11, 0, "1 1 1") + sphere(10, 20, 1.0)}));
     EXPECT_NEAR(middle_of(session.view_after(256)), 0.75, 0.01);
 
     zevRT_settings settings;

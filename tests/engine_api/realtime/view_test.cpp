@@ -4,6 +4,8 @@
 #include "support/message_recorder.h"
 #include "support/test_session.h"
 
+#include <thread>
+
 using testing::ElementsAre;
 
 namespace {
@@ -204,4 +206,22 @@ TEST_F(View, AnIdleViewComesToRestAndCanBeResumed)
     session.paths.pauseAfterSeconds = 0;
     session->set_paused(false, false);
     EXPECT_TRUE(eventually([&] { return !session->is_paused(); }));
+}
+
+TEST_F(View, AStreamOfEditsDoesNotStarveTheView)
+{
+    SceneText scene = noisy_scene(R"("fast_updates" off,)");
+    scene.width = scene.height = 300;
+    ASSERT_TRUE(session.start(scene));
+    LumCameraRecord camera;
+    session->get_camera({}, camera);
+
+    const std::jthread drag([&](std::stop_token stop) {
+        for (; !stop.stop_requested(); zev_sleep(1))
+            session->set_camera(camera);
+    });
+    for (int frames = 0; frames < 3; ++frames) {
+        session->new_frame(true);
+        ASSERT_TRUE(eventually([&] { return bool(session->new_frame(false)); }));
+    }
 }

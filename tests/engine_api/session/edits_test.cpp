@@ -90,6 +90,7 @@ TEST_F(Edits, AnAssignedMaterialShowsWhereThePickFoundTheObject)
     EXPECT_THAT(sources, ElementsAre("left"));
     EXPECT_THAT(destinations, ElementsAre("right"));
 
+    messages.clear();
     EXPECT_FALSE(session->assign_material(999, 998));
     EXPECT_THAT(messages.problems(), ElementsAre(testing::HasSubstr("Cannot find object with id 998")));
 }

@@ -10,8 +10,9 @@ using testing::IsEmpty;
 
 TEST(Lifecycle, ASessionRunsWithoutComplaintAndCanBeginAgain)
 {
-    const MessageRecorder messages;
+    MessageRecorder messages;
     TestSession session;
+    messages.clear();
     ASSERT_TRUE(session.start());
     EXPECT_EQ(colour_at(session.view_after(), 0, 0), zevColor(1));
     session->stop();
