@@ -94,6 +94,7 @@ struct alignas(64) zevRay {
     zevObject* source_object; ///< the emissive object being sampled, or emitting the photon
     zevLight* light;
     zevColor* shadow_colour; ///< the light that a shadow ray carries; null once it is blocked
+    double last_boundary;    ///< the distance at which a shadow ray last entered or left a transparent body
     float light_density;     ///< with which a light drew the direction, times its samples; 0 for a point light
     float light_offset;
     int offset_mode;
@@ -131,6 +132,7 @@ struct alignas(64) zevRay {
         id = ++thread->ray_counter & INT_MAX;
         object = instance = nullptr;
         material = nullptr;
+        last_boundary = 0;
         light_offset = 0;
         offset_mode = 0;
     }

@@ -126,7 +126,7 @@ void zevSurface::add_glass(const zevGlass& glass, float coverage)
 }
 
 /// Shadow rays cannot bend, and diffuse rays must agree with them or the light behind glass would count twice.
-/// To both, each face of a body is a thin sheet that gives half of the body's colour.
+/// To both, each face of a body is a thin sheet, and the body absorbs along the straight way between its faces.
 void zevSurface::add_unbent_glass(const zevGlass& glass, float coverage)
 {
     const float share = take(zevColor(coverage)).r;
@@ -138,8 +138,10 @@ void zevSurface::add_unbent_glass(const zevGlass& glass, float coverage)
         place<zevDielectric_reflection>(1, frame(), reflecting, eta, clamped(glass.reflection) * share);
     else if (ray.has(zevRay::StopsAtRefraction) || zev_photons_carry_caustics(*ray.scene))
         return;
-    clear +=
-        clamped(glass.transmission) * glass.inside.transmittance(glass.inside.distance / 2) * (share * (1 - reflected));
+
+    const double way = ray.distance - std::exchange(ray.last_boundary, ray.distance);
+    const zevColor absorbed = front ? zevColor(1) : glass.inside.transmittance(way);
+    clear += clamped(glass.transmission) * absorbed * (share * (1 - reflected));
 }
 
 void zevSurface::add_subsurface(const zevSubsurface& body)

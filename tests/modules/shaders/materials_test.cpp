@@ -1,0 +1,213 @@
+#include "core/scene/hierarchy/object.h"
+#include "core/scene/platform/text.h"
+#include "stage.h"
+
+namespace {
+
+constexpr const char* reflecting_types[] = {
+    "zev_advanced",   "zev_anisotropic", "zev_glass",    "zev_diffuse",     "zev_gem",          "zev_general",
+    "zev_window_glass", "zev_leather",   "zev_liquid",   "metallic_paint",  "zev_metal",        "zev_paint",
+    "zev_plastic",    "zev_glass_simple", "zev_thinfilm", "zev_translucent", "zev_velvet",      "zev_cutaway",
+    "zev_constant",   "zev_ground",      "zev_toon",     "show_wireframe",  "zev_xray",         "brisco_paint",
+    "zev_grainor_plastic"};
+
+std::string statement(const char* type)
+{
+    return zev_format("\"%s\" {}", type);
+}
+
+/// Along -Z, at a ball of radius 1 around the origin.
+zevColor look_at_ball(Stage& stage, double off_centre, int samples)
+{
+    return stage.look({0.8 * off_centre, 0.6 * off_centre, 5}, {0.8 * off_centre, 0.6 * off_centre, 0}, samples);
+}
+
+std::optional<std::pair<float, float>> slider_of(const zevShader* shader, const char* parameter)
+{
+    const char* marker = std::strstr(zev_shader_parameter_help(shader, parameter), "-spin,");
+    float low, high;
+    if (marker && std::sscanf(marker, "-spin,%f,%f,", &low, &high) == 2)
+        return {{low, high}};
+    return std::nullopt;
+}
+
+TEST(Materials, LosslessOnesVanishInAWhiteEnvironment)
+{
+    const char* const lossless[] = {
+        R"("zev_diffuse" { "diffuse" 1 1 1 })",
+        R"("zev_metal" { "color" 1 1 1 })",
+        R"("zev_metal" { "color" 1 1 1, "roughness" 0.1 })",
+        R"("zev_metal" { "color" 1 1 1, "roughness" 1.0 })",
+        R"("zev_glass" {})",
+        R"("zev_glass" { "roughness" 0.3 })",
+        R"("zev_gem" { "abbe_number" 30.0 })",
+        R"("zev_liquid" {})",
+        R"("zev_window_glass" { "two sided" on })",
+        R"("zev_thinfilm" {})",
+        R"("zev_paint" { "color" 1 1 1 })",
+        R"("zev_plastic" { "diffuse" 1 1 1, "roughness" 0.4 })",
+        R"("zev_plastic" { "diffuse" 1 1 1, "specular" 0.3 0.3 0.3, "fresnel" off, "roughness" 0.5 })",
+        R"("metallic_paint" { "base" 1 1 1, "metal" 1 1 1, "metal_flake_size" 1.0, "metal_flake_visibility" 1.0 })",
+        R"("zev_anisotropic" { "diffuse" 1 1 1 })",
+        R"("zev_translucent" { "diffuse" 1 1 1, "transmission" 1 0.5 0.2 })",
+    };
+    for (const char* shader : lossless) {
+        for (const Stage::Method method : {Stage::Progressive, Stage::Tiles}) {
+            Stage stage(ball(shader), 1, method);
+            for (const double off_centre : {0.0, 0.7, 0.98}) {
+                EXPECT_THAT(look_at_ball(stage, off_centre, method == Stage::Tiles ? 256 : 4096), IsNear(1.0f, 0.025f))
+                    << shader << " by method " << method << " at " << off_centre;
+            }
+        }
+    }
+}
+
+/// Every colour is white, and each number in turn goes to the ends of its slider.
+TEST(Materials, NoneIsBrighterThanAWhiteEnvironmentOrGivesNoNumber)
+{
+    for (const char* type : reflecting_types) {
+        Stage stage(ball(statement(type)));
+        zevShader* shader = stage.scene().renderable_objects[0]->material->surface;
+        const auto check = [&](const std::string& change) {
+            zev_call_exit_shader(stage.scene(), shader);
+            for (const double off_centre : {0.3, 0.9, 0.999999}) {
+                const zevColor colour = look_at_ball(stage, off_centre, 512);
+                EXPECT_LE(colour.max_channel(), 1.06f) << type << change << " at " << off_centre;
+                EXPECT_GE(stage.darkest, 0) << type << change << " at " << off_centre;
+
+                // Unlike a trace, this lets what is not a number through.
+                const zevScoped_ray ray = stage.ray();
+                ray->origin = {off_centre, 0, 5};
+                ray->direction = {0, 0, -1};
+                zevColor unguarded{};
+                ASSERT_TRUE(ray->intersect() && ray->shade(unguarded));
+                EXPECT_TRUE(unguarded.is_finite()) << type << change << " at " << off_centre;
+            }
+        };
+
+        check("");
+        for (const zevParameters::Entry& entry : shader->definition->parameters->entries) {
+            const std::string_view name = entry.name;
+            if (entry.type == zevCOLOR && name != "ambient" && name[0] != '_' && !name.ends_with("transmission"))
+                *shader->parameter<zevColor>(name) = zevColor(1);
+        }
+        for (const zevParameters::Entry& entry : shader->definition->parameters->entries) {
+            float* number = shader->parameter<float>(entry.name);
+            if (const auto slider = number ? slider_of(shader, entry.name) : std::nullopt) {
+                const float usual = *number;
+                for (const float end : {slider->first, slider->second}) {
+                    *number = end;
+                    check(zev_format(" with %s %g", entry.name, end));
+                }
+                *number = usual;
+            }
+        }
+        EXPECT_THAT(stage.messages.problems(), testing::IsEmpty()) << type;
+    }
+}
+
+TEST(Materials, DeclareWhatTheEditorReliesOn)
+{
+    TestScene test;
+    for (const char* type : reflecting_types) {
+        zevShader* shader = test.shader(statement(type));
+        ASSERT_TRUE(shader) << type;
+        for (const zevParameters::Entry& entry : shader->definition->parameters->entries) {
+            const std::string_view name = entry.name;
+            EXPECT_LE(name.size(), 30u);
+            if (name == "diffuse" || name == "base" || name == "color" || name == "specular") {
+                EXPECT_EQ(entry.type, zevCOLOR) << type << ' ' << name;
+            }
+            if (name.find("roughness") != name.npos) {
+                EXPECT_EQ(slider_of(shader, entry.name), std::pair(0.0f, 1.0f)) << type << ' ' << name;
+            }
+        }
+    }
+    for (const char* type : {"zev_point_light", "zev_mesh_light"})
+        EXPECT_TRUE(slider_of(test.shader(statement(type)), "power")) << type;
+
+    // A texture with alpha writes four floats into these colours.
+    for (const auto& [type, colour] : {std::pair("zev_advanced", "diffuse"), std::pair("zev_emissive", "color")}) {
+        zevShader* shader = test.shader(statement(type));
+        EXPECT_EQ(static_cast<void*>(shader->parameter<zevColor>(colour) + 1), shader->parameter<float>("alpha"));
+    }
+}
+
+TEST(Materials, GlassAbsorbsByBeersLawInViewAndInShadow)
+{
+    const std::string glass = R"("zev_glass" { "transmission" 0.5 0.8 1, "thickness" 0.5, "ior" 1.0 })";
+    const zevColor through_one_unit(0.25f, 0.64f, 1);
+    const std::string slab = square_at(2, 50, glass) + square_at(1, 50, glass, false);
+    EXPECT_THAT(Stage(slab).look({1, 3, 0}, {1, 0, 0}), IsNear(through_one_unit, 1e-3f));
+
+    const std::string lamp = ball(R"("zev_point_light" { "power" 100.0 })", {1, 5, 0}, 0.1);
+    Stage shaded(slab + lamp + white_floor, 0);
+    const zevColor light = shaded.look_down(1, 0);
+    EXPECT_THAT(light / light.b, IsNear(through_one_unit, 1e-3f));
+}
+
+TEST(Materials, LightThatCrossesGlassCountsOnce)
+{
+    for (const char* roof : {R"("zev_glass" {})", R"("zev_glass" { "roughness" 0.2 })", R"("zev_window_glass" {})"}) {
+        for (const Stage::Method method : {Stage::Progressive, Stage::Tiles}) {
+            Stage stage(white_floor + ball(roof, {0, 1.1, 0}), 1, method);
+            EXPECT_THAT(stage.look_down(0, 0, 2048), IsNear(1.0f, 0.03f)) << roof << " by method " << method;
+        }
+    }
+}
+
+TEST(Materials, DispersionSendsBlueFurtherAside)
+{
+    // Beneath a surface of dense glass, a white lamp ends where green light arrives.
+    const double angle = std::asin(std::sqrt(0.5) / 1.8);
+    const std::string lamp = square_at(-1, 10, R"("zev_emissive" {})");
+    Stage stage(square_at(0, 20, R"("zev_gem" { "ior" 1.8, "abbe_number" 10.0 })") + lamp, 0);
+    const double x = 10 - std::tan(angle) + 0.008;
+    const zevColor seen = stage.look({x - 1, 1, 0}, {x, 0, 0}, 256);
+    EXPECT_GT(seen.b, 0.8f);
+    EXPECT_LT(seen.r, 0.1f);
+}
+
+TEST(Materials, ASmallSunGivesNoFireflies)
+{
+    constexpr int width = 256, height = 128;
+    std::vector<std::array<uint8_t, 4>> pixels(width * height, {128, 128, 128, 120});
+    pixels[width * height / 4 + width / 2] = {128, 128, 128, 141};
+    const TemporaryFolder folder;
+    const std::string bytes(reinterpret_cast<const char*>(pixels.data()), pixels.size() * 4);
+    const std::string sun = folder.write("sun.hdr", "#?RADIANCE\nFORMAT=32-bit_rle_rgbe\n\n-Y 128 +X 256\n" + bytes);
+
+    for (const char* shader : {R"("zev_metal" { "roughness" 0.2 })", R"("zev_plastic" { "roughness" 0.1 })"}) {
+        Stage stage(square_at(0, 10, shader), 1, Stage::Progressive, ", \"file\" \"" + sun + '"');
+        const zevColor mean = stage.look({0.2, 1, 1}, {0, 0, 0}, 4096);
+        EXPECT_GT(mean.g, 0.1f) << shader;
+        EXPECT_LT(stage.brightest, 3 * mean.g) << shader;
+    }
+}
+
+TEST(Materials, TheGroundShowsOnlyShadows)
+{
+    const std::string black = R"("zev_diffuse" { "diffuse" 0 0 0 })";
+    Stage stage(square_at(0, 100, statement("zev_ground")) + ball(black, {0, 2, 0}) + ball(black, {50, -2, 0}));
+    EXPECT_THAT(stage.look_down(0, 0, 2048), IsNear(0.75f, 0.02f));
+    EXPECT_NEAR(stage.coverage, 0.25f, 0.02f);
+    EXPECT_THAT(stage.look_down(-90, 0, 64), IsNear(1.0f, 0.02f));
+    EXPECT_THAT(stage.look_down(50, 0, 64), IsNear(0.0f, 0.02f));
+
+    Stage clipped(square_at(0, 100, R"("zev_ground" { "clip" on })") + ball(black, {50, -2, 0}));
+    EXPECT_THAT(clipped.look_down(50, 0, 64), IsNear(1.0f, 0.02f));
+}
+
+TEST(Materials, ACutawayRemovesWhatItHoldsAndCapsWhatItCuts)
+{
+    const std::string green = R"("zev_constant" { "color" 0 1 0 })";
+    Stage stage(ball(green) + ball(R"("zev_cutaway" { "color" 1 0 0 })", {0, 0, 1}, 0.6) + ball(green, {0.3, 0, 1.3}, 0.1));
+    for (const double x : {0.0, 0.3}) {
+        const zevColor cap = stage.look({x, 0, 5}, {x, 0, 0}, 64);
+        EXPECT_GT(cap.r, 0.5f);
+        EXPECT_EQ(cap.g, 0);
+    }
+    EXPECT_EQ(stage.look({0.8, 0, 5}, {0.8, 0, 0}), zevColor(0, 1, 0));
+}
+
+} // namespace

@@ -1,0 +1,203 @@
+#include "core/scene/hierarchy/object.h"
+#include "core/scene/image/image_db.h"
+#include "core/scene/platform/text.h"
+#include "stage.h"
+
+namespace {
+
+const zevColor red(1, 0, 0), green(0, 1, 0), blue(0, 0, 1), white(1), grey(0.25f);
+
+/// Gives the scene a picture of 16 x 16 whose pixels are a function of their centres' coordinates.
+void add_picture(Stage& stage, const char* name, auto pixel)
+{
+    constexpr int size = 16;
+    zevImage* image = zev_image_create_rgba_float(size, size);
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x)
+            image->row<zevColor_rgba>(y)[x] = pixel((x + 0.5f) / size, (y + 0.5f) / size);
+    }
+    zev_image_db_add(stage.scene(), name, image);
+}
+
+/// Red and green below, blue and white above; the right half has the given alpha.
+void add_quarters(Stage& stage, float right_alpha = 1)
+{
+    add_picture(stage, "quarters", [=](float u, float v) {
+        return zevColor_rgba{v < 0.5f ? (u < 0.5f ? red : green) : (u < 0.5f ? blue : white), u < 0.5f ? 1 : right_alpha};
+    });
+}
+
+std::string flat_with(const std::string& parameters)
+{
+    return R"("zev_constant" { "color" "texture_rgb" { "texture" "quarters", "default_color" 0.25 0.25 0.25, )" +
+           parameters + " } }";
+}
+
+zevColor from_above(Stage& stage, double x, double z, int samples = 1)
+{
+    return stage.look({x, 5, z}, {x, 0, z}, samples);
+}
+
+TEST(Textures, LieWhereTheirParametersSay)
+{
+    // On a square of side 2, at the point (0.25, 0, -0.25), whose texture coordinates are (0.625, 0.625).
+    const std::pair<const char*, zevColor> cases[] = {
+        {R"("project" 3)", white},
+        {R"("project" 1)", red},
+        {R"("project" 4, "shift_u" -0.5)", green},
+        {R"("project" 1, "scale_v" -1.0)", blue},
+        {R"("project" 1, "angle" 90.0)", blue},
+        {R"("project" 1, "scale_u" 0.3333)", green},
+        {R"("project" 1, "scale_u" 0.3333, "wrap" off)", grey},
+        {R"("project" 1, "transform_obj_to_uv" 1 0 0 0  0 1 0 0  0 0 1 0  0 0 -0.5 1)", blue},
+        {R"("project" 8, "transform_obj_to_uv" 0 1 0 0  1 0 0 0  0 0 -1 0  0.5 0.5 0.5 1)", white},
+        {R"("project" 8, "transform_obj_to_uv" 0 1 0 0  1 0 0 0  0 0 -1 0  1.5 0.5 0.5 1)", grey},
+        {R"("project" 8, "transform_obj_to_uv" 0 1 0 0  -1 0 0 0  0 0 -1 0  0 0.5 0.5 1, "two_sided" off)", grey},
+        {R"("project" 3, "modulate" on, "color_scale" 2.0)", zevColor(0.5f)},
+        {R"("disabled" on)", grey},
+        {R"("texture" "missing.png")", grey},
+    };
+    for (const auto& [parameters, expected] : cases) {
+        Stage stage(square_at(0, 1, flat_with(parameters)));
+        add_quarters(stage);
+        EXPECT_THAT(from_above(stage, 0.25, -0.25), IsNear(expected, 1e-4f)) << parameters;
+    }
+}
+
+TEST(Textures, ReportTheirRawCoordinateAndTheirFile)
+{
+    const std::pair<int, zevVector2f> cases[] = {{0, {0, 0.5f}}, {5, {0.75f, 2.0f / 3}}, {6, {0.25f - 0.1f, 0.5f}}};
+    for (const auto& [mapping, expected] : cases) {
+        Stage stage(ball(flat_with(zev_format(R"("project" %d, "shift_u" 0.1, "angle" 30.0)", mapping))));
+        add_quarters(stage);
+        const zevScoped_ray ray = stage.ray();
+        ray->origin = {5, 0.5, 0};
+        ray->direction = {-1, 0, 0};
+        ASSERT_TRUE(ray->intersect());
+        zevShader* texture = zev_get_subshader(ray->material->surface, 0);
+
+        int files = 0;
+        EXPECT_TRUE(zev_call_info_shader(nullptr, texture, zevINFO_TEXTURE_COUNT, &files));
+        EXPECT_EQ(files, 1);
+        zevVector2f position{};
+        ASSERT_TRUE(zev_call_info_shader(&*ray, texture, zevINFO_TEXTURE_POSITION, &position));
+        EXPECT_LT(length(position - expected), 1e-4f) << mapping;
+    }
+}
+
+TEST(Textures, StayOnAPartThatIsMoved)
+{
+    for (const std::string& shader : {flat_with(R"("project" 1)"), std::string(R"("zev_constant" { "color" "zev_wood" {} })")}) {
+        Stage stage(square_at(0, 1, shader));
+        add_quarters(stage);
+        const zevColor before = from_above(stage, 0.25, -0.25);
+        zevMatrix move;
+        move.translate(0.5, 0, 0);
+        stage.scene().renderable_objects[0]->group->apply_local_transform(move);
+        zev_scene_setup(stage.scene(), zevINIT_UPDATE_OBJECTS);
+        EXPECT_THAT(from_above(stage, 0.75, -0.25), IsNear(before, 1e-3f)) << shader;
+    }
+}
+
+TEST(Textures, BumpsTiltTheNormalDownhill)
+{
+    // A ramp that rises by 1 over the picture's width is 0.01 x 10 steep; the normal map says the same.
+    const zevVectorf expected = normalized(zevVectorf(-0.1f, 1, 0));
+    for (const char* texture : {R"("texture_bumpmap_normal" { "texture" "ramp", "bump_scale" 10.0, "project" 3 })",
+                                R"("texture_bumpmap_normal" { "texture" "ramp", "bump_scale" 10.0, "project" 1 })",
+                                R"("texture_normalmap_normal" { "texture" "normals", "project" 3 })"}) {
+        Stage stage(square_at(0, 1, zev_format(R"("zev_bumpmap" { "bumpmap" %s, "shader" "zev_diffuse" {} })", texture)));
+        add_picture(stage, "ramp", [](float u, float) { return zevColor_rgba{zevColor(u), 1}; });
+        add_picture(stage, "normals", [](float, float) { return zevColor_rgba{{0.45f, 0.5f, 1}, 1}; });
+        const zevScoped_ray ray = stage.ray();
+        ray->origin = {0.4, 1, -0.3};
+        ray->direction = {0, -1, 0};
+        ASSERT_TRUE(ray->intersect());
+        zevVectorf normal(ray->shading_normal);
+        zev_call_bump_shader(normal, *ray, *ray->material->surface->parameter<zevShader*>("bumpmap"));
+        EXPECT_LT(length(normal - expected), 1e-3f) << texture;
+    }
+}
+
+std::string layer(const std::string& picture, const char* more = "")
+{
+    return zev_format(R"("zev_advanced" { "diffuse" "texture_rgba" { "texture" "%s", "project" 3 } %s })",
+                      picture.c_str(), more);
+}
+
+TEST(Textures, LabelsCoverByTheirAlphaFromTheTopDown)
+{
+    const std::string base = R"("zev_constant" { "color" 0.25 0.25 0.25 })";
+    Stage stage(square_at(0, 1, R"("zev_composite" { "shaders" [ )" + layer("missing.png") + ", " + layer("quarters") + ", " +
+                                    layer("veil") + ", " + base + " ] }"));
+    add_quarters(stage, 0);
+    add_picture(stage, "veil", [](float, float) { return zevColor_rgba{blue, 0.5f}; });
+    EXPECT_THAT(from_above(stage, -0.5, 0.5, 256), IsNear(red, 0.01f));
+    EXPECT_THAT(from_above(stage, 0.5, 0.5, 256), IsNear(mix(grey, blue, 0.5f), 0.01f));
+
+    // The images of a preview are freed once its material has been exited.
+    zevShader* composite = stage.scene().renderable_objects[0]->material->surface;
+    zev_call_exit_shader(stage.scene(), composite);
+    EXPECT_FALSE(zev_get_subshader((*composite->parameter<zevArray<zevShader*>>("shaders"))[1], 0)->is_live());
+}
+
+TEST(Textures, CutOutsPassTheViewAndTheLight)
+{
+    const std::string black = R"("zev_constant" { "color" 0 0 0 })";
+    const auto composite = [&](const std::string& picture, int mode) {
+        const std::string more = zev_format(R"(, "use_diffuse_map_alpha" on, "opacity_mode" %d)", mode);
+        return R"("zev_composite" { "opacity_map" 1, "shaders" [ )" + layer(picture, more.c_str()) + ", " + black + " ] }";
+    };
+
+    // Over the green quarter, whose alpha is 0.25.
+    const std::pair<std::string, float> cases[] = {
+        {composite("quarters", 1), 0.25f},
+        {composite("quarters", 2), 1.0f / 3},
+        {composite("quarters", 3), 2.0f / 3},
+        {composite("missing.png", 2), 1},
+        {layer("quarters", R"(, "use_diffuse_map_alpha" on)"), 0.25f},
+    };
+    for (const auto& [shader, opacity] : cases) {
+        const std::string lamp = ball(R"("zev_point_light" { "power" 39.4784 })", {0.5, 1, 0.5}, 0.01);
+        Stage stage(square_at(0.5, 1, shader) + lamp + white_floor, 0);
+        add_quarters(stage, 0.25f);
+        EXPECT_NEAR(stage.look_down(0.5, 0.5).r, 1 - opacity, 0.05f) << shader;
+        stage.look({0.5, 0.2, 0.5}, {0.5, 0.5, 0.51});
+        EXPECT_NEAR(stage.coverage, opacity, 1e-4f) << shader;
+    }
+}
+
+TEST(Textures, AGlowingPictureLightsWithItsOwnColours)
+{
+    const std::string screen = R"("zev_emissive" { "color" "texture_rgba" { "texture" "quarters", "project" 3 } })";
+    Stage stage(white_floor + square_at(0.05, 1, screen, false), 0);
+    add_quarters(stage);
+    EXPECT_THAT(stage.look_down(0.5, 0.5, 65536), IsNear(green, 0.05f));
+}
+
+TEST(Textures, EachProceduralGivesColoursAndBumps)
+{
+    for (const char* type : {"zev_granite", "zev_leather_tex", "zev_marble", "zev_noise", "zev_fractal_noise", "zev_wood"}) {
+        Stage stage(square_at(0, 1, zev_format(R"("zev_constant" { "color" "%s" { "color1" 1 0 0, "color2" 0 0 1 } })", type)));
+        float least = 1, most = 0, steepest = 0;
+        for (int i = 0; i < 400; ++i) {
+            const zevScoped_ray ray = stage.ray();
+            ray->origin = {i / 201.0 - 0.99, 1, std::sin(i) * 0.9};
+            ray->direction = {0, -1, 0};
+            zevColor colour;
+            ASSERT_TRUE(ray->trace(colour));
+            ASSERT_NEAR(colour.r + colour.b, 1, 1e-5f) << type;
+            least = std::min(least, colour.r);
+            most = std::max(most, colour.r);
+
+            zevVectorf normal(0, 1, 0);
+            zev_call_bump_shader(normal, *ray, zev_get_subshader(ray->material->surface, 0));
+            ASSERT_NEAR(length(normal), 1, 1e-4f) << type;
+            steepest = std::max(steepest, std::hypot(normal.x, normal.z));
+        }
+        EXPECT_GT(most - least, 0.5f) << type;
+        EXPECT_GT(steepest, 0.05f) << type;
+    }
+}
+
+} // namespace
