@@ -38,6 +38,7 @@ private:
         zevVector2f value = stored.load(std::memory_order_relaxed);
         if (value == zevVector2f{}) [[unlikely]] {
             value = integral({float(x) / (X - 1), float(y) / (Y - 1), float(z) / (Z - 1)});
+            value.y = std::max(value.y, std::numeric_limits<float>::min()); // zero marks a missing node
             stored.store(value, std::memory_order_relaxed);
         }
         return value;
@@ -83,10 +84,7 @@ zevVector2f integrate_dielectric(const zevVectorf& position)
     const float eta = std::max(position.z, 1e-3f) / std::max(1 - position.z, 1e-3f);
     return mean_over_facets(facets, square(position.x), [&](const zevVectorf& view, const zevVectorf& facet) {
         const float reflectance = zev_dielectric_reflectance(dot(view, facet), eta);
-        const std::optional<zevVectorf> light = zev_refracted(view, facet, eta);
-        const float escaping_refraction = light && light->z < 0 ? facets.unshadowed(view, *light) : 0;
-        return zevVector2f{reflectance * escaping_reflection(facets, view, facet),
-                           (1 - reflectance) * escaping_refraction};
+        return zevVector2f{escaping_reflection(facets, view, facet), 1} * reflectance;
     });
 }
 
@@ -108,9 +106,9 @@ zevDielectric_albedo zev_dielectric_albedo(const zevGgx& facets, const zevVector
 {
     if (facets.is_smooth()) {
         const float reflectance = zev_dielectric_reflectance(view.z, eta);
-        return {reflectance, 1 - reflectance};
+        return {reflectance, reflectance};
     }
     const zevVectorf position(std::sqrt(view.z), std::sqrt(facets.roughness()), eta / (1 + eta));
-    const auto [reflected, transmitted] = dielectric_table.lookup(position, integrate_dielectric);
-    return {reflected, transmitted};
+    const auto [reflected, at_facets] = dielectric_table.lookup(position, integrate_dielectric);
+    return {reflected, at_facets};
 }

@@ -11,8 +11,8 @@ struct zevMetal_albedo {
 };
 
 struct zevDielectric_albedo {
-    float reflected;
-    float transmitted;
+    float reflected; ///< and not blocked by another facet
+float at_facets; ///< the mean reflectance of the facets in view
 };
 
 zevMetal_albedo zev_metal_albedo(const zevGgx& facets, const zevVectorf& view);

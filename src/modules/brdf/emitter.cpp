@@ -42,6 +42,7 @@ zevEmitting_shape::zevEmitting_shape(zevObject& object) : object_(&object)
         return;
     const zevMatrix to_world = object.transform ? object.transform->object_to_world : zevMatrix();
     mirrored_ = to_world.det4x4() < 0;
+is_sphere_ = object.info(nullptr, zevOBJ_IS_UNIT_SPHERE, nullptr);
     for (int t = 0; t < mesh.number_of_triangles(); ++t) {
         std::array<zevVector, 3>& corners = triangles_.emplace_back();
         std::ranges::transform(mesh.positions(t), corners.begin(), [&](const zevVector& corner) {
@@ -61,7 +62,17 @@ zevEmitting_shape::Point zevEmitting_shape::sample(zevVector2f point) const
 
     const auto& [a, b, c] = triangles_[t];
     const zevVector normal = normalized(cross(c - a, b - a));
-    return {a + (b - a) * u + (c - a) * v, mirrored_ ? -normal : normal, int(t), u, v};
+    const zevVector position_on_mesh = a + (b - a) * u + (c - a) * v;
+return {on_surface(position_on_mesh), mirrored_ ? -normal : normal, int(t), u, v};
+}
+
+/// The mesh of a sphere lies within it, where the sphere itself would put it in shadow.
+zevVector zevEmitting_shape::on_surface(const zevVector& point) const
+{
+if (!is_sphere_)
+return point;
+const zevObj_transform* transform = object_->transform.get();
+return transform ? transform->object_to_world.transform_pos(normalized(transform->world_to_object.transform_pos(point))) : normalized(point);
 }
 
 void zevArea_emitter::init(zevScene& scene, const zevRay*)
@@ -185,7 +196,9 @@ void zevArea_emitter::illum(zevColor& result, const zevRay& hit, zevRay& light_r
         const float density = float(points.size() * length_squared(to_hit) / (shape->area() * std::abs(cosine)));
         light_ray.light_density = density;
         light_ray.set(zevRay::WithoutHighlights, !highlights);
-        zev_add_light_from(result, hit, light_ray, point.position, radiance_at(*shape, point, hit) / density);
+        // A shadow ray is lifted off the surface where it starts, and must still end before the emitter.
+const double gap = clearance * (max_component(abs(point.position)) + length(to_hit)) + 2 * hit.hit_error;
+zev_add_light_from(result, hit, light_ray, point.position + point.normal * std::copysign(gap, cosine), radiance_at(*shape, point, hit) / density);
     }
     light_ray.light_density = 0;
     light_ray.set(zevRay::WithoutHighlights, false);
@@ -270,7 +283,7 @@ void zev_add_light_from(zevColor& result, const zevRay& hit, zevRay& light_ray, 
     const double distance = length(way);
     light_ray.origin = hit.hit_pos;
     light_ray.direction = way / distance;
-    light_ray.distance = distance - clearance * (10 * distance + max_component(abs(point)));
+    light_ray.distance = distance;
     if (light_ray.distance > 0 && !light.is_black() && light_ray.trace_shadow(light, hit))
         result += light;
 }

@@ -15,7 +15,8 @@ public:
     }
     explicit zevGgx(float roughness) : zevGgx(roughness, roughness) {}
 
-    bool is_smooth() const { return std::max(x_, y_) <= smoothest; }
+    bool operator==(const zevGgx&) const = default;
+bool is_smooth() const { return std::max(x_, y_) <= smoothest; }
     float roughness() const { return std::sqrt(x_ * y_); }
 
     /// Draws the normal of a facet that is seen from `view`.

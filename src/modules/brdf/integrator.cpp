@@ -80,18 +80,9 @@ zevLobe::Value evaluate(const zevSurface& surface, const zevLobe& lobe, const ze
 }
 
 /// A lobe's sample with its direction in world space.
-struct Scattered : zevLobe::Sample {
-    float wavelength;
-};
-
-Scattered scatter(const zevSurface& surface, const zevLobe& lobe, zevVector2f point, float spectral_point)
+zevLobe::Sample scatter(const zevSurface& surface, const zevLobe& lobe, zevVector2f point, float choice)
 {
-    const float wavelength =
-        lobe.dispersive ? zev_sample_wavelength(spectral_point) : surface.ray.scattering.wavelength;
-    zevLobe::Sample sample = lobe.sample(point, wavelength);
-    if (lobe.dispersive)
-        sample.weight *= zev_wavelength_colour(wavelength);
-
+    zevLobe::Sample sample = lobe.sample(point, choice);
     const bool meant_to_cross = sample.direction.z < 0;
     sample.direction = lobe.frame.to_world(sample.direction);
     if (surface.is_across(sample.direction) != meant_to_cross) {
@@ -99,13 +90,14 @@ Scattered scatter(const zevSurface& surface, const zevLobe& lobe, zevVector2f po
         sample.direction = reflect(sample.direction, surface.plane);
         sample.density = 0;
     }
-    return {sample, wavelength};
+    return sample;
 }
 
-void aim(zevRay& child, const zevSurface& surface, const Scattered& scattered)
+void aim(zevRay& child, const zevSurface& surface, const zevLobe::Sample& scattered)
 {
     zev_aim(child, surface.ray, normalized(zevVector(scattered.direction)));
-    child.scattering.wavelength = scattered.wavelength;
+    if (scattered.wavelength > 0)
+        child.scattering.wavelength = scattered.wavelength;
     if (surface.is_across(scattered.direction))
         child.ior = surface.ior_beyond;
 }
@@ -237,9 +229,9 @@ private:
             std::ranges::fill(points, zevVector2f{});
         else
             sampler.next_points(points);
-        const float spectral_offset = lobe.dispersive ? sampler.next() : 0;
+        const float first_choice = lobe.chooses ? sampler.next() : 0;
         for (int i = 0; i < count; ++i)
-            sum += trace(lobe, scatter(surface_, lobe, points[i], (i + spectral_offset) / count), count);
+            sum += trace(lobe, scatter(surface_, lobe, points[i], (i + first_choice) / count), count);
 
         if (const auto* environment = lobe.is_broad() && lobes_meet_lights_ ? zev_environment_light(hit_) : nullptr) {
             sampler.next_points(points);
@@ -249,7 +241,7 @@ private:
         return sum / count;
     }
 
-    zevColor trace(const zevLobe& lobe, const Scattered& scattered, int count) const
+    zevColor trace(const zevLobe& lobe, const zevLobe::Sample& scattered, int count) const
     {
         const float weight = hit_.weight * scattered.weight.max_channel();
         if (!(weight > 0) || hit_.level >= hit_.scene->trace_level)
@@ -312,7 +304,7 @@ void send_photon(const zevSurface& surface, const zevLobe& lobe, const zevColor&
 {
     zevSampler& sampler = surface.ray.sampler();
     const zevVector2f point = sampler.next_2d();
-    const Scattered scattered = scatter(surface, lobe, point, lobe.dispersive ? sampler.next() : 0);
+    const zevLobe::Sample scattered = scatter(surface, lobe, point, lobe.chooses ? sampler.next() : 0);
     if (scattered.weight.is_black())
         return;
     const bool across = surface.is_across(scattered.direction);
@@ -338,7 +330,7 @@ void zev_scatter_photon(const zevSurface& surface, zevColor power)
 {
     zevRay& hit = surface.ray;
     if (!surface.front)
-        power *= surface.inside.transmittance(hit.distance);
+        power *= surface.inside.transmittance(length(hit.hit_pos - zev_first_leg(hit).origin));
     if (!surface.diffuse.is_black() || !surface.diffuse_transmission.is_black()) {
         const zevScoped_flip facing(hit, !surface.front);
         hit.store_photon(power);

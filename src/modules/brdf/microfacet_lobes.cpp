@@ -79,49 +79,69 @@ float zevInterface::eta(float wavelength) const
     return entering ? inside / ior_out : ior_out / inside;
 }
 
-zevRefraction::zevRefraction(const zevFramef& frame, const zevVectorf& world_view, const zevGgx& facets,
-                             const zevInterface& interface, float wavelength, const zevColor& scale)
-    : zevLobe(frame, world_view), facets_(facets), interface_(interface), eta_(interface.eta(wavelength)), scale_(scale)
+zevInterface_lobe::zevInterface_lobe(const zevFramef& frame, const zevVectorf& world_view, const zevGgx& facets,
+                                     const zevInterface& interface, float wavelength, const zevColor& reflection,
+                                     const zevColor& refraction)
+    : zevLobe(frame, world_view), facets_(facets), interface_(interface), eta_(interface.eta(wavelength)),
+      reflection_(reflection), refraction_(refraction)
 {
     sharp = facets.is_smooth();
-    dispersive = interface.abbe_number > 0 && wavelength == 0;
-    albedo = zev_dielectric_albedo(facets, view, eta_).transmitted * scale.max_channel();
+    dispersive = interface.abbe_number > 0 && wavelength == 0 && !refraction.is_black();
+    chooses = dispersive || !(reflection.is_black() || refraction.is_black());
+    albedo = mix(refraction.max_channel(), reflection.max_channel(), zev_dielectric_albedo(facets, view, eta_).at_facets);
 }
 
-zevLobe::Value zevRefraction::evaluate(const zevVectorf& light) const
+zevLobe::Value zevInterface_lobe::evaluate(const zevVectorf& light) const
 {
-    zevVectorf facet = normalized(view + light * eta_);
+    const bool reflected = light.z > 0;
+    zevVectorf facet = normalized(view + light * (reflected ? 1 : eta_));
     if (facet.z < 0)
         facet = -facet;
-    if (light.z >= 0 || dot(view, facet) <= 0 || dot(light, facet) >= 0)
+    if (dot(view, facet) <= 0 || (!reflected && dot(light, facet) >= 0))
         return {};
-    const float light_density = density(facet, light);
-    return {weight(facet, light) * light_density, light_density};
+    const auto [colour, probability] = share(facet, reflected);
+    const float of_direction = density(facet, light, reflected);
+    return {colour * of_direction, probability * of_direction};
 }
 
-zevLobe::Sample zevRefraction::sample(zevVector2f point, float wavelength) const
+zevLobe::Sample zevInterface_lobe::sample(zevVector2f point, float choice) const
 {
     const zevVectorf facet = sharp ? up : facets_.sample_facet(view, point);
-    std::optional<zevVectorf> light = zev_refracted(view, facet, eta_);
-    if (!light || light->z >= 0)
-        return {};
+    const bool reflected = choice < share(facet, true).probability;
+    const auto [colour, probability] = share(facet, reflected);
+    Sample sample{.direction = reflect(-view, facet), .weight = colour / probability};
 
-    const zevColor colour = weight(facet, *light);
-    if (!dispersive)
-        return {*light, colour, sharp ? 0 : density(facet, *light)};
+    if (!reflected) {
+        // White light is divided between the sides; a wavelength that cannot leave after all goes back.
+        if (dispersive) {
+            sample.wavelength = zev_sample_wavelength((1 - choice) / probability);
+            sample.weight *= zev_wavelength_colour(sample.wavelength);
+        }
+        const float eta = dispersive ? interface_.eta(sample.wavelength) : eta_;
+        const std::optional<zevVectorf> refracted = zev_refracted(view, facet, eta);
+        if (!refracted)
+            return sample;
+        sample.direction = *refracted;
+    }
 
-    // White light was divided between reflection and refraction; a wavelength that cannot leave goes back.
-    return {zev_refracted(view, facet, interface_.eta(wavelength)).value_or(reflect(-view, facet)), colour};
+    if ((sample.direction.z > 0) != reflected)
+        sample.direction.z = -sample.direction.z;
+    else if (is_broad())
+        sample.density = probability * density(facet, sample.direction, reflected);
+    return sample;
 }
 
-float zevRefraction::density(const zevVectorf& facet, const zevVectorf& light) const
+zevInterface_lobe::Share zevInterface_lobe::share(const zevVectorf& facet, bool reflected) const
 {
-    const float cosine = dot(light, facet);
-    return facets_.facet_density(view, facet) * -cosine / square(dot(view, facet) / eta_ + cosine);
+    const float reflectance = zev_dielectric_reflectance(dot(view, facet), eta_);
+    const float of_reflection = refraction_.is_black() ? 1 : reflection_.is_black() ? 0 : reflectance;
+    return reflected ? Share{reflection_ * reflectance, of_reflection}
+                     : Share{refraction_ * (1 - reflectance), 1 - of_reflection};
 }
 
-zevColor zevRefraction::weight(const zevVectorf& facet, const zevVectorf& light) const
+float zevInterface_lobe::density(const zevVectorf& facet, const zevVectorf& light, bool reflected) const
 {
-    const float transmittance = 1 - zev_dielectric_reflectance(dot(view, facet), eta_);
-    return scale_ * (sharp ? transmittance : transmittance * facets_.unshadowed(view, light));
+    const float towards_view = dot(view, facet), towards_light = dot(light, facet);
+    const float jacobian = reflected ? 1 / (4 * towards_view) : -towards_light / square(towards_view / eta_ + towards_light);
+    return facets_.facet_density(view, facet) * jacobian;
 }

@@ -7,7 +7,7 @@
 class zevFacet_reflection : public zevLobe {
 public:
     Value evaluate(const zevVectorf& light) const final;
-    Sample sample(zevVector2f point, float wavelength) const final;
+    Sample sample(zevVector2f point, float choice) const final;
 
 protected:
     zevFacet_reflection(const zevFramef& frame, const zevVectorf& view, const zevGgx& facets);
@@ -68,23 +68,32 @@ struct zevInterface {
     float eta(float wavelength) const;
 };
 
-/// What Fresnel's equations transmit, times `scale`. Radiance is not scaled by the ratio of the indices, which cancels
-/// when the path leaves the body again.
-class zevRefraction final : public zevLobe {
+/// Reflection and refraction at the facets of an interface. A path within a body meets it many times, so a direction
+/// that other facets would block is not given up but goes on, mirrored if need be, and no light is lost.
+/// Radiance is not scaled by the ratio of the indices, which cancels when the path leaves the body again.
+class zevInterface_lobe final : public zevLobe {
 public:
-    /// `wavelength` is the one that the path carries already, if any.
-    zevRefraction(const zevFramef& frame, const zevVectorf& view, const zevGgx& facets, const zevInterface& interface,
-                  float wavelength, const zevColor& scale);
+    /// One of the tints may be black, for a lobe that stands for the other side alone. `wavelength` is the one that the
+    /// path carries already, if any.
+    zevInterface_lobe(const zevFramef& frame, const zevVectorf& view, const zevGgx& facets,
+                      const zevInterface& interface, float wavelength, const zevColor& reflection,
+                      const zevColor& refraction);
 
     Value evaluate(const zevVectorf& light) const override;
-    Sample sample(zevVector2f point, float wavelength) const override;
+    Sample sample(zevVector2f point, float choice) const override;
 
 private:
-    float density(const zevVectorf& facet, const zevVectorf& light) const;
-    zevColor weight(const zevVectorf& facet, const zevVectorf& light) const;
+    /// What a facet sends to one side, and the probability that a ray is sent there.
+    struct Share {
+        zevColor colour;
+        float probability;
+    };
+
+    Share share(const zevVectorf& facet, bool reflected) const;
+    float density(const zevVectorf& facet, const zevVectorf& light, bool reflected) const;
 
     zevGgx facets_;
     zevInterface interface_;
     float eta_;
-    zevColor scale_;
+    zevColor reflection_, refraction_;
 };

@@ -84,52 +84,53 @@ void zevSurface::add_brushed_metal(const zevColor& colour, const zevVectorf& dir
 
 void zevSurface::add_glass(const zevGlass& glass, float coverage)
 {
-    if (coverage <= 0)
-        return;
-    if (ray.type == zevRAY_SHADOW || ray.type == zevRAY_DIFFUSE)
-        return add_unbent_glass(glass, coverage);
-
     const float share = take(zevColor(coverage)).r;
-    const zevInterface interface {
-        std::max(glass.ior, 0.1f), std::max(glass.ior_out, 0.1f), glass.abbe_number, front
-    };
-    const float wavelength = ray.scattering.wavelength;
-    const float eta = interface.eta(wavelength);
+    if (ray.type == zevRAY_SHADOW || ray.type == zevRAY_DIFFUSE)
+        return add_unbent_glass(glass, share);
+
+    const zevInterface interface{std::max(glass.ior, 0.1f), std::max(glass.ior_out, 0.1f), glass.abbe_number, front};
     inside = glass.inside;
     outside = glass.outside;
     ior_beyond = front ? interface.ior : interface.ior_out;
     culls_inside = glass.culls_inside;
+    add_interface(glass, interface, share);
+}
 
-    // Between equal indices there is no interface that could be rough.
+void zevSurface::add_interface(const zevGlass& glass, const zevInterface& interface, float share)
+{
+    const float wavelength = ray.scattering.wavelength;
+    const float eta = interface.eta(wavelength);
+    const auto add = [&](int samples, const zevGgx& ggx, const zevColor& reflection, const zevColor& refraction) {
+        if (!reflection.is_black() || !refraction.is_black())
+            place<zevInterface_lobe>(samples, frame(), ggx, interface, wavelength, reflection, refraction);
+    };
+
+    // Between equal indices there is no interface that could be rough. Only the front has a reflection of its own.
     const bool matched = std::abs(eta - 1) < 1e-3f;
-    const zevGgx reflecting = matched ? zevGgx(0) : facets(glass.finish.roughness);
     const zevGgx refracting = matched ? zevGgx(0) : facets(glass.refraction_roughness.value_or(glass.finish.roughness));
+    const zevGgx reflecting = matched || !front ? refracting : facets(glass.finish.roughness);
+    const zevColor reflection = (front ? clamped(glass.reflection) : zevColor(1)) * share;
+    zevColor refraction = clamped(glass.transmission) * share;
 
-    // The light that takes several facets to leave is shared out in proportion to that which takes one.
-    const zevVectorf local_view = frame().to_local(view);
-    const auto [reflected, transmitted] = zev_dielectric_albedo(reflecting, local_view, eta);
-    const float reflection_scale = 1 / (reflected + transmitted);
-    const float refracted = zev_dielectric_albedo(refracting, local_view, eta).transmitted;
-    const float refraction_scale = refracted > 0 ? transmitted / refracted * reflection_scale : 0;
+    // A single ray chooses its side with far less noise once its facet is known.
+    if (reflecting == refracting && (ray.is_photon() || !zev_may_branch(ray)))
+        return add(1, refracting, reflection, refraction);
 
-    const zevColor reflection = front ? clamped(glass.reflection) : zevColor(1);
-    const int refraction_samples = std::max(refracting.is_smooth() ? 1 : glass.finish.samples,
-                                            glass.abbe_number > 0 ? glass.dispersion_samples : 1);
-    place<zevDielectric_reflection>(
-        glass.finish.samples, frame(), reflecting, eta, reflection * (share * reflection_scale));
-    place<zevRefraction>(refraction_samples,
-                         frame(),
-                         refracting,
-                         interface,
-                         wavelength,
-                         clamped(glass.transmission) * (share * refraction_scale));
+    if (reflecting != refracting) {
+        const auto entering = [&](const zevGgx& ggx) {
+            return 1 - zev_dielectric_albedo(ggx, frame().to_local(view), eta).at_facets;
+        };
+        refraction *= entering(reflecting) / std::max(entering(refracting), 0.01f);
+    }
+    const int rough_samples = refracting.is_smooth() ? 1 : glass.finish.samples;
+    add(glass.finish.samples, reflecting, reflection, {});
+    add(std::max(rough_samples, glass.abbe_number > 0 ? glass.dispersion_samples : 1), refracting, {}, refraction);
 }
 
 /// Shadow rays cannot bend, and diffuse rays must agree with them or the light behind glass would count twice.
 /// To both, each face of a body is a thin sheet, and the body absorbs along the straight way between its faces.
-void zevSurface::add_unbent_glass(const zevGlass& glass, float coverage)
+void zevSurface::add_unbent_glass(const zevGlass& glass, float share)
 {
-    const float share = take(zevColor(coverage)).r;
     const float eta = std::max(glass.ior, glass.ior_out) / std::max(std::min(glass.ior, glass.ior_out), 0.1f);
     const zevGgx reflecting = facets(glass.finish.roughness);
     const float reflected = zev_dielectric_albedo(reflecting, frame().to_local(view), eta).reflected;

@@ -8,6 +8,8 @@
 #include <array>
 #include <new>
 
+struct zevInterface;
+
 /// How rough a layer is, and how many rays the tile sampler spends on it.
 struct zevFinish {
     float roughness = 0;
@@ -109,7 +111,7 @@ public:
 
 private:
     struct alignas(8) Lobe_storage {
-        std::byte bytes[128];
+        std::byte bytes[160];
     };
 
     template <class Lobe>
@@ -126,7 +128,8 @@ private:
     zevColor take(const zevColor& colour);
     zevFramef frame() const { return zevFramef::around(normal); }
     zevGgx facets(float roughness) const { return zevGgx(std::max(roughness, least_roughness_)); }
-    void add_unbent_glass(const zevGlass& glass, float coverage);
+    void add_interface(const zevGlass& glass, const zevInterface& interface, float share);
+void add_unbent_glass(const zevGlass& glass, float share);
 
     float remaining_ = 1;
     float least_roughness_;

@@ -46,7 +46,10 @@ TEST(Lights, AnAreaLightCountsOnceOnMatteAndGlossySurfaces)
         }
     }
 
-    // A lamp as bright as the environment that it hides changes nothing.
+    const std::string globe = ball(R"("zev_emissive" {})", {0, 2, 0});
+EXPECT_THAT(Stage(white_floor + globe, 0).look_down(0, 0, 4096), IsNear(0.25f, 0.005f));
+
+// A lamp as bright as the environment that it hides changes nothing.
     for (const char* floor : {R"("zev_metal" { "color" 1 1 1, "roughness" 0.3 })",
                               R"("zev_plastic" { "diffuse" 1 1 1, "roughness" 0.1 })"}) {
         for (const Stage::Method method : {Stage::Progressive, Stage::Tiles}) {

@@ -20,7 +20,7 @@ int cell_of(const zevVectorf& direction)
 /// The probability of each cell of the sphere by the lobe's density.
 std::vector<double> integrate_density(const zevLobe& lobe)
 {
-    constexpr int steps = 24;
+    constexpr int steps = 96;
     std::vector<double> cells(rows * columns);
     for (int i = 0; i < rows * steps; ++i) {
         const float polar = (i + 0.5f) * zevPI / (rows * steps);
@@ -40,7 +40,7 @@ void expect_sampling_to_match_density(const zevLobe& lobe)
     std::vector<int> observed(rows * columns);
     int disagreements = 0;
     for (int i = 0; i < count; ++i) {
-        const zevLobe::Sample sample = lobe.sample({zev_unit_float(random()), zev_unit_float(random())}, 0);
+        const zevLobe::Sample sample = lobe.sample({zev_unit_float(random()), zev_unit_float(random())}, zev_unit_float(random()));
         if (sample.weight.is_black())
             continue;
         ++observed[cell_of(sample.direction)];
@@ -86,7 +86,8 @@ TEST(Lobes, SamplingAgreesWithTheDensity)
         check("coat", zevDielectric_reflection(frame, view, zevGgx(0.3f), 1.5f, white));
         check("into glass", zevRefraction(frame, view, zevGgx(0.4f), {.ior = 1.5f}, 0, white));
         check("out of glass", zevRefraction(frame, view, zevGgx(0.4f), {.ior = 1.5f, .entering = false}, 0, white));
-        check("backscatter", Backscatter_lobe(frame, view, white, 0.1f));
+        check("rough interface", zevRough_interface(frame, view, zevGgx(0.4f), {.ior = 1.5f}, 0, white, white));
+check("backscatter", Backscatter_lobe(frame, view, white, 0.1f));
         check("flop", Flop_lobe(frame, view, white, &curve));
     }
 }

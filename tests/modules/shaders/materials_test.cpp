@@ -2,6 +2,8 @@
 #include "core/scene/platform/text.h"
 #include "stage.h"
 
+#include <cstring>
+
 namespace {
 
 constexpr const char* reflecting_types[] = {
@@ -55,7 +57,7 @@ TEST(Materials, LosslessOnesVanishInAWhiteEnvironment)
         for (const Stage::Method method : {Stage::Progressive, Stage::Tiles}) {
             Stage stage(ball(shader), 1, method);
             for (const double off_centre : {0.0, 0.7, 0.98}) {
-                EXPECT_THAT(look_at_ball(stage, off_centre, method == Stage::Tiles ? 256 : 4096), IsNear(1.0f, 0.025f))
+                EXPECT_THAT(look_at_ball(stage, off_centre, method == Stage::Tiles ? 2048 : 4096), IsNear(1.0f, 0.025f))
                     << shader << " by method " << method << " at " << off_centre;
             }
         }

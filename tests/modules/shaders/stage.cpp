@@ -19,11 +19,11 @@ public:
 
     bool compute_indirect(zevColor& result, zevRay& ray) override
     {
-        zev_call_info_shader(&ray, ray.scene->view.reflection_map, zevEnv_request::Irradiance, &result);
+        zev_call_info_shader(&ray, ray.scene->view.reflection_map, zevEnv_request::RealtimeLight, &result);
         if (ray.diffuse_level >= ray.scene->options.ambient_trace_level)
             return true;
         const zevVectorf local = zev_sample_cosine_hemisphere(ray.sampler().next_2d());
-        const zevScattered_ray bounce(ray, zevRAY_DIFFUSE, ray.make_tangent_frame().to_world(local));
+        const zevScattered_ray bounce(ray, zevRAY_DIFFUSE, zevFrame::around(ray.shading_normal).to_world(local));
         ++bounce->diffuse_level;
         if (zevColor light; bounce->trace_diffuse(light) && bounce->material)
             result += light * zevPI;
@@ -46,13 +46,15 @@ camera "Camera" {
   reflection map "zev_envmap" { "brightness" %f, "ground" off, "radius" 100000.0 %s }
 }
 group "Stage" {
+accel "auto2" {}
 %s
 })",
                            environment.empty() ? 2 * radiance : radiance,
                            environment.c_str(),
                            contents.c_str()))
 {
-    options().no_ambient_cache = true;
+    EXPECT_THAT(messages.problems(), testing::IsEmpty());
+options().no_ambient_cache = true;
     options().no_ambient_records = true;
     if (method == Progressive) {
         options().realtime = true;

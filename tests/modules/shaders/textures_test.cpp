@@ -1,3 +1,4 @@
+#include "core/scene/hierarchy/group.h"
 #include "core/scene/hierarchy/object.h"
 #include "core/scene/image/image_db.h"
 #include "core/scene/platform/text.h"
@@ -29,7 +30,7 @@ void add_quarters(Stage& stage, float right_alpha = 1)
 
 std::string flat_with(const std::string& parameters)
 {
-    return R"("zev_constant" { "color" "texture_rgb" { "texture" "quarters", "default_color" 0.25 0.25 0.25, )" +
+    return R"("zev_constant" { "color" ! "texture_rgb" { "texture" "quarters", "default_color" 0.25 0.25 0.25, )" +
            parameters + " } }";
 }
 
@@ -87,7 +88,7 @@ TEST(Textures, ReportTheirRawCoordinateAndTheirFile)
 
 TEST(Textures, StayOnAPartThatIsMoved)
 {
-    for (const std::string& shader : {flat_with(R"("project" 1)"), std::string(R"("zev_constant" { "color" "zev_wood" {} })")}) {
+    for (const std::string& shader : {flat_with(R"("project" 1)"), std::string(R"("zev_constant" { "color" ! "zev_wood" {} })")}) {
         Stage stage(square_at(0, 1, shader));
         add_quarters(stage);
         const zevColor before = from_above(stage, 0.25, -0.25);
@@ -121,7 +122,7 @@ TEST(Textures, BumpsTiltTheNormalDownhill)
 
 std::string layer(const std::string& picture, const char* more = "")
 {
-    return zev_format(R"("zev_advanced" { "diffuse" "texture_rgba" { "texture" "%s", "project" 3 } %s })",
+    return zev_format(R"("zev_advanced" { "diffuse" ! "texture_rgba" { "texture" "%s", "project" 3 } %s })",
                       picture.c_str(), more);
 }
 
@@ -169,7 +170,7 @@ TEST(Textures, CutOutsPassTheViewAndTheLight)
 
 TEST(Textures, AGlowingPictureLightsWithItsOwnColours)
 {
-    const std::string screen = R"("zev_emissive" { "color" "texture_rgba" { "texture" "quarters", "project" 3 } })";
+    const std::string screen = R"("zev_emissive" { "color" ! "texture_rgba" { "texture" "quarters", "project" 3 } })";
     Stage stage(white_floor + square_at(0.05, 1, screen, false), 0);
     add_quarters(stage);
     EXPECT_THAT(stage.look_down(0.5, 0.5, 65536), IsNear(green, 0.05f));
@@ -178,7 +179,7 @@ TEST(Textures, AGlowingPictureLightsWithItsOwnColours)
 TEST(Textures, EachProceduralGivesColoursAndBumps)
 {
     for (const char* type : {"zev_granite", "zev_leather_tex", "zev_marble", "zev_noise", "zev_fractal_noise", "zev_wood"}) {
-        Stage stage(square_at(0, 1, zev_format(R"("zev_constant" { "color" "%s" { "color1" 1 0 0, "color2" 0 0 1 } })", type)));
+        Stage stage(square_at(0, 1, zev_format(R"("zev_constant" { "color" ! "%s" { "color1" 1 0 0, "color2" 0 0 1 } })", type)));
         float least = 1, most = 0, steepest = 0;
         for (int i = 0; i < 400; ++i) {
             const zevScoped_ray ray = stage.ray();

@@ -30,15 +30,22 @@ zevVectorf from_octahedron(zevVector2f position)
     return normalized(zevVectorf(p.x, y, p.y));
 }
 
-/// Calls `function` with each of `count` equal pieces of the unit interval that overlaps piece `index` of `pieces`, and
-/// with the share of the latter that it covers.
+/// The area under a tent of height 1 around 0, up to `x`.
+double tent_area(double x)
+{
+    const double within = std::clamp(x, -1.0, 1.0);
+    return 0.5 + within - within * std::abs(within) / 2;
+}
+
+/// Calls `function` with each of `count` pixels that shows, when they are interpolated, in piece `index` of `pieces`,
+/// and with its share of that piece. The first and the last may lie one beyond the ends.
 template <class Function>
 void for_each_overlap(int index, int pieces, int count, Function function)
 {
-    const double from = double(index) * count / pieces;
-    const double to = double(index + 1) * count / pieces;
-    for (int i = int(from); i < to; ++i)
-        function(i, float((std::min<double>(to, i + 1) - std::max<double>(from, i)) / (to - from)));
+    const double from = double(index) * count / pieces - 0.5;
+    const double to = double(index + 1) * count / pieces - 0.5;
+    for (int i = int(std::floor(from)); i < to + 1; ++i)
+        function(i, float((tent_area(to - i) - tent_area(from - i)) / (to - from)));
 }
 
 } // namespace
@@ -73,16 +80,23 @@ void Light_table::lay_out_grid()
     }
 }
 
-/// Averages the pixels into the texels, which keeps the energy of sources smaller than a texel.
+/// Averages the interpolated image into the texels. That keeps the energy of sources smaller than a texel, and leaves
+/// no bright fringe that rays can hit but samples do not find.
 void Light_table::reduce(const Panorama& panorama)
 {
-    for (int row = 0; row < rows; ++row)
-        for_each_overlap(row, rows, panorama.height(), [&](int y, float row_share) {
-            for (int column = 0; column < columns; ++column)
-                for_each_overlap(column, columns, panorama.width(), [&](int x, float column_share) {
-                    texels_[row * columns + column] += panorama.pixel(x, y) * (row_share * column_share);
-                });
+    const int width = panorama.width(), height = panorama.height();
+    std::vector<zevColor> line(width);
+    for (int row = 0; row < rows; ++row) {
+        std::ranges::fill(line, zevColor{});
+        for_each_overlap(row, rows, height, [&](int y, float share) {
+            for (int x = 0; x < width; ++x)
+                line[x] += panorama.pixel(x, std::clamp(y, 0, height - 1)) * share;
         });
+        for (int column = 0; column < columns; ++column)
+            for_each_overlap(column, columns, width, [&](int x, float share) {
+                texels_[row * columns + column] += line[(x + width) % width] * share;
+            });
+    }
 }
 
 void Light_table::fill_cell(int cell_column, int cell_row)
