@@ -116,7 +116,12 @@ bool zev_set_sub_shader(zevShader* shader, int parameter, zevShader* sub_shader)
     if (returned != entry->type && !(zev_is_numeric(returned) && zev_is_numeric(entry->type)))
         return false;
 
-    const zevShader::Binding binding{sub_shader, offset_in_base(*entry), uint16_t(entry->type), uint16_t(returned)};
+    // A float named "alpha" right behind a colour receives the alpha of the colour's texture.
+    const Entry* alpha = shader->definition->parameters->find("alpha");
+    const bool with_alpha = entry->type == zevCOLOR && returned == zevCOLOR_RGBA && alpha && alpha->type == zevFLOAT && alpha->offset == entry->offset + entry->size;
+    const zevType stored = with_alpha ? zevCOLOR_RGBA : entry->type;
+
+    const zevShader::Binding binding{sub_shader, offset_in_base(*entry), uint16_t(stored), uint16_t(returned)};
     const auto bindings = shader->bindings();
     if (const auto old = std::ranges::find(bindings, binding.offset, &zevShader::Binding::offset);
         old != bindings.end()) {
