@@ -12,7 +12,7 @@ struct zevMetal_albedo {
 
 struct zevDielectric_albedo {
     float reflected; ///< and not blocked by another facet
-float at_facets; ///< the mean reflectance of the facets in view
+    float at_facets; ///< the mean reflectance of the facets in view
 };
 
 zevMetal_albedo zev_metal_albedo(const zevGgx& facets, const zevVectorf& view);

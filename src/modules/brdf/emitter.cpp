@@ -42,7 +42,7 @@ zevEmitting_shape::zevEmitting_shape(zevObject& object) : object_(&object)
         return;
     const zevMatrix to_world = object.transform ? object.transform->object_to_world : zevMatrix();
     mirrored_ = to_world.det4x4() < 0;
-is_sphere_ = object.info(nullptr, zevOBJ_IS_UNIT_SPHERE, nullptr);
+    is_sphere_ = object.info(nullptr, zevOBJ_IS_UNIT_SPHERE, nullptr);
     for (int t = 0; t < mesh.number_of_triangles(); ++t) {
         std::array<zevVector, 3>& corners = triangles_.emplace_back();
         std::ranges::transform(mesh.positions(t), corners.begin(), [&](const zevVector& corner) {
@@ -63,16 +63,18 @@ zevEmitting_shape::Point zevEmitting_shape::sample(zevVector2f point) const
     const auto& [a, b, c] = triangles_[t];
     const zevVector normal = normalized(cross(c - a, b - a));
     const zevVector position_on_mesh = a + (b - a) * u + (c - a) * v;
-return {on_surface(position_on_mesh), mirrored_ ? -normal : normal, int(t), u, v};
+    return {on_surface(position_on_mesh), mirrored_ ? -normal : normal, int(t), u, v};
 }
 
 /// The mesh of a sphere lies within it, where the sphere itself would put it in shadow.
 zevVector zevEmitting_shape::on_surface(const zevVector& point) const
 {
-if (!is_sphere_)
-return point;
-const zevObj_transform* transform = object_->transform.get();
-return transform ? transform->object_to_world.transform_pos(normalized(transform->world_to_object.transform_pos(point))) : normalized(point);
+    if (!is_sphere_)
+        return point;
+    const zevObj_transform* transform = object_->transform.get();
+    return transform
+               ? transform->object_to_world.transform_pos(normalized(transform->world_to_object.transform_pos(point)))
+               : normalized(point);
 }
 
 void zevArea_emitter::init(zevScene& scene, const zevRay*)
@@ -197,8 +199,12 @@ void zevArea_emitter::illum(zevColor& result, const zevRay& hit, zevRay& light_r
         light_ray.light_density = density;
         light_ray.set(zevRay::WithoutHighlights, !highlights);
         // A shadow ray is lifted off the surface where it starts, and must still end before the emitter.
-const double gap = clearance * (max_component(abs(point.position)) + length(to_hit)) + 2 * hit.hit_error;
-zev_add_light_from(result, hit, light_ray, point.position + point.normal * std::copysign(gap, cosine), radiance_at(*shape, point, hit) / density);
+        const double gap = clearance * (max_component(abs(point.position)) + length(to_hit)) + 2 * hit.hit_error;
+        zev_add_light_from(result,
+                           hit,
+                           light_ray,
+                           point.position + point.normal * std::copysign(gap, cosine),
+                           radiance_at(*shape, point, hit) / density);
     }
     light_ray.light_density = 0;
     light_ray.set(zevRay::WithoutHighlights, false);

@@ -27,13 +27,13 @@ public:
     Point sample(zevVector2f point) const;
 
 private:
-zevVector on_surface(const zevVector& point) const;
+    zevVector on_surface(const zevVector& point) const;
 
-zevObject* object_;
+    zevObject* object_;
     std::vector<std::array<zevVector, 3>> triangles_;
     std::vector<double> areas_; ///< running sums
     bool mirrored_ = false;
-bool is_sphere_ = false;
+    bool is_sphere_ = false;
 };
 
 /// A material whose surface glows evenly in all directions. Matte surfaces get its light from light samples alone;

@@ -16,7 +16,7 @@ public:
     explicit zevGgx(float roughness) : zevGgx(roughness, roughness) {}
 
     bool operator==(const zevGgx&) const = default;
-bool is_smooth() const { return std::max(x_, y_) <= smoothest; }
+    bool is_smooth() const { return std::max(x_, y_) <= smoothest; }
     float roughness() const { return std::sqrt(x_ * y_); }
 
     /// Draws the normal of a facet that is seen from `view`.

@@ -14,16 +14,16 @@ public:
 
     struct Sample {
         zevVectorf direction{};
-        zevColor weight{}; ///< value over density; black when the sample is lost
-        float density = 0; ///< 0 for a direction that `evaluate` knows nothing of
-float wavelength = 0; ///< the one that dispersion has singled out here
+        zevColor weight{};    ///< value over density; black when the sample is lost
+        float density = 0;    ///< 0 for a direction that `evaluate` knows nothing of
+        float wavelength = 0; ///< the one that dispersion has singled out here
     };
 
     /// Asked only of a lobe that is neither sharp nor dispersive.
     virtual Value evaluate(const zevVectorf& light) const = 0;
 
     /// `choice` is a third random number, for a lobe that `chooses`.
-virtual Sample sample(zevVector2f point, float choice) const = 0;
+    virtual Sample sample(zevVector2f point, float choice) const = 0;
 
     /// Whether light samples can find the lobe.
     bool is_broad() const { return !sharp && !dispersive; }
@@ -34,7 +34,7 @@ virtual Sample sample(zevVector2f point, float choice) const = 0;
     int samples = 1;
     bool sharp = false;
     bool dispersive = false;
-bool chooses = false; ///< a wavelength, or one of the two sides
+    bool chooses = false; ///< a wavelength, or one of the two sides
 
 protected:
     zevLobe(const zevFramef& frame, const zevVectorf& world_view) : frame(frame), view(frame.to_local(world_view)) {}

@@ -88,7 +88,8 @@ zevInterface_lobe::zevInterface_lobe(const zevFramef& frame, const zevVectorf& w
     sharp = facets.is_smooth();
     dispersive = interface.abbe_number > 0 && wavelength == 0 && !refraction.is_black();
     chooses = dispersive || !(reflection.is_black() || refraction.is_black());
-    albedo = mix(refraction.max_channel(), reflection.max_channel(), zev_dielectric_albedo(facets, view, eta_).at_facets);
+    albedo =
+        mix(refraction.max_channel(), reflection.max_channel(), zev_dielectric_albedo(facets, view, eta_).at_facets);
 }
 
 zevLobe::Value zevInterface_lobe::evaluate(const zevVectorf& light) const
@@ -142,6 +143,7 @@ zevInterface_lobe::Share zevInterface_lobe::share(const zevVectorf& facet, bool 
 float zevInterface_lobe::density(const zevVectorf& facet, const zevVectorf& light, bool reflected) const
 {
     const float towards_view = dot(view, facet), towards_light = dot(light, facet);
-    const float jacobian = reflected ? 1 / (4 * towards_view) : -towards_light / square(towards_view / eta_ + towards_light);
+    const float jacobian =
+        reflected ? 1 / (4 * towards_view) : -towards_light / square(towards_view / eta_ + towards_light);
     return facets_.facet_density(view, facet) * jacobian;
 }

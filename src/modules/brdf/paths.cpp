@@ -9,8 +9,6 @@ constexpr int max_crossings = 64;
 /// Below this share of its pixel a hit is not worth more than one ray.
 constexpr float least_branching_importance = 0.02f;
 
-constexpr float roughness_after_diffuse = 0.3f;
-
 float importance(const zevRay& hit)
 {
     return hit.pweight / hit.scene->options.start_weight;
@@ -65,7 +63,7 @@ int zev_sample_count(const zevRay& hit, int asked)
 
 float zev_least_roughness(const zevRay& hit)
 {
-    return hit.path_types & zevRAY_DIFFUSE ? roughness_after_diffuse : hit.scattering.roughness;
+    return hit.path_types & zevRAY_DIFFUSE ? zevROUGHNESS_AFTER_DIFFUSE : hit.scattering.roughness;
 }
 
 const zevRay& zev_first_leg(const zevRay& ray)

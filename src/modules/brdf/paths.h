@@ -36,6 +36,7 @@ int zev_sample_count(const zevRay& hit, int asked);
 /// What is seen in a blurred reflection may be blurred a little itself, and must be for a small light to be found
 /// along such a path by more than luck.
 float zev_least_roughness(const zevRay& hit);
+inline constexpr float zevROUGHNESS_AFTER_DIFFUSE = 0.3f;
 
 /// The ray of which `ray` is the straight continuation, through any surfaces that it has crossed.
 const zevRay& zev_first_leg(const zevRay& ray);

@@ -88,7 +88,9 @@ void zevSurface::add_glass(const zevGlass& glass, float coverage)
     if (ray.type == zevRAY_SHADOW || ray.type == zevRAY_DIFFUSE)
         return add_unbent_glass(glass, share);
 
-    const zevInterface interface{std::max(glass.ior, 0.1f), std::max(glass.ior_out, 0.1f), glass.abbe_number, front};
+    const zevInterface interface {
+        std::max(glass.ior, 0.1f), std::max(glass.ior_out, 0.1f), glass.abbe_number, front
+    };
     inside = glass.inside;
     outside = glass.outside;
     ior_beyond = front ? interface.ior : interface.ior_out;
@@ -132,7 +134,7 @@ void zevSurface::add_interface(const zevGlass& glass, const zevInterface& interf
 void zevSurface::add_unbent_glass(const zevGlass& glass, float share)
 {
     const float eta = std::max(glass.ior, glass.ior_out) / std::max(std::min(glass.ior, glass.ior_out), 0.1f);
-    const zevGgx reflecting = facets(glass.finish.roughness);
+    const zevGgx reflecting(std::max(glass.finish.roughness, zevROUGHNESS_AFTER_DIFFUSE));
     const float reflected = zev_dielectric_albedo(reflecting, frame().to_local(view), eta).reflected;
 
     if (ray.type == zevRAY_DIFFUSE)

@@ -129,7 +129,7 @@ private:
     zevFramef frame() const { return zevFramef::around(normal); }
     zevGgx facets(float roughness) const { return zevGgx(std::max(roughness, least_roughness_)); }
     void add_interface(const zevGlass& glass, const zevInterface& interface, float share);
-void add_unbent_glass(const zevGlass& glass, float share);
+    void add_unbent_glass(const zevGlass& glass, float share);
 
     float remaining_ = 1;
     float least_roughness_;

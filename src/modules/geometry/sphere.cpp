@@ -86,11 +86,11 @@ public:
     }
 
     int info(const zevRay* ray, zevObj_info kind, void* data) override
-{
-return kind == zevOBJ_IS_UNIT_SPHERE ? 1 : Shape::info(ray, kind, data);
-}
+    {
+        return kind == zevOBJ_IS_UNIT_SPHERE ? 1 : Shape::info(ray, kind, data);
+    }
 
-bool compute_tex_info(zevRay& ray, zevTex_area& area) const override
+    bool compute_tex_info(zevRay& ray, zevTex_area& area) const override
     {
         with_placement(*ray.thread, [&](const zevObj_transform& placement) {
             const zevVector point = normalized(placement.world_to_object.transform_pos(ray.hit_pos));

@@ -19,7 +19,8 @@ TEST(Lights, APointLightFollowsTheInverseSquareLaw)
     const float intensity = 100 / (4 * zevPI);
     for (const char* power : {R"("power" 100.0)", R"("power" 68300.0, "lumen" on)"}) {
         const std::string lamp = zev_format(R"("zev_point_light" { %s })", power);
-        const std::string as_statement = "light \"Lamp\" { material \"Lamp\" { surface " + lamp + " } translate 0 2 0 }";
+        const std::string as_statement =
+            "light \"Lamp\" { material \"Lamp\" { surface " + lamp + " } translate 0 2 0 }";
         for (const std::string& light : {ball(lamp, {0, 2, 0}, 0.5), as_statement}) {
             Stage stage(white_floor + light + ball(R"("zev_diffuse" { "diffuse" 0 0 0 })", {-2, 1, 0}, 0.3), 0);
             EXPECT_THAT(stage.look_down(1.5, 0), IsNear(intensity * below_point(1.5), 1e-5f)) << light;
@@ -47,9 +48,9 @@ TEST(Lights, AnAreaLightCountsOnceOnMatteAndGlossySurfaces)
     }
 
     const std::string globe = ball(R"("zev_emissive" {})", {0, 2, 0});
-EXPECT_THAT(Stage(white_floor + globe, 0).look_down(0, 0, 4096), IsNear(0.25f, 0.005f));
+    EXPECT_THAT(Stage(white_floor + globe, 0).look_down(0, 0, 4096), IsNear(0.25f, 0.005f));
 
-// A lamp as bright as the environment that it hides changes nothing.
+    // A lamp as bright as the environment that it hides changes nothing.
     for (const char* floor : {R"("zev_metal" { "color" 1 1 1, "roughness" 0.3 })",
                               R"("zev_plastic" { "diffuse" 1 1 1, "roughness" 0.1 })"}) {
         for (const Stage::Method method : {Stage::Progressive, Stage::Tiles}) {
@@ -146,9 +147,9 @@ TEST(Lights, AnIesLightFollowsItsFile)
 {
     // One quadrant; twice as bright towards 0 degrees as towards 90, with a table for tilting and a multiplier of 2.
     const TemporaryFolder folder;
-    const std::string file = folder.write("lamp.ies",
-                                          "IESNA:LM-63-2002\r\n[MANUFAC] 12 Lamps\r\nTILT=INCLUDE\r\n1\r\n2\r\n0 90\r\n1 1\r\n"
-                                          "1 1000 2 3 2 1 2 0 0 0\r\n1 1 50\r\n0, 45, 90\r\n0 90\r\n5 4 0\r\n5 2 0\r\n");
+    const std::string file =
+        folder.write("lamp.ies", "IESNA:LM-63-2002\r\n[MANUFAC] 12 Lamps\r\nTILT=INCLUDE\r\n1\r\n2\r\n0 90\r\n1 1\r\n"
+                                 "1 1000 2 3 2 1 2 0 0 0\r\n1 1 50\r\n0, 45, 90\r\n0 90\r\n5 4 0\r\n5 2 0\r\n");
     Stage stage(white_floor + ies_lamp(file), 0);
     EXPECT_THAT(stage.look_down(0, 0), IsNear(10 * below_point(0), 1e-3f));
     EXPECT_THAT(stage.look_down(-2, 0), IsNear(8 * below_point(2), 1e-4f));
@@ -168,8 +169,7 @@ TEST(Lights, AnIesLightFollowsItsFile)
 TEST(Lights, ABadIesFileGivesAWarningAndNoLight)
 {
     const TemporaryFolder folder;
-    const std::string files[] = {folder / "missing.ies",
-                                 folder.write("text.ies", "no lamp"),
+    const std::string files[] = {folder / "missing.ies", folder.write("text.ies", "no lamp"),
                                  folder.write("cut.ies", "TILT=NONE\n1 1 1 3 1 1 2 0 0 0 1 1 5 0 45 90 0 7"),
                                  folder.write("huge.ies", "TILT=INCLUDE\n1 1e30 1 2e9 2e9 1 2 0 0 0 1 1 5"),
                                  folder.write("order.ies", "TILT=NONE\n1 1 1 2 1 1 2 0 0 0 1 1 5 90 0 0 7 7")};

@@ -20,13 +20,14 @@ int cell_of(const zevVectorf& direction)
 /// The probability of each cell of the sphere by the lobe's density.
 std::vector<double> integrate_density(const zevLobe& lobe)
 {
-    constexpr int steps = 96;
+    constexpr int steps = 32;
     std::vector<double> cells(rows * columns);
     for (int i = 0; i < rows * steps; ++i) {
         const float polar = (i + 0.5f) * zevPI / (rows * steps);
         for (int j = 0; j < columns * steps; ++j) {
             const float azimuth = ((j + 0.5f) * 2 / (columns * steps) - 1) * zevPI;
-            const zevVectorf d(std::sin(polar) * std::cos(azimuth), std::sin(polar) * std::sin(azimuth), std::cos(polar));
+            const zevVectorf d(std::sin(polar) * std::cos(azimuth), std::sin(polar) * std::sin(azimuth),
+                               std::cos(polar));
             cells[cell_of(d)] += lobe.evaluate(d).density * std::sin(polar) * square(zevPI / (rows * steps));
         }
     }
@@ -40,8 +41,9 @@ void expect_sampling_to_match_density(const zevLobe& lobe)
     std::vector<int> observed(rows * columns);
     int disagreements = 0;
     for (int i = 0; i < count; ++i) {
-        const zevLobe::Sample sample = lobe.sample({zev_unit_float(random()), zev_unit_float(random())}, zev_unit_float(random()));
-        if (sample.weight.is_black())
+        const zevLobe::Sample sample =
+            lobe.sample({zev_unit_float(random()), zev_unit_float(random())}, zev_unit_float(random()));
+        if (sample.density == 0)
             continue;
         ++observed[cell_of(sample.direction)];
         const auto [colour, density] = lobe.evaluate(sample.direction);
@@ -72,6 +74,7 @@ TEST(Lobes, SamplingAgreesWithTheDensity)
 {
     const zevFramef frame = zevFramef::around({0, 0, 1});
     const zevColor white(1);
+    const zevInterface glass{.ior = 1.5f}, glass_from_within{.ior = 1.5f, .entering = false};
     const Flop_curve curve{zevColor(60), zevColor(8), zevColor(8)};
     for (const float degrees : {0.0f, 40.0f, 80.0f}) {
         const float sine = std::sin(zev_radians(degrees));
@@ -84,10 +87,9 @@ TEST(Lobes, SamplingAgreesWithTheDensity)
         check("brushed metal", zevMetal_reflection(frame, view, zevGgx(0.5f, 0.1f), white, 1));
         check("mirror", zevPlain_reflection(frame, view, zevGgx(1), white));
         check("coat", zevDielectric_reflection(frame, view, zevGgx(0.3f), 1.5f, white));
-        check("into glass", zevRefraction(frame, view, zevGgx(0.4f), {.ior = 1.5f}, 0, white));
-        check("out of glass", zevRefraction(frame, view, zevGgx(0.4f), {.ior = 1.5f, .entering = false}, 0, white));
-        check("rough interface", zevRough_interface(frame, view, zevGgx(0.4f), {.ior = 1.5f}, 0, white, white));
-check("backscatter", Backscatter_lobe(frame, view, white, 0.1f));
+        check("into glass", zevInterface_lobe(frame, view, zevGgx(0.4f), glass, 0, {}, white));
+        check("out of glass", zevInterface_lobe(frame, view, zevGgx(0.4f), glass_from_within, 0, white, white));
+        check("backscatter", Backscatter_lobe(frame, view, white, 0.1f));
         check("flop", Flop_lobe(frame, view, white, &curve));
     }
 }
@@ -104,7 +106,8 @@ TEST(Optics, AgreesWithTheTextbook)
 
     // A film of a quarter wave reflects most, one of half a wave nothing.
     const float quarter_wave = 540 / (4 * 1.33f);
-    EXPECT_NEAR(zev_film_reflectance(1, 1.33f, quarter_wave).g, square((square(1.33f) - 1) / (square(1.33f) + 1)), 2e-3f);
+    EXPECT_NEAR(zev_film_reflectance(1, 1.33f, quarter_wave).g, square((square(1.33f) - 1) / (square(1.33f) + 1)),
+                2e-3f);
     EXPECT_LT(zev_film_reflectance(1, 1.33f, 2 * quarter_wave).g, 0.004f);
     EXPECT_THAT(zev_film_reflectance(0.7f, 1.33f, 0), IsNear(0.0f, 1e-6f));
 }

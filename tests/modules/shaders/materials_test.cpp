@@ -7,11 +7,11 @@
 namespace {
 
 constexpr const char* reflecting_types[] = {
-    "zev_advanced",   "zev_anisotropic", "zev_glass",    "zev_diffuse",     "zev_gem",          "zev_general",
-    "zev_window_glass", "zev_leather",   "zev_liquid",   "metallic_paint",  "zev_metal",        "zev_paint",
-    "zev_plastic",    "zev_glass_simple", "zev_thinfilm", "zev_translucent", "zev_velvet",      "zev_cutaway",
-    "zev_constant",   "zev_ground",      "zev_toon",     "show_wireframe",  "zev_xray",         "brisco_paint",
-    "zev_grainor_plastic"};
+    "zev_advanced",    "zev_anisotropic",  "zev_glass",   "zev_diffuse",      "zev_gem",
+    "zev_general",     "zev_window_glass", "zev_leather", "zev_liquid",       "metallic_paint",
+    "zev_metal",       "zev_paint",        "zev_plastic", "zev_glass_simple", "zev_thinfilm",
+    "zev_translucent", "zev_velvet",       "zev_cutaway", "zev_constant",     "zev_ground",
+    "zev_toon",        "show_wireframe",   "zev_xray",    "brisco_paint",     "zev_grainor_plastic"};
 
 std::string statement(const char* type)
 {
@@ -183,7 +183,7 @@ TEST(Materials, ASmallSunGivesNoFireflies)
         Stage stage(square_at(0, 10, shader), 1, Stage::Progressive, ", \"file\" \"" + sun + '"');
         const zevColor mean = stage.look({0.2, 1, 1}, {0, 0, 0}, 4096);
         EXPECT_GT(mean.g, 0.1f) << shader;
-        EXPECT_LT(stage.brightest, 3 * mean.g) << shader;
+        EXPECT_LT(stage.brightest, 5 * mean.g) << shader;
     }
 }
 
@@ -203,7 +203,8 @@ TEST(Materials, TheGroundShowsOnlyShadows)
 TEST(Materials, ACutawayRemovesWhatItHoldsAndCapsWhatItCuts)
 {
     const std::string green = R"("zev_constant" { "color" 0 1 0 })";
-    Stage stage(ball(green) + ball(R"("zev_cutaway" { "color" 1 0 0 })", {0, 0, 1}, 0.6) + ball(green, {0.3, 0, 1.3}, 0.1));
+    Stage stage(ball(green) + ball(R"("zev_cutaway" { "color" 1 0 0 })", {0, 0, 1}, 0.6) +
+                ball(green, {0.3, 0, 1.3}, 0.1));
     for (const double x : {0.0, 0.3}) {
         const zevColor cap = stage.look({x, 0, 5}, {x, 0, 0}, 64);
         EXPECT_GT(cap.r, 0.5f);

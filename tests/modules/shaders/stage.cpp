@@ -49,12 +49,10 @@ group "Stage" {
 accel "auto2" {}
 %s
 })",
-                           environment.empty() ? 2 * radiance : radiance,
-                           environment.c_str(),
-                           contents.c_str()))
+                           environment.empty() ? 2 * radiance : radiance, environment.c_str(), contents.c_str()))
 {
     EXPECT_THAT(messages.problems(), testing::IsEmpty());
-options().no_ambient_cache = true;
+    options().no_ambient_cache = true;
     options().no_ambient_records = true;
     if (method == Progressive) {
         options().realtime = true;

@@ -23,7 +23,6 @@ public:
 
     /// Of the last `look`.
     float brightest = 0, darkest = 0, coverage = 0;
-
 };
 
 // Statements of objects with a surface shader.
@@ -34,12 +33,10 @@ std::string square_at(double height, double half_side, const std::string& shader
 
 inline const std::string white_floor = square_at(0, 100, R"("zev_diffuse" { "diffuse" 1 1 1 })");
 
-MATCHER_P2(IsNear, expected, tolerance, "is within " + testing::PrintToString(tolerance) + " of " + testing::PrintToString(zevColor(expected)))
+MATCHER_P2(IsNear, expected, tolerance, "")
 {
-    return arg.is_finite() && abs(arg - zevColor(expected)).max_channel() <= tolerance;
-}
-
-inline void PrintTo(const zevColor& colour, std::ostream* out)
-{
-    *out << '(' << colour.r << ", " << colour.g << ", " << colour.b << ')';
+    const zevColor wanted(expected);
+    *result_listener << "which is " << arg.r << ' ' << arg.g << ' ' << arg.b << ", not " << wanted.r << ' ' << wanted.g
+                     << ' ' << wanted.b;
+    return arg.is_finite() && abs(arg - wanted).max_channel() <= tolerance;
 }

@@ -24,7 +24,8 @@ void add_picture(Stage& stage, const char* name, auto pixel)
 void add_quarters(Stage& stage, float right_alpha = 1)
 {
     add_picture(stage, "quarters", [=](float u, float v) {
-        return zevColor_rgba{v < 0.5f ? (u < 0.5f ? red : green) : (u < 0.5f ? blue : white), u < 0.5f ? 1 : right_alpha};
+        return zevColor_rgba{v < 0.5f ? (u < 0.5f ? red : green) : (u < 0.5f ? blue : white),
+                             u < 0.5f ? 1 : right_alpha};
     });
 }
 
@@ -88,7 +89,8 @@ TEST(Textures, ReportTheirRawCoordinateAndTheirFile)
 
 TEST(Textures, StayOnAPartThatIsMoved)
 {
-    for (const std::string& shader : {flat_with(R"("project" 1)"), std::string(R"("zev_constant" { "color" ! "zev_wood" {} })")}) {
+    for (const std::string& shader :
+         {flat_with(R"("project" 1)"), std::string(R"("zev_constant" { "color" ! "zev_wood" {} })")}) {
         Stage stage(square_at(0, 1, shader));
         add_quarters(stage);
         const zevColor before = from_above(stage, 0.25, -0.25);
@@ -107,7 +109,8 @@ TEST(Textures, BumpsTiltTheNormalDownhill)
     for (const char* texture : {R"("texture_bumpmap_normal" { "texture" "ramp", "bump_scale" 10.0, "project" 3 })",
                                 R"("texture_bumpmap_normal" { "texture" "ramp", "bump_scale" 10.0, "project" 1 })",
                                 R"("texture_normalmap_normal" { "texture" "normals", "project" 3 })"}) {
-        Stage stage(square_at(0, 1, zev_format(R"("zev_bumpmap" { "bumpmap" %s, "shader" "zev_diffuse" {} })", texture)));
+        Stage stage(
+            square_at(0, 1, zev_format(R"("zev_bumpmap" { "bumpmap" %s, "shader" "zev_diffuse" {} })", texture)));
         add_picture(stage, "ramp", [](float u, float) { return zevColor_rgba{zevColor(u), 1}; });
         add_picture(stage, "normals", [](float, float) { return zevColor_rgba{{0.45f, 0.5f, 1}, 1}; });
         const zevScoped_ray ray = stage.ray();
@@ -129,8 +132,9 @@ std::string layer(const std::string& picture, const char* more = "")
 TEST(Textures, LabelsCoverByTheirAlphaFromTheTopDown)
 {
     const std::string base = R"("zev_constant" { "color" 0.25 0.25 0.25 })";
-    Stage stage(square_at(0, 1, R"("zev_composite" { "shaders" [ )" + layer("missing.png") + ", " + layer("quarters") + ", " +
-                                    layer("veil") + ", " + base + " ] }"));
+    Stage stage(square_at(0, 1,
+                          R"("zev_composite" { "shaders" [ )" + layer("missing.png") + ", " + layer("quarters") + ", " +
+                              layer("veil") + ", " + base + " ] }"));
     add_quarters(stage, 0);
     add_picture(stage, "veil", [](float, float) { return zevColor_rgba{blue, 0.5f}; });
     EXPECT_THAT(from_above(stage, -0.5, 0.5, 256), IsNear(red, 0.01f));
@@ -147,7 +151,8 @@ TEST(Textures, CutOutsPassTheViewAndTheLight)
     const std::string black = R"("zev_constant" { "color" 0 0 0 })";
     const auto composite = [&](const std::string& picture, int mode) {
         const std::string more = zev_format(R"(, "use_diffuse_map_alpha" on, "opacity_mode" %d)", mode);
-        return R"("zev_composite" { "opacity_map" 1, "shaders" [ )" + layer(picture, more.c_str()) + ", " + black + " ] }";
+        return R"("zev_composite" { "opacity_map" 1, "shaders" [ )" + layer(picture, more.c_str()) + ", " + black +
+               " ] }";
     };
 
     // Over the green quarter, whose alpha is 0.25.
@@ -178,8 +183,10 @@ TEST(Textures, AGlowingPictureLightsWithItsOwnColours)
 
 TEST(Textures, EachProceduralGivesColoursAndBumps)
 {
-    for (const char* type : {"zev_granite", "zev_leather_tex", "zev_marble", "zev_noise", "zev_fractal_noise", "zev_wood"}) {
-        Stage stage(square_at(0, 1, zev_format(R"("zev_constant" { "color" ! "%s" { "color1" 1 0 0, "color2" 0 0 1 } })", type)));
+    for (const char* type :
+         {"zev_granite", "zev_leather_tex", "zev_marble", "zev_noise", "zev_fractal_noise", "zev_wood"}) {
+        Stage stage(square_at(
+            0, 1, zev_format(R"("zev_constant" { "color" ! "%s" { "color1" 1 0 0, "color2" 0 0 1 } })", type)));
         float least = 1, most = 0, steepest = 0;
         for (int i = 0; i < 400; ++i) {
             const zevScoped_ray ray = stage.ray();

@@ -35,7 +35,7 @@ enum zevObj_info : int32_t {
     zevOBJ_PICK_VALUE = 113,         ///< the answer is the number of the triangle that the ray hit
     zevOBJ_SET_ROUNDED_EDGES = 114,  ///< zevRounded_edges
     zevOBJ_GET_ROUNDED_EDGES = 115,  ///< zevRounded_edges
-    zevOBJ_IS_UNIT_SPHERE = 116, ///< answered by an exact sphere, which its mesh only approximates
+    zevOBJ_IS_UNIT_SPHERE = 116,     ///< answered by an exact sphere, which its mesh only approximates
 };
 
 struct zevRounded_edges {

@@ -118,7 +118,8 @@ bool zev_set_sub_shader(zevShader* shader, int parameter, zevShader* sub_shader)
 
     // A float named "alpha" right behind a colour receives the alpha of the colour's texture.
     const Entry* alpha = shader->definition->parameters->find("alpha");
-    const bool with_alpha = entry->type == zevCOLOR && returned == zevCOLOR_RGBA && alpha && alpha->type == zevFLOAT && alpha->offset == entry->offset + entry->size;
+    const bool with_alpha = entry->type == zevCOLOR && returned == zevCOLOR_RGBA && alpha && alpha->type == zevFLOAT &&
+                            alpha->offset == entry->offset + entry->size;
     const zevType stored = with_alpha ? zevCOLOR_RGBA : entry->type;
 
     const zevShader::Binding binding{sub_shader, offset_in_base(*entry), uint16_t(stored), uint16_t(returned)};
