@@ -52,7 +52,7 @@ SAMPLES = {
     "Dielectric": shader("zev_glass"),
     "Dielectric, rough": shader("zev_glass", '"roughness" 0.15'),
     "Diffuse": shader("zev_diffuse", f'"diffuse" {RED}'),
-    "Emissive": shader("zev_emissive", '"color" 1 0.45 0.12, "intensity" 2.0'),
+    "Emissive": shader("zev_emissive", '"color" 1 0.4 0.1, "intensity" 1.3'),
     "Gem": shader("zev_gem", '"abbe_number" 15.0'),
     "General": shader("zev_general", f'"diffuse" {BLUE}, "specular" 1 1 1, "roughness" 0.2'),
     "Glass": shader("zev_window_glass", '"transmission" 0.75 0.92 0.85, "two sided" on'),
@@ -90,8 +90,8 @@ SAMPLES = {
     "Texture and label": layered([
         layer(picture("texture_rgba", "label.png", ON_THE_FRONT), '"specular" 1 1 1'),
         plastic("! " + picture("texture_rgb", "stripes.png", AROUND))]),
-    "Bump": bumped(picture("texture_bumpmap_normal", "dots.png", AROUND + ', "bump_scale" 2.0'),
-                   shader("zev_metal", '"color" 0.95 0.64 0.54, "roughness" 0.08')),
+    "Bump": bumped(picture("texture_bumpmap_normal", "dots.png", AROUND + ', "bump_scale" -4.0'),
+                   plastic("0.75 0.75 0.72", 0.03)),
     "Cut-out": layered([
         layer(picture("texture_rgba", "dots.png", AROUND + ', "contrast" 20.0'),
               '"use_diffuse_map_alpha" on, "opacity_mode" 3'),
@@ -166,7 +166,7 @@ load "zevrtopt.so" {{
 }}
 options {{ trace level 16 }}
 camera "Camera" {{
-  position 0 4.0 7.0 direction 0 -2.98 -7.0 up 0 1 0 fov 20.5
+  position 0 4.0 7.0 direction 0 -3.1 -7.0 up 0 1 0 fov 22
   reflection map "zev_envmap" {{ "file" "{environment}", "ground" off, "brightness" {0.1 if name in DIM else 1.0} }}
 }}
 group "Sample" {{

@@ -14,6 +14,9 @@ namespace {
 /// Shadow rays end, and photons start, this far from an emitter, relative to the coordinates involved.
 constexpr double clearance = 1e-5;
 
+/// Close to an emitter, most of the light comes from a small part of it, which one point would rarely find.
+constexpr int candidates_nearby = 16;
+
 zevShader* surface_shader_of(zevObject& object)
 {
     const std::span<zevMaterial*> materials = object.materials_get();
@@ -48,6 +51,8 @@ zevEmitting_shape::zevEmitting_shape(zevObject& object) : object_(&object)
         std::ranges::transform(mesh.positions(t), corners.begin(), [&](const zevVector& corner) {
             return to_world.transform_pos(corner);
         });
+        for (const zevVector& corner : corners)
+            bounds_.extend(corner);
         areas_.push_back(area() + length(cross(corners[2] - corners[0], corners[1] - corners[0])) / 2);
     }
 }
@@ -179,6 +184,39 @@ void zevArea_emitter::shade(void* result, zevRay& hit) const
     }
 }
 
+/// Picks one of several evenly drawn points by the light that it promises, and makes up for that with the weight.
+zevArea_emitter::Choice zevArea_emitter::choose_point(const zevEmitting_shape& shape,
+                                                      std::span<const zevVector2f> candidates, const zevRay& hit) const
+{
+    const Behaviour is = behaviour();
+    Choice choice{};
+    double sum = 0, chosen_promise = 0;
+    double lot = candidates.size() > 1 ? hit.sampler().next() : 0;
+    for (const zevVector2f candidate : candidates) {
+        const zevEmitting_shape::Point point = shape.sample(candidate);
+        const zevVector to_hit = hit.hit_pos - point.position;
+        const zevVector direction = normalized(to_hit);
+        const double cosine = dot(direction, point.normal);
+        if (cosine == 0 || !(cosine > 0 ? is.front : is.back))
+            continue;
+
+        // Glossy and translucent surfaces respond to light that a matte one would not see.
+        const double received = std::max(0.0, -dot(direction, hit.shading_normal)) + 0.1;
+        const double promise = std::abs(cosine) * received / length_squared(to_hit);
+        sum += promise;
+        const double chance = promise / sum;
+        if (lot < chance || chance == 1) {
+            choice.point = point;
+            chosen_promise = promise;
+            lot /= chance;
+        } else {
+            lot = (lot - chance) / (1 - chance);
+        }
+    }
+    choice.weight = sum > 0 ? float(sum / (chosen_promise * candidates.size())) : 0;
+    return choice;
+}
+
 void zevArea_emitter::illum(zevColor& result, const zevRay& hit, zevRay& light_ray) const
 {
     const zevEmitting_shape* shape = shape_of(zev_emitting_object(hit, light_ray));
@@ -186,25 +224,25 @@ void zevArea_emitter::illum(zevColor& result, const zevRay& hit, zevRay& light_r
         return;
     const Behaviour is = behaviour();
     const bool highlights = is.seen_in_reflections && (is.seen_in_caustics || !(hit.path_types & zevRAY_DIFFUSE));
-    const zevScratch<zevVector2f> points(*hit.thread, zev_sample_count(hit, is.samples));
+    const int count = zev_sample_count(hit, is.samples);
+    const int candidates = shape->is_near(hit.hit_pos) ? candidates_nearby : 1;
+    const zevScratch<zevVector2f> points(*hit.thread, count * candidates);
     hit.sampler().next_points(points);
 
-    for (const zevVector2f square_point : points) {
-        const zevEmitting_shape::Point point = shape->sample(square_point);
+    light_ray.set(zevRay::WithoutHighlights, !highlights);
+    for (int i = 0; i < count; ++i) {
+        const auto [point, weight] = choose_point(*shape, points.subspan(i * candidates, candidates), hit);
+        if (weight == 0)
+            continue;
         const zevVector to_hit = hit.hit_pos - point.position;
         const double cosine = dot(normalized(to_hit), point.normal);
-        if (cosine == 0 || !(cosine > 0 ? is.front : is.back))
-            continue;
-        const float density = float(points.size() * length_squared(to_hit) / (shape->area() * std::abs(cosine)));
+        const float density = float(count * length_squared(to_hit) / (shape->area() * std::abs(cosine)));
         light_ray.light_density = density;
-        light_ray.set(zevRay::WithoutHighlights, !highlights);
+
         // A shadow ray is lifted off the surface where it starts, and must still end before the emitter.
         const double gap = clearance * (max_component(abs(point.position)) + length(to_hit)) + 2 * hit.hit_error;
-        zev_add_light_from(result,
-                           hit,
-                           light_ray,
-                           point.position + point.normal * std::copysign(gap, cosine),
-                           radiance_at(*shape, point, hit) / density);
+        const zevVector target = point.position + point.normal * std::copysign(gap, cosine);
+        zev_add_light_from(result, hit, light_ray, target, radiance_at(*shape, point, hit) * (weight / density));
     }
     light_ray.light_density = 0;
     light_ray.set(zevRay::WithoutHighlights, false);

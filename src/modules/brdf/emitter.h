@@ -23,6 +23,13 @@ public:
     zevObject& object() const { return *object_; }
     double area() const { return areas_.empty() ? 0 : areas_.back(); }
 
+    /// Whether the point is closer to the shape's bounds than half their diagonal.
+    bool is_near(const zevVector& point) const
+    {
+        return length_squared(point - min(max(point, bounds_.lower), bounds_.upper)) <
+               length_squared(bounds_.size()) / 4;
+    }
+
     /// With the density 1 / `area`.
     Point sample(zevVector2f point) const;
 
@@ -32,6 +39,7 @@ private:
     zevObject* object_;
     std::vector<std::array<zevVector, 3>> triangles_;
     std::vector<double> areas_; ///< running sums
+    zevBox bounds_;
     bool mirrored_ = false;
     bool is_sphere_ = false;
 };
@@ -71,6 +79,13 @@ protected:
     virtual float opacity() const { return 1; }
 
 private:
+    struct Choice {
+        zevEmitting_shape::Point point;
+        float weight; ///< 0 when no point faces the hit
+    };
+
+    Choice choose_point(const zevEmitting_shape& shape, std::span<const zevVector2f> candidates,
+                        const zevRay& hit) const;
     const zevEmitting_shape* shape_of(const zevObject* object) const;
     zevColor radiance_of(const zevObject* object, const zevScene& scene) const;
     zevColor radiance_at(const zevEmitting_shape& shape, const zevEmitting_shape::Point& point,

@@ -6,6 +6,9 @@ namespace {
 
 constexpr int max_steps = 48;
 
+/// The distance at which the body's tint is reached, in mean free paths.
+constexpr float steps_in_reach = 6;
+
 /// The albedo of one scattering event that gives a thick body the albedo asked for (van de Hulst's relation).
 float single_scattering_albedo(float albedo)
 {
@@ -13,69 +16,33 @@ float single_scattering_albedo(float albedo)
     return 1 - square(4.09712f + 4.20863f * albedo - root);
 }
 
-/// A walk draws its steps for one channel, and is weighted by the densities that it has under all three.
-class Walk {
-public:
-    Walk(const zevSubsurface& body, zevSampler& sampler)
-        : sampler_(sampler),
-          extinction_(zevColor(1) / max(body.mean_free_path, zevColor(body.mean_free_path.max_channel() * 0.02f))),
-          scattering_albedo_(body.albedo.map(single_scattering_albedo)), channel_(std::min(2, int(3 * sampler.next())))
-    {
-    }
-
-    float draw_step() { return -std::log(1 - sampler_.next()) / extinction_[channel_]; }
-
-    void scatter(float step)
-    {
-        weigh(extinction_ * exp(extinction_ * -step));
-        albedo_ *= scattering_albedo_;
-    }
-
-    void leave(float step) { weigh(exp(extinction_ * -step)); }
-    zevColor throughput() const { return albedo_ * densities_; }
-
-private:
-    void weigh(const zevColor& density)
-    {
-        densities_ *= density;
-        densities_ /= densities_.average();
-    }
-
-    zevSampler& sampler_;
-    zevColor extinction_;
-    zevColor scattering_albedo_;
-    int channel_;
-    zevColor albedo_{1};
-    zevColor densities_{1}; ///< over their mean
-};
-
-zevColor walk_once(const zevSurface& surface)
+zevColor walk(const zevSurface& surface)
 {
+    const zevSubsurface& body = surface.subsurface;
+    const zevColor scattering_albedo = body.albedo.map(single_scattering_albedo);
+    const float mean_free_path = body.tint.distance / steps_in_reach;
     zevRay& entry = surface.ray;
     zevSampler& sampler = entry.sampler();
-    Walk walk(surface.subsurface, sampler);
-    {
-        const zevScoped_ray ray(entry, zevRAY_VOLUME);
-        const zevFramef inward = zevFramef::around(-surface.plane);
-        zev_aim(*ray, entry, inward.to_world(zev_sample_cosine_hemisphere(sampler.next_2d())));
-        for (int i = 0; i < max_steps; ++i) {
-            const float step = walk.draw_step();
-            ray->distance = step;
-            if (ray->intersect()) {
-                walk.leave(float(ray->distance));
-                const zevScoped_flip outward(*ray, zev_meets_front(*ray));
-                return zev_lambert(*ray, walk.throughput());
-            }
-            walk.scatter(step);
-            ray->origin = ray->point_at(step);
-            ray->direction = zev_sample_sphere(sampler.next_2d());
-            ray->epsilon = 0;
+
+    const zevScoped_ray ray(entry, zevRAY_VOLUME);
+    zev_aim(*ray, entry, zevFramef::around(-surface.plane).to_world(zev_sample_cosine_hemisphere(sampler.next_2d())));
+    zevColor throughput(1);
+    for (int i = 0; i < max_steps; ++i) {
+        const float step = -std::log(1 - sampler.next()) * mean_free_path;
+        ray->distance = step;
+        if (ray->intersect()) {
+            const zevScoped_flip outward(*ray, zev_meets_front(*ray));
+            return zev_lambert(*ray, throughput * body.tint.transmittance(length(ray->hit_pos - entry.hit_pos)));
         }
+        throughput *= scattering_albedo;
+        ray->origin = ray->point_at(step);
+        ray->direction = zev_sample_sphere(sampler.next_2d());
+        ray->epsilon = 0;
     }
 
     // A walk this long is taken to end where it began, after the losses of another one.
     const zevScoped_flip facing(entry, !surface.front);
-    return zev_lambert(entry, walk.throughput() * surface.subsurface.albedo);
+    return zev_lambert(entry, throughput * body.albedo * body.tint.transmittance(length(ray->origin - entry.hit_pos)));
 }
 
 } // namespace
@@ -87,6 +54,6 @@ zevColor zev_subsurface_light(const zevSurface& surface)
     const zevScoped_weight weight(surface.ray, share);
     zevColor sum{};
     for (int i = 0; i < count; ++i)
-        sum += walk_once(surface);
+        sum += walk(surface);
     return sum * share;
 }

@@ -149,7 +149,7 @@ void zevSurface::add_unbent_glass(const zevGlass& glass, float share)
 
 void zevSurface::add_subsurface(const zevSubsurface& body)
 {
-    if (ray.is_photon() || body.mean_free_path.max_channel() <= 0)
+    if (ray.is_photon() || body.tint.distance <= 0)
         return add_diffuse(body.albedo);
     subsurface = body;
     subsurface.albedo = clamped(body.albedo);

@@ -35,8 +35,8 @@ struct zevGlass {
 
 /// Light that wanders within a body and leaves it elsewhere.
 struct zevSubsurface {
-    zevColor albedo{};
-    zevColor mean_free_path{};
+    zevColor albedo{};  ///< of a thick piece, but for the tint
+    zevAbsorption tint; ///< by the distance between entry and exit; it also sets how far light wanders
     int samples = 1;
     float share = 0; ///< of the light at the surface; `add_subsurface` sets it
 };

@@ -5,6 +5,9 @@
 
 namespace {
 
+/// A ratio of two estimates is right only when each has several directions to go by.
+constexpr int rays_for_sample = 8;
+
 struct Irradiance {
     zevColor shadowed{}, unshadowed{};
 };
@@ -30,31 +33,26 @@ Irradiance from_lights(zevRay& hit)
     return {shadowed, tally.sum};
 }
 
-/// Draws several directions, which are cheap, and spends its one shadow ray on one of them by its brightness.
-Irradiance from_environment(const zevRay& hit, const zevEnvironment_light& environment)
+Irradiance from_environment(const zevRay& hit, const zevEnvironment_light& environment, int count)
 {
-    constexpr int candidates = 8;
-    std::array<zevVector2f, candidates> points;
+    const zevScratch<zevVector2f> points(*hit.thread, count);
     hit.sampler().next_points(points);
 
-    std::array<zevVectorf, candidates> directions;
-    std::array<float, candidates> running_sums;
-    float sum = 0;
-    for (int i = 0; i < candidates; ++i) {
-        const auto [direction, radiance, density] = environment.sample(hit, points[i]);
+    Irradiance sum;
+    for (const zevVector2f point : points) {
+        const auto [direction, radiance, density] = environment.sample(hit, point);
         const float cosine = dot(zevVectorf(hit.shading_normal), direction);
-        directions[i] = direction;
-        running_sums[i] = sum += density > 0 && cosine > 0 ? radiance.average() * cosine / density : 0;
-    }
-    const auto chosen = std::ranges::upper_bound(running_sums, hit.sampler().next() * sum);
-    if (chosen == running_sums.end())
-        return {};
+        if (density <= 0 || cosine <= 0)
+            continue;
+        zevColor light = radiance * (cosine / (density * count));
+        sum.unshadowed += light;
 
-    const zevScoped_ray shadow(hit, zevRAY_SHADOW);
-    zev_aim(*shadow, hit, directions[chosen - running_sums.begin()]);
-    const zevColor unshadowed(sum / candidates);
-    zevColor light = unshadowed;
-    return {shadow->trace_shadow(light) ? light : zevColor{}, unshadowed};
+        const zevScoped_ray shadow(hit, zevRAY_SHADOW);
+        zev_aim(*shadow, hit, direction);
+        if (shadow->trace_shadow(light))
+            sum.shadowed += light;
+    }
+    return sum;
 }
 
 } // namespace
@@ -63,12 +61,10 @@ zevColor lit_share(zevRay& hit, int samples, bool with_environment)
 {
     Irradiance all = from_lights(hit);
     if (const zevEnvironment_light* environment = with_environment ? zev_environment_light(hit) : nullptr) {
-        const int count = zev_sample_count(hit, samples);
-        for (int i = 0; i < count; ++i) {
-            const auto [shadowed, unshadowed] = from_environment(hit, *environment);
-            all.shadowed += shadowed / count;
-            all.unshadowed += unshadowed / count;
-        }
+        const int count = rays_for_sample * zev_sample_count(hit, samples);
+        const auto [shadowed, unshadowed] = from_environment(hit, *environment, count);
+        all.shadowed += shadowed;
+        all.unshadowed += unshadowed;
     }
     const float unshadowed = all.unshadowed.average();
     if (!(unshadowed > 0))

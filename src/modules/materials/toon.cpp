@@ -29,7 +29,7 @@ public:
     void shadow(zevColor&, zevRay& hit) const override { hit.shadow_colour = nullptr; }
 
 private:
-    static constexpr int shadow_samples = 16;
+    static constexpr int shadow_samples = 4;
 
     /// In line widths: a surface that lies further behind the hit's plane is another surface.
     static constexpr double deepest_step = 8;

@@ -7,7 +7,7 @@ namespace {
 class Translucent final : public zevSurface_shader {
 public:
     ZEV_PARAMETERS(Translucent, (zevColor, diffuse, "diffuse", zevColor(0.8f), "Colour of a thick piece"),
-                   (zevColor, transmission, "transmission", zevColor(0.8f), "Colour of the light that gets furthest"),
+                   (zevColor, transmission, "transmission", zevColor(0.8f), "Colour of light that has gone deep"),
                    (float, translucency, "translucency", 1, "How deep light reaches" ZEV_LENGTH_RANGE),
                    (float, specularity, "specularity", 1, "Strength of the reflection" ZEV_UNIT_RANGE),
                    (zevColor, texture_color, "texture_color", zevColor(1), "Tints the surface" ZEV_COLOR_SLOT),
@@ -17,9 +17,6 @@ public:
                     "Light also wanders through it on its way to other surfaces"))
 
 private:
-    /// Light is still seen after about this many scattering events.
-    static constexpr float steps_in_reach = 5;
-
     void describe(zevSurface& surface) const override
     {
         surface.add_coat(ior, {roughness, samples}, specular_color * specularity);
@@ -27,7 +24,7 @@ private:
         if ((surface.ray.path_types & zevRAY_DIFFUSE) && !global_illumination)
             surface.add_diffuse(albedo);
         else
-            surface.add_subsurface({albedo, transmission * (translucency / steps_in_reach), samples});
+            surface.add_subsurface({albedo, {transmission, translucency}, samples});
     }
 };
 

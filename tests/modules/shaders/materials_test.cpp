@@ -3,6 +3,7 @@
 #include "stage.h"
 
 #include <cstring>
+#include <set>
 
 namespace {
 
@@ -51,7 +52,7 @@ TEST(Materials, LosslessOnesVanishInAWhiteEnvironment)
         R"("zev_plastic" { "diffuse" 1 1 1, "specular" 0.3 0.3 0.3, "fresnel" off, "roughness" 0.5 })",
         R"("metallic_paint" { "base" 1 1 1, "metal" 1 1 1, "metal_flake_size" 1.0, "metal_flake_visibility" 1.0 })",
         R"("zev_anisotropic" { "diffuse" 1 1 1 })",
-        R"("zev_translucent" { "diffuse" 1 1 1, "transmission" 1 0.5 0.2 })",
+        R"("zev_translucent" { "diffuse" 1 1 1, "transmission" 1 1 1 })",
     };
     for (const char* shader : lossless) {
         for (const Stage::Method method : {Stage::Progressive, Stage::Tiles}) {
@@ -105,6 +106,69 @@ TEST(Materials, NoneIsBrighterThanAWhiteEnvironmentOrGivesNoNumber)
             }
         }
         EXPECT_THAT(stage.messages.problems(), testing::IsEmpty()) << type;
+    }
+}
+
+std::vector<zevColor> small_picture(Stage& stage)
+{
+    std::vector<zevColor> pixels;
+    for (int y = 0; y < stage.options().height; y += 12) {
+        for (int x = 0; x < stage.options().width; x += 12) {
+            const zevScoped_ray ray = stage.ray();
+            const int per_side = stage.options().samples_per_side;
+            ray->thread->begin_sample(x, y, 0);
+            ray->trace_primary(pixels.emplace_back(zevColor{}), x * per_side, y * per_side, 0, 0);
+        }
+    }
+    return pixels;
+}
+
+/// Gives a parameter the first or the second of two values; false for a type that has no editor.
+bool set_value(zevShader* shader, const zevParameters::Entry& entry, bool second)
+{
+    const auto [low, high] = slider_of(shader, entry.name).value_or(std::pair(0.0f, 1.0f));
+    if (zevColor* colour = shader->parameter<zevColor>(entry.name))
+        *colour = second ? zevColor(0.1f, 0.3f, 0.7f) : zevColor(0.5f, 0.4f, 0.2f);
+    else if (float* number = shader->parameter<float>(entry.name))
+        *number = mix(low, high, second ? 0.6f : 0.2f);
+    else if (int* count = shader->parameter<int>(entry.name))
+        *count = int(low) + 2 * second;
+    else if (zevBoolean* flag = shader->parameter<zevBoolean>(entry.name))
+        *flag = !second;
+    else
+        return false;
+    return true;
+}
+
+TEST(Materials, EveryParameterChangesThePicture)
+{
+    // Those that need a texture are tested with the textures.
+    const std::set<std::string> exempt{"alpha", "use_diffuse_map_alpha", "opacity_mode", "_set"};
+    const std::string grey = statement("zev_diffuse");
+    const std::string others = square_at(-0.8, 9, grey) + ball(grey, {0.15, 0.1, 0}, 0.7) +
+                               ball(grey, {0, 0, -0.8}, 0.4) + ball(grey, {}, 0.3) +
+                               ball(R"("zev_point_light" { "power" 200.0 })", {3, 2, 2}, 0.1);
+    for (const char* type : reflecting_types) {
+        Stage stage(ball(statement(type), {}, 0.8) + ball(grey, {-0.3, -0.2, 0.7}, 0.4) + others, 1, Stage::Tiles);
+        stage.options().ambient_trace_level = 1;
+        stage.scene().trace_level = 4;
+        const std::vector<zevObject*>& objects = stage.scene().renderable_objects;
+        objects[1]->material = objects[0]->material;
+        zevShader* shader = objects[0]->material->surface;
+
+        const auto entries = shader->definition->parameters->entries;
+        for (const zevParameters::Entry& entry : entries)
+            set_value(shader, entry, false);
+        const std::vector<zevColor> before = small_picture(stage);
+        for (const zevParameters::Entry& entry : entries) {
+            zev_call_exit_shader(stage.scene(), shader);
+            if (!exempt.contains(entry.name) && set_value(shader, entry, true)) {
+                EXPECT_FALSE(small_picture(stage) == before) << type << ' ' << entry.name;
+            }
+            set_value(shader, entry, false);
+        }
+        zev_call_exit_shader(stage.scene(), shader);
+        EXPECT_TRUE(small_picture(stage) == before) << type;
     }
 }
 

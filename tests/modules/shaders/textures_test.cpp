@@ -178,7 +178,7 @@ TEST(Textures, AGlowingPictureLightsWithItsOwnColours)
     const std::string screen = R"("zev_emissive" { "color" ! "texture_rgba" { "texture" "quarters", "project" 3 } })";
     Stage stage(white_floor + square_at(0.05, 1, screen, false), 0);
     add_quarters(stage);
-    EXPECT_THAT(stage.look_down(0.5, 0.5, 65536), IsNear(green, 0.05f));
+    EXPECT_THAT(stage.look_down(0.5, 0.5, 4096), IsNear(green, 0.05f));
 }
 
 TEST(Textures, EachProceduralGivesColoursAndBumps)
