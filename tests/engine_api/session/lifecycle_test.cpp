@@ -148,3 +148,38 @@ TEST(Lifecycle, TwoSessionsStandUpToEditsFromSeveralThreads)
     first->cleanup();
     EXPECT_EQ(colour_at(second.view_after(1), 0, 0), zevColor(15));
 }
+
+TEST(Lifecycle, AFinalRenderBorrowsTheSceneAndGivesTheViewBackAsItWas)
+{
+    const MessageRecorder messages;
+    TestSession session;
+    ASSERT_TRUE(session.start());
+    const zevRT_float_frame before = session.view_after();
+
+    zevRT_output_settings job{
+        .render_folder = session.folder.path(), .render_filename = "still.jpg", .render_width = 90, .no_wait = true};
+    job.render_height = 20;
+    for (const bool progressive : {false, true}) {
+        job.use_realtime_renderer = progressive;
+        job.max_frames = 2;
+        EXPECT_TRUE(session->render_image(job));
+        EXPECT_TRUE(std::filesystem::remove(session.folder / "still.jpg"));
+
+        const zevRT_float_frame after = session.view_after();
+        EXPECT_TRUE(std::ranges::equal(std::span(before.pixels.get(), before.size()),
+                                       std::span(after.pixels.get(), after.size())));
+    }
+}
+
+TEST(Lifecycle, StoppingEndsABatchRenderOnAnotherThread)
+{
+    const MessageRecorder messages;
+    TestSession session(2, true);
+    ASSERT_TRUE(session.open(SceneText{.settings = R"("use_realtime_renderer" on, "max_render_time" 1000.0,)"}));
+
+    const std::jthread job([&] { session->start(); });
+    while (!messages.saw("Begin rendering"))
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    session->stop();
+    EXPECT_TRUE(messages.saw("End of rendering"));
+}
