@@ -1,9 +1,11 @@
 #pragma once
 
-#include "core/scene/math/color.h"
+#include "engine_api/photons/photon_batches.h"
+
+#include <thread>
 
 class zevRT_state;
-struct zevRay;
+class zevRT_thread_team;
 
 /// Traces photons for focused caustics, pass after pass, into one of two maps while rays read the other.
 ///
@@ -44,4 +46,29 @@ public:
 
     /// The irradiance at the ray's hit by the finished map; any number of threads at once.
     zevColor estimate(const zevRay& ray) const;
+
+private:
+    /// Finds the emitters and sizes the maps for passes of batches of this size.
+    void prepare(int steps, int limit);
+    void plan();
+    void run_pass(zevRT_thread_team& team);
+    void run_in_background();
+
+    zevRT_state& owner_;
+    zevScene& scene_;
+
+    std::vector<zevPhoton_emitter> emitters_;
+    std::vector<zevProgressive_batch> batches_;
+    int steps_ = 0, limit_ = 0; ///< of each batch
+    int passes_ = 0;
+    bool global_ = false;
+
+    zevPhoton_octree maps_[2];
+    zevPhoton_octree* filling_ = &maps_[0];
+    zevPhoton_octree* finished_ = &maps_[1];
+
+    /// A pass has ended since the last swap.
+    std::atomic<bool> pass_ready_ = false;
+    std::atomic<bool> running_ = false;
+    std::thread thread_;
 };

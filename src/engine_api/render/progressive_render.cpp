@@ -69,7 +69,6 @@ private:
 Progressive_render::Progressive_render(zevRT_state& state) : state_(state)
 {
     options_.samples_per_side = 1;
-    options_.progressive_caustics = caustics_;
     zev_render_update(scene_);
     zev_info("Using %d rendering thread%s\n", team_.size(), team_.size() > 1 ? "s" : "");
     team_.run([&](int thread) { zev_scene_thread_init(scene_, thread); });
@@ -80,7 +79,6 @@ Progressive_render::Progressive_render(zevRT_state& state) : state_(state)
 Progressive_render::~Progressive_render()
 {
     team_.run([&](int thread) { zev_scene_thread_exit(scene_, thread); });
-    options_.progressive_caustics = false;
     options_.presample = presampled_;
     zev_progress_set_base_and_scale(scene_, 0, 1);
 }

@@ -289,7 +289,7 @@ void zevRT_state::enable_caustics(bool on, bool in_background)
         photons->stop();
         photons->clear_maps();
     }
-    caustics_enabled = scene.options.caustics = on;
+    caustics_enabled = scene.options.caustics = scene.options.progressive_caustics = on;
     if (!on)
         return;
     scene.options.photon_trace_level = scene.options.trace_level;

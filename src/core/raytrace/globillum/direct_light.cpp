@@ -43,7 +43,34 @@ zevColor sampled_light(zevRay& ray, const zevShader_class& response)
     return result;
 }
 
+/// From the first diffuse bounce of its path to the ray's hit.
+double length_behind_bounces(const zevRay& ray)
+{
+    double length = 0;
+    for (const zevRay* segment = &ray; segment && segment->diffuse_level > 0; segment = segment->parent)
+        length += segment->distance;
+    return length;
+}
+
 } // namespace
+
+zevColor zevGlobillum_api::direct_light(zevRay& ray, const zevShader_class& response)
+{
+    if (!direct_cache_ || ray.diffuse_level == 0)
+        return sampled_light(ray, response);
+
+    // A neighbour's light will do where the path has come farther than the neighbour is away.
+    const float reach = 2 * footprint(ray) / ray.scene->options.shadow_precision;
+    if (length_behind_bounces(ray) < reach)
+        return sampled_light(ray, response);
+
+    zevColor light;
+    if (!direct_cache_->lookup(light, ray, reach)) {
+        light = sampled_light(ray, response);
+        direct_cache_->insert(ray, light, reach);
+    }
+    return light;
+}
 
 bool zevGlobillum_api::compute_direct(zevColor& result, zevRay& ray, const zevShader_class& response)
 {
@@ -51,8 +78,13 @@ bool zevGlobillum_api::compute_direct(zevColor& result, zevRay& ray, const zevSh
     if (ray.level == 0)
         thread.unshadowed_direct = {.ray_id = ray.id};
 
+    if (params_.store_direct_photons && ray.offset_mode != zevRay::NoLightOffset && is_left_to_photons(ray)) {
+        result = {};
+        return false;
+    }
+
     const bool has_sources = ray.scene->lights || !ray.scene->emissive_objects.empty();
-    result = has_sources ? sampled_light(ray, response) : zevColor{};
+    result = has_sources ? direct_light(ray, response) : zevColor{};
     if (ray.level == 0)
         thread.direct = {result, ray.id};
     return true;

@@ -40,6 +40,9 @@ void zevGlobillum_api::init(zevScene& scene)
 void zevGlobillum_api::exit(zevScene&)
 {
     ambient_cache_.reset();
+    direct_cache_.reset();
+    irradiance_cache_.reset();
+    photon_maps_.reset();
     maps_built_ = false;
 }
 
@@ -59,6 +62,10 @@ int zevGlobillum_api::build_photon_maps(zevScene& scene)
             ambient_cache_.reset();
         }
     }
+    if (params_.direct_light_cache && scene.options.shadow_precision > 0)
+        direct_cache_ = std::make_unique<zevDirect_cache>(scene);
+    if (scene.options.photonmap)
+        trace_photons(scene);
     maps_built_ = true;
     return 0;
 }
@@ -70,8 +77,7 @@ void zevGlobillum_api::delete_photon_maps(zevScene& scene)
     zev_vnote("Removing photon map\n");
     if (ambient_cache_)
         ambient_cache_->save(scene);
-    ambient_cache_.reset();
-    maps_built_ = false;
+    exit(scene);
 }
 
 void zev_install_globillum(zevScene& scene)

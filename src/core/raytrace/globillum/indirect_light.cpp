@@ -44,7 +44,12 @@ bool zevGlobillum_api::compute_indirect(zevColor& result, zevRay& ray)
         return false;
 
     zevThread_data& thread = *ray.thread;
-    result = options.ambient && ray.id != thread.excluded_global_ray ? ambient_light(ray) : zevColor{};
+    if (!options.ambient || ray.id == thread.excluded_global_ray)
+        result = caustic_irradiance(ray);
+    else if (is_left_to_photons(ray))
+        result = photon_irradiance(ray);
+    else
+        result = ambient_light(ray) + caustic_irradiance(ray);
     if (!zev_is_valid(result))
         result = {};
     if (ray.level == 0)
