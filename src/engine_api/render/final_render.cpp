@@ -20,9 +20,7 @@ namespace {
 
 constexpr int most_tile_samples = 256;
 constexpr int highest_trace_level = 256;
-constexpr float lowest_gi_quality = 0.04f;
 constexpr float progressive_start_weight = 0.2f;
-constexpr int texture_filter = 3, sharper_texture_filter = 4;
 
 constexpr int input_poll_interval = 100; // milliseconds
 constexpr int most_input_polls = 3000;
@@ -130,7 +128,7 @@ void Frame_render::set_image_options()
     options_.gain = state_.view.brightness;
     options_.gamma = state_.view.gamma;
     options_.time_limit = settings_.max_render_time;
-    options_.texture_filter = settings_.render_sharper_texture_filtering ? sharper_texture_filter : texture_filter;
+    options_.texture_filter = zevRT_texture_filter(settings_);
     if (settings_.render_threads > 0)
         options_.threads = settings_.render_threads;
     if (settings_.region_rendering)
@@ -157,7 +155,7 @@ void Frame_render::set_image_options()
 
 void Frame_render::set_light_options()
 {
-    const float quality = std::max(lowest_gi_quality, settings_.render_gi_quality);
+    const float quality = zevRT_gi_quality(settings_);
     options_.ambient = true;
     options_.no_ambient_cache = settings_.disable_gi_cache;
     options_.ambient_precision = std::sqrt(quality);
@@ -179,10 +177,8 @@ void Frame_render::set_light_options()
 bool Frame_render::declare_outputs()
 {
     zevScene_api& api = *scene_.scene_api;
-    if (zevRT_render_pixel_buffer(scene_, api, settings_)) {
-        camera_.pixel_shader = api.current_shader();
-        api.end_shader(true);
-    }
+    if (zevShader* passes = zevRT_render_pixel_buffer(scene_, api, settings_))
+        camera_.pixel_shader = passes;
 
     zev_output_exit(scene_);
     options_.output_flags |= zevOptions::DisplayOutputs | zevOptions::FileOutputs;
@@ -194,10 +190,8 @@ bool Frame_render::declare_outputs()
 
 void Frame_render::declare_display(zevScene_api& api)
 {
-    if (!api.begin_output(title_.c_str(), settings_.output_driver.c_str(), "rgb")) {
+    if (!api.begin_output(title_.c_str(), settings_.output_driver.c_str(), "rgb"))
         zev_warning("Cannot initialize output driver \"%s\"\n", settings_.output_driver.c_str());
-        return;
-    }
     if (place_.animation)
         api.parameter("animation_mode", true);
     if (place_.animation && place_.last)
@@ -234,8 +228,7 @@ bool Frame_render::install_renderer()
 void Frame_render::prepare_shaders()
 {
     using namespace zevEnv_request;
-    const float dof_samples = std::min(square(settings_.render_dof_quality), float(most_tile_samples));
-    set_lens_samples(is_progressive() ? 1 : std::max(1, int(dof_samples)));
+    set_lens_samples(is_progressive() ? 1 : zevRT_lens_samples(settings_));
 
     state_.tell_environment(&ray_, ImageSizeChanged, &scene_);
     tell_environment(SetHeight, state_.environment.height);
@@ -251,12 +244,9 @@ void Frame_render::prepare_shaders()
 
 void Frame_render::set_lens_samples(int samples)
 {
-    if (!camera_.lens)
-        return;
-    zevRT_dof dof = zevRT_camera_read_dof(camera_);
-    dof.samples = samples;
-    zev_call_info_shader(&ray_, camera_.lens, zevLens_request::SetDof, &dof);
-    tell_environment(zevEnv_request::SetDofSamples, samples);
+    zevRT_camera_set_lens_samples(camera_, samples);
+    if (camera_.lens)
+        tell_environment(zevEnv_request::SetDofSamples, samples);
 }
 
 /// False when it was stopped.

@@ -44,9 +44,8 @@ std::string layer_file_name(const std::vector<std::string>& names, size_t layer)
 bool declare_output(zevScene_api& api, const std::string& file, const char* driver, const std::string& elements)
 {
     const bool accepted = api.begin_output(file.c_str(), driver, elements.c_str());
-    if (accepted)
-        api.end_output();
-    else
+    api.end_output();
+    if (!accepted)
         zev_error("Cannot write \"%s\": there is no output driver \"%s\"\n", file.c_str(), driver);
     return accepted;
 }
@@ -117,28 +116,49 @@ int zevRT_block_size(int width, int height)
     return size;
 }
 
-bool zevRT_render_pixel_buffer(const zevScene& scene, zevScene_api& api, const zevRT_output_settings& settings)
+float zevRT_gi_quality(const zevRT_output_settings& settings)
 {
-    if (!(settings.render_clown || settings.render_render_layers) || !api.begin_shader(nullptr, "pixel_buffer"))
-        return false;
+    constexpr float lowest = 0.04f;
+    return std::max(lowest, settings.render_gi_quality);
+}
+
+int zevRT_lens_samples(const zevRT_output_settings& settings)
+{
+    constexpr float most = 256;
+    return int(std::fmax(1.0f, std::fmin(square(settings.render_dof_quality), most)));
+}
+
+int zevRT_texture_filter(const zevRT_output_settings& settings)
+{
+    return settings.render_sharper_texture_filtering ? 4 : 3;
+}
+
+zevShader* zevRT_render_pixel_buffer(const zevScene& scene, zevScene_api& api, const zevRT_output_settings& settings)
+{
+    if (!settings.render_clown && !settings.render_render_layers)
+        return nullptr;
+    api.begin_shader(nullptr, "pixel_buffer");
     if (settings.render_clown)
         api.parameter("clown_material", channel_range(1, clown_channels).c_str());
 
     const std::vector<std::string> channels = channels_of_layers(scene, settings);
-    if (!channels.empty() && api.begin_array("render_layers")) {
+    if (!channels.empty()) {
+        api.begin_array("render_layers");
         for (const std::string& range : channels)
             api.array_append(zevSTRING, range.c_str());
         api.end_array();
     }
-    return true;
+    api.end_shader(true);
+    return api.current_shader();
 }
 
 void zevRT_render_effects_output(zevScene_api& api, const zevRT_state& state, const std::string& title)
 {
     const zevRT_scene_options& options = state.options;
     const bool wanted = options.effects && (options.bloom_intensity > 0 || options.vignetting_intensity > 0);
-    if (!wanted || !api.begin_output(title.c_str(), "zev_bloom", "rgb"))
+    if (!wanted)
         return;
+    api.begin_output(title.c_str(), "zev_bloom", "rgb");
     api.parameter("radius", options.bloom_radius);
     api.parameter("intensity", options.bloom_intensity);
     api.parameter("vignetting_intensity", options.vignetting_intensity);

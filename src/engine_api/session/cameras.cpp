@@ -8,11 +8,7 @@
 namespace {
 
 constexpr const char* lens_class = "rtrt_dof_effect";
-constexpr const char* saved_active_camera = "last_active";
 constexpr float metres_per_millimetre = 0.001f;
-
-/// The application marks the stored camera that is in use.
-constexpr uint32_t in_use_flag = 0x2;
 
 /// Copies all but the name, the place in the list and the lens, of which the target keeps an instance of its own.
 void copy_camera(zevScene& scene, const zevCamera& source, zevCamera& target)
@@ -63,7 +59,7 @@ float half_width_at_unit_distance(float field_of_view)
 void zevRT_camera_first(zevRT_state& state, const zevRay& ray)
 {
     zevScene& scene = state.scene;
-    const bool was_saved = zev_camera_use(scene, saved_active_camera);
+    const bool was_saved = zev_camera_use(scene, zevRT_SAVED_CAMERA);
     zevCamera* camera = zev_camera_get(scene);
     if (!camera) {
         zev_critical("No active camera?\n");
@@ -172,7 +168,7 @@ bool zevRT_camera_store(zevScene& scene, const std::string& name)
     }
     copy_camera(scene, *active, *stored);
     stored->animations = nullptr;
-    stored->set(LumCameraRecord::Locked | in_use_flag | zevCamera::OwnEnvironment, false);
+    stored->set(LumCameraRecord::Locked | zevRT_CAMERA_IN_USE | zevCamera::OwnEnvironment, false);
     return is_new;
 }
 
@@ -220,6 +216,14 @@ zevRT_dof zevRT_camera_read_dof(const zevCamera& camera)
     zevRT_dof dof;
     dof.enabled = camera.lens && zev_call_info_shader(nullptr, camera.lens, zevLens_request::GetDof, &dof);
     return dof;
+}
+
+void zevRT_camera_set_lens_samples(zevCamera& camera, int samples)
+{
+    zevRT_dof dof = zevRT_camera_read_dof(camera);
+    dof.samples = samples;
+    if (dof.enabled)
+        zev_call_info_shader(nullptr, camera.lens, zevLens_request::SetDof, &dof);
 }
 
 zevShader* zevRT_camera_build_dof(zevScene& scene, zevShader* lens, zevRT_dof dof)

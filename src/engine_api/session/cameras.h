@@ -17,6 +17,12 @@ struct zevShader;
 
 inline constexpr const char* zevRT_ACTIVE_CAMERA = "active";
 
+/// What a scene file calls that camera.
+inline constexpr const char* zevRT_SAVED_CAMERA = "last_active";
+
+/// The flag with which the application marks the stored camera that is in use.
+inline constexpr uint32_t zevRT_CAMERA_IN_USE = 0x2;
+
 /// Activates the camera that was in use when the scene was saved, or else the first one.
 void zevRT_camera_first(zevRT_state& state, const zevRay& ray);
 void zevRT_camera_set_active(zevRT_state& state, const zevRay& ray, zevCamera& camera);
@@ -37,6 +43,9 @@ void zevRT_camera_copy_environment(zevScene& scene, const zevRay& ray, zevShader
 
 /// Not enabled for a camera without a lens.
 zevRT_dof zevRT_camera_read_dof(const zevCamera& camera);
+
+/// Does nothing for a camera without a lens.
+void zevRT_camera_set_lens_samples(zevCamera& camera, int samples);
 
 /// The lens updated to `dof`, or a new one when there is none yet; null when `dof` is not enabled.
 zevShader* zevRT_camera_build_dof(zevScene& scene, zevShader* lens, zevRT_dof dof);

@@ -196,7 +196,7 @@ void zevRT_local_api::begin_material_preview(zevRT_preview_quality quality)
     if (!is_set_up() || !park())
         return;
     const SessionGuard guard = lock_exclusively();
-    preview_ = std::make_unique<zevRT_preview>(*state_, quality);
+    preview_ = std::make_unique<zevRT_preview>(*state_, **ray_, quality);
 }
 
 void zevRT_local_api::render_material_preview(zevMaterial* material, int width, int height, uint8_t* rgba)

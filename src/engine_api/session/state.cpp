@@ -105,12 +105,12 @@ void hide_objects(zevGroup& group, const std::unordered_set<const zevMaterial*>&
     }
 }
 
-int valid_trace_level(int level)
+} // namespace
+
+int zevRT_valid_trace_level(int level)
 {
     return level < 0 ? 1 : std::min(level, deepest_trace_level);
 }
-
-} // namespace
 
 zevRT_state::zevRT_state(zevScene& scene, LumRenderPaths& paths)
     : scene(scene), paths(paths), renderer(std::make_unique<zevRT_renderer>(*this))
@@ -158,7 +158,7 @@ void zevRT_state::bind_scene()
         zev_format("%s/%s.%d.%s", paths.screenshotsFolder.c_str(), zev_get_filename_from_path(core.output_name),
                    paths.screenshotNumber.load(), default_extension(output.render_output_type));
 
-    core.trace_level = core.photon_trace_level = valid_trace_level(options.realtime_trace_level);
+    core.trace_level = core.photon_trace_level = zevRT_valid_trace_level(options.realtime_trace_level);
     core.ground_indirect = options.ground_indirect_illumination;
 
     for (size_t i = 0; i + 1 < options.material_mapping.size(); i += 2)
@@ -174,7 +174,7 @@ zevRT_scene_options zevRT_state::options_to_save() const
     saved.render_anti_aliasing_level = float(output.render_anti_aliasing_level);
     saved.no_wait = output.no_wait || output.add_to_queue;
     saved.render_standalone = false;
-    saved.realtime_trace_level = valid_trace_level(options.realtime_trace_level);
+    saved.realtime_trace_level = zevRT_valid_trace_level(options.realtime_trace_level);
     saved.environment_height = environment.height;
 
     saved.material_mapping.clear();
@@ -186,8 +186,8 @@ zevRT_scene_options zevRT_state::options_to_save() const
 void zevRT_state::use_realtime_options()
 {
     zevOptions& core = scene.options;
-    core.trace_level = core.photon_trace_level = valid_trace_level(options.realtime_trace_level);
-    core.ambient_trace_level = valid_trace_level(options.indirect_trace_level);
+    core.trace_level = core.photon_trace_level = zevRT_valid_trace_level(options.realtime_trace_level);
+    core.ambient_trace_level = zevRT_valid_trace_level(options.indirect_trace_level);
     core.ambient = true;
     core.photonmap = false;
     core.caustics = options.render_focused_caustics;

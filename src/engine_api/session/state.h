@@ -163,5 +163,8 @@ public:
     std::atomic<bool> write_failed = false;
 };
 
+/// 1 for a negative number of bounces, and never more than the core allows.
+int zevRT_valid_trace_level(int level);
+
 /// Keeps the core from opening a window of its own accord.
 void zevRT_quiet_outputs(zevOptions& options);

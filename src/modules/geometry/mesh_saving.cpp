@@ -72,7 +72,8 @@ const Mesh* find_definition(zevScene& scene, const char* name)
 
 void Mesh::write_parameters(zevScene_api& writer, bool as_definition) const
 {
-    const zevTrimesh& mesh = outline();
+    // The material is saved with its displacement, which will be applied again.
+    const zevTrimesh& mesh = undisplaced_ ? undisplaced_->mesh() : outline();
     const std::span<zevMaterial* const> materials = all_materials();
     const bool slots_hold = std::ranges::all_of(materials, is_saved) &&
                             (mesh.triangle_mat.empty() || std::ranges::max(mesh.triangle_mat) < materials.size());

@@ -40,7 +40,7 @@ inline constexpr zevShader_info LoadImage{704};            ///< text
 inline constexpr zevShader_info SetVisible{705};           ///< flag
 inline constexpr zevShader_info Refresh{706};              ///< none: the scene or the environment has changed
 inline constexpr zevShader_info SetGroundShadows{707};     ///< flag
-inline constexpr zevShader_info SetGround{708};            ///< flag
+inline constexpr zevShader_info SetGround{708};            ///< flag, which receives the old value
 inline constexpr zevShader_info SetFlattenGround{709};     ///< flag
 inline constexpr zevShader_info SetSharpShadows{710};      ///< flag
 inline constexpr zevShader_info SetBackgroundColor{711};   ///< `zevColor*`

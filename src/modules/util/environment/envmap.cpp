@@ -5,6 +5,7 @@
 #include "modules/util/module.h"
 
 #include <map>
+#include <utility>
 
 namespace {
 
@@ -143,7 +144,7 @@ private:
         case SetFinalSharpShadows:   final_sharp_shadows = flag(); break;
         case SetShadowQuality:       shadow_quality = as<float>(data); break;
         case SetDofSamples:          lens_samples = std::max(1, as<int>(data)); break;
-        case SetGround:              ground = flag(); break;
+        case SetGround:              ground = std::exchange(as<int>(data), ground) != 0; break;
         case SetGroundSize:          ground_size = as<float>(data); break;
         case SetFlattenGround:       flatten_ground = flag(); break;
         case SetGroundShadowColor:   ground_shadow_color = as<zevColor>(data); break;

@@ -1,0 +1,168 @@
+#include "engine_api/render/material_preview.h"
+
+#include "core/raytrace/illum_api.h"
+#include "core/raytrace/ray.h"
+#include "core/scene/hierarchy/identifiers.h"
+#include "core/scene/hierarchy/object.h"
+#include "core/scene/image/image_db.h"
+#include "core/scene/output.h"
+#include "core/scene/shading/material.h"
+#include "core/scenelang/scene_api.h"
+#include "engine_api/session/state.h"
+
+#include <utility>
+
+namespace {
+
+constexpr const char* image_name = "sphere_rgb";
+constexpr int channels = 4;
+constexpr zevColor background_colour{0.5f};
+
+/// Looks at the unit sphere, which nearly fills the picture, in the environment of the view.
+zevCamera preview_camera(const zevCamera& view)
+{
+    constexpr float half_angle = 6.5f;
+    zevCamera camera;
+    camera.position = {0, 0, -10};
+    camera.direction = {0, 0, 1};
+    camera.up = {0, 1, 0};
+    camera.fov = {half_angle, half_angle, half_angle, half_angle};
+    camera.reflection_map = view.reflection_map;
+    camera.name = view.name;
+    camera.next = view.next;
+    return camera;
+}
+
+} // namespace
+
+zevRT_preview::zevRT_preview(zevRT_state& state, zevRay& ray, zevRT_preview_quality quality)
+    : state_(state), scene_(state.scene), ray_(ray), sphere_(zev_get_sphere(scene_)), view_options_(scene_.options),
+      view_has_caustics_(std::exchange(state.caustics_enabled, false))
+{
+    if (sphere_)
+        sphere_->init(ray_);
+    zev_push_scene(scene_, sphere_);
+    set_options(quality);
+    state_.tell_environment_value(&ray_, zevEnv_request::SetFinalSharpShadows, false);
+    exchange_environment(background_colour, false);
+
+    if (zevIllum_api * unused; zev_find_renderer(scene_, "globillum", unused, sampler_))
+        zev_use_renderer(scene_, "rtrt_fast");
+    else
+        zev_warning("Cannot find global illumination renderer?\n");
+}
+
+zevRT_preview::~zevRT_preview()
+{
+    zev_pop_scene(scene_);
+    if (sphere_) {
+        scene_.identifiers->objects.forget(sphere_->id, sphere_);
+        sphere_->exit(scene_);
+        zev_object_destroy(sphere_);
+    }
+    scene_.options = view_options_;
+    zev_render_update(scene_);
+    exchange_environment(state_.environment.background_color, state_.environment.sharp_shadows);
+    state_.caustics_enabled = view_has_caustics_;
+    state_.use_realtime_renderer();
+}
+
+void zevRT_preview::set_options(zevRT_preview_quality quality)
+{
+    const bool fast = quality == zevRT_preview_quality::Fast, high = quality == zevRT_preview_quality::High;
+    zevOptions& options = scene_.options;
+    options.output_flags = (options.output_flags | zevOptions::FileOutputs) & ~zevOptions::DefaultGraphics;
+    options.meter_scale = 10;
+    options.texture_scale = 1;
+    options.samples = fast ? 4 : high ? 16 : 9;
+    options.feature_size = fast ? 2 : 1.5f;
+    options.start_weight = fast ? 0.1f : 0.75f;
+    options.filter = high ? "gauss" : "box";
+    options.filter_width = 1.5f;
+    options.aspect = 0;
+    options.region = {};
+    options.block_size = 16;
+    options.jitter = 0.8f;
+    options.contrast = zevColor(0.05f);
+    options.trace_level = 4;
+    options.presample = false;
+    options.photonmap = options.caustics = false;
+    options.realtime = options.realtime_view = false;
+}
+
+void zevRT_preview::exchange_environment(const zevColor& background, bool sharp_shadows)
+{
+    using namespace zevEnv_request;
+    state_.tell_environment(&ray_, ExchangeMode, &environment_mode_);
+    state_.tell_environment_value(&ray_, SetBackgroundColor, background);
+    state_.tell_environment_value(&ray_, SetSharpShadows, sharp_shadows);
+    state_.tell_environment(&ray_, ImageSizeChanged, &scene_);
+    state_.tell_environment(&ray_, SetGround, &ground_);
+}
+
+void zevRT_preview::render(zevMaterial* material, int width, int height, std::span<float> pixels)
+{
+    if (!sampler_ || !sphere_)
+        return zev_warning("No image rendering module installed\n");
+    if (!material)
+        return zev_critical("Rendering NULL material?\n");
+
+    void* const earlier_images = zev_image_base_ptr(scene_);
+    const bool was_active = zev_material_active(scene_, material);
+    sphere_->materials_set({&material, 1});
+
+    render_sphere(width, height);
+    copy_image(pixels);
+    zev_output_exit(scene_);
+    if (const zevImage* kept = zev_image_find(scene_, image_name))
+        zev_image_free(scene_, kept, true);
+
+    // A library has too many materials for their textures to stay in memory.
+    const bool in_library = material->has(zevMaterial::InLibrary);
+    if (!was_active || in_library)
+        zev_call_material_exit_shaders(scene_, material);
+    if (in_library)
+        zev_image_base_release(scene_, earlier_images);
+}
+
+/// The camera is borrowed only for the call, since others may ask for it between two previews.
+void zevRT_preview::render_sphere(int width, int height)
+{
+    zevScene_api& api = *scene_.scene_api;
+    if (api.begin_output(image_name, "texture", "rgba"))
+        api.parameter("temporary", true);
+    api.end_output();
+
+    zevCamera& camera = *zev_camera_get(scene_);
+    const zevCamera view = std::exchange(camera, preview_camera(camera));
+    scene_.options.width = width;
+    scene_.options.height = height;
+    zev_options_update(scene_.options);
+    zev_render_update(scene_);
+
+    zev_stop_request_clear(scene_);
+    if (zev_output_init(scene_)) {
+        zev_info("Begin rendering\n");
+        zev_begin_timing();
+        sampler_->run(scene_);
+        zev_end_timing(false);
+        zev_info("End of rendering\n");
+        zev_print_timing("rendering");
+    }
+    zev_stop_request_clear(scene_);
+    camera = view;
+}
+
+void zevRT_preview::copy_image(std::span<float> pixels) const
+{
+    zevImage* image = zev_image_find(scene_, image_name);
+    if (!image)
+        return zev_warning("Cannot find rendered sphere image?\n");
+
+    const size_t row_length = size_t(image->width()) * channels;
+    if (image->element_type() != zevImage::Float || image->channels() != channels ||
+        row_length * image->height() != pixels.size())
+        return zev_warning("Incompatible texture (%d,%d)\n", image->channels(), image->element_type());
+    for (int y = 0; y < image->height(); ++y)
+        std::copy_n(image->row<float>(image->height() - 1 - y), row_length, &pixels[y * row_length]);
+}
