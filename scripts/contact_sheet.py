@@ -219,8 +219,8 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("program", type=lambda path: Path(path).resolve())
     parser.add_argument("sheet", type=Path)
-    parser.add_argument("--passes", type=int, default=256)
-    parser.add_argument("--size", type=int, default=220, help="pixels along the side of one sample")
+    parser.add_argument("--passes", type=int, default=128)
+    parser.add_argument("--size", type=int, default=200, help="pixels along the side of one sample")
     parser.add_argument("--only", nargs="+", choices=SAMPLES, default=list(SAMPLES), metavar="NAME")
     options = parser.parse_args()
 

@@ -118,7 +118,8 @@ zevColor zevArea_emitter::radiance_of(const zevObject* object, const zevScene& s
 }
 
 /// Textures and wrappers must be evaluated at the point that emits, not at the one that is lit.
-zevColor zevArea_emitter::radiance_at(const zevEmitting_shape& shape, const zevEmitting_shape::Point& point,
+zevColor zevArea_emitter::radiance_at(const zevEmitting_shape& shape,
+                                      const zevEmitting_shape::Point& point,
                                       const zevRay& ray) const
 {
     zevShader* shader = surface_shader_of(shape.object());
@@ -186,7 +187,8 @@ void zevArea_emitter::shade(void* result, zevRay& hit) const
 
 /// Picks one of several evenly drawn points by the light that it promises, and makes up for that with the weight.
 zevArea_emitter::Choice zevArea_emitter::choose_point(const zevEmitting_shape& shape,
-                                                      std::span<const zevVector2f> candidates, const zevRay& hit) const
+                                                      std::span<const zevVector2f> candidates,
+                                                      const zevRay& hit) const
 {
     const Behaviour is = behaviour();
     Choice choice{};

@@ -84,12 +84,12 @@ private:
         float weight; ///< 0 when no point faces the hit
     };
 
-    Choice choose_point(const zevEmitting_shape& shape, std::span<const zevVector2f> candidates,
-                        const zevRay& hit) const;
+    Choice
+    choose_point(const zevEmitting_shape& shape, std::span<const zevVector2f> candidates, const zevRay& hit) const;
     const zevEmitting_shape* shape_of(const zevObject* object) const;
     zevColor radiance_of(const zevObject* object, const zevScene& scene) const;
-    zevColor radiance_at(const zevEmitting_shape& shape, const zevEmitting_shape::Point& point,
-                         const zevRay& ray) const;
+    zevColor
+    radiance_at(const zevEmitting_shape& shape, const zevEmitting_shape::Point& point, const zevRay& ray) const;
     bool is_seen_by(const zevRay& ray) const;
     float share_of_hit(const zevRay& hit) const;
     void emit_photon(zevRay& ray) const;

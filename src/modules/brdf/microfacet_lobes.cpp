@@ -40,8 +40,8 @@ zevLobe::Sample zevFacet_reflection::sample(zevVector2f point, float) const
             facets_.facet_density(view, facet) / (4 * cosine)};
 }
 
-zevMetal_reflection::zevMetal_reflection(const zevFramef& frame, const zevVectorf& world_view, const zevGgx& facets,
-                                         const zevColor& colour, float share)
+zevMetal_reflection::zevMetal_reflection(
+    const zevFramef& frame, const zevVectorf& world_view, const zevGgx& facets, const zevColor& colour, float share)
     : zevFacet_reflection(frame, world_view, facets), colour_(colour)
 {
     const auto [total, white] = zev_metal_albedo(facets, view);
@@ -54,15 +54,17 @@ zevColor zevMetal_reflection::reflectance(float cosine) const
     return mix(colour_, zevColor(1), zev_schlick_weight(cosine)) * scale_;
 }
 
-zevPlain_reflection::zevPlain_reflection(const zevFramef& frame, const zevVectorf& world_view, const zevGgx& facets,
+zevPlain_reflection::zevPlain_reflection(const zevFramef& frame,
+                                         const zevVectorf& world_view,
+                                         const zevGgx& facets,
                                          const zevColor& colour)
     : zevFacet_reflection(frame, world_view, facets), colour_(colour / zev_metal_albedo(facets, view).total)
 {
     albedo = colour.max_channel();
 }
 
-zevDielectric_reflection::zevDielectric_reflection(const zevFramef& frame, const zevVectorf& world_view,
-                                                   const zevGgx& facets, float eta, const zevColor& scale)
+zevDielectric_reflection::zevDielectric_reflection(
+    const zevFramef& frame, const zevVectorf& world_view, const zevGgx& facets, float eta, const zevColor& scale)
     : zevFacet_reflection(frame, world_view, facets), eta_(eta), scale_(scale)
 {
     albedo = zev_dielectric_albedo(facets, view, eta).reflected * scale.max_channel();
@@ -79,8 +81,12 @@ float zevInterface::eta(float wavelength) const
     return entering ? inside / ior_out : ior_out / inside;
 }
 
-zevInterface_lobe::zevInterface_lobe(const zevFramef& frame, const zevVectorf& world_view, const zevGgx& facets,
-                                     const zevInterface& interface, float wavelength, const zevColor& reflection,
+zevInterface_lobe::zevInterface_lobe(const zevFramef& frame,
+                                     const zevVectorf& world_view,
+                                     const zevGgx& facets,
+                                     const zevInterface& interface,
+                                     float wavelength,
+                                     const zevColor& reflection,
                                      const zevColor& refraction)
     : zevLobe(frame, world_view), facets_(facets), interface_(interface), eta_(interface.eta(wavelength)),
       reflection_(reflection), refraction_(refraction)

@@ -23,8 +23,8 @@ private:
 /// takes several facets to leave is added, so that a white one loses nothing.
 class zevMetal_reflection final : public zevFacet_reflection {
 public:
-    zevMetal_reflection(const zevFramef& frame, const zevVectorf& view, const zevGgx& facets, const zevColor& colour,
-                        float share);
+    zevMetal_reflection(
+        const zevFramef& frame, const zevVectorf& view, const zevGgx& facets, const zevColor& colour, float share);
 
 private:
     zevColor reflectance(float cosine) const override;
@@ -47,8 +47,8 @@ private:
 /// What Fresnel's equations reflect, times `scale`.
 class zevDielectric_reflection final : public zevFacet_reflection {
 public:
-    zevDielectric_reflection(const zevFramef& frame, const zevVectorf& view, const zevGgx& facets, float eta,
-                             const zevColor& scale);
+    zevDielectric_reflection(
+        const zevFramef& frame, const zevVectorf& view, const zevGgx& facets, float eta, const zevColor& scale);
 
 private:
     zevColor reflectance(float cosine) const override;
@@ -75,8 +75,12 @@ class zevInterface_lobe final : public zevLobe {
 public:
     /// One of the tints may be black, for a lobe that stands for the other side alone. `wavelength` is the one that the
     /// path carries already, if any.
-    zevInterface_lobe(const zevFramef& frame, const zevVectorf& view, const zevGgx& facets,
-                      const zevInterface& interface, float wavelength, const zevColor& reflection,
+    zevInterface_lobe(const zevFramef& frame,
+                      const zevVectorf& view,
+                      const zevGgx& facets,
+                      const zevInterface& interface,
+                      float wavelength,
+                      const zevColor& reflection,
                       const zevColor& refraction);
 
     Value evaluate(const zevVectorf& light) const override;

@@ -36,10 +36,10 @@ protected:
 #define ZEV_SPECULAR_SLOT " -specular- -tex-"
 
 // clang-format off
-#define ZEV_ROUGHNESS(value) (float, roughness, "roughness", value, "Blur of the reflection; 0 is polished" ZEV_UNIT_RANGE)
+#define ZEV_ROUGHNESS(value) (float, roughness, "roughness", value, "Blur; 0 is polished" ZEV_UNIT_RANGE)
 #define ZEV_IOR(value) (float, ior, "ior", value, "Index of refraction" ZEV_IOR_RANGE)
 #define ZEV_GLOSSY (zevBoolean, glossy, "glossy", true, "Whether the roughness applies")
 #define ZEV_SAMPLES(name) (int, name, #name, 8, "Rays for each hit in a final render" ZEV_SAMPLES_RANGE)
 #define ZEV_ABBE_NUMBER \
-    (float, abbe_number, "abbe_number", 0, "The lower, the more colours spread; 0 is none -spin,0,100,1- -limits,0,1000-")
+    (float, abbe_number, "abbe_number", 0, "Low values spread colours; 0 none -spin,0,100,1- -limits,0,1000-")
 // clang-format on

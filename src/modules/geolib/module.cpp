@@ -18,7 +18,8 @@ public:
 /// "motion_seg_object": moves through any number of places.
 class SegmentedMotionObject final : public Instance {
 public:
-    ZEV_PARAMETERS(SegmentedMotionObject, (zevArray<float>, times, "times", {}, "In increasing order"),
+    ZEV_PARAMETERS(SegmentedMotionObject,
+                   (zevArray<float>, times, "times", {}, "In increasing order"),
                    (zevArray<zevMatrix>, transforms, "transforms", {}, "What acts on the object at each time"))
 
     bool build(zevScene& scene)

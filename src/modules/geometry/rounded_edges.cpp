@@ -49,8 +49,8 @@ private:
 
 } // namespace
 
-zevVector tilt_towards_edges(const MeshData& data, const zevVector& point, const zevVector& face_normal, double radius,
-                             float least_angle)
+zevVector tilt_towards_edges(
+    const MeshData& data, const zevVector& point, const zevVector& face_normal, double radius, float least_angle)
 {
     const zevTrimesh& mesh = data.mesh();
     const zevFrame3<double> frame(face_normal);

@@ -60,7 +60,8 @@ void drop_extras(zevTrimesh& mesh)
 class Triangles final : public Mesh {
 public:
     ZEV_PARAMETERS(
-        Triangles, (zevArray<zevVectorf>, vertices, "vertices", {}, "Positions"),
+        Triangles,
+        (zevArray<zevVectorf>, vertices, "vertices", {}, "Positions"),
         (zevArray<int32_t>, triangles, "triangles", {}, "Three vertices for each face, clockwise as seen from outside"),
         (zevArray<zevVectorf>, normals, "normals", {}, "One for each vertex, unless there are normal indices"),
         (zevArray<int32_t>, normal_indices, "normal_indices", {}, "Three normals for each face"),
@@ -69,7 +70,10 @@ public:
         (zevArray<int32_t>, material_indices, "material_indices", {}, "For each face, one of the object's materials"),
         (const char*, file, "file", nullptr, "A zevT, OBJ or PLY file to read in place of the arrays"),
         (const char*, definition, "definition", nullptr, "A geometry definition whose mesh is shared"),
-        (float, smooth_angle, "smooth_angle", 0,
+        (float,
+         smooth_angle,
+         "smooth_angle",
+         0,
          "Computes normals that smooth the edges flatter than this, in degrees"),
         (int32_t, subdivisions, "subdivisions", 0, "Levels of Loop subdivision"),
         (float, rounded_edge_radius, "rounded_edge_radius", 0, "Shades the edges as if they were rounded"),

@@ -143,7 +143,12 @@ void divide_by_alpha(zevImage& image)
 
 /// Copies the strip or tile with the corner (left, top), of one plane or of all channels, into the image.
 template <class Stored, class Sample>
-void read_piece(const Tiff_file& file, const Layout& layout, uint32_t left, uint32_t top, int plane, Stored* buffer,
+void read_piece(const Tiff_file& file,
+                const Layout& layout,
+                uint32_t left,
+                uint32_t top,
+                int plane,
+                Stored* buffer,
                 zevImage_builder<Sample>& image)
 {
     file.check(0 < (layout.tiled ? TIFFReadTile(file, buffer, left, top, 0, plane)

@@ -8,15 +8,18 @@ namespace {
 /// Spreads its power evenly over each object that has the material.
 class Area_light final : public zevArea_emitter {
 public:
-    ZEV_PARAMETERS(Area_light, ZEV_LIGHT_COLOR, ZEV_POWER, ZEV_LUMEN,
-                   (zevBoolean, front, "apply to front of geometry", true, "The front emits"),
-                   (zevBoolean, back, "apply to back of geometry", false, "The back emits"),
-                   (zevBoolean, seen_by_eye, "visible to the eye", true, "The camera sees it"),
-                   (zevBoolean, seen_in_reflections, "visible in reflections", true, "Shiny surfaces show it"),
-                   (zevBoolean, casts_shadows, "visible in shadows", true, "It blocks other light"),
-                   (zevBoolean, seen_in_caustics, "visible in caustics", false,
-                    "Shiny surfaces pass it on to matte ones"),
-                   ZEV_SAMPLES(samples))
+    ZEV_PARAMETERS(
+        Area_light,
+        ZEV_LIGHT_COLOR,
+        ZEV_POWER,
+        ZEV_LUMEN,
+        (zevBoolean, front, "apply to front of geometry", true, "The front emits"),
+        (zevBoolean, back, "apply to back of geometry", false, "The back emits"),
+        (zevBoolean, seen_by_eye, "visible to the eye", true, "The camera sees it"),
+        (zevBoolean, seen_in_reflections, "visible in reflections", true, "Shiny surfaces show it"),
+        (zevBoolean, casts_shadows, "visible in shadows", true, "It blocks other light"),
+        (zevBoolean, seen_in_caustics, "visible in caustics", false, "Shiny surfaces pass it on to matte ones"),
+        ZEV_SAMPLES(samples))
 
 private:
     Behaviour behaviour() const override

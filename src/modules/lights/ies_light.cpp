@@ -11,9 +11,11 @@ namespace {
 /// A lamp whose maker has measured it. Without a readable file it is dark.
 class Ies_light final : public Point_emitter {
 public:
-    ZEV_PARAMETERS(Ies_light, ZEV_LIGHT_COLOR, (const char*, file, "file", nullptr, "The lamp's IES file"),
-                   (float, multiplier, "multiplier", 1,
-                    "Factor for the file's values -spin,0,10,0.01- -limits,0,1e+09-"))
+    ZEV_PARAMETERS(
+        Ies_light,
+        ZEV_LIGHT_COLOR,
+        (const char*, file, "file", nullptr, "The lamp's IES file"),
+        (float, multiplier, "multiplier", 1, "Factor for the file's values -spin,0,10,0.01- -limits,0,1e+09-"))
 
     void init(zevScene&, const zevRay*) override
     {

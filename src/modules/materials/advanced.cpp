@@ -8,20 +8,22 @@ namespace {
 /// Plastic with every control. It also serves as a label, and as the opacity layer of a composite.
 class Advanced final : public zevSurface_shader {
 public:
-    ZEV_PARAMETERS(Advanced, (zevColor, diffuse, "diffuse", zevColor(0.5f), "Matte colour" ZEV_COLOR_SLOT),
-                   (float, alpha, "alpha", 0, "Receives the alpha of the matte colour's texture -noshow-"),
-                   (zevColor, specular, "specular", zevColor(0), "Tint of the reflection" ZEV_SPECULAR_SLOT),
-                   (zevColor, specular_transmission, "specular_transmission", zevColor(0),
-                    "Light that is seen through"),
-                   (zevColor, diffuse_transmission, "diffuse_transmission", zevColor(0), "Light that shines through"),
-                   (zevColor, ambient, "ambient", zevColor(0), "Light that the matte colour shows even in the dark"),
-                   ZEV_ROUGHNESS(0),
-                   (float, roughness_transmission, "roughness_transmission", 0,
-                    "Blur of the view through" ZEV_UNIT_RANGE),
-                   ZEV_IOR(1.5f), (zevBoolean, fresnel, "fresnel", true, "The reflection grows towards grazing angles"),
-                   ZEV_GLOSSY, ZEV_SAMPLES(glossy_samples),
-                   (zevBoolean, use_alpha, "use_diffuse_map_alpha", false, "The texture cuts the surface out"),
-                   (int, opacity_mode, "opacity_mode", 0, "By 1 its alpha, 2 its colour, 3 the inverse -spin,0,3,1-"))
+    ZEV_PARAMETERS(
+        Advanced,
+        (zevColor, diffuse, "diffuse", zevColor(0.5f), "Matte colour" ZEV_COLOR_SLOT),
+        (float, alpha, "alpha", 0, "Receives the alpha of the matte colour's texture -noshow-"),
+        (zevColor, specular, "specular", zevColor(0), "Tint of the reflection" ZEV_SPECULAR_SLOT),
+        (zevColor, specular_transmission, "specular_transmission", zevColor(0), "Light that is seen through"),
+        (zevColor, diffuse_transmission, "diffuse_transmission", zevColor(0), "Light that shines through"),
+        (zevColor, ambient, "ambient", zevColor(0), "Light that the matte colour shows even in the dark"),
+        ZEV_ROUGHNESS(0),
+        (float, roughness_transmission, "roughness_transmission", 0, "Blur of the view through" ZEV_UNIT_RANGE),
+        ZEV_IOR(1.5f),
+        (zevBoolean, fresnel, "fresnel", true, "The reflection grows towards grazing angles"),
+        ZEV_GLOSSY,
+        ZEV_SAMPLES(glossy_samples),
+        (zevBoolean, use_alpha, "use_diffuse_map_alpha", false, "The texture cuts the surface out"),
+        (int, opacity_mode, "opacity_mode", 0, "By 1 its alpha, 2 its colour, 3 the inverse -spin,0,3,1-"))
 
     int info(const zevRay* ray, zevShader_info kind, void* data) override
     {

@@ -7,15 +7,19 @@ namespace {
 /// Brushed or turned metal, whose reflections are drawn out across the grooves.
 class Anisotropic final : public zevSurface_shader {
 public:
-    ZEV_PARAMETERS(Anisotropic, (zevColor, diffuse, "diffuse", zevColor(0.5f), "Matte colour" ZEV_COLOR_SLOT),
-                   (zevColor, specular, "specular", zevColor(0.5f), "Colour of the metal" ZEV_SPECULAR_SLOT),
-                   (float, roughness_x, "roughness_x", 0.1f, "Blur along the direction" ZEV_UNIT_RANGE),
-                   (float, roughness_y, "roughness_y", 0.01f, "Blur across the direction" ZEV_UNIT_RANGE),
-                   (float, angle, "angle", 0, "Turns the direction, in degrees -spin,0,360,1-"),
-                   (int, mode, "mode", 0,
-                    "The direction runs 0 along the part's Y axis, 1 along u, 2 outward from the "
-                    "part's centre -spin,0,2,1-"),
-                   ZEV_SAMPLES(glossy_samples))
+    ZEV_PARAMETERS(
+        Anisotropic,
+        (zevColor, diffuse, "diffuse", zevColor(0.5f), "Matte colour" ZEV_COLOR_SLOT),
+        (zevColor, specular, "specular", zevColor(0.5f), "Colour of the metal" ZEV_SPECULAR_SLOT),
+        (float, roughness_x, "roughness_x", 0.1f, "Blur along the direction" ZEV_UNIT_RANGE),
+        (float, roughness_y, "roughness_y", 0.01f, "Blur across the direction" ZEV_UNIT_RANGE),
+        (float, angle, "angle", 0, "Turns the direction, in degrees -spin,0,360,1-"),
+        (int,
+         mode,
+         "mode",
+         0,
+         "The direction runs 0 along the part's Y axis, 1 along u, 2 outward from the part's centre -spin,0,2,1-"),
+        ZEV_SAMPLES(glossy_samples))
 
 private:
     enum Mode { Linear, ByTexture, Radial };

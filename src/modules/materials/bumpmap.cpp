@@ -7,7 +7,8 @@ namespace {
 /// Lets a texture tilt the normal before a material is evaluated.
 class Bumpmap final : public Wrapper {
 public:
-    ZEV_PARAMETERS(Bumpmap, (zevShader*, bumpmap, "bumpmap", nullptr, "The texture that tilts the normal"),
+    ZEV_PARAMETERS(Bumpmap,
+                   (zevShader*, bumpmap, "bumpmap", nullptr, "The texture that tilts the normal"),
                    (zevShader*, shader, "shader", nullptr, "The material"))
 
     void shade(void* result, zevRay& hit) const override

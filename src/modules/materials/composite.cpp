@@ -8,7 +8,8 @@ namespace {
 /// A material with labels on it, and with holes where an opacity layer says so.
 class Composite final : public Wrapper {
 public:
-    ZEV_PARAMETERS(Composite, (int, opacity_map, "opacity_map", 0, "1 when the first shader is the opacity layer"),
+    ZEV_PARAMETERS(Composite,
+                   (int, opacity_map, "opacity_map", 0, "1 when the first shader is the opacity layer"),
                    (zevArray<zevShader*>, shaders, "shaders", {}, "Opacity layer, labels from the top down, material"))
 
     void shade(void* result, zevRay& hit) const override

@@ -12,7 +12,10 @@ public:
                    (zevColor, transmission_out, "transmission_out", zevColor(1), "Colour of the outside"),
                    (float, ior_out, "ior_out", 1, "Index of refraction outside" ZEV_IOR_RANGE),
                    (float, thickness, "thickness", 1, "Depth at which the colours are reached" ZEV_LENGTH_RANGE),
-                   ZEV_ROUGHNESS(0), ZEV_SAMPLES(glossy_samples), ZEV_GLOSSY, ZEV_ABBE_NUMBER,
+                   ZEV_ROUGHNESS(0),
+                   ZEV_SAMPLES(glossy_samples),
+                   ZEV_GLOSSY,
+                   ZEV_ABBE_NUMBER,
                    ZEV_SAMPLES(dispersion_samples))
 
 private:

@@ -7,7 +7,8 @@ namespace {
 /// A surface that glows, such as a display or an indicator lamp.
 class Emissive final : public zevArea_emitter {
 public:
-    ZEV_PARAMETERS(Emissive, (zevColor, color, "color", zevColor(1), "Colour of the glow -kelvin-" ZEV_COLOR_SLOT),
+    ZEV_PARAMETERS(Emissive,
+                   (zevColor, color, "color", zevColor(1), "Colour of the glow -kelvin-" ZEV_COLOR_SLOT),
                    (float, alpha, "alpha", 1, "Receives the alpha of the colour's texture -noshow-"),
                    (float, intensity, "intensity", 1, "Radiance of white -spin,0,10,0.01- -limits,0,1e+09-"),
                    (zevBoolean, two_sided, "twosided", false, "The back glows too"),

@@ -5,9 +5,14 @@ namespace {
 
 class Gem final : public zevSurface_shader {
 public:
-    ZEV_PARAMETERS(Gem, (zevColor, color, "color", zevColor(1), "Colour of the stone" ZEV_COLOR_SLOT), ZEV_IOR(2.4f),
+    ZEV_PARAMETERS(Gem,
+                   (zevColor, color, "color", zevColor(1), "Colour of the stone" ZEV_COLOR_SLOT),
+                   ZEV_IOR(2.4f),
                    (float, transparency, "transparency", 1, "Depth at which the colour is reached" ZEV_LENGTH_RANGE),
-                   ZEV_ROUGHNESS(0), ZEV_SAMPLES(glossy_samples), ZEV_GLOSSY, ZEV_ABBE_NUMBER,
+                   ZEV_ROUGHNESS(0),
+                   ZEV_SAMPLES(glossy_samples),
+                   ZEV_GLOSSY,
+                   ZEV_ABBE_NUMBER,
                    ZEV_SAMPLES(dispersion_samples),
                    (zevBoolean, solid, "solid", false, "Hides what reaches into the stone, such as its setting"))
 

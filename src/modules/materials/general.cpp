@@ -7,10 +7,12 @@ namespace {
 /// The fewest parameters that span matte, glossy and clear.
 class General final : public zevSurface_shader {
 public:
-    ZEV_PARAMETERS(General, (zevColor, diffuse, "diffuse", zevColor(0.5f), "Matte colour" ZEV_COLOR_SLOT),
+    ZEV_PARAMETERS(General,
+                   (zevColor, diffuse, "diffuse", zevColor(0.5f), "Matte colour" ZEV_COLOR_SLOT),
                    (zevColor, specular, "specular", zevColor(0), "Tint of the reflection" ZEV_SPECULAR_SLOT),
                    (zevColor, transmission, "transmission", zevColor(0), "Light that is seen through"),
-                   ZEV_ROUGHNESS(0), ZEV_IOR(1.5f))
+                   ZEV_ROUGHNESS(0),
+                   ZEV_IOR(1.5f))
 
 private:
     static constexpr int samples = 8;

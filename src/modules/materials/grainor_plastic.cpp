@@ -6,8 +6,11 @@ namespace {
 /// Moulded plastic, whose grain comes from a bump texture.
 class Grainor_plastic final : public zevSurface_shader {
 public:
-    ZEV_PARAMETERS(Grainor_plastic, (zevColor, color, "color", zevColor(0.5f), "Colour of the plastic" ZEV_COLOR_SLOT),
-                   ZEV_ROUGHNESS(0), ZEV_IOR(1.5f), ZEV_SAMPLES(samples))
+    ZEV_PARAMETERS(Grainor_plastic,
+                   (zevColor, color, "color", zevColor(0.5f), "Colour of the plastic" ZEV_COLOR_SLOT),
+                   ZEV_ROUGHNESS(0),
+                   ZEV_IOR(1.5f),
+                   ZEV_SAMPLES(samples))
 
 private:
     void describe(zevSurface& surface) const override

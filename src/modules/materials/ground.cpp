@@ -9,10 +9,13 @@ namespace {
 /// An invisible floor that shows only the shadows and reflections of what stands on it.
 class Ground final : public zevShader_base {
 public:
-    ZEV_PARAMETERS(Ground, (zevColor, shadow_color, "shadow_color", zevColor(0), "Colour of full shadow"),
+    ZEV_PARAMETERS(Ground,
+                   (zevColor, shadow_color, "shadow_color", zevColor(0), "Colour of full shadow"),
                    (zevColor, specular, "specular", zevColor(0), "Tint of the reflection" ZEV_SPECULAR_SLOT),
-                   ZEV_ROUGHNESS(0), ZEV_SAMPLES(samples),
-                   (zevBoolean, clip, "clip", false, "Hides what lies below the ground"), ZEV_IOR(1.5f))
+                   ZEV_ROUGHNESS(0),
+                   ZEV_SAMPLES(samples),
+                   (zevBoolean, clip, "clip", false, "Hides what lies below the ground"),
+                   ZEV_IOR(1.5f))
 
     void shade(void* result, zevRay& hit) const override
     {

@@ -12,7 +12,8 @@ public:
                    (zevColor, color1, "color1", zevColor(0.3f, 0.15f, 0.08f), "Colour of the grains" ZEV_COLOR_SLOT),
                    (zevColor, color2, "color2", zevColor(0.2f, 0.1f, 0.05f), "Colour of the creases"),
                    (float, specularity, "specularity", 0.5f, "Strength of the sheen" ZEV_UNIT_RANGE),
-                   ZEV_ROUGHNESS(0.1f), ZEV_SAMPLES(glossy_samples),
+                   ZEV_ROUGHNESS(0.1f),
+                   ZEV_SAMPLES(glossy_samples),
                    (float, bumpiness, "bumpiness", 0.5f, "Depth of the creases -spin,0,2,0.01-"),
                    (float, scale, "scale", 1, "Size of the grain" ZEV_LENGTH_RANGE))
 

@@ -5,8 +5,11 @@ namespace {
 
 class Metal final : public zevSurface_shader {
 public:
-    ZEV_PARAMETERS(Metal, (zevColor, color, "color", zevColor(0.8f), "Reflectance when seen head-on" ZEV_COLOR_SLOT),
-                   ZEV_ROUGHNESS(0), ZEV_GLOSSY, ZEV_SAMPLES(glossy_samples))
+    ZEV_PARAMETERS(Metal,
+                   (zevColor, color, "color", zevColor(0.8f), "Reflectance when seen head-on" ZEV_COLOR_SLOT),
+                   ZEV_ROUGHNESS(0),
+                   ZEV_GLOSSY,
+                   ZEV_SAMPLES(glossy_samples))
 
 private:
     void describe(zevSurface& surface) const override

@@ -8,11 +8,15 @@ namespace {
 /// Pigment and metal flakes under a clear coat.
 class Metallic_paint final : public zevSurface_shader {
 public:
-    ZEV_PARAMETERS(Metallic_paint, (zevColor, base, "base", zevColor(0.5f), "Colour of the pigment" ZEV_COLOR_SLOT),
+    ZEV_PARAMETERS(Metallic_paint,
+                   (zevColor, base, "base", zevColor(0.5f), "Colour of the pigment" ZEV_COLOR_SLOT),
                    (zevColor, metal, "metal", zevColor(0.8f), "Colour of the flakes" ZEV_SPECULAR_SLOT),
                    (float, metal_coverage, "metal_coverage", 0.5f, "Share that the flakes cover" ZEV_UNIT_RANGE),
                    (float, metal_roughness, "metal_roughness", 0.1f, "Spread of the flakes' sheen" ZEV_UNIT_RANGE),
-                   ZEV_SAMPLES(metal_samples), ZEV_ROUGHNESS(0), ZEV_GLOSSY, ZEV_IOR(1.5f),
+                   ZEV_SAMPLES(metal_samples),
+                   ZEV_ROUGHNESS(0),
+                   ZEV_GLOSSY,
+                   ZEV_IOR(1.5f),
                    (float, flake_size, "metal_flake_size", 0, "0 makes the flakes too fine to see" ZEV_LENGTH_RANGE),
                    (float, flake_visibility, "metal_flake_visibility", 0, "How much they sparkle" ZEV_UNIT_RANGE))
 

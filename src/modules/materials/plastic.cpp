@@ -6,13 +6,17 @@ namespace {
 
 class Plastic final : public zevSurface_shader {
 public:
-    ZEV_PARAMETERS(Plastic, (zevColor, diffuse, "diffuse", zevColor(0.5f), "Colour of the plastic" ZEV_COLOR_SLOT),
-                   (zevColor, specular, "specular", zevColor(1), "Tint of the reflection" ZEV_SPECULAR_SLOT),
-                   ZEV_ROUGHNESS(0), ZEV_SAMPLES(glossy_samples), ZEV_GLOSSY,
-                   (zevColor, diffuse_transmission, "diffuse_transmission", zevColor(0), "Light that shines through"),
-                   (zevColor, specular_transmission, "specular_transmission", zevColor(0),
-                    "Light that is seen through"),
-                   ZEV_IOR(1.5f), (zevBoolean, fresnel, "fresnel", true, "The reflection grows towards grazing angles"))
+    ZEV_PARAMETERS(
+        Plastic,
+        (zevColor, diffuse, "diffuse", zevColor(0.5f), "Colour of the plastic" ZEV_COLOR_SLOT),
+        (zevColor, specular, "specular", zevColor(1), "Tint of the reflection" ZEV_SPECULAR_SLOT),
+        ZEV_ROUGHNESS(0),
+        ZEV_SAMPLES(glossy_samples),
+        ZEV_GLOSSY,
+        (zevColor, diffuse_transmission, "diffuse_transmission", zevColor(0), "Light that shines through"),
+        (zevColor, specular_transmission, "specular_transmission", zevColor(0), "Light that is seen through"),
+        ZEV_IOR(1.5f),
+        (zevBoolean, fresnel, "fresnel", true, "The reflection grows towards grazing angles"))
 
 private:
     bool is_transparent() const override { return may_have_colour(specular_transmission); }

@@ -6,7 +6,8 @@ namespace {
 /// A film whose two faces are so close that their reflections interfere, as in a soap bubble.
 class Thin_film final : public zevSurface_shader {
 public:
-    ZEV_PARAMETERS(Thin_film, ZEV_IOR(1.33f),
+    ZEV_PARAMETERS(Thin_film,
+                   ZEV_IOR(1.33f),
                    (float, thickness, "thickness", 400, "In nanometres -spin,0,2000,1- -limits,0,5000-"))
 
 private:

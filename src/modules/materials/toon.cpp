@@ -8,18 +8,19 @@ namespace {
 /// Flat colour with drawn contours, as in a technical illustration.
 class Toon final : public zevShader_base {
 public:
-    ZEV_PARAMETERS(Toon, (zevColor, color, "color", zevColor(0.8f), "Colour of the fill" ZEV_COLOR_SLOT),
-                   (zevColor, contour_color, "contour color", zevColor(0), "Colour of the lines"),
-                   (float, contour_angle, "contour angle", 30,
-                    "Flatter edges are not drawn -spin,0,180,1- -limits,0,180-"),
-                   (float, contour_width, "contour width", 1, "Width of the lines" ZEV_LENGTH_RANGE),
-                   (int, contour_quality, "contour quality", 1, "Makes wide lines more even -spin,1,8,1-"),
-                   (zevBoolean, width_in_pixels, "contour width is in pixels", true, "Otherwise it is in scene units"),
-                   (zevBoolean, outline, "outline contour", true, "Draws the outline"),
-                   (zevBoolean, interior_edges, "interior edge contour", true, "Draws creases and edges"),
-                   (zevBoolean, material_borders, "material contour", true, "Draws the borders with other materials"),
-                   (zevBoolean, environment_shadows, "environment shadows", false, "The environment casts shadows too"),
-                   (float, shadow_multiplier, "shadow multiplier", 1, "Strength of the shadows -spin,0,2,0.01-"))
+    ZEV_PARAMETERS(
+        Toon,
+        (zevColor, color, "color", zevColor(0.8f), "Colour of the fill" ZEV_COLOR_SLOT),
+        (zevColor, contour_color, "contour color", zevColor(0), "Colour of the lines"),
+        (float, contour_angle, "contour angle", 30, "Flatter edges are not drawn -spin,0,180,1- -limits,0,180-"),
+        (float, contour_width, "contour width", 1, "Width of the lines" ZEV_LENGTH_RANGE),
+        (int, contour_quality, "contour quality", 1, "Makes wide lines more even -spin,1,8,1-"),
+        (zevBoolean, width_in_pixels, "contour width is in pixels", true, "Otherwise it is in scene units"),
+        (zevBoolean, outline, "outline contour", true, "Draws the outline"),
+        (zevBoolean, interior_edges, "interior edge contour", true, "Draws creases and edges"),
+        (zevBoolean, material_borders, "material contour", true, "Draws the borders with other materials"),
+        (zevBoolean, environment_shadows, "environment shadows", false, "The environment casts shadows too"),
+        (float, shadow_multiplier, "shadow multiplier", 1, "Strength of the shadows -spin,0,2,0.01-"))
 
     void shade(void* result, zevRay& hit) const override
     {

@@ -7,7 +7,8 @@ namespace {
 /// Cloth with a pile, whose tips catch the light along the outline.
 class Velvet final : public zevSurface_shader {
 public:
-    ZEV_PARAMETERS(Velvet, (zevColor, diffuse, "diffuse", zevColor(0.5f), "Colour of the cloth" ZEV_COLOR_SLOT),
+    ZEV_PARAMETERS(Velvet,
+                   (zevColor, diffuse, "diffuse", zevColor(0.5f), "Colour of the cloth" ZEV_COLOR_SLOT),
                    (zevColor, sheen, "sheen", zevColor(0.5f), "Colour of the fibres' tips" ZEV_SPECULAR_SLOT),
                    (float, roughness, "roughness", 0.1f, "Spread of the light that is thrown back" ZEV_UNIT_RANGE),
                    (float, backscatter, "backscatter", 0.1f, "Share that is thrown back" ZEV_UNIT_RANGE),

@@ -6,11 +6,11 @@ namespace {
 /// A pane so thin that it reflects and tints without bending the view.
 class Window_glass final : public zevSurface_shader {
 public:
-    ZEV_PARAMETERS(Window_glass,
-                   (zevColor, transmission, "transmission", zevColor(1),
-                    "Colour seen through one surface" ZEV_COLOR_SLOT),
-                   ZEV_IOR(1.5f),
-                   (zevBoolean, two_sided, "two sided", false, "One surface reflects for both faces of the pane"))
+    ZEV_PARAMETERS(
+        Window_glass,
+        (zevColor, transmission, "transmission", zevColor(1), "Colour seen through one surface" ZEV_COLOR_SLOT),
+        ZEV_IOR(1.5f),
+        (zevBoolean, two_sided, "two sided", false, "One surface reflects for both faces of the pane"))
 
 private:
     bool is_transparent() const override { return true; }

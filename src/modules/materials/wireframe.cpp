@@ -7,7 +7,8 @@ namespace {
 /// Draws the edges of the triangles.
 class Wireframe final : public zevSurface_shader {
 public:
-    ZEV_PARAMETERS(Wireframe, (zevColor, wire_color, "wire_color", zevColor(0), "Colour of the edges"),
+    ZEV_PARAMETERS(Wireframe,
+                   (zevColor, wire_color, "wire_color", zevColor(0), "Colour of the edges"),
                    (float, width, "width", 1, "Width of the edges, in pixels" ZEV_LENGTH_RANGE),
                    (zevColor, base_color, "base_color", zevColor(0.8f), "Colour of the faces" ZEV_COLOR_SLOT),
                    (zevColor, base_transmission, "base_transmission", zevColor(0), "Light that is seen through them"),

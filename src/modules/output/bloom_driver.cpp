@@ -13,7 +13,8 @@ class Bloom_driver final : public zevOutput_driver {
 public:
     static constexpr uint16_t installer_flags = zevInstaller::FirstOutput;
 
-    ZEV_PARAMETERS(Bloom_driver, (float, radius, "radius", 4, "Reach of the glow, in pixels"),
+    ZEV_PARAMETERS(Bloom_driver,
+                   (float, radius, "radius", 4, "Reach of the glow, in pixels"),
                    (float, intensity, "intensity", 0.5f, "Strength of the glow"),
                    (float, vignetting_intensity, "vignetting_intensity", 0, "How much the corners are darkened"))
 

@@ -25,8 +25,8 @@ uint8_t to_byte(float fraction)
 
 } // namespace
 
-bool zevFile_driver::init(zevScene& scene, int width, int height, const char* file, int first_element, float gamma,
-                          int elements)
+bool zevFile_driver::init(
+    zevScene& scene, int width, int height, const char* file, int first_element, float gamma, int elements)
 {
     file_ = file;
     elements_ = element_string_of(scene, this);

@@ -9,8 +9,8 @@
 /// Gathers an image and writes it, completely or not at all, when it is saved. A format only encodes.
 class zevFile_driver : public zevOutput_driver {
 public:
-    bool init(zevScene& scene, int width, int height, const char* file, int first_element, float gamma,
-              int elements) override;
+    bool init(zevScene& scene, int width, int height, const char* file, int first_element, float gamma, int elements)
+        override;
     void output_block(const zevImage_block* block) override { frame_.put(*block); }
     bool save_images() override;
     void end(zevScene&) override { frame_.release(); }

@@ -12,8 +12,12 @@ namespace {
 
 class Texture_driver final : public zevOutput_driver {
 public:
-    ZEV_PARAMETERS(Texture_driver, (zevBoolean, temporary, "temporary", false,
-                                    "Keep the image after the output has ended only while it is in use"))
+    ZEV_PARAMETERS(Texture_driver,
+                   (zevBoolean,
+                    temporary,
+                    "temporary",
+                    false,
+                    "Keep the image after the output has ended only while it is in use"))
 
     bool init(zevScene& scene, int width, int height, const char* name, int first_element, float, int elements) override
     {

@@ -5,9 +5,10 @@ namespace {
 
 class Bump_texture : public Image_texture {
 public:
-    ZEV_MORE_PARAMETERS(Bump_texture, Image_texture,
-                        (float, bump_scale, "bump_scale", 1,
-                         "Height of the bumps; negative sinks them -spin,-5,5,0.01-"))
+    ZEV_MORE_PARAMETERS(
+        Bump_texture,
+        Image_texture,
+        (float, bump_scale, "bump_scale", 1, "Height of the bumps; negative sinks them -spin,-5,5,0.01-"))
 
     void shade(void* result, zevRay&) const override { zev_result(result) = {}; }
 

@@ -11,7 +11,8 @@ float from_srgb(float encoded)
 /// Pictures of bytes are taken to be sRGB, the others linear.
 class Colour_texture : public Image_texture {
 public:
-    ZEV_MORE_PARAMETERS(Colour_texture, Image_texture,
+    ZEV_MORE_PARAMETERS(Colour_texture,
+                        Image_texture,
                         (zevBoolean, two_sided, "two_sided", true, "Also shows on the side that faces away"),
                         (zevBoolean, modulate, "modulate", false, "Multiplies the picture by the default colour"),
                         (float, color_scale, "color_scale", 1, "Brightness -spin,0.01,5,0.01-"),
@@ -50,7 +51,8 @@ private:
 
 class Rgb_texture final : public Colour_texture {
 public:
-    ZEV_MORE_PARAMETERS(Rgb_texture, Colour_texture,
+    ZEV_MORE_PARAMETERS(Rgb_texture,
+                        Colour_texture,
                         (zevColor, default_color, "default_color", zevColor(0.5f), "Shows where the picture does not"))
 
     /// The default colour also shows through a picture's transparent parts.
@@ -65,7 +67,8 @@ class Rgba_texture final : public Colour_texture {
 public:
     static constexpr zevType return_type = zevCOLOR_RGBA;
 
-    ZEV_MORE_PARAMETERS(Rgba_texture, Colour_texture,
+    ZEV_MORE_PARAMETERS(Rgba_texture,
+                        Colour_texture,
                         (zevColor_rgba, default_color, "default_color", {}, "Shows where the picture does not"))
 
     void shade(void* result, zevRay& hit) const override

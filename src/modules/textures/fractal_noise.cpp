@@ -8,7 +8,9 @@ class Fractal_noise final : public Procedural_texture {
 public:
     Fractal_noise() : Procedural_texture(zevColor(0.8f), zevColor(0.05f)) {}
 
-    ZEV_MORE_PARAMETERS(Fractal_noise, Procedural_texture, (int, levels, "levels", 5, "Sizes of detail -spin,1,10,1-"),
+    ZEV_MORE_PARAMETERS(Fractal_noise,
+                        Procedural_texture,
+                        (int, levels, "levels", 5, "Sizes of detail -spin,1,10,1-"),
                         (float, fall_off, "fall-off", 0.6f, "Strength of each against the last -spin,0,1,0.01-"))
 
 private:

@@ -80,8 +80,8 @@ std::optional<zevImage_lookup> Image_texture::locate(const Projection& projectio
     return lookup;
 }
 
-Image_texture::Gradients Image_texture::gradients(const Projection& projection, const zevVectorf& normal,
-                                                  const zevOptions& options) const
+Image_texture::Gradients
+Image_texture::gradients(const Projection& projection, const zevVectorf& normal, const zevOptions& options) const
 {
     const zevFramef frame = zevFramef::around(normal);
     const auto [first, second] = projection.slopes(frame.u, frame.v);

@@ -11,7 +11,8 @@ class Image_texture : public zevShader_base {
     zevImage* image_ = nullptr;
 
 public:
-    ZEV_PARAMETERS(Image_texture, (const char*, texture, "texture", nullptr, "The picture's file"),
+    ZEV_PARAMETERS(Image_texture,
+                   (const char*, texture, "texture", nullptr, "The picture's file"),
                    (int, project, "project", int(Mapping::Box), "How the picture is laid on -spin,0,11,1-"),
                    (zevMatrix, placement, "transform_obj_to_uv", {}, "From the model to the projection"),
                    (float, scale_u, "scale_u", 1, "Width of one repeat; negative flips it -spin,0.0001,5,0.01-"),

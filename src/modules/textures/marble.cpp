@@ -8,11 +8,12 @@ class Marble final : public Procedural_texture {
 public:
     Marble() : Procedural_texture({0.85f, 0.84f, 0.81f}, {0.1f, 0.11f, 0.13f}) {}
 
-    ZEV_MORE_PARAMETERS(Marble, Procedural_texture,
-                        (float, vein_thickness, "vein_thickness", 0.1f,
-                         "Width of the veins -spin,0,1,0.01- -limits,0,1-"),
-                        (float, vein_noise, "vein_noise", 1, "How far the veins wander -spin,0,5,0.01-"),
-                        (float, vein_noise_scale, "vein_noise_scale", 1, "Size of their folds -spin,0.1,5,0.01-"))
+    ZEV_MORE_PARAMETERS(
+        Marble,
+        Procedural_texture,
+        (float, vein_thickness, "vein_thickness", 0.1f, "Width of the veins -spin,0,1,0.01- -limits,0,1-"),
+        (float, vein_noise, "vein_noise", 1, "How far the veins wander -spin,0,5,0.01-"),
+        (float, vein_noise_scale, "vein_noise_scale", 1, "Size of their folds -spin,0.1,5,0.01-"))
 
 private:
     float feature_size() const override { return 0.6f; }

@@ -8,7 +8,8 @@ class Noise final : public Procedural_texture {
 public:
     Noise() : Procedural_texture(zevColor(0.8f), zevColor(0.05f)) {}
 
-    ZEV_MORE_PARAMETERS(Noise, Procedural_texture,
+    ZEV_MORE_PARAMETERS(Noise,
+                        Procedural_texture,
                         (float, magnitude, "magnitude", 1, "Contrast of the blotches -spin,0,5,0.01-"))
 
 private:

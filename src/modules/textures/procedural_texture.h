@@ -7,7 +7,8 @@
 /// A pattern that fills space. As a colour it goes from `color2` at 0 to `color1` at 1; as a bump it is the height.
 class Procedural_texture : public zevShader_base {
 public:
-    ZEV_PARAMETERS(Procedural_texture, (zevColor, color1, "color1", zevColor(1), "Main colour -nobump-"),
+    ZEV_PARAMETERS(Procedural_texture,
+                   (zevColor, color1, "color1", zevColor(1), "Main colour -nobump-"),
                    (zevColor, color2, "color2", zevColor(0), "Colour of the pattern -nobump-"),
                    (zevMatrix, placement, "transform_obj_to_uv", {}, "From the model to the pattern"),
                    (float, scale, "scale", 1, "Size of the pattern -spin,0.01,10,0.01- -limits,1e-05,1e+09-"),

@@ -9,7 +9,8 @@ class Wood final : public Procedural_texture {
 public:
     Wood() : Procedural_texture({0.55f, 0.3f, 0.13f}, {0.17f, 0.065f, 0.025f}) {}
 
-    ZEV_MORE_PARAMETERS(Wood, Procedural_texture,
+    ZEV_MORE_PARAMETERS(Wood,
+                        Procedural_texture,
                         (float, ring_width, "ring_width", 1, "Growth of one year -spin,0.1,5,0.01-"),
                         (float, ring_noise, "ring_noise", 1, "How uneven the rings are -spin,0,5,0.01-"),
                         (float, axial_noise, "axial_noise", 1, "How much the trunk sways -spin,0,5,0.01-"),

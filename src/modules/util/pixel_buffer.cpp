@@ -25,10 +25,10 @@ zevColor flat_colour(const zevMaterial& material)
 /// Fills the channels of the clown and render-layer passes, after the primary ray has been traced.
 class Pixel_buffer final : public zevShader_base {
 public:
-    ZEV_PARAMETERS(Pixel_buffer,
-                   (const char*, clown_material, "clown_material", nullptr,
-                    "Three channels for a flat material colour"),
-                   (zevArray<const char*>, render_layers, "render_layers", {}, "Four channels for each layer, or none"))
+    ZEV_PARAMETERS(
+        Pixel_buffer,
+        (const char*, clown_material, "clown_material", nullptr, "Three channels for a flat material colour"),
+        (zevArray<const char*>, render_layers, "render_layers", {}, "Four channels for each layer, or none"))
 
     void init(zevScene&, const zevRay* ray) override
     {

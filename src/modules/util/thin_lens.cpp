@@ -11,7 +11,8 @@ constexpr float millimetres_in_metre = 1000;
 /// Depth of field: rays start all over the aperture and meet in the plane of focus.
 class Thin_lens final : public zevShader_base {
 public:
-    ZEV_PARAMETERS(Thin_lens, (float, focal_dist, "focal_dist", 5, "Distance of the sharp plane, in scene units"),
+    ZEV_PARAMETERS(Thin_lens,
+                   (float, focal_dist, "focal_dist", 5, "Distance of the sharp plane, in scene units"),
                    (float, focal_length, "focal_length", 0.035f, "Focal length in metres"),
                    (float, fstop, "fstop", 1.4f, "Focal length divided by the diameter of the aperture"),
                    (int, samples, "samples", 1, "Rays for each sample of the image"))
