@@ -53,6 +53,10 @@ float zevVisual_importance::importance(const zevRay& ray)
         return value.sum();
 
     const zevPhoton_map::Density density = map_.density(ray, ray.scene->options.global_photons.per_estimate);
+
+    // A record of no importance would reach into places that have some, and their light would be lost.
+    if (density.irradiance.is_black())
+        return 0;
     const float smallest = float(length(ray.hit_pos - context_.eye)) * context_.footprint_factor / context_.accuracy;
     cache_.insert(ray, density.irradiance, std::clamp(density.mean_length, smallest, context_.radius_ratio * smallest));
     return density.irradiance.sum();

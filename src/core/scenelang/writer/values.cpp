@@ -32,7 +32,7 @@ std::string numbers_text(zevType type, const void* value)
         if constexpr (std::is_integral_v<Number>)
             text += std::to_string(number);
         else
-            text += zev_format_number(number);
+            text += zev_format_exact(number);
     }
     return text;
 }

@@ -1,0 +1,148 @@
+#include "core/raytrace/globillum/globillum.h"
+#include "core/raytrace/photons/photon_octree.h"
+#include "core/scene/platform/text.h"
+#include "support/caustic_scene.h"
+#include "support/test_scene.h"
+
+#include <gmock/gmock.h>
+
+#include <random>
+#include <thread>
+
+namespace {
+
+/// The irradiance in the middle of the floor, by "globillum".
+float irradiance(TestScene& test, const std::string& options, const char* more_objects = "")
+{
+    EXPECT_TRUE(test.load(zev_format(R"(
+        image { resolution 24 24 samples 1 feature size 1 }
+        options { %s }
+        camera "Camera" { position 0 0 1.5 direction 0 0 -1 up 0 1 0 fov 14 }
+        group "All" { %s %s accel "auto2" })",
+                                     options.c_str(), lamp_beside_mirror, more_objects)));
+    return test.render("rgb").average().r * zevPI;
+}
+
+const std::string caustics = "caustics on photonmap on photonmap caustic 100000 photonmap caustic photons 200 ";
+
+TEST(PhotonIndex, FindsWhatBruteForceFinds)
+{
+    std::mt19937 random;
+    std::normal_distribution<float> normal;
+    const auto point = [&] { return zevVectorf(normal(random), normal(random) * 0.01f, normal(random)); };
+    std::vector<zevPhoton> photons(5000);
+    for (size_t i = 0; i < photons.size(); ++i)
+        photons[i].position = i < 100 ? zevVectorf(0.5f) : point();
+    zevPhoton_index index;
+    index.build(photons);
+
+    for (const float radius : {0.01f, 0.3f, 100.0f})
+        for (const size_t wanted : {1, 20, 6000}) {
+            const zevVectorf centre = point();
+            std::vector<float> expected, found;
+            for (const zevPhoton& photon : photons)
+                if (const float distance2 = length_squared(photon.position - centre); distance2 < square(radius))
+                    expected.push_back(distance2);
+            std::ranges::sort(expected);
+            expected.resize(std::min(expected.size(), wanted));
+
+            std::vector<zevFound_photon> room(wanted);
+            const zevNearest_photons nearest = index.locate(centre, square(radius), room);
+            std::ranges::transform(nearest.found, std::back_inserter(found), &zevFound_photon::distance2);
+            std::ranges::sort(found);
+            EXPECT_EQ(found, expected);
+            EXPECT_EQ(nearest.radius2, found.size() == wanted ? found.back() : square(radius));
+        }
+}
+
+TEST(PhotonOctree, ThreadsCannotOverfillIt)
+{
+    TestScene test(TestScene::Modules::None);
+    zevPhoton_octree octree;
+    octree.resize(1000);
+    zevRay landing = *test.ray();
+    landing.type = zevPHOTON_REFLECTED;
+    landing.direction = landing.shading_normal = landing.hit_pos = {0, 0, 1};
+
+    std::atomic<int> stored = 0;
+    std::vector<std::jthread> threads;
+    for (int thread = 0; thread < 4; ++thread)
+        threads.emplace_back([&] {
+            zevPhoton_path path;
+            for (int i = 0; i < 1000; ++i)
+                octree.store(landing, zevColor(1), path);
+            stored += path.count;
+        });
+    threads.clear();
+    EXPECT_EQ(stored, 1100);
+    EXPECT_EQ(octree.count(), 1100);
+}
+
+TEST(PhotonMaps, CausticOfAMirrorIsTheLightOfTheMirrorImage)
+{
+    for (const auto& [smooth, importance] : {std::pair{0, false}, {1, false}, {0, true}}) {
+        TestScene test;
+        test.options().photon_estimate_mode = smooth;
+        test.options().visual_importance = importance;
+        EXPECT_NEAR((irradiance(test, caustics) - light_of_lamp) / light_of_mirror_image, 1, 0.04);
+        EXPECT_TRUE(test.messages.saw("to get 100000 caustic photons"));
+        EXPECT_THAT(test.messages.problems(), testing::IsEmpty());
+    }
+}
+
+TEST(PhotonMaps, GlobalMapSuppliesTheBouncesBeyondTheFirst)
+{
+    // In a closed sphere of albedo 1/2, the light that arrives after bounces equals the direct light.
+    TestScene test(R"(
+        image { resolution 16 16 samples 1 }
+        options { ambient on ambient trace level 1 photonmap on photonmap trace level 20 photonmap global 50000 }
+        camera "Camera" { position 0 0 0 direction 0 0 -1 up 0 1 0 fov 10 }
+        light "Lamp" { material "Lamp" { surface "zev_point_light" { "power" 12.566371 } } }
+        object "Room" { geometry "sphere" {} material "Grey" { surface "zev_diffuse" { "diffuse" 0.5 0.5 0.5 } } })");
+    EXPECT_NEAR(test.render("rgb").average().r * zevPI / 0.5f, 2, 0.06);
+}
+
+TEST(PhotonMaps, FileStandsInForEmissionUnlessItIsCutOff)
+{
+    const TemporaryFolder folder;
+    const std::string options = caustics + "photonmap file \"" + (folder / "map") + '"';
+    const auto render = [&](bool expect_emission, const char* expected_message) {
+        TestScene test;
+        EXPECT_NEAR((irradiance(test, options) - light_of_lamp) / light_of_mirror_image, 1, 0.04);
+        EXPECT_EQ(test.messages.saw("photons from"), expect_emission);
+        EXPECT_TRUE(test.messages.saw(expected_message));
+    };
+    render(true, "Saving photon map with 100000 photons");
+    const std::string bytes = read_file(folder / "map");
+    EXPECT_EQ(bytes.size(), 8 + 3 * 4 + 100000 * 40);
+    EXPECT_EQ(bytes.substr(0, 16), std::string("PHOT\4\0\0\0\0\0\0\1\0\1\x86\xa1", 16));
+
+    render(false, "Loading photon map");
+    folder.write("map", bytes.substr(0, 1000));
+    render(true, "Photonmap file is truncated! (after caustics photons)");
+}
+
+TEST(PhotonMaps, LightThatStoresNothingIsGivenUp)
+{
+    TestScene test;
+    test.options().max_unstored_photons = 1000;
+    const char* shade = R"(object "Shade" { scale 0.1 0.1 0.1 translate 0 0 2 geometry "sphere" {} material "White" })";
+    EXPECT_EQ(irradiance(test, caustics, shade), 0);
+    EXPECT_TRUE(test.messages.saw("stored none! Stopping"));
+}
+
+TEST(DirectLightCache, GivesTheLightThatSamplingGives)
+{
+    const auto render = [](bool cached) {
+        TestScene test;
+        test.scene().illum_api =
+            test.scene().make_owned<zevGlobillum_api>(zevGlobillum_params{.direct_light_cache = cached});
+        const char* wall = R"(object "Wall" { translate -1.7 0 0.6 geometry "sphere" {} material "White" })";
+        return irradiance(test, "ambient on ambient trace level 1", wall);
+    };
+    const float sampled = render(false), cached = render(true);
+    EXPECT_GT(sampled, light_of_lamp);
+    EXPECT_NEAR(cached / sampled, 1, 0.01);
+}
+
+} // namespace
