@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <limits>
 
 using namespace scenelang;
 
@@ -20,6 +21,16 @@ T load(const void* value)
     return *static_cast<const T*>(value);
 }
 
+/// With six digits, or as many more as the reader needs to arrive at the same single-precision number.
+std::string number_text(float number)
+{
+    constexpr int usual_digits = 6, enough_digits = std::numeric_limits<float>::max_digits10;
+    for (int digits = usual_digits; digits < enough_digits; ++digits)
+        if (std::string text = zev_format_number(number, digits); zev_parse_number<float>(text) == number)
+            return text;
+    return zev_format_number(number, enough_digits);
+}
+
 /// The numbers of a value of the type, with blanks between them.
 template <class Number>
 std::string numbers_text(zevType type, const void* value)
@@ -32,7 +43,7 @@ std::string numbers_text(zevType type, const void* value)
         if constexpr (std::is_integral_v<Number>)
             text += std::to_string(number);
         else
-            text += zev_format_exact(number);
+            text += number_text(float(number));
     }
     return text;
 }
