@@ -352,6 +352,9 @@ bool zevRT_render_animation(zevRT_state& state, zevRay& ray)
 
     zevOptions& options = state.scene.options;
     options.animation_time_step = step;
+
+    // A job has declared its outputs once for all frames.
+    const bool was_numbering = std::exchange(options.output_numbering, settings.render_in_background);
     move_to_time(state, ray, 0);
 
     Outcome outcome = Outcome::Finished;
@@ -365,6 +368,7 @@ bool zevRT_render_animation(zevRT_state& state, zevRay& ray)
         const Place place{.animation = true, .first = frame == first, .last = frame == last};
         outcome = Frame_render(state, ray, path, zev_format_frame_name(title, frame), place).run();
     }
+    options.output_numbering = was_numbering;
     move_to_time(state, ray, settings.animation_begin_time);
     return outcome == Outcome::Finished;
 }
