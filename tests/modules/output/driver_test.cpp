@@ -58,7 +58,7 @@ protected:
     Picture read_back(const char* file)
     {
         const std::string listing = test.folder / "listing";
-        const std::string command = zev_format("/usr/bin/python3 '%s/tests/modules/output/read_picture.py' '%s' > '%s'",
+        const std::string command = zev_format("/usr/bin/python3 '%s/tests/support/read_picture.py' '%s' > '%s'",
                                                LUMETRA_SOURCE_DIR, (test.folder / file).c_str(), listing.c_str());
         EXPECT_EQ(std::system(command.c_str()), 0);
         std::ifstream text(listing);

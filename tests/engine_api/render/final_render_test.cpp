@@ -1,0 +1,172 @@
+#include "support/message_recorder.h"
+#include "support/picture_file.h"
+#include "support/test_session.h"
+
+#include <gmock/gmock.h>
+
+#include <chrono>
+#include <thread>
+
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+
+namespace {
+
+/// In a picture of 80 by 60 pixels, the middles of the squares.
+constexpr int left_x = 24, right_x = 56, middle_y = 30;
+
+class FinalRender : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        SceneText scene;
+        scene.settings = R"("render_layers" [ 11, 0, 12, 2 ], "render_layer_names" [ "", "unused", "a/b" ],)";
+        ASSERT_TRUE(session.start(scene));
+        job.render_folder = session.folder.path();
+        job.render_filename = "car.jpg";
+        job.render_width = 80;
+        job.render_height = 60;
+        job.no_wait = true;
+    }
+
+    void ask_for_passes()
+    {
+        job.render_depth = job.render_normals = job.render_clown = job.render_render_layers = true;
+    }
+    bool exists(const std::string& name) const { return std::filesystem::exists(session.folder / name); }
+    PictureFile picture(const char* name) const { return PictureFile(session.folder / name); }
+
+    MessageRecorder messages;
+    TestSession session;
+    zevRT_output_settings job;
+};
+
+} // namespace
+
+TEST_F(FinalRender, WritesEveryPassWithBothRenderers)
+{
+    ask_for_passes();
+    for (const bool progressive : {false, true}) {
+        SCOPED_TRACE(progressive);
+        job.use_realtime_renderer = progressive;
+        job.max_frames = 16;
+        ASSERT_TRUE(session->render_image(job));
+
+        const PictureFile image = picture("car.jpg");
+        ASSERT_EQ(std::pair(image.width, image.height), std::pair(80, 60));
+        EXPECT_NEAR(image.value(left_x, middle_y, 0), 1, 0.1);
+        EXPECT_NEAR(image.value(left_x, middle_y, 1), 0, 0.1);
+        EXPECT_NEAR(picture("car_depth.exr").value(left_x, middle_y), std::hypot(5, 2), 0.05);
+        EXPECT_NEAR(picture("car_normals.exr").value(left_x, middle_y, 2), 1, 1e-3);
+
+        const PictureFile clown = picture("car_clown.png");
+        EXPECT_EQ(clown.value(left_x, middle_y), clown.value(left_x + 3, middle_y + 3));
+        EXPECT_NE(clown.value(left_x, middle_y), clown.value(right_x, middle_y));
+
+        const PictureFile first = picture("car_layer0.png"), third = picture("car_a_b.png");
+        EXPECT_EQ(std::pair(first.value(left_x, middle_y, 3), first.value(right_x, middle_y, 3)), std::pair(1.f, 0.f));
+        EXPECT_NEAR(third.value(right_x, middle_y, 1), 1, 0.1);
+        EXPECT_FALSE(exists("car_unused.png"));
+    }
+}
+
+TEST_F(FinalRender, AnAnimationGivesEveryFrameAndTheViewResumes)
+{
+    const zevRT_float_frame before = session.view_after();
+    job.animation_rendering = true;
+    job.animation_filenames = "%s.%d.jpg";
+    job.render_samples = 1;
+    ASSERT_TRUE(session->render_image(job));
+    for (int frame = 0; frame <= 11; ++frame)
+        EXPECT_EQ(exists("%s." + std::to_string(frame) + ".jpg"), frame <= 10) << frame;
+
+    const zevRT_float_frame after = session.view_after();
+    ASSERT_EQ(std::pair(after.width, after.height), std::pair(64, 48));
+    EXPECT_TRUE(std::equal(after.pixels.get(), after.pixels.get() + after.size(), before.pixels.get()));
+}
+
+TEST_F(FinalRender, KeepsToATimeLimitAlsoInTiles)
+{
+    job.use_realtime_renderer = true;
+    job.max_render_time = 0.5f;
+    job.render_output_type = zevRT_OUTPUT_PNG;
+    job.render_filename = "timed.png";
+    job.render_height = 16;
+    for (const int width : {80, 10001}) {
+        job.render_width = width;
+        const Clock::time_point start = Clock::now();
+        ASSERT_TRUE(session->render_image(job));
+        EXPECT_GE(Clock::now() - start, 500ms);
+        EXPECT_LT(Clock::now() - start, 30s);
+
+        const PictureFile image = picture("timed.png");
+        EXPECT_NEAR(image.value(0, 0), 1, 0.01);
+        EXPECT_NEAR(image.value(width - 1, 15), 1, 0.01);
+    }
+}
+
+TEST_F(FinalRender, AFileThatCannotBeWrittenIsAFailure)
+{
+    job.render_folder = session.folder / "missing";
+    EXPECT_FALSE(session->render_image(job));
+    EXPECT_EQ(session.view_after().width, 64);
+}
+
+TEST_F(FinalRender, TheBackgroundProcessGivesTheSameImageAndRemovesItsScene)
+{
+    ask_for_passes();
+    job.render_output_type = zevRT_OUTPUT_EXR;
+    job.render_filename = "here.exr";
+    ASSERT_TRUE(session->render_image(job));
+
+    session.paths.applicationFolder = LUMETRA_BIN_DIR;
+    session.paths.executableName = "lumetra4";
+    unsetenv("DISPLAY");
+    unsetenv("WAYLAND_DISPLAY");
+    job.render_filename = "there.exr";
+    job.render_in_background = true;
+    ASSERT_TRUE(session->render_image(job) && session->wait_for_commands());
+    ASSERT_FALSE(session->last_write_failed());
+    for (const auto deadline = Clock::now() + 60s; exists("there.exr.job.zsn"); std::this_thread::sleep_for(20ms))
+        ASSERT_LT(Clock::now(), deadline);
+
+    EXPECT_THAT(picture("there.exr").values, testing::Pointwise(testing::FloatNear(0.02f), picture("here.exr").values));
+    EXPECT_EQ(picture("there_clown.png").values, picture("here_clown.png").values);
+    EXPECT_TRUE(exists("there_a_b.png"));
+}
+
+TEST_F(FinalRender, AHandOverThatFailsSaysSo)
+{
+    const auto handed_over = [&] {
+        return session->render_image(job) && session->wait_for_commands() && !session->last_write_failed();
+    };
+    session.paths.executableName = "no such program";
+    job.render_in_background = true;
+    EXPECT_FALSE(handed_over());
+    EXPECT_TRUE(messages.saw("Failed starting new Lumetra process"));
+
+    job.render_in_background = false;
+    job.add_to_queue = true;
+    job.job_filename = session.folder / "queued.zsn";
+    EXPECT_TRUE(handed_over());
+    EXPECT_EQ(read_file(session.folder / "q.ext"), "name: " + job.job_filename + "\n");
+    EXPECT_THAT(read_file(job.job_filename), testing::EndsWith("// End Lumetra\n"));
+
+    session.paths.zsnFilesFolder = session.folder / "missing";
+    EXPECT_FALSE(handed_over());
+}
+
+TEST_F(FinalRender, AJobRendersTheFramesOfAnAnimationInBatchMode)
+{
+    job.animation_rendering = job.render_depth = job.add_to_queue = true;
+    job.animation_first_frame = 2;
+    job.animation_last_frame = 3;
+    job.job_filename = session.folder / "queued.zsn";
+    ASSERT_TRUE(session->render_image(job) && session->wait_for_commands());
+
+    TestSession batch(2, true);
+    ASSERT_TRUE(batch.open(read_file(job.job_filename)) && batch->start());
+    EXPECT_FALSE(exists("frame.1.jpg") || exists("frame.4.jpg"));
+    EXPECT_TRUE(exists("frame.2.jpg") && exists("frame.2_depth.exr"));
+    EXPECT_NEAR(picture("frame.3.jpg").value(right_x, middle_y, 0), 0, 0.1);
+}
