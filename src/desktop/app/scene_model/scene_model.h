@@ -1,0 +1,248 @@
+#pragma once
+
+#include "desktop/app/scene_model/node.h"
+
+#include <QHash>
+#include <QObject>
+#include <QStringList>
+
+class LumContext;
+class zevRT_api;
+class zevScene;
+struct LumCameraRecord;
+struct LumTransform;
+struct zevRT_output_settings;
+struct zevRT_pick;
+
+/// The application's model of the loaded scene: the tree of nodes, the cameras, and the edits that span them. It knows
+/// no window; views and the other contexts follow its signals. For the GUI thread only.
+class LumSceneModel : public QObject {
+    Q_OBJECT
+
+public:
+    enum NodeState { Deleted = 6, Undeleted = 7, Hidden = 8, Shown = 9 };
+
+    explicit LumSceneModel(LumContext* owner);
+    ~LumSceneModel() override;
+
+    void setRenderApi(zevRT_api* api) { api_ = api; }
+    zevRT_api* renderApi() const { return api_; }
+
+    // The tree
+
+    /// Mirrors the renderer's scene anew. All nodes end, and with them the selection and the undo history.
+    void rebuild();
+
+    /// Must come before the renderer's scene ends.
+    void clearNodes();
+
+    /// Null until the first rebuild.
+    LumNode* root() const { return root_.get(); }
+    LumNode* nodeByObjectId(int objectId) const { return nodesByObjectId_.value(objectId); }
+    LumNode* nodeByItemId(int itemId) const { return nodesByItemId_.value(itemId); }
+
+    /// Hidden parts count, deleted ones do not.
+    unsigned triangleTotal() const { return triangleTotal_; }
+    int objectCount() const { return objectCount_; }
+    bool isEmpty() const { return triangleTotal_ == 0; }
+    void dump() const;
+
+    bool setAnimationTime(float seconds);
+    float animationTime() const { return animationTime_; }
+
+    /// Queues the save; false when the renderer stays busy. See `zevRT_api::last_write_failed` for the outcome.
+    bool saveScene(const QString& path);
+    bool render(const zevRT_output_settings& settings);
+
+    // Picking, at a pixel of the view. A part that an instance shows is picked as that instance.
+
+    LumNode* pickNode(int x, int y);
+    bool pickHit(int x, int y, zevRT_pick& pick);
+    bool pickAt(int x, int y, int& objectId, int& materialId, zevVector* point = nullptr);
+    void selectPartsWithMaterial(int materialId);
+    void selectModelOfPart(int objectId);
+
+    // Each of these is one undo step.
+    void hideSelection();
+    void deleteSelection();
+    void hidePart(int objectId);
+    void deletePart(int objectId);
+    void showAll();
+
+    // These two rebuild the tree.
+    void duplicateNodes(LumNodeList nodes, bool shareMaterials);
+    void addGroundPlane();
+
+    // Model sets: variants among the root's children, of which one is shown
+
+    std::set<QString> modelSetNames() const;
+    QString activeModelSet() const { return activeModelSet_; }
+    void setActiveModelSet(const QString& name);
+    void clearActiveModelSet() { setActiveModelSet({}); }
+
+    // Render layers
+
+    QStringList renderLayers() const;
+    void storeRenderLayers(const QStringList& names);
+
+    /// The new layer's index, or -1 when the name is taken.
+    int addRenderLayer(const QString& name);
+    bool renameRenderLayer(int index, const QString& name);
+    bool removeRenderLayer(int index);
+    bool isRenderLayerUsed(int index) const;
+
+    // Materials
+
+    int duplicateMaterial(int materialId, uint32_t where);
+
+    /// With `copy` a copy is assigned, and with `allSharing` to all parts that have this part's material.
+    /// Returns the part's node; null on failure.
+    LumNode* assignMaterial(int materialId, int objectId, bool copy, bool notify, bool recordUndo, bool allSharing);
+    LumNode* assignMaterialCopy(int materialId, int objectId, bool notify, bool recordUndo);
+    bool replaceMaterial(int oldId, int newId, bool recordUndo);
+    void reassignMaterials(int newId, const std::vector<int>& oldIds);
+    void collectUsedMaterialIds(std::set<int>& ids) const;
+    void partsWithMaterial(LumNodeList& parts, int materialId) const;
+    bool isMaterialNameUsed(const QString& name) const;
+    void collectUsedMaterialNames(QMultiMap<QString, QString>& partsByMaterial) const;
+
+    // Transforms. They act on a node's `transformTarget`, and refuse what would flatten it.
+    // The steps of a drag are `fast`; its last step is not.
+
+    zevVector nodeCenter(LumNode* node) const;
+    bool objectBounds(int objectId, zevBox& bounds) const;
+    LumTransform nodeTransform(LumNode* node) const;
+    bool setNodeTransform(LumNode* node, const LumTransform& transform);
+    void nodeMatrices(LumNode* node, zevMatrix& world, zevMatrix& local) const;
+    bool setNodeMatrices(LumNode* node, const zevMatrix& world, const zevMatrix& local);
+
+    /// Puts `matrix` before the node's own transformation.
+    bool transformNode(LumNode* node, const zevMatrix& matrix, bool fast);
+    void resetTransforms(const LumNodeList& nodes);
+
+    /// Moves the nodes together; false, and nothing moves, when they have no bounds.
+    bool alignNodes(const LumNodeList& nodes, bool onGround, bool center);
+
+    /// The model of an object is the instance that shows it, or else the object itself.
+    LumNode* modelNodeOfObject(int objectId) const;
+    bool modelBoundsOfObject(int objectId, zevBox& bounds) const;
+    bool modelMatrixOfObject(int objectId, zevMatrix& matrix) const;
+    bool setModelMatrixOfObject(int objectId, const zevMatrix& world);
+
+    /// With `aroundCurrent` the matrix acts in world space. A fast call is a preview, and leaves the node as it is.
+    bool transformObject(int objectId, const zevMatrix& matrix, bool aroundCurrent, bool fast);
+
+    // Animations. Those with one group identifier are edited together.
+
+    LumNodeList animationsInGroup(int groupId, bool withDeleted) const;
+    int freshAnimationGroupId() { return ++highestGroupId_; }
+    int animationNodeCount() const { return animationNodeCount_; }
+
+    bool copyAnimation(LumNode* node);
+    LumNode* copiedAnimation() const { return clipboard_; }
+    bool copiedAnimationKinds(bool& cameraKind, bool& partKind) const;
+    LumNode_animation* pasteAnimation(LumNode* target, bool link, bool keepName);
+
+    /// Both take the whole group of a linked animation along, and return the copies.
+    LumNodeList duplicateAnimations(const LumNodeList& nodes);
+    LumNodeList mirrorAnimations(const LumNodeList& nodes);
+
+    // Cameras
+
+    const std::vector<std::unique_ptr<LumNode>>& cameraNodes() const { return cameraNodes_; }
+    LumNode* activeCamera() const { return activeCamera_; }
+    LumNode* freeCameraNode() const;
+    void rebuildCameraList();
+
+    /// With `activate` the view also takes the camera's values.
+    void setActiveCamera(LumNode* node, bool activate);
+
+    /// Returns the view to the active camera's stored values.
+    void storeActiveCamera();
+
+    /// Stores the view under a name; null when the renderer refuses.
+    LumNode* addCamera(const QString& name);
+
+    /// A locked camera ignores it outside edit mode. In edit mode the named camera takes it as well.
+    void setActiveCameraRecord(const LumCameraRecord& record);
+    void setActiveCameraLocked(bool locked);
+    void setActiveCameraViewset(bool viewset);
+
+    bool cameraEditing() const { return cameraEditing_; }
+    void setCameraEditing(bool editing, bool notify);
+
+signals:
+    /// Whoever holds nodes lets go of them now.
+    void aboutToClear();
+    void rebuilt();
+
+    /// The last moment to give the renderer what belongs into the file.
+    void aboutToSave();
+
+    void nodeStateChanged(LumNode* node, LumSceneModel::NodeState state);
+    void nodeMaterialChanged(LumNode* node);
+    void nodeRenamed(LumNode* node);
+    void nodeMoved(LumNode* node);
+
+    /// A group or animation has joined the tree since it was built.
+    void nodeAdded(LumNode* node);
+
+    /// Nodes have been reset or aligned.
+    void nodesRepositioned();
+
+    // For the timeline
+    void animationEntered(LumNode_animation* node);
+    void animationLeft(LumNode_animation* node, bool notify);
+    void animationsMirrored();
+
+    // For the interactive camera
+    void cameraListChanged();
+    void activeCameraChanged(LumNode* node);
+    void cameraRequested(const QString& name);
+    void cameraLockRequested(bool locked);
+    void cameraEditingEnded();
+
+private:
+    friend class LumNode;
+
+    zevScene& scene() const;
+    void convertGeometry();
+    void installEditedHierarchy();
+
+    void duplicateGroup(zevGroup& group, bool shareMaterials);
+    void duplicatePart(zevGroup_item& item, bool shareMaterials);
+
+    void applyNodeTransform(LumNode& node, const zevMatrix& change, bool fast);
+    void followTransform(LumNode& node, const zevMatrix& worldChange, bool fast);
+    void resetNodeTransform(LumNode& node);
+
+    LumNodeList copyAnimations(const LumNodeList& nodes, bool mirror);
+
+    void createCameraNode(zevCamera& camera);
+    zevCamera* activeCoreCamera() const;
+    void leaveCameraEditing();
+
+    LumContext& owner_;
+    zevRT_api* api_ = nullptr;
+
+    std::unique_ptr<LumNode> root_;
+    QHash<int, LumNode*> nodesByObjectId_;
+    QHash<int, LumNode*> nodesByItemId_;
+    unsigned triangleTotal_ = 0;
+    int objectCount_ = 0;
+    bool rebuilding_ = false;
+    QString activeModelSet_;
+
+    float animationTime_ = 0;
+    int animationNodeCount_ = 0;
+    int highestGroupId_ = 0;
+    QHash<QString, int> animationsMadeByType_;
+    LumNode* clipboard_ = nullptr;
+
+    /// The cameras are not in the core's hierarchy, so their items are the model's.
+    std::vector<std::unique_ptr<zevGroup_item>> cameraItems_;
+    std::vector<std::unique_ptr<LumNode>> cameraNodes_;
+    LumNode* activeCamera_ = nullptr;
+    bool cameraEditing_ = false;
+    bool lockedBeforeEditing_ = false;
+};

@@ -1,0 +1,157 @@
+#pragma once
+
+#include "engine_api/records/camera_record.h"
+#include "engine_api/records/parameter_sets.h"
+#include "engine_api/records/settings.h"
+
+#include <QObject>
+#include <QSize>
+
+#include <deque>
+
+class LumContext;
+class LumNode;
+struct LumUndo_elem;
+
+/// A node's transformation as the user sees it. The smallest component of `scale` is 1 or -1.
+struct LumTransform {
+    zevVector scale{1, 1, 1};
+    zevVector rotation{0, 0, 0}; ///< degrees
+    zevVector translation{0, 0, 0};
+    float factor = 1;
+};
+
+/// The application's one undo history. An edit records the old value and then makes its change. There is no redo.
+/// For the GUI thread only.
+class LumUndo : public QObject {
+    Q_OBJECT
+
+public:
+    /// Each with the members of `LumUndo_elem` that it uses.
+    enum Type {
+        None = 0,
+        ResolutionChange = 1,      ///< size
+        SettingsChange = 2,        ///< settings, mask
+        NewEnvironment = 3,        ///< text
+        NewBackplate = 4,          ///< text
+        CameraChange = 5,          ///< camera
+        NodeDelete = 6,            ///< node
+        NodeUndelete = 7,          ///< node
+        NodeHide = 8,              ///< node
+        NodeShow = 9,              ///< node
+        MaterialChange = 10,       ///< material
+        MaterialEdit = 11,         ///< has a name, but is never recorded
+        ObjectMaterialAssign = 12, ///< objectId, materialId
+        MaterialLink = 13,         ///< has a name, but is never recorded
+        NodeMaterialAssign = 14,   ///< node, materialId
+        MoveNode = 15,             ///< node, worldMatrix, localMatrix
+        Reset = 16,                ///< node, worldMatrix, localMatrix
+        Rename = 17,               ///< node, text
+        MoveModel = 18,            ///< objectId, worldMatrix, localMatrix
+        PlaceModel = 19,           ///< objectId, worldMatrix
+        RenderLayerChange = 20,    ///< objectId, layer
+        EnvironmentRotation = 21,  ///< value: degrees
+        AddAnimation = 22,         ///< node
+        PasteAnimation = 23,       ///< node
+        AnimationParameters = 24,  ///< parameters
+        AnimationDuration = 25,    ///< animation, value: seconds
+        AnimationStart = 26,       ///< animation, value: seconds
+        Rotate = 27,               ///< node, transform
+        Translate = 28,            ///< node, transform
+        Scale = 29,                ///< node, transform
+        DepthOfField = 30,         ///< camera
+        NewGroup = 31,             ///< node
+        Reorganize = 32,           ///< node, parent, sibling: the previous one, null when it was first
+    };
+
+    /// Keeps a group open for as long as it lives.
+    class Group {
+    public:
+        explicit Group(LumUndo& undo) : undo_(undo) { undo_.beginGroup(); }
+        ~Group() { undo_.endGroup(); }
+        Q_DISABLE_COPY_MOVE(Group)
+
+    private:
+        LumUndo& undo_;
+    };
+
+    /// Beyond this many elements the oldest steps are dropped, each as a whole.
+    static constexpr size_t limit = 10001;
+
+    explicit LumUndo(LumContext* owner);
+    ~LumUndo() override;
+
+    /// The element to fill in at once, with `mask` or `node` already set. It is a throwaway during an undo, and when
+    /// the edit continues the newest one, which holds the older value.
+    LumUndo_elem* push(Type type, LumNode* node = nullptr);
+    LumUndo_elem* push(Type type, zevRT_settings_mask mask);
+
+    /// Restores the newest element and the rest of its group.
+    void undo();
+    bool redo() { return false; }
+
+    /// Restores one element, which need not be in the history.
+    void apply(LumUndo_elem& element);
+
+    /// Shows the node that was hidden last, and forgets that element.
+    void unhideLastHidden();
+
+    /// What is recorded between the outermost pair is one step.
+    void beginGroup();
+    void endGroup();
+    void clear();
+
+    bool applying() const { return applying_; }
+    size_t size() const;
+    Type topType() const;
+    QString topName() const;
+    static QString typeName(int type);
+
+    /// While set, `beginGroup` and `endGroup` leave the current group as it is.
+    bool groupLock = false;
+
+signals:
+    /// The renderer has been given the record; the interactive camera takes it over.
+    void cameraRestored(const LumCameraRecord& record);
+
+    /// The renderer has been given the parameters; whoever edits that material takes them over.
+    void materialRestored(const zevRT_shader_params_ptr& parameters);
+
+private:
+    LumUndo_elem* record(Type type, zevRT_settings_mask mask, LumNode* node);
+    void makeRoom();
+
+    LumContext& owner_;
+    std::deque<std::unique_ptr<LumUndo_elem>> history_;
+    std::unique_ptr<LumUndo_elem> scratch_;
+    bool applying_ = false;
+    int currentGroup_ = -1;
+    int nextGroup_ = 1;
+    int groupDepth_ = 0;
+};
+
+/// The state before one edit. `LumUndo::Type` says which members count.
+struct LumUndo_elem {
+    LumUndo::Type type = LumUndo::None;
+    int groupId = -1;
+
+    LumNode* node = nullptr;
+    LumNode* parent = nullptr;
+    LumNode* sibling = nullptr;
+    zevAnimation* animation = nullptr;
+    int objectId = -1;
+    int materialId = -1;
+    int layer = -1;
+    float value = 0;
+    QSize size;
+    QString text;
+
+    zevRT_settings settings;
+    zevRT_settings_mask mask = ZEVRT_SETTINGS_NONE;
+    LumCameraRecord camera;
+    zevMatrix worldMatrix;
+    zevMatrix localMatrix;
+    LumTransform transform;
+    zevRT_shader_params_ptr material;
+    std::unique_ptr<zevRT_object_params> parameters;
+};
