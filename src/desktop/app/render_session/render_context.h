@@ -1,0 +1,203 @@
+#pragma once
+
+#include "engine_api/api.h"
+
+#include <QObject>
+#include <QRect>
+#include <QTimer>
+
+#include <memory>
+
+class LumContext;
+class LumZsnLoaderThread;
+class VornMessages;
+
+/// Starts and stops the renderers, loads scenes into them, and says when to look for a new frame. Pages change the
+/// view's settings through it, so that the change can be undone and every page that shows the value follows.
+///
+/// A scene is opened by `shutdownRenderApi`, `resetFirstFrame`, `initRenderApi` and `loadScene`. For the GUI thread
+/// only, which must leave the renderer alone from `loadScene` until `activateWindow` or `waitForLoader`.
+class LumRenderContext : public QObject {
+    Q_OBJECT
+
+public:
+    explicit LumRenderContext(LumContext* owner);
+    ~LumRenderContext() override;
+
+    // The session
+
+    void setApplicationPath(const QString& path) { applicationPath_ = path; }
+
+    /// After a failure `api` is still there, for `shutdownRenderApi` to release.
+    bool initRenderApi();
+    void shutdownRenderApi();
+
+    /// Returns at once. When the start-up scene itself fails, the process ends.
+    void loadScene(const QString& file);
+    void waitForLoader();
+    bool isLoading() const { return loading_; }
+    void resetFirstFrame();
+    void reportApiError(int code);
+
+    /// From now on each scene sees the materials that have been read into the preview renderer.
+    void shareMaterialLibrary();
+
+    /// Polling slows down from `interval` milliseconds on, so every edit starts it anew.
+    void restartFramePolling(int interval, bool checkNow);
+    void setPaused(bool pause);
+    void setOpenGLPreviewActive(bool active) { openGLPreviewActive = active; }
+
+    /// The renderer of this process, also while `api` is that of a network session.
+    zevRT_api* localRenderApi() const { return localApi_.get(); }
+
+    // The environment and the backplate. An image that cannot be read gives false and changes nothing.
+
+    bool setBackplate(const QString& file);
+    void setBackplateVisible(bool visible);
+    bool setEnvironmentImage(const QString& file, bool reload);
+    float environmentBrightness() const;
+    void setEnvironmentBrightness(float brightness);
+    void setEnvironmentVisible(bool visible);
+
+    /// About the vertical axis, in degrees from 0 up to 360.
+    float environmentRotation() const;
+
+    /// Turns on from where the last call that was not `interactive` left it.
+    void setEnvironmentRotation(float degrees, bool interactive, bool notify);
+    void resetEnvironmentRotation();
+
+    // The view
+
+    void realtimeImageIntensity(float& gamma, float& brightness) const;
+    void setRealtimeImageIntensity(float gamma, float brightness);
+    bool sharpShadows() const;
+    void setSharpShadows(bool sharp);
+    bool flattenGround() const;
+    void setFlattenGround(bool flatten);
+    void toggleDetailedIndirectIllumination();
+
+    /// Swaps the costly settings for cheap ones, and back.
+    void setPerformanceMode(bool on);
+
+    /// Leaves the mode without restoring anything, for a new scene.
+    void resetPerformanceMode();
+    void setRealtimeResolution(int width, int height);
+    void setFastRealtimeUpdates(bool fast);
+    void setStereo(bool on, float eyeDistance);
+    void toggleStereo();
+
+    // Relays between pages
+
+    void notifyUpdateDisplay() { emit update_display(); }
+    void notifyEnvironmentSettingsUpdated() { emit environmentSettingsUpdated(); }
+    void notifyCausticsChanged(bool on) { emit causticsChanged(on); }
+    void notifyRegionRendering(bool on, const QRect& region) { emit regionRendering(on, region); }
+    void notifyRealtimeRegionChanged(const QRect& region) { emit realtimeRegionChanged(region); }
+    void notifyRayBounceUpdated(int bounces) { emit rayBounceUpdated(bounces, false); }
+    void notifyShadowQualityUpdated(float quality) { emit shadowQualityUpdated(quality); }
+
+    /// The renderer in use; null while there is none. Never keep the pointer: each scene has a new one.
+    zevRT_api* api = nullptr;
+
+    /// Renders material previews, and is paused otherwise.
+    std::unique_ptr<zevRT_api> previewApi;
+    zevRT_init_params initParams;
+
+    /// Those of the scene, for final renders; null while there is no renderer.
+    std::unique_ptr<zevRT_output_settings> outputSettings;
+
+    /// Of the last initialisation or load: a `zevRT_status`.
+    int lastResult = zevRT_OK;
+
+    /// From the command line; 0 for the configured number.
+    int threadCount = 0;
+    int realtimeWidth = 0;
+    int realtimeHeight = 0;
+
+    /// Until the main window sets it, `setRealtimeResolution` leaves the renderer at the scene's own size.
+    bool resolutionRequested = false;
+
+    bool apiUp = false;
+    bool sceneLoaded = false;
+    bool firstFrameEmitted = false;
+
+    /// As the user has asked; edits pause the renderer besides.
+    bool paused = false;
+    bool stereo = false;
+    bool performanceMode = false;
+    bool fastUpdates = false;
+    bool openGLPreviewActive = false;
+    bool networkSessionActive = false;
+
+public slots:
+    /// `networkApi` stays its maker's, who may destroy it once the session has ended.
+    void onNetworkRTSessionStarted(zevRT_api* networkApi);
+    void onNetworkRTSessionEnded();
+
+signals:
+    void rtApiChanged();
+    void check_for_new_frame(int interval);
+    void update_display();
+
+    /// A load has ended, well or badly: see `lastResult`.
+    void activateWindow();
+    void backplateChanged(const QString& file);
+    void backplateVisibilityChanged(bool visible);
+    void performanceModeChanged(bool on);
+    void environmentImageChanged(const QString& file);
+    void environmentImageBrightnessChanged(float brightness);
+    void environmentImageVisibilityChanged(bool visible);
+    void environmentRotationUpdated(float degrees);
+    void environmentSettingsUpdated();
+    void realtimeImageIntensityChanged(float gamma, float brightness);
+    void sharpShadowsChanged(bool sharp);
+    void flattenGroundChanged(bool flatten);
+    void detailedIndirectIlluminationChanged(bool detailed);
+    void causticsChanged(bool on);
+    void apiInitialized();
+
+    /// The renderer is about to stop: let go of everything that belongs to it.
+    void apiShutdown();
+
+    /// Once for each scene that has been loaded.
+    void firstFrameRendered();
+
+    /// `paused` has changed, either way.
+    void renderPaused();
+    void rayBounceUpdated(int bounces, bool byPerformanceMode);
+    void shadowQualityUpdated(float quality);
+    void regionRendering(bool on, const QRect& region);
+    void realtimeRegionChanged(const QRect& region);
+    void globalIlluminationChanged(bool on);
+
+private:
+    bool initMaterialPreviewApi();
+    void showPreviewEnvironment();
+    void refreshOutputSettings();
+    void zsn_loader_finished();
+    void handOverMaterialLibrary();
+    void onNewFrameTimeout();
+    void switchTo(zevRT_api* renderer);
+
+    zevRT_settings settings(zevRT_settings_mask mask) const;
+    void recordSettings(const zevRT_settings& old, zevRT_settings_mask mask);
+    template <class T>
+    void changeSetting(zevRT_settings_mask mask, T zevRT_settings::*member, T value, bool recordUnchanged = true);
+    void turnEnvironment(float degrees, bool interactive);
+    void sendStereo();
+    void sendEyeDistance(float distance);
+
+    LumContext* const owner_;
+    const std::unique_ptr<VornMessages> messages_;
+    std::unique_ptr<zevRT_api> localApi_;
+    const std::unique_ptr<LumZsnLoaderThread> loaderThread_;
+    QTimer pollTimer_;
+    QString applicationPath_;
+
+    /// What the performance mode has put aside or, while it is off, will bring in.
+    zevRT_settings swappedSettings_;
+    bool reportErrors_ = true;
+    bool loading_ = false;
+    bool materialLibraryShared_ = false;
+    bool localWasPaused_ = false;
+};
