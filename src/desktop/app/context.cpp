@@ -1,6 +1,9 @@
 #include "desktop/app/context.h"
 
 #include "desktop/app/input_context.h"
+#include "desktop/app/scene_model/scene_model.h"
+#include "desktop/app/scene_model/selection.h"
+#include "desktop/app/scene_model/undo.h"
 
 #include <QGuiApplication>
 #include <QProcess>
@@ -53,6 +56,9 @@ LumContext::LumContext()
 void LumContext::createServices()
 {
     create(inputContext);
+    create(selection);
+    create(undo, this);
+    create(sceneModel, this);
 }
 
 void LumContext::shutDown()

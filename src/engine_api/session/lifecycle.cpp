@@ -19,8 +19,6 @@ namespace {
 /// Far above the indices that render and photon threads take.
 constexpr int interface_thread = 1 << 20;
 
-constexpr const char* root_accelerator = "auto2";
-
 /// Older scenes ask for these; what they did is built in, or gone.
 constexpr const char* obsolete_modules[] = {"pelorin.so", "farglideshaders.so", "zevrtrt.so", "zevoutput_wx.so",
                                             "zevoutput_qt.so"};
@@ -201,12 +199,13 @@ void zevRT_local_api::add_accelerator()
 {
     zevScene& scene = state_->scene;
     zevGroup& root = *scene.root;
-    if (root.is_empty() || (root.accel && root.accel->name && root.accel->name == std::string_view(root_accelerator)))
+    if (root.is_empty() ||
+        (root.accel && root.accel->name && root.accel->name == std::string_view(zevRT_ROOT_ACCELERATOR)))
         return;
 
     zevScene_api& builder = *render_->get_scene_api();
     builder.set_api_flags(zevAPI_DETACHED);
-    const bool known = builder.begin_accel(root_accelerator);
+    const bool known = builder.begin_accel(zevRT_ROOT_ACCELERATOR);
     builder.end_accel();
     if (zevObject* accelerator = known ? builder.current_object() : nullptr) {
         root.set_accel(accelerator);

@@ -82,7 +82,6 @@ zevGroup::~zevGroup()
     delete own_item;
 }
 
-/// At the front when `after` is null.
 void zevGroup::insert(zevGroup_item* item, zevGroup_item* after)
 {
     item->next = std::exchange(after ? after->next : first_item, item);

@@ -76,6 +76,8 @@ void zev_group_items_destroy(zevGroup_item* first, zevScene* scene = nullptr);
 class zevGroup {
 public:
     enum Flag : uint32_t {
+        NoCollapse = 0x1, ///< keeps its row in the application's tree
+        Expanded = 0x2,
         Animated = 0x10,
         Updating = 0x20,
         AwaitsInput = 0x40,
@@ -102,6 +104,9 @@ public:
     zevGroup_item* add_group_item(zevGroup_item_type type);
     void add_group_item(zevGroup_item* item);
     void set_accel(zevObject* object);
+
+    /// At the front when `after` is null.
+    void insert(zevGroup_item* item, zevGroup_item* after);
 
     zevGroup* find_group(const char* name) const;
 
@@ -166,7 +171,6 @@ public:
     bool input_set = false;
 
 private:
-    void insert(zevGroup_item* item, zevGroup_item* after);
     void take_ownership(zevGroup_item& item);
     void unlink(zevGroup_item* item, zevGroup_item* previous);
     void retire(zevGroup_item* item);

@@ -232,6 +232,8 @@ private:
     void announceRemovedAnimation(bool dropTimeline);
 
     LumNode_animation* addAnimationNode(zevGroup_item& item);
+    template <class T>
+    void setAnimationMember(T zevAnimation::*member, T value);
     LumNode* animationHolder();
     zevGroup_item& attachAnimation(zevAnimation& added);
     LumNode_animation* finishAnimation(zevGroup_item& item);

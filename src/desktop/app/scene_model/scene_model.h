@@ -209,18 +209,21 @@ private:
     void convertGeometry();
     void installEditedHierarchy();
 
-    void duplicateGroup(zevGroup& group, bool shareMaterials);
-    void duplicatePart(zevGroup_item& item, bool shareMaterials);
+    void announceAddition();
 
     void applyNodeTransform(LumNode& node, const zevMatrix& change, bool fast);
     void followTransform(LumNode& node, const zevMatrix& worldChange, bool fast);
     void resetNodeTransform(LumNode& node);
 
+    void announceAnimations(LumNode& subtree);
     LumNodeList copyAnimations(const LumNodeList& nodes, bool mirror);
 
     void createCameraNode(zevCamera& camera);
     zevCamera* activeCoreCamera() const;
     void leaveCameraEditing();
+    void requestCameraLock(bool locked);
+    void retireCameraNode(std::unique_ptr<LumNode> node);
+    void withdrawAnimations(LumNode& camera);
 
     LumContext& owner_;
     zevRT_api* api_ = nullptr;
@@ -230,7 +233,6 @@ private:
     QHash<int, LumNode*> nodesByItemId_;
     unsigned triangleTotal_ = 0;
     int objectCount_ = 0;
-    bool rebuilding_ = false;
     QString activeModelSet_;
 
     float animationTime_ = 0;
@@ -239,9 +241,8 @@ private:
     QHash<QString, int> animationsMadeByType_;
     LumNode* clipboard_ = nullptr;
 
-    /// The cameras are not in the core's hierarchy, so their items are the model's.
-    std::vector<std::unique_ptr<zevGroup_item>> cameraItems_;
     std::vector<std::unique_ptr<LumNode>> cameraNodes_;
+    std::vector<std::unique_ptr<LumNode>> retiredCameraNodes_;
     LumNode* activeCamera_ = nullptr;
     bool cameraEditing_ = false;
     bool lockedBeforeEditing_ = false;

@@ -120,6 +120,8 @@ signals:
 private:
     LumUndo_elem* record(Type type, zevRT_settings_mask mask, LumNode* node);
     void makeRoom();
+    void restore(LumUndo_elem& element);
+    void announceMaterials();
 
     LumContext& owner_;
     std::deque<std::unique_ptr<LumUndo_elem>> history_;

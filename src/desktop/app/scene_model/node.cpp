@@ -1,0 +1,209 @@
+// What a node tells about itself.
+
+#include "desktop/app/scene_model/node.h"
+
+#include "core/scene/camera.h"
+#include "core/scene/hierarchy/animation.h"
+#include "core/scene/hierarchy/group.h"
+#include "core/scene/hierarchy/light.h"
+#include "core/scene/hierarchy/object.h"
+#include "core/scene/platform/messages.h"
+#include "core/scene/shading/material.h"
+#include "desktop/app/context.h"
+#include "desktop/app/input_context.h"
+#include "desktop/app/scene_model/scene_model.h"
+#include "engine_api/api.h"
+
+#include <mutex>
+
+zevGroup* LumNode::group() const
+{
+    return kind == Group ? coreItem->group : nullptr;
+}
+
+zevLight* LumNode::light() const
+{
+    return kind == Light ? coreItem->light : nullptr;
+}
+
+zevCamera* LumNode::camera() const
+{
+    return kind == Camera ? coreItem->camera : nullptr;
+}
+
+zevAnimation* LumNode::animation() const
+{
+    return kind == Animation ? coreItem->animation : nullptr;
+}
+
+LumNode* LumNode::findByName(const QString& text)
+{
+    if (name == text)
+        return this;
+    for (const auto& child : children) {
+        if (LumNode* found = child->findByName(text))
+            return found;
+    }
+    return nullptr;
+}
+
+int LumNode::visibleIndex() const
+{
+    if (!parent)
+        return 0;
+    int row = 0;
+    for (const auto& sibling : parent->children) {
+        if (sibling.get() == this)
+            return row;
+        row += sibling->shown && !sibling->deleted;
+    }
+    return 0;
+}
+
+int LumNode::iconKind() const
+{
+    if (model)
+        return ModelIcon;
+    switch (kind) {
+    case Animation: {
+        const int category = animation()->category();
+        return category >= 0 && category <= 2 ? FirstMotionIcon + category : OtherMotionIcon;
+    }
+    case Object: {
+        const zevMaterial* material = zev_material_get(sceneModel_.scene(), materialId);
+        return material && zevRT_is_light_shader(material->surface) ? Light : Object;
+    }
+    case PartGroup:
+        return Group;
+    default:
+        return kind;
+    }
+}
+
+unsigned LumNode::triangleCount(int* objectCount)
+{
+    unsigned triangles = 0;
+    visit([&](const LumNode& node) {
+        if (!node.isPart() || node.deleted)
+            return;
+        triangles += node.object->number_of_elements();
+        if (objectCount)
+            ++*objectCount;
+    });
+    return triangles;
+}
+
+bool LumNode::boundingBox(zevBox& box)
+{
+    const std::lock_guard lock(*sceneModel_.api_);
+    bool found = false;
+    (materialPart ? parent : this)->visit([&](const LumNode& node) {
+        if (node.isPart() && !node.deleted) {
+            box.extend(node.object->get_bounding_box());
+            found = true;
+        }
+    });
+    return found;
+}
+
+bool LumNode::pivotPoint(zevVector& point) const
+{
+    if (!coreItem)
+        return false;
+    const std::lock_guard lock(*sceneModel_.api_);
+    return coreItem->get_pivot_point(point, 0);
+}
+
+QString LumNode::sourceFile() const
+{
+    return group() ? QString::fromStdString(group()->source_file) : QString();
+}
+
+QString LumNode::modelSet() const
+{
+    return group() ? QString::fromStdString(group()->model_set) : QString();
+}
+
+void LumNode::setModelSet(const QString& setName)
+{
+    const std::lock_guard lock(*sceneModel_.api_);
+    if (group())
+        group()->model_set = setName.toStdString();
+}
+
+void LumNode::setExpanded(bool on)
+{
+    expanded = on;
+    const std::lock_guard lock(*sceneModel_.api_);
+    if (group())
+        group()->set(zevGroup::Expanded, on);
+}
+
+void LumNode::setCameraLocked(bool locked)
+{
+    const std::lock_guard lock(*sceneModel_.api_);
+    if (camera())
+        camera()->set(LumCameraRecord::Locked, locked);
+}
+
+LumNode* LumNode::transformTarget()
+{
+    if (materialPart)
+        return parent->transformTarget();
+    const bool instanced = kind == Object && parent->parent && parent->parent->kind == Instance;
+    return instanced ? parent->parent : this;
+}
+
+void LumNode::readMatrices()
+{
+    if (const zevGroup* source = group()) {
+        worldMatrix = source->world_transform;
+        inputMatrix = source->combine_input ? source->input_transform : zevMatrix();
+        localMatrix = source->local_transform;
+    } else if (object) {
+        const zevObject* placed = transformTarget()->object;
+        worldMatrix = placed->world_matrix();
+        localMatrix = placed->local_matrix();
+    } else if (light()) {
+        worldMatrix = localMatrix = light()->matrix;
+    }
+}
+
+void LumNode::refreshMatrices(bool notifyOnly)
+{
+    {
+        const std::lock_guard lock(*sceneModel_.api_);
+        readMatrices();
+    }
+    notifyTransformationChanged();
+    if (notifyOnly)
+        return;
+    for (const auto& child : children)
+        child->refreshMatrices(false);
+}
+
+void LumNode::notifyTransformationChanged()
+{
+    LumInputContext& bus = *sceneModel_.owner_.inputContext;
+    bus.dispatch(LumInput::TransformationChanged, this);
+    if (kind != Instance)
+        return;
+    for (const auto& holder : children) {
+        if (!holder->children.empty())
+            return bus.dispatch(LumInput::TransformationChanged, holder->children.front().get());
+    }
+}
+
+void LumNode::dump(int indent, bool noChildren) const
+{
+    constexpr const char* kindNames[] = {"animation", "group",  "object", "accel",
+                                         "instance",  "camera", "light",  "unknown"};
+    constexpr int widestIndent = 32;
+    zev_info("%*s%s: %s, mat_id %d, shown = %d, del = %d, hide = %d, objid = %d\n", indent % widestIndent, "",
+             kindNames[kind], qUtf8Printable(name), materialId, shown, deleted, hidden, objectId);
+    worldMatrix.print();
+    if (noChildren)
+        return;
+    for (const auto& child : children)
+        child->dump(indent + 2);
+}

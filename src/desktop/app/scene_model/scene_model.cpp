@@ -1,0 +1,263 @@
+// The life of the tree, picking, and the actions on the selection.
+
+#include "desktop/app/scene_model/scene_model.h"
+
+#include "core/raytrace/ray.h"
+#include "core/scene/hierarchy/group.h"
+#include "core/scene/hierarchy/identifiers.h"
+#include "core/scene/hierarchy/object.h"
+#include "core/scene/render.h"
+#include "core/scenelang/scene_api.h"
+#include "desktop/app/context.h"
+#include "desktop/app/input_context.h"
+#include "desktop/app/scene_model/paused_renderer.h"
+#include "desktop/app/scene_model/selection.h"
+#include "desktop/app/scene_model/undo.h"
+
+#include <QFileInfo>
+
+#include <mutex>
+
+namespace {
+
+/// An animation time that stands for none.
+constexpr float noTime = -1;
+
+bool isReadyToTrace(zevRT_api& api)
+{
+    const std::lock_guard lock(api);
+    const zevGroup& root = *zev_scene_hierarchy_get(*api.scene());
+    return (root.accel && qstrcmp(root.accel->name, zevRT_ROOT_ACCELERATOR) == 0) || root.is_empty();
+}
+
+} // namespace
+
+LumSceneModel::LumSceneModel(LumContext* owner) : owner_(*owner) {}
+
+LumSceneModel::~LumSceneModel() = default;
+
+zevScene& LumSceneModel::scene() const
+{
+    return *api_->scene();
+}
+
+void LumSceneModel::clearNodes()
+{
+    owner_.selection->clear(true);
+    emit aboutToClear();
+    owner_.undo->clear();
+
+    activeCamera_ = clipboard_ = nullptr;
+    cameraEditing_ = false;
+    cameraNodes_.clear();
+    retiredCameraNodes_.clear();
+    root_.reset();
+    nodesByObjectId_.clear();
+    nodesByItemId_.clear();
+    animationsMadeByType_.clear();
+    activeModelSet_.clear();
+    triangleTotal_ = objectCount_ = animationNodeCount_ = highestGroupId_ = 0;
+}
+
+void LumSceneModel::rebuild()
+{
+    clearNodes();
+    if (!api_ || !api_->scene())
+        return;
+    api_->wait_for_commands();
+    convertGeometry();
+    {
+        const std::lock_guard lock(*api_);
+        root_ = std::make_unique<LumNode>(*this, LumNode::Group, nullptr);
+        root_->buildFromGroup(*zev_scene_hierarchy_get(scene()), 0);
+        root_->mergeEqualParts(0);
+        root_->registerIds();
+        triangleTotal_ = root_->triangleCount(&objectCount_);
+    }
+    {
+        // At any other time than 0 this moves the animated parts there and back.
+        std::optional<LumPausedRenderer> paused;
+        if (animationTime_ > 0)
+            paused.emplace(*api_);
+        const std::lock_guard lock(*api_);
+        zev_scene_hierarchy_update_locations(scene());
+    }
+    if (animationTime_ != noTime)
+        api_->set_time(animationTime_);
+    announceAnimations(*root_);
+    rebuildCameraList();
+    emit rebuilt();
+}
+
+/// Puts the whole scene under one accelerator, unless it is there already.
+void LumSceneModel::convertGeometry()
+{
+    if (isReadyToTrace(*api_))
+        return;
+    const LumPausedRenderer paused(*api_);
+    static const QByteArray mode = tr("Converting Lumetra Geometry").toUtf8();
+    zev_mode_set(scene(), mode.constData());
+    zev_scene_hierarchy_split_multi_material_meshes(scene());
+    zev_mode_set(scene(), "Setup");
+
+    zevScene_api& builder = *scene().scene_api;
+    builder.set_api_flags(zevAPI_DETACHED);
+    builder.begin_accel(zevRT_ROOT_ACCELERATOR);
+    builder.end_accel();
+    builder.set_api_flags(0);
+    scene().root->set_accel(builder.current_object());
+    installEditedHierarchy();
+}
+
+/// The renderer must be paused.
+void LumSceneModel::installEditedHierarchy()
+{
+    {
+        const std::lock_guard lock(*api_);
+        scene().root->install_hierarchy(scene());
+        scene().render->setup(zevINIT_UPDATE_OBJECTS);
+    }
+    api_->restart_render();
+}
+
+void LumSceneModel::dump() const
+{
+    if (root_)
+        root_->dump();
+}
+
+bool LumSceneModel::setAnimationTime(float seconds)
+{
+    animationTime_ = seconds;
+    if (api_)
+        api_->set_time(seconds);
+    return true;
+}
+
+bool LumSceneModel::saveScene(const QString& path)
+{
+    if (api_->is_busy())
+        api_->wait_for_commands();
+    if (api_->is_busy())
+        return false;
+    emit aboutToSave();
+    api_->save_scene(path.toStdString());
+    return true;
+}
+
+bool LumSceneModel::render(const zevRT_output_settings& settings)
+{
+    zev_add_path(qUtf8Printable(QFileInfo(owner_.fileName).absolutePath()));
+    try {
+        return api_->render_image(settings);
+    } catch (const std::bad_alloc& failure) {
+        qWarning() << "Exception when rendering the image." << failure.what();
+        return false;
+    }
+}
+
+bool LumSceneModel::pickHit(int x, int y, zevRT_pick& pick)
+{
+    if (!api_ || !api_->pick(x, y, pick))
+        return false;
+    if (pick.ray->instance)
+        pick.object_id = pick.ray->instance->id;
+    return true;
+}
+
+LumNode* LumSceneModel::pickNode(int x, int y)
+{
+    zevRT_pick pick;
+    LumNode* node = pickHit(x, y, pick) ? nodeByObjectId(pick.object_id) : nullptr;
+    return node && pick.ray->instance ? node->transformTarget() : node;
+}
+
+bool LumSceneModel::pickAt(int x, int y, int& objectId, int& materialId, zevVector* point)
+{
+    zevRT_pick pick;
+    if (!pickHit(x, y, pick))
+        return false;
+    objectId = pick.object_id;
+    materialId = pick.material_id;
+    if (point)
+        *point = pick.point;
+    return true;
+}
+
+void LumSceneModel::selectPartsWithMaterial(int materialId)
+{
+    owner_.selection->clear(true);
+    if (root_)
+        root_->selectWithMaterial(materialId);
+}
+
+void LumSceneModel::selectModelOfPart(int objectId)
+{
+    owner_.selection->clear(true);
+    LumNode* node = nodeByObjectId(objectId);
+    while (node && !node->model)
+        node = node->parent;
+    owner_.selection->add(node, true);
+}
+
+void LumSceneModel::hideSelection()
+{
+    const LumUndo::Group step(*owner_.undo);
+    for (LumNode* node : LumNodeList(owner_.selection->nodes()))
+        node->hide();
+}
+
+void LumSceneModel::deleteSelection()
+{
+    const LumUndo::Group step(*owner_.undo);
+    for (LumNode* node : LumNodeList(owner_.selection->nodes())) {
+        node->remove(true);
+        owner_.inputContext->dispatch(LumInput::MaterialDeleted, node->materialId);
+    }
+}
+
+void LumSceneModel::hidePart(int objectId)
+{
+    if (LumNode* node = nodeByObjectId(objectId))
+        node->hide();
+}
+
+void LumSceneModel::deletePart(int objectId)
+{
+    if (LumNode* node = nodeByObjectId(objectId))
+        node->remove(true);
+}
+
+void LumSceneModel::showAll()
+{
+    if (root_)
+        root_->show(false);
+}
+
+std::set<QString> LumSceneModel::modelSetNames() const
+{
+    std::set<QString> names;
+    if (!root_)
+        return names;
+    for (const auto& child : root_->children)
+        names.insert(child->modelSet());
+    names.erase(QString());
+    return names;
+}
+
+void LumSceneModel::setActiveModelSet(const QString& name)
+{
+    activeModelSet_ = name;
+    if (!root_)
+        return;
+    const LumUndo::Group step(*owner_.undo);
+    for (const auto& child : root_->children) {
+        const QString own = child->modelSet();
+        if (own.isEmpty())
+            continue;
+        if (name.isEmpty() || own == name)
+            child->show(false);
+        else
+            child->hide();
+    }
+}

@@ -1,0 +1,332 @@
+#include "desktop/app/scene_model/undo.h"
+
+#include "core/scene/hierarchy/animation.h"
+#include "core/scene/hierarchy/identifiers.h"
+#include "core/scene/platform/messages.h"
+#include "core/scene/shading/material.h"
+#include "desktop/app/context.h"
+#include "desktop/app/input_context.h"
+#include "desktop/app/scene_model/scene_model.h"
+#include "engine_api/api.h"
+
+#include <QGuiApplication>
+#include <QScopedValueRollback>
+#include <QtMath>
+
+#include <algorithm>
+#include <mutex>
+
+namespace {
+
+/// When an edit continues the newest element of its type, so that both are one step.
+enum class Merge { Never, Always, SameSubject };
+
+struct TypeInfo {
+    const char* name;
+    Merge merge;
+};
+
+constexpr TypeInfo typeInfos[] = {
+    {QT_TRANSLATE_NOOP("LumUndo", "Unknown"), Merge::Always},
+    {QT_TRANSLATE_NOOP("LumUndo", "Resolution change"), Merge::Always},
+    {QT_TRANSLATE_NOOP("LumUndo", "Settings change"), Merge::SameSubject},
+    {QT_TRANSLATE_NOOP("LumUndo", "New environment"), Merge::Never},
+    {QT_TRANSLATE_NOOP("LumUndo", "New backplate"), Merge::Never},
+    {QT_TRANSLATE_NOOP("LumUndo", "Camera change"), Merge::Always},
+    {QT_TRANSLATE_NOOP("LumUndo", "Node delete"), Merge::Never},
+    {QT_TRANSLATE_NOOP("LumUndo", "Node undelete"), Merge::Never},
+    {QT_TRANSLATE_NOOP("LumUndo", "Node hide"), Merge::Never},
+    {QT_TRANSLATE_NOOP("LumUndo", "Node show"), Merge::Never},
+    {QT_TRANSLATE_NOOP("LumUndo", "Material change"), Merge::Never},
+    {QT_TRANSLATE_NOOP("LumUndo", "Material change"), Merge::Never},
+    {QT_TRANSLATE_NOOP("LumUndo", "Material assign"), Merge::Never},
+    {QT_TRANSLATE_NOOP("LumUndo", "Material link"), Merge::Never},
+    {QT_TRANSLATE_NOOP("LumUndo", "Material assign"), Merge::Never},
+    {QT_TRANSLATE_NOOP("LumUndo", "Move Model"), Merge::Never},
+    {QT_TRANSLATE_NOOP("LumUndo", "Reset"), Merge::Never},
+    {QT_TRANSLATE_NOOP("LumUndo", "Rename"), Merge::SameSubject},
+    {QT_TRANSLATE_NOOP("LumUndo", "Move Model"), Merge::Never},
+    {QT_TRANSLATE_NOOP("LumUndo", "Move Model"), Merge::Always},
+    {QT_TRANSLATE_NOOP("LumUndo", "Render layer change"), Merge::Never},
+    {QT_TRANSLATE_NOOP("LumUndo", "Environment transformation"), Merge::Always},
+    {QT_TRANSLATE_NOOP("LumUndo", "Add animation"), Merge::Never},
+    {QT_TRANSLATE_NOOP("LumUndo", "Paste animation"), Merge::Never},
+    {QT_TRANSLATE_NOOP("LumUndo", "Animation change"), Merge::Never},
+    {QT_TRANSLATE_NOOP("LumUndo", "Animation change"), Merge::Never},
+    {QT_TRANSLATE_NOOP("LumUndo", "Animation change"), Merge::Never},
+    {QT_TRANSLATE_NOOP("LumUndo", "Rotate"), Merge::SameSubject},
+    {QT_TRANSLATE_NOOP("LumUndo", "Translate"), Merge::SameSubject},
+    {QT_TRANSLATE_NOOP("LumUndo", "Scale"), Merge::SameSubject},
+    {QT_TRANSLATE_NOOP("LumUndo", "Depth of Field"), Merge::Always},
+    {QT_TRANSLATE_NOOP("LumUndo", "New Group"), Merge::Never},
+    {QT_TRANSLATE_NOOP("LumUndo", "Reorganize scene tree"), Merge::Never},
+};
+static_assert(std::size(typeInfos) == LumUndo::Reorganize + 1);
+
+const TypeInfo& infoOf(int type)
+{
+    return typeInfos[size_t(type) < std::size(typeInfos) ? type : LumUndo::None];
+}
+
+bool continues(const LumUndo_elem& newest, LumUndo::Type type, zevRT_settings_mask mask, const LumNode* node)
+{
+    const Merge merge = infoOf(type).merge;
+    return newest.type == type &&
+           (merge == Merge::Always || (merge == Merge::SameSubject && newest.mask == mask && newest.node == node));
+}
+
+bool changesMaterialsInUse(LumUndo::Type type)
+{
+    return type == LumUndo::NodeDelete || type == LumUndo::ObjectMaterialAssign || type == LumUndo::NodeMaterialAssign;
+}
+
+void turnEnvironmentTo(zevRT_api& api, float degrees)
+{
+    api.wait_for_commands();
+    zevMatrix orientation, turn;
+    api.get_environment_transform(orientation);
+    const zevVector axis = orientation.row(0);
+    turn.rotate_deg(0, degrees + qRadiansToDegrees(std::atan2(axis.z, axis.x)), 0);
+    api.set_environment_transform(turn, false);
+}
+
+/// Settings, the environment and animations, whose pages read the element to refresh themselves.
+bool restoreRendererValue(zevRT_api& api, const LumUndo_elem& element)
+{
+    switch (element.type) {
+    case LumUndo::SettingsChange:
+        api.set_settings(element.settings, element.mask);
+        return true;
+    case LumUndo::NewEnvironment:
+        api.set_environment_image(element.text.toStdString(), false);
+        return true;
+    case LumUndo::NewBackplate:
+        api.set_backplate_image(element.text.toStdString());
+        return true;
+    case LumUndo::EnvironmentRotation:
+        turnEnvironmentTo(api, element.value);
+        return true;
+    case LumUndo::AnimationParameters:
+        api.apply_object_parameters(*element.parameters);
+        return true;
+    case LumUndo::AnimationDuration:
+    case LumUndo::AnimationStart: {
+        const std::lock_guard lock(api);
+        (element.type == LumUndo::AnimationStart ? element.animation->start : element.animation->duration) =
+            element.value;
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+bool restoreTree(LumSceneModel& model, const LumUndo_elem& element)
+{
+    LumNode* node = element.node;
+    switch (element.type) {
+    case LumUndo::NodeDelete:
+    case LumUndo::NodeUndelete:
+        node->setDeleted(element.type == LumUndo::NodeUndelete);
+        return true;
+    case LumUndo::NodeHide:
+    case LumUndo::NodeShow:
+        node->setHidden(element.type == LumUndo::NodeShow);
+        return true;
+    case LumUndo::AddAnimation:
+    case LumUndo::PasteAnimation:
+    case LumUndo::NewGroup:
+        node->remove(true);
+        return true;
+    case LumUndo::Rename:
+        node->setName(element.text);
+        return true;
+    case LumUndo::Reorganize:
+        node->moveTo(element.parent, element.sibling);
+        return true;
+    case LumUndo::ObjectMaterialAssign:
+        model.assignMaterial(element.materialId, element.objectId, false, false, false, false);
+        return true;
+    case LumUndo::NodeMaterialAssign:
+        node->setMaterial(element.materialId, false, false);
+        return true;
+    case LumUndo::RenderLayerChange:
+        if (LumNode* part = model.nodeByObjectId(element.objectId))
+            part->setRenderLayer(element.layer);
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool restorePlacement(LumSceneModel& model, const LumUndo_elem& element)
+{
+    switch (element.type) {
+    case LumUndo::MoveNode:
+    case LumUndo::Reset:
+        model.setNodeMatrices(element.node, element.worldMatrix, element.localMatrix);
+        return true;
+    case LumUndo::MoveModel:
+        if (LumNode* node = model.modelNodeOfObject(element.objectId))
+            model.setNodeMatrices(node, element.worldMatrix, element.localMatrix);
+        return true;
+    case LumUndo::PlaceModel:
+        model.setModelMatrixOfObject(element.objectId, element.worldMatrix);
+        return true;
+    case LumUndo::Rotate:
+    case LumUndo::Translate:
+    case LumUndo::Scale:
+        model.setNodeTransform(element.node, element.transform);
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+LumUndo::LumUndo(LumContext* owner) : owner_(*owner) {}
+
+LumUndo::~LumUndo() = default;
+
+LumUndo_elem* LumUndo::push(Type type, LumNode* node)
+{
+    return record(type, ZEVRT_SETTINGS_NONE, node);
+}
+
+LumUndo_elem* LumUndo::push(Type type, zevRT_settings_mask mask)
+{
+    return record(type, mask, nullptr);
+}
+
+LumUndo_elem* LumUndo::record(Type type, zevRT_settings_mask mask, LumNode* node)
+{
+    auto element = std::make_unique<LumUndo_elem>();
+    element->type = type;
+    element->groupId = currentGroup_;
+    element->mask = mask;
+    element->node = node;
+    if (applying_ || (!history_.empty() && continues(*history_.back(), type, mask, node)))
+        return (scratch_ = std::move(element)).get();
+    makeRoom();
+    return history_.emplace_back(std::move(element)).get();
+}
+
+void LumUndo::makeRoom()
+{
+    while (history_.size() >= limit) {
+        const int oldestGroup = history_.front()->groupId;
+        if (oldestGroup != -1 && oldestGroup == currentGroup_)
+            return;
+        do
+            history_.pop_front();
+        while (oldestGroup != -1 && !history_.empty() && history_.front()->groupId == oldestGroup);
+    }
+}
+
+void LumUndo::undo()
+{
+    if (history_.empty() || applying_)
+        return;
+    const QScopedValueRollback applying(applying_, true);
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    const int group = history_.back()->groupId;
+    bool materialsChanged = false;
+    do {
+        const std::unique_ptr<LumUndo_elem> element = std::move(history_.back());
+        history_.pop_back();
+        restore(*element);
+        materialsChanged |= changesMaterialsInUse(element->type);
+    } while (group != -1 && !history_.empty() && history_.back()->groupId == group);
+
+    if (materialsChanged)
+        announceMaterials();
+    QGuiApplication::restoreOverrideCursor();
+}
+
+void LumUndo::apply(LumUndo_elem& element)
+{
+    const QScopedValueRollback applying(applying_, true);
+    restore(element);
+    if (changesMaterialsInUse(element.type))
+        announceMaterials();
+}
+
+void LumUndo::announceMaterials()
+{
+    if (LumNode* root = owner_.sceneModel->root())
+        root->refreshMaterialText();
+    owner_.inputContext->dispatch(LumInput::ProjectMaterialsChanged);
+}
+
+void LumUndo::restore(LumUndo_elem& element)
+{
+    LumSceneModel& model = *owner_.sceneModel;
+    LumInputContext& bus = *owner_.inputContext;
+    if (element.type == ResolutionChange) {
+        bus.dispatch(LumInput::ChangeResolution, element.size);
+    } else if (element.type == CameraChange || element.type == DepthOfField) {
+        model.setActiveCameraRecord(element.camera);
+        emit cameraRestored(element.camera);
+    } else if (element.type == MaterialChange) {
+        model.renderApi()->apply_material_parameters(*element.material);
+        emit materialRestored(element.material);
+        bus.dispatch(LumInput::RefreshMaterial, element.material.get());
+        if (const zevMaterial* material = element.material->material)
+            bus.dispatch(LumInput::ProjectMaterialChanged, material->id);
+    } else if (restoreRendererValue(*model.renderApi(), element)) {
+        bus.dispatch(LumInput::UndoApplied, &element);
+    } else if (!restoreTree(model, element) && !restorePlacement(model, element)) {
+        zev_warning("Unknown undo type?\n");
+    }
+}
+
+void LumUndo::unhideLastHidden()
+{
+    const auto newest =
+        std::find_if(history_.rbegin(), history_.rend(), [](const auto& element) { return element->type == NodeHide; });
+    if (newest == history_.rend())
+        return;
+    LumNode* node = (*newest)->node;
+    history_.erase(std::prev(newest.base()));
+    const QScopedValueRollback applying(applying_, true);
+    node->show(false);
+}
+
+void LumUndo::beginGroup()
+{
+    if (groupDepth_++ <= 0 && !groupLock)
+        currentGroup_ = nextGroup_++;
+}
+
+void LumUndo::endGroup()
+{
+    if (--groupDepth_ <= 0 && !groupLock)
+        currentGroup_ = -1;
+}
+
+void LumUndo::clear()
+{
+    history_.clear();
+    scratch_.reset();
+}
+
+size_t LumUndo::size() const
+{
+    return history_.size();
+}
+
+LumUndo::Type LumUndo::topType() const
+{
+    return history_.empty() ? None : history_.back()->type;
+}
+
+QString LumUndo::topName() const
+{
+    return history_.empty() ? QString() : typeName(topType());
+}
+
+QString LumUndo::typeName(int type)
+{
+    return tr(infoOf(type).name);
+}
