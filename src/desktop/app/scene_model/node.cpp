@@ -16,6 +16,20 @@
 
 #include <mutex>
 
+namespace {
+
+unsigned elementsOf(const zevObject& object)
+{
+    if (!object.has(zevObject::Wrapper | zevObject::Instance))
+        return object.number_of_elements();
+    unsigned count = 0;
+    for (const zevObject& held : zev_linked(object.referenced))
+        count += elementsOf(held);
+    return count;
+}
+
+} // namespace
+
 zevGroup* LumNode::group() const
 {
     return kind == Group ? coreItem->group : nullptr;
@@ -80,13 +94,19 @@ int LumNode::iconKind() const
     }
 }
 
+/// A part stands for all that its instance or wrapper holds.
+unsigned LumNode::ownTriangleCount() const
+{
+    return elementsOf(*coreItem->object);
+}
+
 unsigned LumNode::triangleCount(int* objectCount)
 {
     unsigned triangles = 0;
     visit([&](const LumNode& node) {
         if (!node.isPart() || node.deleted)
             return;
-        triangles += node.object->number_of_elements();
+        triangles += node.ownTriangleCount();
         if (objectCount)
             ++*objectCount;
     });
@@ -97,9 +117,9 @@ bool LumNode::boundingBox(zevBox& box)
 {
     const std::lock_guard lock(*sceneModel_.api_);
     bool found = false;
-    (materialPart ? parent : this)->visit([&](const LumNode& node) {
+    (materialPart ? parent : this)->visit([&](LumNode& node) {
         if (node.isPart() && !node.deleted) {
-            box.extend(node.object->get_bounding_box());
+            box.extend(node.transformTarget()->object->get_bounding_box());
             found = true;
         }
     });
@@ -150,8 +170,12 @@ LumNode* LumNode::transformTarget()
 {
     if (materialPart)
         return parent->transformTarget();
-    const bool instanced = kind == Object && parent->parent && parent->parent->kind == Instance;
-    return instanced ? parent->parent : this;
+    LumNode* target = this;
+    for (LumNode* above = parent; object && above && above->coreItem == coreItem; above = above->parent) {
+        if (above->kind == Instance)
+            target = above;
+    }
+    return target;
 }
 
 void LumNode::readMatrices()

@@ -227,6 +227,7 @@ private:
     void mergeEqualParts(int depth);
     void registerIds();
     void readMatrices();
+    unsigned ownTriangleCount() const;
     void relinkCoreItems();
     void removeEmptiedAncestors();
     void announceRemovedAnimation(bool dropTimeline);

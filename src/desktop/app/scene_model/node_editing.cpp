@@ -131,7 +131,7 @@ void LumNode::setDeleted(bool on, bool dropTimeline)
         sceneModel_.installEditedHierarchy();
     } else if (isPart()) {
         const int sign = on ? -1 : 1;
-        sceneModel_.triangleTotal_ += sign * object->number_of_elements();
+        sceneModel_.triangleTotal_ += sign * ownTriangleCount();
         sceneModel_.objectCount_ += sign;
         on ? api.delete_object(objectId) : api.undelete_object(objectId);
     }
