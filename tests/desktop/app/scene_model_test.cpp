@@ -13,6 +13,7 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+
 #include <gmock/gmock.h>
 
 namespace {
@@ -77,7 +78,10 @@ protected:
         model.rebuild();
     }
 
-    void open(const std::string& contents) { load(SceneText{.settings = {}, .environment = {}, .contents = contents}.text()); }
+    void open(const std::string& contents)
+    {
+        load(SceneText{.settings = {}, .environment = {}, .contents = contents}.text());
+    }
 
     void saveAndReload()
     {

@@ -147,8 +147,10 @@ QString LumNode::modelSet() const
 void LumNode::setModelSet(const QString& setName)
 {
     const std::lock_guard lock(*sceneModel_.api_);
-    if (group())
-        group()->model_set = setName.toStdString();
+    if (!group())
+        return;
+    group()->model_set = setName.toStdString();
+    sceneModel_.api_->scene_modified(false, true);
 }
 
 void LumNode::setExpanded(bool on)

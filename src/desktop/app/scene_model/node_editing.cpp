@@ -68,6 +68,7 @@ void mark(zevRT_api& api, Record* record, uint32_t bits, bool on)
 {
     const std::lock_guard lock(api);
     record->set(bits, on);
+    api.scene_modified(false, true);
 }
 
 } // namespace
@@ -81,7 +82,7 @@ void LumNode::setHidden(bool on)
         mark(api, animation(), zevAnimation::Disabled, on);
     } else if (kind == Light) {
         const LumPausedRenderer paused(api);
-        light()->set(zevLight::Hidden, on);
+        mark(api, light(), zevLight::Hidden, on);
         sceneModel_.installEditedHierarchy();
     } else if (isPart()) {
         on ? api.hide_object(objectId) : api.show_object(objectId);
@@ -127,7 +128,7 @@ void LumNode::setDeleted(bool on, bool dropTimeline)
         emit sceneModel_.cameraListChanged();
     } else if (kind == Light) {
         const LumPausedRenderer paused(api);
-        light()->set(zevLight::Deleted, on);
+        mark(api, light(), zevLight::Deleted, on);
         sceneModel_.installEditedHierarchy();
     } else if (isPart()) {
         const int sign = on ? -1 : 1;
@@ -202,6 +203,7 @@ void LumNode::setName(const QString& text)
             object->instanced()->name = object->name;
     }
     name = text;
+    sceneModel_.api_->scene_modified(false, true);
     emit sceneModel_.nodeRenamed(this);
 }
 
