@@ -4,6 +4,7 @@
 #include "core/scene/hierarchy/identifiers.h"
 #include "core/scene/platform/messages.h"
 #include "desktop/app/startup_options.h"
+#include "desktop/output/output_driver.h"
 #include "engine_api/api.h"
 #include "libs/utility/product.h"
 #include "libs/utility/shell.h"
@@ -71,6 +72,9 @@ QString BatchJob::describe(zevRT_status failure) const
 
 bool BatchJob::load()
 {
+    // Without a display nobody could close the window.
+    if (!options_.server && LumShell::hasDisplay())
+        outqt_register(*api_->scene(), nullptr);
     if (const zevRT_status status = api_->load_scene(file_); status != zevRT_OK) {
         if (status != zevRT_PARSE_FAILED)
             zev_error("Failed reading input file \"%s\"\n", file_.c_str());

@@ -289,6 +289,10 @@ Frame_render::~Frame_render()
     zev_stop_request_clear(scene_);
     zev_note("Restore realtime settings\n");
 
+    // An output window stays open for the next frame until it hears that none will come.
+    if (outcome_ == Outcome::Failed)
+        zev_rendering_done(scene_, true);
+
     const bool job_goes_on = is_job() && !place_.last && outcome_ == Outcome::Finished;
     job_goes_on ? zev_output_end(scene_) : zev_output_exit(scene_);
     if (camera_.pixel_shader != view_pixel_shader_)

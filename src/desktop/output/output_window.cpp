@@ -1,0 +1,180 @@
+#include "desktop/output/output_window.h"
+
+#include "core/scene/scene.h"
+#include "core/scene/status.h"
+#include "desktop/widgets/layout.h"
+#include "libs/utility/shell.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QProgressBar>
+#include <QPushButton>
+
+namespace {
+
+constexpr std::string_view rendering_mode = "Rendering";
+constexpr int label_width = 350;
+constexpr QSize largest_progress_bar(200, 12);
+
+class Picture_view final : public QWidget {
+public:
+    explicit Picture_view(const QImage& picture) : picture_(picture)
+    {
+        setFixedSize(picture.size());
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    }
+
+protected:
+    void paintEvent(QPaintEvent* event) override { QPainter(this).drawImage(event->rect(), picture_, event->rect()); }
+
+private:
+    const QImage& picture_;
+};
+
+QString time_text(float seconds)
+{
+    if (seconds < 100)
+        return QString::asprintf("%.1f secs", seconds);
+    const int whole = int(seconds);
+    if (whole < 3600)
+        return QString::asprintf("%2d:%02d", whole / 60, whole % 60);
+    return QString::asprintf("%2d:%02d:%02d", whole / 3600, whole / 60 % 60, whole % 60);
+}
+
+QString memory_text(uint64_t bytes)
+{
+    constexpr uint64_t least_in_megabytes = 10 << 20;
+    return bytes >= least_in_megabytes ? QString("%1 MB").arg(bytes >> 20) : QString("%1 KB").arg(bytes >> 10);
+}
+
+/// 0 for the keys that adjust nothing.
+float factor_of(int key)
+{
+    switch (key) {
+    case Qt::Key_Left:
+        return 1 / 1.1f;
+    case Qt::Key_Right:
+        return 1.1f;
+    case Qt::Key_Up:
+        return 2;
+    case Qt::Key_Down:
+        return 0.5f;
+    default:
+        return 0;
+    }
+}
+
+} // namespace
+
+zevQt_win::zevQt_win(zevScene& scene, const QString& title, zevQt_image image)
+    : scene_(scene), image_(std::move(image)), view_(new Picture_view(image_.picture())),
+      label_(new QLabel(tr("Rendering"))), progress_(new QProgressBar), button_(new QPushButton(tr("Stop")))
+{
+    setWindowTitle(title);
+    setAttribute(Qt::WA_QuitOnClose, false);
+    label_->setFixedWidth(label_width);
+    progress_->setMaximumSize(largest_progress_bar);
+
+    // A button with the focus would keep the arrow keys to itself.
+    button_->setFocusPolicy(Qt::NoFocus);
+    setFocusPolicy(Qt::StrongFocus);
+    connect(button_, &QPushButton::clicked, this, &zevQt_win::request_stop);
+
+    using namespace LumLayout;
+    QHBoxLayout* status = row({Space{4}, label_, stretch, progress_, stretch, button_, Space{4}});
+    status->setContentsMargins(4, 1, 4, 1);
+    setLayout(column({status, grow(aligned(view_, Qt::AlignCenter))}, tight));
+}
+
+void zevQt_win::draw_rect(const QRect& rect)
+{
+    view_->update(rect);
+}
+
+void zevQt_win::restart(const QString& title)
+{
+    image_.clear();
+    setWindowTitle(title);
+    done_ = false;
+    button_->setText(tr("Stop"));
+}
+
+void zevQt_win::poll()
+{
+    update_status();
+    QCoreApplication::processEvents();
+}
+
+QString zevQt_win::status_text(const zev_status_info& status, int percent)
+{
+    const QString activity =
+        status.mode == rendering_mode ? QString("Rendering %1%").arg(percent) : QString::fromStdString(status.mode);
+    return QString("%1 (%2, %3 %4, %5)")
+        .arg(activity, memory_text(status.memory), QString::number(status.threads),
+             status.threads < 2 ? tr("core") : tr("cores"),
+             time_text(status.render_time > 0 ? status.render_time : status.elapsed_time));
+}
+
+void zevQt_win::update_status()
+{
+    if (done_)
+        return;
+    zev_status_info status;
+    zev_get_status(scene_, status);
+    done_ = zev_rendering_done(scene_);
+    if (done_) {
+        button_->setText(tr("Close"));
+        raise();
+        QApplication::beep();
+    }
+
+    const int percent = done_ ? 100 : int(status.progress * 100 + 0.01f);
+    const bool advanced = std::exchange(percent_, percent) != percent;
+    const bool mode_changed = std::exchange(mode_, status.mode) != status.mode;
+    progress_->setValue(percent);
+    if (mode_changed || (advanced && mode_ == rendering_mode))
+        label_->setText(status_text(status, percent));
+}
+
+bool zevQt_win::confirm_stop()
+{
+    QMessageBox box(QMessageBox::Warning, tr("Warning"), tr("Stop rendering now?"),
+                    QMessageBox::Save | QMessageBox::Yes | QMessageBox::No, this);
+    box.button(QMessageBox::Save)->setText(tr("Save and stop"));
+    box.button(QMessageBox::Yes)->setText(tr("Stop"));
+    box.button(QMessageBox::No)->setText(tr("Continue"));
+    box.setDefaultButton(QMessageBox::No);
+    const int answer = LumShell::instance().exec(box);
+    save_requested_ = answer == QMessageBox::Save;
+    return save_requested_ || answer == QMessageBox::Yes;
+}
+
+bool zevQt_win::request_stop()
+{
+    if (!stop_requested_ && !zev_rendering_done(scene_) && !confirm_stop())
+        return false;
+    stop_requested_ = true;
+    if (save_requested_)
+        zev_save_request(scene_);
+    zev_stop_request(scene_);
+    return true;
+}
+
+void zevQt_win::closeEvent(QCloseEvent* event)
+{
+    event->setAccepted(request_stop());
+}
+
+void zevQt_win::keyPressEvent(QKeyEvent* event)
+{
+    const float factor = factor_of(event->key());
+    if (factor == 0)
+        return QWidget::keyPressEvent(event);
+    if (event->modifiers() & Qt::ShiftModifier)
+        image_.set_gain_gamma(image_.gain(), image_.gamma() * factor);
+    else
+        image_.set_gain_gamma(image_.gain() * factor, image_.gamma());
+    view_->update();
+}

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "desktop/output/output_image.h"
+
+#include <QWidget>
+
+class QLabel;
+class QProgressBar;
+class QPushButton;
+class zevScene;
+struct zev_status_info;
+
+/// Shows a final render as it proceeds, and lets the user stop it. The arrow keys change the gain of the picture on
+/// screen, and with Shift its gamma. Destroying the window neither asks nor stops anything.
+class zevQt_win : public QWidget {
+    Q_OBJECT
+
+public:
+    zevQt_win(zevScene& scene, const QString& title, zevQt_image image);
+
+    zevQt_image& image() { return image_; }
+
+    /// Shows a part of the picture that has changed.
+    void draw_rect(const QRect& rect);
+
+    /// Begins the next frame of an animation.
+    void restart(const QString& title);
+
+    /// A render keeps the GUI thread busy, so all events of the application are handled in here.
+    void poll();
+
+    bool stop_requested() const { return stop_requested_; }
+    bool save_requested() const { return save_requested_; }
+
+    static QString status_text(const zev_status_info& status, int percent);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void update_status();
+
+    /// False when the user would rather go on.
+    bool request_stop();
+    bool confirm_stop();
+
+    zevScene& scene_;
+    zevQt_image image_;
+    QWidget* const view_;
+    QLabel* const label_;
+    QProgressBar* const progress_;
+    QPushButton* const button_;
+
+    std::string mode_;
+    int percent_ = -1;
+    bool done_ = false;
+    bool stop_requested_ = false;
+    bool save_requested_ = false;
+};
