@@ -56,17 +56,17 @@ bool TestSession::open(const std::string& scene_text)
     return api->setup(true) == zevRT_OK;
 }
 
-zevRT_float_frame TestSession::view_after(int passes)
+zevRT_float_frame view_after(zevRT_api& api, int passes)
 {
     const auto frame = std::make_shared<std::promise<zevRT_float_frame>>();
     std::future<zevRT_float_frame> result = frame->get_future();
     {
-        const std::lock_guard in_one_run(*api);
-        api->restart_render();
-        api->run_on_render_thread([this, frame, passes]() mutable {
+        const std::lock_guard in_one_run(api);
+        api.restart_render();
+        api.run_on_render_thread([&api, frame, passes]() mutable {
             if (passes-- > 0)
                 return true;
-            frame->set_value(api->new_frame_buffer(false));
+            frame->set_value(api.new_frame_buffer(false));
             return false;
         });
     }

@@ -22,6 +22,10 @@ struct SceneText {
     std::string text() const;
 };
 
+/// Restarts the running view behind all queued commands, and returns it as it is after exactly that many passes.
+/// With fast updates it takes sixteen of them to give each pixel a sample.
+zevRT_float_frame view_after(zevRT_api& api, int passes);
+
 /// A session with a folder of its own.
 class TestSession {
 public:
@@ -32,9 +36,7 @@ public:
     bool open(const SceneText& scene = {}) { return open(scene.text()); }
     bool start(const SceneText& scene = {}) { return open(scene) && api->start(); }
 
-    /// Restarts the running view behind all queued commands, and returns it as it is after exactly that many passes.
-    /// With fast updates it takes sixteen of them to give each pixel a sample.
-    zevRT_float_frame view_after(int passes = 16);
+    zevRT_float_frame view_after(int passes = 16) { return ::view_after(*api, passes); }
 
     zevRT_settings get(zevRT_settings_mask mask, zevRT_settings_kind kind = {});
     int material_id(const char* name);

@@ -1,9 +1,13 @@
 #include "desktop/app/context.h"
 
+#include "desktop/app/camera/camera_context.h"
 #include "desktop/app/input_context.h"
+#include "desktop/app/render_session/render_context.h"
 #include "desktop/app/scene_model/scene_model.h"
 #include "desktop/app/scene_model/selection.h"
 #include "desktop/app/scene_model/undo.h"
+#include "desktop/app/view_preferences.h"
+#include "desktop/realtime/color_management.h"
 
 #include <QGuiApplication>
 #include <QProcess>
@@ -30,6 +34,7 @@ LumContext* LumContext::instance()
     if (!context) {
         context = new LumContext;
         context->createServices();
+        context->connectServices();
     }
     return context;
 }
@@ -56,13 +61,46 @@ LumContext::LumContext()
 void LumContext::createServices()
 {
     create(inputContext);
+    create(preferences);
+    create(renderContext, this);
     create(selection);
+    create(cameraContext, this);
+    create(colorManagement, preferences->enableColorManagement);
+    colorManagement->loadProfile(preferences->iccColorProfile);
     create(undo, this);
     create(sceneModel, this);
 }
 
+void LumContext::connectServices()
+{
+    constexpr int cameraPollInterval = 5; // milliseconds
+    using Model = LumSceneModel;
+    using Camera = LumCameraContext;
+    connect(undo, &LumUndo::cameraRestored, cameraContext, &Camera::setCameraRecord);
+    connect(sceneModel, &Model::cameraRequested, cameraContext, &Camera::useCamera);
+    connect(sceneModel, &Model::cameraLockRequested, cameraContext, &Camera::setLocked);
+    connect(sceneModel, &Model::cameraListChanged, cameraContext, &Camera::cameraListUpdated);
+    connect(sceneModel, &Model::cameraEditingEnded, cameraContext, [this] { cameraContext->cameraModified = false; });
+    connect(sceneModel, &Model::activeCameraChanged, cameraContext, [this] {
+        restartFramePolling(cameraPollInterval, false);
+        emit cameraContext->cameraUpdated();
+    });
+    connect(sceneModel, &Model::aboutToSave, renderContext, [this] {
+        if (renderContext->outputSettings)
+            renderContext->api->set_output_settings(*renderContext->outputSettings);
+    });
+}
+
+void LumContext::restartFramePolling(int interval, bool checkNow)
+{
+    renderContext->restartFramePolling(interval, checkNow);
+}
+
 void LumContext::shutDown()
 {
+    // The renderer goes first, while those who hold parts of its scene can still let go of them.
+    if (renderContext)
+        renderContext->shutdownRenderApi();
     for (; !endings_.empty(); endings_.pop_back())
         endings_.back()();
 }

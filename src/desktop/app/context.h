@@ -29,6 +29,7 @@ class LumUndo;
 class zevImport_manager;
 class zevMaterial_manager;
 struct LumImport_parm;
+struct LumViewPreferences;
 
 /// The state and the services that all windows share. It belongs to the GUI thread and lives as long as the process.
 class LumContext : public QObject {
@@ -47,6 +48,7 @@ public:
     void shutDown();
 
     void setFilename(const QString& name);
+    void restartFramePolling(int interval, bool checkNow);
     void notifyOpenTimelineWindow() { emit openTimelineWindow(); }
 
     /// Any thread may call it.
@@ -56,6 +58,7 @@ public:
     LumInputContext* inputContext = nullptr;
     LumLogContext* logContext = nullptr;
     LumConfigurationContext* configuration = nullptr;
+    LumViewPreferences* preferences = nullptr;
     LumRenderContext* renderContext = nullptr;
     LumTimelineContext* timelineContext = nullptr;
     LumRealtimeContext* realtimeContext = nullptr;
@@ -151,6 +154,7 @@ signals:
 private:
     LumContext();
     void createServices();
+    void connectServices();
 
     /// Makes a service, which `shutDown` destroys before it clears the member.
     template <class Service, class... Arguments>

@@ -26,8 +26,7 @@ struct Displays {
 
 class zevOutput_qt final : public zevOutput_driver {
 public:
-    ZEV_PARAMETERS(zevOutput_qt,
-                   (zevBoolean, full_screen, "full_screen", false, "use full screen window"),
+    ZEV_PARAMETERS(zevOutput_qt, (zevBoolean, full_screen, "full_screen", false, "use full screen window"),
                    (zevBoolean, full_size, "full_size", false, "use full window resolution"),
                    (zevBoolean, down_sample, "down_sample", true, "downsample high resolution images"),
                    (zevBoolean, progress_bar, "progress_bar", true, "show progress bar"),

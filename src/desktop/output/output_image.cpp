@@ -96,7 +96,8 @@ QRect zevQt_image::put_preview(const zevImage_block& block, zevQt_pixel_layout l
 {
     const zevColor sample = color_of(block.pixels(), layout);
     const zevColor earlier = std::exchange(previews_[{block.x, block.y}], sample);
-    return put(block, [&](int, int) { return sample; }, earlier);
+    return put(
+        block, [&](int, int) { return sample; }, earlier);
 }
 
 /// A cell that lies wholly in the block is replaced. In one that it shares with other blocks, each of its pixels takes

@@ -63,6 +63,9 @@ public:
     /// With `store` the renderer takes the camera even when it is locked or the scene is still being loaded.
     void frameBox(const zevBox& box, bool store);
 
+    /// Places the frame by the three angles; the next change applies it. A camera that has been panned stays panned.
+    void updateOrbit();
+
     float distance() const { return distance_; }
     float inclination() const { return inclination_; }
     float azimuth() const { return azimuth_; }
@@ -70,12 +73,9 @@ public:
 
     /// Refused during a drag, unless forced.
     void setDistance(bool force, float distance);
-    void setInclination(float degrees);
-    void setAzimuth(float degrees);
-    void setTwist(float degrees);
-
-    /// Places the camera by its three angles. A camera that has been panned stays panned.
-    void updateOrbit();
+    void setInclination(float degrees) { setAngle(inclination_, degrees); }
+    void setAzimuth(float degrees) { setAngle(azimuth_, degrees); }
+    void setTwist(float degrees) { setAngle(twist_, degrees); }
 
     // The lens
 
@@ -156,19 +156,19 @@ private:
     zevBox sceneBounds() const;
     zevMatrix navigation() const { return base_ * drag_; }
     void recordUndo(int type);
-    void readSceneCamera();
+    LumCameraRecord readSceneCamera();
 
+    /// Brings the record and the orbit up to date with the frame, and tells the scene. A change also marks it modified.
     void apply();
     void change();
-    void load();
     void takePlacement();
     void rebuildFromRecord();
     void deriveOrbit();
+    void setAngle(float& angle, float degrees);
 
     bool canNavigate() const;
     bool isAllowed(const zevMatrix& step) const;
     Axes baseAxes() const;
-    Axes dragAxes() const;
     zevMatrix orbitStep(QPoint offset) const;
     void snapToTurntable(double& yaw, double& pitch) const;
     zevMatrix shiftStep(QPoint offset, bool dolly) const;
@@ -182,7 +182,6 @@ private:
     // The camera is this frame, moved by the finished drags (`base_`) and then by the one in progress (`drag_`).
     zevVector position_{};
     zevVector direction_{0, 0, -1};
-    zevVector right_{1, 0, 0};
     zevVector up_{0, 1, 0};
     zevMatrix base_;
     zevMatrix drag_;
@@ -202,5 +201,4 @@ private:
     QPoint dragAnchor_;
     float dragStartInclination_ = 0;
     float dragStartFocalLength_ = 0;
-    float dragStartDistance_ = 0;
 };

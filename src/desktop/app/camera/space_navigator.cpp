@@ -22,7 +22,8 @@ constexpr uint16_t fitButton = 1;
 TdxDeviceAxes axesOf(const spnav_event_motion& motion)
 {
     const auto narrow = [](int value) { return int16_t(std::clamp(value, INT16_MIN, INT16_MAX)); };
-    return {narrow(motion.x), narrow(motion.y), narrow(motion.z), narrow(motion.rx), narrow(motion.ry), narrow(motion.rz)};
+    return {narrow(motion.x),  narrow(motion.y),  narrow(motion.z),
+            narrow(motion.rx), narrow(motion.ry), narrow(motion.rz)};
 }
 
 bool serviceHasHungUp()

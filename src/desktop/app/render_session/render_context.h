@@ -7,6 +7,7 @@
 #include <QTimer>
 
 #include <memory>
+#include <optional>
 
 class LumContext;
 class LumZsnLoaderThread;
@@ -103,6 +104,9 @@ public:
     std::unique_ptr<zevRT_api> previewApi;
     zevRT_init_params initParams;
 
+    /// For both renderers; to be filled before the first `initRenderApi`.
+    LumRenderPaths renderPaths;
+
     /// Those of the scene, for final renders; null while there is no renderer.
     std::unique_ptr<zevRT_output_settings> outputSettings;
 
@@ -171,10 +175,15 @@ signals:
     void globalIlluminationChanged(bool on);
 
 private:
+    /// When a setter makes an undo step.
+    enum class Record { Always, IfChanged };
+
     bool initMaterialPreviewApi();
     void showPreviewEnvironment();
     void refreshOutputSettings();
+    void abandonLoad();
     void zsn_loader_finished();
+    void announceScene();
     void handOverMaterialLibrary();
     void onNewFrameTimeout();
     void switchTo(zevRT_api* renderer);
@@ -182,8 +191,10 @@ private:
     zevRT_settings settings(zevRT_settings_mask mask) const;
     void recordSettings(const zevRT_settings& old, zevRT_settings_mask mask);
     template <class T>
-    void changeSetting(zevRT_settings_mask mask, T zevRT_settings::*member, T value, bool recordUnchanged = true);
-    void turnEnvironment(float degrees, bool interactive);
+    void changeSetting(zevRT_settings_mask mask, T zevRT_settings::*member, T value, Record record = Record::Always);
+
+    /// Returns the rotation that the renderer is about to show.
+    float turnEnvironment(float degrees, bool interactive);
     void sendStereo();
     void sendEyeDistance(float distance);
 
@@ -196,6 +207,7 @@ private:
 
     /// What the performance mode has put aside or, while it is off, will bring in.
     zevRT_settings swappedSettings_;
+    std::optional<float> rotationBeforeDrag_;
     bool reportErrors_ = true;
     bool loading_ = false;
     bool materialLibraryShared_ = false;

@@ -8,6 +8,8 @@
 #include "desktop/app/context.h"
 #include "desktop/app/input_context.h"
 #include "desktop/app/scene_model/scene_model.h"
+#include "desktop/app/scene_model/undo.h"
+#include "desktop/app/view_preferences.h"
 #include "engine_api/api.h"
 
 #include <QCoreApplication>
@@ -173,6 +175,8 @@ void LumSceneModel::setActiveCameraRecord(const LumCameraRecord& record)
     const zevCamera* camera = activeCoreCamera();
     if (!camera || (camera->has(LumCameraRecord::Locked) && !cameraEditing_))
         return;
+    if (owner_.preferences->undoCameraMovements && owner_.undo->topType() != LumUndo::CameraChange)
+        api_->get_camera({}, owner_.undo->push(LumUndo::CameraChange)->camera);
     api_->set_camera(record);
     if (cameraEditing_ && !isFree(*camera)) {
         LumCameraRecord named = record;

@@ -1,0 +1,325 @@
+#include "desktop/app/render_session/render_context.h"
+
+#include "core/scene/platform/files.h"
+#include "core/scene/shading/material.h"
+#include "desktop/app/context.h"
+#include "desktop/app/render_session/core_messages.h"
+#include "desktop/app/render_session/scene_loader.h"
+#include "desktop/app/scene_model/scene_model.h"
+#include "desktop/app/view_preferences.h"
+#include "libs/utility/product.h"
+#include "libs/utility/shell.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+
+namespace {
+
+constexpr const char* startupScene = "startup.zsn";
+constexpr const char* untitledScene = "untitled.zsn";
+constexpr int startupFailure = 255;
+
+// Milliseconds
+constexpr int firstPollInterval = 20;
+constexpr int slowPollInterval = 512;
+
+std::unique_ptr<zevRT_api> createRenderer()
+{
+    std::unique_ptr<zevRT_api> renderer = zevRT_api_create();
+    renderer->set_version(LumProduct::majorVersion, LumProduct::minorVersion, LumProduct::buildNumber);
+    return renderer;
+}
+
+zevRT_init_params startupParams(const QString& applicationPath)
+{
+    return {.application_path = applicationPath.toStdString(),
+            .scene_file = startupScene,
+            .major_version = LumProduct::majorVersion,
+            .verbosity = 0};
+}
+
+/// The start-up scene names an environment that comes with the program, which the user's folders may lack.
+void addShippedEnvironmentsToSearchPath(const QString& applicationPath)
+{
+    zev_add_path(qUtf8Printable(QFileInfo(applicationPath).absolutePath() + "/content/Environments"));
+}
+
+void showStartupError(const QString& message)
+{
+    LumShell::critical(nullptr, LumRenderContext::tr("Lumetra Startup Error"), message);
+}
+
+} // namespace
+
+LumRenderContext::LumRenderContext(LumContext* owner)
+    : stereo(owner->preferences->stereoRendering), owner_(owner), messages_(std::make_unique<VornMessages>()),
+      loaderThread_(std::make_unique<LumZsnLoaderThread>()), applicationPath_(QCoreApplication::applicationFilePath())
+{
+    resetPerformanceMode();
+    connect(loaderThread_.get(), &QThread::finished, this, &LumRenderContext::zsn_loader_finished);
+    connect(&pollTimer_, &QTimer::timeout, this, &LumRenderContext::onNewFrameTimeout);
+    pollTimer_.start(firstPollInterval);
+}
+
+LumRenderContext::~LumRenderContext()
+{
+    abandonLoad();
+    localApi_.reset();
+    previewApi.reset();
+}
+
+bool LumRenderContext::initRenderApi()
+{
+    qDebug("Init General RT API");
+    localApi_ = createRenderer();
+    api = localApi_.get();
+    apiUp = true;
+
+    initParams = startupParams(applicationPath_);
+    initParams.thread_count = std::max(0, threadCount);
+    initParams.verbosity = owner_->optionV ? 2 : 0;
+    lastResult = api->init(initParams, &renderPaths);
+    messages_->install();
+    emit apiInitialized();
+    if (lastResult != zevRT_OK) {
+        if (reportErrors_)
+            reportApiError(lastResult);
+        return false;
+    }
+
+    addShippedEnvironmentsToSearchPath(applicationPath_);
+    reportErrors_ = false;
+    owner_->sceneModel->setRenderApi(api);
+    if (!previewApi)
+        initMaterialPreviewApi();
+    refreshOutputSettings();
+    return true;
+}
+
+bool LumRenderContext::initMaterialPreviewApi()
+{
+    qDebug("Init Materials RT API");
+    previewApi = createRenderer();
+    previewApi->init(startupParams(applicationPath_), &renderPaths);
+    messages_->install();
+    if (previewApi->load_scene() != zevRT_OK || previewApi->setup(true) != zevRT_OK || !previewApi->start())
+        return false;
+    previewApi->set_paused(true, false);
+    showPreviewEnvironment();
+    return true;
+}
+
+void LumRenderContext::showPreviewEnvironment()
+{
+    QString& image = owner_->preferences->materialHdrImage;
+    if (const std::optional<std::string> found = zev_fpath(qUtf8Printable(image))) {
+        image = QString::fromStdString(*found);
+        previewApi->set_environment_image(*found, false);
+    }
+}
+
+void LumRenderContext::shutdownRenderApi()
+{
+    if (!apiUp)
+        return;
+    abandonLoad();
+    outputSettings.reset();
+    apiUp = false;
+    emit apiShutdown();
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+
+    owner_->sceneModel->clearNodes();
+    owner_->sceneModel->setRenderApi(nullptr);
+    rotationBeforeDrag_.reset();
+    api = nullptr;
+    localApi_.reset();
+}
+
+void LumRenderContext::refreshOutputSettings()
+{
+    const bool isNew = !outputSettings;
+    if (isNew)
+        outputSettings = std::make_unique<zevRT_output_settings>();
+    api->get_output_settings(*outputSettings);
+    if (isNew) {
+        outputSettings->render_width = zevRT_output_settings().render_width;
+        outputSettings->render_height = zevRT_output_settings().render_height;
+    }
+}
+
+void LumRenderContext::loadScene(const QString& file)
+{
+    lastResult = zevRT_OK;
+    loading_ = true;
+    initParams.scene_file = file == untitledScene ? startupScene : file.toStdString();
+
+    const LumViewPreferences& preferences = *owner_->preferences;
+    const bool usesAllCores = preferences.coresToUse == QThread::idealThreadCount();
+    loaderThread_->load({.api = api,
+                         .file = initParams.scene_file,
+                         .floatDisplay = preferences.enableGpu,
+                         .threadCount = usesAllCores ? std::nullopt : std::optional(preferences.coresToUse),
+                         .colors = owner_->colorManagement});
+}
+
+void LumRenderContext::waitForLoader()
+{
+    loaderThread_->wait();
+    if (apiUp)
+        refreshOutputSettings();
+}
+
+void LumRenderContext::abandonLoad()
+{
+    if (!std::exchange(loading_, false))
+        return;
+    localApi_->request_stop();
+    loaderThread_->wait();
+}
+
+void LumRenderContext::zsn_loader_finished()
+{
+    if (!std::exchange(loading_, false))
+        return;
+    waitForLoader();
+
+    const zevRT_status result = loaderThread_->result();
+    lastResult = result == zevRT_OK ? zevRT_OK : zevRT_SCENE_ERROR;
+    if (result == zevRT_OK) {
+        announceScene();
+    } else if (initParams.scene_file == startupScene) {
+        // There is no scene to fall back on.
+        showStartupError(tr("Could not initialize Lumetra.\nThe startup file, startup.zsn, is missing or unreadable.\n"
+                            "Please reinstall Lumetra to correct this issue."));
+        return LumShell::instance().exit(startupFailure);
+    } else {
+        reportApiError(result);
+    }
+    emit activateWindow();
+}
+
+void LumRenderContext::announceScene()
+{
+    owner_->sceneAnimationTime = outputSettings->animation_set_time;
+    owner_->sceneModel->setAnimationTime(owner_->sceneAnimationTime);
+    handOverMaterialLibrary();
+    sendStereo();
+    if (stereo)
+        sendEyeDistance(owner_->preferences->stereoEyeDistance);
+    owner_->notifyNewScene();
+
+    sceneLoaded = true;
+    if (!std::exchange(firstFrameEmitted, true))
+        emit firstFrameRendered();
+}
+
+void LumRenderContext::resetFirstFrame()
+{
+    sceneLoaded = false;
+    firstFrameEmitted = false;
+}
+
+void LumRenderContext::shareMaterialLibrary()
+{
+    materialLibraryShared_ = true;
+    if (apiUp && !loading_)
+        handOverMaterialLibrary();
+}
+
+void LumRenderContext::handOverMaterialLibrary()
+{
+    if (!materialLibraryShared_ || !localApi_->scene() || !previewApi || !previewApi->scene())
+        return;
+    const std::lock_guard lock(*localApi_);
+    zev_material_library_set(*localApi_->scene(), zev_material_library_get(*previewApi->scene()));
+}
+
+void LumRenderContext::reportApiError(int code)
+{
+    const QString file = QString::fromStdString(initParams.scene_file);
+    switch (code) {
+    case zevRT_OK:
+        return;
+    case zevRT_CANNOT_START:
+        return showStartupError(tr("Cannot start Lumetra (already installed?)"));
+    case zevRT_CORE_FAILED:
+        return showStartupError(tr("Failed initializing Lumetra"));
+    case zevRT_INCOMPATIBLE_CORE:
+        return showStartupError(tr("Failed initializing Lumetra. Incompatible render version."));
+    case zevRT_CANNOT_OPEN:
+        return showStartupError(tr("Cannot open file %1").arg(file));
+    case zevRT_NO_SSE2:
+        return showStartupError(
+            tr("Lumetra requires a CPU that contains the SSE2 instruction set or better. You will "
+               "not be able to run Lumetra on this machine. Contact Orvane with any questions at ") +
+            LumProduct::supportAddress);
+    case zevRT_BEGIN_FAILED:
+        return showStartupError(tr("Failed initializing Lumetra API"));
+    case zevRT_PARSE_FAILED:
+    case zevRT_SCENE_ERROR:
+        return showStartupError(tr("%1 is broken and contains invalid data. Loading blank scene instead.").arg(file));
+    case zevRT_FILE_TOO_NEW:
+        return showStartupError(tr("Unsupported version. You need a newer release of Lumetra to open this file."));
+    default:
+        return showStartupError(tr("Could not initialize Lumetra"));
+    }
+}
+
+void LumRenderContext::onNewFrameTimeout()
+{
+    const int interval = pollTimer_.interval();
+    if (interval < slowPollInterval)
+        pollTimer_.setInterval(2 * std::max(interval, 1));
+
+    // Last, so that a receiver may restart the polling.
+    if (apiUp)
+        emit check_for_new_frame(interval);
+}
+
+void LumRenderContext::restartFramePolling(int interval, bool checkNow)
+{
+    if (checkNow)
+        onNewFrameTimeout();
+    pollTimer_.start(interval);
+}
+
+void LumRenderContext::setPaused(bool pause)
+{
+    if (std::exchange(paused, pause) == pause)
+        return;
+    if (api && api->is_paused() != pause)
+        api->set_paused(pause, true);
+    emit renderPaused();
+}
+
+void LumRenderContext::onNetworkRTSessionStarted(zevRT_api* networkApi)
+{
+    localWasPaused_ = localApi_->is_paused();
+    int width = 0, height = 0;
+    localApi_->get_resolution(width, height);
+    switchTo(networkApi);
+
+    qDebug("Setting resolution to %dx%d", width, height);
+    api->set_resolution(width, height);
+    if (localWasPaused_)
+        localApi_->set_paused(false, true);
+    api->start();
+    networkSessionActive = true;
+    emit rtApiChanged();
+}
+
+void LumRenderContext::onNetworkRTSessionEnded()
+{
+    switchTo(localApi_.get());
+    api->set_paused(localWasPaused_, true);
+    networkSessionActive = false;
+    emit rtApiChanged();
+}
+
+void LumRenderContext::switchTo(zevRT_api* renderer)
+{
+    api = renderer;
+    openGLPreviewActive = true;
+    owner_->sceneModel->setRenderApi(api);
+    owner_->sceneModel->rebuild();
+}

@@ -1,0 +1,57 @@
+#include "support/test_application.h"
+
+#include "desktop/app/scene_model/scene_model.h"
+#include "desktop/app/view_preferences.h"
+
+#include <QCoreApplication>
+#include <QFile>
+
+TestApplication::TestApplication()
+{
+    std::filesystem::current_path(folder.path());
+    QFile startup(":/res/startup.zsn");
+    startup.open(QIODevice::ReadOnly);
+    folder.write("startup.zsn", startup.readAll().toStdString());
+
+    context.optionV = false;
+    *context.preferences = {.coresToUse = 2};
+    render.setApplicationPath(LUMETRA_BIN_DIR "/lumetra4");
+}
+
+TestApplication::~TestApplication()
+{
+    render.shutdownRenderApi();
+    render.previewApi.reset();
+    std::filesystem::current_path(formerFolder_);
+}
+
+bool TestApplication::openFile(const QString& file)
+{
+    render.shutdownRenderApi();
+    render.resetFirstFrame();
+    render.resetPerformanceMode();
+    if (!render.initRenderApi())
+        return false;
+    render.loadScene(file);
+    while (render.isLoading())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    if (render.sceneLoaded)
+        context.sceneModel->rebuild();
+    return render.sceneLoaded;
+}
+
+bool TestApplication::open(const std::string& sceneText)
+{
+    return openFile(QString::fromStdString(folder.write("scene.zsn", sceneText)));
+}
+
+zevRT_api& TestApplication::api()
+{
+    render.api->wait_for_commands();
+    return *render.api;
+}
+
+zevRT_float_frame TestApplication::view(int passes)
+{
+    return view_after(api(), passes);
+}
