@@ -199,7 +199,9 @@ bool zevScene_builder::complete_object(ObjectBlock& block)
     object->set_local_transform(matrix_);
     object->name = zev_string_dup(scene_, block_name());
     assign_id(*object, block.id);
-    object->set(zevObject::DefaultFlags | zevObject::Hidden, false);
+    object->set(zevObject::DefaultFlags, false);
+    if (!is_new)
+        object->set(zevObject::Hidden, false);
     object->set(block.object_flags);
 
     if (!block.motion.empty() && scene_.options.motion) {
