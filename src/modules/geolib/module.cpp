@@ -1,5 +1,7 @@
-// The objects that stand for other objects: instances, and the two wrappers that the builder puts around moving ones.
+// What is built on other geometry: instances, the two wrappers that the builder puts around moving objects, and
+// displacement.
 
+#include "core/raytrace/ray.h"
 #include "core/scene/module_class.h"
 #include "modules/geolib/instance.h"
 
@@ -40,6 +42,20 @@ private:
     zevMotion motion_;
 };
 
+/// "zev_displace", for a material's "displace" statement: moves the surface along its normal.
+class Displace final : public zevShader_base {
+public:
+    ZEV_PARAMETERS(Displace, (float, height, "height", 1, "Usually a texture -tex-"),
+                   (float, scale, "scale", 1, "How far a height of 1 moves the surface, in the object's units"))
+
+    static constexpr zevType return_type = zevVECTOR;
+
+    void shade(void* result, zevRay& ray) const override
+    {
+        zev_result<zevVector>(result) = ray.hit_pos + ray.shading_normal * (height * scale);
+    }
+};
+
 } // namespace
 
 } // namespace geolib
@@ -49,4 +65,5 @@ ZEV_MODULE_ENTRY(scene)
     zev_install_geometry<geolib::Instance>(*scene, "instance");
     zev_install_geometry<geolib::MotionObject>(*scene, "motion_object");
     zev_install_geometry<geolib::SegmentedMotionObject>(*scene, "motion_seg_object");
+    zev_install_shader<geolib::Displace>(*scene, "zev_displace");
 }

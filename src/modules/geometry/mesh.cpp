@@ -1,6 +1,5 @@
 #include "modules/geometry/mesh.h"
 
-#include "core/mesh/refinement/tessellation.h"
 #include "core/scene/scene.h"
 
 #include <utility>
@@ -35,14 +34,6 @@ bool has_same_attributes(const zevTrimesh& a, const zevTrimesh& b)
                           mesh.triangle_mat.empty());
     };
     return attributes(a) == attributes(b);
-}
-
-/// Gives the mesh one normal and at most one texture coordinate for each vertex, so that such meshes can be joined.
-void make_uniform(zevTrimesh& mesh)
-{
-    if (mesh.vnormals.empty())
-        mesh.compute_vertex_normals_aw(0);
-    mesh.explode_vertices();
 }
 
 } // namespace
@@ -146,53 +137,6 @@ bool Mesh::init(zevRay& ray)
     displace(ray);
     world_bounds_ = {world_matrix(), bounds_under(world_matrix())};
     return Shape::init(ray);
-}
-
-/// The triangles are refined for the view of the moment, and then stay until a displacement shader is exchanged.
-void Mesh::displace(zevRay& ray)
-{
-    const auto shader_of = [](const zevMaterial* used) { return used ? used->displacement : nullptr; };
-    std::vector<zevShader*> shaders;
-    if (std::ranges::any_of(all_materials(), shader_of))
-        std::ranges::transform(all_materials(), std::back_inserter(shaders), shader_of);
-    if (shaders == displaced_by_)
-        return;
-
-    displaced_by_ = shaders;
-    if (undisplaced_)
-        set_data(std::exchange(undisplaced_, nullptr));
-    if (shaders.empty() || outline().triangles.empty())
-        return;
-
-    ray.object = this;
-    zevTrimesh whole;
-    const int count = int(shaders.size());
-    for (int slot = 0; slot < count; ++slot) {
-        zevTrimesh part = triangles_of_slot(outline(), slot, count);
-        if (shaders[slot] && !part.triangles.empty()) {
-            ray.material = all_materials()[slot];
-            zevTessellation settings = zevTessellation::for_scene_of(ray, shaders[slot]);
-            settings.eye = zevVectorf(transform->world_to_object.transform_pos(ray.scene->view.position));
-            part.tessellate(settings);
-        }
-        if (count > 1) {
-            make_uniform(part);
-            part.triangle_mat = zevMesh_array<uint16_t>(part.triangles.size(), uint16_t(slot));
-        }
-        if (whole.triangles.empty())
-            whole = std::move(part);
-        else if (!part.triangles.empty())
-            whole.append(part);
-    }
-    ray.object = nullptr;
-    ray.material = nullptr;
-
-    if (const char* defect = whole.find_defect()) {
-        zev_error("Object \"%s\" is not displaced: %s\n", name ? name : "", defect);
-        return;
-    }
-    undisplaced_ = data_;
-    set_mesh(std::move(whole));
 }
 
 bool Mesh::merge(zevObject& object)

@@ -63,7 +63,7 @@ private:
     void set_data(std::shared_ptr<MeshData> data);
     void find_slots();
     bool report_defect();
-    void displace(zevRay& ray);
+    void displace(const zevRay& ray); // mesh_displacement.cpp
     std::span<zevMaterial* const> all_materials() const { return const_cast<Mesh*>(this)->materials_get(); }
 
     // Saving (mesh_saving.cpp)
