@@ -53,7 +53,7 @@ zevVector tilt_towards_edges(
     const MeshData& data, const zevVector& point, const zevVector& face_normal, double radius, float least_angle)
 {
     const zevTrimesh& mesh = data.mesh();
-    const zevFrame3<double> frame(face_normal);
+    const zevFrame frame = zevFrame::around(face_normal);
     const double clearance = float_error * reach_of({data.bounds().lower, data.bounds().upper});
     const double largest_cosine = std::min(std::cos(zev_radians(double(least_angle))), 0.999);
 

@@ -8,6 +8,9 @@ namespace geometry {
 /// How far off a surface a point may seem to Embree, as a share of the coordinates involved: eight steps of a float.
 inline constexpr double float_error = 0x1p-20;
 
+/// Embree can trace nothing beyond it.
+inline constexpr float largest_coordinate = 1e18f;
+
 /// The points origin + t * direction for t from `near` to `far`. A transformed segment keeps its t, not its length.
 struct Segment {
     zevVector origin;

@@ -1,6 +1,7 @@
 // "triangles": a mesh given by arrays, by a file, or by the name of a geometry definition.
 
 #include "core/scene/module_class.h"
+#include "core/scene/platform/files.h"
 #include "core/scene/platform/text.h"
 #include "modules/geometry/mesh.h"
 #include "modules/geometry/module.h"
@@ -34,12 +35,15 @@ bool is_given(const char* text)
     return text && *text;
 }
 
-bool read_file(zevTrimesh& mesh, const char* path, zevScene& scene)
+bool read_file(zevTrimesh& mesh, const char* name, zevScene& scene)
 {
-    const std::string name = zev_to_lower(path);
-    return name.ends_with(".obj")   ? mesh.load_obj(path, &scene)
-           : name.ends_with(".ply") ? mesh.load_ply(path)
-                                    : mesh.load_zev(path);
+    const std::optional<std::string> path = zev_fpath(name);
+    if (!path)
+        return false;
+    const std::string lower_case = zev_to_lower(name);
+    return lower_case.ends_with(".obj")   ? mesh.load_obj(path->c_str(), &scene)
+           : lower_case.ends_with(".ply") ? mesh.load_ply(path->c_str())
+                                          : mesh.load_zev(path->c_str());
 }
 
 /// Leaves two floats for each texture coordinate, and none of the data that only some files have.
@@ -130,6 +134,8 @@ private:
             return zev_format("the file \"%s\" cannot be read", file);
         if (const char* defect = mesh.find_defect())
             return defect;
+        if (const zevBoxf box = mesh.bounds(); reach_of({box.lower, box.upper}) >= largest_coordinate)
+            return "a coordinate is too large";
         if (mesh.triangles.empty()) {
             mesh = {};
             return {};

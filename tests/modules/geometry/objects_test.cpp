@@ -133,7 +133,7 @@ TEST_F(Geometry, ADefectNamesItsObjectAndSparesTheRest)
 {
     const std::pair<const char*, const char*> defects[] = {
         {"Index", R"("vertices" [0 0 0, 0 1 0, 1 0 0], "triangles" [0, 1, 3])"},
-        {"Endless", R"("vertices" [0 0 0, 0 1 0, 1e30 * 1e30 0 0], "triangles" [0, 1, 2])"},
+        {"Endless", R"("vertices" [0 0 0, 0 1 0, 1e39 0 0], "triangles" [0, 1, 2])"},
         {"Cut", R"("vertices" [0 0 0, 0 1 0, 1 0 0], "triangles" [0, 1, 2, 0])"},
         {"Normals", R"("vertices" [0 0 0, 0 1 0, 1 0 0], "triangles" [0, 1, 2], "normals" [0 0 1])"},
         {"Slot", R"("vertices" [5 0 0, 5 1 0, 6 0 0], "triangles" [0, 1, 2], "material_indices" [1])"},

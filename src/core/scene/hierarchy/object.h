@@ -185,6 +185,10 @@ T* zev_object_make(Arguments&&... arguments)
 void zev_object_destroy(zevObject* object);
 int zev_number_of_vertices(zevObject* object);
 
+/// The instance through which the object is seen. If there is none, a new one takes the object's place in the hierarchy
+/// and the scene is set up again. Null when no group above the object has an accelerator.
+zevObject* zev_make_instance(zevScene& scene, zevObject* object);
+
 /// The visible objects whose surface shader emits light.
 std::span<zevObject* const> zev_get_emissive_objects(const zevScene& scene);
 void zev_collect_emissive_objects(zevScene& scene);

@@ -41,7 +41,6 @@ inline bool load(RTCRay& ray, const Segment& segment)
            .tfar = float(segment.far),
            .mask = ~0u};
 
-    constexpr float largest_coordinate = 1e18f;
     return dot(abs(origin) + abs(direction), zevVectorf(1)) < largest_coordinate && ray.tnear <= ray.tfar;
 }
 
