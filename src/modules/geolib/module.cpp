@@ -45,7 +45,8 @@ private:
 /// "zev_displace", for a material's "displace" statement: moves the surface along its normal.
 class Displace final : public zevShader_base {
 public:
-    ZEV_PARAMETERS(Displace, (float, height, "height", 1, "Usually a texture -tex-"),
+    ZEV_PARAMETERS(Displace,
+                   (float, height, "height", 1, "Usually a texture -tex-"),
                    (float, scale, "scale", 1, "How far a height of 1 moves the surface, in the object's units"))
 
     static constexpr zevType return_type = zevVECTOR;

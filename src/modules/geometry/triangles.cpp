@@ -40,10 +40,17 @@ bool read_file(zevTrimesh& mesh, const char* name, zevScene& scene)
     const std::optional<std::string> path = zev_fpath(name);
     if (!path)
         return false;
+
     const std::string lower_case = zev_to_lower(name);
-    return lower_case.ends_with(".obj")   ? mesh.load_obj(path->c_str(), &scene)
-           : lower_case.ends_with(".ply") ? mesh.load_ply(path->c_str())
-                                          : mesh.load_zev(path->c_str());
+    const bool is_obj = lower_case.ends_with(".obj");
+    if (!is_obj && !lower_case.ends_with(".ply"))
+        return mesh.load_zev(path->c_str());
+    if (!(is_obj ? mesh.load_obj(path->c_str(), &scene) : mesh.load_ply(path->c_str())))
+        return false;
+
+    // In these two formats a face runs counter-clockwise as seen from outside.
+    mesh.flip_triangle_orientation();
+    return true;
 }
 
 /// Leaves two floats for each texture coordinate, and none of the data that only some files have.

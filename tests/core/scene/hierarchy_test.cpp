@@ -57,8 +57,8 @@ zevMatrix shift(double x)
 
 std::string name_of(const zevGroup_item& item)
 {
-    return item.holds_object()      ? item.object->name
-           : item.holds_animation() ? item.animation->name
+    return item.holds_object()          ? item.object->name
+           : item.holds_animation()     ? item.animation->name
            : item.type == zevITEM_GROUP ? item.group->name
                                         : item.light->name;
 }
@@ -299,7 +299,8 @@ TEST_F(Hierarchy, KeepsRenderLayersAndTheIcon)
     zev_object_render_layer_set(scene, 4, -1);
     EXPECT_EQ(zev_object_render_layer_count(scene), 4);
     EXPECT_FALSE(zev_object_render_layer_active(scene, 3));
-    EXPECT_THAT(zev_object_render_layers_get(scene), ElementsAre(zevRender_layer_entry{2, 0}, zevRender_layer_entry{9, 1}));
+    EXPECT_THAT(zev_object_render_layers_get(scene),
+                ElementsAre(zevRender_layer_entry{2, 0}, zevRender_layer_entry{9, 1}));
 
     zev_icon_set(scene, std::array<uint8_t, 3>{7, 8, 9});
     zev_icon_set(scene, zev_icon_get(scene)->bytes().last(2));

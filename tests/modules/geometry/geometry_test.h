@@ -35,7 +35,8 @@ inline std::string geometry_of(const zevTrimesh& mesh, const std::string& more =
         vertices += zev_format("%s%.9e %.9e %.9e", vertices.empty() ? "" : ", ", v.x, v.y, v.z);
     for (const zevTriangle& t : mesh.triangles)
         triangles += zev_format("%s%d, %d, %d", triangles.empty() ? "" : ", ", t[0], t[1], t[2]);
-    return "geometry \"triangles\" { \"vertices\" [" + vertices + "], \"triangles\" [" + triangles + "]" + more + " }\n";
+    return "geometry \"triangles\" { \"vertices\" [" + vertices + "], \"triangles\" [" + triangles + "]" + more +
+           " }\n";
 }
 
 /// From -1 to 1 in the plane z = 0, facing +z, with texture coordinates from 0 to 1.
@@ -58,7 +59,8 @@ protected:
     {
         ASSERT_TRUE(test.load(R"(#define material "Red" { surface "zev_constant" { "color" 1 0 0 } }
                                  #define material "Blue" { surface "zev_constant" { "color" 0 0 1 } }
-                              )" + text + (accelerated ? "\naccel \"auto2\"\n" : "\n")))
+                              )" +
+                              text + (accelerated ? "\naccel \"auto2\"\n" : "\n")))
             << testing::PrintToString(test.messages.problems());
         ASSERT_TRUE(test.set_up());
     }
@@ -78,7 +80,8 @@ protected:
         const zevScoped_ray ray = test.ray();
         if (!aim(*ray, origin, direction))
             return {};
-        return {ray->object, ray->instance, ray->material, ray->distance, ray->hit_pos, ray->hit_norm, ray->shading_normal};
+        return {ray->object,  ray->instance, ray->material,      ray->distance,
+                ray->hit_pos, ray->hit_norm, ray->shading_normal};
     }
 
     Found look_down_at(double x, double y) { return shoot({x, y, 10}, {0, 0, -1}); }

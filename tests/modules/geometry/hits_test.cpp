@@ -70,7 +70,8 @@ TEST_P(GeometryPlaced, AgreesWithTheBspTreeAndWithBruteForce)
 const Placement placements[] = {
     {"Plain", R"(object "Tested" { material "Red" )", "}"},
     {"WithoutAccelerator", R"(object "Tested" { material "Red" )", "rotate 10 20 30 translate 1 2 3 }", false},
-    {"Transformed", R"(group "G" { object "Tested" { material "Red" )", "scale 1 2 3 rotate 10 20 30 } translate 5 0 0 }"},
+    {"Transformed", R"(group "G" { object "Tested" { material "Red" )",
+     "scale 1 2 3 rotate 10 20 30 } translate 5 0 0 }"},
     {"Mirrored", R"(object "Tested" { material "Red" )", "scale -1 1 1 }"},
     {"InAcceleratedGroup", R"(group "G" { object "Tested" { material "Red" )", R"(} accel "auto" rotate 0 30 0 })"},
     {"Instanced", R"(#define object "Target" { material "Red" )",
@@ -78,7 +79,8 @@ const Placement placements[] = {
         group "G" { object "Tested" { instance "Target" scale 2 -1 1 } translate 0 1 0 })"},
 };
 
-INSTANTIATE_TEST_SUITE_P(, GeometryPlaced, testing::ValuesIn(placements), [](const auto& row) { return row.param.name; });
+INSTANTIATE_TEST_SUITE_P(, GeometryPlaced, testing::ValuesIn(placements),
+                         [](const auto& row) { return row.param.name; });
 
 struct Size {
     const char* name;
@@ -106,16 +108,18 @@ TEST_P(GeometrySized, RaysNeitherMeetTheirOwnSurfaceNorLeak)
         vertex = (in_vertices ? turn * place : turn).transform_pos(vertex);
     const zevMatrix to_world = in_vertices ? zevMatrix() : place;
     const std::string transform = in_vertices ? "" : place.get_transform();
-    load(instanced ? "#define object \"A\" { material \"Red\" " + geometry_of(mesh) + "} object \"B\" { instance \"A\" " +
-                         transform + "} object \"C\" { instance \"A\" scale 0 0 0 }"
-                   : "object \"A\" { material \"Red\" " + geometry_of(mesh) + transform + "}");
+    load(instanced
+             ? "#define object \"A\" { material \"Red\" " + geometry_of(mesh) + "} object \"B\" { instance \"A\" " +
+                   transform + "} object \"C\" { instance \"A\" scale 0 0 0 }"
+             : "object \"A\" { material \"Red\" " + geometry_of(mesh) + transform + "}");
 
     const zevVector centre = place.translation();
     std::uniform_real_distribution<double> share;
     for (int i = 0; i < 20000; ++i) {
         // Every other ray aims at an edge, some at a corner.
         const zevVector on_edge =
-            mix(zevVector(mesh.vertices[i / 2 % 4]), zevVector(mesh.vertices[(i / 2 + 1 + i / 8 % 3) % 4]), i % 50 ? share(random) : 0);
+            mix(zevVector(mesh.vertices[i / 2 % 4]), zevVector(mesh.vertices[(i / 2 + 1 + i / 8 % 3) % 4]),
+                i % 50 ? share(random) : 0);
         const zevScoped_ray ray = test.ray();
         ASSERT_TRUE(aim(*ray, centre, i % 2 ? random_direction() : to_world.transform_pos(on_edge) - centre)) << i;
 
@@ -231,9 +235,9 @@ TEST_F(Geometry, MovingObjectsAreWhereTheSampleTimePutsThem)
         float time;
         double x, y;
         const char* material;
-    } cases[] = {{0, 0, 10, "Red"},     {0.5f, 0, 10, nullptr}, {0.5f, 2.4, 10, "Red"}, {0.5f, 2.6, 10, nullptr},
-                 {1, 4, 10, "Red"},     {0, 0, 15, "Blue"},     {0.5f, 4, 15, "Blue"},  {0.75f, 4, 17.9, "Blue"},
-                 {0.75f, 4, 15, nullptr}};
+    } cases[] = {{0, 0, 10, "Red"},        {0.5f, 0, 10, nullptr},   {0.5f, 2.4, 10, "Red"},
+                 {0.5f, 2.6, 10, nullptr}, {1, 4, 10, "Red"},        {0, 0, 15, "Blue"},
+                 {0.5f, 4, 15, "Blue"},    {0.75f, 4, 17.9, "Blue"}, {0.75f, 4, 15, nullptr}};
     for (const auto& [time, x, y, material] : cases) {
         thread.time = time;
         thread.time_dependent = false;

@@ -18,7 +18,8 @@ zevMatrix shift(double x, double y, double z)
 
 std::string card(const char* name, double x, const char* material = "Red")
 {
-    return zev_format("object \"%s\" { %s material \"%s\" translate %f 0 0 }\n", name, square_geometry.c_str(), material, x);
+    return zev_format("object \"%s\" { %s material \"%s\" translate %f 0 0 }\n", name, square_geometry.c_str(),
+                      material, x);
 }
 
 /// Blue where y < x, red elsewhere.
@@ -34,7 +35,8 @@ zevTrimesh mesh_of(zevObject& object)
 
 TEST_F(Geometry, TheAcceleratorFollowsEveryEdit)
 {
-    load("group \"Model\" { " + card("A", 0) + card("B", 0) + card("C", 5) + R"(object "D" { geometry "sphere" material "Blue" translate 9 0 0 } })");
+    load("group \"Model\" { " + card("A", 0) + card("B", 0) + card("C", 5) +
+         R"(object "D" { geometry "sphere" material "Blue" translate 9 0 0 } })");
     zevObject &a = object("A"), &b = object("B"), &c = object("C");
     zevGroup& model = *a.group;
     EXPECT_STREQ(test.scene().objects->name, "auto2");
@@ -78,7 +80,8 @@ TEST_F(Geometry, InstancesShareTheMeshAndNothingElse)
     load("#define " + card("Target", 1) + R"(
           object "One" { instance "Target" id 5 }
           object "Two" { instance "Target" id 6 material "Blue" translate 0 3 0 hidden on }
-          #define group "Pair" { accel "auto" )" + card("Left", -2) + card("Right", 2, "Blue") + R"( translate 0 10 0 }
+          #define group "Pair" { accel "auto" )" +
+         card("Left", -2) + card("Right", 2, "Blue") + R"( translate 0 10 0 }
           object "Three" { instance "Pair" translate 0 10 0 })");
     zev_scene_hierarchy_remap_identifiers(test.scene(), nullptr);
     zevObject *one = zev_object_from_id(test.scene(), 5), *two = zev_object_from_id(test.scene(), 6);
@@ -131,9 +134,14 @@ TEST_F(Geometry, MeshesAreMergedSplitCheckedAndCloned)
 
 TEST_F(Geometry, ADefectNamesItsObjectAndSparesTheRest)
 {
-    const std::pair<const char*, const char*> defects[] = {
+    const std::string binary_nans = std::string("\x01\x02\x03"
+                                                "c\x09\0\0\0",
+                                                8) +
+                                    std::string(9 * sizeof(float), '\xff');
+    const std::pair<std::string, std::string> defects[] = {
         {"Index", R"("vertices" [0 0 0, 0 1 0, 1 0 0], "triangles" [0, 1, 3])"},
-        {"Endless", R"("vertices" [0 0 0, 0 1 0, 1e39 0 0], "triangles" [0, 1, 2])"},
+        {"Remote", R"("vertices" [0 0 0, 0 1 0, 1e30 0 0], "triangles" [0, 1, 2])"},
+        {"Undefined", "\"triangles\" [0, 1, 2], \"vertices\" [ " + binary_nans + " ]"},
         {"Cut", R"("vertices" [0 0 0, 0 1 0, 1 0 0], "triangles" [0, 1, 2, 0])"},
         {"Normals", R"("vertices" [0 0 0, 0 1 0, 1 0 0], "triangles" [0, 1, 2], "normals" [0 0 1])"},
         {"Slot", R"("vertices" [5 0 0, 5 1 0, 6 0 0], "triangles" [0, 1, 2], "material_indices" [1])"},
@@ -142,7 +150,8 @@ TEST_F(Geometry, ADefectNamesItsObjectAndSparesTheRest)
     };
     std::string text = card("Sound", 0) + R"(object "Patch" { material "Red" geometry "nurbs" { "nu" 2 } })";
     for (const auto& [name, parameters] : defects)
-        text += zev_format("object \"%s\" { material \"Red\" translate 0 0 1 geometry \"triangles\" { %s } }\n", name, parameters);
+        text +=
+            "object \"" + name + R"(" { material "Red" translate 0 0 1 geometry "triangles" { )" + parameters + " } } ";
     load(text);
     update();
 
@@ -151,7 +160,7 @@ TEST_F(Geometry, ADefectNamesItsObjectAndSparesTheRest)
     ASSERT_EQ(errors.size(), 1 + std::size(defects)) << testing::PrintToString(errors);
     EXPECT_THAT(errors[0], HasSubstr("\"Patch\""));
     for (size_t i = 0; i < std::size(defects); ++i)
-        EXPECT_THAT(errors[i + 1], HasSubstr('"' + std::string(defects[i].first) + '"'));
+        EXPECT_THAT(errors[i + 1], HasSubstr('"' + defects[i].first + '"'));
     EXPECT_FALSE(zev_scene_hierarchy_check_and_fix_meshes(test.scene()));
 }
 
@@ -203,8 +212,10 @@ TEST_F(Geometry, DisplacementFollowsTheMaterial)
     zev_install_shader<Dome>(test.scene(), "dome");
     load(R"(camera "C" { position 0 0 5 direction 0 0 -1 up 0 1 0 fov 40 }
             #define material "Domed" { surface "zev_constant" {} displace "dome" {} }
-            object "Card" { material "Domed" )" + square_geometry + R"( }
-            object "Mixed" { material "Domed" )" + two_coloured.substr(two_coloured.find("material \"Blue\"")) + " translate 3 0 0 }");
+            object "Card" { material "Domed" )" +
+         square_geometry + R"( }
+            object "Mixed" { material "Domed" )" +
+         two_coloured.substr(two_coloured.find("material \"Blue\"")) + " translate 3 0 0 }");
     EXPECT_NEAR(look_down_at(0.5, 0).position.z, 0.75, 0.01);
     EXPECT_NEAR(look_down_at(2.5, 0).position.z, 0.75, 0.01);
     EXPECT_EQ(look_down_at(3.5, 0).position.z, 0);
@@ -220,7 +231,8 @@ TEST_F(Geometry, WritesWhatBringsItBack)
 {
     load("options { motion on } #define " + card("Target", 0) + R"(
           object "One" { instance "Target" } object "Two" { instance "Target" translate 3 0 0 }
-          object "Mixed" { translate 6 0 0 )" + two_coloured + R"( }
+          object "Mixed" { translate 6 0 0 )" +
+         two_coloured + R"( }
           object "Ball" { material "Red" geometry "sphere" translate 9 0 0 motion { translate 0 5 0 } }
           object "Cube" { material "Red" translate 12 0 0 )" +
          geometry_of(cube_mesh(), R"(, "smooth_angle" 30, "rounded_edge_radius" 0.2)") + "}");

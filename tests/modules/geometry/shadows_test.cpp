@@ -23,12 +23,14 @@ protected:
         zev_install_shader<Fog>(test.scene(), "fog");
         Geometry::load(R"(#define material "Veil" { surface "zev_constant" {} shadow "veil" {} }
                           #define material "Fog" { volume "fog" {} }
-                       )" + objects);
+                       )" +
+                       objects);
     }
 
     static std::string plate(const char* name, const char* material, double z)
     {
-        return zev_format("object \"%s\" { %s material \"%s\" translate 0 0 %f }\n", name, square_geometry.c_str(), material, z);
+        return zev_format("object \"%s\" { %s material \"%s\" translate 0 0 %f }\n", name, square_geometry.c_str(),
+                          material, z);
     }
 
     /// The share of a light at z = 50 that reaches z = 0.
