@@ -133,6 +133,9 @@ void LumRenderContext::shutdownRenderApi()
     rotationBeforeDrag_.reset();
     api = nullptr;
     localApi_.reset();
+
+    // A session that begins or ends puts the core's own sink back.
+    messages_->install();
 }
 
 void LumRenderContext::refreshOutputSettings()
