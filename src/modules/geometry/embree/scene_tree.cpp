@@ -99,6 +99,28 @@ void occlude_custom(const RTCOccludedFunctionNArguments* arguments)
         ray.tfar = -std::numeric_limits<float>::infinity();
 }
 
+/// Embree builds everything anew when a type of geometry first appears or last leaves. An instance and a custom shape
+/// that hold nothing keep their types in the scene.
+void reserve_geometry_types(RTCScene scene)
+{
+    const MeshTree nothing{zevTrimesh()};
+    const embree::Geometry instance = embree::make_geometry(RTC_GEOMETRY_TYPE_INSTANCE);
+    rtcSetGeometryInstancedScene(instance.get(), nothing.handle());
+
+    const embree::Geometry custom = embree::make_geometry(RTC_GEOMETRY_TYPE_USER);
+    const auto bound_nothing = [](const RTCBoundsFunctionArguments* arguments) {
+        constexpr float far = std::numeric_limits<float>::infinity();
+        *arguments->bounds_o = {far, far, far, 0, -far, -far, -far, 0};
+    };
+    rtcSetGeometryUserPrimitiveCount(custom.get(), 1);
+    rtcSetGeometryBoundsFunction(custom.get(), bound_nothing, nullptr);
+
+    for (const RTCGeometry geometry : {instance.get(), custom.get()}) {
+        rtcCommitGeometry(geometry);
+        rtcAttachGeometry(scene, geometry);
+    }
+}
+
 bool is_still_mesh(const Shape& shape)
 {
     return !shape.moves() && shape.mesh_data() && is_invertible(shape.world_matrix());
@@ -287,6 +309,7 @@ void SceneTree::State::place(Entry& entry, Part part)
 
 SceneTree::SceneTree() : state_(std::make_unique<State>())
 {
+    reserve_geometry_types(state_->scene.get());
     rtcCommitScene(state_->scene.get());
 }
 
