@@ -45,15 +45,16 @@ private:
 /// "zev_displace", for a material's "displace" statement: moves the surface along its normal.
 class Displace final : public zevShader_base {
 public:
-    ZEV_PARAMETERS(Displace,
-                   (float, height, "height", 1, "Usually a texture -tex-"),
-                   (float, scale, "scale", 1, "How far a height of 1 moves the surface, in the object's units"))
+    ZEV_PARAMETERS(
+        Displace,
+        (zevColor, height, "height", zevColor(1), "Usually a texture; the mean of its channels counts -tex-"),
+        (float, scale, "scale", 1, "How far a height of 1 moves the surface, in the object's units"))
 
     static constexpr zevType return_type = zevVECTOR;
 
     void shade(void* result, zevRay& ray) const override
     {
-        zev_result<zevVector>(result) = ray.hit_pos + ray.shading_normal * (height * scale);
+        zev_result<zevVector>(result) = ray.hit_pos + ray.shading_normal * (height.average() * scale);
     }
 };
 
