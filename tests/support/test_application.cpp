@@ -1,7 +1,7 @@
 #include "support/test_application.h"
 
+#include "desktop/app/config/configuration_context.h"
 #include "desktop/app/scene_model/scene_model.h"
-#include "desktop/app/view_preferences.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -14,7 +14,7 @@ TestApplication::TestApplication()
     folder.write("startup.zsn", startup.readAll().toStdString());
 
     context.optionV = false;
-    *context.preferences = {.coresToUse = 2};
+    static_cast<LumSettings&>(*context.configuration) = {.coresToUse = 2};
     render.setApplicationPath(LUMETRA_BIN_DIR "/lumetra4");
 }
 

@@ -1,13 +1,15 @@
 #include "desktop/app/context.h"
 
 #include "desktop/app/camera/camera_context.h"
+#include "desktop/app/config/configuration_context.h"
+#include "desktop/app/config/credential_store.h"
 #include "desktop/app/input_context.h"
 #include "desktop/app/render_session/render_context.h"
 #include "desktop/app/scene_model/scene_model.h"
 #include "desktop/app/scene_model/selection.h"
 #include "desktop/app/scene_model/undo.h"
-#include "desktop/app/view_preferences.h"
 #include "desktop/realtime/color_management.h"
+#include "libs/utility/product.h"
 
 #include <QGuiApplication>
 #include <QProcess>
@@ -61,12 +63,13 @@ LumContext::LumContext()
 void LumContext::createServices()
 {
     create(inputContext);
-    create(preferences);
+    create(configuration, LumProduct::majorVersion, LumCredentialStore::ofDesktop());
+    configuration->prepareFirstStart();
     create(renderContext, this);
     create(selection);
     create(cameraContext, this);
-    create(colorManagement, preferences->enableColorManagement);
-    colorManagement->loadProfile(preferences->iccColorProfile);
+    create(colorManagement, configuration->enableColorManagement);
+    colorManagement->loadProfile(configuration->iccColorProfile);
     create(undo, this);
     create(sceneModel, this);
 }

@@ -29,7 +29,6 @@ class LumUndo;
 class zevImport_manager;
 class zevMaterial_manager;
 struct LumImport_parm;
-struct LumViewPreferences;
 
 /// The state and the services that all windows share. It belongs to the GUI thread and lives as long as the process.
 class LumContext : public QObject {
@@ -58,7 +57,6 @@ public:
     LumInputContext* inputContext = nullptr;
     LumLogContext* logContext = nullptr;
     LumConfigurationContext* configuration = nullptr;
-    LumViewPreferences* preferences = nullptr;
     LumRenderContext* renderContext = nullptr;
     LumTimelineContext* timelineContext = nullptr;
     LumRealtimeContext* realtimeContext = nullptr;

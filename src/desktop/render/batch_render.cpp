@@ -3,6 +3,7 @@
 #include "core/scene/hierarchy/group.h"
 #include "core/scene/hierarchy/identifiers.h"
 #include "core/scene/platform/messages.h"
+#include "desktop/app/config/configuration_context.h"
 #include "desktop/app/startup_options.h"
 #include "desktop/output/output_driver.h"
 #include "engine_api/api.h"
@@ -18,7 +19,10 @@ class BatchJob {
     Q_DECLARE_TR_FUNCTIONS(BatchJob)
 
 public:
-    explicit BatchJob(const LumStartupOptions& options) : options_(options), file_(options.fileName.toStdString()) {}
+    explicit BatchJob(const LumStartupOptions& options) : options_(options), file_(options.fileName.toStdString())
+    {
+        configuration_.setSaveOnExit(false);
+    }
 
     bool run() { return startRenderer() && load() && render(); }
 
@@ -31,7 +35,7 @@ private:
 
     const LumStartupOptions& options_;
     const std::string file_;
-    LumRenderPaths paths_;
+    LumConfigurationContext configuration_{LumProduct::majorVersion};
     const std::unique_ptr<zevRT_api> api_ = zevRT_api_create();
 };
 
@@ -42,9 +46,10 @@ bool BatchJob::startRenderer()
                                             .scene_file = file_,
                                             .thread_count = std::max(0, options_.threads),
                                             .batch_mode = true},
-                                           &paths_);
+                                           configuration_.renderPaths());
     if (status != zevRT_OK)
         reportBatchError(describe(status));
+    addShippedEnvironmentsToSearchPath(QCoreApplication::applicationFilePath());
     return status == zevRT_OK;
 }
 

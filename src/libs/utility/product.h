@@ -1,11 +1,18 @@
 #pragma once
 
+#include <QString>
+
 /// What Lumetra says about itself.
 namespace LumProduct {
 
 inline constexpr int majorVersion = 4;
 inline constexpr int minorVersion = 3;
 inline constexpr int buildNumber = 18;
+
+inline QString versionText()
+{
+    return QString("%1.%2.%3").arg(majorVersion).arg(minorVersion).arg(buildNumber);
+}
 
 inline constexpr const char* organization = "Orvane";
 

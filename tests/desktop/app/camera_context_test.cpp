@@ -1,9 +1,9 @@
 #include "desktop/app/camera/camera_context.h"
 
 #include "desktop/app/camera/space_navigator.h"
+#include "desktop/app/config/configuration_context.h"
 #include "desktop/app/scene_model/scene_model.h"
 #include "desktop/app/scene_model/undo.h"
-#include "desktop/app/view_preferences.h"
 #include "support/test_application.h"
 
 #include <QSignalSpy>
@@ -74,7 +74,7 @@ TEST_F(CameraContext, PresetsShowTheWholeScene)
 
 TEST_F(CameraContext, ADragAcrossTheViewShowsTheFarSideAndIsOneUndoStep)
 {
-    app->preferences->undoCameraMovements = true;
+    app->configuration->undoCameraMovements = true;
     drag(1000, 0, LumCameraContext::Orbit);
     EXPECT_THAT(rendered().position, IsAt(0, 0, -5));
     const zevColor left = colour_at(app.view(), 19, 24);

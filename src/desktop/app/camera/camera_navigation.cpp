@@ -3,10 +3,10 @@
 #include "core/scene/platform/messages.h"
 #include "desktop/app/camera/camera_context.h"
 #include "desktop/app/camera/lens.h"
+#include "desktop/app/config/configuration_context.h"
 #include "desktop/app/context.h"
 #include "desktop/app/render_session/render_context.h"
 #include "desktop/app/scene_model/undo.h"
-#include "desktop/app/view_preferences.h"
 
 #include <array>
 
@@ -46,7 +46,7 @@ bool isNegligible(const zevMatrix& step)
 }
 
 /// A sample of the 3D mouse as the user's preferences want it: three rotations, then three translations.
-std::array<double, 6> adjusted(std::array<double, 6> sample, const LumViewPreferences& preferences)
+std::array<double, 6> adjusted(std::array<double, 6> sample, const LumSettings& preferences)
 {
     const double gain = std::pow(preferences.spaceNavigatorSensitivity, 3) * 3.9 + 0.1;
     const double sign = preferences.spaceNavigatorModelMode ? 1 : -1;
@@ -97,7 +97,7 @@ void LumCameraContext::beginDrag(int x, int y)
 
     // A second button may start a drag in the middle of another.
     base_ *= std::exchange(drag_, {});
-    if (owner_->preferences->undoCameraMovements)
+    if (owner_->configuration->undoCameraMovements)
         recordUndo(LumUndo::CameraChange);
 }
 
@@ -195,7 +195,7 @@ void LumCameraContext::navigate3dMouse(double rx, double ry, double rz, double t
     if (!canNavigate())
         return;
     const auto [pitch, yaw, roll, rightward, upward, forward] =
-        adjusted({rx, ry, rz, tx, ty, tz}, *owner_->preferences);
+        adjusted({rx, ry, rz, tx, ty, tz}, *owner_->configuration);
     const Axes axes = baseAxes();
 
     zevMatrix step = turnAbout(centre_, -radiansPerUnit * pitch, axes.right, radiansPerUnit * yaw, axes.up);

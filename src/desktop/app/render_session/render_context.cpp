@@ -2,11 +2,11 @@
 
 #include "core/scene/platform/files.h"
 #include "core/scene/shading/material.h"
+#include "desktop/app/config/configuration_context.h"
 #include "desktop/app/context.h"
 #include "desktop/app/render_session/core_messages.h"
 #include "desktop/app/render_session/scene_loader.h"
 #include "desktop/app/scene_model/scene_model.h"
-#include "desktop/app/view_preferences.h"
 #include "libs/utility/product.h"
 #include "libs/utility/shell.h"
 
@@ -38,12 +38,6 @@ zevRT_init_params startupParams(const QString& applicationPath)
             .verbosity = 0};
 }
 
-/// The start-up scene names an environment that comes with the program, which the user's folders may lack.
-void addShippedEnvironmentsToSearchPath(const QString& applicationPath)
-{
-    zev_add_path(qUtf8Printable(QFileInfo(applicationPath).absolutePath() + "/content/Environments"));
-}
-
 void showStartupError(const QString& message)
 {
     LumShell::critical(nullptr, LumRenderContext::tr("Lumetra Startup Error"), message);
@@ -52,7 +46,7 @@ void showStartupError(const QString& message)
 } // namespace
 
 LumRenderContext::LumRenderContext(LumContext* owner)
-    : stereo(owner->preferences->stereoRendering), owner_(owner), messages_(std::make_unique<VornMessages>()),
+    : stereo(owner->configuration->stereoRendering), owner_(owner), messages_(std::make_unique<VornMessages>()),
       loaderThread_(std::make_unique<LumZsnLoaderThread>()), applicationPath_(QCoreApplication::applicationFilePath())
 {
     resetPerformanceMode();
@@ -78,7 +72,7 @@ bool LumRenderContext::initRenderApi()
     initParams = startupParams(applicationPath_);
     initParams.thread_count = std::max(0, threadCount);
     initParams.verbosity = owner_->optionV ? 2 : 0;
-    lastResult = api->init(initParams, &renderPaths);
+    lastResult = api->init(initParams, owner_->configuration->renderPaths());
     messages_->install();
     emit apiInitialized();
     if (lastResult != zevRT_OK) {
@@ -100,7 +94,7 @@ bool LumRenderContext::initMaterialPreviewApi()
 {
     qDebug("Init Materials RT API");
     previewApi = createRenderer();
-    previewApi->init(startupParams(applicationPath_), &renderPaths);
+    previewApi->init(startupParams(applicationPath_), owner_->configuration->renderPaths());
     messages_->install();
     if (previewApi->load_scene() != zevRT_OK || previewApi->setup(true) != zevRT_OK || !previewApi->start())
         return false;
@@ -111,7 +105,9 @@ bool LumRenderContext::initMaterialPreviewApi()
 
 void LumRenderContext::showPreviewEnvironment()
 {
-    QString& image = owner_->preferences->materialHdrImage;
+    QString& image = owner_->configuration->materialHdrImage;
+    if (!QFile::exists(image))
+        image = owner_->configuration->resolveEnvironmentFile(image);
     if (const std::optional<std::string> found = zev_fpath(qUtf8Printable(image))) {
         image = QString::fromStdString(*found);
         previewApi->set_environment_image(*found, false);
@@ -156,7 +152,7 @@ void LumRenderContext::loadScene(const QString& file)
     loading_ = true;
     initParams.scene_file = file == untitledScene ? startupScene : file.toStdString();
 
-    const LumViewPreferences& preferences = *owner_->preferences;
+    const LumSettings& preferences = *owner_->configuration;
     const bool usesAllCores = preferences.coresToUse == QThread::idealThreadCount();
     loaderThread_->load({.api = api,
                          .file = initParams.scene_file,
@@ -208,7 +204,7 @@ void LumRenderContext::announceScene()
     handOverMaterialLibrary();
     sendStereo();
     if (stereo)
-        sendEyeDistance(owner_->preferences->stereoEyeDistance);
+        sendEyeDistance(owner_->configuration->stereoEyeDistance);
     owner_->notifyNewScene();
 
     sceneLoaded = true;

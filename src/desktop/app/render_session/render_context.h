@@ -104,9 +104,6 @@ public:
     std::unique_ptr<zevRT_api> previewApi;
     zevRT_init_params initParams;
 
-    /// For both renderers; to be filled before the first `initRenderApi`.
-    LumRenderPaths renderPaths;
-
     /// Those of the scene, for final renders; null while there is no renderer.
     std::unique_ptr<zevRT_output_settings> outputSettings;
 

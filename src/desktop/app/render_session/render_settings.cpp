@@ -1,9 +1,9 @@
 #include "core/scene/image/image_db.h"
+#include "desktop/app/config/configuration_context.h"
 #include "desktop/app/context.h"
 #include "desktop/app/input_context.h"
 #include "desktop/app/render_session/render_context.h"
 #include "desktop/app/scene_model/undo.h"
-#include "desktop/app/view_preferences.h"
 
 #include <QDir>
 
@@ -257,8 +257,8 @@ void LumRenderContext::setRealtimeResolution(int width, int height)
         return;
     if (resolutionRequested) {
         api->set_resolution(width, height);
-        owner_->preferences->defaultWidth = width;
-        owner_->preferences->defaultHeight = height;
+        owner_->configuration->defaultWidth = width;
+        owner_->configuration->defaultHeight = height;
     }
     owner_->inputContext->dispatch(LumInput::ResolutionChanged);
 }

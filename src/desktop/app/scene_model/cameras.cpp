@@ -5,11 +5,11 @@
 #include "core/scene/hierarchy/group.h"
 #include "core/scene/hierarchy/identifiers.h"
 #include "core/scene/scene.h"
+#include "desktop/app/config/configuration_context.h"
 #include "desktop/app/context.h"
 #include "desktop/app/input_context.h"
 #include "desktop/app/scene_model/scene_model.h"
 #include "desktop/app/scene_model/undo.h"
-#include "desktop/app/view_preferences.h"
 #include "engine_api/api.h"
 
 #include <QCoreApplication>
@@ -175,7 +175,7 @@ void LumSceneModel::setActiveCameraRecord(const LumCameraRecord& record)
     const zevCamera* camera = activeCoreCamera();
     if (!camera || (camera->has(LumCameraRecord::Locked) && !cameraEditing_))
         return;
-    if (owner_.preferences->undoCameraMovements && owner_.undo->topType() != LumUndo::CameraChange)
+    if (owner_.configuration->undoCameraMovements && owner_.undo->topType() != LumUndo::CameraChange)
         api_->get_camera({}, owner_.undo->push(LumUndo::CameraChange)->camera);
     api_->set_camera(record);
     if (cameraEditing_ && !isFree(*camera)) {

@@ -1,0 +1,154 @@
+#include "desktop/app/config/configuration_context.h"
+
+#include "desktop/app/config/credential_store.h"
+#include "desktop/app/config/settings_file.h"
+#include "engine_api/records/render_paths.h"
+#include "libs/utility/product.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+namespace {
+
+struct Password {
+    const char* account;
+    QString LumSettings::*member;
+};
+
+constexpr Password passwords[] = {{"proxy", &LumSettings::proxyPassword}, {"ftp", &LumSettings::ftpPassword}};
+
+QString resourceRoot(int version)
+{
+    const QString chosen = qEnvironmentVariable(qPrintable(QString("LUMETRA%1").arg(version)));
+    if (!chosen.isEmpty())
+        return chosen;
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QString("/Lumetra%1").arg(version);
+}
+
+/// A file beside the program wins: it is copied into a resource root that has none, and otherwise used in place.
+QString locateFile(int version, const QDir& resources, const QDir& application)
+{
+    const QString name = QString("lumetra%1.xml").arg(version);
+    const QString own = resources.filePath(name);
+    const QString shipped = application.filePath(name);
+    return QFile::exists(shipped) && !QFile::copy(shipped, own) ? shipped : own;
+}
+
+} // namespace
+
+LumConfigurationContext::LumConfigurationContext(int majorVersion) : LumConfigurationContext(majorVersion, nullptr) {}
+
+LumConfigurationContext::LumConfigurationContext(int majorVersion, std::unique_ptr<LumCredentialStore> credentials)
+    : majorVersion(majorVersion), applicationFolder(QCoreApplication::applicationDirPath()),
+      resourceFolder(resourceRoot(majorVersion)), pluginsFolder(applicationFolder + "/plugins"),
+      configurationFileName(locateFile(majorVersion, resourceFolder, applicationFolder)),
+      credentials_(std::move(credentials))
+{
+    load();
+    if (QFile::exists(configurationFileName))
+        buildRenderPaths();
+    provideFolder(materialTemplateFolders, LumResourceKind::MaterialTemplates);
+    provideFolder(colorFolders, LumResourceKind::Colors);
+    if (credentials_)
+        fetchPasswords();
+}
+
+LumConfigurationContext::~LumConfigurationContext()
+{
+    if (saveOnExit && majorVersion == LumProduct::majorVersion)
+        save();
+}
+
+bool LumConfigurationContext::load()
+{
+    QFile file(configurationFileName);
+    if (!file.open(QIODevice::ReadOnly)) {
+        qDebug() << "Could not open" << configurationFileName << "for reading.";
+        return false;
+    }
+    if (!readSettings(file.readAll(), *this)) {
+        qDebug() << configurationFileName << "contains errors.";
+        return false;
+    }
+    if (animationsFolder.isEmpty()) {
+        animationsFolder = standardFolder(LumResourceKind::Animations);
+        QDir().mkpath(animationsFolder);
+    }
+    return true;
+}
+
+bool LumConfigurationContext::save()
+{
+    if (credentials_)
+        storePasswords();
+
+    QSaveFile file(configurationFileName);
+    if (file.open(QIODevice::WriteOnly) && file.write(writeSettings(*this)) >= 0 && file.commit())
+        return true;
+    qDebug() << "Could not open" << configurationFileName << "for writing.";
+    return false;
+}
+
+void LumConfigurationContext::fetchPasswords()
+{
+    for (const Password& password : passwords)
+        credentials_->read(password.account, [this, &password](const QString& stored) {
+            // A password from an old file, or one entered meanwhile, is the newer.
+            if (QString& current = this->*password.member; current.isEmpty())
+                current = storedPasswords_[password.account] = stored;
+        });
+}
+
+void LumConfigurationContext::storePasswords()
+{
+    // Only changes are written, so a save cannot erase a password that has yet to arrive.
+    for (const auto& [account, member] : passwords)
+        if (QString& stored = storedPasswords_[account]; stored != this->*member) {
+            stored = this->*member;
+            credentials_->write(account, stored);
+        }
+}
+
+void LumConfigurationContext::resetFtpSettings()
+{
+    const LumSettings defaults;
+    ftpHost = defaults.ftpHost;
+    ftpPort = defaults.ftpPort;
+    ftpRemoteRoot = defaults.ftpRemoteRoot;
+    ftpUsername = defaults.ftpUsername;
+    ftpPassword = defaults.ftpPassword;
+    ftpConfirm = defaults.ftpConfirm;
+    ftpGenTag = defaults.ftpGenTag;
+}
+
+LumRenderPaths* LumConfigurationContext::renderPaths()
+{
+    if (!renderPaths_)
+        buildRenderPaths();
+    return renderPaths_.get();
+}
+
+void LumConfigurationContext::buildRenderPaths()
+{
+    renderPaths_ = std::make_unique<LumRenderPaths>();
+    LumRenderPaths& paths = *renderPaths_;
+    paths.screenshotsFolder = renderingsFolder.toStdString();
+    paths.zsnFilesFolder = scenesFolder.toStdString();
+    paths.startupHdr = startupHdr.toStdString();
+    paths.networkMaster = networkMaster.toStdString();
+    paths.screenshotNumber = screenshotNumber;
+    paths.pauseAfterSeconds = pauseAfterSeconds;
+    paths.aggressiveScheduler = aggressiveScheduler;
+    paths.renderThreads = renderThreads;
+    paths.width = defaultWidth;
+    paths.height = defaultHeight;
+    paths.resourceFolder = resourceFolder.toStdString();
+    paths.applicationFolder = applicationFolder.toStdString();
+    paths.executableName = QFileInfo(QCoreApplication::applicationFilePath()).fileName().toStdString();
+
+    // Scenes name their environment without a folder, also in a batch run, which has no libraries.
+    if (const QString environments = defaultEnvironmentFolder(); !environments.isEmpty())
+        paths.environmentImagesFolder = environments.toStdString();
+}
