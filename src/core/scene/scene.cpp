@@ -18,6 +18,8 @@
 #include "core/scene/shading/shader_registry.h"
 #include "core/scenelang/scene_api.h"
 
+#include <unordered_set>
+
 #include <utility>
 
 namespace {
@@ -52,8 +54,11 @@ void remove_contents(zevScene& scene)
 
 void remove_cameras(zevScene& scene)
 {
+    // The view's camera shares the animations of the camera that it was copied from.
+    std::unordered_set<const zevGroup_item*> destroyed;
     for (zevCamera& camera : zev_linked(std::exchange(scene.cameras, nullptr))) {
-        zev_group_items_destroy(camera.animations);
+        if (destroyed.insert(camera.animations).second)
+            zev_group_items_destroy(camera.animations);
         delete &camera;
     }
 }

@@ -109,8 +109,16 @@ void zevRT_write_animation(zevScene_api& writer, const zevAnimation& animation)
     if (animation.has(zevAnimation::Deleted))
         return;
     writer.begin_animation(animation.installer().get_name(), animation.name.c_str());
+    writer.parameter("start_time", animation.start);
+    writer.parameter("duration", animation.duration);
+    writer.parameter("flags", int(animation.flags));
+    writer.parameter("group_id", animation.group_id);
+    writer.parameter("order", animation.order);
+    if (!animation.label.empty())
+        writer.parameter("label", animation.label.c_str());
     for (const zevParameters::Entry& entry : animation.installer().parameters->entries)
-        write_parameter(writer, entry, &animation);
+        if (!zevAnimation::is_field(entry.name))
+            write_parameter(writer, entry, &animation);
     writer.end_animation();
 }
 

@@ -287,6 +287,7 @@ std::unique_ptr<zevRT_object_params> zevRT_object_params::build(zevAnimation& ob
     auto list = std::make_unique<zevRT_object_params>();
     list->object = &object;
     list->entries = read_entries(&object, object.installer(), object.installer().parameters);
+    std::erase_if(list->entries, [](const Entry& entry) { return zevAnimation::is_field(entry.name); });
     for (Entry& entry : list->entries)
         entry.help = "no help";
     return list;

@@ -4,6 +4,7 @@
 #include "core/scene/installer.h"
 #include "core/scene/scene.h"
 
+#include <algorithm>
 #include <cstring>
 #include <utility>
 
@@ -35,6 +36,12 @@ zevAnimation* zevAnimation::clone() const
     *copy = *this;
     std::memcpy(static_cast<void*>(copy + 1), this + 1, size - sizeof(zevAnimation));
     return copy;
+}
+
+bool zevAnimation::is_field(std::string_view parameter)
+{
+    constexpr std::string_view fields[] = {"start_time", "duration", "flags", "group_id", "order", "label"};
+    return std::ranges::find(fields, parameter) != std::end(fields);
 }
 
 void zev_animation_destroy(zevAnimation* animation)

@@ -16,9 +16,6 @@ public:
     explicit zevAnimation(const zevInstaller& installer) : installer_(&installer) {}
     virtual ~zevAnimation() = default;
 
-    /// Applies the animation's state at `time` (seconds) to its target.
-    virtual void evaluate(zevScene& scene, float time) = 0;
-
     /// The kind of motion, by which the application chooses an icon.
     virtual int category() const = 0;
 
@@ -32,6 +29,9 @@ public:
     virtual void reverse() {}
 
     const zevInstaller& installer() const { return *installer_; }
+
+    /// Whether a parameter of that name only carries one of the fields below out of a file. The field is what counts.
+    static bool is_field(std::string_view parameter);
 
     ZEV_FLAG_ACCESS
 

@@ -33,6 +33,7 @@ struct zevGroup_item {
     explicit zevGroup_item(zevGroup_item_type type);
 
     bool holds_object() const { return type == zevITEM_OBJECT || type == zevITEM_INSTANCE || type == zevITEM_ACCEL; }
+    bool is_part() const { return type == zevITEM_OBJECT || type == zevITEM_INSTANCE; }
     bool holds_animation() const { return type == zevITEM_ANIMATION || type == zevITEM_CAMERA_ANIMATION; }
 
     bool get_local_center(zevVector& center) const;
@@ -123,6 +124,9 @@ public:
     /// Puts `matrix` before the local transform and moves everything below.
     void apply_local_transform(const zevMatrix& matrix);
     void compute_bounding_boxes();
+
+    /// Puts everything in this top group where its transforms alone have it, which undoes all animations.
+    void return_to_rest();
 
     /// Flattens the tree into the scene's lists of objects and lights.
     void install_hierarchy(zevScene& scene);

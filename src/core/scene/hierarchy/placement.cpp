@@ -40,11 +40,6 @@ struct Contents {
     }
 };
 
-bool is_part(const zevGroup_item& item)
-{
-    return item.type == zevITEM_OBJECT || item.type == zevITEM_INSTANCE;
-}
-
 void place(zevObject& object, const zevGroup& group, const zevMatrix& group_to_world)
 {
     if (group.combine_input) {
@@ -67,10 +62,22 @@ void push_transform_down(zevGroup& group, const zevMatrix& group_to_world)
 {
     group.world_transform = group_to_world;
     for (zevGroup_item& item : group.items()) {
-        if (is_part(item))
+        if (item.is_part())
             place(*item.object, group, group_to_world);
         else if (item.type == zevITEM_GROUP && item.group->installed)
             push_transform_down(*item.group, item.group->transform * group_to_world);
+    }
+}
+
+void place_at_rest(zevGroup& group, const zevMatrix& parent_to_world)
+{
+    group.world_transform = group.transform * parent_to_world;
+    const zevMatrix& to_world = group.combine_input ? group.world_transform : parent_to_world;
+    for (zevGroup_item& item : group.items()) {
+        if (item.is_part())
+            place(*item.object, group, to_world);
+        else if (item.type == zevITEM_GROUP && item.group->installed)
+            place_at_rest(*item.group, to_world);
     }
 }
 
@@ -100,7 +107,7 @@ Contents build_hierarchy(zevGroup& group, zevScene& scene, const zevMatrix& pare
             item.object->parent = nullptr;
         }
 
-        if (is_part(item) && enabled) {
+        if (item.is_part() && enabled) {
             place(*item.object, group, to_world);
             own.objects.append(item.object);
             if (shown)
@@ -165,11 +172,16 @@ void zevGroup::apply_local_transform(const zevMatrix& matrix)
     compute_bounding_boxes();
 }
 
+void zevGroup::return_to_rest()
+{
+    place_at_rest(*this, {});
+}
+
 void zevGroup::compute_bounding_boxes()
 {
     local_bounds = world_bounds = {};
     for (zevGroup_item& item : items()) {
-        if (is_part(item)) {
+        if (item.is_part()) {
             const zevBox local = item.object->get_local_bounding_box();
             const zevBox world = item.object->get_bounding_box();
             item.local_center = local.center();
@@ -202,17 +214,17 @@ void zevGroup::install_hierarchy(zevScene& into)
 bool zevGroup_item::get_local_center(zevVector& center) const
 {
     const zevGroup* whole = group_of(*this);
-    if (whole || is_part(*this))
+    if (whole || is_part())
         center = whole ? whole->local_bounds.center() : local_center;
-    return whole || is_part(*this);
+    return whole || is_part();
 }
 
 bool zevGroup_item::get_center(zevVector& center) const
 {
     const zevGroup* whole = group_of(*this);
-    if (whole || is_part(*this))
+    if (whole || is_part())
         center = whole ? whole->world_bounds.center() : world_center;
-    return whole || is_part(*this);
+    return whole || is_part();
 }
 
 bool zevGroup_item::get_transform(zevMatrix& transform) const
@@ -220,9 +232,9 @@ bool zevGroup_item::get_transform(zevMatrix& transform) const
     const zevGroup* whole = group_of(*this);
     if (whole)
         transform = whole->world_transform;
-    else if (is_part(*this))
+    else if (is_part())
         transform = owner ? object->local_matrix() * owner->world_transform : object->local_matrix();
-    return whole || is_part(*this);
+    return whole || is_part();
 }
 
 bool zevGroup_item::get_pivot_point(zevVector& point, int mode) const
