@@ -42,7 +42,6 @@ public:
     using zevAnimation::zevAnimation;
     ZEV_PARAMETERS(Orbit, (int32_t, pivot, "pivot", -1, ""))
 
-    void evaluate(zevScene&, float) override {}
     int category() const override { return 0; }
     int get_pivot_id() const override { return pivot; }
     void set_pivot_id(int id) override { pivot = id; }

@@ -57,7 +57,6 @@ public:
     using zevAnimation::zevAnimation;
     ZEV_PARAMETERS(Still, (float, amount, "amount", 0, ""))
 
-    void evaluate(zevScene&, float) override {}
     int category() const override { return 0; }
 };
 
