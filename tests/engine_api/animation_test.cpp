@@ -1,4 +1,5 @@
 #include "core/scene/hierarchy/animation.h"
+
 #include "core/scene/hierarchy/group.h"
 #include "core/scene/hierarchy/identifiers.h"
 #include "core/scene/hierarchy/object.h"
@@ -54,7 +55,8 @@ testing::AssertionResult is_at(const zevVector& point, const zevVector& expected
 TEST(Animation, APartIsWhereTheTimeAloneSays)
 {
     const std::string rise = R"(animation "translation" "a" { "translation" 0 4 0, "start_time" 1.0, "duration" 2.0)";
-    const std::string about_right = R"(animation "rotation" "b" { "axis" 2, "pivot_id" 12, "pivot_mode" 3, "order" 1 })";
+    const std::string about_right =
+        R"(animation "rotation" "b" { "axis" 2, "pivot_id" 12, "pivot_mode" 3, "order" 1 })";
     const struct {
         std::string of_left, of_model;
         float time;

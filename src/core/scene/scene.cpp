@@ -19,7 +19,6 @@
 #include "core/scenelang/scene_api.h"
 
 #include <unordered_set>
-
 #include <utility>
 
 namespace {

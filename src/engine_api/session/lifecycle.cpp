@@ -140,6 +140,9 @@ void zevRT_local_api::prepare_core(const std::string& home)
     for (const std::string& folder : {std::string(resources ? resources : ""), home, paths_->texturesFolder,
                                       paths_->backplatesFolder, paths_->environmentImagesFolder})
         zev_add_path(folder.c_str());
+
+    // Scenes name the environments that come with the program, which the user's folders may lack.
+    zev_add_path((home + "/content/Environments").c_str());
     for (const char* name : obsolete_modules)
         zev_no_load_shared_library(scene, name);
     zev_install_globillum(scene);

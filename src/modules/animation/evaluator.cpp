@@ -49,7 +49,8 @@ class Pose {
 public:
     Pose(zevScene& scene, float time) : scene_(scene), time_(time)
     {
-        const auto* options = zevRepository_access(scene, zevRT_scene_options::repository_key).get<zevRT_scene_options>();
+        const auto* options =
+            zevRepository_access(scene, zevRT_scene_options::repository_key).get<zevRT_scene_options>();
         by_timeline_ = options && options->animation_respect_ordering;
     }
 

@@ -72,7 +72,8 @@ private:
 class Translation final : public Eased {
 public:
     using Eased::Eased;
-    ZEV_MORE_PARAMETERS(Translation, Eased,
+    ZEV_MORE_PARAMETERS(Translation,
+                        Eased,
                         (zevVectorf, offset, "translation", zevVectorf(1, 0, 0), "The whole way, in scene units"),
                         (zevBoolean, world_space, "world_space", true, "Along the world's axes, not the subject's"))
 
@@ -105,7 +106,8 @@ private:
 class Rotation final : public Turning {
 public:
     explicit Rotation(const zevInstaller& installer) : Turning(installer, 90) {}
-    ZEV_MORE_PARAMETERS(Rotation, Turning,
+    ZEV_MORE_PARAMETERS(Rotation,
+                        Turning,
                         (int32_t, axis, "axis", 1, "0 X, 1 Y, 2 Z"),
                         (int32_t, pivot_mode, "pivot_mode", AtCenter, "1 centre, 2 of another item, 4 as that moves"),
                         (int32_t, pivot_id, "pivot_id", -1, "The item that gives the pivot"),
@@ -135,7 +137,8 @@ private:
 class Turntable final : public Turning {
 public:
     explicit Turntable(const zevInstaller& installer) : Turning(installer, 360) {}
-    ZEV_MORE_PARAMETERS(Turntable, Turning,
+    ZEV_MORE_PARAMETERS(Turntable,
+                        Turning,
                         (int32_t, center_mode, "center_mode", 1, "0 about the environment's centre, 1 the model's"))
 
     int category() const override { return Category::Turntable; }
@@ -185,7 +188,8 @@ private:
 class ViewGrid : public Motion {
 public:
     using Motion::Motion;
-    ZEV_MORE_PARAMETERS(ViewGrid, Motion,
+    ZEV_MORE_PARAMETERS(ViewGrid,
+                        Motion,
                         (float, begin_angle, "begin_angle", 0, "The angle of the first view"),
                         (float, end_angle, "end_angle", 360, "The angle one step beyond the last view"),
                         (int32_t, hframes, "hframes", 18, "The views in a row"))
@@ -213,7 +217,8 @@ protected:
 class ViewColumns final : public ViewGrid {
 public:
     using ViewGrid::ViewGrid;
-    ZEV_MORE_PARAMETERS(ViewColumns, ViewGrid,
+    ZEV_MORE_PARAMETERS(ViewColumns,
+                        ViewGrid,
                         (int32_t, center_mode, "center_mode", 2, "0 environment, 1 model, 2 what the camera looks at"))
 
     Stage stage() const override { return Stage::Turntable; }

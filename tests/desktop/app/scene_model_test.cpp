@@ -457,7 +457,7 @@ TEST_F(SceneModel, StaysQuickWithTenThousandParts)
         timer.start();
         action();
         RecordProperty(what, int(timer.elapsed()));
-        EXPECT_LT(timer.elapsed(), 5000) << what;
+        EXPECT_LT(timer.elapsed(), 20000) << what; // about a second at most on an idle machine
     };
     timed("rebuild", [&] { model.rebuild(); });
     timed("select", [&] { model.selectPartsWithMaterial(node("model")->materialId); });

@@ -81,7 +81,6 @@ bool LumRenderContext::initRenderApi()
         return false;
     }
 
-    addShippedEnvironmentsToSearchPath(applicationPath_);
     reportErrors_ = false;
     owner_->sceneModel->setRenderApi(api);
     if (!previewApi)

@@ -193,7 +193,7 @@ void SceneTree::State::choose_space(std::span<const Part> listed)
         model_to_world = *residents.winner();
     } else {
         for (const Part& part : listed)
-            if (is_still_mesh(*part.shape))
+            if (is_still_mesh(*part.shape) && !part.shape->has(zevObject::OwnedByInstance))
                 everyone.vote(*part.shape);
         model_to_world = everyone.winner() ? *everyone.winner() : zevMatrix();
         choose_anchor(listed);
