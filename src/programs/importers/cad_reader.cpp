@@ -1,0 +1,251 @@
+#include "programs/importers/cad_reader.h"
+
+#include "programs/importers/face_mesh.h"
+
+#include <BRepBndLib.hxx>
+#include <BRepMesh_IncrementalMesh.hxx>
+#include <BRep_Builder.hxx>
+#include <Bnd_Box.hxx>
+#include <IGESCAFControl_Reader.hxx>
+#include <IGESData_IGESModel.hxx>
+#include <NCollection_DataMap.hxx>
+#include <Quantity_ColorRGBA.hxx>
+#include <STEPCAFControl_Reader.hxx>
+#include <TColStd_SequenceOfAsciiString.hxx>
+#include <TDF_LabelMapHasher.hxx>
+#include <TDataStd_Name.hxx>
+#include <TDocStd_Document.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopTools_DataMapOfShapeInteger.hxx>
+#include <TopoDS.hxx>
+#include <XCAFDoc_ColorTool.hxx>
+#include <XCAFDoc_DocumentTool.hxx>
+#include <XCAFDoc_ShapeTool.hxx>
+
+#include <map>
+
+namespace importer {
+namespace {
+
+using Document = Handle(TDocStd_Document);
+using Shapes = XCAFDoc_ShapeTool;
+
+constexpr double default_quality = 0.2;
+
+std::string lower_case(std::string text)
+{
+    std::ranges::transform(text, text.begin(), [](unsigned char c) { return std::tolower(c); });
+    return text;
+}
+
+// Both readers convert to millimetres, and return the length of the file's own unit in those.
+
+double read_step(const char* file, Document& document)
+{
+    STEPCAFControl_Reader reader;
+    if (reader.ReadFile(file) != IFSelect_RetDone || !reader.Transfer(document))
+        throw std::runtime_error("Not a readable STEP file");
+
+    static const std::map<std::string, double> units = {
+        {"centimetre", 10}, {"metre", 1000}, {"inch", 25.4}, {"foot", 304.8}};
+    TColStd_SequenceOfAsciiString lengths, angles, solid_angles;
+    reader.ChangeReader().FileUnits(lengths, angles, solid_angles);
+    const auto unit = lengths.IsEmpty() ? units.end() : units.find(lower_case(lengths.First().ToCString()));
+    return unit == units.end() ? 1 : unit->second;
+}
+
+double read_iges(const char* file, Document& document)
+{
+    IGESCAFControl_Reader reader;
+    reader.SetReadVisible(true);
+    if (reader.ReadFile(file) != IFSelect_RetDone || !reader.Transfer(document))
+        throw std::runtime_error("Not a readable IGES file");
+    const double unit = reader.IGESModel()->GlobalSection().UnitValue();
+    return unit > 0 ? unit : 1;
+}
+
+/// Empty where the reader has made a name up: a link such as "=>[0:1:1:2]", or the kind of the shape.
+std::string name_of(const TDF_Label& label)
+{
+    Handle(TDataStd_Name) attribute;
+    if (!label.FindAttribute(TDataStd_Name::GetID(), attribute))
+        return {};
+    const std::string name = TCollection_AsciiString(attribute->Get()).ToCString();
+    TopAbs_ShapeEnum kind;
+    return name.starts_with("=>") || TopAbs::ShapeTypeFromString(name.c_str(), kind) ? "" : name;
+}
+
+/// Turns the document's assembly tree into a model.
+class Converter {
+public:
+    Converter(const Document& document, double unit, double quality)
+        : colors_(XCAFDoc_DocumentTool::ColorTool(document->Main())), scale_(1 / unit)
+    {
+        XCAFDoc_DocumentTool::ShapeTool(document->Main())->GetFreeShapes(roots_);
+        model_.units_per_meter = float(1000 / unit);
+        model_.materials.emplace_back().name = "Default";
+        tessellate(quality);
+    }
+
+    Model convert() &&
+    {
+        for (const TDF_Label& root : roots_)
+            model_.root.children.push_back(convert(root, no_color));
+        return std::move(model_);
+    }
+
+private:
+    /// The index of the material for whatever has no colour of its own and inherits none.
+    static constexpr int no_color = 0;
+
+    /// Instances share their faces, so each face is meshed once.
+    void tessellate(double quality) const
+    {
+        BRep_Builder builder;
+        TopoDS_Compound all;
+        builder.MakeCompound(all);
+        for (const TDF_Label& root : roots_)
+            builder.Add(all, Shapes::GetShape(root));
+        Bnd_Box box;
+        BRepBndLib::Add(all, box);
+        if (box.IsOpen())
+            box = box.FinitePart();
+        if (box.IsVoid())
+            return;
+        const double deflection = std::sqrt(box.SquareExtent()) * std::min(1e-4 / quality, 0.02);
+        const double angle = mix(0.8, 0.15, std::sqrt(quality));
+        BRepMesh_IncrementalMesh(all, std::max(deflection, Precision::Confusion()), false, angle, true);
+    }
+
+    /// One material for each colour, named after it so that the name survives changes to the file.
+    int material_of(const TDF_Label& label, int otherwise)
+    {
+        Quantity_ColorRGBA color;
+        if (!colors_->GetColor(label, XCAFDoc_ColorSurf, color) && !colors_->GetColor(label, XCAFDoc_ColorGen, color))
+            return otherwise;
+        const Quantity_Color& rgb = color.GetRGB();
+        const TCollection_AsciiString code =
+            color.Alpha() < 1 ? Quantity_ColorRGBA::ColorToHex(color, false) : Quantity_Color::ColorToHex(rgb, false);
+        const auto [entry, is_new] = materials_.try_emplace(code.ToCString(), int(model_.materials.size()));
+        if (is_new) {
+            Material& material = model_.materials.emplace_back();
+            material.name = "Color " + entry->first;
+            material.color = zevColor(float(rgb.Red()), float(rgb.Green()), float(rgb.Blue()));
+            material.opacity = color.Alpha();
+        }
+        return entry->second;
+    }
+
+    zevMatrix placement_of(const TDF_Label& label) const
+    {
+        const gp_Trsf placement = Shapes::GetLocation(label).Transformation();
+        zevMatrix matrix;
+        for (int row = 0; row < 4; ++row)
+            for (int column = 0; column < 3; ++column)
+                matrix.m[row][column] = placement.Value(column + 1, row + 1);
+        matrix.scale_pos(scale_);
+        return matrix;
+    }
+
+    /// The colour of an instance goes before that of its part, which goes before that of the assembly.
+    Node convert(const TDF_Label& label, int inherited)
+    {
+        Node node;
+        TDF_Label product = label;
+        if (Shapes::GetReferredShape(label, product))
+            node.transform = placement_of(label);
+        for (const std::string& name : {name_of(product), name_of(label), std::string("Part")})
+            if (node.name.empty())
+                node.name = name;
+        const int material = material_of(label, material_of(product, inherited));
+
+        if (TDF_LabelSequence components; Shapes::GetComponents(product, components)) {
+            for (const TDF_Label& component : components)
+                node.children.push_back(convert(component, material));
+            return node;
+        }
+
+        if (!parts_.IsBound(product))
+            parts_.Bind(product, mesh_parts(product));
+        node.parts = parts_(product);
+        for (int number = 0; Part & part : node.parts) {
+            part.name = node.name + ' ' + std::to_string(++number);
+            if (part.material == no_color)
+                part.material = material;
+        }
+        return node;
+    }
+
+    /// The colour of a face goes before that of the shell or solid that it belongs to.
+    TopTools_DataMapOfShapeInteger face_materials(const TDF_Label& product)
+    {
+        TDF_LabelSequence labels;
+        Shapes::GetSubShapes(product, labels);
+        TopTools_DataMapOfShapeInteger materials;
+        for (const TopAbs_ShapeEnum kind : {TopAbs_COMPOUND, TopAbs_COMPSOLID, TopAbs_SOLID, TopAbs_SHELL, TopAbs_FACE})
+            for (const TDF_Label& label : labels) {
+                const TopoDS_Shape shape = Shapes::GetShape(label);
+                const int material = !shape.IsNull() && shape.ShapeType() == kind ? material_of(label, no_color) : no_color;
+                if (material != no_color)
+                    for (TopExp_Explorer face(shape, TopAbs_FACE); face.More(); face.Next())
+                        materials.Bind(face.Current(), material);
+            }
+        return materials;
+    }
+
+    /// A mesh for each colour of each solid, and for each colour of the faces that belong to no solid.
+    std::vector<Part> mesh_parts(const TDF_Label& product)
+    {
+        const TopTools_DataMapOfShapeInteger materials = face_materials(product);
+        std::vector<Part> parts;
+        const auto add_body = [&](const TopoDS_Shape& body, TopAbs_ShapeEnum avoided) {
+            std::map<int, Mesh> meshes;
+            for (TopExp_Explorer face(body, TopAbs_FACE, avoided); face.More(); face.Next()) {
+                const int* material = materials.Seek(face.Current());
+                append_face(TopoDS::Face(face.Current()), scale_, meshes[material ? *material : no_color]);
+            }
+            for (auto& [material, mesh] : meshes) {
+                parts.push_back({{}, model_.meshes.size(), size_t(material)});
+                model_.meshes.push_back(std::move(mesh));
+            }
+        };
+        const TopoDS_Shape shape = Shapes::GetShape(product);
+        for (TopExp_Explorer solid(shape, TopAbs_SOLID); solid.More(); solid.Next())
+            add_body(solid.Current(), TopAbs_SHAPE);
+        add_body(shape, TopAbs_SOLID);
+        return parts;
+    }
+
+    const Handle(XCAFDoc_ColorTool) colors_;
+    const double scale_;
+    TDF_LabelSequence roots_;
+    Model model_;
+    std::map<std::string, int> materials_;
+    NCollection_DataMap<TDF_Label, std::vector<Part>, TDF_LabelMapHasher> parts_;
+};
+
+double quality_of(const Request& request)
+{
+    const double quality = request.options.empty() ? 0 : std::atof(request.options.front().c_str());
+    return quality > 0 ? std::min(quality, 1.0) : default_quality;
+}
+
+} // namespace
+
+Model read_cad_file(const Request& request)
+{
+    const std::string extension = lower_case(request.file.extension());
+    const bool is_step = extension.starts_with(".stp") || extension.starts_with(".step");
+    if (!is_step && !extension.starts_with(".igs") && !extension.starts_with(".iges"))
+        throw std::runtime_error("Of the CAD formats, only STEP and IGES can be read");
+
+    try {
+        Document document = new TDocStd_Document("BinXCAF");
+        const double unit = (is_step ? read_step : read_iges)(request.file.c_str(), document);
+        return Converter(document, unit, quality_of(request)).convert();
+    } catch (const Standard_Failure& failure) {
+        throw std::runtime_error(failure.GetMessageString());
+    }
+}
+
+} // namespace importer

@@ -1,0 +1,166 @@
+#include "programs/importers/mesh_reader.h"
+
+#include <assimp/Importer.hpp>
+#include <assimp/config.h>
+#include <assimp/postprocess.h>
+#include <assimp/scene.h>
+
+#include <span>
+
+namespace importer {
+namespace {
+
+namespace fs = std::filesystem;
+
+enum Obj_option { GroupObjects, CalculateNormals };
+
+zevVectorf convert(const aiVector3D& v)
+{
+    return {v.x, v.y, v.z};
+}
+
+/// Assimp's matrices act on column vectors.
+zevMatrix convert(const aiMatrix4x4& matrix)
+{
+    zevMatrix result;
+    result.set(&matrix.a1);
+    result.transpose();
+    return result;
+}
+
+Mesh convert(const aiMesh& source, bool keep_normals)
+{
+    Mesh mesh;
+    mesh.vertices.reserve(source.mNumVertices);
+    for (unsigned i = 0; i < source.mNumVertices; ++i) {
+        mesh.vertices.push_back(convert(source.mVertices[i]));
+        if (keep_normals && source.HasNormals())
+            mesh.normals.push_back(normalized(convert(source.mNormals[i])));
+        if (const aiVector3D* uvs = source.mTextureCoords[0])
+            mesh.uvs.insert(mesh.uvs.end(), {uvs[i].x, uvs[i].y});
+    }
+    if (std::ranges::count(mesh.normals, zevVectorf(0)) > 0)
+        mesh.normals.clear();
+    for (const aiFace& face : std::span(source.mFaces, source.mNumFaces))
+        if (face.mNumIndices == 3)
+            mesh.triangles.insert(mesh.triangles.end(), face.mIndices, face.mIndices + 3);
+    return mesh;
+}
+
+/// Files often name a picture by its path on the author's computer; it then usually lies beside the model.
+std::string locate_texture(std::string name, const fs::path& folder)
+{
+    std::ranges::replace(name, '\\', '/');
+    std::error_code ignored;
+    for (const fs::path& candidate : {folder / name, folder / fs::path(name).filename()})
+        if (fs::is_regular_file(candidate, ignored))
+            return fs::absolute(candidate).lexically_normal();
+    return name;
+}
+
+Material convert(const aiMaterial& source, const fs::path& folder)
+{
+    Material material;
+    material.name = source.GetName().C_Str();
+    if (aiColor3D color; source.Get(AI_MATKEY_COLOR_DIFFUSE, color) == AI_SUCCESS)
+        material.color = {color.r, color.g, color.b};
+    // Some exporters write the transparency in place of the opacity, and nobody models what cannot be seen.
+    if (float opacity = 1; source.Get(AI_MATKEY_OPACITY, opacity) == AI_SUCCESS && opacity > 0)
+        material.opacity = opacity;
+    if (float exponent = 0; source.Get(AI_MATKEY_SHININESS, exponent) == AI_SUCCESS && exponent > 0)
+        material.roughness = std::sqrt(2 / (exponent + 2));
+    if (aiString file; source.GetTexture(aiTextureType_DIFFUSE, 0, &file) == AI_SUCCESS)
+        material.texture = locate_texture(file.C_Str(), folder);
+    return material;
+}
+
+/// The parts of a node that has several differ by their material, and are named after it.
+Node convert(const aiNode& source, const aiScene& scene)
+{
+    Node node{source.mName.C_Str(), convert(source.mTransformation), {}, {}};
+    for (const unsigned mesh : std::span(source.mMeshes, source.mNumMeshes)) {
+        const unsigned material = scene.mMeshes[mesh]->mMaterialIndex;
+        const bool is_alone = source.mNumMeshes == 1 && !node.name.empty();
+        node.parts.push_back({is_alone ? node.name : scene.mMaterials[material]->GetName().C_Str(), mesh, material});
+    }
+    for (const aiNode* child : std::span(source.mChildren, source.mNumChildren))
+        node.children.push_back(convert(*child, scene));
+    return node;
+}
+
+Node parts_by_material(const aiScene& scene)
+{
+    Node root;
+    for (unsigned mesh = 0; mesh < scene.mNumMeshes; ++mesh) {
+        const unsigned material = scene.mMeshes[mesh]->mMaterialIndex;
+        root.parts.push_back({scene.mMaterials[material]->GetName().C_Str(), mesh, material});
+    }
+    return root;
+}
+
+/// An FBX camera stands at the origin of its node and looks along +x.
+Camera convert(const aiCamera& source, const aiScene& scene)
+{
+    zevMatrix world;
+    for (const aiNode* node = scene.mRootNode->FindNode(source.mName); node; node = node->mParent)
+        world *= convert(node->mTransformation);
+    return {source.mName.C_Str(), world.translation(), normalized(world.row(0)), normalized(world.row(1)),
+            zev_degrees(2 * source.mHorizontalFOV)};
+}
+
+float units_per_meter(Mesh_format format, const aiScene& scene)
+{
+    if (format == Mesh_format::Collada)
+        return 1 / scene.mRootNode->mTransformation.a1;
+    float centimeters = 0;
+    if (format == Mesh_format::Fbx && scene.mMetaData && scene.mMetaData->Get("UnitScaleFactor", centimeters))
+        return 100 / centimeters;
+    return 0;
+}
+
+} // namespace
+
+Model read_mesh_file(Mesh_format format, const Request& request)
+{
+    const auto option_is = [&](Obj_option option, std::string_view value) {
+        return format == Mesh_format::Obj && size_t(option) < request.options.size() &&
+               request.options[option] == value;
+    };
+    const bool by_material = option_is(GroupObjects, "0");
+    // An STL file has only the normals of its facets.
+    const bool keep_normals = format != Mesh_format::Stl && !option_is(CalculateNormals, "1");
+
+    Assimp::Importer reader;
+    reader.SetPropertyBool(AI_CONFIG_IMPORT_COLLADA_IGNORE_UP_DIRECTION, true);
+    reader.SetPropertyBool(AI_CONFIG_IMPORT_COLLADA_USE_COLLADA_NAMES, true);
+    reader.SetPropertyBool(AI_CONFIG_IMPORT_FBX_PRESERVE_PIVOTS, false);
+    reader.SetPropertyBool(AI_CONFIG_IMPORT_NO_SKELETON_MESHES, true);
+    unsigned steps = aiProcess_ValidateDataStructure | aiProcess_Triangulate | aiProcess_TransformUVCoords;
+    if (by_material)
+        steps |= aiProcess_PreTransformVertices;
+    const aiScene* scene = reader.ReadFile(request.file, steps);
+    if (!scene || !scene->mRootNode)
+        throw std::runtime_error(reader.GetErrorString());
+
+    Model model;
+    for (const aiMesh* mesh : std::span(scene->mMeshes, scene->mNumMeshes))
+        model.meshes.push_back(convert(*mesh, keep_normals));
+    for (const aiMaterial* material : std::span(scene->mMaterials, scene->mNumMaterials))
+        model.materials.push_back(convert(*material, request.file.parent_path()));
+    if (format == Mesh_format::Fbx)
+        for (const aiCamera* camera : std::span(scene->mCameras, scene->mNumCameras))
+            model.cameras.push_back(convert(*camera, *scene));
+
+    // The root's transform holds only Assimp's own corrections of the up axis and the unit.
+    model.root = by_material ? parts_by_material(*scene) : convert(*scene->mRootNode, *scene);
+    model.root.transform = {};
+    model.units_per_meter = units_per_meter(format, *scene);
+
+    if (format == Mesh_format::Stl)
+        for (Node& solid : model.root.children)
+            if (solid.name.empty() || solid.name.starts_with("<STL"))
+                solid.name = request.file.stem();
+    return model;
+}
+
+} // namespace importer
