@@ -35,7 +35,8 @@ int run(int argc, char** argv, const Reader& read)
     try {
         const Request request{argv[Input], {argv + FirstOption, argv + argc}};
         Model model = read(request);
-        model.root.name = request.file.stem();
+        // The application names an import after its path, and an update finds it by that name.
+        model.root.name = request.file;
         const bool piped = argv[Output] == std::string_view("-");
         write_to(piped ? fdopen(standard_output, "wb") : std::fopen(argv[Output], "wb"), model);
         return EXIT_SUCCESS;

@@ -1,0 +1,161 @@
+#include "core/mesh/trimesh.h"
+#include "core/scene/hierarchy/group.h"
+#include "core/scene/hierarchy/object.h"
+#include "support/test_scene.h"
+
+#include <BRepPrimAPI_MakeBox.hxx>
+#include <BRepPrimAPI_MakeSphere.hxx>
+#include <Quantity_Color.hxx>
+#include <STEPCAFControl_Writer.hxx>
+#include <TDataStd_Name.hxx>
+#include <TDocStd_Document.hxx>
+#include <XCAFDoc_ColorTool.hxx>
+#include <XCAFDoc_DocumentTool.hxx>
+#include <XCAFDoc_ShapeTool.hxx>
+
+using namespace testing;
+
+namespace {
+
+const std::string mesh_samples = "/usr/share/assimp/models/";
+const std::string cad_samples = "/usr/share/opencascade/data/";
+
+struct Body {
+    std::string path, material;
+    size_t triangles = 0;
+    zevBox bounds;
+    double volume = 0; ///< negative when the faces are inside out
+};
+
+Body describe(zevObject& object, const std::string& path)
+{
+    zevTrimesh mesh;
+    zevMaterial** materials = nullptr;
+    EXPECT_TRUE(object.info(nullptr, zevOBJ_MESH, &mesh));
+    Body body{path + object.name, object.info(nullptr, zevOBJ_MATERIALS, &materials) ? materials[0]->name : "", 0, {}};
+    for (const auto& face : std::span(mesh.triangles)) {
+        const auto corner = [&](int i) { return object.world_matrix().transform_pos(zevVector(mesh.vertices[face[i]])); };
+        for (int i = 0; i < 3; ++i)
+            body.bounds.extend(corner(i));
+        body.volume += dot(corner(0), cross(corner(2), corner(1))) / 6;
+        ++body.triangles;
+    }
+    return body;
+}
+
+void collect(const zevGroup& group, const std::string& path, std::vector<Body>& bodies)
+{
+    for (const zevGroup_item& item : group.items()) {
+        if (item.type == zevITEM_GROUP)
+            collect(*item.group, path + item.group->name + '/', bodies);
+        else if (item.type == zevITEM_OBJECT)
+            bodies.push_back(describe(*item.object, path));
+    }
+}
+
+class Importers : public Test {
+protected:
+    int run(const std::string& suffix, const std::string& file, const std::string& options = "0.2")
+    {
+        const std::string command = "env -i " LUMETRA_BIN_DIR "/orvane_geometry" + suffix + " marker '" + file +
+                                    "' - " + options + " > '" + output + "'";
+        return WEXITSTATUS(std::system(command.c_str()));
+    }
+
+    std::vector<Body> import(const std::string& suffix, const std::string& file, const std::string& options = "0.2")
+    {
+        EXPECT_EQ(run(suffix, file, options), 0) << file;
+        TestScene test;
+        EXPECT_TRUE(test.load_file(output)) << file;
+        std::vector<Body> bodies;
+        if (const zevGroup* group = zev_scene_hierarchy_last_import(test.scene()))
+            collect(*group, "", bodies);
+        return bodies;
+    }
+
+    /// Two red blocks, 50 apart, in an assembly that lies beside a ball.
+    std::string write_assembly()
+    {
+        const Handle(TDocStd_Document) document = new TDocStd_Document("BinXCAF");
+        const Handle(XCAFDoc_ShapeTool) shapes = XCAFDoc_DocumentTool::ShapeTool(document->Main());
+        const auto named = [](const TDF_Label& label, const char* name) { return TDataStd_Name::Set(label, name)->Label(); };
+        const auto at = [](double x, double y) {
+            gp_Trsf move;
+            move.SetTranslation(gp_Vec(x, y, 0));
+            return TopLoc_Location(move);
+        };
+        const TDF_Label block = named(shapes->AddShape(BRepPrimAPI_MakeBox(1, 2, 3).Shape(), false), "Block");
+        const TDF_Label ball = named(shapes->AddShape(BRepPrimAPI_MakeSphere(10).Shape(), false), "Ball");
+        XCAFDoc_DocumentTool::ColorTool(document->Main())->SetColor(block, Quantity_NOC_RED, XCAFDoc_ColorSurf);
+        const TDF_Label pair = named(shapes->NewShape(), "Pair"), all = named(shapes->NewShape(), "Machine");
+        shapes->AddComponent(pair, block, at(0, 0));
+        shapes->AddComponent(pair, block, at(50, 0));
+        shapes->AddComponent(all, pair, at(0, 100));
+        shapes->AddComponent(all, ball, at(0, 0));
+        shapes->UpdateAssemblies();
+
+        const std::string file = folder / "machine.step";
+        EXPECT_TRUE(STEPCAFControl_Writer().Perform(document, file.c_str()));
+        return file;
+    }
+
+    TemporaryFolder folder;
+    const std::string output = folder / "output.zsn";
+};
+
+} // namespace
+
+TEST_F(Importers, StepKeepsTheAssemblyWithItsNamesColoursAndPlacements)
+{
+    const std::string file = write_assembly();
+    const std::vector<Body> bodies = import("", file, "1");
+    ASSERT_EQ(bodies.size(), 3u);
+    EXPECT_EQ(bodies[1].path, "Machine/Pair/Block");
+    EXPECT_EQ(bodies[1].material, "Color FF0000");
+    EXPECT_EQ(bodies[1].triangles, 12u);
+    EXPECT_EQ(bodies[1].bounds.lower, zevVector(50, 100, 0));
+    EXPECT_NEAR(bodies[1].volume, 6, 1e-6);
+    EXPECT_EQ(bodies[2].path, "Machine/Ball");
+    EXPECT_NEAR(bodies[2].volume, 4188.8, 20);
+
+    const std::string text = read_file(output);
+    EXPECT_THAT(text, HasSubstr("\"meter_scale\" 1000"));
+    EXPECT_EQ(text.find("#define geometry"), text.rfind("#define geometry"));
+    EXPECT_THAT(text, HasSubstr("#define geometry"));
+    EXPECT_LT(import("", file, "0.01").at(2).triangles * 4, bodies[2].triangles);
+}
+
+TEST_F(Importers, EveryFormatYieldsPartsWithMaterials)
+{
+    const std::pair<const char*, std::string> samples[] = {
+        {"", cad_samples + "iges/bearing.iges"},       {"_obj", mesh_samples + "OBJ/spider.obj"},
+        {"_stl", mesh_samples + "STL/sphereWithHole.stl"}, {"_fbx", mesh_samples + "FBX/spider.fbx"},
+        {"_3ds", mesh_samples + "3DS/fels.3ds"},       {"_collada", mesh_samples + "Collada/teapot_instancenodes.DAE"},
+        {"_dwg", mesh_samples + "DXF/wuson.dxf"}};
+    for (const auto& [suffix, file] : samples)
+        EXPECT_THAT(import(suffix, file),
+                    AllOf(Not(IsEmpty()), Each(AllOf(Field(&Body::triangles, Gt(0u)), Field(&Body::material, Ne(""))))))
+            << file;
+}
+
+TEST_F(Importers, ObjKeepsOddNamesFacesOutwardsAndCanBeGroupedByMaterial)
+{
+    folder.write("two.mtl", "newmtl Steel\nKd 0.5 0.5 0.5\n");
+    const std::string file = folder.write("two.obj", "mtllib two.mtl\nv 0 0 0\nv 1 0 0\nv 0 1 0\nv 0 0 1\n"
+                                                     "o a\"}#execute\nusemtl Steel\nf 1 3 2\nf 1 2 4\nf 1 4 3\n"
+                                                     "o lid\nusemtl Steel\nf 2 3 4\n");
+    EXPECT_THAT(import("_obj", file, "1 0 1"),
+                ElementsAre(Field(&Body::path, "a\"}#execute"), Field(&Body::path, "lid")));
+    EXPECT_THAT(import("_obj", file, "0 1 1"),
+                ElementsAre(AllOf(Field(&Body::path, "Steel"), Field(&Body::volume, DoubleNear(1.0 / 6, 1e-6)))));
+}
+
+TEST_F(Importers, UnreadableFilesFailWithoutOutput)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"", "bad.step"}, {"", "bad.igs"}, {"", "bad.sldprt"}, {"_dwg", "bad.dwg"}, {"_fbx", "bad.fbx"}};
+    for (const auto& [suffix, name] : cases) {
+        EXPECT_EQ(run(suffix, folder.write(name, "This is no model, whatever its name says.\n")), 1) << name;
+        EXPECT_EQ(read_file(output), "") << name;
+    }
+}
