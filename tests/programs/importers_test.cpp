@@ -3,9 +3,10 @@
 #include "core/scene/hierarchy/object.h"
 #include "support/test_scene.h"
 
+#include <Quantity_Color.hxx>
+
 #include <BRepPrimAPI_MakeBox.hxx>
 #include <BRepPrimAPI_MakeSphere.hxx>
-#include <Quantity_Color.hxx>
 #include <STEPCAFControl_Writer.hxx>
 #include <TDataStd_Name.hxx>
 #include <TDocStd_Document.hxx>
@@ -34,7 +35,9 @@ Body describe(zevObject& object, const std::string& path)
     EXPECT_TRUE(object.info(nullptr, zevOBJ_MESH, &mesh));
     Body body{path + object.name, object.info(nullptr, zevOBJ_MATERIALS, &materials) ? materials[0]->name : "", 0, {}};
     for (const auto& face : std::span(mesh.triangles)) {
-        const auto corner = [&](int i) { return object.world_matrix().transform_pos(zevVector(mesh.vertices[face[i]])); };
+        const auto corner = [&](int i) {
+            return object.world_matrix().transform_pos(zevVector(mesh.vertices[face[i]]));
+        };
         for (int i = 0; i < 3; ++i)
             body.bounds.extend(corner(i));
         body.volume += dot(corner(0), cross(corner(2), corner(1))) / 6;
@@ -78,7 +81,9 @@ protected:
     {
         const Handle(TDocStd_Document) document = new TDocStd_Document("BinXCAF");
         const Handle(XCAFDoc_ShapeTool) shapes = XCAFDoc_DocumentTool::ShapeTool(document->Main());
-        const auto named = [](const TDF_Label& label, const char* name) { return TDataStd_Name::Set(label, name)->Label(); };
+        const auto named = [](const TDF_Label& label, const char* name) {
+            return TDataStd_Name::Set(label, name)->Label();
+        };
         const auto at = [](double x, double y) {
             gp_Trsf move;
             move.SetTranslation(gp_Vec(x, y, 0));
@@ -128,9 +133,12 @@ TEST_F(Importers, StepKeepsTheAssemblyWithItsNamesColoursAndPlacements)
 TEST_F(Importers, EveryFormatYieldsPartsWithMaterials)
 {
     const std::pair<const char*, std::string> samples[] = {
-        {"", cad_samples + "iges/bearing.iges"},       {"_obj", mesh_samples + "OBJ/spider.obj"},
-        {"_stl", mesh_samples + "STL/sphereWithHole.stl"}, {"_fbx", mesh_samples + "FBX/spider.fbx"},
-        {"_3ds", mesh_samples + "3DS/fels.3ds"},       {"_collada", mesh_samples + "Collada/teapot_instancenodes.DAE"},
+        {"", cad_samples + "iges/bearing.iges"},
+        {"_obj", mesh_samples + "OBJ/spider.obj"},
+        {"_stl", mesh_samples + "STL/sphereWithHole.stl"},
+        {"_fbx", mesh_samples + "FBX/spider.fbx"},
+        {"_3ds", mesh_samples + "3DS/fels.3ds"},
+        {"_collada", mesh_samples + "Collada/teapot_instancenodes.DAE"},
         {"_dwg", mesh_samples + "DXF/wuson.dxf"}};
     for (const auto& [suffix, file] : samples)
         EXPECT_THAT(import(suffix, file),

@@ -8,6 +8,7 @@
 #include "desktop/app/scene_model/scene_model.h"
 #include "desktop/app/scene_model/selection.h"
 #include "desktop/app/scene_model/undo.h"
+#include "desktop/import/import_manager.h"
 #include "desktop/realtime/color_management.h"
 #include "libs/utility/product.h"
 
@@ -70,6 +71,7 @@ void LumContext::createServices()
     create(cameraContext, this);
     create(colorManagement, configuration->enableColorManagement);
     colorManagement->loadProfile(configuration->iccColorProfile);
+    create(importManager, this);
     create(undo, this);
     create(sceneModel, this);
 }

@@ -2,6 +2,8 @@
 
 #include "programs/importers/face_mesh.h"
 
+#include <Quantity_ColorRGBA.hxx>
+
 #include <BRepBndLib.hxx>
 #include <BRepMesh_IncrementalMesh.hxx>
 #include <BRep_Builder.hxx>
@@ -9,7 +11,6 @@
 #include <IGESCAFControl_Reader.hxx>
 #include <IGESData_IGESModel.hxx>
 #include <NCollection_DataMap.hxx>
-#include <Quantity_ColorRGBA.hxx>
 #include <STEPCAFControl_Reader.hxx>
 #include <TColStd_SequenceOfAsciiString.hxx>
 #include <TDF_LabelMapHasher.hxx>
@@ -185,7 +186,8 @@ private:
         for (const TopAbs_ShapeEnum kind : {TopAbs_COMPOUND, TopAbs_COMPSOLID, TopAbs_SOLID, TopAbs_SHELL, TopAbs_FACE})
             for (const TDF_Label& label : labels) {
                 const TopoDS_Shape shape = Shapes::GetShape(label);
-                const int material = !shape.IsNull() && shape.ShapeType() == kind ? material_of(label, no_color) : no_color;
+                const int material =
+                    !shape.IsNull() && shape.ShapeType() == kind ? material_of(label, no_color) : no_color;
                 if (material != no_color)
                     for (TopExp_Explorer face(shape, TopAbs_FACE); face.More(); face.Next())
                         materials.Bind(face.Current(), material);

@@ -1,0 +1,371 @@
+#include "desktop/import/import_dialog.h"
+
+#include "desktop/app/config/configuration_context.h"
+#include "desktop/app/context.h"
+#include "desktop/app/render_session/render_context.h"
+#include "desktop/import/import_options.h"
+#include "desktop/widgets/layout.h"
+#include "engine_api/api.h"
+#include "engine_api/scene_check.h"
+
+using namespace LumLayout;
+
+namespace {
+
+using Kind = LumImportFileKind;
+using Settings = LumConfigurationContext;
+
+constexpr int groupByLayer = 1;
+
+/// Where the choices for a format are remembered.
+struct FormatKeys {
+    bool Kind::*format;
+    int Settings::*upAxis = &Settings::upVector;
+    float Settings::*quality = &Settings::tessellationQuality;
+    bool Settings::*accurate = nullptr;
+};
+
+/// The first that fits counts. Solid Edge comes before Pro/ENGINEER because ".asm" stands for both.
+const FormatKeys formatKeys[] = {
+    {&Kind::step, &Settings::stepUpVector, &Settings::stepTessellationQuality},
+    {&Kind::iges, &Settings::igesUpVector, &Settings::igesTessellationQuality},
+    {&Kind::solidEdge},
+    {&Kind::proE, &Settings::proeUpVector, &Settings::proeTessellationQuality, &Settings::cadAccurateTessellation},
+    {&Kind::alias, &Settings::aliasUpVector, &Settings::aliasTessellationQuality, &Settings::aliasAccurateTessellation},
+    {&Kind::fbx, &Settings::fbxUpVector},
+    {&Kind::dwg, &Settings::dwgUpVector},
+    {&Kind::dxf, &Settings::dwgUpVector},
+    {&Kind::sketchUp, &Settings::sketchupUpVector},
+    {&Kind::rhino, &Settings::rhinoUpVector},
+    {&Kind::maya, &Settings::mayaUpVector, &Settings::mayaTessellationQuality},
+};
+
+FormatKeys keysOf(const Kind& kind)
+{
+    const auto keys = std::ranges::find_if(formatKeys, [&](const FormatKeys& each) { return kind.*each.format; });
+    return keys == std::end(formatKeys) ? FormatKeys{} : *keys;
+}
+
+QCheckBox* checkBox(const QString& text, bool checked)
+{
+    auto* box = new QCheckBox(text);
+    box->setChecked(checked);
+    return box;
+}
+
+QComboBox* comboBox(const QStringList& entries, int current)
+{
+    auto* box = new QComboBox;
+    box->addItems(entries);
+    box->setCurrentIndex(current >= 0 && current < entries.size() ? current : 0);
+    return box;
+}
+
+QRadioButton* choice(QButtonGroup* group, const QString& text, int id)
+{
+    auto* button = new QRadioButton(text);
+    group->addButton(button, id);
+    return button;
+}
+
+QWidget* separator()
+{
+    auto* line = new QFrame;
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Sunken);
+    return line;
+}
+
+} // namespace
+
+LumImportDialog::LumImportDialog(LumContext* context, LumImport_parm* record, bool freshScene, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::CustomizeWindowHint), context_(*context),
+      settings_(*context->configuration), record_(*record), freshScene_(freshScene)
+{
+    setWindowTitle(tr("Lumetra Import"));
+    classifyImportFile(kind_, record_.file);
+
+    const QFileInfo file(QString::fromStdString(record_.file));
+    auto* name = new QLabel(tr("File: ") + file.fileName());
+    name->setTextFormat(Qt::PlainText);
+    name->setToolTip(QDir::toNativeSeparators(file.absoluteFilePath()));
+    name->setMinimumWidth(300);
+
+    setLayout(
+        column({name, upperLine_ = separator(), makeSceneChoice(), modes_ = makeModes(), location_ = makeLocation(),
+                size_ = makeSize(), orientation_ = makeUpOrientation(), view_ = makeEnvironmentAndCamera(),
+                materials_ = makeMaterials(), geometry_ = makeGeometry(), separator(), makeButtons()}));
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+    for (const QAbstractButton* button : findChildren<QAbstractButton*>())
+        connect(button, &QAbstractButton::clicked, this, &LumImportDialog::updateVisibility);
+    if (groupBy_)
+        connect(groupBy_, &QComboBox::currentIndexChanged, this, &LumImportDialog::updateVisibility);
+    updateVisibility();
+}
+
+QGroupBox* LumImportDialog::makeSceneChoice()
+{
+    if (!kind_.scene || zevRT_check_scene_file(record_.file) != zevRT_OK)
+        return nullptr;
+    openFile_ =
+        new QRadioButton(tr("Open file\nCloses the current scene and opens the zsn in its original saved state."));
+    openFile_->setChecked(true);
+    auto* importFile = new QRadioButton(
+        tr("Import file\nImports the zsn into the current scene. Customize the import with the settings below."));
+    return group(tr("Lumetra ZSN Import"), column({openFile_, importFile}));
+}
+
+QWidget* LumImportDialog::makeModes()
+{
+    mode_ = new QButtonGroup(this);
+    QLayout* choices =
+        column({choice(mode_, tr("Add to Scene"), AddToScene), choice(mode_, tr("New Geometry"), NewGeometry),
+                choice(mode_, tr("Update Geometry"), UpdateGeometry)});
+    if (!freshScene_ && settings_.importAction != UpdateGeometry)
+        settings_.importAction = AddToScene;
+    mode_->button(freshScene_ ? NewGeometry : settings_.importAction)->setChecked(true);
+    return panel(row({Space{10}, choices}, tight));
+}
+
+QGroupBox* LumImportDialog::makeLocation()
+{
+    center_ = checkBox(tr("Center Geometry"), settings_.centerModel);
+    snap_ = checkBox(tr("Snap to Ground"), settings_.snapToGround);
+    QCheckBox* keep = checkBox(tr("Keep Original"), !center_->isChecked() && !snap_->isChecked());
+
+    for (const QCheckBox* box : {center_, snap_})
+        connect(box, &QCheckBox::clicked, keep,
+                [this, keep] { keep->setChecked(!center_->isChecked() && !snap_->isChecked()); });
+    connect(keep, &QCheckBox::clicked, this, [this](bool kept) {
+        center_->setChecked(!kept);
+        snap_->setChecked(false);
+    });
+    return group(tr("Location"), column({center_, snap_, keep}));
+}
+
+QGroupBox* LumImportDialog::makeSize()
+{
+    using Parm = LumImport_parm;
+    sizeMode_ = new QButtonGroup(this);
+    QLayout* choices = column({choice(sizeMode_, tr("Same Scale as Last Import"), Parm::SameAsLastImport),
+                               choice(sizeMode_, tr("Automatic"), Parm::Automatic),
+                               choice(sizeMode_, tr("Keep Original"), Parm::KeepOriginal), unitRow_ = makeUnitRow()});
+    const bool asLast = !freshScene_ && (record_.sizeMode == Parm::SameAsLastImport || record_.useLastTransform);
+    const int ownSize = record_.sizeMode == Parm::KeepOriginal ? Parm::KeepOriginal : Parm::Automatic;
+    sizeMode_->button(asLast ? Parm::SameAsLastImport : ownSize)->setChecked(true);
+    return group(tr("Size"), choices);
+}
+
+/// For the formats that do not say what their unit is. The scene's own unit is the likeliest.
+QWidget* LumImportDialog::makeUnitRow()
+{
+    if (!kind_.obj && !kind_.stl)
+        return nullptr;
+    constexpr float meters[] = {0, 1, 0.0254f, 0.01f, 0.001f};
+    unit_ = comboBox({tr("none"), tr("meter"), tr("inches"), tr("cm"), tr("mm")}, settings_.geometryUnit);
+
+    zevRT_settings scene;
+    context_.renderContext->api->get_settings(scene, ZEVRT_SETTINGS_BY_KIND, zevRT_settings_kind::MeterScale);
+    for (int index = 0; index < unit_->count(); ++index) {
+        unit_->setItemData(index, meters[index]);
+        if (qFuzzyCompare(scene.item.real * meters[index], 1.f))
+            unit_->setCurrentIndex(index);
+    }
+    return panel(row({tr("Geometry Unit") + ':', grow(unit_)}, noMargin));
+}
+
+QGroupBox* LumImportDialog::makeUpOrientation()
+{
+    upAxis_ = comboBox({"X", "Y", "Z", "-X", "-Y", "-Z"}, settings_.*keysOf(kind_).upAxis);
+    upAxis_->setMinimumWidth(100);
+    return group(tr("Up Orientation"), row({upAxis_, stretch}));
+}
+
+QGroupBox* LumImportDialog::makeEnvironmentAndCamera()
+{
+    adjustCamera_ = checkBox(tr("Adjust Camera to Look at Geometry"), settings_.adjustCamera);
+    adjustEnvironment_ = checkBox(tr("Adjust Environment to Fit Geometry"), record_.adjustEnvironment);
+    if (kind_.hasCameras)
+        importCameras_ = checkBox(tr("Import Cameras"), record_.importCameras);
+    return group(tr("Environment and Camera"), column({adjustCamera_, adjustEnvironment_, importCameras_}));
+}
+
+QGroupBox* LumImportDialog::makeMaterials()
+{
+    if (!freshScene_)
+        retainMaterials_ = checkBox(tr("Retain Materials"), settings_.retainMaterials);
+    if (kind_.hasKeepParts)
+        keepParts_ = checkBox(tr("Keep Individual Parts"), settings_.keepSeparateParts);
+    if (kind_.obj) {
+        groupBy_ = comboBox({tr("Materials"), tr("Objects")}, settings_.objGroupBy);
+    } else if (kind_.alias) {
+        groupBy_ = comboBox({tr("Shader"), tr("Layer"), tr("Object")}, settings_.aliasGroupBy);
+        byLayer_ = checkBox(tr("Separate materials by layer"), settings_.aliasSeparateMaterials);
+    }
+    if (!retainMaterials_ && !keepParts_)
+        return nullptr;
+
+    QBoxLayout* rows = column({retainMaterials_, keepParts_});
+    if (groupBy_)
+        rows->addLayout(row({tr("Group by"), groupBy_, byLayer_, stretch}));
+    return group(tr("Materials"), rows);
+}
+
+QGroupBox* LumImportDialog::makeGeometry()
+{
+    if (kind_.obj) {
+        calculateNormals_ = checkBox(tr("Calculate Normals"), settings_.objComputeNormals);
+        return group(tr("Geometry"), column({calculateNormals_}));
+    }
+    if (!kind_.hasTessellation)
+        return nullptr;
+
+    constexpr int steps = 1000;
+    quality_ = new QDoubleSpinBox;
+    quality_->setDecimals(3);
+    quality_->setRange(1.0 / steps, 1);
+    quality_->setSingleStep(0.05);
+    auto* slider = new QSlider(Qt::Horizontal);
+    slider->setRange(1, steps);
+    slider->setMinimumWidth(100);
+    connect(slider, &QSlider::valueChanged, quality_, [this](int step) { quality_->setValue(double(step) / steps); });
+    connect(quality_, &QDoubleSpinBox::valueChanged, slider, [slider](double value) {
+        const QSignalBlocker oneWay(slider);
+        slider->setValue(qRound(value * steps));
+    });
+
+    const FormatKeys keys = keysOf(kind_);
+    quality_->setValue(settings_.*keys.quality);
+    if (kind_.alias || kind_.proE)
+        accurate_ = checkBox(tr("Accurate Tessellation"),
+                             keys.accurate ? settings_.*keys.accurate : record_.accurateTessellation);
+    return group(tr("Geometry"), column({row({tr("Tessellation Quality"), grow(slider), quality_}), accurate_}));
+}
+
+QLayout* LumImportDialog::makeButtons()
+{
+    settingsButton_ = new QPushButton;
+    settingsButton_->setCheckable(true);
+    settingsButton_->setChecked(settings_.showImportSettings);
+    settingsButton_->setAutoDefault(false);
+    settingsButton_->setFocusPolicy(Qt::NoFocus);
+
+    buttons_ = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    buttons_->button(QDialogButtonBox::Ok)->setDefault(true);
+    connect(buttons_, &QDialogButtonBox::accepted, this, &LumImportDialog::accept);
+    connect(buttons_, &QDialogButtonBox::rejected, this, &LumImportDialog::reject);
+    return row({settingsButton_, stretch, buttons_});
+}
+
+bool LumImportDialog::opensScene() const
+{
+    return openFile_ && openFile_->isChecked();
+}
+
+void LumImportDialog::updateVisibility()
+{
+    const bool imports = !opensScene();
+    if (!imports)
+        settingsButton_->setChecked(false);
+    const bool details = settings_.showImportSettings = settingsButton_->isChecked();
+    settingsButton_->setText(details ? tr("&Hide Settings") : tr("&Show Settings"));
+    buttons_->button(QDialogButtonBox::Ok)->setText(imports ? tr("&Import") : tr("&Open"));
+
+    const int mode = mode_->checkedId();
+    const bool places = details && mode != UpdateGeometry;
+    const std::pair<QWidget*, bool> visibility[] = {
+        {settingsButton_, imports},
+        {upperLine_, !freshScene_ || kind_.scene || details},
+        {modes_, imports && !freshScene_},
+        {location_, places},
+        {size_, places},
+        {sizeMode_->button(LumImport_parm::SameAsLastImport), mode == AddToScene},
+        {unitRow_, mode == NewGeometry && sizeMode_->checkedId() != LumImport_parm::Automatic},
+        {orientation_, places},
+        {view_, details},
+        {adjustEnvironment_, mode == NewGeometry},
+        {materials_, places},
+        {byLayer_, byLayer_ && groupBy_->currentIndex() == groupByLayer},
+        {geometry_, details},
+    };
+    for (const auto& [widget, visible] : visibility)
+        if (widget)
+            widget->setVisible(visible);
+}
+
+void LumImportDialog::accept()
+{
+    fillRecord();
+    remember();
+    QDialog::accept();
+}
+
+void LumImportDialog::fillRecord()
+{
+    const int mode = mode_->checkedId();
+    record_.newScene = mode == NewGeometry;
+    record_.addToScene = mode != NewGeometry;
+    record_.updateGeometry = mode == UpdateGeometry;
+    record_.openAsScene = opensScene();
+    record_.sizeMode = sizeMode_->checkedId();
+    record_.upAxis = upAxis_->currentIndex();
+    record_.retainMaterials = false;
+
+    const std::pair<const QCheckBox*, bool&> switches[] = {
+        {center_, record_.centerGeometry},         {snap_, record_.snapToGround},
+        {adjustCamera_, record_.adjustCamera},     {adjustEnvironment_, record_.adjustEnvironment},
+        {importCameras_, record_.importCameras},   {retainMaterials_, record_.retainMaterials},
+        {keepParts_, record_.keepIndividualParts}, {byLayer_, record_.separateMaterialsByLayer},
+        {accurate_, record_.accurateTessellation}, {calculateNormals_, record_.calculateNormals},
+    };
+    for (const auto& [box, field] : switches)
+        if (box)
+            field = box->isChecked();
+
+    if (unit_)
+        record_.unitScale = unit_->currentData().toFloat();
+    if (quality_)
+        record_.tessellation = float(quality_->value());
+    if (kind_.obj)
+        record_.groupObjects = groupBy_->currentIndex() != 0;
+    else if (kind_.alias)
+        record_.groupBy = groupBy_->currentIndex();
+}
+
+void LumImportDialog::remember()
+{
+    if (record_.addToScene)
+        settings_.importAction = mode_->checkedId();
+    settings_.geometryScale = record_.sizeMode;
+    if (unit_)
+        settings_.geometryUnit = unit_->currentIndex();
+    if (groupBy_)
+        (kind_.obj ? settings_.objGroupBy : settings_.aliasGroupBy) = groupBy_->currentIndex();
+
+    const std::pair<const QCheckBox*, bool&> switches[] = {
+        {center_, settings_.centerModel},
+        {snap_, settings_.snapToGround},
+        {adjustCamera_, settings_.adjustCamera},
+        {retainMaterials_, settings_.retainMaterials},
+        {keepParts_, settings_.keepSeparateParts},
+        {byLayer_, settings_.aliasSeparateMaterials},
+        {calculateNormals_, settings_.objComputeNormals},
+    };
+    for (const auto& [box, setting] : switches)
+        if (box)
+            setting = box->isChecked();
+
+    const FormatKeys keys = keysOf(kind_);
+    if (keys.accurate)
+        settings_.*keys.accurate = record_.accurateTessellation;
+    if (quality_)
+        settings_.*keys.quality = settings_.tessellationQuality = record_.tessellation;
+
+    // The up axis of a CAD system says nothing about the next mesh file.
+    const bool isCad = kind_.rhino || kind_.sketchUp || kind_.alias || kind_.proE || kind_.iges || kind_.step;
+    if (!isCad)
+        settings_.upVector = record_.upAxis;
+    if (!kind_.solidEdge)
+        settings_.*keys.upAxis = record_.upAxis;
+}

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "desktop/import/file_kind.h"
+
+#include <QDialog>
+
+class LumConfigurationContext;
+class LumContext;
+class QButtonGroup;
+class QCheckBox;
+class QComboBox;
+class QDialogButtonBox;
+class QDoubleSpinBox;
+class QGroupBox;
+class QRadioButton;
+struct LumImport_parm;
+
+/// Asks how a file is to enter the scene. It starts from the record and from what the configuration remembers for the
+/// file's format, and writes to both when it is accepted. It imports nothing itself.
+class LumImportDialog : public QDialog {
+    Q_OBJECT
+
+public:
+    /// With `freshScene` there is nothing to add to or to update.
+    LumImportDialog(LumContext* context, LumImport_parm* record, bool freshScene, QWidget* parent);
+
+    void accept() override;
+
+private:
+    enum Mode { NewGeometry = 0, AddToScene = 1, UpdateGeometry = 2 };
+
+    QGroupBox* makeSceneChoice();
+    QWidget* makeModes();
+    QGroupBox* makeLocation();
+    QGroupBox* makeSize();
+    QWidget* makeUnitRow();
+    QGroupBox* makeUpOrientation();
+    QGroupBox* makeEnvironmentAndCamera();
+    QGroupBox* makeMaterials();
+    QGroupBox* makeGeometry();
+    QLayout* makeButtons();
+
+    bool opensScene() const;
+    void updateVisibility();
+    void fillRecord();
+    void remember();
+
+    LumContext& context_;
+    LumConfigurationContext& settings_;
+    LumImport_parm& record_;
+    LumImportFileKind kind_;
+    const bool freshScene_;
+
+    // Null where the file's format does not offer them
+    QButtonGroup *mode_ = nullptr, *sizeMode_ = nullptr;
+    QRadioButton* openFile_ = nullptr;
+    QCheckBox *center_ = nullptr, *snap_ = nullptr, *adjustCamera_ = nullptr, *adjustEnvironment_ = nullptr;
+    QCheckBox *importCameras_ = nullptr, *retainMaterials_ = nullptr, *keepParts_ = nullptr, *byLayer_ = nullptr;
+    QCheckBox *accurate_ = nullptr, *calculateNormals_ = nullptr;
+    QComboBox *unit_ = nullptr, *upAxis_ = nullptr, *groupBy_ = nullptr;
+    QDoubleSpinBox* quality_ = nullptr;
+    QWidget *upperLine_ = nullptr, *modes_ = nullptr, *unitRow_ = nullptr;
+    QGroupBox *location_ = nullptr, *size_ = nullptr, *orientation_ = nullptr, *view_ = nullptr;
+    QGroupBox *materials_ = nullptr, *geometry_ = nullptr;
+    QPushButton* settingsButton_ = nullptr;
+    QDialogButtonBox* buttons_ = nullptr;
+};

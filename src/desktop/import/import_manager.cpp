@@ -1,0 +1,266 @@
+#include "desktop/import/import_manager.h"
+
+#include "core/scene/image/image_db.h"
+#include "core/scene/scene.h"
+#include "core/scene/shading/material.h"
+#include "desktop/app/camera/camera_context.h"
+#include "desktop/app/context.h"
+#include "desktop/app/render_session/render_context.h"
+#include "desktop/app/scene_model/scene_model.h"
+#include "desktop/app/scene_model/selection.h"
+#include "desktop/import/placement.h"
+#include "desktop/import/progress_dialog.h"
+#include "engine_api/api.h"
+#include "engine_api/scene_check.h"
+#include "libs/utility/product.h"
+#include "libs/utility/shell.h"
+
+namespace {
+
+void showError(QWidget* parent, const QString& text)
+{
+    LumShell::critical(parent, zevImport_manager::tr("Lumetra %1 Import Error").arg(LumProduct::majorVersion), text);
+}
+
+/// Solid Edge and Pro/ENGINEER both name their assemblies ".asm"; only the former's are compound documents.
+bool isCompoundDocument(const std::string& path)
+{
+    QFile file(QString::fromStdString(path));
+    return file.open(QIODevice::ReadOnly) && file.read(4) == "\xd0\xcf\x11\xe0";
+}
+
+} // namespace
+
+zevImport_manager::zevImport_manager(LumContext* owner)
+    : programFolder(QCoreApplication::applicationDirPath()), owner_(*owner)
+{
+}
+
+zevImport_manager::~zevImport_manager()
+{
+    if (thread_.joinable()) {
+        importer_.kill();
+        thread_.join();
+    }
+}
+
+bool zevImport_manager::import(LumImport_parm& parm, QWidget* window, bool quiet)
+{
+    if (thread_.joinable())
+        return false;
+    api_ = owner_.renderContext->api;
+    scene_ = api_->scene();
+
+    const QScopedValueRollback loading(owner_.sceneLoading, true);
+    const std::string environment = api_->environment_image();
+    zev_image_lock(*scene_, environment.c_str());
+    const bool started = startImport(parm);
+    if (started) {
+        LumImportProgressDialog dialog(api_, window);
+        LumShell::instance().exec(dialog);
+        if (dialog.isCancelled())
+            cancelImport();
+        finishImport();
+    }
+    zev_image_unlock(*scene_, environment.c_str());
+
+    // Also after a failure: the old geometry may be gone.
+    if (started)
+        updateApplication();
+    if (failed_ && !quiet)
+        showError(window, errorText_);
+    return !failed_;
+}
+
+bool zevImport_manager::getError(QString& text) const
+{
+    if (failed_)
+        text = errorText_;
+    return failed_;
+}
+
+void zevImport_manager::fail(const QString& text)
+{
+    failed_ = true;
+    errorText_ = text;
+}
+
+bool zevImport_manager::startImport(LumImport_parm& parm)
+{
+    zev_info("Importing file \"%s\"\n", parm.file.c_str());
+    parm_ = &parm;
+    storedView_ = {};
+    cancelRequested_ = cancelled_ = failed_ = false;
+    importer_.reset();
+
+    if (!classifyImportFile(kind_, parm.file) || kind_.pdf) {
+        if (kind_.pdf)
+            zev_critical("Old importer is not available\n");
+        fail(tr("Unknown file format"));
+        return false;
+    }
+
+    owner_.selection->clear(true);
+    api_->set_paused(true, true);
+    prepareScene();
+    api_->set_busy(true);
+    try {
+        thread_ = std::thread(&zevImport_manager::run, this);
+    } catch (const std::system_error&) {
+        api_->set_busy(false);
+        fail(tr("Cannot start new thread"));
+    }
+    return true;
+}
+
+void zevImport_manager::prepareScene()
+{
+    api_->wait_for_commands();
+    if (parm_->sizeMode == LumImport_parm::SameAsLastImport) {
+        zevRT_settings settings;
+        if (zev_scene_hierarchy_last_import(*scene_))
+            api_->get_settings(settings, ZEVRT_SETTINGS_IMPORT_TRANSFORM);
+        else
+            parm_->sizeMode = LumImport_parm::Automatic;
+        parm_->transform = settings.import_transform;
+    }
+    if (parm_->addToScene)
+        return;
+
+    owner_.sceneModel->clearNodes();
+    api_->clear_scene();
+    parm_->newScene = true;
+    const std::lock_guard lock(*api_);
+    scene_->options.texture_scale = 1;
+    if (!parm_->retainMaterials)
+        zev_material_remove_project_materials(*scene_);
+}
+
+void zevImport_manager::run()
+{
+    {
+        const std::lock_guard lock(*api_);
+        chooseMerging();
+        if (kind_.proE && kind_.solidEdge)
+            (isCompoundDocument(parm_->file) ? kind_.proE : kind_.solidEdge) = false;
+
+        if (kind_.scene)
+            readSceneFile();
+        else if (kind_.maya)
+            runMayaImporter();
+        else
+            runImporter(kind_.program);
+
+        // The Alias libraries do not always start at the first attempt.
+        if (kind_.alias && std::exchange(failed_, false))
+            runImporter(kind_.program);
+    }
+    api_->set_busy(false);
+}
+
+void zevImport_manager::chooseMerging()
+{
+    const auto merge = [this](bool groups, bool objects) {
+        parm_->mergeGroups = groups;
+        parm_->mergeObjects = objects;
+    };
+    if (kind_.solidWorks || (kind_.alias && !parm_->keepIndividualParts))
+        merge(false, true);
+    else if (parm_->keepIndividualParts)
+        merge(false, false);
+    else if (kind_.sketchUp || kind_.dwg || kind_.iges || kind_.fbx || kind_.rhino || kind_.obj ||
+             (kind_.scene && parm_->useStoredSettings))
+        merge(true, true);
+}
+
+void zevImport_manager::readSceneFile()
+{
+    const QString path = QString::fromStdString(parm_->file);
+    switch (zevRT_check_scene_file(parm_->file)) {
+    case zevRT_OK:
+    case zevRT_IMPORTER_OUTPUT:
+        return readScene(nullptr);
+    case zevRT_CANNOT_OPEN:
+        return fail(tr("Cannot open %1").arg(path));
+    case zevRT_FILE_TOO_SHORT:
+        return fail(tr("Cannot read data from %1").arg(path));
+    case zevRT_FILE_TOO_NEW:
+        return fail(tr("Unsupported ZSN version in file %1. You need a newer version of Lumetra.").arg(path));
+    case zevRT_NOT_A_SCENE:
+        return fail(tr("%1 is not a valid ZSN file").arg(path));
+    default:
+        return fail(tr("Unknown error?"));
+    }
+}
+
+void zevImport_manager::cancelImport()
+{
+    cancelRequested_ = true;
+    api_->request_stop();
+    importer_.kill();
+}
+
+void zevImport_manager::finishImport()
+{
+    if (thread_.joinable())
+        thread_.join();
+    api_->clear_stop_request();
+
+    if (!failed_ && !cancelled_) {
+        zevRT_settings settings;
+        settings.import_transform = parm_->transform;
+        api_->set_settings(settings, ZEVRT_SETTINGS_IMPORT_TRANSFORM);
+        api_->scene_modified(false, true);
+        adjustView();
+    }
+    api_->set_paused(false, false);
+    api_->restart_render();
+}
+
+void zevImport_manager::adjustView()
+{
+    std::unique_lock lock(*api_);
+    const bool hasGeometry = zev_scene_hierarchy_last_import(*scene_);
+    const bool fitsEnvironment = parm_->adjustEnvironment && !parm_->addToScene;
+    zevBox bounds;
+    if (hasGeometry && (parm_->adjustCamera || fitsEnvironment))
+        LumPlacement::accumulateBounds(*zev_scene_hierarchy_get(*scene_), {}, bounds);
+
+    if (fitsEnvironment && !bounds.is_empty()) {
+        float sizeOfTextures = 1;
+        const double reach = std::max(length(bounds.lower), length(bounds.upper));
+        if (parm_->sizeMode == LumImport_parm::KeepOriginal && reach > 0) {
+            zevRT_settings settings;
+            std::tie(settings.environment_size, settings.ground_size) = LumPlacement::environmentAndGroundSize(reach);
+            api_->set_settings(settings, ZEVRT_SETTINGS_ENVIRONMENT_SIZE | ZEVRT_SETTINGS_GROUND_SIZE);
+            sizeOfTextures = settings.environment_size / 10;
+        }
+        zevOptions& options = scene_->options;
+        options.texture_scale = options.meter_scale > 0 ? options.meter_scale / 10 : sizeOfTextures;
+    }
+    lock.unlock();
+
+    if (parm_->adjustCamera && !bounds.is_empty() && length(bounds.size()) > 0)
+        owner_.cameraContext->frameBox(bounds, true);
+    if (storedView_.gamma > 0) {
+        zevRT_settings settings;
+        api_->get_settings(settings, ZEVRT_SETTINGS_IMAGE_INTENSITY);
+        settings.gamma = storedView_.gamma;
+        api_->set_settings(settings, ZEVRT_SETTINGS_IMAGE_INTENSITY);
+    }
+    if (!storedView_.resolution.isEmpty())
+        emit resolutionRequested(storedView_.resolution.width(), storedView_.resolution.height());
+}
+
+void zevImport_manager::updateApplication()
+{
+    LumSceneModel& model = *owner_.sceneModel;
+    model.rebuild();
+    if (!model.root()->children.empty())
+        model.transformNode(model.root(), {}, false);
+    if (!storedView_.cameraName.isEmpty())
+        owner_.cameraContext->useCamera(storedView_.cameraName);
+    else if (const LumNode* camera = model.activeCamera())
+        owner_.cameraContext->useCamera(camera->name);
+    emit owner_.sceneUpdated();
+}

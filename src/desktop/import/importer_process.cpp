@@ -1,0 +1,87 @@
+#include "desktop/import/importer_process.h"
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+
+namespace {
+
+constexpr int cannotImport = 1;
+constexpr int cannotExecute = 255;
+
+std::vector<char*> pointersTo(const QByteArrayList& texts)
+{
+    std::vector<char*> pointers;
+    for (const QByteArray& text : texts)
+        pointers.push_back(const_cast<char*>(text.constData()));
+    pointers.push_back(nullptr);
+    return pointers;
+}
+
+/// The child of a process with threads may not allocate or lock.
+[[noreturn]] void becomeImporter(const char* path, char* const* arguments, char* const* environment, int output)
+{
+    if (dup2(output, STDOUT_FILENO) != -1)
+        execve(path, arguments, environment);
+    constexpr std::string_view message = "Could not execute importer\n";
+    std::ignore = write(STDERR_FILENO, message.data(), message.size());
+    _exit(cannotExecute);
+}
+
+} // namespace
+
+FILE* LumImporterProcess::start(const QByteArray& path, const QByteArrayList& arguments,
+                                const QByteArrayList& environment)
+{
+    const std::vector<char*> argv = pointersTo(arguments), envp = pointersTo(environment);
+    int ends[2];
+    if (pipe2(ends, O_CLOEXEC) != 0)
+        return nullptr;
+
+    const std::scoped_lock lock(mutex_);
+    pid_ = fork();
+    if (pid_ == 0)
+        becomeImporter(path.constData(), argv.data(), envp.data(), ends[1]);
+    close(ends[1]);
+    if (pid_ > 0 && killed_)
+        ::kill(pid_, SIGKILL);
+
+    FILE* output = pid_ > 0 ? fdopen(ends[0], "rb") : nullptr;
+    if (!output)
+        close(ends[0]);
+    return output;
+}
+
+LumImporterProcess::Outcome LumImporterProcess::wait()
+{
+    if (pid_ <= 0)
+        return Outcome::Finished;
+
+    // The process is collected only under the lock, so that `kill` cannot hit another that has got its number.
+    siginfo_t end{};
+    const bool ended = TEMP_FAILURE_RETRY(waitid(P_PID, pid_, &end, WEXITED | WNOWAIT)) == 0;
+    const std::scoped_lock lock(mutex_);
+    waitpid(std::exchange(pid_, -1), nullptr, WNOHANG);
+
+    if (!ended)
+        return Outcome::Lost;
+    if (end.si_code != CLD_EXITED || end.si_status == cannotImport)
+        return Outcome::Failed;
+    return end.si_status == cannotExecute ? Outcome::NotStarted : Outcome::Finished;
+}
+
+void LumImporterProcess::kill()
+{
+    const std::scoped_lock lock(mutex_);
+    killed_ = true;
+    if (pid_ > 0)
+        ::kill(pid_, SIGKILL);
+}
+
+void LumImporterProcess::reset()
+{
+    const std::scoped_lock lock(mutex_);
+    killed_ = false;
+}

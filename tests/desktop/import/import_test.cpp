@@ -1,0 +1,273 @@
+#include "core/scene/hierarchy/object.h"
+#include "core/scene/scene.h"
+#include "core/scene/shading/material.h"
+#include "desktop/app/config/configuration_context.h"
+#include "desktop/app/scene_model/scene_model.h"
+#include "desktop/import/import_dialog.h"
+#include "desktop/import/import_manager.h"
+#include "desktop/import/placement.h"
+#include "support/test_application.h"
+
+using namespace testing;
+
+namespace {
+
+using Parm = LumImport_parm;
+
+/// A triangle that spans the box from the origin to (x, y, z).
+std::string triangle(const std::string& size = "10 20 30", const std::string& material = "Paint")
+{
+    return "object \"Body\" { geometry \"triangles\" { \"vertices\" [ 0 0 0, 1 0 0, " + size +
+           " ], \"triangles\" [ 0, 1, 2 ] } material \"" + material + "\" { surface \"zev_diffuse\" {} } }\n";
+}
+
+std::string model(const std::string& objects = triangle(), const std::string& name = "part")
+{
+    return "//---orvane:vor:6---\n//---import:vor:1\ngroup \"" + name + "\" {\n" + objects + "}\n";
+}
+
+class Import : public Test {
+protected:
+    Import()
+    {
+        manager.programFolder = LUMETRA_BIN_DIR;
+        EXPECT_TRUE(app.open());
+    }
+
+    bool run(const std::string& file, Parm parm = {})
+    {
+        parm.file = file;
+        return manager.import(parm, nullptr);
+    }
+    bool runText(const std::string& text, const Parm& parm) { return run(app.folder.write("model.zsn", text), parm); }
+
+    static Parm fresh(int sizeMode = Parm::Automatic)
+    {
+        Parm parm;
+        parm.addToScene = false;
+        parm.sizeMode = sizeMode;
+        return parm;
+    }
+    static Parm added(int sizeMode = Parm::KeepOriginal)
+    {
+        Parm parm;
+        parm.newScene = parm.centerGeometry = parm.snapToGround = false;
+        parm.sizeMode = sizeMode;
+        return parm;
+    }
+
+    void useImporter(const std::string& name, const std::string& script)
+    {
+        std::filesystem::permissions(app.folder.write(name, "#!/bin/sh\n" + script), std::filesystem::perms::owner_all);
+        manager.programFolder = app.folder.path().c_str();
+    }
+
+    zevScene& scene() { return *app.api().scene(); }
+    size_t topLevelNodes() { return app->sceneModel->root()->children.size(); }
+    zevRT_settings settings(zevRT_settings_mask mask, zevRT_settings_kind kind = {})
+    {
+        zevRT_settings record;
+        app.api().get_settings(record, mask, kind);
+        return record;
+    }
+    float meterScale() { return settings(ZEVRT_SETTINGS_BY_KIND, zevRT_settings_kind::MeterScale).item.real; }
+
+    void expectLastImport(const zevVector& lower, const zevVector& upper)
+    {
+        zevBox box;
+        ASSERT_TRUE(zev_scene_hierarchy_last_import(scene()));
+        LumPlacement::accumulateBounds(*zev_scene_hierarchy_last_import(scene()), {}, box);
+        for (int axis = 0; axis < 3; ++axis) {
+            EXPECT_NEAR(box.lower[axis], lower[axis], 1e-4) << "axis " << axis;
+            EXPECT_NEAR(box.upper[axis], upper[axis], 1e-4) << "axis " << axis;
+        }
+    }
+
+    TestApplication app;
+    zevImport_manager& manager = *app->importManager;
+};
+
+void click(QDialog& dialog, const QString& text)
+{
+    for (QAbstractButton* button : dialog.findChildren<QAbstractButton*>())
+        if (button->text().remove('&').startsWith(text) && button->isVisibleTo(&dialog))
+            return button->click();
+    ADD_FAILURE() << "no visible button " << text.toStdString();
+}
+
+} // namespace
+
+TEST(ImportFileKind, GoesByTheStartOfTheExtension)
+{
+    using Kind = LumImportFileKind;
+    const std::pair<const char*, bool Kind::*> cases[] = {{"MODEL.STEP", &Kind::step},
+                                                          {"x.stpx", &Kind::step},
+                                                          {"x.sldprt", &Kind::solidWorks},
+                                                          {"x.max", &Kind::maya},
+                                                          {"part.prt.12", &Kind::proE},
+                                                          {"assy.ASM.3", &Kind::proE},
+                                                          {"a.b.3ds", &Kind::threeDS},
+                                                          {"part.txt.3", nullptr},
+                                                          {"step", nullptr},
+                                                          {"x.", nullptr}};
+    for (const auto& [name, field] : cases) {
+        Kind kind;
+        EXPECT_EQ(classifyImportFile(kind, name), field != nullptr) << name;
+        EXPECT_TRUE(!field || kind.*field) << name;
+    }
+}
+
+TEST_F(Import, AutomaticSizeStandsTheModelOnTheStageAndLaterPartsCanShareIt)
+{
+    Parm parm = fresh();
+    parm.upAxis = Parm::Z;
+    ASSERT_TRUE(runText(model(triangle("10 20 40")), parm));
+    expectLastImport({-0.5, 0, -1}, {0.5, 4, 1});
+    EXPECT_EQ(meterScale(), 0);
+    EXPECT_EQ(topLevelNodes(), 1u);
+
+    parm = added(Parm::SameAsLastImport);
+    parm.upAxis = Parm::Z;
+    ASSERT_TRUE(runText(model(triangle("10 20 20")), parm));
+    expectLastImport({-0.5, 0, -1}, {0.5, 2, 1});
+    EXPECT_EQ(topLevelNodes(), 2u);
+}
+
+TEST_F(Import, OriginalSizeKeepsTheUnitAndFitsTheEnvironment)
+{
+    Parm parm = fresh(Parm::KeepOriginal);
+    parm.unitScale = 0.001f;
+    parm.centerGeometry = false;
+    ASSERT_TRUE(runText(model(triangle("1 0 23.7")), parm));
+    expectLastImport({0, 0, 0}, {1, 0, 23.7});
+    EXPECT_FLOAT_EQ(meterScale(), 1000);
+    const zevRT_settings sizes = settings(ZEVRT_SETTINGS_ENVIRONMENT_SIZE | ZEVRT_SETTINGS_GROUND_SIZE);
+    EXPECT_EQ(sizes.environment_size, 230);
+    EXPECT_EQ(sizes.ground_size, 110);
+
+    parm = added();
+    parm.unitScale = 0.0254f;
+    ASSERT_TRUE(runText(model(triangle("1 1 1")), parm));
+    expectLastImport({0, 0, 0}, {25.4, 25.4, 25.4});
+}
+
+TEST_F(Import, MaterialsGetFreeNames)
+{
+    ASSERT_TRUE(runText(model(triangle() + triangle("1 1 1", "Paint #1")), fresh()));
+    ASSERT_TRUE(runText(model(triangle() + triangle("1 1 1", "Paint #2")), added()));
+    for (const char* name : {"Paint", "Paint #1", "Paint #2", "Paint #3"})
+        EXPECT_TRUE(zev_material_find(scene(), name, zevMaterial::InProject)) << name;
+    EXPECT_FALSE(zev_material_find(scene(), "left", zevMaterial::InProject));
+}
+
+TEST_F(Import, UpdateReplacesTheMeshAndKeepsPlacementAndMaterial)
+{
+    const auto obj = [&](const std::string& top) {
+        return app.folder.write("part.obj", "o Body\nusemtl Paint\nv 0 0 0\nv 1 0 0\nv 10 " + top + " 20\nf 1 2 3\n");
+    };
+    Parm parm = fresh();
+    parm.retainMaterials = true;
+    ASSERT_TRUE(run(obj("40"), parm));
+    const auto body = [&] { return zev_scene_hierarchy_last_import(scene())->first_item->object; };
+    zevMaterial* const red = zev_material_find(scene(), "left", zevMaterial::InProject);
+    ASSERT_TRUE(red && app.api().assign_material(red->id, body()->id));
+
+    parm = added();
+    parm.updateGeometry = true;
+    ASSERT_TRUE(run(obj("20"), parm));
+    EXPECT_EQ(topLevelNodes(), 1u);
+    expectLastImport({-0.5, 0, -1}, {0.5, 2, 1});
+    zevMaterial** materials = nullptr;
+    ASSERT_EQ(body()->info(nullptr, zevOBJ_MATERIALS, &materials), 1);
+    EXPECT_STREQ(materials[0]->name, "left");
+}
+
+TEST_F(Import, ImportersGetTheirArgumentsAndNoEnvironment)
+{
+    const std::string record = "{ printf '%s|' \"$@\"; /bin/cat /proc/$$/environ; } > arguments\n";
+    useImporter("orvane_geometry", record);
+    useImporter("orvane_geometry_obj", record);
+    run("/models/x.step");
+    EXPECT_EQ(read_file("arguments"), "-OrvaneZSN *\\n|/models/x.step|-|0.200000|");
+    run("/models/x.obj");
+    EXPECT_EQ(read_file("arguments"), "-OrvaneZSN *\\n|/models/x.obj|-|1|0|1|");
+}
+
+TEST_F(Import, FailuresAreReportedAndLeaveNothingBehind)
+{
+    app.folder.write("good", model());
+    const struct {
+        const char *file, *script, *error;
+    } cases[] = {
+        {"x.pdf", "", "Unknown file format"},
+        {"x.3dm", "", "Could not start importer"},
+        {"missing.zsn", "", "Cannot open missing.zsn"},
+        {"x.step", "echo 'group \"a\" {}'", "x.step does not contain 3d geometry"},
+        {"x.step", "/bin/cat good; exit 1", "There was an error importing this file"},
+        {"x.step", "/bin/cat good; kill -SEGV $$", "There was an error importing this file"},
+    };
+    for (const auto& [file, script, error] : cases) {
+        useImporter("orvane_geometry", script);
+        EXPECT_FALSE(run(file, added())) << script;
+        EXPECT_THAT(app.shell.shown.last().toStdString(), StartsWith(error));
+        EXPECT_EQ(topLevelNodes(), 1u) << script;
+    }
+
+    EXPECT_FALSE(run("x.step", fresh()));
+    EXPECT_EQ(topLevelNodes(), 0u);
+    useImporter("orvane_geometry", "/bin/cat good; exit 2");
+    EXPECT_TRUE(run("x.step", added()));
+    EXPECT_EQ(topLevelNodes(), 1u);
+}
+
+TEST_F(Import, CancelEndsTheImporterAndKeepsNothing)
+{
+    app.folder.write("good", model());
+    useImporter("orvane_geometry", "/bin/cat good; : > written; exec /bin/sleep 1000");
+    app.shell.onNextDialog([](QDialog& progress) {
+        while (!QFile::exists("written"))
+            QThread::msleep(5);
+        progress.reject();
+        return progress.result();
+    });
+    app.shell.pressNext("Cancel import");
+    EXPECT_TRUE(run("x.step", added()));
+    EXPECT_TRUE(manager.wasCancelled());
+    EXPECT_EQ(topLevelNodes(), 1u);
+    EXPECT_EQ(app.shell.shown.last(), "Are you sure you want to cancel import?");
+    EXPECT_GT(colour_at(app.view(), 20, 24).r, 0);
+}
+
+TEST_F(Import, DialogRemembersTheChoicesOfEachFormat)
+{
+    LumConfigurationContext& remembered = *app->configuration;
+    remembered.stepTessellationQuality = 0.75f;
+    Parm parm;
+    parm.file = "x.step";
+    LumImportDialog dialog(&app.context, &parm, false, nullptr);
+    click(dialog, "Show Settings");
+    click(dialog, "Keep Original");
+    dialog.findChild<QComboBox*>()->setCurrentText("Z");
+    click(dialog, "Update Geometry");
+    click(dialog, "Import");
+
+    EXPECT_TRUE(parm.updateGeometry && parm.addToScene && !parm.newScene);
+    EXPECT_FALSE(parm.centerGeometry || parm.snapToGround);
+    EXPECT_EQ(parm.tessellation, 0.75f);
+    EXPECT_EQ(parm.upAxis, Parm::Z);
+    EXPECT_EQ(remembered.stepUpVector, Parm::Z);
+    EXPECT_EQ(remembered.upVector, Parm::Y);
+    EXPECT_EQ(remembered.importAction, 2);
+}
+
+TEST_F(Import, DialogOffersToOpenASceneButNotImporterOutput)
+{
+    for (const bool isScene : {true, false}) {
+        Parm parm;
+        parm.file = app.folder.write("x.zsn", isScene ? SceneText().text() : model());
+        LumImportDialog dialog(&app.context, &parm, true, nullptr);
+        dialog.accept();
+        EXPECT_EQ(parm.openAsScene, isScene);
+        EXPECT_FALSE(parm.addToScene);
+    }
+}
