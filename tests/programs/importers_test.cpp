@@ -167,3 +167,9 @@ TEST_F(Importers, UnreadableFilesFailWithoutOutput)
         EXPECT_EQ(read_file(output), "") << name;
     }
 }
+
+TEST_F(Importers, FbxCamerasKeepTheirAngleOfView)
+{
+    ASSERT_EQ(run("_fbx", mesh_samples + "FBX/global_settings.fbx"), 0);
+    EXPECT_THAT(read_file(output), HasSubstr("fov 49.134"));
+}

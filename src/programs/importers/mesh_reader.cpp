@@ -108,7 +108,7 @@ Camera convert(const aiCamera& source, const aiScene& scene)
     for (const aiNode* node = scene.mRootNode->FindNode(source.mName); node; node = node->mParent)
         world *= convert(node->mTransformation);
     return {source.mName.C_Str(), world.translation(), normalized(world.row(0)), normalized(world.row(1)),
-            zev_degrees(2 * source.mHorizontalFOV)};
+            zev_degrees(source.mHorizontalFOV)};
 }
 
 float units_per_meter(Mesh_format format, const aiScene& scene)
