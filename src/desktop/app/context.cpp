@@ -4,6 +4,8 @@
 #include "desktop/app/config/configuration_context.h"
 #include "desktop/app/config/credential_store.h"
 #include "desktop/app/input_context.h"
+#include "desktop/app/log/log_context.h"
+#include "desktop/app/pictures/image_cache.h"
 #include "desktop/app/render_session/render_context.h"
 #include "desktop/app/scene_model/scene_model.h"
 #include "desktop/app/scene_model/selection.h"
@@ -64,6 +66,7 @@ LumContext::LumContext()
 void LumContext::createServices()
 {
     create(inputContext);
+    create(logContext, inputContext);
     create(configuration, LumProduct::majorVersion, LumCredentialStore::ofDesktop());
     configuration->prepareFirstStart();
     create(renderContext, this);
@@ -72,6 +75,7 @@ void LumContext::createServices()
     create(colorManagement, configuration->enableColorManagement);
     colorManagement->loadProfile(configuration->iccColorProfile);
     create(importManager, this);
+    create(imageCache);
     create(undo, this);
     create(sceneModel, this);
 }

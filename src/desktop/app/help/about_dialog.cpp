@@ -1,0 +1,77 @@
+#include "desktop/app/help/about_dialog.h"
+
+#include "desktop/widgets/icons.h"
+#include "libs/utility/product.h"
+#include "libs/utility/shell.h"
+
+#include <QDialogButtonBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QSvgRenderer>
+
+namespace {
+
+const QString aboutPicture = QStringLiteral(":/ui/splash/about_splashscreen.svg");
+
+struct Notice {
+    const char* logo;
+    const char* text;
+};
+
+constexpr Notice notices[] = {
+    {"splash/color_system_1", "Colors shown on screen may not match the printed standards of their color system. Consult those standards for accurate color."},
+    {"splash/color_system_2", "A monitor can only approximate registered color samples. Neither the software nor the hardware is responsible for the difference."},
+    {"splash/texture_patterns", "Grainor texture patterns are provided as they are, without any warranty of performance, merchantability or fitness for a purpose. The whole risk of their use lies with the user, and their provider is not liable for any loss or damage arising from them."},
+};
+
+} // namespace
+
+LumAboutDialog::LumAboutDialog(const QWidget* centreOn) : QDialog(nullptr, Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
+{
+    setAttribute(Qt::WA_TranslucentBackground);
+    setFixedSize(QSvgRenderer(aboutPicture).defaultSize());
+    move(centreOn->geometry().center() - rect().center());
+
+    auto* button = new QPushButton(tr("Disclaimers"), this);
+    button->move(46, height() - 135);
+    connect(button, &QPushButton::clicked, this, &LumAboutDialog::disclaimers);
+}
+
+void LumAboutDialog::paintEvent(QPaintEvent*)
+{
+    using namespace LumProduct;
+    QPainter painter(this);
+    QSvgRenderer(aboutPicture).render(&painter, rect());
+    painter.setPen(Qt::darkGray);
+    painter.drawText(48, height() - 95, tr("Version %1.%2.%3").arg(majorVersion).arg(minorVersion).arg(buildNumber));
+}
+
+void LumAboutDialog::disclaimers()
+{
+    LumDisclaimerDialog dialog(this);
+    LumShell::instance().exec(dialog);
+}
+
+LumDisclaimerDialog::LumDisclaimerDialog(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::CustomizeWindowHint)
+{
+    setWindowTitle(tr("Lumetra Disclaimers"));
+    auto* grid = new QGridLayout(this);
+    grid->setSpacing(16);
+    grid->setColumnMinimumWidth(1, 400);
+
+    int row = 0;
+    for (const Notice& notice : notices) {
+        auto* logo = new QLabel;
+        logo->setPixmap(lumIcon(notice.logo).pixmap(48));
+        auto* text = new QLabel(notice.text);
+        text->setWordWrap(true);
+        grid->addWidget(logo, row, 0, Qt::AlignRight);
+        grid->addWidget(text, row++, 1);
+    }
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close);
+    connect(buttons, &QDialogButtonBox::clicked, this, &QDialog::accept);
+    grid->addWidget(buttons, row, 0, 1, 2);
+}

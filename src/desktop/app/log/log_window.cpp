@@ -1,0 +1,162 @@
+#include "desktop/app/log/log_window.h"
+
+#include "desktop/app/context.h"
+#include "desktop/widgets/layout.h"
+#include "libs/utility/installation.h"
+#include "libs/utility/product.h"
+#include "libs/utility/shell.h"
+
+#include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTextDocument>
+
+namespace {
+
+constexpr const char* geometryKey = "LumLogWindow.geometry";
+constexpr int rowHeight = 15;
+
+QColor backgroundOf(int level)
+{
+    return QList<QColor>{Qt::gray, Qt::white, Qt::yellow, Qt::red, Qt::black}.value(level, Qt::white);
+}
+
+QString fileHeader()
+{
+    qint32 version = 0;
+    const qint32 family = osVersionCode(&version);
+    return QString("Lumetra %1 Log File - %2\n OS: %3\n%4\n")
+        .arg(LumProduct::versionText(), QDateTime::currentDateTime().toString(), osFullName(family, version, programBitness()), QString(50, '='));
+}
+
+} // namespace
+
+LumLogWindow::LumLogWindow(LumContext* context, QWidget* parent)
+    : QDialog(parent, Qt::Tool), log_(*context->logContext), legend_(new QLabel), list_(new QListWidget),
+      showCritical_(new QCheckBox), copy_(new QPushButton), save_(new QPushButton), close_(new QPushButton)
+{
+    LumInputContext& bus = *context->inputContext;
+    bus.subscribe(LumInput::ShowLogWindow, this, "onSetVisibility");
+    bus.subscribe(LumInput::HideLogWindow, this, "onSetVisibility");
+    bus.subscribe(LumInput::LogEntryAdded, this, "onEntry");
+    bus.subscribe(LumInput::LogThresholdChanged, this, "onLimitChanged");
+    bus.subscribe(LumInput::LogHistoryTrimmed, this, "onLimitChanged");
+    bus.subscribe(LumInput::LogEntriesCleared, this, "onClearEntries");
+
+    QFont font = list_->font();
+    font.setPixelSize(10);
+    list_->setFont(font);
+    list_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    showCritical_->setChecked(log_.showCritical());
+
+    connect(showCritical_, &QCheckBox::toggled, this, [this](bool show) { log_.setShowCritical(show); });
+    connect(copy_, &QPushButton::clicked, this, &LumLogWindow::onCopy);
+    connect(save_, &QPushButton::clicked, this, &LumLogWindow::onSave);
+    connect(close_, &QPushButton::clicked, this, &QDialog::accept);
+
+    using namespace LumLayout;
+    setLayout(column({legend_, list_, showCritical_, row({stretch, copy_, save_, close_, stretch})}));
+    retranslateUi();
+    if (!restoreGeometry(QSettings().value(geometryKey).toByteArray()))
+        resize(310, 700);
+    close_->setFocus();
+    rebuild();
+}
+
+LumLogWindow::~LumLogWindow()
+{
+    QSettings().setValue(geometryKey, saveGeometry());
+}
+
+void LumLogWindow::retranslateUi()
+{
+    setWindowTitle(tr("Lumetra Log Window"));
+    legend_->setText(tr("The entries of the log will be colored according to their importance:\n"
+                        "warning messages are yellow, critical messages are red\nand fatal messages are black."));
+    showCritical_->setText(tr("Show this window on critical errors"));
+    copy_->setText(tr("Copy to clipboard"));
+    save_->setText(tr("Save to file"));
+    close_->setText(tr("Close"));
+}
+
+void LumLogWindow::resizeEvent(QResizeEvent* event)
+{
+    QDialog::resizeEvent(event);
+    list_->scrollToBottom();
+}
+
+void LumLogWindow::onSetVisibility(LumInput::Action action)
+{
+    showCritical_->setChecked(log_.showCritical());
+    setVisible(action == LumInput::ShowLogWindow);
+    if (isVisible()) {
+        list_->scrollToBottom();
+        activateWindow();
+    }
+}
+
+void LumLogWindow::onClearEntries(LumInput::Action)
+{
+    list_->clear();
+}
+
+void LumLogWindow::rebuild()
+{
+    list_->clear();
+    for (const LogEntry& entry : log_.entries())
+        appendEntry(entry);
+}
+
+void LumLogWindow::appendEntry(const LogEntry& entry)
+{
+    if (entry.level < log_.threshold())
+        return;
+    if (quint64(list_->count()) >= log_.historyThreshold())
+        delete list_->item(0);
+
+    // A row has room for one line, and the core ends its messages with a line break.
+    auto* item = new QListWidgetItem(QString("(%1) %2").arg(entry.time.toString("hh:mm:ss"), entry.text.trimmed().replace('\n', ' ')));
+    item->setBackground(backgroundOf(entry.level));
+    item->setForeground(entry.level == LogEntry::Fatal ? Qt::red : Qt::black);
+    item->setToolTip(Qt::convertFromPlainText(entry.text.trimmed(), Qt::WhiteSpaceNormal));
+    item->setSizeHint({rowHeight, rowHeight});
+    list_->addItem(item);
+    if (isVisible())
+        list_->scrollToBottom();
+}
+
+QString LumLogWindow::textFrom(int first) const
+{
+    QString text;
+    for (int row = std::max(0, first); row < list_->count(); ++row)
+        text += list_->item(row)->text() + '\n';
+    return text;
+}
+
+void LumLogWindow::onCopy()
+{
+    QString text;
+    for (const QListWidgetItem* item : list_->selectedItems())
+        text += item->text() + '\n';
+    if (text.isEmpty())
+        text = textFrom(list_->count() - list_->height() / rowHeight);
+    if (!text.isEmpty())
+        QGuiApplication::clipboard()->setText(text);
+}
+
+void LumLogWindow::onSave()
+{
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString name = LumShell::saveFile(this, tr("Save log to file"), documents, "Log file (*.txt)");
+    if (name.isEmpty())
+        return;
+    QSaveFile file(name);
+    if (!file.open(QIODevice::WriteOnly) || file.write((fileHeader() + textFrom(0)).toUtf8()) < 0 || !file.commit())
+        LumShell::warning(this, "Lumetra", tr("Could not write log to file %1.").arg(name));
+}

@@ -1,0 +1,119 @@
+#include "core/scene/platform/messages.h"
+#include "desktop/app/log/log_window.h"
+#include "support/test_application.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QListWidget>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+#include <thread>
+
+namespace {
+
+QString historyOf(const LumLogContext& log)
+{
+    QString texts;
+    for (const LogEntry& entry : log.entries())
+        texts += entry.text;
+    return texts;
+}
+
+std::string logFile()
+{
+    return read_file(LumLogContext::filePath().toStdString());
+}
+
+class LogWindow : public testing::Test {
+protected:
+    void add(const QString& text, int level) { log.addMessage(text, level, QDateTime({2020, 1, 1}, {9, 5, 7})); }
+
+    void press(const QString& text)
+    {
+        for (QPushButton* button : window.findChildren<QPushButton*>())
+            if (button->text() == text)
+                button->click();
+    }
+
+    TestApplication app;
+    LumLogContext& log = *app->logContext;
+    LumLogWindow window{&app.context, nullptr};
+    QListWidget& list = *window.findChild<QListWidget*>();
+};
+
+} // namespace
+
+TEST(Log, StartsAfreshOnlyAboveOneMebibyte)
+{
+    constexpr size_t limit = 1 << 20;
+    LumInputContext bus;
+    const LumLogContext creator(&bus);
+    for (const size_t size : {limit, limit + 1}) {
+        QFile::resize(LumLogContext::filePath(), qint64(size));
+        LumLogContext(&bus).addMessage("größe", LogEntry::Warning);
+        const std::string file = logFile();
+        EXPECT_EQ(file.rfind("========== Lumetra 4.3.18 at "), size == limit ? limit + 3 : 0);
+        EXPECT_TRUE(file.ends_with(" ==========\n[W] größe\n"));
+    }
+}
+
+TEST(Log, KeepsTheNewestEntriesInOrderWhileTheLimitChanges)
+{
+    LumInputContext bus;
+    LumLogContext log(&bus);
+    log.setHistoryThreshold(3);
+    for (const char* text : {"a", "b", "", "c", "\n", "d", "x QGLShader::link"})
+        log.addMessage(text, LogEntry::Information);
+    log.setHistoryThreshold(5);
+    log.addMessage("e", LogEntry::Information);
+    EXPECT_EQ(historyOf(log), "bcde");
+    log.setHistoryThreshold(2);
+    EXPECT_EQ(historyOf(log), "de");
+    EXPECT_EQ(LumLogContext(&bus).historyThreshold(), 2u);
+}
+
+TEST_F(LogWindow, ShowsErrorsThatOtherThreadsRaise)
+{
+    ASSERT_TRUE(app.open());
+    log.setShowCritical(true);
+    qtMessageForwarding = true;
+    const QtMessageHandler former = qInstallMessageHandler(lumMessageHandler);
+    std::thread([] {
+        qWarning("from Qt");
+        zev_warning("dropped\n");
+        zev_error("from the core\n");
+    }).join();
+    EXPECT_EQ(list.count(), 0);
+    QCoreApplication::processEvents();
+    qInstallMessageHandler(former);
+
+    ASSERT_GE(list.count(), 2);
+    EXPECT_EQ(list.item(0)->background().color(), Qt::yellow);
+    EXPECT_EQ(list.item(1)->background().color(), Qt::red);
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_NE(logFile().find("[W] from Qt\n[C] Error: from the core\n"), std::string::npos) << logFile();
+}
+
+TEST_F(LogWindow, CopiesAndSavesTheRowsAboveTheThreshold)
+{
+    log.setHistoryThreshold(3);
+    log.setThreshold(LogEntry::Warning);
+    add("oldest", LogEntry::Warning);
+    add("a", LogEntry::Warning);
+    add("b", LogEntry::Information);
+    add("c", LogEntry::Critical);
+    EXPECT_FALSE(window.isVisible());
+    press("Copy to clipboard");
+    EXPECT_EQ(QApplication::clipboard()->text(), "(09:05:07) oldest\n(09:05:07) a\n(09:05:07) c\n");
+
+    log.setThreshold(0);
+    app.shell.chooseNext({QString::fromStdString(app.folder / "log.txt")});
+    press("Save to file");
+    EXPECT_TRUE(read_file(app.folder / "log.txt").ends_with("==\n(09:05:07) a\n(09:05:07) b\n(09:05:07) c\n"));
+
+    app.shell.chooseNext({"/no/such/log.txt"});
+    press("Save to file");
+    EXPECT_EQ(app.shell.shown, QStringList("Could not write log to file /no/such/log.txt."));
+}
