@@ -152,6 +152,11 @@ TEST_F(Configuration, KeepsWhatCameBeforeACutAndLeavesOlderVersionsAlone)
     EXPECT_EQ(read_file(root / "lumetra3.xml"), cut);
 }
 
+TEST_F(Configuration, WithoutAFileRenderingsGoToTheCurrentFolder)
+{
+    EXPECT_EQ(LumConfigurationContext(4).renderPaths()->screenshotsFolder, ".");
+}
+
 TEST_F(Configuration, ReportsAFailedSave)
 {
     qputenv("LUMETRA4", root.write("no folder", "").c_str());

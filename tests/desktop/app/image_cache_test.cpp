@@ -1,4 +1,5 @@
 #include "desktop/app/pictures/image_cache.h"
+
 #include "support/test_application.h"
 
 #include <QLabel>
@@ -70,7 +71,11 @@ TEST(ImageCache, ExposesFloatImagesLikeTheEnvironmentWhenForced)
         settings.environment_brightness = brightness;
         settings.environment_gamma = 1;
         app.api().set_settings(settings, ZEVRT_SETTINGS_ENVIRONMENT_BRIGHTNESS | ZEVRT_SETTINGS_ENVIRONMENT_GAMMA);
-        return app->imageCache->thumbnail(app.api(), "grey.hdr", {128, 128}, force).value().pixmap.toImage().pixelColor(5, 5).red();
+        return app->imageCache->thumbnail(app.api(), "grey.hdr", {128, 128}, force)
+            .value()
+            .pixmap.toImage()
+            .pixelColor(5, 5)
+            .red();
     };
     EXPECT_NEAR(greyAt(1, false), 64, 1);
     EXPECT_NEAR(greyAt(2, false), 64, 1);

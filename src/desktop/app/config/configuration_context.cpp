@@ -36,6 +36,12 @@ QString locateFile(int version, const QDir& resources, const QDir& application)
     return QFile::exists(shipped) && !QFile::copy(shipped, own) ? shipped : own;
 }
 
+/// The renderer appends "/name" to its folders, so an empty one would mean the root of the file system.
+std::string orCurrent(const QString& folder)
+{
+    return folder.isEmpty() ? "." : folder.toStdString();
+}
+
 } // namespace
 
 LumConfigurationContext::LumConfigurationContext(int majorVersion) : LumConfigurationContext(majorVersion, nullptr) {}
@@ -46,9 +52,10 @@ LumConfigurationContext::LumConfigurationContext(int majorVersion, std::unique_p
       configurationFileName(locateFile(majorVersion, resourceFolder, applicationFolder)),
       credentials_(std::move(credentials))
 {
-    load();
-    if (QFile::exists(configurationFileName))
+    if (QFile::exists(configurationFileName)) {
+        load();
         buildRenderPaths();
+    }
     provideFolder(materialTemplateFolders, LumResourceKind::MaterialTemplates);
     provideFolder(colorFolders, LumResourceKind::Colors);
     if (credentials_)
@@ -134,8 +141,8 @@ void LumConfigurationContext::buildRenderPaths()
 {
     renderPaths_ = std::make_unique<LumRenderPaths>();
     LumRenderPaths& paths = *renderPaths_;
-    paths.screenshotsFolder = renderingsFolder.toStdString();
-    paths.zsnFilesFolder = scenesFolder.toStdString();
+    paths.screenshotsFolder = orCurrent(renderingsFolder);
+    paths.zsnFilesFolder = orCurrent(scenesFolder);
     paths.startupHdr = startupHdr.toStdString();
     paths.networkMaster = networkMaster.toStdString();
     paths.screenshotNumber = screenshotNumber;
@@ -149,6 +156,5 @@ void LumConfigurationContext::buildRenderPaths()
     paths.executableName = QFileInfo(QCoreApplication::applicationFilePath()).fileName().toStdString();
 
     // Scenes name their environment without a folder, also in a batch run, which has no libraries.
-    if (const QString environments = defaultEnvironmentFolder(); !environments.isEmpty())
-        paths.environmentImagesFolder = environments.toStdString();
+    paths.environmentImagesFolder = orCurrent(defaultEnvironmentFolder());
 }

@@ -21,14 +21,20 @@ struct Notice {
 };
 
 constexpr Notice notices[] = {
-    {"splash/color_system_1", "Colors shown on screen may not match the printed standards of their color system. Consult those standards for accurate color."},
-    {"splash/color_system_2", "A monitor can only approximate registered color samples. Neither the software nor the hardware is responsible for the difference."},
-    {"splash/texture_patterns", "Grainor texture patterns are provided as they are, without any warranty of performance, merchantability or fitness for a purpose. The whole risk of their use lies with the user, and their provider is not liable for any loss or damage arising from them."},
+    {"splash/color_system_1", "Colors shown on screen may not match the printed standards of their color system. "
+                              "Consult those standards for accurate color."},
+    {"splash/color_system_2", "A monitor can only approximate registered color samples. Neither the software nor the "
+                              "hardware is responsible for the difference."},
+    {"splash/texture_patterns",
+     "Grainor texture patterns are provided as they are, without any warranty of performance, merchantability or "
+     "fitness for a purpose. The whole risk of their use lies with the user, and their provider is not liable for any "
+     "loss or damage arising from them."},
 };
 
 } // namespace
 
-LumAboutDialog::LumAboutDialog(const QWidget* centreOn) : QDialog(nullptr, Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
+LumAboutDialog::LumAboutDialog(const QWidget* centreOn)
+    : QDialog(nullptr, Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
 {
     setAttribute(Qt::WA_TranslucentBackground);
     setFixedSize(QSvgRenderer(aboutPicture).defaultSize());
@@ -54,7 +60,8 @@ void LumAboutDialog::disclaimers()
     LumShell::instance().exec(dialog);
 }
 
-LumDisclaimerDialog::LumDisclaimerDialog(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::CustomizeWindowHint)
+LumDisclaimerDialog::LumDisclaimerDialog(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::CustomizeWindowHint)
 {
     setWindowTitle(tr("Lumetra Disclaimers"));
     auto* grid = new QGridLayout(this);

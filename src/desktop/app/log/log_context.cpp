@@ -96,7 +96,9 @@ void LumLogContext::openFile()
     }
     if (file_.size() > 0)
         file_.write("\n\n\n");
-    file_.write(QString("========== Lumetra %1 at %2 ==========\n").arg(LumProduct::versionText(), QDateTime::currentDateTime().toString()).toUtf8());
+    file_.write(QString("========== Lumetra %1 at %2 ==========\n")
+                    .arg(LumProduct::versionText(), QDateTime::currentDateTime().toString())
+                    .toUtf8());
 }
 
 void LumLogContext::addMessage(const QString& text, int level, const QDateTime& time)

@@ -32,7 +32,8 @@ QString fileHeader()
     qint32 version = 0;
     const qint32 family = osVersionCode(&version);
     return QString("Lumetra %1 Log File - %2\n OS: %3\n%4\n")
-        .arg(LumProduct::versionText(), QDateTime::currentDateTime().toString(), osFullName(family, version, programBitness()), QString(50, '='));
+        .arg(LumProduct::versionText(), QDateTime::currentDateTime().toString(),
+             osFullName(family, version, programBitness()), QString(50, '='));
 }
 
 } // namespace
@@ -121,7 +122,8 @@ void LumLogWindow::appendEntry(const LogEntry& entry)
         delete list_->item(0);
 
     // A row has room for one line, and the core ends its messages with a line break.
-    auto* item = new QListWidgetItem(QString("(%1) %2").arg(entry.time.toString("hh:mm:ss"), entry.text.trimmed().replace('\n', ' ')));
+    auto* item = new QListWidgetItem(
+        QString("(%1) %2").arg(entry.time.toString("hh:mm:ss"), entry.text.trimmed().replace('\n', ' ')));
     item->setBackground(backgroundOf(entry.level));
     item->setForeground(entry.level == LogEntry::Fatal ? Qt::red : Qt::black);
     item->setToolTip(Qt::convertFromPlainText(entry.text.trimmed(), Qt::WhiteSpaceNormal));

@@ -12,7 +12,8 @@ namespace {
 
 QImage centred(const zevImage& image, QSize size)
 {
-    const QImage pixels(static_cast<const uchar*>(image.data()), image.width(), image.height(), qsizetype(image.row_bytes()),
+    const QImage pixels(static_cast<const uchar*>(image.data()), image.width(), image.height(),
+                        qsizetype(image.row_bytes()),
                         image.channels() == 4 ? QImage::Format_RGBA8888 : QImage::Format_RGB888);
     const QImage fitted = pixels.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     QImage result(size, QImage::Format_ARGB32_Premultiplied);
@@ -71,7 +72,8 @@ void LumImageCache::insertIfAbsent(const QString& name, const QPixmap& pixmap)
         insert(name, pixmap);
 }
 
-std::optional<LumImageCache::Thumbnail> LumImageCache::thumbnail(zevRT_api& api, const QString& path, QSize size, bool force)
+std::optional<LumImageCache::Thumbnail> LumImageCache::thumbnail(zevRT_api& api, const QString& path, QSize size,
+                                                                 bool force)
 {
     if (const Thumbnail* kept = entries_.object(path); kept && !force && kept->pixmap.size() == size)
         return *kept;
@@ -81,7 +83,8 @@ std::optional<LumImageCache::Thumbnail> LumImageCache::thumbnail(zevRT_api& api,
         zev_warning("Cannot open file \"%s\"\n", qUtf8Printable(path));
         return std::nullopt;
     }
-    const QImage bottomUp = image->element_type() == zevImage::Byte ? centred(*image, size) : toneMapped(*image, size, api);
+    const QImage bottomUp =
+        image->element_type() == zevImage::Byte ? centred(*image, size) : toneMapped(*image, size, api);
     const Thumbnail made{QPixmap::fromImage(bottomUp.mirrored()), {image->width(), image->height()}};
     zev_image_free(*api.scene(), image);
 

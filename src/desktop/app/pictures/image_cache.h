@@ -24,7 +24,8 @@ public:
 
     /// Any image file that the renderer reads, kept under its path; `force` makes it anew. An 8-bit image is centred
     /// in its proportions. Others fill the size, and take the brightness and gamma of the scene's environment.
-    std::optional<Thumbnail> thumbnail(zevRT_api& api, const QString& path, QSize size = {128, 128}, bool force = false);
+    std::optional<Thumbnail> thumbnail(zevRT_api& api, const QString& path, QSize size = {128, 128},
+                                       bool force = false);
 
 private:
     QCache<QString, Thumbnail> entries_{50};
