@@ -12,6 +12,7 @@
 #include "desktop/app/scene_model/undo.h"
 #include "desktop/import/import_manager.h"
 #include "desktop/realtime/color_management.h"
+#include "desktop/realtime/realtime_context.h"
 #include "libs/utility/product.h"
 
 #include <QGuiApplication>
@@ -70,6 +71,7 @@ void LumContext::createServices()
     create(configuration, LumProduct::majorVersion, LumCredentialStore::ofDesktop());
     configuration->prepareFirstStart();
     create(renderContext, this);
+    create(realtimeContext, this);
     create(selection);
     create(cameraContext, this);
     create(colorManagement, configuration->enableColorManagement);

@@ -37,6 +37,9 @@ public:
     void loadScene(const QString& file);
     void waitForLoader();
     bool isLoading() const { return loading_; }
+
+    /// Whether there is a scene that the GUI thread may use.
+    bool hasScene() const { return apiUp && sceneLoaded && !loading_; }
     void resetFirstFrame();
     void reportApiError(int code);
 

@@ -1,0 +1,208 @@
+#include "desktop/realtime/central_widget.h"
+
+#include "desktop/app/config/configuration_context.h"
+#include "desktop/app/context.h"
+#include "desktop/app/render_session/render_context.h"
+#include "desktop/app/scene_model/undo.h"
+#include "desktop/realtime/view/realtime_scene.h"
+#include "libs/utility/shell.h"
+
+#include <QDropEvent>
+#include <QGesture>
+#include <QGraphicsView>
+#include <QOpenGLWidget>
+#include <QShortcut>
+
+namespace {
+
+enum class Level { Environment, Brightness, Gamma };
+
+struct LevelShortcut {
+    QKeyCombination keys;
+    Level level;
+    float factor;
+};
+
+constexpr LevelShortcut levelShortcuts[] = {
+    {Qt::Key_Up, Level::Environment, 1.2f},
+    {Qt::Key_Down, Level::Environment, 0.8f},
+    {Qt::Key_Right, Level::Environment, 1.1f},
+    {Qt::Key_Left, Level::Environment, 0.9f},
+    {Qt::ALT | Qt::Key_Up, Level::Brightness, 2},
+    {Qt::ALT | Qt::Key_Down, Level::Brightness, 0.5f},
+    {Qt::ALT | Qt::Key_Right, Level::Brightness, 1.1f},
+    {Qt::ALT | Qt::Key_Left, Level::Brightness, 0.9f},
+    {Qt::SHIFT | Qt::Key_Up, Level::Gamma, 1.2f},
+    {Qt::SHIFT | Qt::Key_Down, Level::Gamma, 0.8f},
+    {Qt::SHIFT | Qt::Key_Right, Level::Gamma, 1.1f},
+    {Qt::SHIFT | Qt::Key_Left, Level::Gamma, 0.9f},
+};
+
+void scaleLevel(LumRenderContext& render, Level level, float factor)
+{
+    if (!render.hasScene())
+        return;
+    if (level == Level::Environment)
+        return render.setEnvironmentBrightness(render.environmentBrightness() * factor);
+
+    float gamma = 1, brightness = 1;
+    render.realtimeImageIntensity(gamma, brightness);
+    (level == Level::Gamma ? gamma : brightness) *= factor;
+    render.setRealtimeImageIntensity(gamma, brightness);
+}
+
+/// `ratio` is height / width.
+QSize fitted(QSize area, double ratio)
+{
+    if (area.width() * ratio >= area.height())
+        return {int(area.height() / ratio), area.height()};
+    return {area.width(), int(area.width() * ratio)};
+}
+
+} // namespace
+
+LumCentralWidget::LumCentralWidget(LumContext* context) : context_(*context), view_(new QGraphicsView(this))
+{
+    if (context_.configuration->stereoModeEnable && !isStereo())
+        refuseStereo();
+
+    auto* surface = new QOpenGLWidget;
+    QSurfaceFormat format = surface->format();
+    format.setProfile(QSurfaceFormat::CompatibilityProfile);
+    format.setStencilBufferSize(8);
+    surface->setFormat(format);
+    view_->setViewport(surface);
+    view_->setFrameShape(QFrame::NoFrame);
+    view_->setTransformationAnchor(QGraphicsView::NoAnchor);
+    view_->setViewportUpdateMode(QGraphicsView::FullViewportUpdate);
+    view_->setRenderHint(QPainter::Antialiasing);
+    view_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    view_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scene_ = new LumRealtimeScene(context, surface);
+    view_->setScene(scene_);
+
+    // Drags pass the view by, and arrive here.
+    view_->setAcceptDrops(false);
+    setAcceptDrops(true);
+
+    for (const Qt::GestureType gesture : {Qt::PanGesture, Qt::PinchGesture, Qt::SwipeGesture})
+        grabGesture(gesture);
+    setBackgroundShade(this, context_.configuration->backgroundBrightness);
+    addShortcuts();
+}
+
+LumCentralWidget::~LumCentralWidget()
+{
+    // Before the view, in whose OpenGL context the scene has objects.
+    delete scene_;
+}
+
+void LumCentralWidget::refuseStereo()
+{
+    LumShell::critical(
+        nullptr, tr("Lumetra"),
+        tr("Cannot enable stereoscopic rendering.\nPlease enable OpenGL quad buffering on your graphics card."));
+    context_.configuration->stereoModeEnable = false;
+}
+
+void LumCentralWidget::addShortcuts()
+{
+    for (const LevelShortcut& entry : levelShortcuts) {
+        const auto apply = [this, entry] { scaleLevel(*context_.renderContext, entry.level, entry.factor); };
+        new QShortcut(entry.keys, this, apply, Qt::WidgetWithChildrenShortcut);
+    }
+}
+
+void LumCentralWidget::setBackgroundShade(QWidget* widget, int level)
+{
+    constexpr int farthestLevel = 3;
+    constexpr int darkening[] = {25, 60, 80, 100, 200, 500, 1000};
+    const int factor = darkening[farthestLevel + (std::abs(level) <= farthestLevel ? level : 0)];
+
+    QPalette palette;
+    palette.setBrush(QPalette::Window, palette.color(QPalette::Window).darker(factor));
+    widget->setAutoFillBackground(true);
+    widget->setPalette(palette);
+}
+
+void LumCentralWidget::setViewSize(int width, int height)
+{
+    view_->resize(width, height);
+    scene_->setViewSize({width, height});
+    resize(width, height);
+}
+
+bool LumCentralWidget::grabImage(QByteArray* out, const QSize& size, const char* format)
+{
+    return scene_->image().grabImage(out, size, format);
+}
+
+QSize LumCentralWidget::sizeHint() const
+{
+    return view_->size();
+}
+
+void LumCentralWidget::resizeEvent(QResizeEvent*)
+{
+    const QSize resolution(context_.renderContext->realtimeWidth, context_.renderContext->realtimeHeight);
+    const bool fixed = (context_.fullScreenMode || context_.lockResolution) && !resolution.isEmpty();
+    setMinimumSize(fixed ? resolution : QSize(0, 0));
+
+    QSize viewSize = size();
+    if (fixed)
+        viewSize = resolution;
+    else if (context_.keepAspect && context_.aspectRatio > 0)
+        viewSize = fitted(viewSize, context_.aspectRatio);
+    viewSize = viewSize.expandedTo({1, 1});
+
+    view_->setGeometry({QPoint((width() - viewSize.width()) / 2, (height() - viewSize.height()) / 2), viewSize});
+    scene_->setViewSize(viewSize);
+    if (!resolution.isEmpty())
+        context_.undo->push(LumUndo::ResolutionChange)->size = resolution;
+}
+
+bool LumCentralWidget::event(QEvent* event)
+{
+    if (event->type() != QEvent::Gesture)
+        return QWidget::event(event);
+
+    const auto& gestures = static_cast<QGestureEvent&>(*event);
+    if (gestures.gesture(Qt::SwipeGesture) || !context_.renderContext->hasScene())
+        return true;
+    if (QGesture* pan = gestures.gesture(Qt::PanGesture))
+        scene_->image().panGesture(static_cast<QPanGesture*>(pan));
+    else if (QGesture* pinch = gestures.gesture(Qt::PinchGesture))
+        scene_->image().pinchGesture(static_cast<QPinchGesture*>(pinch));
+    return true;
+}
+
+bool LumCentralWidget::isOverView(QDropEvent& event) const
+{
+    const bool over = view_->geometry().contains(event.position().toPoint());
+    if (!over)
+        event.ignore();
+    return over;
+}
+
+void LumCentralWidget::dragEnterEvent(QDragEnterEvent* event)
+{
+    // Also over the surround: a widget that ignores the entry hears no more of the drag, which would miss the view.
+    emit dragEnter(event, view_);
+}
+
+void LumCentralWidget::dragMoveEvent(QDragMoveEvent* event)
+{
+    if (isOverView(*event))
+        emit dragMove(event, view_);
+}
+
+void LumCentralWidget::dragLeaveEvent(QDragLeaveEvent* event)
+{
+    emit dragLeave(event, view_);
+}
+
+void LumCentralWidget::dropEvent(QDropEvent* event)
+{
+    if (isOverView(*event))
+        emit drop(event, view_);
+}

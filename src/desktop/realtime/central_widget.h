@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QWidget>
+
+class LumContext;
+class LumRealtimeScene;
+class QGraphicsView;
+
+/// The middle of the main window: the realtime view, kept at the size and shape of the picture, on a plain surround.
+class LumCentralWidget : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit LumCentralWidget(LumContext* context);
+    ~LumCentralWidget() override;
+
+    void setViewSize(int width, int height);
+
+    /// Encodes the picture, without overlay and display profile, scaled to fit `size` unless that is negative.
+    /// False while there is no picture.
+    bool grabImage(QByteArray* out, const QSize& size, const char* format);
+
+    /// Whether the screen shows both eyes, which an OpenGL widget cannot.
+    bool isStereo() const { return false; }
+
+    /// Fills a widget with the window colour, darker for levels up to 3 and lighter for those down to -3.
+    static void setBackgroundShade(QWidget* widget, int level);
+
+    QSize sizeHint() const override;
+
+signals:
+    // Drags over the view, which is the second argument
+    void dragEnter(QDragEnterEvent* event, const QWidget* view);
+    void dragMove(QDragMoveEvent* event, const QWidget* view);
+    void dragLeave(QDragLeaveEvent* event, const QWidget* view);
+    void drop(QDropEvent* event, const QWidget* view);
+
+protected:
+    bool event(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dragLeaveEvent(QDragLeaveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    void refuseStereo();
+    void addShortcuts();
+
+    /// Ignores the event when it is not.
+    bool isOverView(QDropEvent& event) const;
+
+    LumContext& context_;
+    QGraphicsView* view_;
+    LumRealtimeScene* scene_;
+};

@@ -1,0 +1,71 @@
+#include "desktop/realtime/overlay/captions.h"
+
+#include <QPainter>
+
+namespace {
+
+/// Leaves the pen ready for the text.
+void drawBox(QPainter& painter, const QRect& box)
+{
+    painter.setPen(QColor(50, 50, 50, 128));
+    painter.setBrush(QColor(200, 200, 200, 128));
+    painter.drawRect(box);
+    painter.setPen(QColor(10, 10, 10, 200));
+}
+
+/// Sets the font, and returns the size of a box for the text.
+QSize prepareText(QPainter& painter, const QString& text, int pointSize)
+{
+    constexpr QSize padding(20, 0);
+    QFont font = painter.font();
+    font.setPointSize(pointSize);
+    painter.setFont(font);
+    return painter.fontMetrics().boundingRect(text).size() + padding;
+}
+
+void drawBoxedText(QPainter& painter, const QRect& box, const QString& text)
+{
+    drawBox(painter, box);
+    painter.drawText(box, Qt::AlignHCenter, text);
+}
+
+} // namespace
+
+void LumCaptions::drawBanner(QPainter& painter, QSize view, const QString& text, int pointSize, bool atTop)
+{
+    constexpr int topGap = 10;
+    const QSize box = prepareText(painter, text, pointSize);
+    const QPoint corner((view.width() - box.width()) / 2, atTop ? topGap : view.height() / 2 - box.height() / 2);
+    drawBoxedText(painter, {corner, box}, text);
+}
+
+void LumCaptions::drawPopupMessage(QPainter& painter, QSize view, const QString& text)
+{
+    constexpr int pointSize = 10, bottomGap = 5;
+    const QSize box = prepareText(painter, text, pointSize);
+    drawBoxedText(painter, {QPoint(view.width() - box.width(), view.height() - box.height() - bottomGap), box}, text);
+}
+
+void LumCaptions::drawTable(QPainter& painter, const QList<std::pair<QString, QString>>& rows)
+{
+    constexpr int columnGap = 5, rowGap = 3;
+    QFont font = painter.font();
+    font.setPixelSize(12);
+    painter.setFont(font);
+
+    const QFontMetrics metrics = painter.fontMetrics();
+    int labelWidth = 0, valueWidth = 0;
+    for (const auto& [label, value] : rows) {
+        labelWidth = std::max(labelWidth, metrics.horizontalAdvance(label));
+        valueWidth = std::max(valueWidth, metrics.horizontalAdvance(value));
+    }
+
+    QRect line(columnGap, rowGap, labelWidth + columnGap + valueWidth, metrics.height());
+    const int pitch = line.height() + rowGap;
+    drawBox(painter, QRect(0, 0, line.width() + 2 * columnGap, rows.size() * pitch + rowGap));
+    for (const auto& [label, value] : rows) {
+        painter.drawText(line, Qt::AlignLeft, label);
+        painter.drawText(line, Qt::AlignRight, value);
+        line.translate(0, pitch);
+    }
+}

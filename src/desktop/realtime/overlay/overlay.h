@@ -1,0 +1,71 @@
+#pragma once
+
+#include "desktop/realtime/overlay/region_frame.h"
+#include "desktop/realtime/view/mouse.h"
+
+#include <QIcon>
+#include <QTimer>
+
+#include <memory>
+#include <optional>
+
+class LumContext;
+class LumSelectionOutline;
+class LumViewProjection;
+struct zevRay;
+
+/// Everything that lies over the picture of the realtime view. For the GUI thread only.
+class LumRealtimeOverlay : public QObject {
+    Q_OBJECT
+
+public:
+    explicit LumRealtimeOverlay(LumContext* context);
+
+    /// The view's OpenGL context must be current.
+    ~LumRealtimeOverlay() override;
+
+    void resize(int width, int height) { size_ = {width, height}; }
+
+    /// What belongs to the scene: the marks of lights, the selection's outline and the guides.
+    void paintInScene(QPainter& painter);
+
+    /// What belongs to the screen: texts, icons, the region frame and the selection box.
+    void paint(QPainter& painter);
+
+    /// Both tell whether they have used the event up.
+    bool mousePressed(const LumMouse& mouse);
+    bool mouseMoved(const LumMouse& mouse);
+    void mouseReleased() { regionFrame_.release(); }
+
+public slots:
+    /// Adds to the selection.
+    void box_select(int left, int top, int right, int bottom);
+    void setRegionRendering(bool on, const QRect& region);
+
+signals:
+    void changed();
+    void cursorChanged(Qt::CursorShape shape);
+
+private:
+    /// Nothing without a camera.
+    std::optional<LumViewProjection> sceneProjection() const;
+    bool showsSelection() const;
+    void drawMarks(QPainter& painter, const LumViewProjection& projection);
+    void drawSelection(QPainter& painter, const LumViewProjection& projection, zevRay* ray);
+    void drawGuides(QPainter& painter, const LumViewProjection& projection);
+
+    void drawBanner(QPainter& painter);
+    void drawPopupMessage(QPainter& painter);
+    void drawHeadsUpDisplay(QPainter& painter);
+    void drawStatusIcons(QPainter& painter);
+    void removePopupMessage();
+
+    LumContext& context_;
+    QSize size_;
+    const QIcon cameraLockIcon_;
+    const QIcon performanceIcon_;
+    QTimer popupTimer_;
+    bool regionEnabled_ = false;
+    LumRegionFrame regionFrame_;
+    const std::unique_ptr<LumSelectionOutline> outline_;
+};

@@ -1,0 +1,95 @@
+#pragma once
+
+#include "desktop/realtime/view/mouse.h"
+#include "engine_api/records/frame.h"
+
+#include <QImage>
+#include <QObject>
+
+#include <optional>
+
+class LumContext;
+class LumGLImagePresenter;
+class QOpenGLWidget;
+class QPanGesture;
+class QPinchGesture;
+
+/// The picture of the realtime view. It takes the renderer's frames and draws them, as floats through the presenter
+/// where the graphics card can, and turns input into camera moves, selections and clicks. For the GUI thread only.
+class LumRealtimeImage : public QObject {
+    Q_OBJECT
+
+public:
+    LumRealtimeImage(LumContext* context, QOpenGLWidget* surface);
+
+    /// Like `initializeGL`, it needs the surface's OpenGL context to be current.
+    ~LumRealtimeImage() override;
+
+    /// Decides, once and for all, whether there is a presenter.
+    void initializeGL();
+    void resize(int width, int height);
+    void paint(QPainter& painter);
+    bool grabImage(QByteArray* out, const QSize& size, const char* format);
+
+    void mousePressed(const LumMouse& mouse);
+    void mouseMoved(LumMouse mouse);
+    void mouseReleased(LumMouse mouse);
+    void mouseDoubleClicked(const LumMouse& mouse);
+    void wheelTurned(int delta, Qt::KeyboardModifiers modifiers);
+    void panGesture(QPanGesture* gesture);
+    void pinchGesture(QPinchGesture* gesture);
+
+    /// A `LumCameraContext::DragMode`, or 0.
+    static int navigationMode(const LumMouse& mouse);
+
+public slots:
+    void check_for_new_frame();
+    void space_navigator_input(double rx, double ry, double rz, double tx, double ty, double tz);
+    void space_navigator_fit();
+
+signals:
+    void box_select(int left, int top, int right, int bottom);
+    void updateImage();
+
+private:
+    struct PinchStart {
+        float focalLength, twist;
+    };
+
+    void dropFrames();
+    void choosePath();
+    void preparePresenter();
+    void drawFrameBuffer();
+    void drawDisplayFrame(QPainter& painter);
+    QImage grabEye(int eye);
+
+    void showCameraMove();
+    void showCameraMoveNow();
+    void turnEnvironment(QPoint point, bool interactive);
+
+    void toggleSelectionAt(QPoint point);
+    void selectAt(const LumMouse& mouse);
+    void dragBox(QPoint point);
+    void endBox();
+    void pickOrPasteMaterial(const LumMouse& mouse);
+    void pasteMaterial(QPoint point, bool alwaysCopy);
+
+    LumContext& context_;
+    QOpenGLWidget& surface_;
+    QSize size_;
+    bool glInitialized_ = false;
+    std::unique_ptr<LumGLImagePresenter> presenter_;
+    zevRT_float_frame floatFrame_;
+    zevRT_display_frame displayFrame_;
+
+    /// `displayFrame_` in the display's colours; null until it is drawn.
+    QImage displayImage_;
+    bool displayImageManaged_ = false;
+
+    QPoint pressPoint_;
+    Qt::MouseButtons pressButtons_;
+    bool moved_ = false;
+    bool turningEnvironment_ = false;
+    int navigationMode_ = 0;
+    std::optional<PinchStart> pinchStart_;
+};

@@ -1,0 +1,145 @@
+#include "desktop/realtime/view/realtime_scene.h"
+
+#include "desktop/app/config/configuration_context.h"
+#include "desktop/app/context.h"
+#include "desktop/app/render_session/render_context.h"
+#include "desktop/realtime/panels/done_control.h"
+#include "desktop/realtime/panels/welcome_widget.h"
+
+#include <QGraphicsProxyWidget>
+#include <QGraphicsSceneEvent>
+#include <QOpenGLWidget>
+
+namespace {
+
+/// With Meta, the left button stands in for the other two.
+LumMouse mouseOf(const QGraphicsSceneMouseEvent& event)
+{
+    LumMouse mouse{{int(event.scenePos().x()), int(event.scenePos().y())}, event.buttons(), event.modifiers()};
+    if (mouse.buttons == Qt::LeftButton && mouse.modifiers.testFlag(Qt::MetaModifier))
+        mouse.buttons =
+            mouse.modifiers.testFlags(Qt::ShiftModifier | Qt::AltModifier) ? Qt::MiddleButton : Qt::RightButton;
+    return mouse;
+}
+
+} // namespace
+
+LumRealtimeScene::LumRealtimeScene(LumContext* context, QOpenGLWidget* surface)
+    : context_(*context), surface_(*surface), image_(context, surface), overlay_(context)
+{
+    setItemIndexMethod(NoIndex);
+    surface_.setAutoFillBackground(false);
+    surface_.setMouseTracking(true);
+
+    if (context_.configuration->showWelcomeWindow)
+        welcome_ = addWidget(new LumWelcomeWidget(context));
+    auto* doneControl = new LumDoneControl(context);
+    doneControl_ = addWidget(doneControl);
+
+    const auto repaint = [this] { update(); };
+    connect(doneControl, &LumDoneControl::resized, this, &LumRealtimeScene::placePanels);
+    connect(context_.renderContext, &LumRenderContext::renderPaused, this, repaint);
+    connect(context_.renderContext, &LumRenderContext::update_display, this, repaint);
+    connect(&image_, &LumRealtimeImage::updateImage, this, repaint);
+    connect(&overlay_, &LumRealtimeOverlay::changed, this, repaint);
+    connect(&overlay_, &LumRealtimeOverlay::cursorChanged, surface, &QWidget::setCursor);
+    connect(&image_, &LumRealtimeImage::box_select, &overlay_, &LumRealtimeOverlay::box_select);
+    context_.inputContext->subscribe(LumInput::CloseWelcomeScreen, this, "closeWelcomeScreen");
+}
+
+LumRealtimeScene::~LumRealtimeScene()
+{
+    // The members free their OpenGL objects.
+    surface_.makeCurrent();
+}
+
+void LumRealtimeScene::setViewSize(const QSize& size)
+{
+    setSceneRect({QPointF(), size});
+    image_.resize(size.width(), size.height());
+    overlay_.resize(size.width(), size.height());
+    placePanels();
+}
+
+void LumRealtimeScene::placePanels()
+{
+    constexpr int welcomeTop = 100, bottomGap = 2;
+    const auto centre = [this](QGraphicsProxyWidget& panel, qreal top) {
+        panel.setPos(qRound((width() - panel.size().width()) / 2), top);
+    };
+    if (welcome_)
+        centre(*welcome_, welcomeTop);
+    centre(*doneControl_, height() - doneControl_->size().height() - bottomGap);
+}
+
+void LumRealtimeScene::closeWelcomeScreen(LumInput::Action)
+{
+    if (!welcome_)
+        return;
+    welcome_->hide();
+    std::exchange(welcome_, nullptr)->deleteLater();
+}
+
+bool LumRealtimeScene::claim(QEvent& event) const
+{
+    if (event.isAccepted())
+        return false;
+    event.accept();
+    return context_.renderContext->hasScene();
+}
+
+void LumRealtimeScene::mousePressEvent(QGraphicsSceneMouseEvent* event)
+{
+    QGraphicsScene::mousePressEvent(event);
+    if (const LumMouse mouse = mouseOf(*event); claim(*event) && !overlay_.mousePressed(mouse))
+        image_.mousePressed(mouse);
+}
+
+void LumRealtimeScene::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
+{
+    QGraphicsScene::mouseMoveEvent(event);
+    if (const LumMouse mouse = mouseOf(*event); claim(*event) && !overlay_.mouseMoved(mouse))
+        image_.mouseMoved(mouse);
+}
+
+void LumRealtimeScene::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
+{
+    QGraphicsScene::mouseReleaseEvent(event);
+    overlay_.mouseReleased();
+    if (claim(*event))
+        image_.mouseReleased(mouseOf(*event));
+}
+
+void LumRealtimeScene::mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event)
+{
+    QGraphicsScene::mouseDoubleClickEvent(event);
+    if (claim(*event))
+        image_.mouseDoubleClicked(mouseOf(*event));
+}
+
+void LumRealtimeScene::wheelEvent(QGraphicsSceneWheelEvent* event)
+{
+    QGraphicsScene::wheelEvent(event);
+    if (claim(*event))
+        image_.wheelTurned(event->delta(), event->modifiers());
+}
+
+void LumRealtimeScene::drawBackground(QPainter* painter, const QRectF&)
+{
+    painter->fillRect(sceneRect(), Qt::black);
+    if (context_.applicationClosing)
+        return;
+    if (!std::exchange(glInitialized_, true)) {
+        painter->beginNativePainting();
+        image_.initializeGL();
+        painter->endNativePainting();
+    }
+    image_.paint(*painter);
+    overlay_.paintInScene(*painter);
+}
+
+void LumRealtimeScene::drawForeground(QPainter* painter, const QRectF&)
+{
+    if (!context_.applicationClosing)
+        overlay_.paint(*painter);
+}

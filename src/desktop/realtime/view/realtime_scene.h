@@ -1,0 +1,46 @@
+#pragma once
+
+#include "desktop/app/input_context.h"
+#include "desktop/realtime/overlay/overlay.h"
+#include "desktop/realtime/view/realtime_image.h"
+
+#include <QGraphicsScene>
+
+/// What the realtime view shows: the picture behind, the overlay in front, and the panels that float between them.
+/// Mouse input goes to the panels first, then to the overlay, and last to the picture.
+class LumRealtimeScene : public QGraphicsScene {
+    Q_OBJECT
+
+public:
+    /// `surface` must outlive the scene.
+    LumRealtimeScene(LumContext* context, QOpenGLWidget* surface);
+    ~LumRealtimeScene() override;
+
+    void setViewSize(const QSize& size);
+    LumRealtimeImage& image() { return image_; }
+
+public slots:
+    void closeWelcomeScreen(LumInput::Action);
+
+protected:
+    void mousePressEvent(QGraphicsSceneMouseEvent* event) override;
+    void mouseMoveEvent(QGraphicsSceneMouseEvent* event) override;
+    void mouseReleaseEvent(QGraphicsSceneMouseEvent* event) override;
+    void mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event) override;
+    void wheelEvent(QGraphicsSceneWheelEvent* event) override;
+    void drawBackground(QPainter* painter, const QRectF&) override;
+    void drawForeground(QPainter* painter, const QRectF&) override;
+
+private:
+    /// Accepts an event that no panel has taken; true when there is a scene for it to act on.
+    bool claim(QEvent& event) const;
+    void placePanels();
+
+    LumContext& context_;
+    QOpenGLWidget& surface_;
+    LumRealtimeImage image_;
+    LumRealtimeOverlay overlay_;
+    QGraphicsProxyWidget* welcome_ = nullptr;
+    QGraphicsProxyWidget* doneControl_ = nullptr;
+    bool glInitialized_ = false;
+};

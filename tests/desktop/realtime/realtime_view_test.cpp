@@ -1,0 +1,318 @@
+#include "desktop/app/camera/camera_context.h"
+#include "desktop/app/config/configuration_context.h"
+#include "desktop/app/scene_model/scene_model.h"
+#include "desktop/app/scene_model/selection.h"
+#include "desktop/app/scene_model/undo.h"
+#include "desktop/realtime/central_widget.h"
+#include "desktop/realtime/overlay/region_frame.h"
+#include "desktop/realtime/realtime_context.h"
+#include "desktop/realtime/view/image_presenter.h"
+#include "support/test_application.h"
+
+#include <QGraphicsItem>
+#include <QGraphicsView>
+#include <QOpenGLWidget>
+#include <QScreen>
+#include <QTest>
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::UnorderedElementsAre;
+
+// At 20 pixels a unit, the squares span x = 40 to 80 and 120 to 160, and y = 55 to 95.
+constexpr QSize viewSize(200, 150);
+constexpr QPoint onLeft(60, 75), onRight(140, 75), onNothing(100, 20);
+
+class RealtimeView : public testing::Test {
+protected:
+    void show(const SceneText& scene = {})
+    {
+        settings.showWelcomeWindow = false;
+        app->keepAspect = false;
+        app->scenePageShown = true;
+        ASSERT_TRUE(app.open(scene));
+        app.render.resolutionRequested = true;
+        widget = std::make_unique<LumCentralWidget>(&app.context);
+        view = widget->findChild<QGraphicsView*>();
+        widget->resize(viewSize);
+        widget->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(widget.get()));
+        camera.setLookAt({0, 0, 0});
+        app.api();
+    }
+
+    void send(QEvent::Type type, QPoint point, Qt::MouseButton button, Qt::MouseButtons held,
+              Qt::KeyboardModifiers keys)
+    {
+        QMouseEvent event(type, point, view->mapToGlobal(point), button, held, keys);
+        QApplication::sendEvent(view->viewport(), &event);
+    }
+
+    void drag(Qt::MouseButton button, Qt::KeyboardModifiers keys, QPoint from, QPoint to)
+    {
+        send(QEvent::MouseButtonPress, from, button, button, keys);
+        if (from != to) {
+            send(QEvent::MouseMove, (from + to) / 2, Qt::NoButton, button, keys);
+            send(QEvent::MouseMove, to, Qt::NoButton, button, keys);
+        }
+        send(QEvent::MouseButtonRelease, to, button, {}, keys);
+        app.api();
+    }
+
+    void click(QPoint point, Qt::KeyboardModifiers keys = {}, Qt::MouseButton button = Qt::LeftButton)
+    {
+        drag(button, keys, point, point);
+    }
+
+    void wheel(int delta)
+    {
+        QWheelEvent event(onNothing, view->mapToGlobal(onNothing), {}, {0, delta}, {}, {}, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(view->viewport(), &event);
+    }
+
+    std::vector<int> selectedParts() const
+    {
+        std::vector<int> ids;
+        for (const LumNode* node : app->selection->nodes()) {
+            if (node->isPart())
+                ids.push_back(node->objectId);
+        }
+        return ids;
+    }
+
+    TestApplication app;
+    LumSettings& settings = *app->configuration;
+    LumCameraContext& camera = *app->cameraContext;
+    std::unique_ptr<LumCentralWidget> widget;
+    QGraphicsView* view = nullptr;
+};
+
+TEST_F(RealtimeView, KeepsItsShapeInTheMiddleOfTheWindow)
+{
+    show();
+    app->keepAspect = true;
+    app->aspectRatio = 0.5;
+    for (const auto& [area, expected] :
+         {std::pair(QSize(1000, 400), QRect(100, 0, 800, 400)), {QSize(1000, 600), QRect(0, 50, 1000, 500)}}) {
+        widget->resize(area);
+        EXPECT_EQ(view->geometry(), expected);
+        EXPECT_EQ(QSize(app.render.realtimeWidth, app.render.realtimeHeight), expected.size());
+    }
+}
+
+TEST_F(RealtimeView, MouseMovesTheCameraUnlessItIsLocked)
+{
+    show();
+    wheel(120);
+    EXPECT_NEAR(camera.distance(), 5 * 1.12, 1e-4);
+    wheel(-120);
+    EXPECT_NEAR(camera.distance(), 5, 1e-4);
+
+    drag(Qt::MiddleButton, {}, onLeft, onRight);
+    EXPECT_LT(camera.position().x, -0.1);
+    EXPECT_NEAR(camera.direction().z, -1, 1e-5);
+    const float z = camera.position().z;
+    drag(Qt::RightButton, Qt::AltModifier, onNothing, onNothing + QPoint(0, 30));
+    EXPECT_GT(std::abs(camera.position().z - z), 0.01);
+    drag(Qt::LeftButton, {}, onLeft, onRight);
+    EXPECT_GT(std::abs(camera.direction().x), 0.1);
+
+    camera.setLocked(true);
+    const LumCameraRecord locked = camera.record();
+    wheel(120);
+    drag(Qt::LeftButton, {}, onLeft, onRight);
+    EXPECT_EQ(camera.position(), locked.position);
+}
+
+TEST_F(RealtimeView, ControlDragTurnsTheEnvironmentInOneUndoStep)
+{
+    show();
+    drag(Qt::LeftButton, Qt::ControlModifier, {50, 20}, {150, 20});
+    EXPECT_NEAR(app.render.environmentRotation(), 335, 0.01);
+    app->undo->undo();
+    app.api();
+    EXPECT_NEAR(std::remainder(app.render.environmentRotation(), 360), 0, 0.01);
+}
+
+TEST_F(RealtimeView, ClicksAndBoxesSelectParts)
+{
+    show();
+    click(onLeft);
+    EXPECT_THAT(selectedParts(), ElementsAre(11));
+    click(onRight, Qt::ControlModifier);
+    EXPECT_THAT(selectedParts(), ElementsAre(11, 12));
+    click(onNothing);
+    EXPECT_THAT(selectedParts(), IsEmpty());
+
+    drag(Qt::LeftButton, Qt::ShiftModifier, {82, 10}, {118, 140});
+    EXPECT_THAT(selectedParts(), IsEmpty());
+    drag(Qt::LeftButton, Qt::ShiftModifier, {122, 80}, {78, 10});
+    EXPECT_THAT(selectedParts(), UnorderedElementsAre(11, 12));
+
+    click(onNothing);
+    app->sceneModel->hidePart(12);
+    drag(Qt::LeftButton, Qt::ShiftModifier, {10, 10}, {190, 140});
+    EXPECT_THAT(selectedParts(), ElementsAre(11));
+}
+
+TEST_F(RealtimeView, AClickModeTakesTheClicksUntilDoneIsPressed)
+{
+    show();
+    LumRealtimeContext& realtime = *app->realtimeContext;
+    LumRealtimeImageClickData last;
+    QObject::connect(&realtime, &LumRealtimeContext::imageClicked, view, [&](auto, const auto& data) { last = data; });
+    realtime.setClickMode(RealtimeImageClickMode::FocusPoint);
+    click(onRight);
+    EXPECT_EQ(last.objectId, 12);
+    click(onNothing);
+    EXPECT_EQ(last.objectId, -1);
+    EXPECT_NEAR(last.hitPoint.x, 2, 0.1);
+    EXPECT_THAT(selectedParts(), IsEmpty());
+
+    widget->resize(600, 400);
+    const QRectF bar = view->scene()->items().front()->sceneBoundingRect();
+    click(QPoint(bar.right() - 20, bar.center().y()));
+    EXPECT_EQ(realtime.clickMode(), RealtimeImageClickMode::None);
+}
+
+TEST_F(RealtimeView, ShiftClicksPickAndPasteAMaterial)
+{
+    show();
+    const LumNode &left = *app->sceneModel->nodeByObjectId(11), &right = *app->sceneModel->nodeByObjectId(12);
+    const int green = right.materialId;
+    click(onLeft, Qt::ShiftModifier);
+    click(onRight, Qt::ShiftModifier, Qt::RightButton);
+    EXPECT_EQ(right.materialId, left.materialId);
+    click(onRight, Qt::ShiftModifier | Qt::ControlModifier, Qt::RightButton);
+    EXPECT_NE(right.materialId, left.materialId);
+    EXPECT_NE(right.materialId, green);
+}
+
+TEST(RegionFrame, CornersGoFirstAndTheFrameStaysInTheView)
+{
+    LumRegionFrame frame;
+    frame.region = {20, 20, 50, 40};
+    EXPECT_EQ(frame.gripAt({22, 22}), Qt::TopEdge | Qt::LeftEdge);
+    EXPECT_FALSE(frame.press({100, 100}));
+
+    ASSERT_TRUE(frame.press({23, 22}));
+    frame.drag({500, 22}, viewSize);
+    EXPECT_EQ(frame.region, QRect(150, 20, 50, 40));
+
+    frame.region = {20, 20, 50, 40};
+    ASSERT_TRUE(frame.press({20, 40}));
+    frame.drag({90, 40}, viewSize);
+    EXPECT_EQ(frame.region, QRect(90, 20, 1, 40));
+}
+
+/// These need OpenGL, and so a display. The parameter tells whether the presenter is allowed.
+class RealtimePicture : public RealtimeView, public testing::WithParamInterface<bool> {
+protected:
+    void SetUp() override
+    {
+        if (QGuiApplication::platformName() == "offscreen")
+            GTEST_SKIP() << "There is no display";
+        settings.enableGpu = GetParam();
+        show({.contents = SceneText::square("left", 11, -2, "0.5 0 0") + SceneText::square("right", 12, 2, "0 1 0")});
+    }
+
+    QOpenGLWidget& surface() const { return *static_cast<QOpenGLWidget*>(view->viewport()); }
+
+    /// What the view shows, once it has refined for a while.
+    QImage shown()
+    {
+        app.view(32);
+        app.api().restart_render();
+        for (const int enough = app->frameCounter + 6; app->frameCounter < enough; QTest::qWait(20))
+            app->restartFramePolling(5, true);
+        surface().repaint();
+        return surface().screen()->grabWindow(widget->winId()).toImage();
+    }
+};
+
+bool isOrange(const QColor& color)
+{
+    return color.red() > 190 && color.green() > 90 && color.green() < 170 && color.blue() < 70;
+}
+
+TEST_P(RealtimePicture, ShowsTheSceneUprightAndAScreenshotHasNoOverlay)
+{
+    camera.setLookAt({0, -2, 0});
+    app->gridOverlay = LumContext::Halves;
+    const QImage picture = shown();
+    EXPECT_EQ(app->glPresenterActive, GetParam());
+
+    float gamma = 0, brightness = 0;
+    app.render.realtimeImageIntensity(gamma, brightness);
+    const QPoint raised = onLeft - QPoint(0, 40);
+    EXPECT_NEAR(picture.pixelColor(raised).red(), 255 * std::pow(0.5 * brightness, 1 / gamma), 4);
+    EXPECT_EQ(picture.pixelColor(raised).green(), 0);
+    EXPECT_EQ(picture.pixelColor(60, 115), Qt::white);
+    EXPECT_NE(picture.pixelColor(onNothing), Qt::white);
+
+    QByteArray file;
+    ASSERT_TRUE(widget->grabImage(&file, {}, "PNG"));
+    const QImage screenshot = QImage::fromData(file);
+    EXPECT_EQ(screenshot.size(), viewSize);
+    EXPECT_EQ(screenshot.pixelColor(raised).green(), 0);
+    EXPECT_EQ(screenshot.pixelColor(onNothing), Qt::white);
+
+    app.render.shutdownRenderApi();
+    surface().repaint();
+    EXPECT_FALSE(widget->grabImage(&file, {}, "PNG"));
+}
+
+TEST_P(RealtimePicture, OutlinesTheSilhouetteOfTheSelection)
+{
+    click(onRight);
+    for (const bool orthographic : {false, true}) {
+        camera.setOrthographic(orthographic);
+        const QImage picture = shown();
+        for (const QPoint edge : {QPoint(119, 75), {160, 75}, {140, 54}, {140, 95}})
+            EXPECT_TRUE(isOrange(picture.pixelColor(edge))) << edge.x() << ' ' << edge.y();
+        for (const QPoint elsewhere : {onRight, {115, 75}, {80, 75}})
+            EXPECT_FALSE(isOrange(picture.pixelColor(elsewhere))) << elsewhere.x() << ' ' << elsewhere.y();
+    }
+}
+
+TEST_P(RealtimePicture, BloomAndVignettingFollowTheirFormulas)
+{
+    constexpr int edge = 33, middle = 16;
+    constexpr float radius = 8;
+    const auto pixels = std::make_shared<float[]>(edge * edge * 3);
+    pixels[3 * (middle * edge + middle)] = 20;
+    for (int i = 0; i < edge * edge; ++i)
+        pixels[3 * i + 1] = 1;
+    const zevRT_float_frame frame{pixels, edge, edge};
+
+    surface().makeCurrent();
+    LumGLImagePresenter presenter;
+    ASSERT_TRUE(presenter.initialize());
+    presenter.vignettingIntensity = 0.5f;
+    const double off = (middle / double(edge)) * 1.7;
+    EXPECT_NEAR(presenter.grab(frame, 0).pixelColor(0, 0).greenF(), 1 - 0.5 * std::sqrt(2 * std::pow(off, 5)), 0.005);
+
+    const auto kernel = [](int x, int y) {
+        const double b = (x * x + y * y) / (radius * radius);
+        return 0.75 * std::exp(-16 * b) + 0.25 * std::exp(-256 * b);
+    };
+    double volume = 0;
+    for (int x = -radius; x <= radius; ++x) {
+        for (int y = -radius; y <= radius; ++y)
+            volume += kernel(x, y);
+    }
+    presenter.vignettingIntensity = 0;
+    presenter.bloomIntensity = 0.5f;
+    presenter.setBlurRadius(radius);
+    const QImage bloomed = presenter.grab(frame, 0);
+    for (const auto& [x, y] : {std::pair(1, 0), {0, 2}, {2, 2}})
+        EXPECT_NEAR(bloomed.pixelColor(middle + x, middle + y).redF(), 10 * kernel(x, y) / volume, 0.005);
+}
+
+INSTANTIATE_TEST_SUITE_P(OpenGL, RealtimePicture, testing::Bool());
+
+} // namespace
