@@ -10,6 +10,7 @@
 #include <QDropEvent>
 #include <QGesture>
 #include <QGraphicsView>
+#include <QOpenGLContext>
 #include <QOpenGLWidget>
 #include <QShortcut>
 
@@ -59,6 +60,22 @@ QSize fitted(QSize area, double ratio)
     return {area.width(), int(area.width() * ratio)};
 }
 
+/// A plain widget where there is no OpenGL, because Qt cannot show a window that has an OpenGL widget there.
+QWidget* createSurface()
+{
+    QSurfaceFormat format = QSurfaceFormat::defaultFormat();
+    format.setProfile(QSurfaceFormat::CompatibilityProfile);
+    format.setStencilBufferSize(8);
+
+    QOpenGLContext probe;
+    probe.setFormat(format);
+    if (!probe.create())
+        return new QWidget;
+    auto* surface = new QOpenGLWidget;
+    surface->setFormat(format);
+    return surface;
+}
+
 } // namespace
 
 LumCentralWidget::LumCentralWidget(LumContext* context) : context_(*context), view_(new QGraphicsView(this))
@@ -66,19 +83,15 @@ LumCentralWidget::LumCentralWidget(LumContext* context) : context_(*context), vi
     if (context_.configuration->stereoModeEnable && !isStereo())
         refuseStereo();
 
-    auto* surface = new QOpenGLWidget;
-    QSurfaceFormat format = surface->format();
-    format.setProfile(QSurfaceFormat::CompatibilityProfile);
-    format.setStencilBufferSize(8);
-    surface->setFormat(format);
-    view_->setViewport(surface);
+    view_->setViewport(createSurface());
+    view_->viewport()->setMouseTracking(true);
     view_->setFrameShape(QFrame::NoFrame);
     view_->setTransformationAnchor(QGraphicsView::NoAnchor);
     view_->setViewportUpdateMode(QGraphicsView::FullViewportUpdate);
     view_->setRenderHint(QPainter::Antialiasing);
     view_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     view_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scene_ = new LumRealtimeScene(context, surface);
+    scene_ = new LumRealtimeScene(context, view_->viewport());
     view_->setScene(scene_);
 
     // Drags pass the view by, and arrive here.

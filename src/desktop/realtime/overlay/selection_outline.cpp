@@ -2,6 +2,8 @@
 
 #include "desktop/realtime/overlay/view_projection.h"
 
+#include <QOpenGLContext>
+
 namespace {
 
 /// Marks the pixels that differ from one of those up to two steps away along the axes.
@@ -25,7 +27,7 @@ void main()
 void LumSelectionOutline::draw(std::span<const LumPartSurface> parts, const LumViewProjection& projection,
                                Method method)
 {
-    if (parts.empty() || !initializeOpenGLFunctions())
+    if (parts.empty() || !QOpenGLContext::currentContext() || !initializeOpenGLFunctions())
         return;
     if (method == Method::Mask && !edgeProgramBuilt_.has_value())
         edgeProgramBuilt_ = edgeProgram_.build(edgeSource);

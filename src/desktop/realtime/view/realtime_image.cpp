@@ -34,7 +34,7 @@ QImage sideBySide(const QImage& left, const QImage& right)
 
 } // namespace
 
-LumRealtimeImage::LumRealtimeImage(LumContext* context, QOpenGLWidget* surface) : context_(*context), surface_(*surface)
+LumRealtimeImage::LumRealtimeImage(LumContext* context, QOpenGLWidget* surface) : context_(*context), surface_(surface)
 {
     const LumRenderContext* render = context_.renderContext;
     connect(render, &LumRenderContext::check_for_new_frame, this, &LumRealtimeImage::check_for_new_frame);
@@ -52,7 +52,7 @@ LumRealtimeImage::~LumRealtimeImage() = default;
 
 void LumRealtimeImage::initializeGL()
 {
-    if (context_.configuration->enableGpu && LumGLImagePresenter::isSupported()) {
+    if (surface_ && context_.configuration->enableGpu && LumGLImagePresenter::isSupported()) {
         presenter_ = std::make_unique<LumGLImagePresenter>();
         if (!presenter_->initialize())
             presenter_.reset();
@@ -145,7 +145,7 @@ void LumRealtimeImage::drawFrameBuffer()
         else
             presenter_->dropColorTable();
     }
-    presenter_->draw(floatFrame_, surface_.size() * surface_.devicePixelRatio());
+    presenter_->draw(floatFrame_, surface_->size() * surface_->devicePixelRatio());
 }
 
 void LumRealtimeImage::drawDisplayFrame(QPainter& painter)
@@ -168,7 +168,7 @@ QImage LumRealtimeImage::grabEye(int eye)
     if (!context_.glPresenterActive)
         return imageOf(displayFrame_, eye);
 
-    surface_.makeCurrent();
+    surface_->makeCurrent();
     preparePresenter();
     presenter_->colorManagement = false;
     return presenter_->grab(floatFrame_, eye);

@@ -20,6 +20,7 @@ class LumRealtimeImage : public QObject {
     Q_OBJECT
 
 public:
+    /// `surface` is null when the view is drawn without OpenGL.
     LumRealtimeImage(LumContext* context, QOpenGLWidget* surface);
 
     /// Like `initializeGL`, it needs the surface's OpenGL context to be current.
@@ -75,7 +76,7 @@ private:
     void pasteMaterial(QPoint point, bool alwaysCopy);
 
     LumContext& context_;
-    QOpenGLWidget& surface_;
+    QOpenGLWidget* const surface_;
     QSize size_;
     bool glInitialized_ = false;
     std::unique_ptr<LumGLImagePresenter> presenter_;

@@ -24,12 +24,12 @@ LumMouse mouseOf(const QGraphicsSceneMouseEvent& event)
 
 } // namespace
 
-LumRealtimeScene::LumRealtimeScene(LumContext* context, QOpenGLWidget* surface)
-    : context_(*context), surface_(*surface), image_(context, surface), overlay_(context)
+LumRealtimeScene::LumRealtimeScene(LumContext* context, QWidget* surface)
+    : context_(*context), glSurface_(qobject_cast<QOpenGLWidget*>(surface)), image_(context, glSurface_),
+      overlay_(context)
 {
     setItemIndexMethod(NoIndex);
-    surface_.setAutoFillBackground(false);
-    surface_.setMouseTracking(true);
+    surface->setAutoFillBackground(false);
 
     if (context_.configuration->showWelcomeWindow)
         welcome_ = addWidget(new LumWelcomeWidget(context));
@@ -50,7 +50,8 @@ LumRealtimeScene::LumRealtimeScene(LumContext* context, QOpenGLWidget* surface)
 LumRealtimeScene::~LumRealtimeScene()
 {
     // The members free their OpenGL objects.
-    surface_.makeCurrent();
+    if (glSurface_)
+        glSurface_->makeCurrent();
 }
 
 void LumRealtimeScene::setViewSize(const QSize& size)

@@ -13,7 +13,7 @@ class LumRealtimeScene : public QGraphicsScene {
 
 public:
     /// `surface` must outlive the scene.
-    LumRealtimeScene(LumContext* context, QOpenGLWidget* surface);
+    LumRealtimeScene(LumContext* context, QWidget* surface);
     ~LumRealtimeScene() override;
 
     void setViewSize(const QSize& size);
@@ -37,7 +37,9 @@ private:
     void placePanels();
 
     LumContext& context_;
-    QOpenGLWidget& surface_;
+
+    /// Null when the view is drawn without OpenGL.
+    QOpenGLWidget* const glSurface_;
     LumRealtimeImage image_;
     LumRealtimeOverlay overlay_;
     QGraphicsProxyWidget* welcome_ = nullptr;
