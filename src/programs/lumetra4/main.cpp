@@ -1,20 +1,74 @@
+#include "desktop/app/context.h"
+#include "desktop/app/main_window/main_window.h"
 #include "desktop/app/startup_options.h"
 #include "desktop/render/batch_render.h"
+#include "libs/utility/installation.h"
+#include "libs/utility/product.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QFileOpenEvent>
+#include <QSaveFile>
 
-#include <cstdio>
+namespace {
+
+/// Notes the file that the desktop asks for before there is a window to open it in.
+class LumApplication : public QApplication {
+public:
+    using QApplication::QApplication;
+
+    QString fileOpenName;
+
+protected:
+    bool event(QEvent* event) override
+    {
+        if (event->type() != QEvent::FileOpen)
+            return QApplication::event(event);
+        fileOpenName = static_cast<QFileOpenEvent*>(event)->file();
+        return true;
+    }
+};
+
+/// The user may replace the scene that lies beside the program. When it cannot be written, loading it reports that.
+void provideStartupScene()
+{
+    QFile builtIn(":/res/startup.zsn");
+    QSaveFile copy(QCoreApplication::applicationDirPath() + "/startup.zsn");
+    if (!QFile::exists(copy.fileName()) && builtIn.open(QIODevice::ReadOnly) && copy.open(QIODevice::WriteOnly)) {
+        copy.write(builtIn.readAll());
+        copy.commit();
+    }
+}
+
+int runWindow(const LumStartupOptions& options)
+{
+    LumMainWindow window(QCoreApplication::applicationFilePath(), options);
+    return QApplication::exec();
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
-    const LumStartupOptions options = LumStartupOptions::parse(QStringList(argv, argv + argc));
-    if (!options.render) {
-        std::fputs("Usage: lumetra4 -server [-threads N] [-remove] JOB.zsn\n", stderr);
-        return batchFailure;
-    }
-
-    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+    LumStartupOptions options = LumStartupOptions::parse(QStringList(argv, argv + argc));
+    if (options.render && qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    const QApplication application(argc, argv);
-    return runBatchRender(options);
+
+    LumApplication application(argc, argv);
+    setLibraryPathToApplicationDir();
+    if (options.render)
+        return runBatchRender(options);
+
+    QApplication::setOrganizationName(LumProduct::organization);
+    QApplication::setApplicationName(QString("Lumetra %1").arg(LumProduct::majorVersion));
+    QApplication::processEvents();
+    if (!application.fileOpenName.isEmpty()) {
+        options.fileName = application.fileOpenName;
+        options.startupScene = false;
+    }
+    provideStartupScene();
+
+    const int status = runWindow(options);
+    LumContext::instance()->shutDown();
+    return status;
 }

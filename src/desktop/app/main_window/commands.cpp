@@ -1,0 +1,147 @@
+#include "desktop/app/config/configuration_context.h"
+#include "desktop/app/context.h"
+#include "desktop/app/help/hotkey_dialog.h"
+#include "desktop/app/log/log_window.h"
+#include "desktop/app/main_window/main_window.h"
+#include "desktop/app/main_window/prompts.h"
+#include "desktop/app/main_window/tool_bar.h"
+#include "desktop/app/render_session/render_context.h"
+#include "desktop/app/scene_model/scene_model.h"
+#include "desktop/app/scene_model/selection.h"
+#include "desktop/app/scene_model/undo.h"
+#include "libs/utility/shell.h"
+
+#include <QAction>
+#include <QInputDialog>
+
+namespace {
+
+struct ModelUnit {
+    const char* name;
+    float perMeter;
+};
+
+constexpr ModelUnit modelUnits[] = {
+    {QT_TRANSLATE_NOOP("LumMainWindow", "None"), 0},          {QT_TRANSLATE_NOOP("LumMainWindow", "Meter"), 1},
+    {QT_TRANSLATE_NOOP("LumMainWindow", "Inches"), 39.37008f}, {QT_TRANSLATE_NOOP("LumMainWindow", "Centimeter"), 100},
+    {QT_TRANSLATE_NOOP("LumMainWindow", "Millimeter"), 1000},  {QT_TRANSLATE_NOOP("LumMainWindow", "Feet"), 3.28084f},
+};
+
+} // namespace
+
+void LumMainWindow::clearGeometry()
+{
+    if (LumShell::message(QMessageBox::Warning, this, tr("Clear Geometry"),
+                          tr("Are you sure you want to clear the geometry?"), QMessageBox::Yes | QMessageBox::No,
+                          QMessageBox::No) != QMessageBox::Yes)
+        return;
+    untitled_ = true;
+    context_.selection->clear(true);
+    context_.sceneModel->clearNodes();
+    render_.api->clear_scene();
+    context_.sceneModel->rebuild();
+    emit context_.sceneUpdated();
+}
+
+void LumMainWindow::editModelUnit()
+{
+    constexpr float tolerance = 0.0001f;
+    zevRT_settings scale;
+    render_.api->get_settings(scale, ZEVRT_SETTINGS_BY_KIND, zevRT_settings_kind::MeterScale);
+
+    QStringList names;
+    for (const ModelUnit& unit : modelUnits)
+        names += tr(unit.name);
+    QInputDialog dialog(this, Qt::Dialog | Qt::WindowTitleHint | Qt::CustomizeWindowHint);
+    dialog.setWindowTitle(tr("Model Units"));
+    dialog.setLabelText(tr("Warning. This can be used to adjust the unit of the model. It will not resize models."));
+    dialog.setComboBoxItems(names);
+    for (const ModelUnit& unit : modelUnits)
+        if (std::abs(unit.perMeter - scale.item.real) < tolerance)
+            dialog.setTextValue(tr(unit.name));
+    if (LumShell::instance().exec(dialog) != QDialog::Accepted)
+        return;
+
+    scale.item.real = modelUnits[names.indexOf(dialog.textValue())].perMeter;
+    render_.api->set_settings(scale, ZEVRT_SETTINGS_BY_KIND, zevRT_settings_kind::MeterScale);
+}
+
+void LumMainWindow::nextModelSet()
+{
+    LumSceneModel& model = *context_.sceneModel;
+    const std::set<QString> names = model.modelSetNames();
+    const QString active = model.activeModelSet();
+    if (names.empty() || (!active.isEmpty() && !names.contains(active)))
+        return;
+    const auto next = names.upper_bound(active);
+    model.setActiveModelSet(next != names.end() ? *next : *names.begin());
+}
+
+void LumMainWindow::loadEnvironment()
+{
+    const QString file = LumPrompts::imageFile(this, tr("Open Environment"), configuration_.lastEnvironmentFolder,
+                                               context_.environmentFilter);
+    if (!file.isEmpty() && !render_.setEnvironmentImage(file, false))
+        LumShell::warning(this, "Lumetra", tr("Cannot open ") + file);
+}
+
+void LumMainWindow::loadBackplate()
+{
+    const QString file =
+        LumPrompts::imageFile(this, tr("Open Backplate"), configuration_.lastBackplateFolder, context_.imageFilter);
+    if (!file.isEmpty() && !render_.setBackplate(file))
+        LumShell::warning(this, "Lumetra", tr("Cannot open ") + file);
+}
+
+void LumMainWindow::showBackground(bool environment)
+{
+    render_.setBackplateVisible(false);
+    render_.setEnvironmentVisible(environment);
+}
+
+void LumMainWindow::toggleDisplayAid(bool& shown)
+{
+    shown = !shown;
+    render_.notifyUpdateDisplay();
+}
+
+void LumMainWindow::toggleToolbar()
+{
+    configuration_.showToolbar = toolBar_->isHidden();
+    toolBar_->setVisible(configuration_.showToolbar);
+}
+
+void LumMainWindow::showFullscreen()
+{
+    context_.fullScreenMode = !context_.fullScreenMode;
+    context_.presentationMode = false;
+    applyWindowMode();
+}
+
+void LumMainWindow::showPresentationMode()
+{
+    context_.presentationMode = !context_.presentationMode;
+    context_.fullScreenMode = false;
+    applyWindowMode();
+}
+
+void LumMainWindow::applyWindowMode()
+{
+    const bool fillsScreen = context_.fullScreenMode || context_.presentationMode;
+    toolBar_->setVisible(configuration_.showToolbar && !context_.presentationMode);
+    fullscreenAction_->setText(fillsScreen ? tr("Show normal") : tr("Show Fullscreen"));
+    setWindowState(fillsScreen ? Qt::WindowFullScreen : Qt::WindowNoState);
+}
+
+void LumMainWindow::showLog()
+{
+    context_.inputContext->dispatch(logWindow_->isHidden() ? LumInput::ShowLogWindow : LumInput::HideLogWindow);
+}
+
+void LumMainWindow::hotkeys()
+{
+    if (hotkeyDialog_)
+        hotkeyDialog_->setVisible(hotkeyDialog_->isHidden());
+    else
+        hotkeyDialog_ = new LumHotkeyDialog(this);
+}

@@ -1,0 +1,172 @@
+#include "desktop/app/main_window/main_window.h"
+
+#include "desktop/app/config/configuration_context.h"
+#include "desktop/app/context.h"
+#include "desktop/app/log/log_window.h"
+#include "desktop/app/main_window/folder_check.h"
+#include "desktop/app/main_window/progress_windows.h"
+#include "desktop/app/main_window/prompts.h"
+#include "desktop/app/main_window/theme.h"
+#include "desktop/app/main_window/tool_bar.h"
+#include "desktop/app/render_session/render_context.h"
+#include "desktop/app/scene_model/scene_model.h"
+#include "desktop/app/scene_model/undo.h"
+#include "desktop/import/import_manager.h"
+#include "desktop/realtime/central_widget.h"
+#include "libs/utility/product.h"
+#include "libs/utility/shell.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QScopedValueRollback>
+
+namespace {
+
+constexpr int startupFailure = 255;
+constexpr int firstPollInterval = 5; // milliseconds
+
+} // namespace
+
+LumMainWindow::LumMainWindow(const QString& programPath, const LumStartupOptions& options)
+    : context_(*LumContext::instance()), configuration_(*context_.configuration), render_(*context_.renderContext),
+      options_(options), untitled_(options.startupScene)
+{
+    context_.mainWindow = this;
+    qtMessageForwarding = true;
+    qInstallMessageHandler(lumMessageHandler);
+
+    QApplication::setWindowIcon(QIcon(":/res/lum4_128.svg"));
+    LumTheme::apply(configuration_.styleSheet);
+    logWindow_ = new LumLogWindow(&context_, this);
+    resize(configuration_.defaultWidth, configuration_.defaultHeight);
+
+    context_.optionV = options_.optionV;
+    context_.applyConfiguredResolution = options_.startupScene;
+    render_.setApplicationPath(programPath);
+    render_.threadCount = options_.threads;
+    if (!checkResourceFolders(configuration_) || !render_.initRenderApi()) {
+        LumShell::instance().exit(startupFailure);
+        return;
+    }
+    if (options_.stereo && !render_.stereo)
+        render_.toggleStereo();
+    if (options_.showSplash)
+        progressSink_ = new LumSplashWindow(QRect(configuration_.mainWindowPosition, size()));
+
+    toolBar_ = new LumMainToolBar(configuration_);
+    addToolBar(toolBar_->configuredArea(), toolBar_);
+    toolBar_->setVisible(configuration_.showToolbar);
+    createMenus();
+    central_ = new LumCentralWidget(&context_);
+    setCentralWidget(central_);
+    setAcceptDrops(true);
+
+    connectContexts();
+    start_zsn_loader();
+}
+
+LumMainWindow::~LumMainWindow()
+{
+    qInstallMessageHandler(nullptr);
+    qtMessageForwarding = false;
+    context_.mainWindow = nullptr;
+}
+
+void LumMainWindow::connectContexts()
+{
+    connect(&progressTimer_, &QTimer::timeout, this, &LumMainWindow::progressTimer);
+    connect(&render_, &LumRenderContext::firstFrameRendered, this, &LumMainWindow::firstFrameInitialization);
+    connect(&render_, &LumRenderContext::activateWindow, this, &LumMainWindow::done_loading_zsn);
+    connect(&render_, &LumRenderContext::backplateChanged, this, &LumMainWindow::updateBackplate);
+    connect(&render_, &LumRenderContext::rtApiChanged, this, &LumMainWindow::adjustTitle);
+    connect(&context_, &LumContext::filenameUpdated, this, &LumMainWindow::adjustTitle);
+    connect(central_, &LumCentralWidget::dragEnter, this, &LumMainWindow::dragEnterEvent);
+    connect(central_, &LumCentralWidget::drop, this, &LumMainWindow::dropEvent);
+    connect(context_.importManager, &zevImport_manager::resolutionRequested, this,
+            [this](int width, int height) { setResolution(width, height); });
+    context_.inputContext->subscribe(LumInput::ChangeResolution, this, "changeResolution");
+    context_.inputContext->subscribe(LumInput::ChangeAspectRatio, this, "changeAspectRatio");
+}
+
+void LumMainWindow::firstFrameInitialization()
+{
+    const QScopedValueRollback running(fileOperationRunning_, true);
+    context_.restartFramePolling(firstPollInterval, false);
+    context_.sceneModel->rebuild();
+    emit context_.sceneUpdated();
+
+    applySceneResolution();
+    if (!isVisible()) {
+        placeOnScreen();
+        show();
+    }
+    endProgress();
+    render_.api->wait_for_commands();
+    render_.api->scene_modified(true, false);
+
+    importAtStart();
+    context_.undo->clear();
+}
+
+void LumMainWindow::adjustTitle()
+{
+    QString title = QString("Lumetra %1.%2 ").arg(LumProduct::majorVersion).arg(LumProduct::minorVersion);
+    if (!context_.fileName.isEmpty())
+        title += " - " + QFileInfo(context_.fileName).fileName();
+    title += "  - 64 bit";
+    if (render_.networkSessionActive)
+        title += "   (" + tr("Network Realtime Rendering Enabled") + ")";
+    setWindowTitle(configuration_.title.isEmpty() ? title : configuration_.title);
+    addRecentFile(context_.fileName);
+}
+
+bool LumMainWindow::maybeQuit(bool askQuit)
+{
+    if (fileOperationRunning_ || render_.isLoading())
+        return false;
+    const bool consent =
+        hasUnsavedWork() ? offerToSave(tr("Do you want to save your changes?")) : !askQuit || LumPrompts::quit(this);
+    if (!consent)
+        return false;
+
+    context_.applicationClosing = true;
+    if (render_.api)
+        render_.api->request_stop();
+    render_.shutdownRenderApi();
+    return true;
+}
+
+void LumMainWindow::closeEvent(QCloseEvent* event)
+{
+    event->setAccepted(context_.applicationClosing || maybeQuit(true));
+    if (event->isAccepted())
+        toolBar_->rememberArea(toolBarArea(toolBar_));
+}
+
+bool LumMainWindow::event(QEvent* event)
+{
+    if (event->type() != QEvent::FileOpen)
+        return QMainWindow::event(event);
+    openDroppedFile(static_cast<QFileOpenEvent*>(event)->file());
+    return true;
+}
+
+void LumMainWindow::moveEvent(QMoveEvent* event)
+{
+    if (positionTracking_ && !isFullScreen())
+        configuration_.mainWindowPosition = pos();
+    QMainWindow::moveEvent(event);
+}
+
+void LumMainWindow::contextMenuEvent(QContextMenuEvent* event)
+{
+    event->accept();
+}
+
+void LumMainWindow::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape && context_.presentationMode)
+        showPresentationMode();
+    else
+        QMainWindow::keyPressEvent(event);
+}

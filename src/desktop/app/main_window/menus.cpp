@@ -1,0 +1,202 @@
+#include "desktop/app/config/configuration_context.h"
+#include "desktop/app/context.h"
+#include "desktop/app/help/about_dialog.h"
+#include "desktop/app/main_window/main_window.h"
+#include "desktop/app/main_window/tool_bar.h"
+#include "desktop/app/render_session/render_context.h"
+#include "desktop/app/scene_model/scene_model.h"
+#include "desktop/app/scene_model/undo.h"
+#include "desktop/widgets/icons.h"
+#include "libs/utility/shell.h"
+
+#include <QMenuBar>
+
+/// An entry of a menu, a hot key, and perhaps a button of the toolbar. An empty one is a separator.
+struct LumMainWindow::Command {
+    enum Rank { NoButton, Import, Library, Project, Animation, Screenshot, Render, Vr };
+
+    struct Button {
+        Rank rank = NoButton;
+        QString icon = {};
+        QString label = {};
+    };
+
+    QString text = {};
+    QKeySequence key = {};
+    std::function<void()> run = {};
+
+    /// The flag that the check mark shows.
+    const bool* checked = nullptr;
+    Button button = {};
+
+    // Where the window keeps the action, or the submenu that the entry opens
+    QAction** action = nullptr;
+    QMenu** submenu = nullptr;
+};
+
+QList<LumMainWindow::Command> LumMainWindow::fileCommands()
+{
+    return {
+        {tr("&New..."), {"Ctrl+N"}, [this] { newFile(); }},
+        {},
+        {tr("&Open..."), {"Ctrl+O"}, [this] { openFile(); }},
+        {.text = tr("Open recent"), .submenu = &recentMenu_},
+        {},
+        {.text = tr("&Import..."),
+         .key = {"Ctrl+I"},
+         .run = [this] { importFile(); },
+         .button = {Command::Import, "toolbar/import", tr("Import")}},
+        {},
+        {tr("&Save"), QKeySequence::Save, [this] { saveFile(); }},
+        {tr("Save as..."), {"Ctrl+Alt+S"}, [this] { saveasFile(); }},
+        {tr("&Export to OBJ..."), {}, [this] { exportToOBJ(); }},
+        {},
+        {tr("E&xit"), {"Ctrl+Q"}, [this] { close(); }},
+    };
+}
+
+QList<LumMainWindow::Command> LumMainWindow::editCommands()
+{
+    return {
+        {.text = tr("Undo"), .key = QKeySequence::Undo, .run = [this] { context_.undo->undo(); }, .action = &undoAction_},
+        {},
+        {tr("Add Ground Plane"), {}, [this] { context_.sceneModel->addGroundPlane(); }},
+        {tr("Clear Geometry"), {}, [this] { clearGeometry(); }},
+        {},
+        {tr("Set Model Units"), {}, [this] { editModelUnit(); }},
+    };
+}
+
+QList<LumMainWindow::Command> LumMainWindow::renderCommands()
+{
+    return {
+        {.text = tr("Save Screenshot"),
+         .key = {"P"},
+         .run = [this] { takeScreenshot(); },
+         .button = {Command::Screenshot, "toolbar/screenshot", tr("Screenshot")}},
+        {tr("Pause Realtime Render"), {"Shift+P"}, [this] { render_.setPaused(!render_.paused); }, &render_.paused},
+        {},
+        {tr("Performance Mode"),
+         {"Alt+P"},
+         [this] { render_.setPerformanceMode(!render_.performanceMode); },
+         &render_.performanceMode},
+    };
+}
+
+QList<LumMainWindow::Command> LumMainWindow::viewCommands()
+{
+    const auto displayAid = [this](const QString& text, const QKeySequence& key, bool& shown) {
+        return Command{text, key, [this, &shown] { toggleDisplayAid(shown); }, &shown};
+    };
+    return {
+        {.text = tr("Model Sets"), .submenu = &modelSetMenu_},
+        {},
+        {tr("Log..."), {}, [this] { showLog(); }},
+        {},
+        displayAid(tr("Show Coordinate Legend"), {}, configuration_.enableCoordinateLegend),
+        displayAid(tr("Heads-Up Display"), {"H"}, configuration_.enableHeadsUpDisplay),
+        displayAid(tr("Selection Outlines"), {"Alt+S"}, configuration_.showSelectionOutlines),
+        displayAid(tr("Show Light Sources"), {"L"}, configuration_.showLightSources),
+        {},
+        {.text = tr("Show Fullscreen"), .key = {"F"}, .run = [this] { showFullscreen(); }, .action = &fullscreenAction_},
+        {tr("Presentation Mode"), {"Shift+F"}, [this] { showPresentationMode(); }},
+        {tr("Show Toolbar"), {"T"}, [this] { toggleToolbar(); }, &configuration_.showToolbar},
+    };
+}
+
+QList<LumMainWindow::Command> LumMainWindow::helpCommands()
+{
+    const auto run = [](QDialog&& dialog) { LumShell::instance().exec(dialog); };
+    return {
+        {tr("Hot Keys Overview..."), {"K"}, [this] { hotkeys(); }},
+        {},
+        {tr("Disclaimers"), {}, [this, run] { run(LumDisclaimerDialog(this)); }},
+        {tr("About"), {}, [this, run] { run(LumAboutDialog(this)); }},
+    };
+}
+
+QList<LumMainWindow::Command> LumMainWindow::hotKeys()
+{
+    return {
+        {{}, {"Ctrl+E"}, [this] { loadEnvironment(); }},
+        {{}, {"Ctrl+B"}, [this] { loadBackplate(); }},
+        {{}, {"Ctrl+R"}, [this] { render_.resetEnvironmentRotation(); }},
+        {{}, {"S"}, [this] { render_.setSharpShadows(!render_.sharpShadows()); }},
+        {{}, {"G"}, [this] { render_.setFlattenGround(!render_.flattenGround()); }},
+        {{}, {"I"}, [this] { render_.toggleDetailedIndirectIllumination(); }},
+        {{}, {"E"}, [this] { showBackground(true); }},
+        {{}, {"B"}, [this] { render_.setBackplateVisible(true); }},
+        {{}, {"C"}, [this] { showBackground(false); }},
+        {{}, {"Ctrl+Shift+Z"}, [this] { context_.undo->redo(); }},
+    };
+}
+
+void LumMainWindow::createMenus()
+{
+    addCommands(menuBar()->addMenu(tr("&File")), fileCommands());
+    QMenu* editMenu = menuBar()->addMenu(tr("&Edit"));
+    addCommands(editMenu, editCommands());
+    addCommands(menuBar()->addMenu(tr("&Render")), renderCommands());
+    addCommands(menuBar()->addMenu(tr("&View")), viewCommands());
+    addCommands(menuBar()->addMenu(tr("&Help")), helpCommands());
+    addCommands(modelSetMenu_, {{tr("Next Model Set"), {"Shift+M"}, [this] { nextModelSet(); }}});
+    addCommands(this, hotKeys());
+
+    undoAction_->setShortcutContext(Qt::ApplicationShortcut);
+    connect(editMenu, &QMenu::aboutToShow, this, [this] {
+        const bool possible = context_.undo->size() > 0;
+        undoAction_->setText(possible ? tr("Undo") + " - " + context_.undo->topName() : tr("Undo"));
+        undoAction_->setEnabled(possible);
+    });
+    // A disabled entry would take its key along.
+    connect(editMenu, &QMenu::aboutToHide, this, [this] { undoAction_->setEnabled(true); });
+    connect(modelSetMenu_, &QMenu::aboutToShow, this, &LumMainWindow::aboutToShowModelSetMenu);
+    connect(recentMenu_, &QMenu::aboutToShow, this, &LumMainWindow::refreshRecentMenu);
+}
+
+void LumMainWindow::addCommands(QWidget* holder, const QList<Command>& commands)
+{
+    auto* menu = qobject_cast<QMenu*>(holder);
+    for (const Command& command : commands) {
+        if (command.submenu) {
+            *command.submenu = menu->addMenu(command.text);
+            continue;
+        }
+        QAction* action = holder->addAction(command.text, command.key);
+        action->setSeparator(!command.run);
+        connect(action, &QAction::triggered, this, [this, run = command.run] {
+            if (render_.apiUp && !render_.isLoading())
+                run();
+        });
+        if (const bool* flag = command.checked) {
+            action->setCheckable(true);
+            action->setChecked(*flag);
+            connect(menu, &QMenu::aboutToShow, action, [action, flag] { action->setChecked(*flag); });
+        }
+        if (command.button.rank != Command::NoButton) {
+            action->setIcon(lumIcon(command.button.icon));
+            action->setIconText(command.button.label);
+            action->setIconVisibleInMenu(false);
+            toolBar_->addButton(action, command.button.rank);
+        }
+        if (command.action)
+            *command.action = action;
+    }
+}
+
+void LumMainWindow::aboutToShowModelSetMenu()
+{
+    qDeleteAll(modelSetMenu_->actions().mid(1));
+
+    LumSceneModel* model = context_.sceneModel;
+    const auto addSet = [&](const QString& text, const QString& name) {
+        QAction* entry = modelSetMenu_->addAction(text, model, [model, name] { model->setActiveModelSet(name); });
+        entry->setCheckable(name == model->activeModelSet());
+        entry->setChecked(true);
+    };
+    const std::set<QString> names = model->modelSetNames();
+    if (names.size() >= 2)
+        addSet(tr("Show All Model Sets"), {});
+    for (const QString& name : names)
+        addSet(QString(name).replace("&", "&&"), name);
+}

@@ -1,0 +1,101 @@
+#include "core/scene/image/image_db.h"
+#include "desktop/app/config/configuration_context.h"
+#include "desktop/app/context.h"
+#include "desktop/app/main_window/main_window.h"
+#include "desktop/app/render_session/render_context.h"
+#include "desktop/app/scene_model/undo.h"
+#include "desktop/realtime/central_widget.h"
+
+#include <QLayout>
+
+void LumMainWindow::applySceneResolution()
+{
+    zevRT_api& api = *render_.api;
+    zevRT_settings settings;
+    QSize size;
+    api.get_resolution(size.rwidth(), size.rheight());
+    if (std::exchange(context_.applyConfiguredResolution, false)) {
+        if (const QSize configured(configuration_.defaultWidth, configuration_.defaultHeight); !configured.isEmpty())
+            size = configured;
+        settings.keep_aspect = configuration_.defaultKeepAspectRatio;
+        settings.lock_resolution = configuration_.defaultLockResolution;
+        api.set_settings(settings, ZEVRT_SETTINGS_KEEP_ASPECT);
+        api.set_settings(settings, ZEVRT_SETTINGS_BY_KIND, zevRT_settings_kind::LockResolution);
+    } else {
+        api.get_settings(settings, ZEVRT_SETTINGS_KEEP_ASPECT, zevRT_settings_kind::LockResolution);
+    }
+    context_.keepAspect = settings.keep_aspect;
+    context_.lockResolution = settings.lock_resolution;
+    context_.aspectRatio = double(size.height()) / size.width();
+    setResolution(size.width(), size.height(), !context_.lockResolution);
+}
+
+void LumMainWindow::setResolution(int width, int height, bool fitToScreen)
+{
+    if (width < 1 || height < 1)
+        return;
+    context_.undo->push(LumUndo::ResolutionChange)->size = {render_.realtimeWidth, render_.realtimeHeight};
+    const QSize size = fitToScreen ? adjust_resolution({width, height}) : QSize(width, height);
+
+    render_.resolutionRequested = true;
+    resizeAroundView(size);
+}
+
+void LumMainWindow::resizeAroundView(QSize size)
+{
+    // A maximised window that has room for the view stays as it is, and so does one that fills the screen.
+    const bool keepsSize = isFullScreen() || (isMaximized() && size.boundedTo(central_->size()) == size);
+    if (!keepsSize) {
+        setWindowState(Qt::WindowNoState);
+        central_->setMinimumSize(0, 0);
+        resize(size + sizeAroundView());
+    }
+    render_.setRealtimeResolution(size.width(), size.height());
+    central_->setViewSize(size.width(), size.height());
+    layout()->invalidate();
+}
+
+QSize LumMainWindow::sizeAroundView() const
+{
+    layout()->invalidate();
+    layout()->activate();
+    return size() - central_->size();
+}
+
+QSize LumMainWindow::adjust_resolution(QSize size) const
+{
+    const QSize decoration = frameSize() - this->size() + sizeAroundView();
+    const QSize room = QSize(context_.availableWidth, context_.availableHeight) - decoration;
+    if (size.width() > room.width())
+        size = {room.width(), qRound(room.width() * context_.aspectRatio)};
+    if (size.height() > room.height())
+        size = {qRound(room.height() / context_.aspectRatio), room.height()};
+    return size;
+}
+
+void LumMainWindow::changeAspectRatio(LumInput::Action)
+{
+    if (context_.keepAspect)
+        context_.aspectRatio = double(render_.realtimeHeight) / render_.realtimeWidth;
+    setResolution(render_.realtimeWidth, render_.realtimeHeight);
+}
+
+void LumMainWindow::updateBackplate(const QString& file)
+{
+    if (!configuration_.adjustAspectRatioToBackplate || file.isEmpty())
+        return;
+    zevScene& scene = *render_.api->scene();
+    const zevImage* image = zev_image_load(scene, qUtf8Printable(file), true);
+    if (!image) {
+        qWarning() << "Cannot open file" << file;
+        return;
+    }
+    const QSizeF plate(image->width(), image->height());
+    zev_image_free(scene, image);
+
+    const int height = qCeil(render_.realtimeWidth * plate.height() / plate.width());
+    if (height == render_.realtimeHeight)
+        return;
+    context_.aspectRatio = plate.height() / plate.width();
+    setResolution(qCeil(height * plate.width() / plate.height()), height);
+}

@@ -1,0 +1,256 @@
+#include "core/scene/platform/files.h"
+#include "core/scene/status.h"
+#include "desktop/app/config/configuration_context.h"
+#include "desktop/app/context.h"
+#include "desktop/app/languages.h"
+#include "desktop/app/main_window/main_window.h"
+#include "desktop/app/main_window/progress_windows.h"
+#include "desktop/app/main_window/prompts.h"
+#include "desktop/app/main_window/scene_icon.h"
+#include "desktop/app/pictures/image_cache.h"
+#include "desktop/app/render_session/render_context.h"
+#include "desktop/app/scene_model/selection.h"
+#include "engine_api/scene_check.h"
+#include "libs/utility/product.h"
+#include "libs/utility/shell.h"
+
+#include <QApplication>
+#include <QDirIterator>
+#include <QMenu>
+#include <QScopedValueRollback>
+#include <QScreen>
+#include <QToolTip>
+
+namespace {
+
+constexpr int progressInterval = 100; // milliseconds
+constexpr int recentFileLimit = 10;
+constexpr int loadFailure = 255;
+
+QString openingError(zevRT_status status, const QString& file)
+{
+    switch (status) {
+    case zevRT_CANNOT_OPEN:
+        return LumMainWindow::tr("Cannot open ") + file;
+    case zevRT_FILE_TOO_SHORT:
+        return LumMainWindow::tr("Cannot read data from") + ' ' + file;
+    case zevRT_FILE_TOO_NEW:
+        return LumMainWindow::tr("Unsupported version. You need a newer version of Lumetra to open ") + file;
+    case zevRT_NOT_A_SCENE:
+        return file + LumMainWindow::tr(" is not a valid ZSN file.");
+    default:
+        return LumMainWindow::tr("Unknown error opening ") + file;
+    }
+}
+
+/// Empty when the start-up scene takes the file's place in silence.
+QString startSceneError(zevRT_status status)
+{
+    switch (status) {
+    case zevRT_FILE_TOO_SHORT:
+        return LumMainWindow::tr("Cannot open file.");
+    case zevRT_FILE_TOO_NEW:
+        return LumMainWindow::tr("Unsupported version. You need a newer version of Lumetra to open this file.");
+    case zevRT_NOT_A_SCENE:
+        return LumMainWindow::tr("This is not a valid ZSN file.");
+    default:
+        return {};
+    }
+}
+
+void addSearchPathRecursive(const QString& folder)
+{
+    if (folder.isEmpty())
+        return;
+    zev_add_path(qUtf8Printable(folder));
+    for (QDirIterator below(folder, QDir::Dirs | QDir::NoDotAndDotDot, QDirIterator::Subdirectories); below.hasNext();)
+        zev_add_path(qUtf8Printable(below.next()));
+}
+
+/// A scene among the resources of the previous major version finds that version's images.
+void addLegacySearchPaths(const QString& sceneFile)
+{
+    const LumConfigurationContext previous(LumProduct::majorVersion - 1);
+    if (!sceneFile.contains(previous.resourceFolder))
+        return;
+    addSearchPathRecursive(previous.defaultBackplateFolder());
+    addSearchPathRecursive(previous.defaultEnvironmentFolder());
+    addSearchPathRecursive(previous.defaultTextureFolder());
+}
+
+} // namespace
+
+void LumMainWindow::start_zsn_loader()
+{
+    context_.fileName = untitledScene;
+    if (!options_.fileName.isEmpty() && options_.fileName != startupScene) {
+        const QString file = QFileInfo(options_.fileName).absoluteFilePath();
+        const zevRT_status status = zevRT_check_scene_file(file.toStdString());
+        if (status == zevRT_OK) {
+            context_.fileName = file;
+        } else if (status == zevRT_IMPORTER_OUTPUT) {
+            options_.doImport2 = true;
+            options_.importFile = file;
+            context_.applyConfiguredResolution = context_.startupImport = true;
+        } else if (const QString error = startSceneError(status); !error.isEmpty()) {
+            configuration_.recentFiles.removeAll(file);
+            endProgress();
+            LumShell::warning(this, "Lumetra", error);
+        }
+    }
+    adjustTitle();
+    render_.loadScene(context_.fileName);
+    progressTimer_.start(progressInterval);
+}
+
+void LumMainWindow::openFile()
+{
+    if (configuration_.lastOpenFolder.isEmpty())
+        configuration_.lastOpenFolder = configuration_.scenesFolder;
+    const QString file = LumPrompts::sceneOrModelFile(this, tr("Open file"), configuration_.lastOpenFolder);
+    if (file.endsWith(".zsn", Qt::CaseInsensitive))
+        openScene(file);
+    else if (!file.isEmpty())
+        importFile(file);
+}
+
+bool LumMainWindow::checkSceneFile(const QString& file)
+{
+    const zevRT_status status = zevRT_check_scene_file(file.toStdString());
+    if (status == zevRT_IMPORTER_OUTPUT)
+        importFile(file);
+    else if (status != zevRT_OK)
+        LumShell::warning(this, "Lumetra", openingError(status, file));
+    return status == zevRT_OK;
+}
+
+void LumMainWindow::openScene(const QString& file)
+{
+    const QScopedValueRollback running(fileOperationRunning_, true);
+    configuration_.save();
+    if ((!file.isEmpty() && !checkSceneFile(file)) || !offerToSave(tr("Do you want to save your changes?")))
+        return;
+
+    untitled_ = file.isEmpty();
+    context_.applyConfiguredResolution = untitled_;
+    context_.fileName = untitled_ ? untitledScene : QFileInfo(file).absoluteFilePath();
+    configuration_.lastOpenFolder = untitled_ ? configuration_.scenesFolder : QFileInfo(file).absolutePath();
+    adjustTitle();
+    if (!replaceScene())
+        return;
+
+    if (context_.presentationMode)
+        showPresentationMode();
+    context_.inputContext->dispatch(LumInput::CloseWelcomeScreen);
+    configuration_.save();
+    qDebug() << "zsn loaded:" << file;
+}
+
+bool LumMainWindow::replaceScene()
+{
+    const QScopedValueRollback replacing(context_.sceneReplacing, true);
+    const QScopedValueRollback restarting(context_.restartingRenderer, true);
+    context_.selection->clear(true);
+    context_.inputContext->dispatch(LumInput::PlaybackPause);
+    render_.paused = false;
+
+    render_.shutdownRenderApi();
+    render_.resetFirstFrame();
+    if (!render_.initRenderApi()) {
+        render_.reportApiError(render_.lastResult);
+        LumShell::instance().exit(loadFailure);
+        return false;
+    }
+    addLegacySearchPaths(context_.fileName);
+
+    LumLoadingProgressDialog dialog(tr("Initializing"), this);
+    progressSink_ = &dialog;
+    dialog.show();
+    render_.loadScene(context_.fileName);
+    progressTimer_.start(progressInterval);
+    while (render_.isLoading())
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    endProgress();
+    return render_.sceneLoaded;
+}
+
+void LumMainWindow::progressTimer()
+{
+    const zevScene* scene = render_.api ? render_.api->scene() : nullptr;
+    if (!progressSink_ || !scene)
+        return;
+    progressSink_->setProgress(zev_progress_get(*scene));
+    if (const std::string mode = zev_mode_get(*scene); !mode.empty() && mode != "0")
+        progressSink_->setText(translateApiLabel(mode.c_str()));
+}
+
+void LumMainWindow::endProgress()
+{
+    progressTimer_.stop();
+    LumAbstractProgressBar* sink = std::exchange(progressSink_, nullptr);
+    if (!sink)
+        return;
+    if (render_.sceneLoaded) {
+        sink->setProgress(1);
+        sink->setText(tr("Done"));
+    }
+    sink->closeAgain();
+}
+
+void LumMainWindow::done_loading_zsn()
+{
+    if (render_.lastResult != zevRT_OK) {
+        endProgress();
+        restartApplication(startupScene);
+        return LumShell::instance().exit(loadFailure);
+    }
+    render_.resetPerformanceMode();
+    positionTracking_ = true;
+    context_.restartFramePolling(progressInterval / 10, false);
+    activateWindow();
+}
+
+void LumMainWindow::placeOnScreen()
+{
+    const QPoint wanted = configuration_.mainWindowPosition;
+    const QScreen* holder = QGuiApplication::screenAt(wanted);
+    const QRect area = (holder ? holder : screen())->availableGeometry();
+    const QPoint farthest = area.bottomRight() + QPoint(1 - frameSize().width(), 1 - frameSize().height());
+    move(std::max(area.left(), std::min(wanted.x(), farthest.x())),
+         std::max(area.top(), std::min(wanted.y(), farthest.y())));
+}
+
+void LumMainWindow::addRecentFile(const QString& file)
+{
+    QStringList& files = configuration_.recentFiles;
+    if (file != untitledScene)
+        files.prepend(file);
+    files.removeDuplicates();
+    files.removeIf([](const QString& entry) { return !QFile::exists(entry); });
+    files = files.mid(0, recentFileLimit);
+}
+
+void LumMainWindow::refreshRecentMenu()
+{
+    recentMenu_->clear();
+    for (const QString& file : std::as_const(configuration_.recentFiles)) {
+        QAction* entry = recentMenu_->addAction(QString(file).replace("&", "&&"), this, [this, file] { openScene(file); });
+        connect(entry, &QAction::hovered, this, [this, file] { recentFileHovered(file); });
+    }
+}
+
+void LumMainWindow::recentFileHovered(const QString& file)
+{
+    LumImageCache& cache = *context_.imageCache;
+    if (cache.pixmap(file).isNull()) {
+        const QPixmap icon = readSceneIcon(file);
+        if (icon.isNull())
+            return QToolTip::hideText();
+        cache.insert(file, icon);
+    }
+    const QFileInfo info(file);
+    const QString text =
+        QString("<center><br>%1<br><b>%2</b><br>%3: %4<br></center>")
+            .arg(cache.imageTag(file), info.fileName().toHtmlEscaped(), tr("Last modified"), info.lastModified().toString());
+    QToolTip::showText(QCursor::pos(), text, recentMenu_);
+}

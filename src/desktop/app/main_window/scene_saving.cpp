@@ -1,0 +1,139 @@
+#include "core/scene/hierarchy/icon.h"
+#include "desktop/app/config/configuration_context.h"
+#include "desktop/app/context.h"
+#include "desktop/app/main_window/main_window.h"
+#include "desktop/app/main_window/progress_windows.h"
+#include "desktop/app/main_window/prompts.h"
+#include "desktop/app/main_window/scene_icon.h"
+#include "desktop/app/pictures/image_cache.h"
+#include "desktop/app/render_session/render_context.h"
+#include "desktop/app/scene_model/scene_model.h"
+#include "desktop/realtime/central_widget.h"
+#include "libs/utility/shell.h"
+
+#include <QApplication>
+#include <QScopedValueRollback>
+
+namespace {
+
+int sceneRevision(zevRT_api& api)
+{
+    zevRT_settings settings{.item{.integer = 1}};
+    api.get_settings(settings, ZEVRT_SETTINGS_BY_KIND, zevRT_settings_kind::SceneRevision);
+    return settings.item.integer;
+}
+
+void setSceneRevision(zevRT_api& api, int revision)
+{
+    api.set_settings({.item{.integer = revision}}, ZEVRT_SETTINGS_BY_KIND, zevRT_settings_kind::SceneRevision);
+}
+
+} // namespace
+
+bool LumMainWindow::hasUnsavedWork() const
+{
+    if (!render_.api || !render_.sceneLoaded)
+        return false;
+    render_.api->wait_for_commands();
+    return render_.api->scene_modified(false, false) && !context_.sceneModel->isEmpty();
+}
+
+bool LumMainWindow::offerToSave(const QString& question)
+{
+    if (!hasUnsavedWork())
+        return true;
+    const int answer = LumPrompts::saveChanges(this, question);
+    return answer == QMessageBox::Discard || (answer == QMessageBox::Save && saveFile());
+}
+
+bool LumMainWindow::saveFile(bool newRevision)
+{
+    return context_.fileName == untitledScene ? saveasFile() : saveScene(context_.fileName, newRevision);
+}
+
+bool LumMainWindow::saveasFile()
+{
+    if (configuration_.lastOpenFolder.isEmpty())
+        configuration_.lastOpenFolder = configuration_.scenesFolder;
+    const QString file = LumPrompts::fileToWrite(this, tr("Save ZSN file as"), configuration_.lastOpenFolder,
+                                                 tr("ZSN files (*.zsn)"), "zsn");
+    if (file.isEmpty() || !saveScene(file, true))
+        return false;
+    context_.setFilename(file);
+    return true;
+}
+
+bool LumMainWindow::saveScene(const QString& file, bool newRevision)
+{
+    const QScopedValueRollback running(fileOperationRunning_, true);
+    zevRT_api& api = *render_.api;
+    configuration_.save();
+
+    const int revision = sceneRevision(api);
+    if (newRevision) {
+        setIconData();
+        setSceneRevision(api, revision + 1);
+    }
+
+    // The file gets the user's settings, not the cheap ones that stand in for them.
+    const bool performanceMode = render_.performanceMode;
+    if (performanceMode)
+        render_.setPerformanceMode(false);
+    const bool written = context_.sceneModel->saveScene(file) && waitWhileSaving();
+    if (performanceMode)
+        render_.setPerformanceMode(true);
+
+    if (!written) {
+        setSceneRevision(api, revision);
+        reportWriteFailure(file);
+        return false;
+    }
+    api.wait_for_commands();
+    api.scene_modified(true, false);
+    if (const QPixmap icon = readSceneIcon(file); !icon.isNull())
+        context_.imageCache->insert(file, icon);
+    return true;
+}
+
+void LumMainWindow::setIconData()
+{
+    constexpr QSize iconSize(256, 256);
+    constexpr int iconCompression = 70;
+    const QScopedValueRollback compression(configuration_.screenshotCompression, iconCompression);
+    QByteArray bytes;
+    if (!central_->grabImage(&bytes, iconSize, "PNG"))
+        return;
+    bytes.prepend(sceneIconMarker);
+    zev_icon_set(*render_.api->scene(), {reinterpret_cast<const uint8_t*>(bytes.constData()), size_t(bytes.size())});
+}
+
+bool LumMainWindow::waitWhileSaving()
+{
+    constexpr int pollInterval = 20; // milliseconds
+    LumLoadingProgressDialog dialog(tr("Saving file"), this);
+    progressSink_ = &dialog;
+    dialog.show();
+    progressTimer_.start(pollInterval);
+    while (render_.api->is_busy())
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents | QEventLoop::ExcludeUserInputEvents);
+    endProgress();
+    return !render_.api->last_write_failed();
+}
+
+void LumMainWindow::reportWriteFailure(const QString& file)
+{
+    LumShell::warning(this, "Lumetra",
+                      tr("%1 could not be written.\nPlease check the folder's permissions and free space.").arg(file));
+}
+
+void LumMainWindow::exportToOBJ()
+{
+    const QScopedValueRollback running(fileOperationRunning_, true);
+    const QString file =
+        LumPrompts::fileToWrite(this, tr("Export to OBJ File"), configuration_.lastImportFolder, "OBJ (*.obj)", "obj");
+    if (file.isEmpty())
+        return;
+    render_.api->export_obj(file.toStdString());
+    if (!waitWhileSaving())
+        reportWriteFailure(file);
+}
