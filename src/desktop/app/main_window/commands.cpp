@@ -22,7 +22,7 @@ struct ModelUnit {
 };
 
 constexpr ModelUnit modelUnits[] = {
-    {QT_TRANSLATE_NOOP("LumMainWindow", "None"), 0},          {QT_TRANSLATE_NOOP("LumMainWindow", "Meter"), 1},
+    {QT_TRANSLATE_NOOP("LumMainWindow", "None"), 0},           {QT_TRANSLATE_NOOP("LumMainWindow", "Meter"), 1},
     {QT_TRANSLATE_NOOP("LumMainWindow", "Inches"), 39.37008f}, {QT_TRANSLATE_NOOP("LumMainWindow", "Centimeter"), 100},
     {QT_TRANSLATE_NOOP("LumMainWindow", "Millimeter"), 1000},  {QT_TRANSLATE_NOOP("LumMainWindow", "Feet"), 3.28084f},
 };

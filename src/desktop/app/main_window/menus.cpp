@@ -58,7 +58,10 @@ QList<LumMainWindow::Command> LumMainWindow::fileCommands()
 QList<LumMainWindow::Command> LumMainWindow::editCommands()
 {
     return {
-        {.text = tr("Undo"), .key = QKeySequence::Undo, .run = [this] { context_.undo->undo(); }, .action = &undoAction_},
+        {.text = tr("Undo"),
+         .key = QKeySequence::Undo,
+         .run = [this] { context_.undo->undo(); },
+         .action = &undoAction_},
         {},
         {tr("Add Ground Plane"), {}, [this] { context_.sceneModel->addGroundPlane(); }},
         {tr("Clear Geometry"), {}, [this] { clearGeometry(); }},
@@ -98,7 +101,10 @@ QList<LumMainWindow::Command> LumMainWindow::viewCommands()
         displayAid(tr("Selection Outlines"), {"Alt+S"}, configuration_.showSelectionOutlines),
         displayAid(tr("Show Light Sources"), {"L"}, configuration_.showLightSources),
         {},
-        {.text = tr("Show Fullscreen"), .key = {"F"}, .run = [this] { showFullscreen(); }, .action = &fullscreenAction_},
+        {.text = tr("Show Fullscreen"),
+         .key = {"F"},
+         .run = [this] { showFullscreen(); },
+         .action = &fullscreenAction_},
         {tr("Presentation Mode"), {"Shift+F"}, [this] { showPresentationMode(); }},
         {tr("Show Toolbar"), {"T"}, [this] { toggleToolbar(); }, &configuration_.showToolbar},
     };

@@ -234,7 +234,8 @@ void LumMainWindow::refreshRecentMenu()
 {
     recentMenu_->clear();
     for (const QString& file : std::as_const(configuration_.recentFiles)) {
-        QAction* entry = recentMenu_->addAction(QString(file).replace("&", "&&"), this, [this, file] { openScene(file); });
+        QAction* entry =
+            recentMenu_->addAction(QString(file).replace("&", "&&"), this, [this, file] { openScene(file); });
         connect(entry, &QAction::hovered, this, [this, file] { recentFileHovered(file); });
     }
 }
@@ -249,8 +250,8 @@ void LumMainWindow::recentFileHovered(const QString& file)
         cache.insert(file, icon);
     }
     const QFileInfo info(file);
-    const QString text =
-        QString("<center><br>%1<br><b>%2</b><br>%3: %4<br></center>")
-            .arg(cache.imageTag(file), info.fileName().toHtmlEscaped(), tr("Last modified"), info.lastModified().toString());
+    const QString text = QString("<center><br>%1<br><b>%2</b><br>%3: %4<br></center>")
+                             .arg(cache.imageTag(file), info.fileName().toHtmlEscaped(), tr("Last modified"),
+                                  info.lastModified().toString());
     QToolTip::showText(QCursor::pos(), text, recentMenu_);
 }

@@ -1,0 +1,219 @@
+#include "desktop/app/main_window/main_window.h"
+
+#include "desktop/app/config/configuration_context.h"
+#include "desktop/app/main_window/scene_icon.h"
+#include "desktop/app/scene_model/scene_model.h"
+#include "desktop/import/import_manager.h"
+#include "desktop/realtime/central_widget.h"
+#include "support/test_application.h"
+
+#include <QAction>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QTest>
+#include <QToolBar>
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+constexpr const char* tetrahedron = "v 0 0 0\nv 1 0 0\nv 0 1 0\nv 0 0 1\nf 1 3 2\nf 1 2 4\nf 1 4 3\nf 2 3 4\n";
+
+class MainWindow : public testing::Test {
+protected:
+    MainWindow()
+    {
+        settings.defaultWidth = 320;
+        settings.defaultHeight = 180;
+        window.emplace(LUMETRA_BIN_DIR "/lumetra4", LumStartupOptions{.showSplash = false});
+        app->importManager->programFolder = LUMETRA_BIN_DIR;
+        awaitPicture();
+    }
+
+    void awaitPicture()
+    {
+        QByteArray bytes;
+        auto* view = window->findChild<LumCentralWidget*>();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return view->grabImage(&bytes, {}, "PNG"); }, 60'000));
+    }
+
+    QString path(const char* name) const { return QString::fromStdString(app.folder / name); }
+    QString write(const char* name, const std::string& text) { return app.folder.write(name, text).c_str(); }
+    std::string title() const { return window->windowTitle().toStdString(); }
+    unsigned triangles() { return app->sceneModel->triangleTotal(); }
+
+    void press(const QKeySequence& key)
+    {
+        QList<QAction*> actions = window->findChildren<QAction*>();
+        actions.removeIf([&](QAction* action) { return action->shortcut() != key; });
+        ASSERT_EQ(actions.size(), 1) << key.toString().toStdString();
+        actions.first()->trigger();
+    }
+
+    void acceptNextDialog()
+    {
+        shell.onNextDialog([](QDialog& dialog) {
+            dialog.accept();
+            return dialog.result();
+        });
+    }
+
+    void importModel()
+    {
+        acceptNextDialog();
+        window->importFile(write("part.obj", tetrahedron));
+        ASSERT_EQ(triangles(), 4u);
+        awaitPicture();
+        shell.shown.clear();
+    }
+
+    int revision()
+    {
+        zevRT_settings record;
+        app.api().get_settings(record, ZEVRT_SETTINGS_BY_KIND, zevRT_settings_kind::SceneRevision);
+        return record.item.integer;
+    }
+
+    TestApplication app;
+    ScriptedShell& shell = app.shell;
+    LumSettings& settings = *app->configuration;
+    std::optional<LumMainWindow> window;
+};
+
+TEST_F(MainWindow, AnImportedModelIsSavedWithItsIconAndComesBack)
+{
+    EXPECT_EQ(title(), "Lumetra 4.3  - untitled.zsn  - 64 bit");
+    importModel();
+    shell.chooseNext({path("car.zsn")});
+    ASSERT_TRUE(window->saveFile());
+    EXPECT_EQ(readSceneIcon(path("car.zsn")).size(), QSize(256, 144));
+    const int first = revision();
+    ASSERT_TRUE(window->saveFile());
+
+    window->newFile();
+    EXPECT_EQ(triangles(), 0u);
+    window->openScene(path("car.zsn"));
+    EXPECT_EQ(triangles(), 4u);
+    EXPECT_EQ(revision(), first + 1);
+    EXPECT_EQ(title(), "Lumetra 4.3  - car.zsn  - 64 bit");
+    EXPECT_THAT(settings.recentFiles, ElementsAre(path("car.zsn")));
+    EXPECT_TRUE(window->maybeQuit(false));
+    EXPECT_THAT(shell.shown, ElementsAre()) << "nothing was ever unsaved";
+}
+
+TEST_F(MainWindow, WorkThatWasNotWrittenIsKept)
+{
+    importModel();
+    const int before = revision();
+
+    shell.pressNext("Save"); // and the file dialog is cancelled
+    EXPECT_FALSE(window->close());
+
+    shell.pressNext("Save");
+    shell.chooseNext({path("missing/car.zsn")});
+    window->newFile();
+    EXPECT_THAT(shell.shown.join(" ").toStdString(), HasSubstr("could not be written"));
+
+    shell.chooseNext({path("export.obj")});
+    window->exportToOBJ();
+    EXPECT_TRUE(QFile::exists(path("export.obj")));
+    EXPECT_FALSE(window->maybeQuit(false));
+
+    EXPECT_EQ(triangles(), 4u);
+    EXPECT_EQ(revision(), before);
+    EXPECT_THAT(title(), HasSubstr("untitled.zsn"));
+    shell.pressNext("Discard");
+    EXPECT_TRUE(window->maybeQuit(true));
+}
+
+TEST_F(MainWindow, BadFilesAreRefusedAndABrokenOneRestartsTheProgram)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"0123456789", "Cannot read data from"},
+        {"//---orvane:vor:7--\n\n", "Unsupported version."},
+        {tetrahedron, "is not a valid ZSN file."},
+    };
+    for (const auto& [text, message] : cases) {
+        window->openScene(write("bad.zsn", text));
+        EXPECT_THAT(std::exchange(shell.shown, {}).value(0).toStdString(), HasSubstr(message));
+        EXPECT_THAT(title(), HasSubstr("untitled.zsn"));
+    }
+    EXPECT_FALSE(shell.exitStatus);
+
+    window->openScene(write("broken.zsn", "//---orvane:vor:2--\ncamera } } {"));
+    EXPECT_EQ(shell.exitStatus, 255);
+    ASSERT_EQ(shell.startedCommands.size(), 1);
+    EXPECT_EQ(shell.startedCommands.first().last(), "startup.zsn");
+}
+
+TEST_F(MainWindow, ScreenshotsHaveTheSizeOfTheViewWhichUndoRestores)
+{
+    app->setFilename(path("studio.night.zsn"));
+    const QDir folder(settings.renderingsFolder);
+    window->setResolution(400, 300);
+    awaitPicture();
+    press({"P"});
+    EXPECT_EQ(QImage(folder.filePath("studio.1.jpg")).size(), QSize(400, 300));
+
+    press(QKeySequence::Undo);
+    awaitPicture();
+    press({"P"});
+    EXPECT_EQ(QImage(folder.filePath("studio.2.jpg")).size(), QSize(320, 180));
+
+    settings.renderingsFolder = path("missing");
+    press({"P"});
+    EXPECT_THAT(shell.shown.value(0).toStdString(), HasSubstr("could not be written"));
+    EXPECT_EQ(settings.screenshotNumber, 2);
+
+    app->availableWidth = 1000;
+    app->availableHeight = 1000;
+    app->aspectRatio = 0.5625;
+    EXPECT_EQ(window->adjust_resolution({1920, 1080}), QSize(1000, 563));
+}
+
+TEST_F(MainWindow, HotKeysChangeSettingsAndTheWindowMode)
+{
+    const std::tuple<const char*, zevRT_settings_mask, bool zevRT_settings::*> keys[] = {
+        {"S", ZEVRT_SETTINGS_SHARP_SHADOWS, &zevRT_settings::sharp_shadows},
+        {"G", ZEVRT_SETTINGS_FLATTEN_GROUND, &zevRT_settings::flatten_ground},
+        {"I", ZEVRT_SETTINGS_DETAILED_INDIRECT, &zevRT_settings::detailed_indirect},
+        {"C", ZEVRT_SETTINGS_ENVIRONMENT_VISIBLE, &zevRT_settings::environment_visible},
+    };
+    for (const auto& [key, mask, member] : keys) {
+        const auto value = [this, mask = mask, member = member] {
+            zevRT_settings record;
+            app.api().get_settings(record, mask);
+            return record.*member;
+        };
+        const bool before = value();
+        press({key});
+        EXPECT_NE(value(), before) << key;
+        press(QKeySequence::Undo);
+        EXPECT_EQ(value(), before) << key;
+    }
+
+    const auto* toolBar = window->findChild<QToolBar*>();
+    press({"Shift+F"});
+    EXPECT_TRUE(window->isFullScreen() && toolBar->isHidden());
+    QTest::keyClick(&*window, Qt::Key_Escape);
+    EXPECT_FALSE(window->isFullScreen() || toolBar->isHidden());
+}
+
+TEST_F(MainWindow, TheFirstUsableDroppedFileIsImportedAfterTheDropHasReturned)
+{
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(write("notes.txt", "")), QUrl::fromLocalFile(write("part.OBJ", tetrahedron))});
+    QWidget* view = window->centralWidget();
+    QDragEnterEvent enter(view->rect().center(), Qt::CopyAction, &data, {}, {});
+    QDropEvent drop(view->rect().center(), Qt::CopyAction, &data, {}, {});
+    acceptNextDialog();
+    QCoreApplication::sendEvent(view, &enter);
+    QCoreApplication::sendEvent(view, &drop);
+    EXPECT_THAT(shell.shown, ElementsAre());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return triangles() == 4; }, 30'000));
+}
+
+} // namespace
