@@ -6,6 +6,7 @@
 #include "desktop/realtime/central_widget.h"
 #include "desktop/realtime/overlay/region_frame.h"
 #include "desktop/realtime/realtime_context.h"
+#include "desktop/realtime/view/context_menu.h"
 #include "desktop/realtime/view/image_presenter.h"
 #include "support/test_application.h"
 
@@ -192,6 +193,40 @@ TEST_F(RealtimeView, ShiftClicksPickAndPasteAMaterial)
     EXPECT_NE(right.materialId, green);
 }
 
+TEST_F(RealtimeView, ContextMenuOffersWhatSuitsTheClick)
+{
+    show();
+    const auto entries = [&](QPoint point) {
+        const LumRealtimeContextMenu menu(&app.context, point);
+        QStringList texts;
+        for (const QAction* action : menu.actions())
+            texts << action->text();
+        return texts;
+    };
+    const auto choose = [&](QPoint point, const char* text) {
+        LumRealtimeContextMenu(&app.context, point).actions().at(entries(point).indexOf(text))->trigger();
+        app.api();
+    };
+    const LumNode &left = *app->sceneModel->nodeByObjectId(11), &right = *app->sceneModel->nodeByObjectId(12);
+
+    EXPECT_EQ(entries(onNothing), QStringList({"Undo Hide Part", "Show All Parts"}));
+    choose(onLeft, "Show Only");
+    EXPECT_TRUE(right.hidden && !left.hidden);
+    app->undo->undo();
+    EXPECT_FALSE(right.hidden || left.hidden);
+    app.api();
+
+    choose(onLeft, "Select Material");
+    choose(onRight, "Apply Selected Material");
+    EXPECT_EQ(right.materialId, left.materialId);
+    choose(onRight, "Unlink Material");
+    EXPECT_NE(right.materialId, left.materialId);
+
+    EXPECT_TRUE(entries(onLeft).contains("Look At"));
+    camera.setLocked(true);
+    EXPECT_FALSE(entries(onLeft).contains("Look At"));
+}
+
 TEST(RegionFrame, CornersGoFirstAndTheFrameStaysInTheView)
 {
     LumRegionFrame frame;
@@ -312,6 +347,7 @@ TEST_P(RealtimePicture, BloomAndVignettingFollowTheirFormulas)
     for (const auto& [x, y] : {std::pair(1, 0), {0, 2}, {2, 2}})
         EXPECT_NEAR(bloomed.pixelColor(middle + x, middle + y).redF(), 10 * kernel(x, y) / volume, 0.005);
 }
+
 
 INSTANTIATE_TEST_SUITE_P(OpenGL, RealtimePicture, testing::Bool());
 

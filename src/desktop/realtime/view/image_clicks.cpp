@@ -1,11 +1,10 @@
-#include "core/scene/shading/material.h"
 #include "desktop/app/config/configuration_context.h"
 #include "desktop/app/context.h"
-#include "desktop/app/input_context.h"
-#include "desktop/app/render_session/render_context.h"
 #include "desktop/app/scene_model/scene_model.h"
 #include "desktop/app/scene_model/selection.h"
 #include "desktop/realtime/realtime_context.h"
+#include "desktop/realtime/view/context_menu.h"
+#include "desktop/realtime/view/material_paste.h"
 #include "desktop/realtime/view/realtime_image.h"
 
 #include <QApplication>
@@ -18,14 +17,6 @@ LumNode* partAt(LumSceneModel& model, QPoint point)
 {
     int objectId = -1, materialId = -1;
     return model.pickAt(point.x(), point.y(), objectId, materialId) ? model.nodeByObjectId(objectId) : nullptr;
-}
-
-/// Nothing when the material is gone.
-std::optional<bool> isLibraryMaterial(zevRT_api& api, int materialId)
-{
-    const std::lock_guard lock(api);
-    const zevMaterial* material = zev_material_from_id(*api.scene(), materialId);
-    return material ? std::optional(material->has(zevMaterial::InLibrary)) : std::nullopt;
 }
 
 } // namespace
@@ -82,18 +73,20 @@ void LumRealtimeImage::pickOrPasteMaterial(const LumMouse& mouse)
         if (const LumNode* node = context_.sceneModel->pickNode(mouse.point.x(), mouse.point.y()))
             context_.copiedMaterialId = node->materialId;
     } else if ((shift || shiftControl) && pressButtons_.testFlag(Qt::RightButton) && context_.copiedMaterialId != -1) {
-        pasteMaterial(mouse.point, context_.configuration->oldStyleMaterialPaste != shiftControl);
+        pasteMaterialAt(mouse.point, context_.configuration->oldStyleMaterialPaste != shiftControl);
     }
 }
 
-void LumRealtimeImage::pasteMaterial(QPoint point, bool alwaysCopy)
+void LumRealtimeImage::pasteMaterialAt(QPoint point, bool alwaysCopy)
 {
-    const int materialId = context_.copiedMaterialId;
-    const LumNode* node = context_.sceneModel->pickNode(point.x(), point.y());
-    const std::optional<bool> fromLibrary = isLibraryMaterial(*context_.renderContext->api, materialId);
-    if (!node || !fromLibrary.has_value())
-        return;
-    context_.sceneModel->assignMaterial(materialId, node->objectId, alwaysCopy || *fromLibrary, true, true, false);
-    context_.inputContext->dispatch(LumInput::ProjectMaterialsChanged);
-    showCameraMove();
+    if (const LumNode* node = context_.sceneModel->pickNode(point.x(), point.y())) {
+        (alwaysCopy ? pasteMaterialCopy : pasteMaterial)(context_, context_.copiedMaterialId, node->objectId);
+        showCameraMove();
+    }
+}
+
+void LumRealtimeImage::openContextMenu(QPoint point)
+{
+    if (LumRealtimeContextMenu(&context_, point).exec(QCursor::pos()))
+        showCameraMove();
 }

@@ -90,6 +90,8 @@ void LumRealtimeImage::mousePressed(const LumMouse& mouse)
         return;
     if (mouse.is(Qt::LeftButton, Qt::ControlModifier))
         return toggleSelectionAt(mouse.point);
+    if (mouse.buttons.testFlag(Qt::RightButton) && !(mouse.modifiers & ~Qt::MetaModifier))
+        return openContextMenu(mouse.point);
     if (mouse.is(Qt::LeftButton, Qt::ShiftModifier)) {
         realtime.boxSelectState = BoxSelect::Armed;
         realtime.boxSelectStart = realtime.boxSelectEnd = mouse.point;

@@ -73,7 +73,8 @@ private:
     void dragBox(QPoint point);
     void endBox();
     void pickOrPasteMaterial(const LumMouse& mouse);
-    void pasteMaterial(QPoint point, bool alwaysCopy);
+    void pasteMaterialAt(QPoint point, bool alwaysCopy);
+    void openContextMenu(QPoint point);
 
     LumContext& context_;
     QOpenGLWidget* const surface_;
