@@ -269,6 +269,18 @@ protected:
     }
 };
 
+/// Single pixels are noisy.
+double meanRedAround(const QImage& picture, QPoint centre)
+{
+    constexpr int reach = 12;
+    double sum = 0;
+    for (int y = -reach; y < reach; ++y) {
+        for (int x = -reach; x < reach; ++x)
+            sum += picture.pixelColor(centre + QPoint(x, y)).red();
+    }
+    return sum / (4 * reach * reach);
+}
+
 bool isOrange(const QColor& color)
 {
     return color.red() > 190 && color.green() > 90 && color.green() < 170 && color.blue() < 70;
@@ -284,7 +296,7 @@ TEST_P(RealtimePicture, ShowsTheSceneUprightAndAScreenshotHasNoOverlay)
     float gamma = 0, brightness = 0;
     app.render.realtimeImageIntensity(gamma, brightness);
     const QPoint raised = onLeft - QPoint(0, 40);
-    EXPECT_NEAR(picture.pixelColor(raised).red(), 255 * std::pow(0.5 * brightness, 1 / gamma), 4);
+    EXPECT_NEAR(meanRedAround(picture, raised), 255 * std::pow(0.5 * brightness, 1 / gamma), 2);
     EXPECT_EQ(picture.pixelColor(raised).green(), 0);
     EXPECT_EQ(picture.pixelColor(60, 115), Qt::white);
     EXPECT_NE(picture.pixelColor(onNothing), Qt::white);
@@ -347,7 +359,6 @@ TEST_P(RealtimePicture, BloomAndVignettingFollowTheirFormulas)
     for (const auto& [x, y] : {std::pair(1, 0), {0, 2}, {2, 2}})
         EXPECT_NEAR(bloomed.pixelColor(middle + x, middle + y).redF(), 10 * kernel(x, y) / volume, 0.005);
 }
-
 
 INSTANTIATE_TEST_SUITE_P(OpenGL, RealtimePicture, testing::Bool());
 

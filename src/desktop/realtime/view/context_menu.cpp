@@ -24,7 +24,8 @@ std::optional<zevBox> modelBox(const LumSceneModel& model, int objectId)
 
 } // namespace
 
-LumRealtimeContextMenu::LumRealtimeContextMenu(LumContext* context, QPoint clickPos) : context_(*context), clickPos_(clickPos)
+LumRealtimeContextMenu::LumRealtimeContextMenu(LumContext* context, QPoint clickPos)
+    : context_(*context), clickPos_(clickPos)
 {
     const bool hit = clickedPart().has_value();
     if (!hit && !selectionActive()) {
@@ -77,15 +78,19 @@ void LumRealtimeContextMenu::addPartAction(QMenu& menu, const QString& text, std
 
 void LumRealtimeContextMenu::addMaterialActions(QMenu& menu)
 {
-    menu.addAction(tr("Select Material"), this, [this] { context_.copiedMaterialId = clickedPart().value_or(Part()).materialId; });
-    addPartAction(menu, tr("Unlink Material"), [this](Part part) { pasteMaterialCopy(context_, part.materialId, part.objectId); });
+    menu.addAction(tr("Select Material"), this,
+                   [this] { context_.copiedMaterialId = clickedPart().value_or(Part()).materialId; });
+    addPartAction(menu, tr("Unlink Material"),
+                  [this](Part part) { pasteMaterialCopy(context_, part.materialId, part.objectId); });
     addPartAction(menu, tr("Select Parts With Material"), [this](Part part) {
         context_.inputContext->dispatch(LumInput::SelectObjectInTree, part.objectId);
         context_.sceneModel->selectPartsWithMaterial(part.materialId);
     });
     if (const int copied = context_.copiedMaterialId; copied >= 0) {
-        addPartAction(menu, tr("Apply Selected Material"), [this, copied](Part part) { pasteMaterial(context_, copied, part.objectId); });
-        addPartAction(menu, tr("Apply Copy of Material"), [this, copied](Part part) { pasteMaterialCopy(context_, copied, part.objectId); });
+        addPartAction(menu, tr("Apply Selected Material"),
+                      [this, copied](Part part) { pasteMaterial(context_, copied, part.objectId); });
+        addPartAction(menu, tr("Apply Copy of Material"),
+                      [this, copied](Part part) { pasteMaterialCopy(context_, copied, part.objectId); });
     }
 }
 
