@@ -1,6 +1,7 @@
 #include "desktop/app/main_window/main_window.h"
 
 #include "desktop/app/config/configuration_context.h"
+#include "desktop/app/main_window/revisions.h"
 #include "desktop/app/main_window/scene_icon.h"
 #include "desktop/app/scene_model/scene_model.h"
 #include "desktop/import/import_manager.h"
@@ -9,6 +10,7 @@
 
 #include <QAction>
 #include <QDropEvent>
+#include <QListWidget>
 #include <QMimeData>
 #include <QTest>
 #include <QToolBar>
@@ -127,6 +129,73 @@ TEST_F(MainWindow, WorkThatWasNotWrittenIsKept)
     EXPECT_THAT(title(), HasSubstr("untitled.zsn"));
     shell.pressNext("Discard");
     EXPECT_TRUE(window->maybeQuit(true));
+}
+
+TEST_F(MainWindow, BackupsArePrunedByNumberAndARevertKeepsWhatItReplaces)
+{
+    settings.enableBackupVersions = true;
+    settings.backupHistoryDepth = 3;
+    const QString file = path("car[1].zsn"), other = write("car[1].zsn.old", "kept");
+    const LumRevisions backups(file);
+    importModel();
+    app.api().set_settings({.item{.integer = 6}}, ZEVRT_SETTINGS_BY_KIND, zevRT_settings_kind::SceneRevision);
+    app->setFilename(file);
+    for (int count = 0; count < 6; ++count)
+        ASSERT_TRUE(window->saveFile());
+    EXPECT_THAT(backups.list().keys(), ElementsAre(9, 10, 11));
+
+    app->sceneModel->addGroundPlane();
+    const unsigned withGround = triangles();
+    ASSERT_GT(withGround, 4u);
+    shell.onNextDialog([](QDialog& dialog) {
+        dialog.findChild<QListWidget*>()->setCurrentRow(0);
+        dialog.accept();
+        return dialog.result();
+    });
+    window->revisionManager();
+    EXPECT_EQ(triangles(), 4u);
+    EXPECT_EQ(revision(), 13);
+    EXPECT_THAT(backups.list().keys(), ElementsAre(10, 11, 12));
+
+    EXPECT_FALSE(backups.revertTo(path("gone"), 13));
+    EXPECT_TRUE(QFile::exists(file) && QFile::exists(other) && !backups.list().contains(13));
+    window->openScene(file + ".12");
+    EXPECT_EQ(triangles(), withGround);
+}
+
+TEST(DockPlaces, PlacesAndHiddenStatesSurviveARestart)
+{
+    QCoreApplication::setOrganizationName("Orvane");
+    struct Run {
+        Run()
+        {
+            places.add(project, "Project", Qt::RightDockWidgetArea);
+            places.add(library, "Library", Qt::LeftDockWidgetArea);
+            window.show();
+            QCoreApplication::processEvents();
+        }
+        QMainWindow window;
+        LumDockPlaces places{window, true};
+        QDockWidget* project = new QDockWidget(&window);
+        QDockWidget* library = new QDockWidget(&window);
+    };
+    {
+        Run first;
+        EXPECT_TRUE(first.project->isFloating() && first.project->isHidden());
+        first.places.forceDocking();
+        first.places.toggle(first.project);
+        first.places.storeHiddenStates();
+    }
+    {
+        Run second;
+        EXPECT_EQ(second.window.dockWidgetArea(second.project), Qt::RightDockWidgetArea);
+        EXPECT_TRUE(second.project->isVisible() && !second.project->isFloating());
+        EXPECT_TRUE(second.library->isHidden() && !second.library->isFloating());
+        second.places.toggle(second.project);
+        EXPECT_TRUE(second.project->isHidden());
+        second.places.enableDocking(false);
+    }
+    EXPECT_TRUE(Run().project->isFloating());
 }
 
 TEST_F(MainWindow, BadFilesAreRefusedAndABrokenOneRestartsTheProgram)

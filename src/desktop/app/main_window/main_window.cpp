@@ -29,7 +29,7 @@ constexpr int firstPollInterval = 5; // milliseconds
 
 LumMainWindow::LumMainWindow(const QString& programPath, const LumStartupOptions& options)
     : context_(*LumContext::instance()), configuration_(*context_.configuration), render_(*context_.renderContext),
-      options_(options), untitled_(options.startupScene)
+      options_(options), docks_(*this, configuration_.enableWindowDocking), untitled_(options.startupScene)
 {
     context_.mainWindow = this;
     qtMessageForwarding = true;
@@ -101,11 +101,11 @@ void LumMainWindow::firstFrameInitialization()
         show();
     }
     endProgress();
+    importAtStart();
+
+    context_.undo->clear();
     render_.api->wait_for_commands();
     render_.api->scene_modified(true, false);
-
-    importAtStart();
-    context_.undo->clear();
 }
 
 void LumMainWindow::adjustTitle()
@@ -139,8 +139,10 @@ bool LumMainWindow::maybeQuit(bool askQuit)
 void LumMainWindow::closeEvent(QCloseEvent* event)
 {
     event->setAccepted(context_.applicationClosing || maybeQuit(true));
-    if (event->isAccepted())
-        toolBar_->rememberArea(toolBarArea(toolBar_));
+    if (!event->isAccepted())
+        return;
+    docks_.storeHiddenStates();
+    toolBar_->rememberArea(toolBarArea(toolBar_));
 }
 
 bool LumMainWindow::event(QEvent* event)

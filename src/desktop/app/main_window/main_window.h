@@ -1,6 +1,7 @@
 #pragma once
 
 #include "desktop/app/input_context.h"
+#include "desktop/app/main_window/dock_places.h"
 #include "desktop/app/startup_options.h"
 
 #include <QMainWindow>
@@ -40,6 +41,7 @@ public:
     bool saveFile(bool newRevision = true);
     bool saveasFile();
     bool saveScene(const QString& file, bool newRevision);
+    void revisionManager();
 
     /// Gives the scene a thumbnail of the view, which is saved with it.
     void setIconData();
@@ -141,6 +143,7 @@ private:
     LumConfigurationContext& configuration_;
     LumRenderContext& render_;
     LumStartupOptions options_;
+    LumDockPlaces docks_;
 
     LumCentralWidget* central_ = nullptr;
     LumMainToolBar* toolBar_ = nullptr;

@@ -42,6 +42,8 @@ QList<LumMainWindow::Command> LumMainWindow::fileCommands()
         {tr("&Open..."), {"Ctrl+O"}, [this] { openFile(); }},
         {.text = tr("Open recent"), .submenu = &recentMenu_},
         {},
+        {tr("Revision Manager..."), {}, [this] { revisionManager(); }},
+        {},
         {.text = tr("&Import..."),
          .key = {"Ctrl+I"},
          .run = [this] { importFile(); },

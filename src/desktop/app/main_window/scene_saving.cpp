@@ -4,6 +4,7 @@
 #include "desktop/app/main_window/main_window.h"
 #include "desktop/app/main_window/progress_windows.h"
 #include "desktop/app/main_window/prompts.h"
+#include "desktop/app/main_window/revision_manager.h"
 #include "desktop/app/main_window/scene_icon.h"
 #include "desktop/app/pictures/image_cache.h"
 #include "desktop/app/render_session/render_context.h"
@@ -70,6 +71,9 @@ bool LumMainWindow::saveScene(const QString& file, bool newRevision)
     configuration_.save();
 
     const int revision = sceneRevision(api);
+    const LumRevisions backups(file);
+    const bool backUp = newRevision && configuration_.enableBackupVersions && QFile::exists(file);
+    const bool backedUp = backUp && backups.keep(revision);
     if (newRevision) {
         setIconData();
         setSceneRevision(api, revision + 1);
@@ -85,14 +89,42 @@ bool LumMainWindow::saveScene(const QString& file, bool newRevision)
 
     if (!written) {
         setSceneRevision(api, revision);
+        if (backedUp)
+            backups.remove(revision);
         reportWriteFailure(file);
         return false;
     }
+    if (backUp)
+        backups.prune(configuration_.backupHistoryDepth);
     api.wait_for_commands();
     api.scene_modified(true, false);
     if (const QPixmap icon = readSceneIcon(file); !icon.isNull())
         context_.imageCache->insert(file, icon);
     return true;
+}
+
+void LumMainWindow::revisionManager()
+{
+    const QScopedValueRollback running(fileOperationRunning_, true);
+    const QString file = context_.fileName;
+    const LumRevisions backups(file);
+    if (file == untitledScene || backups.list().isEmpty())
+        return LumShell::information(this, tr("Revisions"), tr("No revisions available."));
+
+    LumRevisionManager dialog(file, this);
+    if (LumShell::instance().exec(dialog) != QDialog::Accepted || !checkSceneFile(dialog.selectedFile()) ||
+        !saveFile(false))
+        return;
+    const int revision = sceneRevision(*render_.api);
+    if (!backups.revertTo(dialog.selectedFile(), revision))
+        return LumShell::warning(this, tr("Revisions"), tr("Could not revert %1. The file is unchanged.").arg(file));
+    if (!replaceScene())
+        return;
+
+    // The numbers go on above the backup that has just been made.
+    setSceneRevision(*render_.api, revision + 1);
+    if (saveFile(false))
+        backups.prune(configuration_.backupHistoryDepth);
 }
 
 void LumMainWindow::setIconData()

@@ -1,0 +1,86 @@
+#include "desktop/app/main_window/dock_places.h"
+
+#include <QMainWindow>
+#include <QSettings>
+
+#include <bit>
+
+LumDockPlaces::LumDockPlaces(QMainWindow& window, bool dockingEnabled)
+    : window_(window), dockingEnabled_(dockingEnabled)
+{
+    window_.setDockOptions(QMainWindow::AllowNestedDocks | QMainWindow::AllowTabbedDocks |
+                           QMainWindow::ForceTabbedDocks);
+}
+
+void LumDockPlaces::add(QDockWidget* dock, const QString& name, Qt::DockWidgetArea home)
+{
+    const Entry entry{dock, name, home};
+    dock->setAllowedAreas(allowedAreas(entry));
+    restore(entry);
+    entries_ += entry;
+
+    // The two signals come in no fixed order, so each stores the state as it is.
+    const auto store = [this, dock, name] { QSettings().setValue(name + "DockState", int(areaOf(dock))); };
+    QObject::connect(dock, &QDockWidget::dockLocationChanged, dock, store);
+    QObject::connect(dock, &QDockWidget::topLevelChanged, dock, store);
+}
+
+void LumDockPlaces::restore(const Entry& entry) const
+{
+    const QSettings settings;
+    const auto area = Qt::DockWidgetArea(settings.value(entry.name + "DockState").toInt());
+    const bool docked = std::has_single_bit(unsigned(area)) && allowedAreas(entry).testFlag(area);
+    window_.addDockWidget(docked ? area : entry.home, entry.dock);
+    entry.dock->setHidden(!docked || settings.value(entry.name + "DockHidden").toBool());
+    entry.dock->setFloating(!docked);
+    for (const Entry& other : entries_)
+        if (docked && areaOf(other.dock) == area)
+            window_.tabifyDockWidget(other.dock, entry.dock);
+}
+
+void LumDockPlaces::toggle(QDockWidget* dock) const
+{
+    // Behind another tab a dock counts as visible, but none of it is.
+    const bool inView = !dock->visibleRegion().isEmpty();
+    dock->setVisible(!inView);
+    if (!inView)
+        dock->raise();
+}
+
+void LumDockPlaces::forceDocking() const
+{
+    for (const Entry& entry : entries_)
+        if (entry.dock->isFloating()) {
+            window_.addDockWidget(entry.home, entry.dock);
+            entry.dock->setFloating(false);
+        }
+}
+
+void LumDockPlaces::enableDocking(bool enabled)
+{
+    dockingEnabled_ = enabled;
+    for (const Entry& entry : std::as_const(entries_)) {
+        if (!enabled)
+            entry.dock->setFloating(true);
+        entry.dock->setAllowedAreas(allowedAreas(entry));
+    }
+}
+
+void LumDockPlaces::storeHiddenStates() const
+{
+    for (const Entry& entry : entries_)
+        QSettings().setValue(entry.name + "DockHidden", entry.dock->isHidden());
+}
+
+Qt::DockWidgetAreas LumDockPlaces::allowedAreas(const Entry& entry) const
+{
+    constexpr Qt::DockWidgetAreas sides = Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea;
+    if (!dockingEnabled_)
+        return Qt::NoDockWidgetArea;
+    return sides.testFlag(entry.home) ? sides : Qt::TopDockWidgetArea | Qt::BottomDockWidgetArea;
+}
+
+Qt::DockWidgetArea LumDockPlaces::areaOf(QDockWidget* dock) const
+{
+    return dock->isFloating() ? Qt::NoDockWidgetArea : window_.dockWidgetArea(dock);
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QDockWidget>
+
+class QMainWindow;
+
+/// Puts a window's docks where they were in the last run, and remembers where the user moves them.
+class LumDockPlaces {
+public:
+    LumDockPlaces(QMainWindow& window, bool dockingEnabled);
+
+    /// `name` begins the dock's keys in the settings. It may lie on its `home` side of the window, or opposite.
+    /// A dock that was floating starts hidden.
+    void add(QDockWidget* dock, const QString& name, Qt::DockWidgetArea home);
+
+    /// Hides a dock that is in view, and brings any other into view.
+    void toggle(QDockWidget* dock) const;
+
+    /// Sends the floating docks home.
+    void forceDocking() const;
+    void enableDocking(bool enabled);
+    void storeHiddenStates() const;
+
+private:
+    struct Entry {
+        QDockWidget* dock;
+        QString name;
+        Qt::DockWidgetArea home;
+    };
+
+    void restore(const Entry& entry) const;
+    Qt::DockWidgetAreas allowedAreas(const Entry& entry) const;
+    Qt::DockWidgetArea areaOf(QDockWidget* dock) const;
+
+    QMainWindow& window_;
+    QList<Entry> entries_;
+    bool dockingEnabled_;
+};
