@@ -237,7 +237,7 @@ TEST_F(MainWindow, ScreenshotsHaveTheSizeOfTheViewWhichUndoRestores)
     EXPECT_THAT(shell.shown.value(0).toStdString(), HasSubstr("could not be written"));
     EXPECT_EQ(settings.screenshotNumber, 2);
 
-    app->availableWidth = 1000;
+    app->availableWidth = 1000 + window->frameSize().width() - window->width();
     app->availableHeight = 1000;
     app->aspectRatio = 0.5625;
     EXPECT_EQ(window->adjust_resolution({1920, 1080}), QSize(1000, 563));

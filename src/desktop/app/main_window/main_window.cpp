@@ -101,6 +101,8 @@ void LumMainWindow::firstFrameInitialization()
         show();
     }
     endProgress();
+    if (context_.fileName != untitledScene)
+        context_.inputContext->dispatch(LumInput::CloseWelcomeScreen);
     importAtStart();
 
     context_.undo->clear();
