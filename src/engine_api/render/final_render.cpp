@@ -14,6 +14,7 @@
 #include "engine_api/session/cameras.h"
 #include "engine_api/session/state.h"
 
+#include <filesystem>
 #include <utility>
 
 namespace {
@@ -367,7 +368,7 @@ bool zevRT_render_animation(zevRT_state& state, zevRay& ray)
         move_to_time(state, ray, settings.animation_begin_time + float(frame) * step);
 
         const std::string path =
-            settings.render_folder + '/' + zev_format_frame_name(settings.animation_filenames, frame);
+            std::filesystem::path(settings.render_folder) / zev_format_frame_name(settings.animation_filenames, frame);
         const std::string title = zevRT_render_title(state.output_path, settings, frame, settings.animation_last_frame);
         const Place place{.animation = true, .first = frame == first, .last = frame == last};
         outcome = Frame_render(state, ray, path, zev_format_frame_name(title, frame), place).run();
