@@ -1,6 +1,5 @@
 #include "core/scene/platform/files.h"
 #include "desktop/app/config/configuration_context.h"
-#include "desktop/app/main_window/theme.h"
 #include "libs/utility/files.h"
 
 #include <QDirIterator>
@@ -70,7 +69,6 @@ void LumConfigurationContext::prepareFirstStart()
             qWarning() << "Could not create the folder" << folder;
     copyDirectory(applicationFolder + "/content", resourceFolder);
     ensureDefaultFolders();
-    styleSheet = LumTheme::dark;
     save();
 }
 
