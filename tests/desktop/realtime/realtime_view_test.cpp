@@ -244,13 +244,13 @@ TEST(RegionFrame, CornersGoFirstAndTheFrameStaysInTheView)
     EXPECT_EQ(frame.region, QRect(90, 20, 1, 40));
 }
 
-/// These need OpenGL, and so a display. The parameter tells whether the presenter is allowed.
+/// These need OpenGL, and a display of their own. The parameter tells whether the presenter is allowed.
 class RealtimePicture : public RealtimeView, public testing::WithParamInterface<bool> {
 protected:
     void SetUp() override
     {
-        if (QGuiApplication::platformName() == "offscreen")
-            GTEST_SKIP() << "There is no display";
+        if (!qEnvironmentVariableIsSet("LUMETRA_OWN_DISPLAY"))
+            GTEST_SKIP() << "Other windows could cover the picture";
         settings.enableGpu = GetParam();
         show({.contents = SceneText::square("left", 11, -2, "0.5 0 0") + SceneText::square("right", 12, 2, "0 1 0")});
     }
