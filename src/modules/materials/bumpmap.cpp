@@ -16,7 +16,7 @@ public:
         zev_result(result) = {};
         if (shader) {
             const zevScoped_normal bumped(hit, normal_at(hit));
-            zev_call_shader(result, hit, shader);
+            zev_call_shader(&zev_result(result), hit, shader);
         }
     }
 

@@ -197,6 +197,17 @@ inline void zev_call_shader(void* result, zevRay& ray, zevShader* shader)
         zev_shader_eval(shader, result, ray);
 }
 
+/// A scene may name any shader where a colour is wanted, so there must be room for a wider result. An alpha is dropped.
+inline void zev_call_shader(zevColor* result, zevRay& ray, zevShader* shader)
+{
+    struct alignas(zevVector) {
+        zevColor colour;
+        std::byte rest[sizeof(zevVector) - sizeof(zevColor)];
+    } room{*result, {}};
+    zev_call_shader(&room, ray, shader);
+    *result = room.colour;
+}
+
 inline void zev_call_photon_shader(const zevColor* power, zevRay& ray, zevShader* shader)
 {
     zev_shader_eval_photon(shader, power, ray);
