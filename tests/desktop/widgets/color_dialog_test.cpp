@@ -181,6 +181,8 @@ TEST_F(ColorDialogTest, KeepsItsSwatchesFromOneRunToTheNext)
 
 TEST_F(ColorDialogTest, PicksFromTheScreenThroughTheDisplayGamma)
 {
+    if (!qEnvironmentVariableIsSet("LUMETRA_OWN_DISPLAY"))
+        GTEST_SKIP() << "Other windows could cover the grey one";
     QWidget target;
     target.setAutoFillBackground(true);
     QPalette palette;
