@@ -50,12 +50,6 @@ void LumDoubleEdit::setDecimals(int decimals)
     decimals_ = baseDecimals_ = decimals;
 }
 
-void LumDoubleEdit::setRange(double minimum, double maximum)
-{
-    minimum_ = minimum;
-    maximum_ = maximum;
-}
-
 void LumDoubleEdit::updateValue()
 {
     setText(stripTrailingZeros(numberLocale().toString(double(*value_), 'f', decimals_)));

@@ -19,7 +19,6 @@ public:
 
     /// Sets the shown and the base decimals; takes effect at the next `updateValue()`.
     void setDecimals(int decimals);
-    void setRange(double minimum, double maximum);
 
 signals:
     void valueUpdated();
