@@ -462,7 +462,12 @@ void LumColorTriangle::fillTriangle(QImage& image) const
     const int rows = int(std::floor(v.bottom.point.y())) + 1;
     if (rows <= 0)
         return;
-    std::vector<Crossing> left(rows), right(rows);
+    // The edge tables are kept from paint to paint; they grow only for taller widgets.
+    static std::vector<Crossing> left(2000), right(2000);
+    if (int(left.size()) < rows) {
+        left.resize(rows);
+        right.resize(rows);
+    }
     const auto fillEdge = [rows](std::vector<Crossing>& table, const Vertex& a, const Vertex& b) {
         const double height = b.point.y() - a.point.y();
         const double scale = height != 0 ? 1 / height : 0;
