@@ -11,6 +11,7 @@
 #include "desktop/app/scene_model/selection.h"
 #include "desktop/app/scene_model/undo.h"
 #include "desktop/import/import_manager.h"
+#include "desktop/material_manager/material_manager.h"
 #include "desktop/realtime/color_management.h"
 #include "desktop/realtime/realtime_context.h"
 #include "libs/utility/product.h"
@@ -96,10 +97,23 @@ void LumContext::connectServices()
         restartFramePolling(cameraPollInterval, false);
         emit cameraContext->cameraUpdated();
     });
+    connect(renderContext, &LumRenderContext::apiShutdown, this, &LumContext::deleteMaterialManager);
     connect(sceneModel, &Model::aboutToSave, renderContext, [this] {
         if (renderContext->outputSettings)
             renderContext->api->set_output_settings(*renderContext->outputSettings);
     });
+}
+
+void LumContext::createMaterialManager()
+{
+    deleteMaterialManager();
+    if (renderContext->api)
+        materialManager = new zevMaterial_manager(this, renderContext->api);
+}
+
+void LumContext::deleteMaterialManager()
+{
+    delete std::exchange(materialManager, nullptr);
 }
 
 void LumContext::restartFramePolling(int interval, bool checkNow)
