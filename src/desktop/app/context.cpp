@@ -12,6 +12,7 @@
 #include "desktop/app/scene_model/undo.h"
 #include "desktop/import/import_manager.h"
 #include "desktop/import/query_server.h"
+#include "desktop/material_manager/material_manager.h"
 #include "desktop/realtime/color_management.h"
 #include "desktop/realtime/realtime_context.h"
 #include "desktop/widgets/color.h"
@@ -112,10 +113,23 @@ void LumContext::connectServices()
         renderContext->realtimeImageIntensity(gamma, brightness);
         LumColor::setDisplayGamma(gamma);
     });
+    connect(renderContext, &LumRenderContext::apiShutdown, this, &LumContext::deleteMaterialManager);
     connect(sceneModel, &Model::aboutToSave, renderContext, [this] {
         if (renderContext->outputSettings)
             renderContext->api->set_output_settings(*renderContext->outputSettings);
     });
+}
+
+void LumContext::createMaterialManager()
+{
+    deleteMaterialManager();
+    if (renderContext->api)
+        materialManager = new zevMaterial_manager(this, renderContext->api);
+}
+
+void LumContext::deleteMaterialManager()
+{
+    delete std::exchange(materialManager, nullptr);
 }
 
 void LumContext::restartFramePolling(int interval, bool checkNow)

@@ -206,6 +206,7 @@ void LumMainWindow::done_loading_zsn()
         restartApplication(startupScene);
         return LumShell::instance().exit(loadFailure);
     }
+    context_.createMaterialManager();
     render_.resetPerformanceMode();
     positionTracking_ = true;
     context_.restartFramePolling(progressInterval / 10, false);
