@@ -1,0 +1,56 @@
+#include "desktop/render/frame_names.h"
+
+#include "core/scene/platform/text.h"
+#include "engine_api/records/output_settings.h"
+
+#include <QFileInfo>
+
+const QRegularExpression& lumFrameNumberField()
+{
+    static const QRegularExpression field("%(0\\d)?d");
+    return field;
+}
+
+QString lumFrameFileName(const QString& pattern, int frame)
+{
+    return QString::fromStdString(zev_format_frame_name(pattern.toStdString(), frame));
+}
+
+QString lumReplaceFrameNumbers(const QString& pattern, int number)
+{
+    QString name = pattern;
+    return name.replace(lumFrameNumberField(), QString::number(number));
+}
+
+QRegularExpression lumFrameNameMatcher(const QString& pattern)
+{
+    QString expression;
+    qsizetype from = 0;
+    for (QRegularExpressionMatchIterator fields = lumFrameNumberField().globalMatch(pattern); fields.hasNext();) {
+        const QRegularExpressionMatch field = fields.next();
+        expression += QRegularExpression::escape(pattern.mid(from, field.capturedStart() - from)) + "(\\d+)";
+        from = field.capturedEnd();
+    }
+    expression += QRegularExpression::escape(pattern.mid(from));
+    return QRegularExpression(QRegularExpression::anchoredPattern(expression));
+}
+
+QString lumOutputExtension(int outputType)
+{
+    switch (outputType) {
+    case zevRT_OUTPUT_TIFF:
+    case zevRT_OUTPUT_TIFF_FLOAT:
+        return ".tif";
+    case zevRT_OUTPUT_EXR:
+        return ".exr";
+    case zevRT_OUTPUT_PNG:
+        return ".png";
+    default:
+        return ".jpg";
+    }
+}
+
+QString lumBaseName(const QString& name)
+{
+    return QFileInfo(name).fileName().section('.', 0, 0);
+}
