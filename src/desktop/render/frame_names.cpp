@@ -54,3 +54,28 @@ QString lumBaseName(const QString& name)
 {
     return QFileInfo(name).fileName().section('.', 0, 0);
 }
+
+QString lumCountedFileName(const QString& current, int counter, const QString& extension)
+{
+    return QString("%1.%2%3").arg(current.section('.', 0, 0)).arg(counter).arg(extension);
+}
+
+QString lumWithOutputExtension(const QString& name, int outputType)
+{
+    const QString extension = lumOutputExtension(outputType);
+    return name.contains(extension, Qt::CaseInsensitive) ? name : name + extension;
+}
+
+QString lumFramePattern(const QString& typed, int outputType)
+{
+    QString pattern = typed;
+    if (!pattern.contains(lumFrameNumberField()))
+        pattern = pattern.section('.', 0, 0) + ".%d";
+    const QString extension = lumOutputExtension(outputType);
+    if (pattern.contains(extension, Qt::CaseInsensitive))
+        return pattern;
+    const QString suffix = pattern.section('.', -1).toLower();
+    if (QStringList{"jpg", "png", "tif", "exr"}.contains(suffix))
+        pattern.remove("." + suffix, Qt::CaseSensitive);
+    return pattern + extension;
+}

@@ -23,3 +23,12 @@ QString lumOutputExtension(int outputType);
 
 /// The name up to its first dot.
 QString lumBaseName(const QString& name);
+
+/// A still's or a movie's file name for the render counter: "base.counter.ext", the base ending at the first dot.
+QString lumCountedFileName(const QString& current, int counter, const QString& extension);
+
+/// The name with the output type's extension appended unless it holds that extension anywhere, in any case.
+QString lumWithOutputExtension(const QString& name, int outputType);
+
+/// The frame-name pattern that a typed name gives for an output type: with a number field and the type's extension.
+QString lumFramePattern(const QString& typed, int outputType);

@@ -15,6 +15,7 @@ class LumHotkeyDialog;
 class LumLogWindow;
 class LumMainToolBar;
 class LumRenderContext;
+class LumRenderDialog;
 struct LumImport_parm;
 
 /// The shell of the application: the realtime view with its menus and toolbar, and every command on the scene's file.
@@ -60,6 +61,10 @@ public:
 
     void showFullscreen();
     void showPresentationMode();
+
+    /// Made when first needed, and dropped whenever another scene is opened.
+    void createRenderDialog();
+    void render();
 
 protected:
     bool event(QEvent* event) override;
@@ -149,6 +154,7 @@ private:
     LumMainToolBar* toolBar_ = nullptr;
     LumLogWindow* logWindow_ = nullptr;
     LumHotkeyDialog* hotkeyDialog_ = nullptr;
+    LumRenderDialog* renderDialog_ = nullptr;
     QMenu* recentMenu_ = nullptr;
     QMenu* modelSetMenu_ = nullptr;
     QAction* undoAction_ = nullptr;
