@@ -1,0 +1,95 @@
+#include "desktop/app/config/configuration_context.h"
+#include "desktop/render/render_dialog.h"
+#include "desktop/render/render_pages.h"
+#include "engine_api/records/output_settings.h"
+#include "support/picture_file.h"
+#include "support/test_application.h"
+
+#include <QLineEdit>
+
+#include <gmock/gmock.h>
+
+namespace {
+
+class RenderDialog : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        SceneText scene;
+        scene.settings = R"("render_layers" [ 11, 0, 12, 1 ], "render_layer_names" [ "front", "back" ],)";
+        const std::string file = app.folder.write("car.zsn", scene.text());
+        ASSERT_TRUE(app.openFile(QString::fromStdString(file)));
+        app.context.fileName = QString::fromStdString(file);
+        app->configuration->screenshotNumber = 4;
+        app->configuration->renderingsFolder = QString::fromStdString(app.folder / "renders");
+    }
+
+    zevRT_output_settings& output() const { return *app.render.outputSettings; }
+    bool rendered(const std::string& name) const { return std::filesystem::exists(app.folder.path() / "renders" / name); }
+
+    /// The still page's line edits, in the order of its rows.
+    QLineEdit* edit(LumRenderDialog& dialog, int index) const
+    {
+        return dialog.mainTab()->stillPage()->findChildren<QLineEdit*>().at(index);
+    }
+    static void type(QLineEdit* edit, const QString& text)
+    {
+        edit->setText(text);
+        QMetaObject::invokeMethod(edit, "editingFinished");
+    }
+
+    TestApplication app;
+};
+
+} // namespace
+
+TEST_F(RenderDialog, NamesRendersAndAdvancesTheStill)
+{
+    LumRenderDialog dialog(nullptr);
+    EXPECT_EQ(output().render_filename, "car.5.jpg");
+    EXPECT_EQ(output().animation_filenames, "car.%d.jpg");
+
+    dialog.mainTab()->stillPage()->imageType(4);
+    EXPECT_EQ(output().render_filename, "car.5.png");
+    output().render_width = 64;
+    output().render_height = 48;
+    output().no_wait = true;
+    output().render_depth = output().render_normals = output().render_clown = output().render_render_layers = true;
+    ASSERT_TRUE(dialog.startRender());
+    const PictureFile still(app.folder / "renders/car.5.png");
+    EXPECT_EQ(std::pair(still.width, still.height), std::pair(64, 48));
+    for (const char* pass : {"car.5_depth.exr", "car.5_normals.exr", "car.5_clown.png", "car.5_front.png",
+                             "car.5_back.png"})
+        EXPECT_TRUE(rendered(pass)) << pass;
+    EXPECT_EQ(output().render_filename, "car.6.png");
+
+    output().render_filename = "car.5.png";
+    dialog.mainTab()->reloadNames();
+    app.shell.pressNext("No");
+    EXPECT_FALSE(dialog.startRender());
+    EXPECT_THAT(app.shell.shown.join(" ").toStdString(), testing::HasSubstr("Do you want you to overwrite?"));
+    EXPECT_EQ(output().render_filename, "car.5.png");
+    EXPECT_EQ(app->configuration->screenshotNumber, 6);
+}
+
+TEST_F(RenderDialog, KeepsTheViewsAspectAndThePrintSize)
+{
+    app.render.realtimeWidth = 1600;
+    app.render.realtimeHeight = 900;
+    output().render_width = 1920;
+    LumRenderDialog dialog(nullptr);
+    LumRenderImageWidget& still = *dialog.mainTab()->stillPage();
+    still.update_resolution(LumInput::ResolutionChanged);
+    EXPECT_EQ(output().render_height, 1080);
+
+    type(edit(dialog, 2), "1600");
+    EXPECT_EQ(output().render_height, 900);
+    type(edit(dialog, 4), "6.4");
+    EXPECT_EQ(std::pair(output().render_width, output().render_height), std::pair(1920, 1080));
+    EXPECT_FLOAT_EQ(still.printHeight(), 3.6f);
+    type(edit(dialog, 5), "0.125");
+    EXPECT_EQ(output().render_height, 37) << "a height from the print size is truncated";
+    still.unitUpdated(1);
+    EXPECT_NEAR(still.printHeight(), 0.3175f, 1e-5f);
+    still.unitUpdated(0);
+}
