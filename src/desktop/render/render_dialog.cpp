@@ -8,6 +8,7 @@
 #include "desktop/render/frame_names.h"
 #include "desktop/render/render_pages.h"
 #include "desktop/render/render_queue_tab.h"
+#include "desktop/render/render_settings_pages.h"
 #include "engine_api/api.h"
 #include "libs/utility/shell.h"
 
@@ -47,7 +48,9 @@ LumRenderDialog::LumRenderDialog(QWidget* parent)
     setWindowTitle(tr("Render options"));
     initialiseOutput();
     main_ = new LumRenderMainTab;
+    quality_ = new LumRenderQualityTab(&rendering_);
     queue_ = new LumRenderQueueTab;
+    region_ = new LumRenderRegionTab;
     passes_ = new LumRenderPassesTab;
 
     pageList_->setFixedWidth(100);
@@ -76,6 +79,7 @@ LumRenderDialog::LumRenderDialog(QWidget* parent)
 
     connect(main_, &LumRenderMainTab::renderingAction, this, &LumRenderDialog::renderingAction);
     connect(main_, &LumRenderMainTab::renderMode, this, &LumRenderDialog::renderMode);
+    connect(main_, &LumRenderMainTab::refreshRegion, region_, &LumRenderRegionTab::valuesUpdated);
     connect(action_, &QPushButton::clicked, this, &LumRenderDialog::actionClicked);
     connect(queue_, &LumRenderQueueTab::addJob, this, &LumRenderDialog::addToQueue);
     connect(pageList_, &QListWidget::currentRowChanged, pages_, &QStackedWidget::setCurrentIndex);
@@ -188,6 +192,7 @@ void LumRenderDialog::renderMode(int mode, int)
     const QString texts[] = {tr("Render"), tr("Render in background"), tr("Add to queue"), tr("Send to network")};
     if (mode >= 0 && mode < int(std::size(texts)) && pages_->currentWidget() != queue_)
         action_->setText(texts[mode]);
+    quality_->setMaximumTimeEnabled(mode != LumRenderMainTab::SendToNetwork);
 }
 
 void LumRenderDialog::renderingAction(bool rendering)
@@ -202,6 +207,13 @@ void LumRenderDialog::renderingAction(bool rendering)
 void LumRenderDialog::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
+    region_->showRealtimeRegion(output().region_rendering);
+}
+
+void LumRenderDialog::hideEvent(QHideEvent* event)
+{
+    QDialog::hideEvent(event);
+    region_->showRealtimeRegion(false);
 }
 
 void LumRenderDialog::closeEvent(QCloseEvent* event)
@@ -258,6 +270,13 @@ bool LumRenderDialog::validateRender()
                            QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
         return false;
 
+    if (quality_->qualityMode() == LumRenderQualityTab::MaximumTime) {
+        record.max_render_time = record.max_render_time <= 0 ? 1 : record.max_render_time;
+        record.max_frames = 0;
+    } else if (quality_->qualityMode() == LumRenderQualityTab::MaximumSamples) {
+        record.max_frames = record.render_samples = quality_->samplesPerFrame();
+        record.max_render_time = 0;
+    }
     // A progressive render takes the view's ray bounces and shadows.
     zevRT_settings realtime;
     zevRT_api* api = context().renderContext->api;

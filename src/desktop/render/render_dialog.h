@@ -4,7 +4,9 @@
 
 class LumRenderMainTab;
 class LumRenderPassesTab;
+class LumRenderQualityTab;
 class LumRenderQueueTab;
+class LumRenderRegionTab;
 class QListWidget;
 class QPushButton;
 class QStackedWidget;
@@ -30,6 +32,8 @@ public:
 
     LumRenderMainTab* mainTab() const { return main_; }
     LumRenderQueueTab* queueTab() const { return queue_; }
+    LumRenderQualityTab* qualityTab() const { return quality_; }
+    LumRenderRegionTab* regionTab() const { return region_; }
     QPushButton* actionButton() const { return action_; }
     void showPage(QWidget* page);
 
@@ -47,6 +51,7 @@ public slots:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -62,7 +67,9 @@ private:
     QListWidget* pageList_;
     QStackedWidget* pages_;
     LumRenderMainTab* main_;
+    LumRenderQualityTab* quality_;
     LumRenderQueueTab* queue_;
+    LumRenderRegionTab* region_;
     LumRenderPassesTab* passes_;
     QPushButton* action_;
     bool rendering_ = false;

@@ -5,6 +5,7 @@
 #include "desktop/app/render_session/render_context.h"
 #include "desktop/render/frame_names.h"
 #include "desktop/widgets/icons.h"
+#include "desktop/widgets/path_edits.h"
 #include "engine_api/records/output_settings.h"
 #include "libs/utility/shell.h"
 
@@ -88,7 +89,9 @@ std::optional<QSize> LumResolutionPresets::sizeOf(const QAction* action) const
 // The still page
 
 LumRenderImageWidget::LumRenderImageWidget()
-    : dpi_(context().configuration->renderDpi), name_(new QLineEdit), folder_(new QLineEdit), format_(new QComboBox),
+    : dpi_(context().configuration->renderDpi),
+      name_(new LumFileEdit(QString::fromStdString(output().render_filename))),
+      folder_(new LumDirEdit(context().configuration->renderingsFolder)), format_(new QComboBox),
       alpha_(new QCheckBox(tr("Include alpha (transparency)"))), width_(new QLineEdit), height_(new QLineEdit),
       printWidthEdit_(new QLineEdit), printHeightEdit_(new QLineEdit), unit_(new QComboBox), dpiBox_(new QSpinBox),
       presets_(this)
@@ -96,12 +99,7 @@ LumRenderImageWidget::LumRenderImageWidget()
     const zevRT_output_settings& record = output();
     aspectRatio_ = record.render_height > 0 ? double(record.render_width) / record.render_height : 1;
 
-    // Names that could not be made into files are refused as they are typed.
-    name_->setValidator(new QRegularExpressionValidator(QRegularExpression(R"([^/\\?*"|:<>]*)"), name_));
-    folder_->setValidator(new QRegularExpressionValidator(QRegularExpression(R"([^\\?*"|:<>]*)"), folder_));
-    name_->setText(QString::fromStdString(record.render_filename));
     name_->setMinimumWidth(180);
-    folder_->setText(context().configuration->renderingsFolder);
     QPushButton* chooseFolder = folderButton();
 
     for (const auto& [text, type] : {std::pair("JPEG", 0), {"TIFF", 1}, {"EXR", 2}, {"TIFF 32 BIT", 3}, {"PNG", 5}})

@@ -1,11 +1,14 @@
-#include "desktop/app/config/configuration_context.h"
 #include "desktop/render/render_dialog.h"
+
+#include "desktop/app/config/configuration_context.h"
 #include "desktop/render/render_pages.h"
+#include "desktop/render/render_settings_pages.h"
 #include "engine_api/records/output_settings.h"
 #include "support/picture_file.h"
 #include "support/test_application.h"
 
 #include <QLineEdit>
+#include <QSpinBox>
 
 #include <gmock/gmock.h>
 
@@ -25,7 +28,10 @@ protected:
     }
 
     zevRT_output_settings& output() const { return *app.render.outputSettings; }
-    bool rendered(const std::string& name) const { return std::filesystem::exists(app.folder.path() / "renders" / name); }
+    bool rendered(const std::string& name) const
+    {
+        return std::filesystem::exists(app.folder.path() / "renders" / name);
+    }
 
     /// The still page's line edits, in the order of its rows.
     QLineEdit* edit(LumRenderDialog& dialog, int index) const
@@ -58,8 +64,8 @@ TEST_F(RenderDialog, NamesRendersAndAdvancesTheStill)
     ASSERT_TRUE(dialog.startRender());
     const PictureFile still(app.folder / "renders/car.5.png");
     EXPECT_EQ(std::pair(still.width, still.height), std::pair(64, 48));
-    for (const char* pass : {"car.5_depth.exr", "car.5_normals.exr", "car.5_clown.png", "car.5_front.png",
-                             "car.5_back.png"})
+    for (const char* pass :
+         {"car.5_depth.exr", "car.5_normals.exr", "car.5_clown.png", "car.5_front.png", "car.5_back.png"})
         EXPECT_TRUE(rendered(pass)) << pass;
     EXPECT_EQ(output().render_filename, "car.6.png");
 
@@ -92,4 +98,62 @@ TEST_F(RenderDialog, KeepsTheViewsAspectAndThePrintSize)
     still.unitUpdated(1);
     EXPECT_NEAR(still.printHeight(), 0.3175f, 1e-5f);
     still.unitUpdated(0);
+}
+
+TEST_F(RenderDialog, RendersOnlyTheRegionThatWasFramedInTheView)
+{
+    app.render.realtimeWidth = 40;
+    app.render.realtimeHeight = 20;
+    output().render_width = 80;
+    output().render_height = 40;
+    output().render_output_type = 5;
+    output().no_wait = true;
+    LumRenderDialog dialog(nullptr);
+    LumRenderRegionTab& region = *dialog.regionTab();
+    region.enableRegionRendering(true);
+    region.realtimeRegionRendering(QRect(0, 0, 10, 5));
+    EXPECT_EQ(std::tuple(output().region_sx, output().region_sy, output().region_ex, output().region_ey),
+              std::tuple(0, 0, 20, 10));
+
+    ASSERT_TRUE(dialog.startRender());
+    const PictureFile picture(app.folder / "renders/car.5.png");
+    ASSERT_EQ(picture.width, 80);
+    EXPECT_GT(picture.value(5, 5, 1), 0.2f) << "inside the region";
+    EXPECT_EQ(picture.value(60, 30, 1), 0.0f) << "outside it";
+}
+
+TEST_F(RenderDialog, SpreadsTheTimeLimitOverTheFrames)
+{
+    output().animation_rendering = true;
+    output().use_realtime_renderer = true;
+    output().max_render_time = 0;
+    LumRenderDialog dialog(nullptr);
+    output().animation_number_of_frames = 10;
+    LumRenderQualityTab& quality = *dialog.qualityTab();
+    EXPECT_EQ(quality.qualityMode(), LumRenderQualityTab::MaximumSamples);
+    EXPECT_EQ(quality.samplesPerFrame(), 32);
+
+    quality.radioClicked(LumRenderQualityTab::MaximumTime);
+    EXPECT_FLOAT_EQ(output().max_render_time, 1);
+    const QList<QSpinBox*> perFrame = quality.perFrameBoxes();
+    perFrame[1]->setValue(1);
+    perFrame[2]->setValue(30);
+    perFrame[3]->setValue(500);
+    const QList<QSpinBox*> total = quality.totalBoxes();
+    EXPECT_EQ(std::tuple(total[0]->value(), total[1]->value(), total[2]->value()), std::tuple(0, 15, 5));
+
+    total[0]->setValue(1);
+    total[1]->setValue(0);
+    total[2]->setValue(0);
+    EXPECT_EQ(std::tuple(perFrame[0]->value(), perFrame[1]->value(), perFrame[2]->value(), perFrame[3]->value()),
+              std::tuple(0, 6, 0, 0));
+
+    output().render_ray_bounces = 6;
+    quality.rayBounceUpdated(3, false);
+    EXPECT_EQ(output().render_ray_bounces, 6);
+    quality.rayBounceUpdated(3, true);
+    EXPECT_EQ(output().render_ray_bounces, 3);
+    quality.radioClicked(LumRenderQualityTab::AdvancedControl);
+    EXPECT_FALSE(output().use_realtime_renderer);
+    EXPECT_EQ(output().max_render_time, 0);
 }
