@@ -6,9 +6,11 @@
 #include "engine_api/records/output_settings.h"
 #include "support/picture_file.h"
 #include "support/test_application.h"
+#include "without_display.h"
 
 #include <QLineEdit>
 #include <QSpinBox>
+#include <QThread>
 
 #include <gmock/gmock.h>
 
@@ -156,4 +158,25 @@ TEST_F(RenderDialog, SpreadsTheTimeLimitOverTheFrames)
     quality.radioClicked(LumRenderQualityTab::AdvancedControl);
     EXPECT_FALSE(output().use_realtime_renderer);
     EXPECT_EQ(output().max_render_time, 0);
+}
+
+TEST_F(RenderDialog, HandsTheJobToABackgroundRunThatWritesTheImageAndRemovesTheJob)
+{
+    app->configuration->scenesFolder = QString::fromStdString(app.folder.path());
+    output().render_width = 48;
+    output().render_height = 32;
+    output().render_output_type = 5;
+    LumRenderDialog dialog(nullptr);
+    const WithoutDisplay batchRuns;
+    app.render.api->render_paths()->applicationFolder = LUMETRA_BIN_DIR;
+    app.render.api->render_paths()->executableName = "lumetra4";
+    ASSERT_TRUE(dialog.renderInBackground());
+    EXPECT_EQ(output().render_filename, "car.6.png");
+
+    const auto job = app.folder.path() / "car.5.png.ext";
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(90);
+    while (std::filesystem::exists(job) && std::chrono::steady_clock::now() < deadline)
+        QThread::msleep(50);
+    EXPECT_FALSE(std::filesystem::exists(job));
+    EXPECT_EQ(PictureFile(app.folder / "renders/car.5.png").width, 48);
 }

@@ -5,6 +5,7 @@
 #include "engine_api/records/output_settings.h"
 #include "support/picture_file.h"
 #include "support/test_application.h"
+#include "without_display.h"
 
 #include <QTreeWidget>
 
@@ -163,7 +164,7 @@ TEST(RenderQueueTab, ProcessesTheEnabledJobsFromTheirFrozenScenes)
     green.contents = SceneText::square("middle", 11, 0, "0 1 0");
     ASSERT_TRUE(app.open(green));
 
-    qunsetenv("DISPLAY");
+    const WithoutDisplay batchRuns;
     LumRenderQueueTab tab(folder);
     tab.setRenderProgram(LUMETRA_BIN_DIR "/lumetra4");
     tab.processAction();
@@ -189,7 +190,7 @@ TEST(RenderQueueTab, AJobThatFailsStaysQueued)
     queue.jobs = {LumRenderQueueJob(qpath(app.folder, "broken.jpg.ext"))};
     ASSERT_TRUE(queue.write());
 
-    qunsetenv("DISPLAY");
+    const WithoutDisplay batchRuns;
     LumRenderQueueTab tab(folder);
     tab.setRenderProgram(LUMETRA_BIN_DIR "/lumetra4");
     tab.processAction();
