@@ -1,11 +1,13 @@
 #include "desktop/render/render_dialog.h"
 
+#include "core/scene/scene.h"
 #include "desktop/app/config/configuration_context.h"
 #include "desktop/app/context.h"
 #include "desktop/app/log/log_context.h"
 #include "desktop/app/render_session/render_context.h"
 #include "desktop/app/scene_model/scene_model.h"
 #include "desktop/render/frame_names.h"
+#include "desktop/render/movie_encoding.h"
 #include "desktop/render/render_pages.h"
 #include "desktop/render/render_queue_tab.h"
 #include "desktop/render/render_settings_pages.h"
@@ -22,6 +24,7 @@
 #include <QSettings>
 #include <QStackedWidget>
 #include <QThread>
+#include <QUrl>
 #include <QVBoxLayout>
 
 namespace {
@@ -260,14 +263,19 @@ bool LumRenderDialog::validateRender()
     const QString folder = QString::fromStdString(record.render_folder);
     outputPath_ = QDir(folder.isEmpty() ? "." : folder).filePath(QString::fromStdString(record.render_filename));
 
-    if (!folder.isEmpty() && !QDir().mkpath(folder)) {
+    bool targetExists = false;
+    if (record.animation_rendering) {
+        if (!validateAnimation(targetExists))
+            return false;
+    } else if (!folder.isEmpty() && !QDir().mkpath(folder)) {
         LumShell::critical(this, tr("Lumetra"), tr("Cannot create output folder %1").arg(folder));
         return false;
+    } else {
+        targetExists = QFileInfo::exists(outputPath_);
     }
-    if (QFileInfo::exists(outputPath_) &&
-        LumShell::question(this, tr("Overwrite"),
-                           tr("%1 already exists.\nDo you want you to overwrite?").arg(outputPath_),
-                           QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
+    if (targetExists && LumShell::question(this, tr("Overwrite"),
+                                           tr("%1 already exists.\nDo you want you to overwrite?").arg(outputPath_),
+                                           QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
         return false;
 
     if (quality_->qualityMode() == LumRenderQualityTab::MaximumTime) {
@@ -287,6 +295,57 @@ bool LumRenderDialog::validateRender()
         record.render_sharp_shadows = realtime.sharp_shadows;
         record.render_shadow_quality = realtime.shadow_quality;
     }
+    if (!record.animation_rendering)
+        return true;
+
+    const AnimationOutput animation = animationOutput();
+    if (LumSceneModel* model = context().sceneModel)
+        model->storeActiveCamera();
+    record.animation_filenames = animation.framePattern.toStdString();
+    record.render_folder = animation.framesFolder.toStdString();
+    record.video_filename = QDir(animation.videoFolder).filePath(animation.videoName).toStdString();
+    record.video_format = animation.videoFormat;
+    const bool floatFrames =
+        record.render_output_type == zevRT_OUTPUT_EXR || record.render_output_type == zevRT_OUTPUT_TIFF_FLOAT;
+    if (record.video_output && floatFrames) {
+        LumShell::critical(this, tr("Lumetra 4"),
+                           tr("You cannot use EXR or TIFF 32 for the frames when encoding a movie!"));
+        return false;
+    }
+    if (!record.video_output && !record.frames_output) {
+        LumShell::critical(this, tr("Lumetra 4"), tr("You have to choose to encode video, create frames or both!"));
+        return false;
+    }
+    return true;
+}
+
+LumRenderDialog::AnimationOutput LumRenderDialog::animationOutput() const
+{
+    const zevRT_output_settings& record = output();
+    const QFileInfo movie(QString::fromStdString(record.video_filename));
+    const QString frames = QString::fromStdString(record.render_folder);
+    return {.videoFolder = movie.absolutePath(),
+            .videoName = movie.fileName(),
+            .framesFolder = frames.isEmpty() ? QString(".") : frames,
+            .framePattern =
+                lumFramePattern(QString::fromStdString(record.animation_filenames), record.render_output_type),
+            .videoFormat = record.video_format};
+}
+
+bool LumRenderDialog::validateAnimation(bool& targetExists)
+{
+    const AnimationOutput animation = animationOutput();
+    outputPath_ = QDir(animation.videoFolder).filePath(animation.videoName);
+    targetExists = QFileInfo::exists(outputPath_);
+    if (!targetExists) {
+        targetExists = QFileInfo::exists(animation.framesFolder);
+        outputPath_ = QFileInfo(animation.framesFolder).absoluteFilePath();
+    }
+    if (!QDir().mkpath(animation.framesFolder)) {
+        LumShell::critical(this, tr("Lumetra 4"),
+                           tr("Cannot create movie output folder: %1!").arg(animation.framesFolder));
+        return false;
+    }
     return true;
 }
 
@@ -296,11 +355,68 @@ bool LumRenderDialog::startRender()
         return false;
     output().render_in_background = false;
     renderingAction(true);
-    const bool done = renderStill();
+    const bool animation = output().animation_rendering;
+    const bool done = animation ? renderAnimation() : renderStill();
     renderingAction(false);
-    if (done)
+
+    // An animation advances the name even when it failed, so that its frames are never overwritten.
+    if (done || animation)
         advanceName();
     return done;
+}
+
+bool LumRenderDialog::renderAnimation()
+{
+    const AnimationOutput animation = animationOutput();
+    LumSceneModel* model = context().sceneModel;
+    const bool rendered = model && model->render(output());
+    if (model)
+        model->setAnimationTime(0);
+    zevRT_api* api = context().renderContext->api;
+    const bool saved = !rendered && api && api->scene() && zev_save_requested(*api->scene());
+    if (!rendered && !saved)
+        return false;
+    if (!output().video_output)
+        return rendered;
+
+    const bool made = makeMovie(animation);
+    if (made && !output().frames_output) {
+        const QDir frames(animation.framesFolder);
+        for (int frame = output().animation_first_frame; frame <= output().animation_last_frame; ++frame)
+            QFile::remove(frames.filePath(lumFrameFileName(animation.framePattern, frame)));
+        frames.rmdir(frames.absolutePath());
+    }
+    return rendered && made;
+}
+
+/// True when the movie exists; the frames stay until then.
+bool LumRenderDialog::makeMovie(const AnimationOutput& animation)
+{
+    QApplication::processEvents();
+    const zevRT_output_settings& record = output();
+    const LumVideoInput input = prepareVideoEncoding(
+        animation.videoFolder, record.fps, animation.videoName,
+        QFileInfo(context().renderContext->applicationPath()).absolutePath(), "lumetra4-video-files",
+        animation.framesFolder, animation.framePattern, animation.videoFormat);
+    bool made = false;
+    if (input.result != LumVideoInput::Ready) {
+        LumShell::critical(this, tr("Lumetra 4"), input.error);
+    } else {
+        LumRenderMovieDialog encoder(input.program, input.arguments, this);
+        made = encoder.run() == QDialog::Accepted;
+    }
+    removeDirectoryTree(input.sequenceFolder);
+    if (!made)
+        return false;
+
+    const QString folder = QDir::toNativeSeparators(animation.videoFolder);
+    QMessageBox box(QMessageBox::Information, tr("Lumetra 4"), tr("Saved movie to %1").arg(folder), QMessageBox::Ok,
+                    this);
+    QPushButton* open = box.addButton(tr("Open directory"), QMessageBox::ActionRole);
+    LumShell::instance().exec(box);
+    if (box.clickedButton() == open)
+        LumShell::instance().openUrl(QUrl::fromLocalFile(animation.videoFolder));
+    return true;
 }
 
 bool LumRenderDialog::renderStill()

@@ -55,7 +55,20 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    /// Where an animation's movie and frames go.
+    struct AnimationOutput {
+        QString videoFolder;
+        QString videoName;
+        QString framesFolder;
+        QString framePattern;
+        int videoFormat = 0;
+    };
+
     static zevRT_output_settings& output();
+    AnimationOutput animationOutput() const;
+    bool validateAnimation(bool& targetExists);
+    bool renderAnimation();
+    bool makeMovie(const AnimationOutput& animation);
     void initialiseOutput();
     bool validateRender();
     bool renderStill();

@@ -68,7 +68,8 @@ QProgressDialog* makeProgress(QWidget* parent, int jobs)
 
 LumRenderQueueTab::LumRenderQueueTab(const QString& folder)
     : queue_(queueFolder(folder)), view_(new QTreeWidget), networkButton_(new QPushButton),
-      program_(QCoreApplication::applicationFilePath())
+      program_(LumContext::instance()->renderContext ? LumContext::instance()->renderContext->applicationPath()
+                                                     : QCoreApplication::applicationFilePath())
 {
     view_->setColumnCount(2);
     view_->setHeaderLabels({tr("Type"), tr("Name")});

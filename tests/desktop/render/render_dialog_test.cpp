@@ -2,6 +2,7 @@
 
 #include "desktop/app/config/configuration_context.h"
 #include "desktop/render/render_pages.h"
+#include "desktop/render/render_queue_tab.h"
 #include "desktop/render/render_settings_pages.h"
 #include "engine_api/records/output_settings.h"
 #include "support/picture_file.h"
@@ -179,4 +180,44 @@ TEST_F(RenderDialog, HandsTheJobToABackgroundRunThatWritesTheImageAndRemovesTheJ
         QThread::msleep(50);
     EXPECT_FALSE(std::filesystem::exists(job));
     EXPECT_EQ(PictureFile(app.folder / "renders/car.5.png").width, 48);
+}
+
+TEST_F(RenderDialog, MakesAMovieOfAnAnimationAndDropsItsFramesOnlyThen)
+{
+    // A shown still page would make the job a still again.
+    LumRenderDialog dialog(nullptr);
+    dialog.showPage(dialog.queueTab());
+    zevRT_output_settings& record = output();
+    record.animation_rendering = record.video_output = true;
+    record.frames_output = false;
+    record.animation_number_of_frames = 3;
+    record.animation_last_frame = 2;
+    record.render_width = 32;
+    record.render_height = 24;
+    record.no_wait = true;
+    record.render_folder = app.folder / "anim/frames";
+    record.video_filename = app.folder / "anim/car.mp4";
+    record.video_format = 2;
+    ASSERT_TRUE(dialog.startRender()) << app.shell.shown.join("\n").toStdString();
+    EXPECT_GT(std::filesystem::file_size(app.folder.path() / "anim/car.mp4"), 0u);
+    EXPECT_FALSE(std::filesystem::exists(app.folder.path() / "anim/frames"));
+    EXPECT_THAT(app.shell.shown.join(" ").toStdString(), testing::HasSubstr("Saved movie to"));
+    EXPECT_EQ(output().render_filename, "car.6.jpg");
+
+    record.render_folder = app.folder / "anim/frames";
+    record.video_filename = "/proc/no such folder/car.mp4";
+    EXPECT_FALSE(dialog.startRender());
+    EXPECT_TRUE(std::filesystem::exists(app.folder.path() / "anim/frames/car.2.jpg")) << "the frames stay";
+    EXPECT_EQ(output().render_filename, "car.7.jpg") << "the name moves on all the same";
+
+    record.render_output_type = zevRT_OUTPUT_EXR;
+    app.shell.pressNext("Yes"); // to overwriting the frames
+    EXPECT_FALSE(dialog.startRender());
+    record.render_output_type = zevRT_OUTPUT_JPEG;
+    record.video_output = false;
+    app.shell.pressNext("Yes");
+    EXPECT_FALSE(dialog.startRender());
+    EXPECT_THAT(app.shell.shown.join(" ").toStdString(),
+                testing::AllOf(testing::HasSubstr("You cannot use EXR or TIFF 32"),
+                               testing::HasSubstr("You have to choose to encode video, create frames or both!")));
 }
