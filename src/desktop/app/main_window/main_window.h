@@ -50,6 +50,10 @@ public:
     void importFile();
     void importFile(const QString& file);
     bool import(LumImport_parm& parm);
+
+    /// Imports every file of the current folder, each into a new scene, and writes what became of it to "report1.txt".
+    /// -1 when the folder is empty.
+    int perform_test(int test);
     void exportToOBJ();
 
     /// Resizes the window around a view of that size, as a step that can be undone.
@@ -168,4 +172,7 @@ private:
     bool untitled_ = false;
     bool positionTracking_ = false;
     bool fileOperationRunning_ = false;
+
+    /// While it is not 0, imports show no message boxes.
+    int importTestMode_ = 0;
 };
