@@ -11,6 +11,7 @@
 #include "desktop/app/scene_model/selection.h"
 #include "desktop/app/scene_model/undo.h"
 #include "desktop/import/import_manager.h"
+#include "desktop/import/query_server.h"
 #include "desktop/realtime/color_management.h"
 #include "desktop/realtime/realtime_context.h"
 #include "desktop/widgets/color.h"
@@ -81,6 +82,8 @@ void LumContext::createServices()
     create(cameraContext, this);
     create(colorManagement, configuration->enableColorManagement);
     colorManagement->loadProfile(configuration->iccColorProfile);
+    create(importOptions);
+    create(queryServer, this);
     create(importManager, this);
     create(imageCache);
     create(undo, this);

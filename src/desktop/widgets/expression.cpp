@@ -298,13 +298,6 @@ private:
     const LumExprToken end_{};
 };
 
-QLocale numberLocale()
-{
-    QLocale locale;
-    locale.setNumberOptions(QLocale::OmitGroupSeparator);
-    return locale;
-}
-
 } // namespace
 
 LumExprResult LumExpr::evaluateText(const QString& text, double& value)
@@ -329,5 +322,5 @@ void LumValidator::fixup(QString& text) const
 {
     double value = 0;
     if (LumExpr::evaluateText(text, value) == LumExprResult::Expression)
-        text = numberLocale().toString(value, 'g', 6);
+        text = QString::number(value, 'g', 6).replace(u'.', QLocale().decimalPoint());
 }

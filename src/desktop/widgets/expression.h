@@ -28,6 +28,7 @@ public:
     using QValidator::QValidator;
 
     State validate(QString& text, int& position) const override;
-    /// Writes the value in the system locale, so that the edit reads it back.
+    /// Writes the value with six significant digits and the system locale's decimal point, so that the edit reads it
+    /// back.
     void fixup(QString& text) const override;
 };

@@ -87,6 +87,24 @@ bool LumMainWindow::import(LumImport_parm& parm)
     return true;
 }
 
+bool LumMainWindow::importLiveLinkScene()
+{
+    LumImport_parm& parm = *context_.importOptions;
+    zevImport_manager::prepareLiveLinkImport(parm, untitled_);
+    zev_messages_progress(0);
+    zev_messages_mode("Connected. Receiving Data.");
+    context_.inputContext->dispatch(LumInput::PlaybackPause);
+    const bool imported = import(parm);
+    untitled_ = false;
+    return imported;
+}
+
+void LumMainWindow::editLiveLinking(bool on)
+{
+    configuration_.enableLiveLinking = on;
+    context_.importManager->setLiveLinkEnabled(on, options_.linkPort);
+}
+
 void LumMainWindow::importAtStart()
 {
     if (!options_.doImport && !options_.doImport2)

@@ -56,6 +56,10 @@ public:
     int perform_test(int test);
     void exportToOBJ();
 
+    /// Imports the scene that a live-link client sends, which has connected already. False when it failed.
+    bool importLiveLinkScene();
+    void editLiveLinking(bool on);
+
     /// Resizes the window around a view of that size, as a step that can be undone.
     void setResolution(int width, int height, bool fitToScreen = false);
 
