@@ -60,8 +60,12 @@ LumRenderDialog::LumRenderDialog(QWidget* parent)
     pageList_->setFrameShape(QFrame::Panel);
     pageList_->setFrameShadow(QFrame::Raised);
     pageList_->setSpacing(3);
-    for (const auto& [text, page] :
-         {std::pair<QString, QWidget*>(tr("Output"), main_), {tr("Queue"), queue_}, {tr("Passes"), passes_}}) {
+    const std::pair<QString, QWidget*> pages[] = {{tr("Output"), main_},
+                                                  {tr("Quality"), quality_},
+                                                  {tr("Queue"), queue_},
+                                                  {tr("Region"), region_},
+                                                  {tr("Passes"), passes_}};
+    for (const auto& [text, page] : pages) {
         auto* item = new QListWidgetItem(text, pageList_);
         item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         pages_->addWidget(page);
@@ -190,8 +194,15 @@ void LumRenderDialog::setCurrentWidget(int row)
     renderMode(main_->outputMode(), main_->outputMode());
 }
 
-void LumRenderDialog::renderMode(int mode, int)
+void LumRenderDialog::renderMode(int mode, int previous)
 {
+    if (mode == LumRenderMainTab::SendToNetwork && quality_->isMaximumTimeChecked()) {
+        LumShell::warning(this, tr("Change Quality Settings"),
+                          tr("The maximum time quality setting is not supported with network rendering.\nPlease go to "
+                             "the quality tab and change it before using the \"send to network\" render mode."));
+        main_->setOutputMode(previous);
+        return;
+    }
     const QString texts[] = {tr("Render"), tr("Render in background"), tr("Add to queue"), tr("Send to network")};
     if (mode >= 0 && mode < int(std::size(texts)) && pages_->currentWidget() != queue_)
         action_->setText(texts[mode]);

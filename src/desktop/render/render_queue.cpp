@@ -215,6 +215,8 @@ void LumRenderQueue::readExternalJobs(const QString& path, const LumQueuedScene&
             if (!job.textures.contains(texture))
                 job.textures.append(texture);
         }
+        // A job file that was written anew replaces its earlier job.
+        jobs.removeIf([&](const LumRenderQueueJob& listed) { return listed.file == job.file; });
         jobs.append(job);
     }
 }

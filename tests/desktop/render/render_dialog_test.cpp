@@ -55,6 +55,8 @@ protected:
 TEST_F(RenderDialog, NamesRendersAndAdvancesTheStill)
 {
     LumRenderDialog dialog(nullptr);
+    for (QWidget* page : std::initializer_list<QWidget*>{dialog.qualityTab(), dialog.regionTab()})
+        EXPECT_TRUE(dialog.isAncestorOf(page));
     EXPECT_EQ(output().render_filename, "car.5.jpg");
     EXPECT_EQ(output().animation_filenames, "car.%d.jpg");
 
