@@ -197,3 +197,46 @@ TEST(RenderQueueTab, AJobThatFailsStaysQueued)
     EXPECT_EQ(tab.queue().jobs.size(), 1);
     EXPECT_TRUE(std::filesystem::exists(app.folder / "broken.jpg.ext"));
 }
+
+TEST(RenderQueueTab, MovesAndDeletesTheSelectedJobs)
+{
+    TestApplication app;
+    const QString folder = QString::fromStdString(app.folder.path());
+    LumRenderQueue queue(folder);
+    for (const char* name : {"a.ext", "b.ext", "c.ext"}) {
+        app.folder.write(name, "job");
+        queue.jobs.append(LumRenderQueueJob(qpath(app.folder, name)));
+    }
+    ASSERT_TRUE(queue.write());
+
+    LumRenderQueueTab tab(folder);
+    tab.refresh(false);
+    QTreeWidget& view = *tab.view();
+    const auto names = [&] {
+        QStringList order;
+        for (int row = 0; row < view.topLevelItemCount(); ++row)
+            order << view.topLevelItem(row)->text(1);
+        return order;
+    };
+    view.topLevelItem(0)->setSelected(true);
+    view.topLevelItem(2)->setSelected(true);
+    tab.moveUp();
+    EXPECT_EQ(names(), QStringList({"a", "c", "b"})) << "the first row stays where it is";
+    tab.moveDown();
+    EXPECT_EQ(names(), QStringList({"b", "a", "c"}));
+    LumRenderQueue stored(folder);
+    stored.read();
+    ASSERT_EQ(stored.jobs.size(), 3);
+    EXPECT_THAT(stored.jobs[0].file.toStdString(), testing::EndsWith("b.ext"));
+
+    view.clearSelection();
+    view.topLevelItem(0)->setSelected(true);
+    app.shell.pressNext("No");
+    tab.deleteAction();
+    EXPECT_EQ(names().size(), 3);
+    app.shell.pressNext("Yes");
+    tab.deleteAction();
+    EXPECT_EQ(names(), QStringList({"a", "c"}));
+    EXPECT_FALSE(std::filesystem::exists(app.folder / "b.ext"));
+    EXPECT_EQ(tab.queue().jobs.size(), 2);
+}
