@@ -10,6 +10,7 @@
 #include "without_display.h"
 
 #include <QLineEdit>
+#include <QMenu>
 #include <QSpinBox>
 #include <QThread>
 
@@ -103,6 +104,15 @@ TEST_F(RenderDialog, KeepsTheViewsAspectAndThePrintSize)
     still.unitUpdated(1);
     EXPECT_NEAR(still.printHeight(), 0.3175f, 1e-5f);
     still.unitUpdated(0);
+
+    app.render.realtimeWidth = 1024;
+    app.render.realtimeHeight = 768;
+    still.update_resolution(LumInput::ResolutionChanged);
+    QMenu* presets = still.findChild<QMenu*>();
+    ASSERT_TRUE(presets);
+    EXPECT_EQ(presets->actions().first()->text(), "1920 x 1440");
+    still.menuResolution(presets->actions().first());
+    EXPECT_EQ(std::pair(output().render_width, output().render_height), std::pair(1920, 1440));
 }
 
 TEST_F(RenderDialog, RendersOnlyTheRegionThatWasFramedInTheView)

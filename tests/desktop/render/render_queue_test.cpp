@@ -7,6 +7,9 @@
 #include "support/test_application.h"
 #include "without_display.h"
 
+#include <QProgressDialog>
+#include <QThread>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include <gmock/gmock.h>
@@ -239,4 +242,37 @@ TEST(RenderQueueTab, MovesAndDeletesTheSelectedJobs)
     EXPECT_EQ(names(), QStringList({"a", "c"}));
     EXPECT_FALSE(std::filesystem::exists(app.folder / "b.ext"));
     EXPECT_EQ(tab.queue().jobs.size(), 2);
+}
+
+TEST(RenderQueueTab, CancellingStopsTheRunningJobAndKeepsIt)
+{
+    TestApplication app;
+    ASSERT_TRUE(app.open());
+    const QString folder = QString::fromStdString(app.api().render_paths()->zsnFilesFolder);
+    zevRT_output_settings job = *app.render.outputSettings;
+    job.render_folder = app.folder / "out";
+    job.render_filename = "slow.png";
+    job.render_output_type = 5;
+    job.render_width = 1600;
+    job.render_height = 1200;
+    job.render_samples = 256;
+    job.add_to_queue = true;
+    job.job_filename = QDir(folder).filePath("slow.png.ext").toStdString();
+    ASSERT_TRUE(app.api().render_image(job));
+    while (app.api().is_busy())
+        QThread::msleep(20);
+
+    const WithoutDisplay batchRuns;
+    LumRenderQueueTab tab(folder);
+    tab.refresh(true);
+    QTimer::singleShot(1500, &tab, [&] {
+        for (QProgressDialog* progress : tab.findChildren<QProgressDialog*>())
+            progress->cancel();
+    });
+    app.shell.pressNext("Yes");
+    tab.processAction();
+    EXPECT_THAT(app.shell.shown.join(" ").toStdString(), HasSubstr("cancel the processing of the render queue"));
+    ASSERT_EQ(tab.queue().jobs.size(), 1);
+    EXPECT_TRUE(std::filesystem::exists(job.job_filename));
+    EXPECT_FALSE(std::filesystem::exists(app.folder / "out/slow.png"));
 }
