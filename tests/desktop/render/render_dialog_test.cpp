@@ -9,6 +9,7 @@
 #include "support/test_application.h"
 #include "without_display.h"
 
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QMenu>
 #include <QSpinBox>
@@ -63,6 +64,9 @@ TEST_F(RenderDialog, NamesRendersAndAdvancesTheStill)
 
     dialog.mainTab()->stillPage()->imageType(4);
     EXPECT_EQ(output().render_filename, "car.5.png");
+    auto* alpha = dialog.mainTab()->stillPage()->findChild<QCheckBox*>();
+    ASSERT_TRUE(alpha && alpha->isEnabled());
+    alpha->click();
     output().render_width = 64;
     output().render_height = 48;
     output().no_wait = true;
@@ -70,6 +74,7 @@ TEST_F(RenderDialog, NamesRendersAndAdvancesTheStill)
     ASSERT_TRUE(dialog.startRender());
     const PictureFile still(app.folder / "renders/car.5.png");
     EXPECT_EQ(std::pair(still.width, still.height), std::pair(64, 48));
+    EXPECT_EQ(still.channels.size(), 4u) << "with alpha";
     for (const char* pass :
          {"car.5_depth.exr", "car.5_normals.exr", "car.5_clown.png", "car.5_front.png", "car.5_back.png"})
         EXPECT_TRUE(rendered(pass)) << pass;
