@@ -15,6 +15,7 @@
 #include "desktop/realtime/color_management.h"
 #include "desktop/realtime/realtime_context.h"
 #include "desktop/widgets/color.h"
+#include "desktop/widgets/eye_dropper.h"
 #include "desktop/widgets/sliders.h"
 #include "libs/utility/product.h"
 
@@ -76,6 +77,7 @@ void LumContext::createServices()
     LumColor::setDisplayGammaEnabled(configuration->colorGammaCorrection);
     LumDoubleSliderEdit::setAdaptiveLayout(configuration->enableSliderCompression);
     LumIntegerSliderEdit::setAdaptiveLayout(configuration->enableSliderCompression);
+    LumEyeDropper::setScreenScale(displayScaleFactor);
     create(renderContext, this);
     create(realtimeContext, this);
     create(selection);
