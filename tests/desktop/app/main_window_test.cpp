@@ -286,3 +286,22 @@ TEST_F(MainWindow, TheFirstUsableDroppedFileIsImportedAfterTheDropHasReturned)
 }
 
 } // namespace
+
+TEST_F(MainWindow, TheImportTestImportsEveryFileOfTheCurrentFolderAndReports)
+{
+    const std::filesystem::path home = std::filesystem::current_path();
+    std::filesystem::create_directory(app.folder.path() / "empty");
+    std::filesystem::current_path(app.folder.path() / "empty");
+    EXPECT_EQ(window->perform_test(1), -1);
+    EXPECT_FALSE(std::filesystem::exists("report1.txt"));
+
+    app.folder.write("models/tetrahedron.obj", tetrahedron);
+    app.folder.write("models/broken.obj", "this is no model");
+    std::filesystem::current_path(app.folder.path() / "models");
+    EXPECT_EQ(window->perform_test(1), 0);
+    const std::string report = read_file("report1.txt");
+    std::filesystem::current_path(home);
+    EXPECT_THAT(report, HasSubstr("Imported file \"tetrahedron.obj\" with 4 triangles\n"));
+    EXPECT_THAT(report, HasSubstr("Failed Importing file \"broken.obj\"\n"));
+    EXPECT_THAT(shell.shown.join("\n").toStdString(), testing::Not(HasSubstr("broken"))) << "no message box";
+}

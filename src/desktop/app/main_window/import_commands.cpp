@@ -5,12 +5,15 @@
 #include "desktop/app/main_window/main_window.h"
 #include "desktop/app/main_window/prompts.h"
 #include "desktop/app/render_session/render_context.h"
+#include "desktop/app/scene_model/scene_model.h"
 #include "desktop/app/scene_model/undo.h"
 #include "desktop/import/import_dialog.h"
 #include "desktop/import/import_manager.h"
 #include "libs/utility/shell.h"
 
+#include <QDir>
 #include <QDropEvent>
+#include <QFile>
 #include <QMimeData>
 #include <QScopedValueRollback>
 
@@ -77,7 +80,7 @@ void LumMainWindow::importFile(const QString& file)
 bool LumMainWindow::import(LumImport_parm& parm)
 {
     const QScopedValueRollback running(fileOperationRunning_, true);
-    if (!context_.importManager->import(parm, this) || context_.importManager->wasCancelled())
+    if (!context_.importManager->import(parm, this, importTestMode_ != 0) || context_.importManager->wasCancelled())
         return false;
     untitled_ = false;
     context_.inputContext->dispatch(LumInput::CloseWelcomeScreen);
@@ -141,4 +144,43 @@ void LumMainWindow::openDroppedFile(const QString& file)
         importFile(file);
     else if (!render_.setEnvironmentImage(file, false))
         LumShell::warning(this, "Lumetra", tr("Cannot open ") + file);
+}
+
+int LumMainWindow::perform_test(int test)
+{
+    const QScopedValueRollback mode(importTestMode_, test);
+    zev_note("Importing files from current directory\n");
+    const QStringList names = QDir(".").entryList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Unsorted);
+    if (names.isEmpty())
+        return -1;
+
+    QFile report("report1.txt");
+    const bool reporting = report.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text);
+    if (!reporting)
+        zev_warning("Could not generate report1.txt\n");
+    for (const QString& name : names) {
+        LumImport_parm parm;
+        parm.file = name.toStdString();
+        parm.tessellation = 0.2f;
+        parm.upAxis = LumImport_parm::Y;
+        parm.groupBy = 0;
+        parm.sizeMode = LumImport_parm::Automatic;
+        parm.unitScale = 0;
+        parm.newScene = parm.centerGeometry = parm.snapToGround = parm.adjustCamera = parm.adjustEnvironment =
+            parm.groupObjects = true;
+        parm.addToScene = parm.keepIndividualParts = false;
+        QByteArray line;
+        if (import(parm)) {
+            line = QString("Imported file \"%1\" with %2 triangles\n")
+                       .arg(name)
+                       .arg(context_.sceneModel->triangleTotal())
+                       .toUtf8();
+        } else {
+            zev_warning("Failed importing file \"%s\"\n", qUtf8Printable(name));
+            line = QString("Failed Importing file \"%1\"\n").arg(name).toUtf8();
+        }
+        if (reporting)
+            report.write(line);
+    }
+    return 0;
 }

@@ -107,6 +107,8 @@ void LumMainWindow::firstFrameInitialization()
     if (context_.fileName != untitledScene)
         context_.inputContext->dispatch(LumInput::CloseWelcomeScreen);
     importAtStart();
+    if (options_.importTest > 0)
+        perform_test(std::exchange(options_.importTest, 0));
 
     context_.undo->clear();
     render_.api->wait_for_commands();

@@ -15,6 +15,7 @@ class LumHotkeyDialog;
 class LumLogWindow;
 class LumMainToolBar;
 class LumRenderContext;
+class LumRenderDialog;
 struct LumImport_parm;
 
 /// The shell of the application: the realtime view with its menus and toolbar, and every command on the scene's file.
@@ -49,6 +50,10 @@ public:
     void importFile();
     void importFile(const QString& file);
     bool import(LumImport_parm& parm);
+
+    /// Imports every file of the current folder, each into a new scene, and writes what became of it to "report1.txt".
+    /// -1 when the folder is empty.
+    int perform_test(int test);
     void exportToOBJ();
 
     /// Imports the scene that a live-link client sends, which has connected already. False when it failed.
@@ -64,6 +69,10 @@ public:
 
     void showFullscreen();
     void showPresentationMode();
+
+    /// Made when first needed, and dropped whenever another scene is opened.
+    void createRenderDialog();
+    void render();
 
 protected:
     bool event(QEvent* event) override;
@@ -153,6 +162,7 @@ private:
     LumMainToolBar* toolBar_ = nullptr;
     LumLogWindow* logWindow_ = nullptr;
     LumHotkeyDialog* hotkeyDialog_ = nullptr;
+    LumRenderDialog* renderDialog_ = nullptr;
     QMenu* recentMenu_ = nullptr;
     QMenu* modelSetMenu_ = nullptr;
     QAction* undoAction_ = nullptr;
@@ -166,4 +176,7 @@ private:
     bool untitled_ = false;
     bool positionTracking_ = false;
     bool fileOperationRunning_ = false;
+
+    /// While it is not 0, imports show no message boxes.
+    int importTestMode_ = 0;
 };

@@ -88,6 +88,11 @@ QList<LumMainWindow::Command> LumMainWindow::renderCommands()
          {"Alt+P"},
          [this] { render_.setPerformanceMode(!render_.performanceMode); },
          &render_.performanceMode},
+        {},
+        {.text = tr("Render") + "...",
+         .key = {"Ctrl+P"},
+         .run = [this] { render(); },
+         .button = {Command::Render, "toolbar/render", tr("Render")}},
     };
 }
 

@@ -11,6 +11,7 @@
 #include "desktop/app/render_session/render_context.h"
 #include "desktop/app/scene_model/selection.h"
 #include "desktop/realtime/realtime_context.h"
+#include "desktop/render/render_dialog.h"
 #include "engine_api/scene_check.h"
 #include "libs/utility/product.h"
 #include "libs/utility/shell.h"
@@ -149,6 +150,8 @@ void LumMainWindow::openScene(const QString& file)
 
 bool LumMainWindow::replaceScene()
 {
+    // Its pages edit the output settings of the scene that goes.
+    delete std::exchange(renderDialog_, nullptr);
     const QScopedValueRollback replacing(context_.sceneReplacing, true);
     const QScopedValueRollback restarting(context_.restartingRenderer, true);
     context_.realtimeContext->clearClickMode();

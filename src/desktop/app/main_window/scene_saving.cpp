@@ -10,6 +10,7 @@
 #include "desktop/app/render_session/render_context.h"
 #include "desktop/app/scene_model/scene_model.h"
 #include "desktop/realtime/central_widget.h"
+#include "desktop/render/render_dialog.h"
 #include "libs/utility/shell.h"
 
 #include <QApplication>
@@ -61,6 +62,8 @@ bool LumMainWindow::saveasFile()
     if (file.isEmpty() || !saveScene(file, true))
         return false;
     context_.setFilename(file);
+    if (renderDialog_)
+        renderDialog_->onSceneFileRenamed();
     return true;
 }
 
@@ -168,4 +171,20 @@ void LumMainWindow::exportToOBJ()
     render_.api->export_obj(file.toStdString());
     if (!waitWhileSaving())
         reportWriteFailure(file);
+}
+
+void LumMainWindow::createRenderDialog()
+{
+    if (renderDialog_)
+        return;
+    renderDialog_ = new LumRenderDialog(this);
+    connect(renderDialog_, &LumRenderDialog::saveIconData, this, &LumMainWindow::setIconData);
+}
+
+void LumMainWindow::render()
+{
+    createRenderDialog();
+    renderDialog_->show();
+    renderDialog_->raise();
+    renderDialog_->activateWindow();
 }
