@@ -11,6 +11,7 @@
 #include "desktop/app/scene_model/selection.h"
 #include "desktop/app/scene_model/undo.h"
 #include "desktop/import/import_manager.h"
+#include "desktop/plugins/plugin_context.h"
 #include "desktop/realtime/color_management.h"
 #include "desktop/realtime/realtime_context.h"
 #include "libs/utility/product.h"
@@ -72,6 +73,7 @@ void LumContext::createServices()
     configuration->prepareFirstStart();
     create(renderContext, this);
     create(realtimeContext, this);
+    create(pluginContext, this);
     create(selection);
     create(cameraContext, this);
     create(colorManagement, configuration->enableColorManagement);
