@@ -1,8 +1,10 @@
 #include "desktop/plugins/plugin.h"
 
 #include "desktop/app/config/configuration_context.h"
+#include "desktop/app/main_window/main_window.h"
 #include "desktop/plugins/hdr_plugin_image.h"
 #include "desktop/plugins/plugin_context.h"
+#include "desktop/realtime/central_widget.h"
 #include "desktop/realtime/realtime_context.h"
 #include "support/picture_file.h"
 #include "support/test_application.h"
@@ -10,6 +12,8 @@
 #include <QCryptographicHash>
 #include <QFile>
 #include <QLibrary>
+#include <QMenuBar>
+#include <QTest>
 
 #include <gmock/gmock.h>
 
@@ -17,6 +21,7 @@ namespace {
 
 using testing::Contains;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
 using testing::UnorderedElementsAre;
@@ -287,6 +292,86 @@ TEST_F(HdrPluginImage, WritesRadianceFilesWithTheBuffersFirstRowOnTop)
     image.create(&counter, std::vector<float>(3, 1.f).data(), 1, 1);
     image.writeRadiance(nowhere.c_str());
     EXPECT_FALSE(std::filesystem::exists(nowhere));
+}
+
+} // namespace
+
+namespace {
+
+/// The main window with the test plug-ins in place of the installed ones.
+class PluginsInTheMainWindow : public Plugins {
+protected:
+    PluginsInTheMainWindow()
+    {
+        install("generic_plugin");
+        install("environment_plugin");
+        clearLogs();
+        replacePluginContext(folder());
+        configuration.defaultWidth = 320;
+        configuration.defaultHeight = 180;
+        window.emplace(LUMETRA_BIN_DIR "/lumetra4", LumStartupOptions{.showSplash = false});
+        QByteArray bytes;
+        auto* view = window->findChild<LumCentralWidget*>();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return view->grabImage(&bytes, {}, "PNG"); }, 60'000));
+    }
+
+    ~PluginsInTheMainWindow() override
+    {
+        window.reset();
+        replacePluginContext({});
+    }
+
+    void replacePluginContext(const QString& pluginFolder)
+    {
+        delete app->pluginContext;
+        app->pluginContext = new LumPluginContext(&app.context, pluginFolder);
+    }
+
+    QStringList fileMenu() const
+    {
+        QStringList texts;
+        for (QAction* action : window->menuBar()->actions().first()->menu()->actions())
+            texts.append(action->isSeparator() ? "-" : action->text());
+        return texts;
+    }
+
+    std::optional<LumMainWindow> window;
+};
+
+TEST_F(PluginsInTheMainWindow, AnEntryTakesItsPlaceInTheFileMenu)
+{
+    EXPECT_THAT(fileMenu().mid(0, 7),
+                ElementsAre("&New...", "-", "&Open...", "-", "Test plug-in entry generic", "-", "Open recent"));
+    EXPECT_THAT(log("generic_plugin"), Contains("entry deleted"));
+}
+
+TEST_F(PluginsInTheMainWindow, EverySaveTakesTheEditorsStateAndIsAnnounced)
+{
+    clearLogs();
+    const QString file = QString::fromStdString(app.folder / "car.zsn");
+    app.shell.chooseNext({file});
+    ASSERT_TRUE(window->saveFile());
+    EXPECT_THAT(log("generic_plugin"), Contains("event 1: " + file));
+    EXPECT_THAT(log("environment_plugin"), Contains("commit"));
+    EXPECT_THAT(read_file(file.toStdString()), HasSubstr("edited by environment"));
+
+    // A failed write is no save.
+    clearLogs();
+    app.shell.chooseNext({QString::fromStdString(app.folder / "missing/car.zsn")});
+    EXPECT_FALSE(window->saveasFile());
+    EXPECT_FALSE(log("generic_plugin").join("\n").contains("event"));
+
+    // A scene that opens brings the plug-ins that are tied to scenes a new start.
+    clearLogs();
+    window->openScene(file);
+    EXPECT_THAT(log("environment_plugin"), Contains("createPlugin"));
+    EXPECT_THAT(log("generic_plugin"), Not(Contains("createPlugin")));
+
+    clearLogs();
+    EXPECT_TRUE(window->maybeQuit(false));
+    window->close();
+    EXPECT_THAT(log("environment_plugin"), Contains("hideWindow"));
+    EXPECT_THAT(log("generic_plugin"), Contains("hideWindow"));
 }
 
 } // namespace

@@ -85,6 +85,14 @@ bool LumMainWindow::import(LumImport_parm& parm)
 
 void LumMainWindow::importAtStart()
 {
+    if (std::exchange(options_.doImportUri, false) && !options_.doImport && !options_.doImport2) {
+        const QString local = options_.importFile;
+        if (QFileInfo(local).completeSuffix().toLower() == "zsn")
+            openScene(local);
+        else
+            importFile(local);
+        return;
+    }
     if (!options_.doImport && !options_.doImport2)
         return;
     options_.doImport = options_.doImport2 = false;

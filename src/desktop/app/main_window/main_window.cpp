@@ -12,6 +12,7 @@
 #include "desktop/app/scene_model/scene_model.h"
 #include "desktop/app/scene_model/undo.h"
 #include "desktop/import/import_manager.h"
+#include "desktop/plugins/plugin_context.h"
 #include "desktop/realtime/central_widget.h"
 #include "libs/utility/product.h"
 #include "libs/utility/shell.h"
@@ -50,6 +51,9 @@ LumMainWindow::LumMainWindow(const QString& programPath, const LumStartupOptions
     }
     if (options_.stereo && !render_.stereo)
         render_.toggleStereo();
+    context_.pluginContext->loadPlugins();
+    if (options_.doImportUri)
+        importUriThroughPlugins();
     if (options_.showSplash)
         progressSink_ = new LumSplashWindow(QRect(configuration_.mainWindowPosition, size()));
 
@@ -144,6 +148,7 @@ void LumMainWindow::closeEvent(QCloseEvent* event)
     if (!event->isAccepted())
         return;
     docks_.storeHiddenStates();
+    context_.pluginContext->hideWindows();
     toolBar_->rememberArea(toolBarArea(toolBar_));
 }
 

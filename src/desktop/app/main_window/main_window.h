@@ -110,6 +110,14 @@ private:
     void recentFileHovered(const QString& file);
     void openDroppedFile(const QString& file);
 
+    // Plug-ins
+    void addPluginMenuEntries(int menuId, int& count, QMenu* menu);
+    void importUriThroughPlugins();
+
+    /// Hands the environment editors' state to the scene before any save.
+    void collectPluginSceneData();
+    void notifySceneSaved(const QString& file);
+
     // Saving
     bool hasUnsavedWork() const;
 
@@ -162,4 +170,7 @@ private:
     bool untitled_ = false;
     bool positionTracking_ = false;
     bool fileOperationRunning_ = false;
+
+    /// While a package is saved, its scene's save tells the plug-ins nothing.
+    bool suppressPostSaveEvent_ = false;
 };

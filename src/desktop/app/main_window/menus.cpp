@@ -32,27 +32,34 @@ struct LumMainWindow::Command {
     // Where the window keeps the action, or the submenu that the entry opens
     QAction** action = nullptr;
     QMenu** submenu = nullptr;
+
+    /// How many of the places where plug-ins may add entries to the File menu follow this entry.
+    int insertionPoints = 0;
 };
 
 QList<LumMainWindow::Command> LumMainWindow::fileCommands()
 {
+    const Command separator{.insertionPoints = 1};
     return {
-        {tr("&New..."), {"Ctrl+N"}, [this] { newFile(); }},
-        {},
-        {tr("&Open..."), {"Ctrl+O"}, [this] { openFile(); }},
+        {.text = tr("&New..."), .key = {"Ctrl+N"}, .run = [this] { newFile(); }, .insertionPoints = 1},
+        separator,
+        {.text = tr("&Open..."), .key = {"Ctrl+O"}, .run = [this] { openFile(); }, .insertionPoints = 1},
         {.text = tr("Open recent"), .submenu = &recentMenu_},
         {},
-        {tr("Revision Manager..."), {}, [this] { revisionManager(); }},
-        {},
+        {.text = tr("Revision Manager..."), .run = [this] { revisionManager(); }, .insertionPoints = 1},
+        separator,
+        // The place after "Live Linking" counts here while there is no such entry.
         {.text = tr("&Import..."),
          .key = {"Ctrl+I"},
          .run = [this] { importFile(); },
-         .button = {Command::Import, "toolbar/import", tr("Import")}},
-        {},
-        {tr("&Save"), QKeySequence::Save, [this] { saveFile(); }},
-        {tr("Save as..."), {"Ctrl+Alt+S"}, [this] { saveasFile(); }},
-        {tr("&Export to OBJ..."), {}, [this] { exportToOBJ(); }},
-        {},
+         .button = {Command::Import, "toolbar/import", tr("Import")},
+         .insertionPoints = 2},
+        separator,
+        {.text = tr("&Save"), .key = QKeySequence::Save, .run = [this] { saveFile(); }, .insertionPoints = 1},
+        {.text = tr("Save as..."), .key = {"Ctrl+Alt+S"}, .run = [this] { saveasFile(); }, .insertionPoints = 1},
+        {.text = tr("&Export to OBJ..."), .run = [this] { exportToOBJ(); }, .insertionPoints = 1},
+        // The places after the package entries and their separator count here while they are missing.
+        {.insertionPoints = 4},
         {tr("E&xit"), {"Ctrl+Q"}, [this] { close(); }},
     };
 }
@@ -141,7 +148,13 @@ QList<LumMainWindow::Command> LumMainWindow::hotKeys()
 
 void LumMainWindow::createMenus()
 {
-    addCommands(menuBar()->addMenu(tr("&File")), fileCommands());
+    QMenu* fileMenu = menuBar()->addMenu(tr("&File"));
+    int insertionCount = 0;
+    for (const Command& command : fileCommands()) {
+        addCommands(fileMenu, {command});
+        for (int point = 0; point < command.insertionPoints; ++point)
+            addPluginMenuEntries(1, ++insertionCount, fileMenu);
+    }
     QMenu* editMenu = menuBar()->addMenu(tr("&Edit"));
     addCommands(editMenu, editCommands());
     addCommands(menuBar()->addMenu(tr("&Render")), renderCommands());
