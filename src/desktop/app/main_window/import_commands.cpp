@@ -42,6 +42,8 @@ void LumMainWindow::importFile()
 
 void LumMainWindow::importFile(const QString& file)
 {
+    if (file.endsWith(".vsq", Qt::CaseInsensitive))
+        return openBundle(file);
     const QScopedValueRollback running(fileOperationRunning_, true);
     configuration_.save();
 
@@ -126,6 +128,8 @@ void LumMainWindow::openDroppedFile(const QString& file)
         return;
     if (file.endsWith(".zsn", Qt::CaseInsensitive))
         openScene(file);
+    else if (file.endsWith(".vsq", Qt::CaseInsensitive))
+        openBundle(file);
     else if (!isEnvironmentFile(file))
         importFile(file);
     else if (!render_.setEnvironmentImage(file, false))

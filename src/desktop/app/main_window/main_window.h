@@ -15,6 +15,8 @@ class LumHotkeyDialog;
 class LumLogWindow;
 class LumMainToolBar;
 class LumRenderContext;
+class Zip;
+struct LumConflictState;
 struct LumImport_parm;
 
 /// The shell of the application: the realtime view with its menus and toolbar, and every command on the scene's file.
@@ -41,6 +43,13 @@ public:
     bool saveFile(bool newRevision = true);
     bool saveasFile();
     bool saveScene(const QString& file, bool newRevision);
+
+    /// Saves the scene, then writes it with the files that it uses into one archive.
+    void saveBundle();
+    void openBundle();
+
+    /// Copies the files into the library folders, or keeps them in one folder, and then opens the scene.
+    void openBundle(const QString& package);
     void revisionManager();
 
     /// Gives the scene a thumbnail of the view, which is saved with it.
@@ -117,6 +126,21 @@ private:
     /// Hands the environment editors' state to the scene before any save.
     void collectPluginSceneData();
     void notifySceneSaved(const QString& file);
+
+    // Packages
+    bool confirmPackageContents(const QStringList& files, const QStringList& missing);
+    bool writePackage(const QString& package, const QStringList& files);
+
+    /// False when the open must end; `extracted` receives the files that this open wrote.
+    bool extractPackage(Zip& zip, const QString& package, const QStringList& entries, const QString& destination,
+                        bool sceneMayConflict, QStringList& extracted);
+
+    /// Returns the scene to open.
+    QString moveIntoLibraries(const QStringList& extracted, const QString& workingFolder, bool folderExisted,
+                              const QString& sceneEntry);
+
+    /// False when the file could not be moved; a skipped file counts as done.
+    bool moveWithConflictPrompt(const QString& source, const QString& target, LumConflictState& state);
 
     // Saving
     bool hasUnsavedWork() const;

@@ -58,8 +58,10 @@ QList<LumMainWindow::Command> LumMainWindow::fileCommands()
         {.text = tr("&Save"), .key = QKeySequence::Save, .run = [this] { saveFile(); }, .insertionPoints = 1},
         {.text = tr("Save as..."), .key = {"Ctrl+Alt+S"}, .run = [this] { saveasFile(); }, .insertionPoints = 1},
         {.text = tr("&Export to OBJ..."), .run = [this] { exportToOBJ(); }, .insertionPoints = 1},
-        // The places after the package entries and their separator count here while they are missing.
-        {.insertionPoints = 4},
+        separator,
+        {.text = tr("Open Package..."), .run = [this] { openBundle(); }, .insertionPoints = 1},
+        {.text = tr("Save Package..."), .run = [this] { saveBundle(); }, .insertionPoints = 1},
+        separator,
         {tr("E&xit"), {"Ctrl+Q"}, [this] { close(); }},
     };
 }
