@@ -4,6 +4,7 @@
 #include "desktop/app/main_window/main_window.h"
 #include "desktop/plugins/hdr_plugin_image.h"
 #include "desktop/plugins/plugin_context.h"
+#include "desktop/preferences/plugin_page.h"
 #include "desktop/realtime/central_widget.h"
 #include "desktop/realtime/realtime_context.h"
 #include "support/picture_file.h"
@@ -11,8 +12,11 @@
 
 #include <QCryptographicHash>
 #include <QFile>
+#include <QLabel>
 #include <QLibrary>
+#include <QListWidget>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QTest>
 
 #include <gmock/gmock.h>
@@ -64,6 +68,13 @@ protected:
     }
 
     LumPlugin& plugin(const char* id) { return *plugins->findPlugin(id, LumPluginContext::ById); }
+
+    /// The application's own plug-ins, from that folder; the default one when empty.
+    void replacePluginContext(const QString& pluginFolder)
+    {
+        delete app->pluginContext;
+        app->pluginContext = new LumPluginContext(&app.context, pluginFolder);
+    }
 
     TestApplication app;
     LumConfigurationContext& configuration = *app->configuration;
@@ -174,6 +185,36 @@ TEST_F(Plugins, SettingsBlocksSurviveARestartByteForByte)
     loaded();
     ASSERT_NE(plugin("generic").pluginInterface(), nullptr);
     EXPECT_THAT(log("generic_plugin"), Contains(QString("key 3: ") + QString::fromLatin1(block)));
+}
+
+TEST_F(Plugins, ThePreferencesPageSwitchesAtOnce)
+{
+    install("generic_plugin");
+    replacePluginContext(folder());
+    LumPluginPage page;
+    page.refresh();
+    auto* list = page.findChild<QListWidget*>();
+    ASSERT_EQ(list->count(), 1);
+    LumPlugin& generic = *app->pluginContext->findPlugin("generic", LumPluginContext::ById);
+    ASSERT_NE(generic.pluginInterface(), nullptr);
+    const auto status = [&] { return page.findChild<QLabel*>("status")->text().toStdString(); };
+    const auto click = [&](Qt::CheckState state) {
+        list->item(0)->setCheckState(state);
+        QMetaObject::invokeMethod(list, "itemClicked", Q_ARG(QListWidgetItem*, list->item(0)));
+    };
+    list->setCurrentRow(0);
+    EXPECT_EQ(status(), "Loaded");
+    EXPECT_TRUE(page.findChild<QPushButton*>()->isVisibleTo(&page));
+
+    click(Qt::Unchecked);
+    EXPECT_EQ(status(), "Unloaded");
+    EXPECT_FALSE(generic.enabled);
+    EXPECT_FALSE(configuration.pluginEnabled.value("generic"));
+    EXPECT_FALSE(page.findChild<QPushButton*>()->isVisibleTo(&page));
+
+    click(Qt::Checked);
+    EXPECT_TRUE(generic.enabled);
+    replacePluginContext({});
 }
 
 TEST_F(Plugins, EventsReachOnlyEnabledPluginsWithTheCapability)
@@ -319,12 +360,6 @@ protected:
     {
         window.reset();
         replacePluginContext({});
-    }
-
-    void replacePluginContext(const QString& pluginFolder)
-    {
-        delete app->pluginContext;
-        app->pluginContext = new LumPluginContext(&app.context, pluginFolder);
     }
 
     QStringList fileMenu() const

@@ -9,6 +9,8 @@
 #include "desktop/app/scene_model/scene_model.h"
 #include "desktop/app/scene_model/selection.h"
 #include "desktop/app/scene_model/undo.h"
+#include "desktop/preferences/preferences_dialog.h"
+#include "desktop/realtime/central_widget.h"
 #include "libs/utility/shell.h"
 
 #include <QAction>
@@ -144,4 +146,18 @@ void LumMainWindow::hotkeys()
         hotkeyDialog_->setVisible(hotkeyDialog_->isHidden());
     else
         hotkeyDialog_ = new LumHotkeyDialog(this);
+}
+
+void LumMainWindow::preferenceDialog()
+{
+    const QString materialImage = configuration_.materialHdrImage;
+    LumPreferencesDialog dialog(this);
+    if (LumShell::instance().exec(dialog) != QDialog::Accepted)
+        return;
+    LumCentralWidget::setBackgroundShade(central_, configuration_.backgroundBrightness);
+    if (configuration_.materialHdrImage != materialImage && render_.previewApi) {
+        const QString file = configuration_.resolveEnvironmentFile(configuration_.materialHdrImage);
+        if (QFileInfo(file).isFile())
+            render_.previewApi->set_environment_image(file.toStdString(), false);
+    }
 }

@@ -67,6 +67,9 @@ public:
     QSize adjust_resolution(QSize size) const;
     void takeScreenshot();
 
+    /// Runs the preferences, and hands what they changed to the objects that live outside them.
+    void preferenceDialog();
+
     void showFullscreen();
     void showPresentationMode();
 

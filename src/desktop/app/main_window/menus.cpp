@@ -78,6 +78,8 @@ QList<LumMainWindow::Command> LumMainWindow::editCommands()
         {tr("Clear Geometry"), {}, [this] { clearGeometry(); }},
         {},
         {tr("Set Model Units"), {}, [this] { editModelUnit(); }},
+        {},
+        {"Preferences", {"Ctrl+,"}, [this] { preferenceDialog(); }},
     };
 }
 

@@ -1,0 +1,93 @@
+#include "desktop/app/config/configuration_context.h"
+#include "desktop/preferences/general_page.h"
+#include "desktop/preferences/preferences_dialog.h"
+#include "support/test_application.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSlider>
+#include <QSpinBox>
+
+#include <gmock/gmock.h>
+
+namespace {
+
+class Preferences : public testing::Test {
+protected:
+    Preferences() { EXPECT_TRUE(app.open()); }
+
+    template <class Widget>
+    static Widget* nth(QWidget& parent, int index)
+    {
+        return parent.findChildren<Widget*>().value(index);
+    }
+
+    static void press(QWidget& dialog, const QString& text)
+    {
+        for (QPushButton* button : dialog.findChildren<QPushButton*>())
+            if (button->text() == text)
+                return button->click();
+        ADD_FAILURE() << "no button " << text.toStdString();
+    }
+
+    TestApplication app;
+    LumConfigurationContext& configuration = *app->configuration;
+};
+
+TEST_F(Preferences, GeneralValuesAreShownByRangeAndReachTheRenderer)
+{
+    configuration.pauseAfterSeconds = 10;
+    configuration.screenshotFormat = 0;
+    configuration.screenshotCompression = 95;
+    LumGeneralPage page;
+    auto* pause = nth<QComboBox>(page, 0);
+    EXPECT_EQ(pause->currentText(), "15 seconds");
+
+    // PNG keeps its quality in tens.
+    auto* format = nth<QComboBox>(page, 2);
+    auto* quality = page.findChild<QLineEdit*>();
+    format->setCurrentIndex(1);
+    emit format->textActivated("PNG");
+    EXPECT_EQ(quality->text(), "90");
+    EXPECT_EQ(page.findChild<QSlider*>()->value(), 9);
+    format->setCurrentIndex(0);
+    emit format->textActivated("JPEG");
+    EXPECT_EQ(quality->text(), "90");
+
+    page.findChild<QSpinBox*>()->setValue(12);
+    page.apply();
+    EXPECT_EQ(configuration.pauseAfterSeconds, 15);
+    EXPECT_EQ(app.api().render_paths()->pauseAfterSeconds, 15);
+    EXPECT_EQ(configuration.screenshotCompression, 90);
+    EXPECT_EQ(configuration.backupHistoryDepth, 12);
+
+    const std::pair<int, int> ranges[] = {{-5, 0}, {0, 0},  {1, 1},    {29, 1},  {30, 2},
+                                          {59, 3}, {60, 4}, {3599, 7}, {9999, 8}};
+    for (const auto& [seconds, index] : ranges)
+        EXPECT_EQ(LumGeneralPage::pauseIndex(seconds), index) << seconds;
+}
+
+TEST_F(Preferences, CancelLeavesTheFileAsItWasAndSaveWritesIt)
+{
+    ASSERT_TRUE(configuration.save());
+    const std::string before = read_file(configuration.configurationFileName.toStdString());
+    {
+        LumPreferencesDialog dialog(nullptr);
+        nth<QSpinBox>(dialog, 0)->setValue(42);
+        press(dialog, "Cancel");
+        EXPECT_EQ(dialog.result(), QDialog::Rejected);
+    }
+    EXPECT_EQ(read_file(configuration.configurationFileName.toStdString()), before);
+    EXPECT_NE(configuration.backupHistoryDepth, 42);
+
+    LumPreferencesDialog dialog(nullptr);
+    nth<QSpinBox>(dialog, 0)->setValue(42);
+    press(dialog, "Save changes");
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    configuration.backupHistoryDepth = 5;
+    ASSERT_TRUE(configuration.load());
+    EXPECT_EQ(configuration.backupHistoryDepth, 42);
+}
+
+} // namespace
