@@ -4,6 +4,7 @@
 #include "desktop/app/config/configuration_context.h"
 #include "desktop/app/main_window/revisions.h"
 #include "desktop/app/main_window/scene_icon.h"
+#include "desktop/app/main_window/update_check.h"
 #include "desktop/app/scene_model/scene_model.h"
 #include "desktop/import/import_manager.h"
 #include "desktop/realtime/central_widget.h"
@@ -34,6 +35,7 @@ protected:
     {
         settings.defaultWidth = 320;
         settings.defaultHeight = 180;
+        settings.enableAutoUpdate = false;
         window.emplace(LUMETRA_BIN_DIR "/lumetra4", LumStartupOptions{.showSplash = false});
         app->importManager->programFolder = LUMETRA_BIN_DIR;
         awaitPicture();
@@ -290,6 +292,41 @@ TEST_F(MainWindow, TheFirstUsableDroppedFileIsImportedAfterTheDropHasReturned)
 }
 
 } // namespace
+
+TEST_F(MainWindow, TheUpdaterGetsADescriptionAndNoPassword)
+{
+    settings.proxyType = 1;
+    settings.proxyAuthentication = true;
+    settings.proxyUserName = "designer";
+    settings.proxyPassword = "secret word";
+    settings.enableAutoUpdate = true;
+    settings.nextUpdateCheck = updateClockHours();
+    window->check_for_updates();
+    EXPECT_THAT(shell.startedCommands, ElementsAre()) << "not due before the next hour";
+
+    window->check_for_updates_explicit();
+    ASSERT_EQ(shell.startedCommands.size(), 1);
+    const QStringList command = shell.startedCommands.first();
+    EXPECT_TRUE(command.first().endsWith("/zev_upd"));
+    ASSERT_EQ(command.size(), 8);
+    const UpdateInfo record = UpdateInfo::fromHex(command[1].toLatin1());
+    EXPECT_EQ(record.vendor, "ORVANE");
+    EXPECT_EQ(QString("%1.%2.%3").arg(record.majorVersion).arg(record.minorVersion).arg(record.patchVersion), "4.3.18");
+    EXPECT_FALSE(record.automaticCheck);
+    EXPECT_THAT(command.mid(2), ElementsAre("0", "0", "", "-1", "designer", ""));
+    const int ahead = settings.nextUpdateCheck - updateClockHours();
+    EXPECT_GE(ahead, 144);
+    EXPECT_LE(ahead, 159);
+    EXPECT_FALSE(qEnvironmentVariableIsSet(proxyPasswordVariable));
+
+    // The updater itself sends nothing, and says so when asked.
+    QProcess updater;
+    updater.setProcessEnvironment(QProcessEnvironment());
+    updater.start(LUMETRA_BIN_DIR "/zev_upd", command.mid(1));
+    ASSERT_TRUE(updater.waitForFinished(30'000));
+    EXPECT_EQ(updater.exitCode(), 0);
+    EXPECT_THAT(updater.readAllStandardOutput().toStdString(), HasSubstr("ORVANE 4.3.18\nNo update source is set"));
+}
 
 namespace {
 

@@ -350,6 +350,7 @@ protected:
         replacePluginContext(folder());
         configuration.defaultWidth = 320;
         configuration.defaultHeight = 180;
+        configuration.enableAutoUpdate = false;
         window.emplace(LUMETRA_BIN_DIR "/lumetra4", LumStartupOptions{.showSplash = false});
         QByteArray bytes;
         auto* view = window->findChild<LumCentralWidget*>();

@@ -66,6 +66,7 @@ LumMainWindow::LumMainWindow(const QString& programPath, const LumStartupOptions
     setAcceptDrops(true);
 
     connectContexts();
+    check_for_updates();
     start_zsn_loader();
 }
 

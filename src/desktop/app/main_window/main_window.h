@@ -67,6 +67,11 @@ public:
     QSize adjust_resolution(QSize size) const;
     void takeScreenshot();
 
+    /// Hands a description of this installation to the updater program: when one is due, or when the user asks.
+    void checkForUpdates(bool explicitCheck, bool automatic);
+    void check_for_updates() { checkForUpdates(false, true); }
+    void check_for_updates_explicit() { checkForUpdates(true, false); }
+
     /// Runs the preferences, and hands what they changed to the objects that live outside them.
     void preferenceDialog();
 

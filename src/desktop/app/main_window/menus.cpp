@@ -129,6 +129,8 @@ QList<LumMainWindow::Command> LumMainWindow::helpCommands()
     return {
         {tr("Hot Keys Overview..."), {"K"}, [this] { hotkeys(); }},
         {},
+        {tr("Check for Updates..."), {}, [this] { check_for_updates_explicit(); }},
+        {},
         {tr("Disclaimers"), {}, [this, run] { run(LumDisclaimerDialog(this)); }},
         {tr("About"), {}, [this, run] { run(LumAboutDialog(this)); }},
     };
