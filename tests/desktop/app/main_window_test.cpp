@@ -293,6 +293,32 @@ TEST_F(MainWindow, TheFirstUsableDroppedFileIsImportedAfterTheDropHasReturned)
 
 } // namespace
 
+TEST_F(MainWindow, CataloguesOfTheLanguageAndOneBesideTheProgramWin)
+{
+    const auto file = [] { return QCoreApplication::translate("LumMainWindow", "&File"); };
+    const auto cancel = [] { return QCoreApplication::translate("QPlatformTheme", "Cancel"); };
+    const std::pair<const char*, const char*> menus[] = {{"german", "&Datei"},
+                                                         {"french", "&Fichier"},
+                                                         {"japanese", "ファイル(&F)"},
+                                                         {"english", "&File"},
+                                                         {"klingon", "&File"}};
+    for (const auto& [key, text] : menus) {
+        window->setLanguage(LumInput::SetLanguage, key);
+        EXPECT_EQ(file().toStdString(), text) << key;
+        EXPECT_EQ(settings.language, key);
+    }
+    window->setLanguage(LumInput::SetLanguage, "german");
+    EXPECT_EQ(cancel().toStdString(), "Abbrechen") << "Qt's own catalogue";
+
+    const QString beside = QCoreApplication::applicationDirPath() + "/lumetra_de.qm";
+    ASSERT_TRUE(QFile::copy(":/language/lumetra_fr.qm", beside));
+    window->setLanguage(LumInput::SetLanguage, "german");
+    EXPECT_EQ(file().toStdString(), "&Fichier");
+    EXPECT_EQ(cancel().toStdString(), "Abbrechen");
+    QFile::remove(beside);
+    window->setLanguage(LumInput::SetLanguage, "english");
+}
+
 TEST_F(MainWindow, TheUpdaterGetsADescriptionAndNoPassword)
 {
     settings.proxyType = 1;

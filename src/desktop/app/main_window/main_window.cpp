@@ -36,6 +36,8 @@ LumMainWindow::LumMainWindow(const QString& programPath, const LumStartupOptions
     qtMessageForwarding = true;
     qInstallMessageHandler(lumMessageHandler);
 
+    loadTranslators();
+    context_.inputContext->subscribe(LumInput::SetLanguage, this, "setLanguage");
     QApplication::setWindowIcon(QIcon(":/res/lum4_128.svg"));
     LumTheme::apply(configuration_.styleSheet);
     logWindow_ = new LumLogWindow(&context_, this);

@@ -6,6 +6,7 @@
 
 #include <QMainWindow>
 #include <QTimer>
+#include <QTranslator>
 
 class LumAbstractProgressBar;
 class LumCentralWidget;
@@ -86,6 +87,12 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
+
+    /// Installs the catalogues of the configured language, once in a process; a first start takes the system's.
+    void loadTranslators();
+
+public slots:
+    void setLanguage(LumInput::Action, const QString& key);
 
 private slots:
     void changeResolution(LumInput::Action, QSize size) { setResolution(size.width(), size.height()); }
@@ -181,6 +188,8 @@ private:
 
     LumContext& context_;
     LumConfigurationContext& configuration_;
+    QTranslator qtTranslator_;
+    QTranslator ownTranslator_;
     LumRenderContext& render_;
     LumStartupOptions options_;
     LumDockPlaces docks_;
