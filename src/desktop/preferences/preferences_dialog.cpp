@@ -3,6 +3,7 @@
 #include "desktop/app/config/configuration_context.h"
 #include "desktop/app/context.h"
 #include "desktop/preferences/general_page.h"
+#include "desktop/preferences/interface_page.h"
 #include "desktop/preferences/plugin_page.h"
 #include "desktop/widgets/layout.h"
 
@@ -45,8 +46,11 @@ LumPreferencesDialog::LumPreferencesDialog(QWidget* parent) : QDialog(parent, Qt
 
     auto* plugins = new LumPluginPage;
     stack_ = new QStackedWidget;
+    auto* interface = new LumInterfacePage;
     stack_->addWidget(new LumGeneralPage);
+    stack_->addWidget(interface);
     stack_->addWidget(plugins);
+    restartingPages_ = {interface};
 
     list_ = new LumDarkListWidget;
     int widest = 0;
@@ -97,6 +101,8 @@ void LumPreferencesDialog::accept()
 {
     for (LumPreferencesPage* page : pages())
         page->apply();
+    for (const LumPreferencesPage* page : restartingPages_)
+        restart = restart || page->restartRequired;
     LumContext::instance()->configuration->save();
     done(QDialog::Accepted);
 }

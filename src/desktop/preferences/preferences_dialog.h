@@ -24,6 +24,9 @@ public:
     explicit LumPreferencesDialog(QWidget* parent);
     ~LumPreferencesDialog() override;
 
+    /// After "Save changes": the user has agreed to start the program again.
+    bool restart = false;
+
 public slots:
     void accept() override;
     void reject() override;
@@ -33,4 +36,7 @@ private:
 
     LumDarkListWidget* list_ = nullptr;
     QStackedWidget* stack_ = nullptr;
+
+    /// The pages whose wish to restart counts.
+    QList<LumPreferencesPage*> restartingPages_;
 };

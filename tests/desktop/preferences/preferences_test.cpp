@@ -1,8 +1,11 @@
 #include "desktop/app/config/configuration_context.h"
 #include "desktop/preferences/general_page.h"
+#include "desktop/preferences/interface_page.h"
 #include "desktop/preferences/preferences_dialog.h"
 #include "support/test_application.h"
 
+#include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -88,6 +91,45 @@ TEST_F(Preferences, CancelLeavesTheFileAsItWasAndSaveWritesIt)
     configuration.backupHistoryDepth = 5;
     ASSERT_TRUE(configuration.load());
     EXPECT_EQ(configuration.backupHistoryDepth, 42);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Preferences, TheThemeActsAtOnceAndTheRestWaitsForSave)
+{
+    configuration.language = "";
+    configuration.backgroundBrightness = 7;
+    configuration.styleSheet = "";
+    configuration.experimentalFeatures = false;
+    {
+        LumPreferencesDialog dialog(nullptr);
+        auto* theme = dialog.findChild<LumInterfacePage*>()->findChildren<QComboBox*>().at(1);
+        theme->setCurrentIndex(1);
+        emit theme->activated(1);
+        EXPECT_FALSE(qApp->styleSheet().isEmpty());
+        press(dialog, "Cancel");
+    }
+    EXPECT_EQ(configuration.styleSheet, ":/res/lumetra_dark.style");
+    EXPECT_EQ(configuration.backgroundBrightness, 7);
+
+    LumPreferencesDialog dialog(nullptr);
+    auto* page = dialog.findChild<LumInterfacePage*>();
+    for (QCheckBox* box : page->findChildren<QCheckBox*>())
+        if (box->text() == "Experimental features")
+            box->setChecked(true);
+    app.shell.pressNext("No");
+    press(dialog, "Save changes");
+    EXPECT_FALSE(dialog.restart);
+    EXPECT_TRUE(configuration.experimentalFeatures);
+    EXPECT_EQ(configuration.language, "english");
+    EXPECT_EQ(configuration.backgroundBrightness, -3);
+
+    auto* theme = page->findChildren<QComboBox*>().at(1);
+    theme->setCurrentIndex(0);
+    emit theme->activated(0);
+    EXPECT_TRUE(qApp->styleSheet().isEmpty());
 }
 
 } // namespace

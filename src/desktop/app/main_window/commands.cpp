@@ -11,6 +11,7 @@
 #include "desktop/app/scene_model/undo.h"
 #include "desktop/preferences/preferences_dialog.h"
 #include "desktop/realtime/central_widget.h"
+#include "desktop/widgets/sliders.h"
 #include "libs/utility/shell.h"
 
 #include <QAction>
@@ -159,5 +160,14 @@ void LumMainWindow::preferenceDialog()
         const QString file = configuration_.resolveEnvironmentFile(configuration_.materialHdrImage);
         if (QFileInfo(file).isFile())
             render_.previewApi->set_environment_image(file.toStdString(), false);
+    }
+
+    LumDoubleSliderEdit::setAdaptiveLayout(configuration_.enableSliderCompression);
+    LumIntegerSliderEdit::setAdaptiveLayout(configuration_.enableSliderCompression);
+
+    // Cancelling the question about the scene calls the restart off; the preferences then count from the next start.
+    if (dialog.restart && maybeQuit(false)) {
+        restartApplication({});
+        LumShell::instance().exit(0);
     }
 }
