@@ -85,10 +85,12 @@ void LumPluginContext::scanFolder(const QDir& folder)
 {
     LumConfigurationContext& configuration = *context_.configuration;
     const QFileInfoList files = folder.entryInfoList({"*.dll", "*.dylib", "*.so"}, QDir::Files, QDir::Unsorted);
+    bool found = false;
     for (const QFileInfo& file : files) {
         const QString path = file.absoluteFilePath();
         if (findPlugin(path, ByFilePath))
             continue;
+        found = true;
         auto* plugin = new LumPlugin(path, configuration);
         plugins_.append(plugin);
         const QString id = plugin->id();
@@ -105,7 +107,9 @@ void LumPluginContext::scanFolder(const QDir& folder)
             reportVersionMismatch(plugin, file.fileName());
         }
     }
-    configuration.save();
+    // Opening the preferences scans again; a cancelled dialog must leave the file as it was.
+    if (found)
+        configuration.save();
 }
 
 void LumPluginContext::reportVersionMismatch(LumPlugin* plugin, const QString& shownName) const

@@ -2,6 +2,8 @@
 
 #include "desktop/app/config/configuration_context.h"
 #include "desktop/app/context.h"
+#include "desktop/preferences/advanced_page.h"
+#include "desktop/preferences/color_management_page.h"
 #include "desktop/preferences/general_page.h"
 #include "desktop/preferences/interface_page.h"
 #include "desktop/preferences/plugin_page.h"
@@ -50,6 +52,8 @@ LumPreferencesDialog::LumPreferencesDialog(QWidget* parent) : QDialog(parent, Qt
     stack_->addWidget(new LumGeneralPage);
     stack_->addWidget(interface);
     stack_->addWidget(plugins);
+    stack_->addWidget(new LumColorManagementPage);
+    stack_->addWidget(new LumAdvancedPage);
     restartingPages_ = {interface};
 
     list_ = new LumDarkListWidget;

@@ -1,4 +1,6 @@
 #include "desktop/app/config/configuration_context.h"
+#include "desktop/preferences/advanced_page.h"
+#include "desktop/preferences/color_management_page.h"
 #include "desktop/preferences/general_page.h"
 #include "desktop/preferences/interface_page.h"
 #include "desktop/preferences/preferences_dialog.h"
@@ -11,10 +13,14 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QSpinBox>
+#include <QTextEdit>
 
 #include <gmock/gmock.h>
 
 namespace {
+
+using testing::HasSubstr;
+using testing::Not;
 
 class Preferences : public testing::Test {
 protected:
@@ -77,7 +83,7 @@ TEST_F(Preferences, CancelLeavesTheFileAsItWasAndSaveWritesIt)
     const std::string before = read_file(configuration.configurationFileName.toStdString());
     {
         LumPreferencesDialog dialog(nullptr);
-        nth<QSpinBox>(dialog, 0)->setValue(42);
+        dialog.findChild<LumGeneralPage*>()->findChild<QSpinBox*>()->setValue(42);
         press(dialog, "Cancel");
         EXPECT_EQ(dialog.result(), QDialog::Rejected);
     }
@@ -85,7 +91,7 @@ TEST_F(Preferences, CancelLeavesTheFileAsItWasAndSaveWritesIt)
     EXPECT_NE(configuration.backupHistoryDepth, 42);
 
     LumPreferencesDialog dialog(nullptr);
-    nth<QSpinBox>(dialog, 0)->setValue(42);
+    dialog.findChild<LumGeneralPage*>()->findChild<QSpinBox*>()->setValue(42);
     press(dialog, "Save changes");
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     configuration.backupHistoryDepth = 5;
@@ -130,6 +136,53 @@ TEST_F(Preferences, TheThemeActsAtOnceAndTheRestWaitsForSave)
     theme->setCurrentIndex(0);
     emit theme->activated(0);
     EXPECT_TRUE(qApp->styleSheet().isEmpty());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Preferences, ProxyPortsFollowTheKindAndThePasswordStaysOutOfTheFile)
+{
+    configuration.proxyType = -1;
+    LumAdvancedPage page;
+    EXPECT_EQ(configuration.proxyType, 1) << "a proxy kind that was never set becomes automatic detection";
+    auto* kind = page.findChild<QComboBox*>();
+    const auto port = [&] { return page.findChildren<QLineEdit*>().at(2)->text().toStdString(); };
+    EXPECT_EQ(port(), "-1");
+    kind->setCurrentIndex(2);
+    emit kind->activated(2);
+    EXPECT_EQ(port(), "8080");
+    kind->setCurrentIndex(3);
+    emit kind->activated(3);
+    EXPECT_EQ(port(), "1080");
+
+    for (QCheckBox* box : page.findChildren<QCheckBox*>())
+        if (box->text() == "Enable proxy authentication")
+            box->setChecked(true);
+    page.findChildren<QLineEdit*>().at(3)->setText("designer");
+    page.findChildren<QLineEdit*>().at(4)->setText("very secret");
+    page.apply();
+    EXPECT_EQ(configuration.proxyType, 3);
+    EXPECT_EQ(configuration.proxyPort, 1080);
+    EXPECT_EQ(configuration.proxyPassword, "very secret");
+    ASSERT_TRUE(configuration.save());
+    EXPECT_THAT(read_file(configuration.configurationFileName.toStdString()), Not(HasSubstr("very secret")));
+    EXPECT_THAT(read_file(configuration.configurationFileName.toStdString()), HasSubstr("designer"));
+}
+
+TEST_F(Preferences, ACancelledProfileChoiceKeepsTheProfile)
+{
+    const QString bogus = QString::fromStdString(app.folder.write("display.icc", "not a profile"));
+    configuration.iccColorProfile = bogus;
+    LumColorManagementPage page;
+    auto* report = page.findChild<QTextEdit*>();
+    EXPECT_THAT(report->toPlainText().toStdString(), HasSubstr("display.icc"));
+    app.shell.chooseNext({});
+    page.findChild<QPushButton*>()->click();
+    EXPECT_EQ(page.findChild<QLineEdit*>()->text(), bogus);
+    page.apply();
+    EXPECT_EQ(configuration.iccColorProfile, bogus);
 }
 
 } // namespace
