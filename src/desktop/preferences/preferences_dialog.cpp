@@ -4,6 +4,7 @@
 #include "desktop/app/context.h"
 #include "desktop/preferences/advanced_page.h"
 #include "desktop/preferences/color_management_page.h"
+#include "desktop/preferences/folder_page.h"
 #include "desktop/preferences/general_page.h"
 #include "desktop/preferences/interface_page.h"
 #include "desktop/preferences/plugin_page.h"
@@ -49,12 +50,14 @@ LumPreferencesDialog::LumPreferencesDialog(QWidget* parent) : QDialog(parent, Qt
     auto* plugins = new LumPluginPage;
     stack_ = new QStackedWidget;
     auto* interface = new LumInterfacePage;
+    auto* folders = new LumFolderPage;
     stack_->addWidget(new LumGeneralPage);
     stack_->addWidget(interface);
+    stack_->addWidget(folders);
     stack_->addWidget(plugins);
     stack_->addWidget(new LumColorManagementPage);
     stack_->addWidget(new LumAdvancedPage);
-    restartingPages_ = {interface};
+    restartingPages_ = {interface, folders};
 
     list_ = new LumDarkListWidget;
     int widest = 0;

@@ -1,6 +1,7 @@
 #include "desktop/app/config/configuration_context.h"
 #include "desktop/preferences/advanced_page.h"
 #include "desktop/preferences/color_management_page.h"
+#include "desktop/preferences/folder_page.h"
 #include "desktop/preferences/general_page.h"
 #include "desktop/preferences/interface_page.h"
 #include "desktop/preferences/preferences_dialog.h"
@@ -11,9 +12,11 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSlider>
 #include <QSpinBox>
 #include <QTextEdit>
+#include <QTreeWidget>
 
 #include <gmock/gmock.h>
 
@@ -183,6 +186,52 @@ TEST_F(Preferences, ACancelledProfileChoiceKeepsTheProfile)
     EXPECT_EQ(page.findChild<QLineEdit*>()->text(), bogus);
     page.apply();
     EXPECT_EQ(configuration.iccColorProfile, bogus);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Preferences, ANewResourcesFolderMakesAllNineAndAsksToRestart)
+{
+    const QString old = QString::fromStdString(app.folder / "old");
+    configuration.renderingsFolder = old + "/Renderings";
+    configuration.scenesFolder = old + "/Scenes";
+    configuration.animationsFolder = old + "/Animations";
+    {
+        LumFolderPage page;
+        EXPECT_TRUE(page.findChildren<QRadioButton*>().first()->isChecked()) << "all below one folder";
+        EXPECT_EQ(page.findChild<QLineEdit*>()->text(), old);
+    }
+    configuration.textureFolders.append({old + "/Shared", true, false});
+    {
+        LumFolderPage page;
+        EXPECT_TRUE(page.findChildren<QRadioButton*>().last()->isChecked()) << "a shared folder";
+        page.findChildren<QRadioButton*>().first()->click();
+
+        const QString fresh = QString::fromStdString(app.folder / "fresh");
+        QDir().mkpath(fresh);
+        app.shell.chooseNext({fresh});
+        page.findChild<QPushButton*>()->click();
+        app.shell.pressNext("Yes");
+        page.apply();
+        EXPECT_TRUE(page.restartRequired);
+        EXPECT_EQ(QDir(fresh).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(), 9)
+            << QDir(fresh).entryList(QDir::Dirs | QDir::NoDotAndDotDot).join(" ").toStdString();
+        EXPECT_EQ(configuration.textureFolders, LumFolderList({{fresh + "/Textures", false, true}}));
+    }
+}
+
+TEST_F(Preferences, AListNeedsExactlyOneDefaultFolder)
+{
+    LumFolderList folders = {{"/a", false, true}, {"/b", false, true}};
+    LumConfigureFolders dialog(&folders, nullptr);
+    dialog.accept();
+    EXPECT_THAT(app.shell.shown, testing::ElementsAre("Only one folder can be default."));
+    EXPECT_EQ(folders.size(), 2);
+    delete dialog.findChild<QTreeWidget*>()->topLevelItem(1);
+    dialog.accept();
+    EXPECT_EQ(folders, LumFolderList({{"/a", false, true}}));
 }
 
 } // namespace
