@@ -12,10 +12,12 @@
 #include "desktop/app/scene_model/undo.h"
 #include "desktop/import/import_manager.h"
 #include "desktop/import/query_server.h"
+#include "desktop/material_manager/material_manager.h"
 #include "desktop/plugins/plugin_context.h"
 #include "desktop/realtime/color_management.h"
 #include "desktop/realtime/realtime_context.h"
 #include "desktop/widgets/color.h"
+#include "desktop/widgets/eye_dropper.h"
 #include "desktop/widgets/sliders.h"
 #include "libs/utility/product.h"
 
@@ -77,6 +79,7 @@ void LumContext::createServices()
     LumColor::setDisplayGammaEnabled(configuration->colorGammaCorrection);
     LumDoubleSliderEdit::setAdaptiveLayout(configuration->enableSliderCompression);
     LumIntegerSliderEdit::setAdaptiveLayout(configuration->enableSliderCompression);
+    LumEyeDropper::setScreenScale(displayScaleFactor);
     create(renderContext, this);
     create(realtimeContext, this);
     create(pluginContext, this);
@@ -112,10 +115,23 @@ void LumContext::connectServices()
         renderContext->realtimeImageIntensity(gamma, brightness);
         LumColor::setDisplayGamma(gamma);
     });
+    connect(renderContext, &LumRenderContext::apiShutdown, this, &LumContext::deleteMaterialManager);
     connect(sceneModel, &Model::aboutToSave, renderContext, [this] {
         if (renderContext->outputSettings)
             renderContext->api->set_output_settings(*renderContext->outputSettings);
     });
+}
+
+void LumContext::createMaterialManager()
+{
+    deleteMaterialManager();
+    if (renderContext->api)
+        materialManager = new zevMaterial_manager(this, renderContext->api);
+}
+
+void LumContext::deleteMaterialManager()
+{
+    delete std::exchange(materialManager, nullptr);
 }
 
 void LumContext::restartFramePolling(int interval, bool checkNow)
