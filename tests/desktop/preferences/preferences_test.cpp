@@ -1,4 +1,5 @@
 #include "desktop/app/config/configuration_context.h"
+#include "desktop/app/main_window/stereoscopic_dialog.h"
 #include "desktop/preferences/advanced_page.h"
 #include "desktop/preferences/color_management_page.h"
 #include "desktop/preferences/folder_page.h"
@@ -38,7 +39,7 @@ protected:
     static void press(QWidget& dialog, const QString& text)
     {
         for (QPushButton* button : dialog.findChildren<QPushButton*>())
-            if (button->text() == text)
+            if (button->text().remove('&') == text)
                 return button->click();
         ADD_FAILURE() << "no button " << text.toStdString();
     }
@@ -232,6 +233,34 @@ TEST_F(Preferences, AListNeedsExactlyOneDefaultFolder)
     delete dialog.findChild<QTreeWidget*>()->topLevelItem(1);
     dialog.accept();
     EXPECT_EQ(folders, LumFolderList({{"/a", false, true}}));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Preferences, StereoIsPreviewedAndCancelPutsTheRendererBack)
+{
+    configuration.stereoModeEnable = true;
+    configuration.stereoRendering = false;
+    configuration.stereoEyeDistance = 0.25f;
+    ASSERT_FALSE(app.render.stereo);
+    {
+        LumStereoscopicDialog dialog(nullptr);
+        dialog.findChild<QCheckBox*>()->click();
+        EXPECT_TRUE(app.render.stereo) << "previewed at once";
+        press(dialog, "Cancel");
+    }
+    EXPECT_FALSE(app.render.stereo);
+    EXPECT_FALSE(configuration.stereoRendering);
+    EXPECT_FLOAT_EQ(configuration.stereoEyeDistance, 0.25f);
+
+    LumStereoscopicDialog dialog(nullptr);
+    dialog.findChild<QCheckBox*>()->click();
+    press(dialog, "OK");
+    EXPECT_TRUE(configuration.stereoRendering);
+    EXPECT_TRUE(app.render.stereo);
+    app.render.setStereo(false, 0.25f);
 }
 
 } // namespace

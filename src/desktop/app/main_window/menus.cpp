@@ -2,6 +2,7 @@
 #include "desktop/app/context.h"
 #include "desktop/app/help/about_dialog.h"
 #include "desktop/app/main_window/main_window.h"
+#include "desktop/app/main_window/stereoscopic_dialog.h"
 #include "desktop/app/main_window/tool_bar.h"
 #include "desktop/app/render_session/render_context.h"
 #include "desktop/app/scene_model/scene_model.h"
@@ -123,6 +124,13 @@ QList<LumMainWindow::Command> LumMainWindow::viewCommands()
          .action = &fullscreenAction_},
         {tr("Presentation Mode"), {"Shift+F"}, [this] { showPresentationMode(); }},
         {tr("Show Toolbar"), {"T"}, [this] { toggleToolbar(); }, &configuration_.showToolbar},
+        {},
+        {tr("Stereoscopic Settings"),
+         {},
+         [this] {
+             LumStereoscopicDialog dialog(this);
+             LumShell::instance().exec(dialog);
+         }},
     };
 }
 

@@ -7,8 +7,8 @@
 #include "desktop/app/context.h"
 #include "desktop/app/input_context.h"
 #include "desktop/app/scene_model/scene_model.h"
-#include "desktop/widgets/color.h"
 #include "desktop/material_manager/material_manager.h"
+#include "desktop/widgets/color.h"
 #include "engine_api/api.h"
 
 #include <QGuiApplication>
