@@ -13,6 +13,7 @@
 #include "desktop/import/import_manager.h"
 #include "desktop/import/query_server.h"
 #include "desktop/material_manager/material_manager.h"
+#include "desktop/plugins/plugin_context.h"
 #include "desktop/realtime/color_management.h"
 #include "desktop/realtime/realtime_context.h"
 #include "desktop/widgets/color.h"
@@ -81,6 +82,7 @@ void LumContext::createServices()
     LumEyeDropper::setScreenScale(displayScaleFactor);
     create(renderContext, this);
     create(realtimeContext, this);
+    create(pluginContext, this);
     create(selection);
     create(cameraContext, this);
     create(colorManagement, configuration->enableColorManagement);

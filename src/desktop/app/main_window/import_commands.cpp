@@ -46,6 +46,8 @@ void LumMainWindow::importFile()
 
 void LumMainWindow::importFile(const QString& file)
 {
+    if (file.endsWith(".vsq", Qt::CaseInsensitive))
+        return openBundle(file);
     const QScopedValueRollback running(fileOperationRunning_, true);
     configuration_.save();
 
@@ -107,6 +109,14 @@ void LumMainWindow::editLiveLinking(bool on)
 
 void LumMainWindow::importAtStart()
 {
+    if (std::exchange(options_.doImportUri, false) && !options_.doImport && !options_.doImport2) {
+        const QString local = options_.importFile;
+        if (QFileInfo(local).completeSuffix().toLower() == "zsn")
+            openScene(local);
+        else
+            importFile(local);
+        return;
+    }
     if (!options_.doImport && !options_.doImport2)
         return;
     options_.doImport = options_.doImport2 = false;
@@ -140,6 +150,8 @@ void LumMainWindow::openDroppedFile(const QString& file)
         return;
     if (file.endsWith(".zsn", Qt::CaseInsensitive))
         openScene(file);
+    else if (file.endsWith(".vsq", Qt::CaseInsensitive))
+        openBundle(file);
     else if (!isEnvironmentFile(file))
         importFile(file);
     else if (!render_.setEnvironmentImage(file, false))

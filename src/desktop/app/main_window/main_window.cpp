@@ -13,6 +13,7 @@
 #include "desktop/app/scene_model/undo.h"
 #include "desktop/import/import_manager.h"
 #include "desktop/import/query_server.h"
+#include "desktop/plugins/plugin_context.h"
 #include "desktop/realtime/central_widget.h"
 #include "libs/utility/product.h"
 #include "libs/utility/shell.h"
@@ -36,6 +37,8 @@ LumMainWindow::LumMainWindow(const QString& programPath, const LumStartupOptions
     qtMessageForwarding = true;
     qInstallMessageHandler(lumMessageHandler);
 
+    loadTranslators();
+    context_.inputContext->subscribe(LumInput::SetLanguage, this, "setLanguage");
     QApplication::setWindowIcon(QIcon(":/res/lum4_128.svg"));
     LumTheme::apply(configuration_.styleSheet);
     logWindow_ = new LumLogWindow(&context_, this);
@@ -51,6 +54,9 @@ LumMainWindow::LumMainWindow(const QString& programPath, const LumStartupOptions
     }
     if (options_.stereo && !render_.stereo)
         render_.toggleStereo();
+    context_.pluginContext->loadPlugins();
+    if (options_.doImportUri)
+        importUriThroughPlugins();
     if (options_.showSplash)
         progressSink_ = new LumSplashWindow(QRect(configuration_.mainWindowPosition, size()));
 
@@ -65,6 +71,7 @@ LumMainWindow::LumMainWindow(const QString& programPath, const LumStartupOptions
     setAcceptDrops(true);
 
     connectContexts();
+    check_for_updates();
     start_zsn_loader();
 }
 
@@ -150,6 +157,7 @@ void LumMainWindow::closeEvent(QCloseEvent* event)
     if (!event->isAccepted())
         return;
     docks_.storeHiddenStates();
+    context_.pluginContext->hideWindows();
     toolBar_->rememberArea(toolBarArea(toolBar_));
 }
 

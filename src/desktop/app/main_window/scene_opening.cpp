@@ -10,6 +10,7 @@
 #include "desktop/app/pictures/image_cache.h"
 #include "desktop/app/render_session/render_context.h"
 #include "desktop/app/scene_model/selection.h"
+#include "desktop/plugins/plugin_context.h"
 #include "desktop/realtime/realtime_context.h"
 #include "desktop/render/render_dialog.h"
 #include "engine_api/scene_check.h"
@@ -138,6 +139,7 @@ void LumMainWindow::openScene(const QString& file)
     context_.fileName = untitled_ ? untitledScene : QFileInfo(file).absoluteFilePath();
     configuration_.lastOpenFolder = untitled_ ? configuration_.scenesFolder : QFileInfo(file).absolutePath();
     adjustTitle();
+    context_.pluginContext->reloadScenePlugins();
     if (!replaceScene())
         return;
 

@@ -71,6 +71,7 @@ bool LumMainWindow::saveScene(const QString& file, bool newRevision)
 {
     const QScopedValueRollback running(fileOperationRunning_, true);
     zevRT_api& api = *render_.api;
+    collectPluginSceneData();
     configuration_.save();
 
     const int revision = sceneRevision(api);
@@ -103,6 +104,7 @@ bool LumMainWindow::saveScene(const QString& file, bool newRevision)
     api.scene_modified(true, false);
     if (const QPixmap icon = readSceneIcon(file); !icon.isNull())
         context_.imageCache->insert(file, icon);
+    notifySceneSaved(file);
     return true;
 }
 
