@@ -12,6 +12,7 @@
 #include "desktop/app/scene_model/scene_model.h"
 #include "desktop/app/scene_model/undo.h"
 #include "desktop/import/import_manager.h"
+#include "desktop/project/project_window.h"
 #include "desktop/realtime/central_widget.h"
 #include "libs/utility/product.h"
 #include "libs/utility/shell.h"
@@ -56,6 +57,7 @@ LumMainWindow::LumMainWindow(const QString& programPath, const LumStartupOptions
     toolBar_ = new LumMainToolBar(configuration_);
     addToolBar(toolBar_->configuredArea(), toolBar_);
     toolBar_->setVisible(configuration_.showToolbar);
+    createDocks();
     createMenus();
     central_ = new LumCentralWidget(&context_);
     setCentralWidget(central_);
@@ -70,6 +72,27 @@ LumMainWindow::~LumMainWindow()
     qInstallMessageHandler(nullptr);
     qtMessageForwarding = false;
     context_.mainWindow = nullptr;
+}
+
+void LumMainWindow::createDocks()
+{
+    projectWindow_ = new LumProjectWindow(&context_, this);
+    docks_.add(projectWindow_, "Project", Qt::RightDockWidgetArea);
+    if (projectWindow_->isFloating())
+        projectWindow_->restoreWindowGeometry();
+    connect(projectWindow_, &QDockWidget::topLevelChanged, projectWindow_, [this](bool floating) {
+        if (floating)
+            projectWindow_->restoreWindowGeometry();
+    });
+}
+
+/// Brings the project window into view, unless it is in view already: then it goes.
+void LumMainWindow::toggleProject()
+{
+    if (projectWindow_->isVisible() && !projectWindow_->visibleRegion().isEmpty())
+        projectWindow_->hide();
+    else
+        projectWindow_->open();
 }
 
 void LumMainWindow::connectContexts()

@@ -14,6 +14,7 @@ class LumContext;
 class LumHotkeyDialog;
 class LumLogWindow;
 class LumMainToolBar;
+class LumProjectWindow;
 class LumRenderContext;
 struct LumImport_parm;
 
@@ -138,6 +139,8 @@ private:
     void applyWindowMode();
     void showLog();
     void hotkeys();
+    void createDocks();
+    void toggleProject();
 
     LumContext& context_;
     LumConfigurationContext& configuration_;
@@ -151,6 +154,9 @@ private:
     LumHotkeyDialog* hotkeyDialog_ = nullptr;
     QMenu* recentMenu_ = nullptr;
     QMenu* modelSetMenu_ = nullptr;
+    QMenu* projectMenu_ = nullptr;
+    LumProjectWindow* projectWindow_ = nullptr;
+    QAction* projectAction_ = nullptr;
     QAction* undoAction_ = nullptr;
     QAction* fullscreenAction_ = nullptr;
 

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QDockWidget>
+
+class LumContext;
+class LumNode;
+class LumScenePage;
+class QTabWidget;
+
+/// The dock window "Project", which holds the pages that edit the scene in one tab widget. The main window makes one
+/// and shows a page of it through `open`.
+class LumProjectWindow : public QDockWidget {
+    Q_OBJECT
+
+public:
+    enum PageType { CurrentPage = 0, Scene = 1, Material = 2, Environment = 3, Camera = 4, Settings = 5 };
+
+    LumProjectWindow(LumContext* context, QWidget* parent);
+    ~LumProjectWindow() override;
+
+    /// For its first floating show: the size of the last run, or 388 × 700.
+    void restoreWindowGeometry();
+
+    /// Puts a page into its tab, in the order of the page types. The window owns it from then on.
+    void setPage(PageType type, QWidget* page);
+    QWidget* page(PageType type) const;
+    LumScenePage* scenePage() const { return scenePage_; }
+    QTabWidget* tabs() const { return tabs_; }
+
+signals:
+    void opened();
+    void closed();
+
+public slots:
+    /// Makes the page current (any other value keeps the current one), and brings the window into view.
+    void open(int type);
+    void open() { open(CurrentPage); }
+    void refreshSceneInformation();
+    void showMaterialPage() { open(Material); }
+    void showScenePage() { open(Scene); }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    LumContext* context_;
+    QTabWidget* tabs_;
+    LumScenePage* scenePage_;
+    QWidget* pages_[Settings + 1] = {};
+};
