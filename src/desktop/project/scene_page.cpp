@@ -25,6 +25,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <map>
+
 namespace {
 
 constexpr int selectPartsBit = 1;
@@ -33,6 +35,31 @@ constexpr int materialNamesBit = 4;
 constexpr int searchSelectionDelay = 500; // milliseconds
 
 const char* splitterKey = "LumScenePage.splitter";
+
+using RowsByParent = std::map<QTreeWidgetItem*, std::vector<int>>;
+
+void addRow(RowsByParent& rows, QTreeWidgetItem* item)
+{
+    if (QTreeWidgetItem* parent = item->parent())
+        rows[parent].push_back(parent->indexOfChild(item));
+}
+
+/// Neighbouring rows as one range each: selecting ranges one by one costs time in proportion to those selected.
+QItemSelection rowRanges(const LumSceneTreeWidget& tree, RowsByParent& rows)
+{
+    QItemSelection selection;
+    for (auto& [parent, indices] : rows) {
+        std::ranges::sort(indices);
+        for (size_t first = 0, end = 0; first < indices.size(); first = end) {
+            end = first + 1;
+            while (end < indices.size() && indices[end] <= indices[end - 1] + 1)
+                ++end;
+            selection.select(tree.indexFromItem(parent->child(indices[first])),
+                             tree.indexFromItem(parent->child(indices[end - 1]), 1));
+        }
+    }
+    return selection;
+}
 
 } // namespace
 
@@ -144,6 +171,7 @@ void LumScenePage::clearTree()
     modelsItem_ = camerasItem_ = nullptr;
     treeCurrent_ = false;
     needsRebuild_ = true;
+    pendingSelection_.clear();
 }
 
 void LumScenePage::rebuildTree()
@@ -287,22 +315,44 @@ void LumScenePage::itemSelectionChanged()
     showNodes(nodes);
 }
 
-void LumScenePage::nodeSelected(LumNode* node, bool selected)
+void LumScenePage::nodeSelected(LumNode* node, bool)
 {
-    if (treeSelecting_)
+    if (treeSelecting_ || !tree_->itemOf(node))
         return;
-    if (LumSceneTreeWidgetItem* row = tree_->itemOf(node)) {
-        const QScopedValueRollback guard(appSelecting_, true);
-        row->setSelected(selected);
-        if (selected)
-            tree_->scrollToItem(row, QAbstractItemView::EnsureVisible);
+    // Selecting rows one by one costs time in proportion to the rows already selected, and the view may select
+    // thousands of parts at once: the rows follow in one step, once the event loop runs again.
+    if (pendingSelection_.empty())
+        QTimer::singleShot(0, this, &LumScenePage::applyPendingSelection);
+    pendingSelection_.push_back(node);
+}
+
+void LumScenePage::applyPendingSelection()
+{
+    const LumNodeList nodes = std::exchange(pendingSelection_, {});
+    // Rows by parent, so that neighbours go as one range.
+    RowsByParent added, removed;
+    LumSceneTreeWidgetItem* last = nullptr;
+    for (LumNode* node : nodes) {
+        LumSceneTreeWidgetItem* row = tree_->itemOf(node);
+        if (!row || !row->parent())
+            continue;
+        addRow(node->selected ? added : removed, row);
+        if (node->selected)
+            last = row;
     }
+    const QScopedValueRollback guard(appSelecting_, true);
+    QItemSelectionModel& model = *tree_->selectionModel();
+    model.select(rowRanges(*tree_, removed), QItemSelectionModel::Deselect | QItemSelectionModel::Rows);
+    model.select(rowRanges(*tree_, added), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    if (last)
+        tree_->scrollToItem(last, QAbstractItemView::EnsureVisible);
 }
 
 void LumScenePage::nodesClear()
 {
     if (treeSelecting_)
         return;
+    pendingSelection_.clear();
     const QScopedValueRollback guard(appSelecting_, true);
     tree_->selectionModel()->clearSelection();
 }
@@ -484,14 +534,12 @@ void LumScenePage::selectionTimerAction()
     tree_->setUpdatesEnabled(false);
     {
         const QSignalBlocker blocker(tree_);
-        QItemSelection rows;
-        for (LumSceneTreeWidgetItem* item : std::as_const(searchMatches_)) {
-            if (!item->treeWidget())
-                continue;
-            const QModelIndex index = tree_->indexFromItem(item);
-            rows.select(index, index);
-        }
-        tree_->selectionModel()->select(rows, QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        RowsByParent rows;
+        for (LumSceneTreeWidgetItem* item : std::as_const(searchMatches_))
+            if (item->treeWidget())
+                addRow(rows, item);
+        tree_->selectionModel()->select(rowRanges(*tree_, rows),
+                                        QItemSelectionModel::Select | QItemSelectionModel::Rows);
     }
     tree_->setUpdatesEnabled(true);
     tree_->viewport()->update();

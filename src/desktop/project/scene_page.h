@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include <set>
+#include <vector>
 
 class LumContext;
 class LumNode;
@@ -120,6 +121,7 @@ private:
     void selectOnly(LumSceneTreeWidgetItem* item);
     void selectFromTimeline(LumNode_animation* node);
     void showNodes(const QList<LumNode*>& nodes);
+    void applyPendingSelection();
 
     /// The selected rows, or else the current one; rows without a node are left out.
     QList<LumSceneTreeWidgetItem*> targets() const;
@@ -147,4 +149,7 @@ private:
     /// While set, the page is the one that changes the selection, and ignores the echo.
     bool treeSelecting_ = false;
     bool appSelecting_ = false;
+
+    /// Nodes whose selection the rows have yet to follow.
+    std::vector<LumNode*> pendingSelection_;
 };

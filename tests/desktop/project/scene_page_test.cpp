@@ -1,0 +1,342 @@
+#include "desktop/project/scene_page.h"
+
+#include "core/scene/platform/text.h"
+#include "desktop/app/camera/camera_context.h"
+#include "desktop/app/config/configuration_context.h"
+#include "desktop/app/scene_model/scene_model.h"
+#include "desktop/app/scene_model/selection.h"
+#include "desktop/app/scene_model/undo.h"
+#include "desktop/project/project_window.h"
+#include "desktop/project/scene_tree.h"
+#include "support/test_application.h"
+
+#include <QAction>
+#include <QDropEvent>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMimeData>
+#include <QTabWidget>
+#include <QTest>
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using testing::ElementsAre;
+
+std::string part(const std::string& name, int id, double x, const std::string& material = "grey")
+{
+    return zev_format(R"(object "%s" { id %d
+        geometry "triangles" { "vertices" [ -1 -1 0, -1 1 0, 1 1 0, 1 -1 0 ], "triangles" [ 0, 1, 2, 0, 2, 3 ] }
+        material "%s" { surface "zev_diffuse" {} } translate %f 0.0 0.0 }
+        )",
+                      name.c_str(), id, material.c_str(), x);
+}
+
+std::string group(const std::string& name, const std::string& contents)
+{
+    return "group \"" + name + "\" { " + contents + " }\n";
+}
+
+/// The rows below one, as "name" or "name(children)", hidden rows left out.
+std::string rows(const QTreeWidgetItem* item)
+{
+    std::string text;
+    for (int i = 0; i < item->childCount(); ++i) {
+        const QTreeWidgetItem* child = item->child(i);
+        if (child->isHidden())
+            continue;
+        text += (text.empty() ? "" : " ") + child->text(0).toStdString();
+        if (const std::string below = rows(child); !below.empty())
+            text += "(" + below + ")";
+    }
+    return text;
+}
+
+class ScenePage : public testing::Test {
+protected:
+    void open(const std::string& contents)
+    {
+        ASSERT_TRUE(app.open(SceneText{.contents = contents}));
+        emit app->sceneUpdated();
+    }
+
+    LumNode* node(const char* name) { return app->sceneModel->root()->findByName(name); }
+    LumSceneTreeWidgetItem* row(const char* name) { return tree.itemOf(node(name)); }
+
+    std::vector<std::string> selectedNames() const
+    {
+        std::vector<std::string> names;
+        for (const LumNode* node : app->selection->nodes())
+            names.push_back(node->name.toStdString());
+        return names;
+    }
+
+    ~ScenePage() override { app->scenePageShown = false; }
+
+    TestApplication app;
+    std::unique_ptr<LumScenePage> owned = [this] {
+        app->configuration->filterState = 3;
+        app->configuration->warningChangeSceneHierarchy = true;
+        auto page = std::make_unique<LumScenePage>();
+        page->show();
+        return page;
+    }();
+    LumScenePage& page = *owned;
+    LumSceneTreeWidget& tree = *page.tree();
+};
+
+const std::string assembly =
+    group("Engine", group("Screws", part("M6_Bolt_2", 11, -3, "steel") + part("Bolt", 12, 0, "steel")) +
+                        part("Cover", 13, 3, "red paint")) +
+    group("Box", part("Lid", 14, 6) + part("Base", 15, 9));
+
+TEST_F(ScenePage, MirrorsTheSceneAndSetsTheFlagWhileShown)
+{
+    open(assembly);
+    EXPECT_TRUE(app->scenePageShown);
+    EXPECT_EQ(rows(page.modelsItem()), "model(Engine(Screws(M6_Bolt_2 Bolt) Cover) Box(Lid Base))");
+    EXPECT_EQ(row("Cover")->text(1), "red paint");
+    EXPECT_EQ(row("Screws")->text(1), "steel");
+    EXPECT_EQ(row("Engine")->text(1), "-");
+    EXPECT_EQ(row("Lid")->checkState(0), Qt::Checked);
+    EXPECT_GT(page.camerasItem()->childCount(), 0);
+
+    page.hide();
+    EXPECT_FALSE(app->scenePageShown);
+}
+
+TEST_F(ScenePage, SelectionFollowsBothWays)
+{
+    open(assembly);
+    tree.clearSelection();
+    row("Cover")->setSelected(true);
+    row("Lid")->setSelected(true);
+    EXPECT_THAT(selectedNames(), ElementsAre("Cover", "Lid"));
+
+    // Selecting the models empties the application's selection.
+    page.modelsItem()->setSelected(true);
+    EXPECT_TRUE(selectedNames().empty());
+
+    tree.clearSelection();
+    app->selection->add(node("Bolt"), true);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return row("Bolt")->isSelected(); }, 5000));
+    EXPECT_THAT(selectedNames(), ElementsAre("Bolt"));
+    app->selection->clear(true);
+    EXPECT_TRUE(tree.selectedItems().isEmpty());
+
+    // A request from the view's menu shows the selection, which must survive the clearing of the tree.
+    app->selection->add(node("Cover"), true);
+    tree.clearSelection();
+    app->selection->add(node("Lid"), true);
+    app->selection->add(node("Cover"), true);
+    app->inputContext->dispatch(LumInput::ShowSelectionInTree);
+    EXPECT_TRUE(row("Lid")->isSelected());
+}
+
+TEST_F(ScenePage, SearchKeepsWhatHoldsEveryWordAndSelectsItLater)
+{
+    open(assembly);
+    page.searchEdit()->setText("bolt m6");
+    EXPECT_EQ(rows(page.modelsItem()), "model(Engine(Screws(M6_Bolt_2)))");
+    EXPECT_THAT(selectedNames(), ElementsAre("M6_Bolt_2"));
+    EXPECT_FALSE(row("M6_Bolt_2")->isSelected());
+    EXPECT_TRUE(QTest::qWaitFor([this] { return row("M6_Bolt_2")->isSelected(); }, 5000));
+
+    page.searchEdit()->setText("   ");
+    EXPECT_EQ(rows(page.modelsItem()), "model(Engine(Screws(M6_Bolt_2 Bolt) Cover) Box(Lid Base))");
+    EXPECT_TRUE(selectedNames().empty());
+
+    // By material names alone.
+    page.materialNamesAction()->trigger();
+    EXPECT_FALSE(page.partNamesAction()->isChecked());
+    EXPECT_EQ(app->configuration->filterState, 5);
+    page.searchEdit()->setText("PAINT");
+    EXPECT_EQ(rows(page.modelsItem()), "model(Engine(Cover))");
+}
+
+TEST_F(ScenePage, CheckBoxesHideAndShowInOneUndoStep)
+{
+    open(assembly);
+    row("Screws")->setCheckState(0, Qt::Unchecked);
+    EXPECT_TRUE(node("Bolt")->hidden);
+    EXPECT_EQ(row("Bolt")->checkState(0), Qt::Unchecked);
+    app->undo->undo();
+    EXPECT_FALSE(node("Bolt")->hidden);
+    EXPECT_FALSE(node("M6_Bolt_2")->hidden);
+    EXPECT_EQ(row("Bolt")->checkState(0), Qt::Checked);
+
+    row("Screws")->setCheckState(0, Qt::Unchecked);
+
+    row("Bolt")->setCheckState(0, Qt::Checked);
+    EXPECT_FALSE(node("Bolt")->hidden);
+    EXPECT_FALSE(node("Screws")->hidden);
+    EXPECT_TRUE(node("M6_Bolt_2")->hidden);
+
+    app->undo->undo();
+    EXPECT_TRUE(node("Bolt")->hidden);
+    EXPECT_EQ(row("Bolt")->checkState(0), Qt::Unchecked);
+
+    tree.clearSelection();
+    row("Lid")->setSelected(true);
+    page.showOnlyAction();
+    EXPECT_TRUE(node("Cover")->hidden);
+    EXPECT_FALSE(node("Lid")->hidden);
+    app->undo->undo();
+    EXPECT_FALSE(node("Cover")->hidden);
+}
+
+TEST_F(ScenePage, MovedPartsKeepTheirOrderAndComeBackWithOneUndo)
+{
+    open(assembly);
+    app.shell.onNextDialog([](QDialog&) { return QDialog::Accepted; });
+    const QList<LumSceneTreeWidgetItem*> moved{row("Bolt"), row("Cover"), row("M6_Bolt_2")};
+    tree.moveNodes(moved, row("Box"), nullptr);
+    EXPECT_THAT(app.shell.shown, testing::Contains(QString("Change Scene Hierarchy")));
+    EXPECT_EQ(rows(page.modelsItem()), "model(Engine(Screws) Box(M6_Bolt_2 Bolt Cover Lid Base))");
+    EXPECT_EQ(node("Cover")->parent, node("Box"));
+
+    // Reopened from the file, the hierarchy is the same.
+    const QString file = QString::fromStdString(app.folder / "moved.zsn");
+    ASSERT_TRUE(app->sceneModel->saveScene(file));
+    app.api();
+    {
+        TestApplication& same = app;
+        ASSERT_TRUE(same.openFile(file));
+        emit app->sceneUpdated();
+        EXPECT_THAT(rows(page.modelsItem()), testing::HasSubstr("Box(M6_Bolt_2 Bolt Cover Lid Base)"));
+    }
+
+    const QList<LumSceneTreeWidgetItem*> back{row("Cover"), row("M6_Bolt_2")};
+    app.shell.onNextDialog([](QDialog&) { return QDialog::Accepted; });
+    tree.moveNodes(back, row("Box"), row("Lid"));
+    EXPECT_THAT(rows(page.modelsItem()), testing::HasSubstr("Box(Bolt Lid M6_Bolt_2 Cover Base)"));
+    app->undo->undo();
+    EXPECT_THAT(rows(page.modelsItem()), testing::HasSubstr("Box(M6_Bolt_2 Bolt Cover Lid Base)"));
+
+    // Cancel changes nothing.
+    app.shell.onNextDialog([](QDialog&) { return QDialog::Rejected; });
+    tree.moveNodes({row("Lid")}, row("Engine"), nullptr);
+    EXPECT_EQ(node("Lid")->parent, node("Box"));
+}
+
+TEST_F(ScenePage, TakesNodeDropsOnlyFromItsOwnDrag)
+{
+    open(assembly);
+    app->configuration->warningChangeSceneHierarchy = false;
+    QByteArray addresses;
+    QDataStream stream(&addresses, QIODevice::WriteOnly);
+    stream.setVersion(QDataStream::Qt_4_8);
+    stream << qint64(reinterpret_cast<quintptr>(row("Lid")));
+    QMimeData data;
+    data.setData("DRAG_NODE_MOVE", addresses);
+    const QPoint onEngine = tree.visualItemRect(row("Engine")).center();
+    QDropEvent drop(onEngine, Qt::MoveAction, &data, Qt::LeftButton, {});
+    QApplication::sendEvent(tree.viewport(), &drop);
+    EXPECT_EQ(node("Lid")->parent, node("Box"));
+}
+
+TEST_F(ScenePage, StaleRowsGoBeforeTheirNodes)
+{
+    open(assembly);
+    page.hide();
+    app->sceneModel->rebuild();
+    EXPECT_EQ(tree.itemOf(node("Lid")), nullptr);
+    // A hidden page ignores renames until it is shown again.
+    page.materialRenamed(node("Cover")->materialId, "blue");
+    node("Lid")->setName("Top");
+    page.show();
+    EXPECT_EQ(rows(page.modelsItem()), "model(Engine(Screws(M6_Bolt_2 Bolt) Cover) Box(Top Base))");
+
+    // A duplicate rebuilds the scene; the tree follows.
+    tree.clearSelection();
+    row("Box")->setSelected(true);
+    page.clone_object_action();
+    EXPECT_EQ(rows(page.modelsItem()), "model(Engine(Screws(M6_Bolt_2 Bolt) Cover) Box(Top Base) Box #1(Top Base))");
+}
+
+TEST_F(ScenePage, NewCamerasTakeTheFirstFreeNumber)
+{
+    open(assembly);
+    LumSceneModel& model = *app->sceneModel;
+    ASSERT_TRUE(model.addCamera("Camera 1"));
+    ASSERT_TRUE(model.addCamera("Camera 3"));
+    const size_t count = model.cameraNodes().size();
+    page.addNewCamera();
+    ASSERT_EQ(model.cameraNodes().size(), count + 1);
+    const QString expected = QString("Camera %1").arg(count + 1 == 3 ? 4 : count + 1);
+    ASSERT_TRUE(model.activeCamera());
+    EXPECT_EQ(model.activeCamera()->name, expected);
+    EXPECT_TRUE(tree.itemOf(model.activeCamera()));
+}
+
+TEST_F(ScenePage, StaysQuickWithTenThousandParts)
+{
+    std::string contents;
+    for (int g = 0; g < 100; ++g) {
+        std::string parts;
+        for (int p = 0; p < 100; ++p)
+            parts += part(zev_format("part_%d_%d", g, p), 1000 + g * 100 + p, p * 0.01, p % 2 ? "steel" : "grey");
+        contents += group(zev_format("group_%d", g), parts);
+    }
+    open(contents);
+    ASSERT_EQ(page.modelsItem()->child(0)->childCount(), 100);
+
+    QElapsedTimer clock;
+    clock.start();
+    page.rebuildTree();
+    const qint64 rebuild = clock.restart();
+    page.searchEdit()->setText("PART");
+    const qint64 search = clock.restart();
+    page.selectionTimerAction();
+    const qint64 searchSelection = clock.restart();
+    EXPECT_EQ(tree.selectedItems().size(), 10000);
+    clock.restart();
+    page.searchEdit()->clear();
+    const qint64 clearing = clock.restart();
+
+    LumSelection& selection = *app->selection;
+    app->sceneModel->root()->visit([&selection](LumNode& node) {
+        if (node.isPart())
+            selection.add(&node, true);
+    });
+    QCoreApplication::processEvents();
+    const qint64 selectAll = clock.restart();
+    EXPECT_EQ(tree.selectedItems().size(), 10000);
+    clock.restart();
+    tree.clearSelection();
+    const qint64 deselect = clock.restart();
+    EXPECT_TRUE(selection.nodes().empty());
+
+    std::printf("10,000 parts: rebuild %lld ms, search %lld ms, its selection %lld ms, clearing %lld ms, selecting all "
+                "%lld ms, deselecting %lld ms\n",
+                rebuild, search, searchSelection, clearing, selectAll, deselect);
+    // Far above what it takes; only a cost that grows with the square of the parts exceeds it.
+    EXPECT_LT(rebuild + search + searchSelection + clearing + selectAll + deselect, 20000);
+}
+
+TEST(ProjectWindow, OpensAPageAndShowsItself)
+{
+    TestApplication app;
+    QMainWindow parent;
+    auto& window = *new LumProjectWindow(&app.context, &parent);
+    parent.addDockWidget(Qt::RightDockWidgetArea, &window);
+    parent.show();
+    int opened = 0;
+    QObject::connect(&window, &LumProjectWindow::opened, [&opened] { ++opened; });
+    auto* other = new QWidget;
+    window.setPage(LumProjectWindow::Camera, other);
+    window.hide();
+    window.open(LumProjectWindow::Camera);
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(window.tabs()->currentWidget(), other);
+    EXPECT_GE(opened, 1);
+    window.open(9);
+    EXPECT_EQ(window.tabs()->currentWidget(), other);
+    window.open(LumProjectWindow::Scene);
+    EXPECT_EQ(window.tabs()->currentWidget(), window.scenePage());
+    EXPECT_EQ(window.tabs()->tabText(1), "Camera");
+}
+
+} // namespace
