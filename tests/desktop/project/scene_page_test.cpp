@@ -8,6 +8,7 @@
 #include "desktop/app/scene_model/undo.h"
 #include "desktop/project/project_window.h"
 #include "desktop/project/scene_tree.h"
+#include "support/scene_parts.h"
 #include "support/test_application.h"
 
 #include <QAction>
@@ -24,20 +25,6 @@
 namespace {
 
 using testing::ElementsAre;
-
-std::string part(const std::string& name, int id, double x, const std::string& material = "grey")
-{
-    return zev_format(R"(object "%s" { id %d
-        geometry "triangles" { "vertices" [ -1 -1 0, -1 1 0, 1 1 0, 1 -1 0 ], "triangles" [ 0, 1, 2, 0, 2, 3 ] }
-        material "%s" { surface "zev_diffuse" {} } translate %f 0.0 0.0 }
-        )",
-                      name.c_str(), id, material.c_str(), x);
-}
-
-std::string group(const std::string& name, const std::string& contents)
-{
-    return "group \"" + name + "\" { " + contents + " }\n";
-}
 
 /// The rows below one, as "name" or "name(children)", hidden rows left out.
 std::string rows(const QTreeWidgetItem* item)
