@@ -105,6 +105,7 @@ public slots:
     void setActiveCamera();
     void addNewCamera();
     void addNewGroup();
+    void addToGroup();
     void collapseAll();
     void collapse();
     void expand();

@@ -7,6 +7,7 @@
 #include "desktop/app/scene_model/scene_model.h"
 #include "desktop/app/scene_model/selection.h"
 #include "desktop/app/scene_model/undo.h"
+#include "desktop/project/add_to_group_dialog.h"
 #include "desktop/project/scene_page.h"
 #include "desktop/project/scene_tree.h"
 #include "libs/utility/shell.h"
@@ -144,10 +145,10 @@ void LumScenePage::popupMenu(QContextMenuEvent* event)
     menu.addSeparator();
     addCollapsing();
     menu.addSeparator();
+    if (!cameras && !models)
+        menu.addAction(tr("Add to Group"), this, &LumScenePage::addToGroup);
     if (items.size() == 1 && firstNode && firstNode->kind == LumNode::Group)
         menu.addAction(tr("Add Sub-Group"), this, &LumScenePage::addNewGroup);
-    Q_UNUSED(models);
-    Q_UNUSED(cameras);
     menu.exec(event->globalPos());
 }
 
@@ -453,6 +454,37 @@ void LumScenePage::addNewGroup()
     tree_->clearSelection();
     if (LumSceneTreeWidgetItem* row = tree_->itemOf(added))
         row->setSelected(true);
+}
+
+void LumScenePage::addToGroup()
+{
+    // A row inside another chosen one goes along with it.
+    QList<LumSceneTreeWidgetItem*> items;
+    for (LumSceneTreeWidgetItem* item : LumSceneTreeWidget::withoutNested(tree_->selectedSceneItems()))
+        if (item->node && item->parent())
+            items.append(item);
+    if (items.isEmpty())
+        return;
+    QList<LumNode*> nodes;
+    for (const LumSceneTreeWidgetItem* item : std::as_const(items))
+        nodes.append(item->node);
+    LumSceneTreeWidgetItem* target = nullptr;
+    {
+        LumAddToGroupDialog dialog(this, nodes, *tree_);
+        if (LumShell::instance().exec(dialog) != QDialog::Accepted)
+            return;
+        target = dialog.selectedGroupItem();
+    }
+    if (!target)
+        return;
+    tree_->moveNodes(items, target, nullptr, false);
+    tree_->clearSelection();
+    for (LumNode* node : std::as_const(nodes))
+        if (LumSceneTreeWidgetItem* row = tree_->itemOf(node))
+            row->setSelected(true);
+    target->setExpanded(true);
+    if (LumSceneTreeWidgetItem* first = tree_->itemOf(nodes.front()))
+        tree_->scrollToItem(first);
 }
 
 void LumScenePage::collapseAll()

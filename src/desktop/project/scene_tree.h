@@ -78,9 +78,9 @@ public:
     bool confirmHierarchyChange();
 
     /// Moves the nodes of the rows under the node of `target`, after that of `after` or first, as one undo step.
-    /// They keep their order. Asks first, unless only animations move.
+    /// They keep their order. With `confirm` it asks first, unless only animations move.
     void moveNodes(const QList<LumSceneTreeWidgetItem*>& items, LumSceneTreeWidgetItem* target,
-                   LumSceneTreeWidgetItem* after);
+                   LumSceneTreeWidgetItem* after, bool confirm = true);
 
     /// Pastes the animation of the clipboard onto the row's node, or after the row of an animation. One undo step.
     void pasteAnimationAt(LumSceneTreeWidgetItem* target, bool link);

@@ -15,7 +15,6 @@
 #include <QSet>
 
 #include <algorithm>
-#include <map>
 
 namespace {
 
@@ -344,27 +343,32 @@ void LumSceneTreeWidget::dropEvent(QDropEvent* event)
 
 QList<LumSceneTreeWidgetItem*> LumSceneTreeWidget::orderForMove(const QList<LumSceneTreeWidgetItem*>& items)
 {
-    std::map<QTreeWidgetItem*, QList<LumSceneTreeWidgetItem*>> byParent;
+    // By their places in the tree, last first: each goes in after the same sibling, so they end in this order.
+    const auto place = [](QTreeWidgetItem* item) {
+        std::vector<int> path;
+        for (; item->parent(); item = item->parent())
+            path.push_back(item->parent()->indexOfChild(item));
+        path.push_back(item->treeWidget() ? item->treeWidget()->indexOfTopLevelItem(item) : 0);
+        std::ranges::reverse(path);
+        return path;
+    };
+    std::vector<std::pair<std::vector<int>, LumSceneTreeWidgetItem*>> ordered;
     for (LumSceneTreeWidgetItem* item : items)
-        byParent[item->parent()].append(item);
+        ordered.emplace_back(place(item), item);
+    std::ranges::sort(ordered, std::greater{}, &std::pair<std::vector<int>, LumSceneTreeWidgetItem*>::first);
     QList<LumSceneTreeWidgetItem*> order;
-    for (auto& [parent, siblings] : byParent) {
-        std::ranges::sort(siblings, [parent](QTreeWidgetItem* a, QTreeWidgetItem* b) {
-            return parent->indexOfChild(a) < parent->indexOfChild(b);
-        });
-        order += siblings;
-    }
-    std::ranges::reverse(order);
+    for (const auto& entry : ordered)
+        order.append(entry.second);
     return order;
 }
 
 void LumSceneTreeWidget::moveNodes(const QList<LumSceneTreeWidgetItem*>& items, LumSceneTreeWidgetItem* target,
-                                   LumSceneTreeWidgetItem* after)
+                                   LumSceneTreeWidgetItem* after, bool confirm)
 {
     if (!target || !target->node)
         return;
     const bool onlyAnimations = std::ranges::all_of(items, [](auto* item) { return isAnimation(item->node); });
-    if (!onlyAnimations && !confirmHierarchyChange())
+    if (confirm && !onlyAnimations && !confirmHierarchyChange())
         return;
 
     LumNode* newParent = target->node;

@@ -6,6 +6,7 @@
 #include "desktop/app/scene_model/scene_model.h"
 #include "desktop/app/scene_model/selection.h"
 #include "desktop/app/scene_model/undo.h"
+#include "desktop/project/add_to_group_dialog.h"
 #include "desktop/project/project_window.h"
 #include "desktop/project/scene_tree.h"
 #include "support/scene_parts.h"
@@ -19,6 +20,7 @@
 #include <QMimeData>
 #include <QTabWidget>
 #include <QTest>
+#include <QTreeWidgetItemIterator>
 
 #include <gmock/gmock.h>
 
@@ -206,6 +208,31 @@ TEST_F(ScenePage, MovedPartsKeepTheirOrderAndComeBackWithOneUndo)
     app.shell.onNextDialog([](QDialog&) { return QDialog::Rejected; });
     tree.moveNodes({row("Lid")}, row("Engine"), nullptr);
     EXPECT_EQ(node("Lid")->parent, node("Box"));
+}
+
+TEST_F(ScenePage, AddToGroupTakesNestedRowsAlongWithTheirGroup)
+{
+    open(assembly);
+    tree.clearSelection();
+    for (const char* name : {"Screws", "Bolt", "M6_Bolt_2", "Cover"})
+        row(name)->setSelected(true);
+    QStringList listed;
+    app.shell.onNextDialog([&listed](QDialog& dialog) {
+        auto& groups = dynamic_cast<LumAddToGroupDialog&>(dialog);
+        for (QTreeWidgetItemIterator item(groups.tree()); *item; ++item)
+            listed.append((*item)->text(0));
+        groups.tree()->clearSelection();
+        groups.tree()->findItems("Box", Qt::MatchRecursive).front()->setSelected(true);
+        return int(QDialog::Accepted);
+    });
+    page.addToGroup();
+    EXPECT_EQ(listed, QStringList({"Models", "model", "Engine", "Box"}));
+    EXPECT_EQ(node("Screws")->parent, node("Box"));
+    EXPECT_EQ(node("Bolt")->parent, node("Screws"));
+    EXPECT_THAT(rows(page.modelsItem()), testing::HasSubstr("Box(Screws(M6_Bolt_2 Bolt) Cover Lid Base)"));
+
+    app->undo->undo();
+    EXPECT_EQ(rows(page.modelsItem()), "model(Engine(Screws(M6_Bolt_2 Bolt) Cover) Box(Lid Base))");
 }
 
 TEST_F(ScenePage, TakesNodeDropsOnlyFromItsOwnDrag)
