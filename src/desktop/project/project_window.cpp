@@ -2,6 +2,7 @@
 
 #include "desktop/app/context.h"
 #include "desktop/project/scene_page.h"
+#include "desktop/widgets/resizable_tabs.h"
 
 #include <QSettings>
 #include <QTabWidget>
@@ -30,7 +31,8 @@ constexpr Tab tabTexts[] = {
 } // namespace
 
 LumProjectWindow::LumProjectWindow(LumContext* context, QWidget* parent)
-    : QDockWidget(tr("Project"), parent), context_(context), tabs_(new QTabWidget), scenePage_(new LumScenePage)
+    : LumDockWidget(tr("Project"), parent), context_(context), tabs_(new LumResizableTabWidget),
+      scenePage_(new LumScenePage)
 {
     setObjectName("Project");
     setAcceptDrops(true);
@@ -69,6 +71,11 @@ void LumProjectWindow::setPage(PageType type, QWidget* page)
     tabs_->setTabToolTip(index, tr(tabTexts[type].tooltip));
 }
 
+QTabWidget* LumProjectWindow::tabs() const
+{
+    return tabs_;
+}
+
 QWidget* LumProjectWindow::page(PageType type) const
 {
     return type > CurrentPage && type <= Settings ? pages_[type] : nullptr;
@@ -86,16 +93,4 @@ void LumProjectWindow::open(int type)
 void LumProjectWindow::refreshSceneInformation()
 {
     scenePage_->refreshSceneInformation();
-}
-
-void LumProjectWindow::showEvent(QShowEvent* event)
-{
-    QDockWidget::showEvent(event);
-    emit opened();
-}
-
-void LumProjectWindow::hideEvent(QHideEvent* event)
-{
-    QDockWidget::hideEvent(event);
-    emit closed();
 }

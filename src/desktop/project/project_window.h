@@ -1,15 +1,16 @@
 #pragma once
 
-#include <QDockWidget>
+#include "desktop/widgets/dock_widget.h"
 
 class LumContext;
 class LumNode;
 class LumScenePage;
+class LumResizableTabWidget;
 class QTabWidget;
 
 /// The dock window "Project", which holds the pages that edit the scene in one tab widget. The main window makes one
 /// and shows a page of it through `open`.
-class LumProjectWindow : public QDockWidget {
+class LumProjectWindow : public LumDockWidget {
     Q_OBJECT
 
 public:
@@ -25,11 +26,7 @@ public:
     void setPage(PageType type, QWidget* page);
     QWidget* page(PageType type) const;
     LumScenePage* scenePage() const { return scenePage_; }
-    QTabWidget* tabs() const { return tabs_; }
-
-signals:
-    void opened();
-    void closed();
+    QTabWidget* tabs() const;
 
 public slots:
     /// Makes the page current (any other value keeps the current one), and brings the window into view.
@@ -39,13 +36,9 @@ public slots:
     void showMaterialPage() { open(Material); }
     void showScenePage() { open(Scene); }
 
-protected:
-    void showEvent(QShowEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
-
 private:
     LumContext* context_;
-    QTabWidget* tabs_;
+    LumResizableTabWidget* tabs_;
     LumScenePage* scenePage_;
     QWidget* pages_[Settings + 1] = {};
 };

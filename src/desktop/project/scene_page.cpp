@@ -10,6 +10,8 @@
 #include "desktop/app/scene_model/undo.h"
 #include "desktop/project/scene_tree.h"
 #include "desktop/widgets/icons.h"
+#include "desktop/widgets/search_line_edit.h"
+#include "desktop/widgets/splitter.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -64,7 +66,7 @@ QItemSelection rowRanges(const LumSceneTreeWidget& tree, RowsByParent& rows)
 } // namespace
 
 LumScenePage::LumScenePage()
-    : context_(LumContext::instance()), tree_(new LumSceneTreeWidget(context_)), splitter_(new QSplitter(Qt::Vertical)),
+    : context_(LumContext::instance()), tree_(new LumSceneTreeWidget(context_)), splitter_(new LumSplitter),
       selectionTimer_(new QTimer)
 {
     selectionTimer_->setSingleShot(true);
@@ -128,8 +130,7 @@ void LumScenePage::buildFilterBar(QWidget* holder)
     spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     bar->addWidget(spacer);
     bar->addWidget(new QLabel(tr("Filter") + ":"));
-    searchEdit_ = new QLineEdit;
-    searchEdit_->setClearButtonEnabled(true);
+    searchEdit_ = new LumSearchLineEdit;
     bar->addWidget(searchEdit_);
 
     filterMenu_ = new QMenu(tr("Filter"), this);

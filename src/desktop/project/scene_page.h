@@ -18,7 +18,8 @@ class QAction;
 class QContextMenuEvent;
 class QLineEdit;
 class QMenu;
-class QSplitter;
+class LumSearchLineEdit;
+class LumSplitter;
 class QTimer;
 class QTreeWidgetItem;
 
@@ -34,7 +35,7 @@ public:
     ~LumScenePage() override;
 
     LumSceneTreeWidget* tree() const { return tree_; }
-    QLineEdit* searchEdit() const { return searchEdit_; }
+    LumSearchLineEdit* searchEdit() const { return searchEdit_; }
     QAction* selectPartsAction() const { return selectPartsAction_; }
     QAction* partNamesAction() const { return partNamesAction_; }
     QAction* materialNamesAction() const { return materialNamesAction_; }
@@ -133,13 +134,13 @@ private:
     LumSceneTreeWidget* tree_;
     LumSceneTreeWidgetItem* modelsItem_ = nullptr;
     LumSceneTreeWidgetItem* camerasItem_ = nullptr;
-    QSplitter* splitter_;
+    LumSplitter* splitter_;
     bool needsRebuild_ = true;
 
     /// The tree shows the scene model's present nodes.
     bool treeCurrent_ = false;
     QPoint menuPosition_;
-    QLineEdit* searchEdit_ = nullptr;
+    LumSearchLineEdit* searchEdit_ = nullptr;
     QMenu* filterMenu_ = nullptr;
     QAction* selectPartsAction_ = nullptr;
     QAction* partNamesAction_ = nullptr;

@@ -9,6 +9,7 @@
 #include "desktop/project/add_to_group_dialog.h"
 #include "desktop/project/project_window.h"
 #include "desktop/project/scene_tree.h"
+#include "desktop/widgets/search_line_edit.h"
 #include "support/scene_parts.h"
 #include "support/test_application.h"
 

@@ -83,6 +83,10 @@ void LumMainWindow::createDocks()
     docks_.add(projectWindow_, "Project", Qt::RightDockWidgetArea);
     if (projectWindow_->isFloating())
         projectWindow_->restoreWindowGeometry();
+    connect(projectWindow_, &LumDockWidget::forceDocking, this, [this] {
+        addDockWidget(Qt::RightDockWidgetArea, projectWindow_);
+        projectWindow_->setFloating(false);
+    });
     connect(projectWindow_, &QDockWidget::topLevelChanged, projectWindow_, [this](bool floating) {
         if (floating)
             projectWindow_->restoreWindowGeometry();
