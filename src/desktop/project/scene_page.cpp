@@ -8,6 +8,7 @@
 #include "desktop/app/scene_model/scene_model.h"
 #include "desktop/app/scene_model/selection.h"
 #include "desktop/app/scene_model/undo.h"
+#include "desktop/project/properties_tab.h"
 #include "desktop/project/scene_tree.h"
 #include "desktop/widgets/icons.h"
 #include "desktop/widgets/search_line_edit.h"
@@ -66,8 +67,8 @@ QItemSelection rowRanges(const LumSceneTreeWidget& tree, RowsByParent& rows)
 } // namespace
 
 LumScenePage::LumScenePage()
-    : context_(LumContext::instance()), tree_(new LumSceneTreeWidget(context_)), splitter_(new LumSplitter),
-      selectionTimer_(new QTimer)
+    : context_(LumContext::instance()), tree_(new LumSceneTreeWidget(context_)), propertiesTab_(new LumPropertiesTab),
+      splitter_(new LumSplitter), selectionTimer_(new QTimer)
 {
     selectionTimer_->setSingleShot(true);
 
@@ -80,8 +81,8 @@ LumScenePage::LumScenePage()
     scroller->setWidgetResizable(true);
     scroller->setFrameShape(QFrame::NoFrame);
     scroller->setWidget(treeArea);
-    // The properties of the chosen nodes go below the tree.
     splitter_->addWidget(scroller);
+    splitter_->addWidget(propertiesTab_);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(splitter_);
@@ -119,6 +120,8 @@ LumScenePage::LumScenePage()
 
 LumScenePage::~LumScenePage()
 {
+    // The tree goes after this page's members, and must not call back.
+    tree_->disconnect(this);
     QSettings().setValue(splitterKey, splitter_->saveGeometry());
     delete selectionTimer_;
 }
@@ -211,9 +214,9 @@ void LumScenePage::refreshSceneInformation()
         showNodes({});
 }
 
-void LumScenePage::showNodes(const QList<LumNode*>&)
+void LumScenePage::showNodes(const QList<LumNode*>& nodes)
 {
-    // The properties panels are not part of this page yet.
+    propertiesTab_->showNodes(nodes);
 }
 
 void LumScenePage::sceneUpdated()
@@ -222,6 +225,7 @@ void LumScenePage::sceneUpdated()
         needsRebuild_ = true;
     if (needsRebuild_ && isVisible())
         rebuildTree();
+    propertiesTab_->reset();
 }
 
 void LumScenePage::showEvent(QShowEvent* event)

@@ -12,6 +12,7 @@
 class LumContext;
 class LumNode;
 class LumNode_animation;
+class LumPropertiesTab;
 class LumSceneTreeWidget;
 class LumSceneTreeWidgetItem;
 class QAction;
@@ -35,6 +36,7 @@ public:
     ~LumScenePage() override;
 
     LumSceneTreeWidget* tree() const { return tree_; }
+    LumPropertiesTab* propertiesTab() const { return propertiesTab_; }
     LumSearchLineEdit* searchEdit() const { return searchEdit_; }
     QAction* selectPartsAction() const { return selectPartsAction_; }
     QAction* partNamesAction() const { return partNamesAction_; }
@@ -132,6 +134,7 @@ private:
 
     LumContext* context_;
     LumSceneTreeWidget* tree_;
+    LumPropertiesTab* propertiesTab_;
     LumSceneTreeWidgetItem* modelsItem_ = nullptr;
     LumSceneTreeWidgetItem* camerasItem_ = nullptr;
     LumSplitter* splitter_;

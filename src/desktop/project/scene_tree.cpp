@@ -180,6 +180,7 @@ LumSceneTreeWidget::LumSceneTreeWidget(LumContext* context) : context_(context)
 LumSceneTreeWidget::~LumSceneTreeWidget()
 {
     // The rows go before the table that finds them.
+    const QSignalBlocker blocker(this);
     clear();
 }
 

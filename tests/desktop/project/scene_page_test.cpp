@@ -7,15 +7,22 @@
 #include "desktop/app/scene_model/selection.h"
 #include "desktop/app/scene_model/undo.h"
 #include "desktop/project/add_to_group_dialog.h"
+#include "desktop/project/model_properties.h"
 #include "desktop/project/project_window.h"
+#include "desktop/project/properties_tab.h"
 #include "desktop/project/scene_tree.h"
+#include "desktop/project/transformation_properties.h"
+#include "desktop/widgets/number_edits.h"
 #include "desktop/widgets/search_line_edit.h"
+#include "desktop/widgets/sliders.h"
 #include "support/scene_parts.h"
 #include "support/test_application.h"
 
 #include <QAction>
+#include <QDir>
 #include <QDropEvent>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMimeData>
@@ -329,6 +336,88 @@ TEST_F(ScenePage, StaysQuickWithTenThousandParts)
                 rebuild, search, searchSelection, clearing, selectAll, deselect);
     // Far above what it takes; only a cost that grows with the square of the parts exceeds it.
     EXPECT_LT(rebuild + search + searchSelection + clearing + selectAll + deselect, 20000);
+}
+
+std::vector<std::string> tabTexts(const QTabWidget& tabs)
+{
+    std::vector<std::string> texts;
+    for (int i = 0; i < tabs.count(); ++i)
+        texts.push_back(tabs.tabText(i).toStdString());
+    return texts;
+}
+
+TEST_F(ScenePage, PositionShowsTheScaleOverItsSmallestPartAndEditsInSteps)
+{
+    open(group("Scaled", part("a", 11, 0) + part("b", 12, 3) + "scale 2.0 4.0 2.0") +
+         group("Other", part("c", 13, 6) + part("d", 14, 9)));
+    LumPropertiesTab& properties = *page.propertiesTab();
+    EXPECT_THAT(tabTexts(*properties.tabs()), ElementsAre("Scene"));
+
+    tree.clearSelection();
+    row("Scaled")->setSelected(true);
+    EXPECT_THAT(tabTexts(*properties.tabs()), ElementsAre("Position"));
+    LumTransformationProperties& panel = *properties.transformationPanel();
+    EXPECT_DOUBLE_EQ(panel.scaleBox(0)->value(), 1);
+    EXPECT_DOUBLE_EQ(panel.scaleBox(1)->value(), 2);
+    EXPECT_FLOAT_EQ(panel.uniformFactor(), 2);
+    const int steps = app->undo->size();
+    EXPECT_EQ(steps, 0) << "filling the fields records nothing";
+
+    auto* factorEdit = panel.uniformScale()->findChild<LumDoubleEdit*>();
+    ASSERT_TRUE(factorEdit);
+    factorEdit->setText("3");
+    factorEdit->myEditingFinished();
+    EXPECT_EQ(app->undo->size(), steps + 1);
+    const LumTransform scaled = app->sceneModel->nodeTransform(node("Scaled"));
+    EXPECT_FLOAT_EQ(scaled.factor, 3);
+    EXPECT_FLOAT_EQ(scaled.scale[1], 2);
+
+    // A scale of 0 is refused, and the field shows the former value again.
+    panel.scaleBox(2)->setValue(0);
+    EXPECT_DOUBLE_EQ(panel.scaleBox(2)->value(), 1);
+    EXPECT_EQ(app->undo->size(), steps + 1);
+
+    // Edits of two nodes are two steps, and each comes back.
+    panel.translationBox(0)->setValue(5);
+    tree.clearSelection();
+    row("Other")->setSelected(true);
+    panel.translationBox(0)->setValue(7);
+    app->undo->undo();
+    EXPECT_NEAR(app->sceneModel->nodeTransform(node("Other")).translation[0], 0, 1e-4);
+    EXPECT_NEAR(app->sceneModel->nodeTransform(node("Scaled")).translation[0], 5, 1e-4);
+    tree.clearSelection();
+    row("Scaled")->setSelected(true);
+    app->undo->undo();
+    EXPECT_NEAR(panel.translationBox(0)->value(), 0, 1e-4);
+    EXPECT_NEAR(app->sceneModel->nodeTransform(node("Scaled")).translation[0], 0, 1e-4);
+}
+
+TEST_F(ScenePage, SceneInformationRenamesTheFileInItsFolder)
+{
+    open(assembly);
+    LumModelProperties& panel = *page.propertiesTab()->modelPanel();
+    const QString folder = QString::fromStdString(app.folder / "scenes");
+    QDir().mkpath(folder);
+    QFile(folder + "/a.zsn").open(QIODevice::WriteOnly);
+    QFile(folder + "/taken.zsn").open(QIODevice::WriteOnly);
+    app->setFilename(folder + "/a.zsn");
+    panel.refresh();
+    EXPECT_EQ(panel.nameEdit()->text(), "a.zsn");
+
+    panel.nameEdit()->setText("b");
+    panel.nameEditingFinished();
+    EXPECT_EQ(app->fileName, folder + "/b.zsn");
+    EXPECT_TRUE(QFile::exists(folder + "/b.zsn"));
+    EXPECT_FALSE(QFile::exists(folder + "/a.zsn"));
+
+    for (const char* refused : {"taken.zsn", "../elsewhere", "   "}) {
+        app.shell.pressNext("OK");
+        panel.nameEdit()->setText(refused);
+        panel.nameEditingFinished();
+        EXPECT_EQ(app->fileName, folder + "/b.zsn") << refused;
+        EXPECT_EQ(panel.nameEdit()->text(), "b.zsn");
+    }
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(app.folder / "elsewhere.zsn")));
 }
 
 TEST(ProjectWindow, OpensAPageAndShowsItself)
