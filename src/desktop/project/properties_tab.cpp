@@ -3,20 +3,22 @@
 #include "desktop/app/context.h"
 #include "desktop/app/scene_model/node.h"
 #include "desktop/project/model_properties.h"
+#include "desktop/project/object_properties.h"
 #include "desktop/project/transformation_properties.h"
 
 #include <QTabWidget>
 #include <QVBoxLayout>
 
 LumPropertiesTab::LumPropertiesTab()
-    : tabs_(new QTabWidget), modelPanel_(new LumModelProperties),
+    : tabs_(new QTabWidget), modelPanel_(new LumModelProperties), objectPanel_(new LumObjectProperties),
       transformationPanel_(new LumTransformationProperties(LumContext::instance()))
 {
     // Panels out of the tabs stay alive; the tab owns them all.
-    modelPanel_->setParent(this);
-    transformationPanel_->setParent(this);
-    modelPanel_->hide();
-    transformationPanel_->hide();
+    for (QWidget* panel : {static_cast<QWidget*>(modelPanel_), static_cast<QWidget*>(objectPanel_),
+                           static_cast<QWidget*>(transformationPanel_)}) {
+        panel->setParent(this);
+        panel->hide();
+    }
     tabs_->setStyleSheet("QTabWidget::tab-bar { alignment: center; }");
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -40,6 +42,7 @@ void LumPropertiesTab::showNodes(const QList<LumNode*>& nodes)
         return showPanels(AnimationPage);
     if (nodes.size() == 1 && nodes.front()->kind == LumNode::Camera)
         return showPanels(CameraPage);
+    objectPanel_->setNodes(nodes);
     transformationPanel_->setNodes(nodes);
     showPanels(ObjectPage);
 }
@@ -60,6 +63,7 @@ void LumPropertiesTab::showPanels(Page page)
     };
     place(modelPanel_, page == ScenePage, tr("Scene"));
     place(transformationPanel_, page == ObjectPage, tr("Position"));
+    place(objectPanel_, page == ObjectPage, tr("Properties"));
     if (nodes_.isEmpty() || tabs_->indexOf(current) < 0)
         tabs_->setCurrentIndex(0);
     else

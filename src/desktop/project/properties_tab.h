@@ -4,6 +4,7 @@
 
 class LumModelProperties;
 class LumNode;
+class LumObjectProperties;
 class LumTransformationProperties;
 class QTabWidget;
 
@@ -27,6 +28,7 @@ public:
     QTabWidget* tabs() const { return tabs_; }
     LumModelProperties* modelPanel() const { return modelPanel_; }
     LumTransformationProperties* transformationPanel() const { return transformationPanel_; }
+    LumObjectProperties* objectPanel() const { return objectPanel_; }
 
 public slots:
     void showModelProperties() { showNodes({}); }
@@ -39,6 +41,7 @@ private:
 
     QTabWidget* tabs_;
     LumModelProperties* modelPanel_;
+    LumObjectProperties* objectPanel_;
     LumTransformationProperties* transformationPanel_;
     QList<LumNode*> nodes_;
 };

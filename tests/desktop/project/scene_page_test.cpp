@@ -8,6 +8,7 @@
 #include "desktop/app/scene_model/undo.h"
 #include "desktop/project/add_to_group_dialog.h"
 #include "desktop/project/model_properties.h"
+#include "desktop/project/object_properties.h"
 #include "desktop/project/project_window.h"
 #include "desktop/project/properties_tab.h"
 #include "desktop/project/scene_tree.h"
@@ -23,11 +24,14 @@
 #include <QDropEvent>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMimeData>
 #include <QTabWidget>
 #include <QTest>
+#include <QToolButton>
 #include <QTreeWidgetItemIterator>
 
 #include <gmock/gmock.h>
@@ -355,7 +359,8 @@ TEST_F(ScenePage, PositionShowsTheScaleOverItsSmallestPartAndEditsInSteps)
 
     tree.clearSelection();
     row("Scaled")->setSelected(true);
-    EXPECT_THAT(tabTexts(*properties.tabs()), ElementsAre("Position"));
+    EXPECT_THAT(tabTexts(*properties.tabs()), ElementsAre("Properties", "Position"));
+    EXPECT_EQ(properties.tabs()->currentWidget(), properties.objectPanel());
     LumTransformationProperties& panel = *properties.transformationPanel();
     EXPECT_DOUBLE_EQ(panel.scaleBox(0)->value(), 1);
     EXPECT_DOUBLE_EQ(panel.scaleBox(1)->value(), 2);
@@ -379,8 +384,9 @@ TEST_F(ScenePage, PositionShowsTheScaleOverItsSmallestPartAndEditsInSteps)
 
     // Edits of two nodes are two steps, and each comes back.
     panel.translationBox(0)->setValue(5);
-    tree.clearSelection();
-    row("Other")->setSelected(true);
+    properties.tabs()->setCurrentWidget(&panel);
+    tree.setCurrentItem(row("Other")); // as a click does, in one step
+    EXPECT_EQ(properties.tabs()->currentWidget(), &panel) << "Position stays open from part to part";
     panel.translationBox(0)->setValue(7);
     app->undo->undo();
     EXPECT_NEAR(app->sceneModel->nodeTransform(node("Other")).translation[0], 0, 1e-4);
@@ -390,6 +396,40 @@ TEST_F(ScenePage, PositionShowsTheScaleOverItsSmallestPartAndEditsInSteps)
     app->undo->undo();
     EXPECT_NEAR(panel.translationBox(0)->value(), 0, 1e-4);
     EXPECT_NEAR(app->sceneModel->nodeTransform(node("Scaled")).translation[0], 0, 1e-4);
+}
+
+TEST_F(ScenePage, PropertiesRenameInOneStepAndLinkMaterials)
+{
+    open(assembly);
+    LumObjectProperties& panel = *page.propertiesTab()->objectPanel();
+    tree.clearSelection();
+    row("Cover")->setSelected(true);
+    EXPECT_EQ(panel.topBox()->title(), "Object");
+    EXPECT_EQ(panel.materialName()->text(), "red paint");
+
+    panel.nameEdit()->setText("  Front   cover ");
+    panel.nameEditingFinished();
+    EXPECT_EQ(node("Front cover")->name, "Front cover");
+    EXPECT_EQ(tree.itemOf(node("Front cover"))->text(0), "Front cover");
+    panel.nameEdit()->setText("Lid cover");
+    panel.nameEditingFinished();
+    app.shell.pressNext("OK");
+    panel.nameEdit()->setText("   ");
+    panel.nameEditingFinished();
+    EXPECT_EQ(panel.nameEdit()->text(), "Lid cover");
+    app->undo->undo();
+    EXPECT_TRUE(node("Cover"));
+
+    tree.clearSelection();
+    row("Cover")->setSelected(true);
+    row("Lid")->setSelected(true);
+    EXPECT_EQ(panel.topBox()->title(), "Objects");
+    EXPECT_FALSE(panel.linkButton()->isHidden());
+    panel.linkMaterial();
+    EXPECT_EQ(node("Lid")->materialName(), "red paint");
+    EXPECT_TRUE(panel.linkButton()->isHidden());
+    app->undo->undo();
+    EXPECT_EQ(node("Lid")->materialName(), "grey");
 }
 
 TEST_F(ScenePage, SceneInformationRenamesTheFileInItsFolder)
