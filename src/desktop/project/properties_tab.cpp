@@ -2,6 +2,7 @@
 
 #include "desktop/app/context.h"
 #include "desktop/app/scene_model/node.h"
+#include "desktop/project/camera_properties.h"
 #include "desktop/project/model_properties.h"
 #include "desktop/project/object_properties.h"
 #include "desktop/project/transformation_properties.h"
@@ -11,11 +12,12 @@
 
 LumPropertiesTab::LumPropertiesTab()
     : tabs_(new QTabWidget), modelPanel_(new LumModelProperties), objectPanel_(new LumObjectProperties),
+      cameraPanel_(new LumCameraProperties),
       transformationPanel_(new LumTransformationProperties(LumContext::instance()))
 {
     // Panels out of the tabs stay alive; the tab owns them all.
     for (QWidget* panel : {static_cast<QWidget*>(modelPanel_), static_cast<QWidget*>(objectPanel_),
-                           static_cast<QWidget*>(transformationPanel_)}) {
+                           static_cast<QWidget*>(transformationPanel_), static_cast<QWidget*>(cameraPanel_)}) {
         panel->setParent(this);
         panel->hide();
     }
@@ -23,6 +25,7 @@ LumPropertiesTab::LumPropertiesTab()
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(tabs_, 1);
+    connect(cameraPanel_, &LumCameraProperties::showModelProperties, this, &LumPropertiesTab::showModelProperties);
     showModelProperties();
 }
 
@@ -40,8 +43,10 @@ void LumPropertiesTab::showNodes(const QList<LumNode*>& nodes)
     }
     if (nodes.size() == 1 && nodes.front()->kind == LumNode::Animation)
         return showPanels(AnimationPage);
-    if (nodes.size() == 1 && nodes.front()->kind == LumNode::Camera)
+    if (nodes.size() == 1 && nodes.front()->kind == LumNode::Camera) {
+        cameraPanel_->setCamera(nodes.front());
         return showPanels(CameraPage);
+    }
     objectPanel_->setNodes(nodes);
     transformationPanel_->setNodes(nodes);
     showPanels(ObjectPage);
@@ -64,6 +69,7 @@ void LumPropertiesTab::showPanels(Page page)
     place(modelPanel_, page == ScenePage, tr("Scene"));
     place(transformationPanel_, page == ObjectPage, tr("Position"));
     place(objectPanel_, page == ObjectPage, tr("Properties"));
+    place(cameraPanel_, page == CameraPage, tr("Camera"));
     if (nodes_.isEmpty() || tabs_->indexOf(current) < 0)
         tabs_->setCurrentIndex(0);
     else

@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+class LumCameraProperties;
 class LumModelProperties;
 class LumNode;
 class LumObjectProperties;
@@ -29,6 +30,7 @@ public:
     LumModelProperties* modelPanel() const { return modelPanel_; }
     LumTransformationProperties* transformationPanel() const { return transformationPanel_; }
     LumObjectProperties* objectPanel() const { return objectPanel_; }
+    LumCameraProperties* cameraPanel() const { return cameraPanel_; }
 
 public slots:
     void showModelProperties() { showNodes({}); }
@@ -42,6 +44,7 @@ private:
     QTabWidget* tabs_;
     LumModelProperties* modelPanel_;
     LumObjectProperties* objectPanel_;
+    LumCameraProperties* cameraPanel_;
     LumTransformationProperties* transformationPanel_;
     QList<LumNode*> nodes_;
 };

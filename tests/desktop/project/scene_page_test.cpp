@@ -7,6 +7,7 @@
 #include "desktop/app/scene_model/selection.h"
 #include "desktop/app/scene_model/undo.h"
 #include "desktop/project/add_to_group_dialog.h"
+#include "desktop/project/camera_properties.h"
 #include "desktop/project/model_properties.h"
 #include "desktop/project/object_properties.h"
 #include "desktop/project/project_window.h"
@@ -430,6 +431,42 @@ TEST_F(ScenePage, PropertiesRenameInOneStepAndLinkMaterials)
     EXPECT_TRUE(panel.linkButton()->isHidden());
     app->undo->undo();
     EXPECT_EQ(node("Lid")->materialName(), "grey");
+}
+
+TEST_F(ScenePage, CamerasAreRenamedOnlyToFreeNames)
+{
+    open(assembly);
+    LumSceneModel& model = *app->sceneModel;
+    LumNode* first = model.addCamera("Camera 1");
+    LumNode* second = model.addCamera("Camera 2");
+    ASSERT_TRUE(first && second);
+    LumPropertiesTab& properties = *page.propertiesTab();
+    LumCameraProperties& panel = *properties.cameraPanel();
+    tree.clearSelection();
+    ASSERT_TRUE(tree.itemOf(second));
+    tree.itemOf(second)->setSelected(true);
+    EXPECT_THAT(tabTexts(*properties.tabs()), ElementsAre("Camera"));
+
+    for (const char* taken : {"Camera 1", "active", "last_active"}) {
+        app.shell.pressNext("OK");
+        panel.nameEdit()->setText(taken);
+        panel.nameEditingFinished();
+        EXPECT_EQ(second->name, "Camera 2") << taken;
+        EXPECT_EQ(panel.nameEdit()->text(), "Camera 2");
+    }
+    panel.nameEdit()->setText("  Side   view ");
+    panel.nameEditingFinished();
+    EXPECT_EQ(second->name, "Side view");
+    EXPECT_EQ(tree.itemOf(second)->text(0), "Side view");
+
+    panel.makeActive();
+    EXPECT_EQ(model.activeCamera(), second);
+    EXPECT_TRUE(panel.makeActiveButton()->isHidden());
+    panel.deleteCamera();
+    EXPECT_TRUE(second->deleted);
+    EXPECT_THAT(tabTexts(*properties.tabs()), ElementsAre("Scene"));
+    app->undo->undo();
+    EXPECT_FALSE(second->deleted);
 }
 
 TEST_F(ScenePage, SceneInformationRenamesTheFileInItsFolder)
