@@ -2,27 +2,54 @@
 
 #include "desktop/app/context.h"
 #include "desktop/app/input_context.h"
-#include "desktop/app/scene_model/node.h"
+#include "desktop/app/scene_model/scene_model.h"
 #include "desktop/app/scene_model/undo.h"
 #include "desktop/realtime/realtime_context.h"
+#include "desktop/widgets/icons.h"
 #include "libs/utility/shell.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QScrollArea>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 #include <set>
 
+namespace {
+
+constexpr int mixed = LumNode::MixedLayers; // also the blank entry of the model sets
+constexpr int none = LumNode::NoLayer;
+constexpr int firstLayers = 10;
+
+QToolButton* menuButton(const QString& icon, QMenu* menu)
+{
+    auto* button = new QToolButton;
+    button->setIcon(lumIcon(icon));
+    button->setMenu(menu);
+    button->setPopupMode(QToolButton::InstantPopup);
+    return button;
+}
+
+LumSceneModel& sceneModel()
+{
+    return *LumContext::instance()->sceneModel;
+}
+
+} // namespace
+
 LumObjectProperties::LumObjectProperties()
     : nameLabel_(new QLabel(tr("Name:"))), materialLabel_(new QLabel(tr("Material:"))), materialName_(new QLabel),
       info_(new QLabel), nameEdit_(new QLineEdit), editButton_(new QToolButton), linkButton_(new QToolButton),
-      unlinkButton_(new QToolButton), topBox_(new QGroupBox)
+      unlinkButton_(new QToolButton), topBox_(new QGroupBox), renderLayerList_(new QComboBox),
+      modelSetList_(new QComboBox), modelSetBox_(new QGroupBox(tr("Model Set")))
 {
     editButton_->setText(tr("Edit Material"));
     linkButton_->setText(tr("Link Materials"));
@@ -40,9 +67,29 @@ LumObjectProperties::LumObjectProperties()
     grid->addLayout(buttons, 3, 0, 1, 2);
     grid->setColumnStretch(1, 1);
 
+    renderLayerList_->setMaxVisibleItems(15);
+    auto* layerMenu = new QMenu(this);
+    layerMenu->addAction(tr("Add new Render Layer"), this, &LumObjectProperties::addLayer);
+    layerMenu->addAction(tr("Remove from Render Layer"), this, &LumObjectProperties::removeFromLayer);
+    layerMenu->addAction(tr("Rename Render Layer"), this, &LumObjectProperties::renameLayer);
+    auto* layerBox = new QGroupBox(tr("Render Layer"));
+    auto* layerRow = new QHBoxLayout;
+    layerRow->addWidget(renderLayerList_, 1);
+    layerRow->addWidget(menuButton("project/layer_icon", layerMenu));
+    (new QVBoxLayout(layerBox))->addLayout(layerRow);
+    auto* setMenu = new QMenu(this);
+    setMenu->addAction(tr("Add New Model Set"), this, &LumObjectProperties::addModelSet);
+    setMenu->addAction(tr("Remove from Model Set"), this, &LumObjectProperties::removeModelSet);
+    setMenu->addAction(tr("Rename Model Set"), this, &LumObjectProperties::renameModelSet);
+    auto* setRow = new QHBoxLayout(modelSetBox_);
+    setRow->addWidget(modelSetList_, 1);
+    setRow->addWidget(menuButton("project/model_sets_action_icon", setMenu));
+
     auto* content = new QWidget;
     auto* column = new QVBoxLayout(content);
     column->addWidget(topBox_);
+    column->addWidget(layerBox);
+    column->addWidget(modelSetBox_);
     column->addStretch();
     auto* scroller = new QScrollArea;
     scroller->setContentsMargins(0, 0, 0, 0);
@@ -57,6 +104,8 @@ LumObjectProperties::LumObjectProperties()
     connect(editButton_, &QToolButton::clicked, this, &LumObjectProperties::editMaterial);
     connect(linkButton_, &QToolButton::clicked, this, &LumObjectProperties::linkMaterial);
     connect(unlinkButton_, &QToolButton::clicked, this, &LumObjectProperties::unlinkMaterial);
+    connect(renderLayerList_, &QComboBox::activated, this, &LumObjectProperties::layerActivated);
+    connect(modelSetList_, &QComboBox::textActivated, this, &LumObjectProperties::modelSetActivated);
 }
 
 void LumObjectProperties::setNodes(const QList<LumNode*>& nodes)
@@ -86,7 +135,12 @@ void LumObjectProperties::setNodes(const QList<LumNode*>& nodes)
         nameLabel_->setVisible(named);
         nameEdit_->setText(same ? nodes.front()->name : QString());
     }
+    const bool models =
+        std::ranges::all_of(nodes, [](const LumNode* node) { return node->iconKind() == LumNode::ModelIcon; });
+    modelSetBox_->setVisible(models);
+    refreshRenderLayers();
     refreshMaterial();
+    refreshModelSets();
     adjustSize();
 }
 
@@ -164,4 +218,173 @@ void LumObjectProperties::nameEditingFinished()
         node->setName(name);
     }
     nameEdit_->setText(name);
+}
+
+QString LumObjectProperties::askName(const QString& title, const QString& label, const QString& start)
+{
+    QInputDialog dialog(this, Qt::Dialog | Qt::WindowTitleHint | Qt::CustomizeWindowHint);
+    dialog.setWindowTitle(title);
+    dialog.setLabelText(label);
+    dialog.setTextEchoMode(QLineEdit::Normal);
+    dialog.setTextValue(start);
+    if (LumShell::instance().exec(dialog) != QDialog::Accepted || dialog.textValue().simplified().isEmpty())
+        return {};
+    return dialog.textValue();
+}
+
+void LumObjectProperties::refreshRenderLayers()
+{
+    std::set<int> layers;
+    for (LumNode* node : std::as_const(nodes_))
+        layers.insert(node->renderLayer());
+    const QSignalBlocker blocker(renderLayerList_);
+    renderLayerList_->clear();
+    renderLayerList_->addItem(tr("None"), none);
+    LumSceneModel& model = sceneModel();
+    QStringList names = model.renderLayers();
+    // Parts may name layers that the scene does not list.
+    if (names.isEmpty() && model.isRenderLayerUsed(none)) {
+        for (int i = 0; i < firstLayers; ++i)
+            model.addRenderLayer(tr("Layer %1").arg(i));
+        names = model.renderLayers();
+    }
+    QList<std::pair<QString, int>> sorted;
+    for (int index = 0; index < names.size(); ++index)
+        sorted.append({names[index], index});
+    std::ranges::sort(sorted);
+    for (const auto& [name, index] : sorted)
+        renderLayerList_->addItem(name, index);
+    if (layers.size() > 1) {
+        renderLayerList_->insertItem(0, "-", mixed);
+        renderLayerList_->setCurrentIndex(0);
+    } else if (layers.size() == 1) {
+        if (const int entry = renderLayerList_->findData(*layers.begin()); entry >= 0)
+            renderLayerList_->setCurrentIndex(entry);
+    }
+}
+
+void LumObjectProperties::layerActivated(int index)
+{
+    const int layer = renderLayerList_->itemData(index).toInt();
+    if (layer == mixed)
+        return;
+    for (LumNode* node : std::as_const(nodes_))
+        node->setRenderLayer(layer);
+    removeUndefinedLayers();
+    refreshRenderLayers();
+}
+
+void LumObjectProperties::removeUndefinedLayers()
+{
+    LumSceneModel& model = sceneModel();
+    for (int index = int(model.renderLayers().size()) - 1; index >= 0; --index)
+        if (!model.isRenderLayerUsed(index))
+            model.removeRenderLayer(index);
+}
+
+void LumObjectProperties::addLayer()
+{
+    for (;;) {
+        const QString name = askName(tr("Add Render Layer"), tr("Render Layer Name"), {});
+        if (name.isEmpty())
+            return;
+        const int layer = sceneModel().addRenderLayer(name);
+        if (layer >= 0) {
+            for (LumNode* node : std::as_const(nodes_))
+                node->setRenderLayer(layer);
+            removeUndefinedLayers();
+            refreshRenderLayers();
+            return;
+        }
+        LumShell::warning(this, tr("Render Layer"),
+                          tr("Render layer %1 already exists. Please choose another name.").arg(name));
+    }
+}
+
+void LumObjectProperties::removeFromLayer()
+{
+    if (renderLayerList_->currentData().toInt() < 0)
+        return;
+    for (LumNode* node : std::as_const(nodes_))
+        node->setRenderLayer(none);
+    removeUndefinedLayers();
+    refreshRenderLayers();
+}
+
+void LumObjectProperties::renameLayer()
+{
+    const int layer = renderLayerList_->currentData().toInt();
+    if (layer < 0)
+        return;
+    for (;;) {
+        const QString name =
+            askName(tr("Rename Render Layer"), tr("Render Layer Name"), renderLayerList_->currentText());
+        if (name.isEmpty())
+            return;
+        if (sceneModel().renameRenderLayer(layer, name))
+            return refreshRenderLayers();
+    }
+}
+
+void LumObjectProperties::refreshModelSets()
+{
+    if (modelSetBox_->isHidden())
+        return;
+    const QSignalBlocker blocker(modelSetList_);
+    modelSetList_->clear();
+    modelSetList_->addItem(tr("None"), none);
+    for (const QString& name : sceneModel().modelSetNames())
+        modelSetList_->addItem(name);
+    std::set<QString> sets;
+    for (const LumNode* node : std::as_const(nodes_))
+        sets.insert(node->modelSet());
+    if (sets.size() > 1) {
+        modelSetList_->insertItem(0, QString(), mixed);
+        modelSetList_->setCurrentIndex(0);
+    } else if (!nodes_.isEmpty()) {
+        const QString own = nodes_.front()->modelSet();
+        const int entry = own.isEmpty() ? 0 : modelSetList_->findText(own, Qt::MatchExactly);
+        modelSetList_->setCurrentIndex(std::max(entry, 0));
+    }
+}
+
+void LumObjectProperties::setModelSets(const QString& name)
+{
+    for (LumNode* node : std::as_const(nodes_))
+        node->setModelSet(name);
+}
+
+void LumObjectProperties::modelSetActivated(const QString& text)
+{
+    const int data = modelSetList_->currentData().isValid() ? modelSetList_->currentData().toInt() : 0;
+    if (data == mixed)
+        return;
+    setModelSets(data == none ? QString() : text);
+    if (modelSetList_->itemData(0).toInt() == mixed && modelSetList_->itemData(0).isValid())
+        modelSetList_->removeItem(0);
+}
+
+void LumObjectProperties::addModelSet()
+{
+    const QString name = askName(tr("Add Model Set"), tr("Model Set Name"), {});
+    if (name.isEmpty())
+        return;
+    setModelSets(name.simplified());
+    refreshModelSets();
+}
+
+void LumObjectProperties::removeModelSet()
+{
+    setModelSets({});
+    refreshModelSets();
+}
+
+void LumObjectProperties::renameModelSet()
+{
+    const QString name = askName(tr("Rename Model Set"), tr("Model Set Name"),
+                                 nodes_.isEmpty() ? QString() : nodes_.front()->modelSet());
+    if (name.isEmpty())
+        return;
+    setModelSets(name.simplified());
+    refreshModelSets();
 }

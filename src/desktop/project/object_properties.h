@@ -4,6 +4,7 @@
 
 class LumNode;
 class QGroupBox;
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QToolButton;
@@ -25,6 +26,12 @@ public:
     QLabel* info() const { return info_; }
     QToolButton* editButton() const { return editButton_; }
     QToolButton* linkButton() const { return linkButton_; }
+    QComboBox* renderLayerList() const { return renderLayerList_; }
+    QComboBox* modelSetList() const { return modelSetList_; }
+    QGroupBox* modelSetBox() const { return modelSetBox_; }
+
+    void refreshRenderLayers();
+    void refreshModelSets();
 
 public slots:
     void nameEditingFinished();
@@ -32,7 +39,22 @@ public slots:
     void linkMaterial();
     void unlinkMaterial();
 
+    // Render layers and model sets
+    void layerActivated(int index);
+    void addLayer();
+    void removeFromLayer();
+    void renameLayer();
+    void removeUndefinedLayers();
+    void modelSetActivated(const QString& text);
+    void addModelSet();
+    void removeModelSet();
+    void renameModelSet();
+
 private:
+    /// The name typed into a dialog titled so; empty when it was cancelled or blank.
+    QString askName(const QString& title, const QString& label, const QString& start);
+    void setModelSets(const QString& name);
+
     QList<LumNode*> nodes_;
     QLabel* nameLabel_;
     QLabel* materialLabel_;
@@ -43,4 +65,7 @@ private:
     QToolButton* linkButton_;
     QToolButton* unlinkButton_;
     QGroupBox* topBox_;
+    QComboBox* renderLayerList_;
+    QComboBox* modelSetList_;
+    QGroupBox* modelSetBox_;
 };

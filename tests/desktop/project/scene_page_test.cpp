@@ -21,11 +21,13 @@
 #include "support/test_application.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QDir>
 #include <QDropEvent>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QGroupBox>
+#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -431,6 +433,41 @@ TEST_F(ScenePage, PropertiesRenameInOneStepAndLinkMaterials)
     EXPECT_TRUE(panel.linkButton()->isHidden());
     app->undo->undo();
     EXPECT_EQ(node("Lid")->materialName(), "grey");
+}
+
+TEST_F(ScenePage, LayersFollowTheChoiceAndTheEmptiedOneGoes)
+{
+    open(assembly);
+    LumSceneModel& model = *app->sceneModel;
+    const int red = model.addRenderLayer("red");
+    const int blue = model.addRenderLayer("blue");
+    node("Cover")->setRenderLayer(red);
+    node("Lid")->setRenderLayer(blue);
+    LumObjectProperties& panel = *page.propertiesTab()->objectPanel();
+    tree.clearSelection();
+    row("Cover")->setSelected(true);
+    row("Lid")->setSelected(true);
+    QComboBox& layers = *panel.renderLayerList();
+    EXPECT_EQ(layers.currentText(), "-");
+
+    const int blueEntry = layers.findText("blue");
+    layers.setCurrentIndex(blueEntry);
+    panel.layerActivated(blueEntry);
+    EXPECT_EQ(model.renderLayers(), QStringList({"blue"}));
+    EXPECT_EQ(node("Cover")->renderLayer(), 0);
+    EXPECT_EQ(layers.currentText(), "blue");
+
+    // Model sets, on the top-level model.
+    tree.clearSelection();
+    tree.itemOf(model.root()->children.front().get())->setSelected(true);
+    EXPECT_FALSE(panel.modelSetBox()->isHidden());
+    app.shell.onNextDialog([](QDialog& dialog) {
+        dynamic_cast<QInputDialog&>(dialog).setTextValue("  Variant   A ");
+        return int(QDialog::Accepted);
+    });
+    panel.addModelSet();
+    EXPECT_EQ(model.root()->children.front()->modelSet(), "Variant A");
+    EXPECT_EQ(panel.modelSetList()->currentText(), "Variant A");
 }
 
 TEST_F(ScenePage, CamerasAreRenamedOnlyToFreeNames)
