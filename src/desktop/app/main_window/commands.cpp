@@ -9,6 +9,7 @@
 #include "desktop/app/scene_model/scene_model.h"
 #include "desktop/app/scene_model/selection.h"
 #include "desktop/app/scene_model/undo.h"
+#include "desktop/project/project_window.h"
 #include "libs/utility/shell.h"
 
 #include <QAction>
@@ -123,6 +124,9 @@ void LumMainWindow::showPresentationMode()
     context_.presentationMode = !context_.presentationMode;
     context_.fullScreenMode = false;
     applyWindowMode();
+    // The docks stay hidden until the user opens them again.
+    if (context_.presentationMode)
+        projectWindow_->hide();
 }
 
 void LumMainWindow::applyWindowMode()
