@@ -2,6 +2,7 @@
 
 #include "desktop/app/context.h"
 #include "desktop/project/scene_page.h"
+#include "desktop/project/settings_page.h"
 #include "desktop/widgets/resizable_tabs.h"
 
 #include <QSettings>
@@ -37,6 +38,7 @@ LumProjectWindow::LumProjectWindow(LumContext* context, QWidget* parent)
     setObjectName("Project");
     setAcceptDrops(true);
     setPage(Scene, scenePage_);
+    setPage(Settings, new LumSettingsPage(context));
 
     auto* holder = new QWidget(this);
     auto* layout = new QVBoxLayout(holder);

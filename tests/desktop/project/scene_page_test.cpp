@@ -13,7 +13,9 @@
 #include "desktop/project/project_window.h"
 #include "desktop/project/properties_tab.h"
 #include "desktop/project/scene_tree.h"
+#include "desktop/project/settings_page.h"
 #include "desktop/project/transformation_properties.h"
+#include "desktop/widgets/check_box.h"
 #include "desktop/widgets/number_edits.h"
 #include "desktop/widgets/search_line_edit.h"
 #include "desktop/widgets/sliders.h"
@@ -32,6 +34,7 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMimeData>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
@@ -534,6 +537,51 @@ TEST_F(ScenePage, SceneInformationRenamesTheFileInItsFolder)
     EXPECT_FALSE(QFile::exists(QString::fromStdString(app.folder / "elsewhere.zsn")));
 }
 
+TEST(SettingsPage, PresetsQualityAndUndo)
+{
+    TestApplication app;
+    ASSERT_TRUE(app.open());
+    LumSettingsPage page(&app.context);
+    page.show();
+    page.widthEdit()->setText("1000");
+    const QList<QAction*> presets = page.presetsMenu()->actions();
+    EXPECT_EQ(presets.front()->text(), "800 x 600");
+    EXPECT_EQ(std::ranges::count_if(presets, [](QAction* action) { return action->isSeparator(); }), 3);
+    const auto sixteenByNine = std::ranges::find_if(presets, [](QAction* action) { return action->text() == "16:9"; });
+    ASSERT_NE(sixteenByNine, presets.end());
+    app.render.realtimeWidth = 1000;
+    page.resolutionChanged(LumInput::ResolutionChanged);
+    page.resolutionPresetAction(*sixteenByNine);
+    EXPECT_EQ(page.heightEdit()->text(), "562");
+    EXPECT_DOUBLE_EQ(app->aspectRatio, 0.562);
+    EXPECT_TRUE(page.lockAspectBox()->isChecked());
+    EXPECT_TRUE(app->keepAspect);
+
+    // Performance swaps the quality settings in, and Quality brings them back.
+    const int bounces = page.editRecord().ray_bounces;
+    page.performanceButton()->click();
+    for (QWidget* field : page.qualityFields())
+        EXPECT_FALSE(field->isEnabled());
+    page.qualityButton()->click();
+    for (QWidget* field : page.qualityFields())
+        EXPECT_TRUE(field->isEnabled());
+    EXPECT_EQ(page.editRecord().ray_bounces, bounces);
+
+    // A brightness edit is one step, which undo takes back into the field.
+    const float brightness = page.editRecord().brightness;
+    auto* edit = page.brightnessEdit()->findChild<LumDoubleEdit*>();
+    edit->setText("2.5");
+    edit->myEditingFinished();
+    EXPECT_FLOAT_EQ(page.editRecord().brightness, 2.5f);
+    zevRT_settings sent;
+    app.api().get_settings(sent, ZEVRT_SETTINGS_IMAGE_INTENSITY);
+    EXPECT_FLOAT_EQ(sent.brightness, 2.5f);
+    app->undo->undo();
+    EXPECT_FLOAT_EQ(page.editRecord().brightness, brightness);
+    app.api().get_settings(sent, ZEVRT_SETTINGS_IMAGE_INTENSITY);
+    EXPECT_FLOAT_EQ(sent.brightness, brightness);
+}
+
 TEST(ProjectWindow, OpensAPageAndShowsItself)
 {
     TestApplication app;
@@ -555,6 +603,7 @@ TEST(ProjectWindow, OpensAPageAndShowsItself)
     window.open(LumProjectWindow::Scene);
     EXPECT_EQ(window.tabs()->currentWidget(), window.scenePage());
     EXPECT_EQ(window.tabs()->tabText(1), "Camera");
+    EXPECT_EQ(window.tabs()->tabText(2), "Settings");
 }
 
 } // namespace

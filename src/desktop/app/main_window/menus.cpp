@@ -153,14 +153,16 @@ void LumMainWindow::createMenus()
     addCommands(menuBar()->addMenu(tr("&View")), viewCommands());
     addCommands(menuBar()->addMenu(tr("&Help")), helpCommands());
     addCommands(modelSetMenu_, {{tr("Next Model Set"), {"Shift+M"}, [this] { nextModelSet(); }}});
-    addCommands(projectMenu_, {
-                                  {.text = tr("Project") + "...",
-                                   .key = {"Space"},
-                                   .run = [this] { toggleProject(); },
-                                   .button = {Command::Project, "toolbar/project", tr("Project")},
-                                   .action = &projectAction_},
-                                  {tr("Scene") + "...", {}, [this] { projectWindow_->open(LumProjectWindow::Scene); }},
-                              });
+    addCommands(projectMenu_,
+                {
+                    {.text = tr("Project") + "...",
+                     .key = {"Space"},
+                     .run = [this] { toggleProject(); },
+                     .button = {Command::Project, "toolbar/project", tr("Project")},
+                     .action = &projectAction_},
+                    {tr("Scene") + "...", {}, [this] { projectWindow_->open(LumProjectWindow::Scene); }},
+                    {tr("Realtime Settings") + "...", {}, [this] { projectWindow_->open(LumProjectWindow::Settings); }},
+                });
     projectAction_->setCheckable(true);
     projectAction_->setChecked(projectWindow_->isVisible());
     connect(projectWindow_, &LumProjectWindow::opened, projectAction_, [this] { projectAction_->setChecked(true); });
