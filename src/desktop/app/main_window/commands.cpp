@@ -12,6 +12,7 @@
 #include "desktop/preferences/preferences_dialog.h"
 #include "desktop/realtime/central_widget.h"
 #include "desktop/widgets/sliders.h"
+#include "desktop/project/project_window.h"
 #include "libs/utility/shell.h"
 
 #include <QAction>
@@ -126,6 +127,9 @@ void LumMainWindow::showPresentationMode()
     context_.presentationMode = !context_.presentationMode;
     context_.fullScreenMode = false;
     applyWindowMode();
+    // The docks stay hidden until the user opens them again.
+    if (context_.presentationMode)
+        projectWindow_->hide();
 }
 
 void LumMainWindow::applyWindowMode()

@@ -14,6 +14,7 @@
 #include "desktop/import/import_manager.h"
 #include "desktop/import/query_server.h"
 #include "desktop/plugins/plugin_context.h"
+#include "desktop/project/project_window.h"
 #include "desktop/realtime/central_widget.h"
 #include "libs/utility/product.h"
 #include "libs/utility/shell.h"
@@ -63,6 +64,7 @@ LumMainWindow::LumMainWindow(const QString& programPath, const LumStartupOptions
     toolBar_ = new LumMainToolBar(configuration_);
     addToolBar(toolBar_->configuredArea(), toolBar_);
     toolBar_->setVisible(configuration_.showToolbar);
+    createDocks();
     createMenus();
     context_.importManager->setLiveLinkEnabled(configuration_.enableLiveLinking,
                                                configuration_.enableLiveLinking ? options_.linkPort : -1);
@@ -80,6 +82,31 @@ LumMainWindow::~LumMainWindow()
     qInstallMessageHandler(nullptr);
     qtMessageForwarding = false;
     context_.mainWindow = nullptr;
+}
+
+void LumMainWindow::createDocks()
+{
+    projectWindow_ = new LumProjectWindow(&context_, this);
+    docks_.add(projectWindow_, "Project", Qt::RightDockWidgetArea);
+    if (projectWindow_->isFloating())
+        projectWindow_->restoreWindowGeometry();
+    connect(projectWindow_, &LumDockWidget::forceDocking, this, [this] {
+        addDockWidget(Qt::RightDockWidgetArea, projectWindow_);
+        projectWindow_->setFloating(false);
+    });
+    connect(projectWindow_, &QDockWidget::topLevelChanged, projectWindow_, [this](bool floating) {
+        if (floating)
+            projectWindow_->restoreWindowGeometry();
+    });
+}
+
+/// Brings the project window into view, unless it is in view already: then it goes.
+void LumMainWindow::toggleProject()
+{
+    if (projectWindow_->isVisible() && !projectWindow_->visibleRegion().isEmpty())
+        projectWindow_->hide();
+    else
+        projectWindow_->open();
 }
 
 void LumMainWindow::connectContexts()

@@ -15,6 +15,7 @@ class LumContext;
 class LumHotkeyDialog;
 class LumLogWindow;
 class LumMainToolBar;
+class LumProjectWindow;
 class LumRenderContext;
 class LumRenderDialog;
 class Zip;
@@ -198,6 +199,8 @@ private:
     void applyWindowMode();
     void showLog();
     void hotkeys();
+    void createDocks();
+    void toggleProject();
 
     LumContext& context_;
     LumConfigurationContext& configuration_;
@@ -214,6 +217,9 @@ private:
     LumRenderDialog* renderDialog_ = nullptr;
     QMenu* recentMenu_ = nullptr;
     QMenu* modelSetMenu_ = nullptr;
+    QMenu* projectMenu_ = nullptr;
+    LumProjectWindow* projectWindow_ = nullptr;
+    QAction* projectAction_ = nullptr;
     QAction* undoAction_ = nullptr;
     QAction* fullscreenAction_ = nullptr;
 

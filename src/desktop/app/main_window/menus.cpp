@@ -7,6 +7,7 @@
 #include "desktop/app/render_session/render_context.h"
 #include "desktop/app/scene_model/scene_model.h"
 #include "desktop/app/scene_model/undo.h"
+#include "desktop/project/project_window.h"
 #include "desktop/widgets/icons.h"
 #include "libs/utility/shell.h"
 
@@ -116,6 +117,7 @@ QList<LumMainWindow::Command> LumMainWindow::viewCommands()
     return {
         {.text = tr("Model Sets"), .submenu = &modelSetMenu_},
         {},
+        {.text = tr("Project"), .submenu = &projectMenu_},
         {tr("Log..."), {}, [this] { showLog(); }},
         {},
         displayAid(tr("Show Coordinate Legend"), {}, configuration_.enableCoordinateLegend),
@@ -183,6 +185,20 @@ void LumMainWindow::createMenus()
     addCommands(menuBar()->addMenu(tr("&View")), viewCommands());
     addCommands(menuBar()->addMenu(tr("&Help")), helpCommands());
     addCommands(modelSetMenu_, {{tr("Next Model Set"), {"Shift+M"}, [this] { nextModelSet(); }}});
+    addCommands(projectMenu_,
+                {
+                    {.text = tr("Project") + "...",
+                     .key = {"Space"},
+                     .run = [this] { toggleProject(); },
+                     .button = {Command::Project, "toolbar/project", tr("Project")},
+                     .action = &projectAction_},
+                    {tr("Scene") + "...", {}, [this] { projectWindow_->open(LumProjectWindow::Scene); }},
+                    {tr("Realtime Settings") + "...", {}, [this] { projectWindow_->open(LumProjectWindow::Settings); }},
+                });
+    projectAction_->setCheckable(true);
+    projectAction_->setChecked(projectWindow_->isVisible());
+    connect(projectWindow_, &LumProjectWindow::opened, projectAction_, [this] { projectAction_->setChecked(true); });
+    connect(projectWindow_, &LumProjectWindow::closed, projectAction_, [this] { projectAction_->setChecked(false); });
     addCommands(this, hotKeys());
 
     undoAction_->setShortcutContext(Qt::ApplicationShortcut);
