@@ -22,6 +22,9 @@ QByteArray checksumBytes(const QByteArray& body)
 void LumImageLibrary::loadCache(QList<LumImageLibraryData*>& entries, const QString& file)
 {
     QFile in(file);
+    // Before the first update there is no file yet, which is no fault.
+    if (!in.exists())
+        return;
     if (!in.open(QIODevice::ReadOnly)) {
         qWarning().noquote() << QString("Could not load image cache file: %1 (open failed)").arg(file);
         return;

@@ -12,6 +12,7 @@
 #include "desktop/app/scene_model/scene_model.h"
 #include "desktop/app/scene_model/undo.h"
 #include "desktop/import/import_manager.h"
+#include "desktop/library/material_library.h"
 #include "desktop/realtime/central_widget.h"
 #include "libs/utility/product.h"
 #include "libs/utility/shell.h"
@@ -44,7 +45,12 @@ LumMainWindow::LumMainWindow(const QString& programPath, const LumStartupOptions
     context_.applyConfiguredResolution = options_.startupScene;
     render_.setApplicationPath(programPath);
     render_.threadCount = options_.threads;
-    if (!checkResourceFolders(configuration_) || !render_.initRenderApi()) {
+    if (!checkResourceFolders(configuration_)) {
+        LumShell::instance().exit(startupFailure);
+        return;
+    }
+    context_.initLibraries();
+    if (!render_.initRenderApi()) {
         LumShell::instance().exit(startupFailure);
         return;
     }
@@ -59,6 +65,7 @@ LumMainWindow::LumMainWindow(const QString& programPath, const LumStartupOptions
     createMenus();
     central_ = new LumCentralWidget(&context_);
     setCentralWidget(central_);
+    createLibraryWindow();
     setAcceptDrops(true);
 
     connectContexts();
@@ -67,6 +74,8 @@ LumMainWindow::LumMainWindow(const QString& programPath, const LumStartupOptions
 
 LumMainWindow::~LumMainWindow()
 {
+    if (context_.materialLibrary)
+        context_.materialLibrary->stopUpdateThread();
     qInstallMessageHandler(nullptr);
     qtMessageForwarding = false;
     context_.mainWindow = nullptr;

@@ -12,6 +12,7 @@ class LumCentralWidget;
 class LumConfigurationContext;
 class LumContext;
 class LumHotkeyDialog;
+class LumLibraryWindow;
 class LumLogWindow;
 class LumMainToolBar;
 class LumRenderContext;
@@ -137,6 +138,8 @@ private:
     void toggleToolbar();
     void applyWindowMode();
     void showLog();
+    void createLibraryWindow();
+    void toggleLibrary();
     void hotkeys();
 
     LumContext& context_;
@@ -148,6 +151,7 @@ private:
     LumCentralWidget* central_ = nullptr;
     LumMainToolBar* toolBar_ = nullptr;
     LumLogWindow* logWindow_ = nullptr;
+    LumLibraryWindow* libraryWindow_ = nullptr;
     LumHotkeyDialog* hotkeyDialog_ = nullptr;
     QMenu* recentMenu_ = nullptr;
     QMenu* modelSetMenu_ = nullptr;
