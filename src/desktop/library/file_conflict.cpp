@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QInputDialog>
 #include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
@@ -38,4 +39,16 @@ LumFileCopyProgress::Answer lumAskFileConflict(const QString& existing, const QS
     box.setCheckBox(forAll);
     LumShell::instance().exec(box);
     return {choices.value(box.clickedButton(), Progress::Skip), forAll->isChecked()};
+}
+
+bool lumAskText(QWidget* parent, const QString& title, const QString& label, QString& text, Qt::WindowFlags flags)
+{
+    QInputDialog dialog(parent, flags);
+    dialog.setWindowTitle(title);
+    dialog.setLabelText(label);
+    dialog.setTextValue(text);
+    if (LumShell::instance().exec(dialog) != QDialog::Accepted)
+        return false;
+    text = dialog.textValue();
+    return true;
 }

@@ -7,3 +7,7 @@
 LumFileCopyProgress::Answer lumAskFileConflict(const QString& existing, const QString& incoming, QWidget* parent,
                                                int buttons = LumFileCopyProgress::Overwrite |
                                                              LumFileCopyProgress::Skip | LumFileCopyProgress::Rename);
+
+/// Asks for a line of text through the shell, so that tests can answer; false when the user cancels.
+bool lumAskText(QWidget* parent, const QString& title, const QString& label, QString& text,
+                Qt::WindowFlags flags = Qt::Dialog | Qt::WindowTitleHint | Qt::CustomizeWindowHint);

@@ -1,5 +1,6 @@
 #include "desktop/library/file_copy_progress.h"
 
+#include "desktop/library/file_conflict.h"
 #include "libs/utility/shell.h"
 
 #include <QApplication>
@@ -50,9 +51,8 @@ QString LumFileCopyProgress::settle(const QString& source, QString target, Answe
         if (remembered.choice == Overwrite)
             return target;
 
-        bool ok = false;
-        const QString name = QInputDialog::getText(this, tr("Rename"), tr("Rename file"), QLineEdit::Normal,
-                                                   QFileInfo(source).fileName(), &ok);
+        QString name = QFileInfo(source).fileName();
+        const bool ok = lumAskText(this, tr("Rename"), tr("Rename file"), name);
         remembered.forAll = false;
         if (!ok || name.simplified().isEmpty())
             return {};

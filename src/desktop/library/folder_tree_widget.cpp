@@ -1,5 +1,6 @@
 #include "desktop/library/folder_tree_widget.h"
 
+#include "desktop/library/file_conflict.h"
 #include "desktop/library/library_list_widget.h"
 #include "desktop/library/library_model.h"
 #include "desktop/widgets/icons.h"
@@ -183,10 +184,9 @@ void LumFolderTreeWidget::addFolder()
     LumLibraryFolder* parent = folderOf(parentItem);
     if (!parent || parent->readOnly)
         return;
-    bool ok = false;
-    const QString name = QInputDialog::getText(this, tr("Add folder"), tr("Add folder to %1").arg(parent->name()),
-                                               QLineEdit::Normal, {}, &ok, askFlags);
-    if (!ok || name.isEmpty())
+    QString name;
+    if (!lumAskText(this, tr("Add folder"), tr("Add folder to %1").arg(parent->name()), name, askFlags) ||
+        name.isEmpty())
         return;
     if (!QDir(parent->path()).mkdir(name)) {
         LumShell::warning(this, tr("Add folder"), tr("Failed to add folder\n%1\nto\n%2").arg(name, parent->path()));
@@ -214,10 +214,8 @@ void LumFolderTreeWidget::renameFolder()
     QString proposal = item->text(0);
     QString label = tr("Rename folder");
     for (;;) {
-        bool ok = false;
-        const QString answer =
-            QInputDialog::getText(this, tr("Rename"), label, QLineEdit::Normal, proposal, &ok, askFlags);
-        if (!ok || answer.isEmpty())
+        QString answer = proposal;
+        if (!lumAskText(this, tr("Rename"), label, answer, askFlags) || answer.isEmpty())
             return;
         proposal = answer;
         if (folder->rename(answer)) {

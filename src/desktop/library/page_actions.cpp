@@ -1,6 +1,7 @@
 #include "core/scene/shading/material.h"
 #include "desktop/app/context.h"
 #include "desktop/app/render_session/render_context.h"
+#include "desktop/library/file_conflict.h"
 #include "desktop/library/folder_tree_widget.h"
 #include "desktop/library/library_list_widget.h"
 #include "desktop/library/library_page.h"
@@ -135,12 +136,11 @@ void LumLibraryPage::renameItem()
         return;
     const QFileInfo info(item->path());
     const QString title = kind_ == Materials ? tr("Rename material") : tr("Rename image");
-    bool ok = false;
-    const QString answer =
-        QInputDialog::getText(this, title, tr("Input new name:"), QLineEdit::Normal, info.baseName(), &ok,
-                              Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::CustomizeWindowHint |
-                                  Qt::WindowCloseButtonHint)
-            .simplified();
+    QString answer = info.baseName();
+    const bool ok = lumAskText(this, title, tr("Input new name:"), answer,
+                               Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::CustomizeWindowHint |
+                                   Qt::WindowCloseButtonHint);
+    answer = answer.simplified();
     if (!ok || answer.isEmpty() || answer == info.baseName())
         return;
     if (kind_ == Materials) {

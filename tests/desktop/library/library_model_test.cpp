@@ -121,12 +121,26 @@ TEST(LibraryModel, MovingAcrossFileSystemsCopiesThenDeletes)
     EXPECT_EQ(metal->parentFolder(), &target);
     EXPECT_TRUE(metal->readOnly);
 
+    QDir(elsewhere).removeRecursively();
+}
+
+TEST(LibraryModel, AFailedCopyLeavesTheSourceWhole)
+{
+    if (!QFileInfo("/dev/shm").isDir() || !QFileInfo("/dev/shm").isWritable())
+        GTEST_SKIP() << "no second file system";
+    TemporaryFolder disk;
+    const QString elsewhere =
+        QDir("/dev/shm").filePath(QString("lumetra-fail-%1").arg(QCoreApplication::applicationPid()));
+    QDir().mkpath(elsewhere);
+    LumLibraryFolder root(in(disk, "root"), false), target(elsewhere, false);
     // A file that cannot be read makes the copy fail; the source stays whole, and no partial copy is left.
     touch(in(disk, "root/Locked/c.mtl"));
     QFile(in(disk, "root/Locked/c.mtl")).setPermissions(QFile::WriteOwner);
     LumLibraryFolder* locked = root.subFolder("Locked");
-    if (QFile(in(disk, "root/Locked/c.mtl")).open(QIODevice::ReadOnly))
+    if (QFile(in(disk, "root/Locked/c.mtl")).open(QIODevice::ReadOnly)) {
+        QDir(elsewhere).removeRecursively();
         GTEST_SKIP() << "permissions are not enforced here";
+    }
     EXPECT_FALSE(target.moveFolder(locked));
     EXPECT_TRUE(QFileInfo::exists(in(disk, "root/Locked/c.mtl")));
     EXPECT_FALSE(QFileInfo::exists(elsewhere + "/Locked"));
