@@ -242,6 +242,9 @@ void LumLibraryPage::newFolderClicked()
 
 void LumLibraryPage::updateLibrary(bool folderOnly, LumLibraryFolder* folder)
 {
+    // One run at a time: the dialog's event loop may deliver a show or a click that would start another.
+    if (progressDialog_)
+        return;
     progressDialog_ = new QProgressDialog(this, Qt::Dialog | Qt::WindowTitleHint | Qt::CustomizeWindowHint);
     progressDialog_->setWindowTitle(tr("Updating Library"));
     progressDialog_->setRange(0, 100);
@@ -322,7 +325,7 @@ bool LumLibraryPage::event(QEvent* event)
     if (event->type() != loadEvent)
         return QWidget::event(event);
     // Several shows may have asked; the first load answers them all.
-    if (!library_->isLoaded() || folderTree_->topLevelItemCount() == 0)
+    if (!progressDialog_ && (!library_->isLoaded() || folderTree_->topLevelItemCount() == 0))
         initializeData();
     return true;
 }

@@ -1,6 +1,8 @@
 #include "desktop/library/material_library.h"
 
+#include "core/scene/platform/files.h"
 #include "core/scene/shading/material.h"
+#include "desktop/app/config/configuration_context.h"
 #include "desktop/app/scene_model/node.h"
 #include "desktop/app/scene_model/scene_model.h"
 #include "support/test_application.h"
@@ -8,6 +10,8 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QLabel>
+#include <QProcess>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -166,4 +170,105 @@ TEST(MaterialLibrary, EditsKeepOtherFilesAndNames)
     EXPECT_FALSE(zev_material_find(preview, "Paint", zevMaterial::InLibrary));
     EXPECT_EQ(zev_material_find(preview, "Gloss", zevMaterial::InLibrary), paint->material);
     EXPECT_FALSE(lib.library.renameItem(paint, "Gloss"));
+}
+
+namespace {
+
+/// The lines of a program's standard output.
+QString runTool(const QString& program, const QStringList& arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    process.waitForFinished(30000);
+    return QString::fromLocal8Bit(process.readAllStandardOutput());
+}
+
+} // namespace
+
+TEST(MaterialPackages, ExportSharesTexturesAndImportRestoresTheMaterials)
+{
+    TestApplication app;
+    ASSERT_TRUE(app.open());
+    QImage texture(8, 8, QImage::Format_RGB888);
+    texture.fill(Qt::red);
+    QDir().mkpath("Textures");
+    ASSERT_TRUE(texture.save("Textures/shared.png"));
+    zev_add_path(qUtf8Printable(QDir::current().absoluteFilePath("Textures")));
+    const QString textured = R"(//--zev:mat:3--
+#define material "%1" { surface "zev_plastic" { "diffuse" ! "texture_rgb" { "texture" "shared.png" } } }
+)";
+    write("Materials/one.mtl", textured.arg("One").toUtf8());
+    write("Materials/two.mtl", textured.arg("Two").toUtf8());
+    Library lib("Materials");
+    lib.library.update();
+
+    const QString package = QDir::current().absoluteFilePath("X.vmq");
+    app.shell.chooseNext({package});
+    LumLibraryItemList items{lib.item("one.mtl"), lib.item("two.mtl")};
+    ASSERT_TRUE(lib.library.exportItems(items, nullptr));
+    ASSERT_TRUE(QFile::exists(package));
+
+    QStringList entries;
+    for (const QString& line : runTool("zipinfo", {"-1", package}).split('\n', Qt::SkipEmptyParts))
+        entries << line.trimmed();
+    EXPECT_EQ(entries, QStringList({"one.mtl", "shared.png", "two.mtl", "Configuration.xml"}));
+    EXPECT_TRUE(runTool("unzip", {"-z", package}).contains("LUMETRA.MATERIAL.PACKAGE"));
+    const QString manifest = runTool("unzip", {"-p", package, "Configuration.xml"});
+    EXPECT_TRUE(manifest.contains(R"(totalItems="3")")) << qPrintable(manifest);
+
+    // Into a fresh library: the materials go to a folder named after the package, the texture to the textures.
+    LumConfigurationContext& settings = *app->configuration;
+    QDir().mkpath("Fresh/Materials");
+    QDir().mkpath("Fresh/Textures");
+    settings.materialFolders = {{.path = QDir::current().absoluteFilePath("Fresh/Materials"), .isDefault = true}};
+    settings.textureFolders = {{.path = QDir::current().absoluteFilePath("Fresh/Textures"), .isDefault = true}};
+    Library fresh("Fresh/Materials");
+    QStringList files{package};
+    ASSERT_TRUE(fresh.library.importItems(nullptr, files, nullptr));
+    EXPECT_TRUE(QFile::exists("Fresh/Materials/X/one.mtl"));
+    EXPECT_TRUE(QFile::exists("Fresh/Materials/X/two.mtl"));
+    EXPECT_TRUE(QFile::exists("Fresh/Textures/shared.png"));
+}
+
+TEST(MaterialPackages, OldFilesAreSplitIntoOneFileForEachMaterial)
+{
+    TestApplication app;
+    ASSERT_TRUE(app.open());
+    QDir().mkpath("Materials");
+    app->configuration->materialFolders = {{.path = QDir::current().absoluteFilePath("Materials"), .isDefault = true}};
+    // The header's comment holds a quoted word, which names no material.
+    write("Old/Metals.mtl", "//--zev:mat:1--\n// \"not a material\"\n"
+                            "#define material \"Chrome\" { surface \"zev_metal\" { \"color\" 0.9 0.9 0.9 } }\n"
+                            "#define material \"Gold\" { surface \"zev_metal\" { \"color\" 1 0.77 0.34 } }\n");
+    write("Materials/Migrated/Metals/Gold.mtl", material("Someone else's").toUtf8());
+    Library lib("Materials");
+    lib.library.update();
+    ASSERT_TRUE(lib.library.migrateMaterialFile(QDir::current().absoluteFilePath("Old/Metals.mtl"), nullptr, nullptr));
+
+    const QStringList made = QDir("Materials/Migrated/Metals").entryList(QDir::Files, QDir::Name);
+    EXPECT_EQ(made, QStringList({"Chrome.mtl", "Gold 2.mtl", "Gold.mtl"}));
+    EXPECT_TRUE(read("Materials/Migrated/Metals/Chrome.mtl").startsWith("//--zev:mat:3--"));
+    EXPECT_TRUE(read("Materials/Migrated/Metals/Gold 2.mtl").contains("1 0.77 0.34"));
+    EXPECT_TRUE(read("Materials/Migrated/Metals/Gold.mtl").contains("Someone else's"));
+    EXPECT_FALSE(QFile::exists("Materials/Migrated/Metals/not a material.mtl"));
+}
+
+TEST(MaterialLibrary, ToolTipsShowTheThumbnailWhateverTheName)
+{
+    TestApplication app;
+    ASSERT_TRUE(app.open());
+    write("Materials/paint.mtl", material("Paint #1 <it's 100%?>", "0.8 0.1 0.1").toUtf8());
+    Library lib("Materials");
+    lib.library.update();
+    LumMaterialLibraryItem* item = lib.item("paint.mtl");
+    ASSERT_TRUE(item && item->thumbnail);
+    app->materialLibrary = &lib.library;
+    QLabel label(item->toolTip());
+    label.adjustSize();
+    const QImage shown = label.grab().toImage();
+    app->materialLibrary = nullptr;
+    EXPECT_GE(shown.height(), 128);
+    EXPECT_TRUE(label.text().contains("Paint #1 &lt;it&#x27;s 100%?&gt;") ||
+                label.text().contains("Paint #1 &lt;it's 100%?&gt;"))
+        << qPrintable(label.text());
 }
