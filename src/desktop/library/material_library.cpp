@@ -2,6 +2,7 @@
 
 #include "core/scene/platform/threads.h"
 #include "core/scene/shading/material.h"
+#include "core/scene/shading/shader.h"
 #include "desktop/app/config/configuration_context.h"
 #include "desktop/app/context.h"
 #include "desktop/app/render_session/render_context.h"
@@ -213,6 +214,14 @@ bool LumMaterialLibrary::readItem(LumMaterialLibraryItem* item, zevRT_api& previ
     }
     const zevRT_material_library_item& entry = file->items.front();
     item->material = entry.material;
+    item->substituted = false;
+    if (const zevShader* surface = entry.material->surface) {
+        // A shader type that no module has is replaced by a stand-in, whose name the file does not hold.
+        const QByteArray standIn = QByteArray("\"") + surface->name() + "\"";
+        QFile text(item->path());
+        const bool isStandIn = standIn == "\"default\"" || standIn == "\"zev_constant\"";
+        item->substituted = isStandIn && text.open(QIODevice::ReadOnly) && !text.readAll().contains(standIn);
+    }
     item->fileMaterialName = QString::fromStdString(entry.name);
     const bool isThumbnail = entry.icon.size() >= 2 && entry.icon.front() == uint8_t(thumbnailTag);
     item->thumbnailPng =
@@ -293,7 +302,7 @@ void LumMaterialLibrary::updateFolder(LumLibraryFolder* folder)
 bool LumMaterialLibrary::writeItem(LumMaterialLibraryItem* item, const QString& materialName)
 {
     zevRT_api* preview = previewApi();
-    if (!preview || !item->material || (item->folder() && item->folder()->readOnly))
+    if (!preview || !item->material || item->substituted || (item->folder() && item->folder()->readOnly))
         return false;
     QByteArray block;
     if (item->thumbnail)

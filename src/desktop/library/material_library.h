@@ -37,6 +37,9 @@ public:
     std::unique_ptr<QImage> thumbnail;
     /// The PNG of the thumbnail as the file holds it, without its leading tag byte.
     QByteArray thumbnailPng;
+    /// The file names a shader that is not there, and the material stands in with another: writing it back would
+    /// lose the definition.
+    bool substituted = false;
 };
 
 /// Scans the library's files once, into the preview scene.

@@ -130,6 +130,28 @@ TEST(MaterialLibrary, ScenesOpenedBeforeAndAfterTheScanAssignLibraryMaterials)
     }
 }
 
+TEST(MaterialLibrary, FilesThatCannotBeWrittenBackKeepTheirBytes)
+{
+    TestApplication app;
+    ASSERT_TRUE(app.open());
+    const QByteArray unknown = "//--zev:mat:3--\n#define material \"Future\" { surface \"zev_from_the_future\" {} }\n";
+    write("Materials/future.mtl", unknown);
+    write("Locked/plain.mtl", material("Plain").toUtf8());
+    Library lib("Materials");
+    lib.library.update();
+    EXPECT_EQ(read("Materials/future.mtl"), unknown);
+
+    auto* locked = new LumLibraryFolder(QDir::current().filePath("Locked"), true);
+    LumMaterialLibrary readOnly({locked}, "*.mtl");
+    QSignalSpy done(&readOnly, &LumMaterialLibrary::scanDone);
+    readOnly.startUpdateThread();
+    ASSERT_TRUE(done.wait(scanTimeout));
+    readOnly.update();
+    ASSERT_EQ(readOnly.items().size(), 1);
+    EXPECT_TRUE(static_cast<LumMaterialLibraryItem*>(readOnly.items().first())->thumbnail);
+    EXPECT_EQ(read("Locked/plain.mtl"), material("Plain").toUtf8());
+}
+
 TEST(MaterialLibrary, ReadingAFileRunsNoCommand)
 {
     TestApplication app;
