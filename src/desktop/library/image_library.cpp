@@ -97,6 +97,7 @@ void LumImageLibrary::update()
     bool cacheChanged = false;
     abort = false;
     fillFolders(rootFolders(), cacheChanged, total);
+    flushAnnouncements();
 
     entriesByPath_.clear();
     entriesByName_.clear();
@@ -167,7 +168,7 @@ bool LumImageLibrary::fillItem(LumLibraryFolder* folder, LumImageLibraryData* it
         entry && entry->thumbnailSize.width() != -1 && entry->thumbnailSize.height() != -1) {
         item->copyFrom(entry, false);
         item->loaded = true;
-        emit updateImageList({item});
+        announce(item);
         return true;
     }
     if (!loadImage(item, {}, false, true))
@@ -176,6 +177,20 @@ bool LumImageLibrary::fillItem(LumLibraryFolder* folder, LumImageLibraryData* it
     emit showProgressDialog(total);
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     return true;
+}
+
+void LumImageLibrary::announce(LumAbstractLibraryItem* item)
+{
+    constexpr int batch = 100;
+    announced_.append(item);
+    if (announced_.size() >= batch)
+        flushAnnouncements();
+}
+
+void LumImageLibrary::flushAnnouncements()
+{
+    if (!announced_.isEmpty())
+        emit updateImageList(std::exchange(announced_, {}));
 }
 
 void LumImageLibrary::updateFolder(LumLibraryFolder* folder)

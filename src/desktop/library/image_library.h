@@ -116,6 +116,9 @@ private:
     void indexCacheEntries();
     void waitForCache() const;
     void writeCache(const LumLibraryItemList& items);
+    /// Items taken from the cache are announced a hundred at a time, so that a large library fills its page quickly.
+    void announce(LumAbstractLibraryItem* item);
+    void flushAnnouncements();
 
     const QString cacheFile_;
     const QString nameFilter_;
@@ -126,4 +129,5 @@ private:
     std::atomic<bool> cacheLoaded_ = false;
     QThread* cacheThread_ = nullptr;
     QMutex cacheWriteLock_;
+    LumLibraryItemList announced_;
 };

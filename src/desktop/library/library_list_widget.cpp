@@ -37,7 +37,7 @@ void LumLibraryListWidget::setListMode()
 {
     setViewMode(QListView::ListMode);
     setMovement(QListView::Static);
-    setGridSize({});
+    keepDragAndDrop();
 }
 
 void LumLibraryListWidget::setIconMode()
@@ -46,6 +46,14 @@ void LumLibraryListWidget::setIconMode()
     setMovement(QListView::Static);
     setResizeMode(QListView::Adjust);
     setSpacing(4);
+    keepDragAndDrop();
+}
+
+void LumLibraryListWidget::keepDragAndDrop()
+{
+    // A view mode or movement of the list switches dragging off when the entries cannot move; they leave by drag.
+    setDragEnabled(true);
+    viewport()->setAcceptDrops(true);
 }
 
 QByteArray LumLibraryListWidget::payload(const QList<QListWidgetItem*>& entries)

@@ -47,6 +47,8 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
+    void keepDragAndDrop();
+
     const QString mimeType_;
     const QString multiMimeType_;
 };

@@ -103,37 +103,27 @@ LumLibraryPage::LumLibraryPage(LumAbstractLibrary* library, const QString& mimeT
 
 void LumLibraryPage::updateImageList(LumLibraryItemList items)
 {
-    // Entries are found by their item through one hash, so that a library of thousands fills quickly.
-    QHash<const LumAbstractLibraryItem*, QListWidgetItem*> entries;
-    for (int row = 0; row < iconList_->count(); ++row)
-        entries.insert(LumLibraryListWidget::itemOf(iconList_->item(row)), iconList_->item(row));
+    // Entries are found through a hash and sorted once for each call, so that a library of thousands fills quickly.
     iconList_->setUpdatesEnabled(false);
     iconList_->setSortingEnabled(false);
     for (LumAbstractLibraryItem* item : std::as_const(items)) {
-        QListWidgetItem* entry = entries.value(item);
+        QListWidgetItem*& entry = entries_[item];
         if (!entry) {
             entry = new QListWidgetItem(iconList_);
             entry->setData(Qt::UserRole, QVariant::fromValue<void*>(item));
-            entries.insert(item, entry);
         }
         entry->setIcon(QIcon(item->pixmap()));
         entry->setText(QFileInfo(item->name()).baseName());
         entry->setToolTip(item->toolTip());
     }
-    iconList_->setSortingEnabled(true);
     iconList_->sortItems(sortOrder_ == 0 ? Qt::AscendingOrder : Qt::DescendingOrder);
     iconList_->setUpdatesEnabled(true);
 }
 
 void LumLibraryPage::removeImages(LumLibraryItemList items)
 {
-    QSet<const LumAbstractLibraryItem*> gone(items.begin(), items.end());
-    for (int row = 0; row < iconList_->count() && !gone.isEmpty();) {
-        if (gone.remove(LumLibraryListWidget::itemOf(iconList_->item(row))))
-            delete iconList_->takeItem(row);
-        else
-            ++row;
-    }
+    for (const LumAbstractLibraryItem* item : std::as_const(items))
+        delete entries_.take(item);
 }
 
 void LumLibraryPage::folderChanged()
@@ -333,6 +323,7 @@ bool LumLibraryPage::event(QEvent* event)
 void LumLibraryPage::initializeData()
 {
     iconList_->clear();
+    entries_.clear();
     updateLibrary(false, nullptr);
     folderTree_->rebuildTree(nullptr);
     // Items that were in place before the update was run are announced by no one.

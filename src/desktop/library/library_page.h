@@ -125,6 +125,8 @@ private:
     QProgressDialog* progressDialog_ = nullptr;
     QString delayedProgressText_;
     int delayedProgressValue_ = 0;
+    /// The entry of each item in the list.
+    QHash<const LumAbstractLibraryItem*, QListWidgetItem*> entries_;
     const float iconAspect_;
     int sortOrder_ = 0;
     bool refreshPending_ = false;

@@ -110,7 +110,8 @@ void LumLibraryPage::deleteItems()
         LumAbstractLibraryItem* item = LumLibraryListWidget::itemOf(entry);
         LumLibraryFolder* folder = item->folder();
         if (folder && !folder->readOnly && QFile::remove(item->path())) {
-            delete iconList_->takeItem(iconList_->row(entry));
+            entries_.remove(item);
+            delete entry;
             folder->removeItem(item);
         } else {
             failed << QDir::toNativeSeparators(item->path());
