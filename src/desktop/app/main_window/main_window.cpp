@@ -15,6 +15,7 @@
 #include "desktop/import/query_server.h"
 #include "desktop/plugins/plugin_context.h"
 #include "desktop/project/project_window.h"
+#include "desktop/library/material_library.h"
 #include "desktop/realtime/central_widget.h"
 #include "libs/utility/product.h"
 #include "libs/utility/shell.h"
@@ -49,7 +50,12 @@ LumMainWindow::LumMainWindow(const QString& programPath, const LumStartupOptions
     context_.applyConfiguredResolution = options_.startupScene;
     render_.setApplicationPath(programPath);
     render_.threadCount = options_.threads;
-    if (!checkResourceFolders(configuration_) || !render_.initRenderApi()) {
+    if (!checkResourceFolders(configuration_)) {
+        LumShell::instance().exit(startupFailure);
+        return;
+    }
+    context_.initLibraries();
+    if (!render_.initRenderApi()) {
         LumShell::instance().exit(startupFailure);
         return;
     }
@@ -70,6 +76,7 @@ LumMainWindow::LumMainWindow(const QString& programPath, const LumStartupOptions
                                                configuration_.enableLiveLinking ? options_.linkPort : -1);
     central_ = new LumCentralWidget(&context_);
     setCentralWidget(central_);
+    createLibraryWindow();
     setAcceptDrops(true);
 
     connectContexts();
@@ -79,6 +86,8 @@ LumMainWindow::LumMainWindow(const QString& programPath, const LumStartupOptions
 
 LumMainWindow::~LumMainWindow()
 {
+    if (context_.materialLibrary)
+        context_.materialLibrary->stopUpdateThread();
     qInstallMessageHandler(nullptr);
     qtMessageForwarding = false;
     context_.mainWindow = nullptr;

@@ -13,6 +13,7 @@ class LumCentralWidget;
 class LumConfigurationContext;
 class LumContext;
 class LumHotkeyDialog;
+class LumLibraryWindow;
 class LumLogWindow;
 class LumMainToolBar;
 class LumProjectWindow;
@@ -198,6 +199,8 @@ private:
     void toggleToolbar();
     void applyWindowMode();
     void showLog();
+    void createLibraryWindow();
+    void toggleLibrary();
     void hotkeys();
     void createDocks();
     void toggleProject();
@@ -213,6 +216,7 @@ private:
     LumCentralWidget* central_ = nullptr;
     LumMainToolBar* toolBar_ = nullptr;
     LumLogWindow* logWindow_ = nullptr;
+    LumLibraryWindow* libraryWindow_ = nullptr;
     LumHotkeyDialog* hotkeyDialog_ = nullptr;
     LumRenderDialog* renderDialog_ = nullptr;
     QMenu* recentMenu_ = nullptr;
