@@ -12,6 +12,7 @@
 #include "desktop/app/scene_model/undo.h"
 #include "desktop/import/import_manager.h"
 #include "desktop/realtime/color_management.h"
+#include "desktop/realtime/move_tool/move_tool.h"
 #include "desktop/realtime/realtime_context.h"
 #include "libs/utility/product.h"
 
@@ -74,6 +75,7 @@ void LumContext::createServices()
     create(realtimeContext, this);
     create(selection);
     create(cameraContext, this);
+    create(moveTool, this);
     create(colorManagement, configuration->enableColorManagement);
     colorManagement->loadProfile(configuration->iccColorProfile);
     create(importManager, this);
@@ -96,6 +98,8 @@ void LumContext::connectServices()
         restartFramePolling(cameraPollInterval, false);
         emit cameraContext->cameraUpdated();
     });
+    connect(sceneModel, &Model::aboutToClear, moveTool, &LumMoveTool::new_scene);
+    connect(sceneModel, &Model::nodesRepositioned, moveTool, &LumMoveTool::refreshIfActive);
     connect(sceneModel, &Model::aboutToSave, renderContext, [this] {
         if (renderContext->outputSettings)
             renderContext->api->set_output_settings(*renderContext->outputSettings);

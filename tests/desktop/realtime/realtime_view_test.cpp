@@ -9,6 +9,7 @@
 #include "desktop/realtime/view/context_menu.h"
 #include "desktop/realtime/view/image_presenter.h"
 #include "support/test_application.h"
+#include "view_fixture.h"
 
 #include <QGraphicsItem>
 #include <QGraphicsView>
@@ -23,74 +24,6 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::UnorderedElementsAre;
-
-// At 20 pixels a unit, the squares span x = 40 to 80 and 120 to 160, and y = 55 to 95.
-constexpr QSize viewSize(200, 150);
-constexpr QPoint onLeft(60, 75), onRight(140, 75), onNothing(100, 20);
-
-class RealtimeView : public testing::Test {
-protected:
-    void show(const SceneText& scene = {})
-    {
-        settings.showWelcomeWindow = false;
-        app->keepAspect = false;
-        app->scenePageShown = true;
-        ASSERT_TRUE(app.open(scene));
-        app.render.resolutionRequested = true;
-        widget = std::make_unique<LumCentralWidget>(&app.context);
-        view = widget->findChild<QGraphicsView*>();
-        widget->resize(viewSize);
-        widget->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(widget.get()));
-        camera.setLookAt({0, 0, 0});
-        app.api();
-    }
-
-    void send(QEvent::Type type, QPoint point, Qt::MouseButton button, Qt::MouseButtons held,
-              Qt::KeyboardModifiers keys)
-    {
-        QMouseEvent event(type, point, view->mapToGlobal(point), button, held, keys);
-        QApplication::sendEvent(view->viewport(), &event);
-    }
-
-    void drag(Qt::MouseButton button, Qt::KeyboardModifiers keys, QPoint from, QPoint to)
-    {
-        send(QEvent::MouseButtonPress, from, button, button, keys);
-        if (from != to) {
-            send(QEvent::MouseMove, (from + to) / 2, Qt::NoButton, button, keys);
-            send(QEvent::MouseMove, to, Qt::NoButton, button, keys);
-        }
-        send(QEvent::MouseButtonRelease, to, button, {}, keys);
-        app.api();
-    }
-
-    void click(QPoint point, Qt::KeyboardModifiers keys = {}, Qt::MouseButton button = Qt::LeftButton)
-    {
-        drag(button, keys, point, point);
-    }
-
-    void wheel(int delta)
-    {
-        QWheelEvent event(onNothing, view->mapToGlobal(onNothing), {}, {0, delta}, {}, {}, Qt::NoScrollPhase, false);
-        QApplication::sendEvent(view->viewport(), &event);
-    }
-
-    std::vector<int> selectedParts() const
-    {
-        std::vector<int> ids;
-        for (const LumNode* node : app->selection->nodes()) {
-            if (node->isPart())
-                ids.push_back(node->objectId);
-        }
-        return ids;
-    }
-
-    TestApplication app;
-    LumSettings& settings = *app->configuration;
-    LumCameraContext& camera = *app->cameraContext;
-    std::unique_ptr<LumCentralWidget> widget;
-    QGraphicsView* view = nullptr;
-};
 
 TEST_F(RealtimeView, KeepsItsShapeInTheMiddleOfTheWindow)
 {

@@ -44,5 +44,6 @@ private:
     LumRealtimeOverlay overlay_;
     QGraphicsProxyWidget* welcome_ = nullptr;
     QGraphicsProxyWidget* doneControl_ = nullptr;
+    QGraphicsProxyWidget* moveControl_ = nullptr;
     bool glInitialized_ = false;
 };
