@@ -1,3 +1,4 @@
+#include "core/scene/shading/material.h"
 #include "desktop/app/camera/camera_context.h"
 #include "desktop/app/config/configuration_context.h"
 #include "desktop/app/scene_model/scene_model.h"
@@ -8,11 +9,13 @@
 #include "desktop/realtime/realtime_context.h"
 #include "desktop/realtime/view/context_menu.h"
 #include "desktop/realtime/view/image_presenter.h"
+#include "desktop/realtime/view/realtime_scene.h"
 #include "support/test_application.h"
 #include "view_fixture.h"
 
 #include <QGraphicsItem>
 #include <QGraphicsView>
+#include <QMimeData>
 #include <QOpenGLWidget>
 #include <QScreen>
 #include <QTest>
@@ -158,6 +161,91 @@ TEST_F(RealtimeView, ContextMenuOffersWhatSuitsTheClick)
     EXPECT_TRUE(entries(onLeft).contains("Look At"));
     camera.setLocked(true);
     EXPECT_FALSE(entries(onLeft).contains("Look At"));
+}
+
+/// What a library drags: one text in a stream.
+std::unique_ptr<QMimeData> dragData(const char* type, const QString& text)
+{
+    QByteArray bytes;
+    QDataStream stream(&bytes, QIODevice::WriteOnly);
+    stream.setVersion(QDataStream::Qt_4_8);
+    stream << text;
+    auto data = std::make_unique<QMimeData>();
+    data->setData(type, bytes);
+    return data;
+}
+
+TEST_F(RealtimeView, DraggedMaterialsShowOnThePartsAndOnlyTheDropStays)
+{
+    show({.contents = SceneText::square("a", 11, -3, "1 0 0") + SceneText::square("b", 12, 0, "0 1 0") +
+                      SceneText::square("c", 13, 3, "0 0 1")});
+    constexpr QPoint onA(40, 75), onB(100, 75), onC(160, 75), between(70, 75);
+    LumSceneModel& model = *app->sceneModel;
+    LumRealtimeImage& image = static_cast<LumRealtimeScene*>(view->scene())->image();
+    const auto materials = [&] {
+        return std::vector{model.nodeByObjectId(11)->materialId, model.nodeByObjectId(12)->materialId,
+                           model.nodeByObjectId(13)->materialId};
+    };
+    const std::vector<int> own = materials();
+    const int library = app.api().duplicate_material(own[0], zevMaterial::InLibrary);
+    ASSERT_NE(library, -1);
+
+    // Across three parts and out again, a library material changes nothing for good.
+    const auto libraryDrag = dragData("lumetra/material-data", QString::number(library));
+    ASSERT_TRUE(image.dragEntered(*libraryDrag, onA));
+    for (const QPoint point : {onA, between, onB, onC}) {
+        EXPECT_TRUE(image.dragMoved(*libraryDrag, point));
+        if (point == onB)
+            EXPECT_EQ(materials(), std::vector({own[0], library, own[2]}));
+    }
+    image.dragLeft();
+    EXPECT_EQ(materials(), own);
+    EXPECT_EQ(app->undo->size(), 0u);
+
+    // A project material is taken back by undo as the drag moves on, so only the drop is left to undo.
+    const auto projectDrag = dragData("lumetra/inproject-material-data", QString::number(own[1]));
+    image.dragEntered(*projectDrag, onA);
+    image.dragMoved(*projectDrag, onA);
+    EXPECT_EQ(materials(), std::vector({own[1], own[1], own[2]}));
+    image.dragMoved(*projectDrag, onC);
+    EXPECT_TRUE(image.dropped(*projectDrag, onC));
+    EXPECT_EQ(materials(), std::vector({own[0], own[1], own[1]}));
+    app->undo->undo();
+    EXPECT_EQ(materials(), own);
+    EXPECT_EQ(app->undo->size(), 0u);
+
+    // Dropped on one of three parts that share a material, the copy goes to all three, undone in one step.
+    for (const int object : {12, 13})
+        model.assignMaterial(own[0], object, false, false, false, false);
+    image.dragEntered(*libraryDrag, onB);
+    image.dragMoved(*libraryDrag, onB);
+    EXPECT_FALSE(image.dropped(*libraryDrag, {100, 20}));
+    EXPECT_TRUE(image.dropped(*libraryDrag, onB));
+    const std::vector<int> dropped = materials();
+    EXPECT_NE(dropped[0], own[0]);
+    EXPECT_NE(dropped[0], library);
+    EXPECT_EQ(dropped, std::vector(3, dropped[0]));
+    app->undo->undo();
+    EXPECT_EQ(materials(), std::vector(3, own[0]));
+
+    // A preview that could not be shown takes nothing back: here the edit before the drag stays.
+    model.hidePart(13);
+    const auto unknownDrag = dragData("lumetra/inproject-material-data", "99999");
+    image.dragMoved(*unknownDrag, onA);
+    image.dragLeft();
+    EXPECT_TRUE(model.nodeByObjectId(13)->hidden);
+}
+
+TEST_F(RealtimeView, AnEnvironmentDragShowsItsBannerUntilItLeaves)
+{
+    show();
+    LumRealtimeImage& image = static_cast<LumRealtimeScene*>(view->scene())->image();
+    const auto drag = dragData("lumetra/hdri-data", "nowhere.hdr");
+    EXPECT_TRUE(image.dragEntered(*drag, onLeft));
+    EXPECT_TRUE(app->environmentDragActive);
+    image.dragLeft();
+    EXPECT_FALSE(app->environmentDragActive);
+    EXPECT_FALSE(image.dragEntered(*dragData("text/plain", "x"), onLeft));
 }
 
 TEST(RegionFrame, CornersGoFirstAndTheFrameStaysInTheView)

@@ -79,9 +79,10 @@ void LumMoveControl::showForMode(int kind)
 {
     showPanel();
     useMoveLayout();
-    if (kind >= 0 && kind <= 2)
+    if (kind >= 0 && kind <= 2) {
         check(std::array{translate_, rotate_, scale_}[kind]);
-    position_->setChecked(false);
+        setHintShown(kind == 1);
+    }
 }
 
 void LumMoveControl::showForTexture()

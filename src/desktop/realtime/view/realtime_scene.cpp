@@ -135,6 +135,26 @@ void LumRealtimeScene::wheelEvent(QGraphicsSceneWheelEvent* event)
         image_.wheelTurned(event->delta(), event->modifiers());
 }
 
+void LumRealtimeScene::dragEnterEvent(QGraphicsSceneDragDropEvent* event)
+{
+    event->setAccepted(image_.dragEntered(*event->mimeData(), event->scenePos().toPoint()));
+}
+
+void LumRealtimeScene::dragMoveEvent(QGraphicsSceneDragDropEvent* event)
+{
+    event->setAccepted(image_.dragMoved(*event->mimeData(), event->scenePos().toPoint()));
+}
+
+void LumRealtimeScene::dragLeaveEvent(QGraphicsSceneDragDropEvent* event)
+{
+    event->setAccepted(image_.dragLeft());
+}
+
+void LumRealtimeScene::dropEvent(QGraphicsSceneDragDropEvent* event)
+{
+    event->setAccepted(image_.dropped(*event->mimeData(), event->scenePos().toPoint()));
+}
+
 void LumRealtimeScene::drawBackground(QPainter* painter, const QRectF&)
 {
     painter->fillRect(sceneRect(), Qt::black);
