@@ -248,6 +248,29 @@ TEST_F(RealtimeView, AnEnvironmentDragShowsItsBannerUntilItLeaves)
     EXPECT_FALSE(image.dragEntered(*dragData("text/plain", "x"), onLeft));
 }
 
+TEST_F(RealtimeView, ResizesAndSceneOpensWhileRenderingLeaveNoStaleFrame)
+{
+    for (const bool gpu : {true, false}) {
+        settings.enableGpu = gpu;
+        widget.reset();
+        show();
+        for (int round = 0; round < 3; ++round) {
+            for (const QSize size : {QSize(320, 200), QSize(150, 90), QSize(400, 300), viewSize}) {
+                widget->resize(size);
+                app->restartFramePolling(5, true);
+                QTest::qWait(20);
+                view->viewport()->repaint();
+            }
+            ASSERT_TRUE(app.open(SceneText{.width = 48 + 16 * round, .height = 40}));
+            view->viewport()->repaint();
+            app->restartFramePolling(5, true);
+            QTest::qWait(20);
+            view->viewport()->repaint();
+        }
+        EXPECT_EQ(view->size(), viewSize);
+    }
+}
+
 TEST(RegionFrame, CornersGoFirstAndTheFrameStaysInTheView)
 {
     LumRegionFrame frame;
