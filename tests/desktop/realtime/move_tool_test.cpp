@@ -2,6 +2,7 @@
 
 #include "desktop/app/scene_model/undo.h"
 #include "desktop/realtime/move_tool/gizmo.h"
+#include "desktop/realtime/move_tool/texture_placement.h"
 #include "desktop/realtime/panels/move_control.h"
 #include "desktop/realtime/realtime_context.h"
 #include "desktop/realtime/view/context_menu.h"
@@ -208,6 +209,51 @@ TEST_F(MoveTool, TheControlSwitchesModesAndTheContextMenuStartsIt)
     app.render.paused = false;
     app->selection->add(right, true);
     EXPECT_TRUE(entries(onNothing).contains("Move Selection"));
+}
+
+/// A material with four texture layers and no labels, as the editor would hand it to the tool.
+class FakePlacement : public LumTexturePlacement {
+public:
+    bool hasLayer(int layer) const override { return layer >= 0 && layer < textureLayers; }
+    zevMatrix placement(int layer) const override { return matrices[layer]; }
+    void setPlacement(int layer, const zevMatrix& matrix) override { matrices[layer] = matrix; }
+    int mappingKind(int) const override { return Box; }
+    bool moveToImagePoint(int layer, int, int) override
+    {
+        placed.push_back(layer);
+        return true;
+    }
+    void updateMaterial() override { ++updates; }
+
+    std::array<zevMatrix, textureLayers> matrices;
+    std::vector<int> placed;
+    int updates = 0;
+};
+
+TEST_F(MoveTool, ATextureMovesWithAllItsLayersAndCancelPutsThemBack)
+{
+    FakePlacement material;
+    tool.setTexturePlacement(&material);
+    tool.moveTextureMapping(99, 0, true);
+    EXPECT_FALSE(tool.isActive());
+
+    tool.moveTextureMapping(11, 0, true);
+    ASSERT_TRUE(tool.isActive());
+    EXPECT_EQ(tool.gizmo().guide, LumMoveGizmo::Guide::Box);
+    drag(Qt::LeftButton, {}, {110, 75}, {130, 75});
+    for (const zevMatrix& layer : material.matrices)
+        EXPECT_THAT(layer.translation(), IsNear(zevVector(1, 0, 0), 1e-3));
+    EXPECT_GT(material.updates, 0);
+    EXPECT_EQ(app->undo->size(), 0u);
+
+    tool.setMode(LumMoveGizmo::Position);
+    click(onRight);
+    EXPECT_EQ(material.placed, std::vector({0, 2, 1, 3}));
+
+    tool.cancel();
+    for (const zevMatrix& layer : material.matrices)
+        EXPECT_TRUE(layer.is_identity());
+    tool.setTexturePlacement(nullptr);
 }
 
 } // namespace

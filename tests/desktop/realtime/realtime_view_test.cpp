@@ -1,3 +1,5 @@
+#include "core/scene/hierarchy/object.h"
+#include "core/scene/platform/text.h"
 #include "core/scene/shading/material.h"
 #include "desktop/app/camera/camera_context.h"
 #include "desktop/app/config/configuration_context.h"
@@ -5,7 +7,10 @@
 #include "desktop/app/scene_model/selection.h"
 #include "desktop/app/scene_model/undo.h"
 #include "desktop/realtime/central_widget.h"
+#include "desktop/realtime/overlay/guides.h"
+#include "desktop/realtime/overlay/light_gizmos.h"
 #include "desktop/realtime/overlay/region_frame.h"
+#include "desktop/realtime/overlay/view_projection.h"
 #include "desktop/realtime/realtime_context.h"
 #include "desktop/realtime/view/context_menu.h"
 #include "desktop/realtime/view/image_presenter.h"
@@ -17,6 +22,7 @@
 #include <QGraphicsView>
 #include <QMimeData>
 #include <QOpenGLWidget>
+#include <QPainter>
 #include <QScreen>
 #include <QTest>
 
@@ -161,6 +167,20 @@ TEST_F(RealtimeView, ContextMenuOffersWhatSuitsTheClick)
     EXPECT_TRUE(entries(onLeft).contains("Look At"));
     camera.setLocked(true);
     EXPECT_FALSE(entries(onLeft).contains("Look At"));
+
+    settings.enableRealtimeSubmenus = true;
+    const QStringList grouped = entries(onLeft);
+    for (const char* title : {"Material", "Move", "Visibility"})
+        EXPECT_TRUE(grouped.contains(title)) << title;
+    EXPECT_FALSE(grouped.contains("Move Part"));
+    settings.enableRealtimeSubmenus = false;
+
+    choose(onLeft, "Hide Part");
+    EXPECT_TRUE(left.hidden);
+    choose(onNothing, "Show All Parts");
+    EXPECT_FALSE(left.hidden);
+    choose(onRight, "Delete Part");
+    EXPECT_TRUE(right.deleted);
 }
 
 /// What a library drags: one text in a stream.
@@ -195,8 +215,9 @@ TEST_F(RealtimeView, DraggedMaterialsShowOnThePartsAndOnlyTheDropStays)
     ASSERT_TRUE(image.dragEntered(*libraryDrag, onA));
     for (const QPoint point : {onA, between, onB, onC}) {
         EXPECT_TRUE(image.dragMoved(*libraryDrag, point));
-        if (point == onB)
+        if (point == onB) {
             EXPECT_EQ(materials(), std::vector({own[0], library, own[2]}));
+        }
     }
     image.dragLeft();
     EXPECT_EQ(materials(), own);
@@ -269,6 +290,62 @@ TEST_F(RealtimeView, ResizesAndSceneOpensWhileRenderingLeaveNoStaleFrame)
         }
         EXPECT_EQ(view->size(), viewSize);
     }
+}
+
+TEST_F(RealtimeView, AnIesLightShowsItsDiagramEightyPixelsLong)
+{
+    // Brightest straight down, where the diagram reaches furthest.
+    const std::string file =
+        app.folder.write("lamp.ies", "IESNA:LM-63-2002\r\nTILT=NONE\r\n1 1000 2 3 2 1 2 0 0 0\r\n1 1 50\r\n"
+                                     "0, 45, 90\r\n0 90\r\n5 4 0\r\n5 2 0\r\n");
+    show({.contents = zev_format(R"(object "Lamp" { geometry "sphere" {}
+                                       material "Lamp" { surface "zev_ies_light" { "file" "%s" } }
+                                       transform 0.1 0 0 0  0 0.1 0 0  0 0 0.1 0  0 1 0 1 })",
+                                 file.c_str())});
+    zevRT_api& api = app.api();
+    const std::optional<LumViewProjection> projection = LumViewProjection::ofScene(api, viewSize);
+    ASSERT_TRUE(projection);
+    zevRT_pick pick;
+    api.pick(0, 0, pick);
+    ASSERT_TRUE(pick.ray);
+
+    QImage picture(viewSize, QImage::Format_ARGB32);
+    picture.fill(Qt::transparent);
+    {
+        QPainter painter(&picture);
+        const std::lock_guard lock(api);
+        ASSERT_EQ(zev_get_emissive_objects(*api.scene()).size(), 1u);
+        drawLightGizmo(painter, *projection, *zev_get_emissive_objects(*api.scene()).front(), *pick.ray, Qt::white);
+    }
+    const QPointF centre(100, 55);
+    double reach = 0;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            if (qAlpha(picture.pixel(x, y)) > 128)
+                reach = std::max(reach, QLineF(centre, QPointF(x, y)).length());
+        }
+    }
+    EXPECT_NEAR(reach, 80, 3);
+}
+
+TEST(Guides, ThirdsDivideTheView)
+{
+    QImage picture(900, 600, QImage::Format_RGB32);
+    picture.fill(Qt::black);
+    QPainter painter(&picture);
+    LumGuides::drawCompositionGrid(painter, picture.size(), LumContext::Thirds);
+    painter.end();
+    std::vector<int> columns, rows;
+    for (int x = 0; x < picture.width(); ++x) {
+        if (qGray(picture.pixel(x, 10)) > 0)
+            columns.push_back(x);
+    }
+    for (int y = 0; y < picture.height(); ++y) {
+        if (qGray(picture.pixel(10, y)) > 0)
+            rows.push_back(y);
+    }
+    EXPECT_THAT(columns, ElementsAre(300, 600));
+    EXPECT_THAT(rows, ElementsAre(200, 400));
 }
 
 TEST(RegionFrame, CornersGoFirstAndTheFrameStaysInTheView)
@@ -360,14 +437,29 @@ TEST_P(RealtimePicture, ShowsTheSceneUprightAndAScreenshotHasNoOverlay)
 TEST_P(RealtimePicture, OutlinesTheSilhouetteOfTheSelection)
 {
     click(onRight);
-    for (const bool orthographic : {false, true}) {
-        camera.setOrthographic(orthographic);
+    const auto expectOutline = [&](int up) {
         const QImage picture = shown();
         for (const QPoint edge : {QPoint(119, 75), {160, 75}, {140, 54}, {140, 95}})
-            EXPECT_TRUE(isOrange(picture.pixelColor(edge))) << edge.x() << ' ' << edge.y();
+            EXPECT_TRUE(isOrange(picture.pixelColor(edge - QPoint(0, up)))) << edge.x() << ' ' << edge.y() - up;
         for (const QPoint elsewhere : {onRight, {115, 75}, {80, 75}})
-            EXPECT_FALSE(isOrange(picture.pixelColor(elsewhere))) << elsewhere.x() << ' ' << elsewhere.y();
+            EXPECT_FALSE(isOrange(picture.pixelColor(elsewhere - QPoint(0, up))))
+                << elsewhere.x() << ' ' << elsewhere.y() - up;
+    };
+    for (const bool slow : {false, true}) {
+        settings.useSlowObjectHighlight = slow;
+        for (const bool orthographic : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "slow " << slow << ", orthographic " << orthographic);
+            camera.setOrthographic(orthographic);
+            expectOutline(0);
+        }
     }
+
+    // A unit up is twenty pixels.
+    camera.setOrthographic(false);
+    zevMatrix up;
+    up.translate(0, 1, 0);
+    ASSERT_TRUE(app->sceneModel->transformNode(app->sceneModel->nodeByObjectId(12), up, false));
+    expectOutline(20);
 }
 
 TEST_P(RealtimePicture, BloomAndVignettingFollowTheirFormulas)
