@@ -240,11 +240,12 @@ TEST_F(MoveTool, ATextureMovesWithAllItsLayersAndCancelPutsThemBack)
     tool.moveTextureMapping(11, 0, true);
     ASSERT_TRUE(tool.isActive());
     EXPECT_EQ(tool.gizmo().guide, LumMoveGizmo::Guide::Box);
+    const size_t history = app->undo->size();
     drag(Qt::LeftButton, {}, {110, 75}, {130, 75});
     for (const zevMatrix& layer : material.matrices)
         EXPECT_THAT(layer.translation(), IsNear(zevVector(1, 0, 0), 1e-3));
     EXPECT_GT(material.updates, 0);
-    EXPECT_EQ(app->undo->size(), 0u);
+    EXPECT_EQ(app->undo->size(), history);
 
     tool.setMode(LumMoveGizmo::Position);
     click(onRight);

@@ -210,7 +210,9 @@ TEST_F(RealtimeView, DraggedMaterialsShowOnThePartsAndOnlyTheDropStays)
     const int library = app.api().duplicate_material(own[0], zevMaterial::InLibrary);
     ASSERT_NE(library, -1);
 
-    // Across three parts and out again, a library material changes nothing for good.
+    // Across three parts and out again, a library material changes nothing for good. The view's own resizes may
+    // add to the history until here.
+    const size_t history = app->undo->size();
     const auto libraryDrag = dragData("lumetra/material-data", QString::number(library));
     ASSERT_TRUE(image.dragEntered(*libraryDrag, onA));
     for (const QPoint point : {onA, between, onB, onC}) {
@@ -221,7 +223,7 @@ TEST_F(RealtimeView, DraggedMaterialsShowOnThePartsAndOnlyTheDropStays)
     }
     image.dragLeft();
     EXPECT_EQ(materials(), own);
-    EXPECT_EQ(app->undo->size(), 0u);
+    EXPECT_EQ(app->undo->size(), history);
 
     // A project material is taken back by undo as the drag moves on, so only the drop is left to undo.
     const auto projectDrag = dragData("lumetra/inproject-material-data", QString::number(own[1]));
@@ -233,7 +235,7 @@ TEST_F(RealtimeView, DraggedMaterialsShowOnThePartsAndOnlyTheDropStays)
     EXPECT_EQ(materials(), std::vector({own[0], own[1], own[1]}));
     app->undo->undo();
     EXPECT_EQ(materials(), own);
-    EXPECT_EQ(app->undo->size(), 0u);
+    EXPECT_EQ(app->undo->size(), history);
 
     // Dropped on one of three parts that share a material, the copy goes to all three, undone in one step.
     for (const int object : {12, 13})
@@ -432,6 +434,7 @@ TEST_P(RealtimePicture, ShowsTheSceneUprightAndAScreenshotHasNoOverlay)
     app.render.shutdownRenderApi();
     surface().repaint();
     EXPECT_FALSE(widget->grabImage(&file, {}, "PNG"));
+    app->gridOverlay = LumContext::NoGrid;
 }
 
 TEST_P(RealtimePicture, OutlinesTheSilhouetteOfTheSelection)
@@ -453,6 +456,7 @@ TEST_P(RealtimePicture, OutlinesTheSilhouetteOfTheSelection)
             expectOutline(0);
         }
     }
+    settings.useSlowObjectHighlight = false;
 
     // A unit up is twenty pixels.
     camera.setOrthographic(false);
