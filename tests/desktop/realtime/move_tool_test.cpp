@@ -6,9 +6,11 @@
 #include "desktop/realtime/panels/move_control.h"
 #include "desktop/realtime/realtime_context.h"
 #include "desktop/realtime/view/context_menu.h"
+#include "desktop/realtime/view/realtime_scene.h"
 #include "view_fixture.h"
 
 #include <QAbstractButton>
+#include <QGesture>
 #include <QLabel>
 #include <QSignalSpy>
 #include <QtMath>
@@ -209,6 +211,22 @@ TEST_F(MoveTool, TheControlSwitchesModesAndTheContextMenuStartsIt)
     app.render.paused = false;
     app->selection->add(right, true);
     EXPECT_TRUE(entries(onNothing).contains("Move Selection"));
+}
+
+TEST_F(MoveTool, APanGestureMovesTheCameraOnlyWhileTheToolIsOff)
+{
+    LumRealtimeImage& image = static_cast<LumRealtimeScene*>(view->scene())->image();
+    QPanGesture pan;
+    pan.setLastOffset({0, 0});
+    pan.setOffset({30, 0});
+    start({left});
+    const LumCameraRecord before = camera.record();
+    image.panGesture(&pan);
+    EXPECT_EQ(camera.record().position, before.position);
+
+    tool.stop();
+    image.panGesture(&pan);
+    EXPECT_NE(camera.record().position, before.position);
 }
 
 /// A material with four texture layers and no labels, as the editor would hand it to the tool.

@@ -350,6 +350,35 @@ TEST(Guides, ThirdsDivideTheView)
     EXPECT_THAT(rows, ElementsAre(200, 400));
 }
 
+TEST_F(RealtimeView, BoxesTakePartsBehindOthersAndGroupsOnlyWhole)
+{
+    std::string behind = SceneText::square("d", 14, 3, "1 1 0");
+    behind.replace(behind.find("0.0 0.0\n"), 8, "0.0 -1.0\n");
+    show({.contents = "group \"pair\" { id 20 " + SceneText::square("a", 11, -3, "1 0 0") +
+                      SceneText::square("b", 12, -1, "0 1 0") + "}" + SceneText::square("c", 13, 3, "0 0 1") + behind});
+    const auto selectedGroups = [&] {
+        QStringList names;
+        for (const LumNode* node : app->selection->nodes()) {
+            if (!node->isPart())
+                names << node->name;
+        }
+        return names;
+    };
+
+    drag(Qt::LeftButton, Qt::ShiftModifier, {145, 70}, {155, 80});
+    EXPECT_THAT(selectedParts(), UnorderedElementsAre(13, 14));
+
+    click(onNothing);
+    drag(Qt::LeftButton, Qt::ShiftModifier, {10, 60}, {50, 90});
+    EXPECT_THAT(selectedParts(), ElementsAre(11));
+    EXPECT_TRUE(selectedGroups().isEmpty());
+
+    click(onNothing);
+    drag(Qt::LeftButton, Qt::ShiftModifier, {10, 60}, {105, 90});
+    EXPECT_THAT(selectedParts(), UnorderedElementsAre(11, 12));
+    EXPECT_EQ(selectedGroups(), QStringList({"pair"}));
+}
+
 TEST(RegionFrame, CornersGoFirstAndTheFrameStaysInTheView)
 {
     LumRegionFrame frame;
