@@ -7,6 +7,7 @@
 #include "desktop/app/scene_model/selection.h"
 #include "desktop/app/scene_model/undo.h"
 #include "desktop/realtime/central_widget.h"
+#include "desktop/realtime/color_management.h"
 #include "desktop/realtime/overlay/guides.h"
 #include "desktop/realtime/overlay/light_gizmos.h"
 #include "desktop/realtime/overlay/region_frame.h"
@@ -27,6 +28,7 @@
 #include <QTest>
 
 #include <gmock/gmock.h>
+#include <lcms2.h>
 
 namespace {
 
@@ -464,6 +466,33 @@ TEST_P(RealtimePicture, ShowsTheSceneUprightAndAScreenshotHasNoOverlay)
     surface().repaint();
     EXPECT_FALSE(widget->grabImage(&file, {}, "PNG"));
     app->gridOverlay = LumContext::NoGrid;
+}
+
+TEST_P(RealtimePicture, ShowsTheDisplayProfileButAScreenshotDoesNot)
+{
+    // Red and green trade places on this display.
+    const cmsHPROFILE swapped = cmsCreate_sRGBProfile();
+    const cmsCIEXYZ red = *static_cast<cmsCIEXYZ*>(cmsReadTag(swapped, cmsSigRedColorantTag));
+    cmsWriteTag(swapped, cmsSigRedColorantTag, cmsReadTag(swapped, cmsSigGreenColorantTag));
+    cmsWriteTag(swapped, cmsSigGreenColorantTag, &red);
+    const std::string path = app.folder / "swapped.icc";
+    cmsSaveProfileToFile(swapped, path.c_str());
+    cmsCloseProfile(swapped);
+    ASSERT_TRUE(app->colorManagement->loadProfile(QString::fromStdString(path)));
+    settings.enableColorManagement = true;
+
+    const QImage picture = shown();
+    const QColor left = picture.pixelColor(onLeft), right = picture.pixelColor(onRight);
+    EXPECT_GT(left.green(), left.red() + 40) << left.name().toStdString();
+    EXPECT_GT(right.red(), right.green() + 40) << right.name().toStdString();
+
+    QByteArray file;
+    ASSERT_TRUE(widget->grabImage(&file, {}, "PNG"));
+    const QColor saved = QImage::fromData(file).pixelColor(onLeft);
+    EXPECT_GT(saved.red(), saved.green() + 40) << saved.name().toStdString();
+
+    settings.enableColorManagement = false;
+    app->colorManagement->loadProfile({});
 }
 
 TEST_P(RealtimePicture, OutlinesTheSilhouetteOfTheSelection)
