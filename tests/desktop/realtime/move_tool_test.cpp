@@ -213,6 +213,20 @@ TEST_F(MoveTool, TheControlSwitchesModesAndTheContextMenuStartsIt)
     EXPECT_TRUE(entries(onNothing).contains("Move Selection"));
 }
 
+TEST_F(MoveTool, SnapToGroundAndCancelActOnAllTheNodes)
+{
+    start({left, right});
+    drag(Qt::LeftButton, {}, {100, 20}, {100, 40});
+    EXPECT_THAT(placeOf(*left), IsNear(zevVector(-2, -1, 0), 1e-3));
+    tool.snapToGround();
+    EXPECT_THAT(placeOf(*left), IsNear(zevVector(-2, 1, 0), 1e-3));
+    EXPECT_THAT(placeOf(*right), IsNear(zevVector(2, 1, 0), 1e-3));
+    tool.cancel();
+    EXPECT_THAT(placeOf(*left), IsNear(zevVector(-2, 0, 0), 1e-6));
+    EXPECT_THAT(placeOf(*right), IsNear(zevVector(2, 0, 0), 1e-6));
+    EXPECT_EQ(objectAt({140, 90}), 12);
+}
+
 TEST_F(MoveTool, APanGestureMovesTheCameraOnlyWhileTheToolIsOff)
 {
     LumRealtimeImage& image = static_cast<LumRealtimeScene*>(view->scene())->image();

@@ -381,6 +381,43 @@ TEST_F(RealtimeView, BoxesTakePartsBehindOthersAndGroupsOnlyWhole)
     EXPECT_EQ(selectedGroups(), QStringList({"pair"}));
 }
 
+TEST_F(RealtimeView, ArrowKeysScaleTheEnvironmentTheBrightnessAndTheGamma)
+{
+    show();
+    widget->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(widget.get()));
+    const auto levels = [&] {
+        float gamma = 0, brightness = 0;
+        app.render.realtimeImageIntensity(gamma, brightness);
+        app.api();
+        return std::array{app.render.environmentBrightness(), brightness, gamma};
+    };
+    struct Case {
+        Qt::Key key;
+        Qt::KeyboardModifiers keys;
+        int level;
+        float factor;
+    };
+    for (const auto& [key, keys, level, factor] : {Case{Qt::Key_Up, {}, 0, 1.2f},
+                                                   {Qt::Key_Down, {}, 0, 0.8f},
+                                                   {Qt::Key_Right, {}, 0, 1.1f},
+                                                   {Qt::Key_Left, {}, 0, 0.9f},
+                                                   {Qt::Key_Up, Qt::AltModifier, 1, 2},
+                                                   {Qt::Key_Down, Qt::AltModifier, 1, 0.5f},
+                                                   {Qt::Key_Right, Qt::AltModifier, 1, 1.1f},
+                                                   {Qt::Key_Left, Qt::AltModifier, 1, 0.9f},
+                                                   {Qt::Key_Up, Qt::ShiftModifier, 2, 1.2f},
+                                                   {Qt::Key_Down, Qt::ShiftModifier, 2, 0.8f},
+                                                   {Qt::Key_Right, Qt::ShiftModifier, 2, 1.1f},
+                                                   {Qt::Key_Left, Qt::ShiftModifier, 2, 0.9f}}) {
+        const auto before = levels();
+        QTest::keyClick(view->viewport(), key, keys);
+        const auto after = levels();
+        for (int i = 0; i < 3; ++i)
+            EXPECT_NEAR(after[i], before[i] * (i == level ? factor : 1), 1e-4) << key << ' ' << keys << ' ' << i;
+    }
+}
+
 TEST(RegionFrame, CornersGoFirstAndTheFrameStaysInTheView)
 {
     LumRegionFrame frame;
