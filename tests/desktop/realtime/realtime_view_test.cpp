@@ -25,7 +25,9 @@
 #include <QOpenGLWidget>
 #include <QPainter>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QTest>
+#include <QUrl>
 
 #include <gmock/gmock.h>
 #include <lcms2.h>
@@ -416,6 +418,30 @@ TEST_F(RealtimeView, ArrowKeysScaleTheEnvironmentTheBrightnessAndTheGamma)
         for (int i = 0; i < 3; ++i)
             EXPECT_NEAR(after[i], before[i] * (i == level ? factor : 1), 1e-4) << key << ' ' << keys << ' ' << i;
     }
+}
+
+TEST_F(RealtimeView, FileDragsGoToTheWindowAndLibraryDragsStayInTheView)
+{
+    show();
+    QSignalSpy forwarded(widget.get(), &LumCentralWidget::dragEnter);
+    const auto enter = [&](const QMimeData& data) {
+        QDragEnterEvent event(onLeft, Qt::CopyAction, &data, Qt::LeftButton, {});
+        QApplication::sendEvent(view->viewport(), &event);
+        return event.isAccepted();
+    };
+    QMimeData file;
+    file.setUrls({QUrl::fromLocalFile("/nowhere/model.step")});
+    enter(file);
+    EXPECT_EQ(forwarded.count(), 1);
+    QSignalSpy dropped(widget.get(), &LumCentralWidget::drop);
+    QDropEvent drop(onLeft, Qt::CopyAction, &file, Qt::LeftButton, {});
+    QApplication::sendEvent(view->viewport(), &drop);
+    EXPECT_EQ(dropped.count(), 1);
+
+    EXPECT_TRUE(enter(*dragData("lumetra/backplate-data", "plate.png")));
+    EXPECT_EQ(forwarded.count(), 1);
+    EXPECT_TRUE(app->backplateDragActive);
+    static_cast<LumRealtimeScene*>(view->scene())->image().dragLeft();
 }
 
 TEST(RegionFrame, CornersGoFirstAndTheFrameStaysInTheView)
