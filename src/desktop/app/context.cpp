@@ -15,6 +15,7 @@
 #include "desktop/material_manager/material_manager.h"
 #include "desktop/plugins/plugin_context.h"
 #include "desktop/realtime/color_management.h"
+#include "desktop/realtime/move_tool/move_tool.h"
 #include "desktop/realtime/realtime_context.h"
 #include "desktop/widgets/color.h"
 #include "desktop/widgets/eye_dropper.h"
@@ -85,6 +86,7 @@ void LumContext::createServices()
     create(pluginContext, this);
     create(selection);
     create(cameraContext, this);
+    create(moveTool, this);
     create(colorManagement, configuration->enableColorManagement);
     colorManagement->loadProfile(configuration->iccColorProfile);
     create(importOptions);
@@ -116,6 +118,8 @@ void LumContext::connectServices()
         LumColor::setDisplayGamma(gamma);
     });
     connect(renderContext, &LumRenderContext::apiShutdown, this, &LumContext::deleteMaterialManager);
+    connect(sceneModel, &Model::aboutToClear, moveTool, &LumMoveTool::new_scene);
+    connect(sceneModel, &Model::nodesRepositioned, moveTool, &LumMoveTool::refreshIfActive);
     connect(sceneModel, &Model::aboutToSave, renderContext, [this] {
         if (renderContext->outputSettings)
             renderContext->api->set_output_settings(*renderContext->outputSettings);

@@ -11,6 +11,7 @@
 #include "desktop/app/render_session/render_context.h"
 #include "desktop/app/scene_model/selection.h"
 #include "desktop/plugins/plugin_context.h"
+#include "desktop/realtime/move_tool/move_tool.h"
 #include "desktop/realtime/realtime_context.h"
 #include "desktop/render/render_dialog.h"
 #include "engine_api/scene_check.h"
@@ -157,6 +158,7 @@ bool LumMainWindow::replaceScene()
     const QScopedValueRollback replacing(context_.sceneReplacing, true);
     const QScopedValueRollback restarting(context_.restartingRenderer, true);
     context_.realtimeContext->clearClickMode();
+    context_.moveTool->stop();
     context_.selection->clear(true);
     context_.inputContext->dispatch(LumInput::PlaybackPause);
     render_.paused = false;
