@@ -13,6 +13,7 @@
 #include "desktop/import/import_manager.h"
 #include "desktop/realtime/color_management.h"
 #include "desktop/realtime/realtime_context.h"
+#include "desktop/timeline/timeline_context.h"
 #include "libs/utility/product.h"
 
 #include <QGuiApplication>
@@ -80,6 +81,7 @@ void LumContext::createServices()
     create(imageCache);
     create(undo, this);
     create(sceneModel, this);
+    create(timelineContext, this);
 }
 
 void LumContext::connectServices()
@@ -96,6 +98,12 @@ void LumContext::connectServices()
         restartFramePolling(cameraPollInterval, false);
         emit cameraContext->cameraUpdated();
     });
+    using Timeline = LumTimelineContext;
+    connect(sceneModel, &Model::aboutToClear, timelineContext, &Timeline::clear);
+    connect(sceneModel, &Model::animationEntered, timelineContext, &Timeline::addAnimation);
+    connect(sceneModel, &Model::animationLeft, timelineContext, &Timeline::removeAnimation);
+    connect(sceneModel, &Model::animationsMirrored, timelineContext,
+            [this] { timelineContext->setWorkAreaEnd(timelineContext->duration() + 1); });
     connect(sceneModel, &Model::aboutToSave, renderContext, [this] {
         if (renderContext->outputSettings)
             renderContext->api->set_output_settings(*renderContext->outputSettings);
