@@ -13,6 +13,8 @@
 #include "desktop/app/scene_model/undo.h"
 #include "desktop/import/import_manager.h"
 #include "desktop/realtime/central_widget.h"
+#include "desktop/timeline/timeline_context.h"
+#include "desktop/timeline/timeline_window.h"
 #include "libs/utility/product.h"
 #include "libs/utility/shell.h"
 
@@ -57,6 +59,7 @@ LumMainWindow::LumMainWindow(const QString& programPath, const LumStartupOptions
     addToolBar(toolBar_->configuredArea(), toolBar_);
     toolBar_->setVisible(configuration_.showToolbar);
     createMenus();
+    createTimelineWindow();
     central_ = new LumCentralWidget(&context_);
     setCentralWidget(central_);
     setAcceptDrops(true);
@@ -70,6 +73,43 @@ LumMainWindow::~LumMainWindow()
     qInstallMessageHandler(nullptr);
     qtMessageForwarding = false;
     context_.mainWindow = nullptr;
+}
+
+void LumMainWindow::createTimelineWindow()
+{
+    timelineWindow_ = new LumTimelineWindow(&context_, this);
+    docks_.add(timelineWindow_, "Timeline", Qt::BottomDockWidgetArea);
+    if (timelineWindow_->isFloating())
+        timelineWindow_->restoreSettings();
+    timelineAction_->setCheckable(true);
+    timelineAction_->setChecked(timelineWindow_->isVisible());
+    connect(timelineWindow_, &QDockWidget::visibilityChanged, timelineAction_, &QAction::setChecked);
+}
+
+void LumMainWindow::toggleTimeline()
+{
+    if (!timelineWindow_)
+        return;
+    if (timelineWindow_->isVisible())
+        timelineWindow_->hide();
+    else
+        timelineWindow_->open();
+}
+
+void LumMainWindow::togglePlayback()
+{
+    LumTimelineContext& timeline = *context_.timelineContext;
+    if (timeline.playing)
+        timeline.stopPlayback();
+    else if (!render_.paused)
+        timeline.beginPlayback();
+}
+
+void LumMainWindow::pauseRealtimeRender()
+{
+    render_.setPaused(!render_.paused);
+    if (render_.paused)
+        context_.timelineContext->stopPlayback();
 }
 
 void LumMainWindow::connectContexts()

@@ -15,6 +15,7 @@ class LumHotkeyDialog;
 class LumLogWindow;
 class LumMainToolBar;
 class LumRenderContext;
+class LumTimelineWindow;
 struct LumImport_parm;
 
 /// The shell of the application: the realtime view with its menus and toolbar, and every command on the scene's file.
@@ -139,6 +140,12 @@ private:
     void showLog();
     void hotkeys();
 
+    // The timeline
+    void createTimelineWindow();
+    void toggleTimeline();
+    void togglePlayback();
+    void pauseRealtimeRender();
+
     LumContext& context_;
     LumConfigurationContext& configuration_;
     LumRenderContext& render_;
@@ -153,6 +160,8 @@ private:
     QMenu* modelSetMenu_ = nullptr;
     QAction* undoAction_ = nullptr;
     QAction* fullscreenAction_ = nullptr;
+    QAction* timelineAction_ = nullptr;
+    LumTimelineWindow* timelineWindow_ = nullptr;
 
     /// The splash or the loading dialog while a scene is loaded; not owned.
     LumAbstractProgressBar* progressSink_ = nullptr;

@@ -79,7 +79,7 @@ QList<LumMainWindow::Command> LumMainWindow::renderCommands()
          .key = {"P"},
          .run = [this] { takeScreenshot(); },
          .button = {Command::Screenshot, "toolbar/screenshot", tr("Screenshot")}},
-        {tr("Pause Realtime Render"), {"Shift+P"}, [this] { render_.setPaused(!render_.paused); }, &render_.paused},
+        {tr("Pause Realtime Render"), {"Shift+P"}, [this] { pauseRealtimeRender(); }, &render_.paused},
         {},
         {tr("Performance Mode"),
          {"Alt+P"},
@@ -96,6 +96,11 @@ QList<LumMainWindow::Command> LumMainWindow::viewCommands()
     return {
         {.text = tr("Model Sets"), .submenu = &modelSetMenu_},
         {},
+        {.text = tr("Animation"),
+         .key = {"A"},
+         .run = [this] { toggleTimeline(); },
+         .button = {Command::Animation, "toolbar/timeline", tr("Animation")},
+         .action = &timelineAction_},
         {tr("Log..."), {}, [this] { showLog(); }},
         {},
         displayAid(tr("Show Coordinate Legend"), {}, configuration_.enableCoordinateLegend),
@@ -136,6 +141,7 @@ QList<LumMainWindow::Command> LumMainWindow::hotKeys()
         {{}, {"B"}, [this] { render_.setBackplateVisible(true); }},
         {{}, {"C"}, [this] { showBackground(false); }},
         {{}, {"Ctrl+Shift+Z"}, [this] { context_.undo->redo(); }},
+        {{}, {"Shift+Space"}, [this] { togglePlayback(); }},
     };
 }
 

@@ -11,6 +11,8 @@
 #include "desktop/app/render_session/render_context.h"
 #include "desktop/app/scene_model/selection.h"
 #include "desktop/realtime/realtime_context.h"
+#include "desktop/timeline/timeline_context.h"
+#include "desktop/timeline/timeline_window.h"
 #include "engine_api/scene_check.h"
 #include "libs/utility/product.h"
 #include "libs/utility/shell.h"
@@ -154,6 +156,9 @@ bool LumMainWindow::replaceScene()
     context_.realtimeContext->clearClickMode();
     context_.selection->clear(true);
     context_.inputContext->dispatch(LumInput::PlaybackPause);
+    if (timelineWindow_)
+        timelineWindow_->setVisible(false);
+    context_.timelineContext->clear();
     render_.paused = false;
 
     render_.shutdownRenderApi();

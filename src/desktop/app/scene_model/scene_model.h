@@ -138,6 +138,9 @@ public:
     int freshAnimationGroupId() { return ++highestGroupId_; }
     int animationNodeCount() const { return animationNodeCount_; }
 
+    /// The running number of animations of that installer type, which names new ones.
+    int animationsMade(const QString& type) const { return animationsMadeByType_.value(type); }
+
     bool copyAnimation(LumNode* node);
     LumNode* copiedAnimation() const { return clipboard_; }
     bool copiedAnimationKinds(bool& cameraKind, bool& partKind) const;
