@@ -310,6 +310,8 @@ bool LumPreviewWindow::encode(int frameCount)
 
 void LumPreviewWindow::processFrames()
 {
+    if (std::exchange(started_, true))
+        return;
     LumRenderContext& render = *context_.renderContext;
     if (render.networkSessionActive) {
         LumShell::warning(this, tr("Preview"), tr("There is no preview during a realtime network session."));

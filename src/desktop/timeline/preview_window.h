@@ -64,4 +64,7 @@ private:
 
     LumContext& context_;
     QTemporaryDir folder_;
+
+    /// The frames are rendered once, whether the posted event or a caller asks first.
+    bool started_ = false;
 };
