@@ -1,8 +1,11 @@
+#include "desktop/timeline/timeline_window.h"
+
 #include "desktop/animation/animation_wizard.h"
 #include "desktop/animation/wizard_pages.h"
 #include "desktop/app/config/configuration_context.h"
 #include "desktop/timeline/preview_window.h"
 #include "desktop/timeline/timeline_bars.h"
+#include "desktop/timeline/timeline_settings.h"
 #include "desktop/timeline/timeline_tree.h"
 #include "engine_api/api.h"
 #include "support/scripted_shell.h"
@@ -11,12 +14,16 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QButtonGroup>
+#include <QComboBox>
 #include <QInputDialog>
 #include <QListWidget>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QProcess>
 #include <QProgressDialog>
+#include <QScrollBar>
+#include <QSlider>
+#include <QSpinBox>
 #include <QStackedWidget>
 #include <QTimer>
 #include <QTreeWidget>
@@ -302,6 +309,61 @@ TEST_F(TimelineWindows, MirrorAddsAReversedCopyBehind)
     EXPECT_NEAR(shownAt(2, "a"), -2, 1e-3);
     EXPECT_NEAR(shownAt(3, "a"), -2.5, 1e-3);
     EXPECT_NEAR(shownAt(4, "a"), -3, 1e-3);
+}
+
+TEST_F(TimelineWindows, WindowZoomsAndScrollsTheTimeline)
+{
+    LumTimelineWindow window(&context, nullptr);
+    window.restoreSettings();
+    EXPECT_EQ(window.size(), QSize(800, 200));
+    EXPECT_EQ(window.tree->columnWidth(0), 100);
+    EXPECT_NEAR(timeline.secondsPerPixel, 0.01321f, 1e-5) << "the zoom it starts with";
+    EXPECT_FLOAT_EQ(LumTimelineWindow::secondsPerPixel(100), 0.002f);
+    EXPECT_NEAR(LumTimelineWindow::secondsPerPixel(1), 0.1570f, 1e-4);
+    window.zoomSlider->setValue(100);
+    window.onZoomIn();
+    EXPECT_EQ(window.zoomSlider->value(), 100);
+
+    LumNode* animation = animate("a", "translation", 0, 10);
+    ASSERT_TRUE(animation);
+    timeline.setSecondsPerPixel(0.02f);
+    window.onTimelineWidthChanged(LumInput::TimelineWidthChanged, 400);
+    EXPECT_EQ(window.timeSlider->maximum(), 140);
+    EXPECT_EQ(window.timeSlider->width(), 400);
+    window.timeSlider->setValue(100);
+    EXPECT_FLOAT_EQ(timeline.scrollTime, 2);
+
+    animation->setHidden(true);
+    window.onBeginPreview();
+    EXPECT_EQ(shell.shown.last(),
+              "No animation is applied.\nPlease create or activate an animation to use this feature.");
+    timeline.setScrollTime(0);
+}
+
+TEST_F(TimelineWindows, SettingsWriteTheFrameRateAndAskAboveSixty)
+{
+    LumTimelineSettings dialog(&context, nullptr);
+    dialog.fpsBox->setEditText("23.976");
+    dialog.unitBox->setCurrentIndex(1);
+    dialog.accept();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_DOUBLE_EQ(timeline.fps, 23.976);
+    EXPECT_EQ(timeline.playbackTimer->interval(), 41);
+    EXPECT_EQ(timeline.timeUnit, LumTimelineContext::Frames);
+    zevRT_settings scene;
+    session->api->get_settings(scene, ZEVRT_SETTINGS_ANIMATION_FPS);
+    EXPECT_FLOAT_EQ(scene.fps, 23.976f);
+
+    LumTimelineSettings faster(&context, nullptr);
+    faster.fpsBox->setEditText("60.5");
+    shell.pressNext("No");
+    faster.accept();
+    EXPECT_DOUBLE_EQ(timeline.fps, 23.976) << "declined";
+    EXPECT_EQ(shell.shown.last(), "You have chosen a FPS higher than 60.\nAre you sure you want to continue?");
+    faster.fpsBox->setEditText("");
+    faster.accept();
+    EXPECT_DOUBLE_EQ(timeline.fps, 23.976) << "no rate";
+    timeline.timeUnit = LumTimelineContext::Seconds;
 }
 
 /// The movie's frames, as ffprobe counts them, with the codec and the size: "mpeg4,600,336,30".
