@@ -2,11 +2,13 @@
 
 #include "desktop/animation/animation_wizard.h"
 #include "desktop/app/context.h"
+#include "desktop/app/widgets/tool_button.h"
 #include "desktop/timeline/preview_window.h"
 #include "desktop/timeline/timeline_context.h"
 #include "desktop/timeline/timeline_settings.h"
 #include "desktop/timeline/timeline_tree.h"
 #include "desktop/widgets/icons.h"
+#include "desktop/widgets/tool_bar.h"
 #include "libs/utility/shell.h"
 
 #include <QGridLayout>
@@ -30,13 +32,6 @@ constexpr int initialZoom = 70;
 const char* framedButtons = "QToolButton { border-width: 1px; border-style: outset; border-radius: 4px; "
                             "border-color: gray; }";
 
-QWidget* stretch()
-{
-    auto* space = new QWidget;
-    space->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-    return space;
-}
-
 } // namespace
 
 float LumTimelineWindow::secondsPerPixel(int zoom)
@@ -45,16 +40,17 @@ float LumTimelineWindow::secondsPerPixel(int zoom)
 }
 
 LumTimelineWindow::LumTimelineWindow(LumContext* context, QWidget* parent)
-    : QDockWidget(tr("Animation"), parent), context(context), timeSlider(new QScrollBar(Qt::Horizontal)),
+    : LumDockWidget(tr("Animation"), parent), context(context), timeSlider(new QScrollBar(Qt::Horizontal)),
       tree(new LumTimelineTree(context->timelineContext)), zoomSlider(new QSlider(Qt::Horizontal)),
-      playButton(new QToolButton)
+      playButton(new LumToolButton(context, LumInput::PlaybackStopped, LumInput::PlaybackPlay, lumIcon("timeline/play"),
+                                   tr("Play"), LumInput::PlaybackStarted, LumInput::PlaybackPause,
+                                   lumIcon("timeline/pause"), tr("Pause")))
 {
     setObjectName("LumTimelineWindow");
     LumTimelineContext& timeline = *context->timelineContext;
     timeline.timeUnit = QSettings().value(unitKey, 0).toInt();
 
-    auto* bar = new QToolBar;
-    bar->setStyleSheet("QToolBar { border: 0px; }");
+    auto* bar = new LumToolBar(true);
     bar->setFixedHeight(34);
     bar->setFloatable(false);
     bar->setMovable(false);
@@ -66,11 +62,6 @@ LumTimelineWindow::LumTimelineWindow(LumContext* context, QWidget* parent)
     playback->addAction(lumIcon("timeline/frame_backward"), tr("Rewind"), &timeline,
                         &LumTimelineContext::previousFrame);
     playButton->setAutoRaise(true);
-    onPlaybackChanged(LumInput::PlaybackStopped);
-    connect(playButton, &QToolButton::clicked, this, [this] {
-        const bool playing = this->context->timelineContext->playing;
-        this->context->inputContext->dispatch(playing ? LumInput::PlaybackPause : LumInput::PlaybackPlay);
-    });
     playback->addWidget(playButton);
     playback->addAction(lumIcon("timeline/frame_forward"), tr("Forward"), &timeline, &LumTimelineContext::nextFrame);
     playback->addAction(lumIcon("timeline/last_frame"), tr("End"), &timeline, &LumTimelineContext::lastFrame);
@@ -83,7 +74,7 @@ LumTimelineWindow::LumTimelineWindow(LumContext* context, QWidget* parent)
     playback->addAction(lumIcon("timeline/settings"), tr("Timeline settings"), this,
                         &LumTimelineWindow::onShowSettings);
     bar->addWidget(playback);
-    bar->addWidget(stretch());
+    bar->addStretch();
 
     auto* wizardButton = new QToolButton;
     wizardButton->setText(tr("Animation Wizard"));
@@ -92,7 +83,7 @@ LumTimelineWindow::LumTimelineWindow(LumContext* context, QWidget* parent)
     wizardButton->setStyleSheet(framedButtons);
     connect(wizardButton, &QToolButton::clicked, this, &LumTimelineWindow::onAnimationWizard);
     bar->addWidget(wizardButton);
-    bar->addWidget(stretch());
+    bar->addStretch();
 
     auto* zoomOut = new QToolButton;
     zoomOut->setIcon(lumIcon("zoom_out"));
@@ -128,8 +119,6 @@ LumTimelineWindow::LumTimelineWindow(LumContext* context, QWidget* parent)
     bus.subscribe(LumInput::TimelineWidthChanged, this, "onTimelineWidthChanged");
     bus.subscribe(LumInput::TimelineScaleChanged, this, "onTimelineSecsPrPixelChanged");
     bus.subscribe(LumInput::AnimationPropertiesChanged, this, "onAnimationPropertiesChanged");
-    bus.subscribe(LumInput::PlaybackStarted, this, "onPlaybackChanged");
-    bus.subscribe(LumInput::PlaybackStopped, this, "onPlaybackChanged");
     connect(context, &LumContext::sceneUpdated, this, &LumTimelineWindow::closeAnimationWizard);
     connect(context, &LumContext::openTimelineWindow, this, &LumTimelineWindow::open);
 }
@@ -151,16 +140,8 @@ void LumTimelineWindow::restoreSettings()
 
 void LumTimelineWindow::open()
 {
-    show();
+    show(); // which announces `opened`
     raise();
-    emit opened();
-}
-
-void LumTimelineWindow::onPlaybackChanged(LumInput::Action action)
-{
-    const bool playing = action == LumInput::PlaybackStarted;
-    playButton->setIcon(lumIcon(playing ? "timeline/pause" : "timeline/play"));
-    playButton->setToolTip(playing ? tr("Pause") : tr("Play"));
 }
 
 void LumTimelineWindow::onZoomIn()

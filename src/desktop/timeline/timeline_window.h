@@ -1,19 +1,18 @@
 #pragma once
 
 #include "desktop/app/input_context.h"
-
-#include <QDockWidget>
+#include "desktop/widgets/dock_widget.h"
 
 class LumAnimationWizard;
 class LumContext;
 class LumTimelineTree;
 class QScrollBar;
 class QSlider;
-class QToolButton;
+class LumToolButton;
 
 /// The dock window "Animation": playback controls, the animation wizard, the zoom, the timeline tree and a scroll bar
 /// for time. It keeps its geometry, the width of the name column and the time unit in the application settings.
-class LumTimelineWindow : public QDockWidget {
+class LumTimelineWindow : public LumDockWidget {
     Q_OBJECT
 
 public:
@@ -31,10 +30,7 @@ public:
     LumAnimationWizard* animationWizard = nullptr;
     LumTimelineTree* tree;
     QSlider* zoomSlider;
-    QToolButton* playButton;
-
-signals:
-    void opened();
+    LumToolButton* playButton;
 
 public slots:
     void open();
@@ -50,9 +46,6 @@ public slots:
     void closeAnimationWizard();
     void onAnimationWizard();
     void onAnimationWizardFinished(int result);
-
-    /// Shows Play or Pause as playback stops or starts.
-    void onPlaybackChanged(LumInput::Action action);
 
 private:
     void updateTimeSliderRange(int pageStep);
