@@ -3,6 +3,7 @@
 #include "desktop/animation/animation_wizard.h"
 #include "desktop/animation/wizard_pages.h"
 #include "desktop/app/config/configuration_context.h"
+#include "desktop/app/scene_model/undo.h"
 #include "desktop/timeline/preview_window.h"
 #include "desktop/timeline/timeline_bars.h"
 #include "desktop/timeline/timeline_settings.h"
@@ -192,6 +193,37 @@ TEST_F(TimelineWindows, FoldersComeBackFromTheSceneAndFollowARename)
     shell.pressNext("No");
     tree.addToFolder();
     EXPECT_FALSE(tree.folder("Outro"));
+}
+
+TEST_F(TimelineWindows, DeletingAFolderHidesItsAnimationsAndLeavesNoUndoStep)
+{
+    LumNode* inside = animate("a", "translation", 0, 1);
+    LumNode* deeper = animate("b", "rotation", 0, 1);
+    LumNode* outside = animate("car", "turntable", 0, 1);
+    ASSERT_TRUE(inside && deeper && outside);
+    LumTimelineTree tree(&timeline);
+    tree.ensureFolderPath("Intro/Cars");
+    tree.moveToFolder("Intro", timeline.timelineOf(inside));
+    tree.moveToFolder("Intro/Cars", timeline.timelineOf(deeper));
+    const size_t steps = context.undo->size();
+
+    timeline.setSelection({tree.folder("Intro")}, false);
+    shell.pressNext("Yes");
+    tree.deleteAnimations();
+    EXPECT_TRUE(inside->hidden && deeper->hidden);
+    EXPECT_FALSE(outside->hidden);
+    EXPECT_EQ(timeline.animationTimelines.keys(), QList<LumNode*>({outside}));
+    EXPECT_FALSE(tree.folder("Intro") || tree.folder("Intro/Cars"));
+    EXPECT_EQ(tree.topLevelItemCount(), 1);
+    EXPECT_EQ(context.undo->size(), steps);
+
+    // A bar on its own is deleted together with its animation.
+    timeline.setSelection({timeline.timelineOf(outside)}, false);
+    shell.pressNext("Yes");
+    tree.deleteAnimations();
+    EXPECT_TRUE(outside->deleted && outside->hidden);
+    EXPECT_TRUE(timeline.animationTimelines.isEmpty());
+    EXPECT_EQ(context.undo->size(), steps);
 }
 
 /// Sends what the window system would for the mouse.
