@@ -1,5 +1,6 @@
 #include "desktop/timeline/timeline_context.h"
 
+#include "desktop/animation/time_values.h"
 #include "desktop/app/context.h"
 #include "desktop/app/render_session/render_context.h"
 #include "desktop/app/scene_model/scene_model.h"
@@ -29,6 +30,10 @@ int ceilFrames(float seconds, double fps)
 LumTimelineContext::LumTimelineContext(LumContext* owner)
     : rootTimeline(new LumFolderTimeline(tr("Root timeline"), this, nullptr)), playbackTimer(new QTimer), owner_(*owner)
 {
+    // For the signals of the time edit and the ease chooser
+    qRegisterMetaType<LumTime>("LumTime");
+    qRegisterMetaType<LumEase::Kind>("LumEase::Kind");
+
     LumInputContext& bus = *owner_.inputContext;
     bus.subscribe(LumInput::PlaybackPlay, this, "onPlaybackAction");
     bus.subscribe(LumInput::PlaybackPause, this, "onPlaybackAction");
