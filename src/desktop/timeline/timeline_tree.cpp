@@ -61,7 +61,13 @@ LumTimelineTree::LumTimelineTree(LumTimelineContext* context)
         onNewTimeline(bar, context->rootTimeline);
 }
 
-LumTimelineTree::~LumTimelineTree() = default;
+LumTimelineTree::~LumTimelineTree()
+{
+    // The folders that this tree retired go with it; the selection must not keep them.
+    context->selection.removeIf([this](LumTimeline* timeline) {
+        return timeline->isFolder() && retired_.contains(static_cast<LumFolderTimeline*>(timeline));
+    });
+}
 
 LumTimeline* LumTimelineTree::timelineOfItem(QTreeWidgetItem* row) const
 {
