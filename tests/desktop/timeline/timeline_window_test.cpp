@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QInputDialog>
 #include <QListWidget>
 #include <QMimeData>
@@ -276,6 +277,20 @@ TEST_F(TimelineWindows, BarsSnapToFramesAndMoveTogether)
     mouse(&editor, QEvent::MouseButtonRelease, -400);
     EXPECT_FLOAT_EQ(early->animationStart(), 0);
     EXPECT_FLOAT_EQ(late->animationStart(), 1.5f);
+
+    // A press in the ruler, away from its marks, takes the current time there and drags it.
+    LumTimelineTree tree(&timeline);
+    tree.resize(800, 200);
+    tree.setColumnWidth(0, 100);
+    tree.show();
+    timeline.setCurrentTime(0);
+    QWidget* ruler = tree.header()->viewport();
+    mouse(ruler, QEvent::MouseButtonPress, 100 + 110);
+    EXPECT_FLOAT_EQ(timeline.currentTime, 1);
+    mouse(ruler, QEvent::MouseMove, 100 + 161);
+    EXPECT_FLOAT_EQ(timeline.currentTime, 1.5f);
+    mouse(ruler, QEvent::MouseButtonRelease, 100 + 161);
+    EXPECT_EQ(tree.headerItem()->text(0), "00:01:500");
 }
 
 /// Outside a drag the application delivers no drag events, so the test calls the handlers as a drag would.
