@@ -17,6 +17,7 @@
 #include "desktop/realtime/color_management.h"
 #include "desktop/realtime/move_tool/move_tool.h"
 #include "desktop/realtime/realtime_context.h"
+#include "desktop/timeline/timeline_context.h"
 #include "desktop/widgets/color.h"
 #include "desktop/widgets/eye_dropper.h"
 #include "desktop/widgets/sliders.h"
@@ -95,6 +96,7 @@ void LumContext::createServices()
     create(imageCache);
     create(undo, this);
     create(sceneModel, this);
+    create(timelineContext, this);
 }
 
 void LumContext::connectServices()
@@ -111,6 +113,12 @@ void LumContext::connectServices()
         restartFramePolling(cameraPollInterval, false);
         emit cameraContext->cameraUpdated();
     });
+    using Timeline = LumTimelineContext;
+    connect(sceneModel, &Model::aboutToClear, timelineContext, &Timeline::clear);
+    connect(sceneModel, &Model::animationEntered, timelineContext, &Timeline::addAnimation);
+    connect(sceneModel, &Model::animationLeft, timelineContext, &Timeline::removeAnimation);
+    connect(sceneModel, &Model::animationsMirrored, timelineContext,
+            [this] { timelineContext->setWorkAreaEnd(timelineContext->duration() + 1); });
     // Colour widgets show colours through the gamma of the realtime picture.
     connect(this, &LumContext::newScene, renderContext, [this] {
         float gamma = 1, brightness = 1;

@@ -17,6 +17,8 @@
 #include "desktop/project/project_window.h"
 #include "desktop/library/material_library.h"
 #include "desktop/realtime/central_widget.h"
+#include "desktop/timeline/timeline_context.h"
+#include "desktop/timeline/timeline_window.h"
 #include "libs/utility/product.h"
 #include "libs/utility/shell.h"
 
@@ -72,6 +74,7 @@ LumMainWindow::LumMainWindow(const QString& programPath, const LumStartupOptions
     toolBar_->setVisible(configuration_.showToolbar);
     createDocks();
     createMenus();
+    createTimelineWindow();
     context_.importManager->setLiveLinkEnabled(configuration_.enableLiveLinking,
                                                configuration_.enableLiveLinking ? options_.linkPort : -1);
     central_ = new LumCentralWidget(&context_);
@@ -116,6 +119,41 @@ void LumMainWindow::toggleProject()
         projectWindow_->hide();
     else
         projectWindow_->open();
+void LumMainWindow::createTimelineWindow()
+{
+    timelineWindow_ = new LumTimelineWindow(&context_, this);
+    docks_.add(timelineWindow_, "Timeline", Qt::BottomDockWidgetArea);
+    if (timelineWindow_->isFloating())
+        timelineWindow_->restoreSettings();
+    timelineAction_->setCheckable(true);
+    timelineAction_->setChecked(timelineWindow_->isVisible());
+    connect(timelineWindow_, &QDockWidget::visibilityChanged, timelineAction_, &QAction::setChecked);
+}
+
+void LumMainWindow::toggleTimeline()
+{
+    if (!timelineWindow_)
+        return;
+    if (timelineWindow_->isVisible())
+        timelineWindow_->hide();
+    else
+        timelineWindow_->open();
+}
+
+void LumMainWindow::togglePlayback()
+{
+    LumTimelineContext& timeline = *context_.timelineContext;
+    if (timeline.playing)
+        timeline.stopPlayback();
+    else if (!render_.paused)
+        timeline.beginPlayback();
+}
+
+void LumMainWindow::pauseRealtimeRender()
+{
+    render_.setPaused(!render_.paused);
+    if (render_.paused)
+        context_.timelineContext->stopPlayback();
 }
 
 void LumMainWindow::connectContexts()

@@ -21,6 +21,7 @@ class LumRenderContext;
 class LumRenderDialog;
 class Zip;
 struct LumConflictState;
+class LumTimelineWindow;
 struct LumImport_parm;
 
 /// The shell of the application: the realtime view with its menus and toolbar, and every command on the scene's file.
@@ -205,6 +206,12 @@ private:
     void createDocks();
     void toggleProject();
 
+    // The timeline
+    void createTimelineWindow();
+    void toggleTimeline();
+    void togglePlayback();
+    void pauseRealtimeRender();
+
     LumContext& context_;
     LumConfigurationContext& configuration_;
     QTranslator qtTranslator_;
@@ -226,6 +233,8 @@ private:
     QAction* projectAction_ = nullptr;
     QAction* undoAction_ = nullptr;
     QAction* fullscreenAction_ = nullptr;
+    QAction* timelineAction_ = nullptr;
+    LumTimelineWindow* timelineWindow_ = nullptr;
 
     /// The splash or the loading dialog while a scene is loaded; not owned.
     LumAbstractProgressBar* progressSink_ = nullptr;

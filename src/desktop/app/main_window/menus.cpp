@@ -95,7 +95,7 @@ QList<LumMainWindow::Command> LumMainWindow::renderCommands()
          .key = {"P"},
          .run = [this] { takeScreenshot(); },
          .button = {Command::Screenshot, "toolbar/screenshot", tr("Screenshot")}},
-        {tr("Pause Realtime Render"), {"Shift+P"}, [this] { render_.setPaused(!render_.paused); }, &render_.paused},
+        {tr("Pause Realtime Render"), {"Shift+P"}, [this] { pauseRealtimeRender(); }, &render_.paused},
         {},
         {tr("Performance Mode"),
          {"Alt+P"},
@@ -118,6 +118,11 @@ QList<LumMainWindow::Command> LumMainWindow::viewCommands()
         {.text = tr("Model Sets"), .submenu = &modelSetMenu_},
         {},
         {.text = tr("Project"), .submenu = &projectMenu_},
+        {.text = tr("Animation"),
+         .key = {"A"},
+         .run = [this] { toggleTimeline(); },
+         .button = {Command::Animation, "toolbar/timeline", tr("Animation")},
+         .action = &timelineAction_},
         {tr("Log..."), {}, [this] { showLog(); }},
         {.text = tr("Library"),
          .key = {"M"},
@@ -171,6 +176,7 @@ QList<LumMainWindow::Command> LumMainWindow::hotKeys()
         {{}, {"B"}, [this] { render_.setBackplateVisible(true); }},
         {{}, {"C"}, [this] { showBackground(false); }},
         {{}, {"Ctrl+Shift+Z"}, [this] { context_.undo->redo(); }},
+        {{}, {"Shift+Space"}, [this] { togglePlayback(); }},
     };
 }
 

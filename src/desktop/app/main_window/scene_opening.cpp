@@ -14,6 +14,8 @@
 #include "desktop/realtime/move_tool/move_tool.h"
 #include "desktop/realtime/realtime_context.h"
 #include "desktop/render/render_dialog.h"
+#include "desktop/timeline/timeline_context.h"
+#include "desktop/timeline/timeline_window.h"
 #include "engine_api/scene_check.h"
 #include "libs/utility/product.h"
 #include "libs/utility/shell.h"
@@ -161,6 +163,9 @@ bool LumMainWindow::replaceScene()
     context_.moveTool->stop();
     context_.selection->clear(true);
     context_.inputContext->dispatch(LumInput::PlaybackPause);
+    if (timelineWindow_)
+        timelineWindow_->setVisible(false);
+    context_.timelineContext->clear();
     render_.paused = false;
 
     render_.shutdownRenderApi();
