@@ -11,9 +11,12 @@
 #include "desktop/app/scene_model/selection.h"
 #include "desktop/app/scene_model/undo.h"
 #include "desktop/import/import_manager.h"
+#include "desktop/import/query_server.h"
 #include "desktop/material_manager/material_manager.h"
 #include "desktop/realtime/color_management.h"
 #include "desktop/realtime/realtime_context.h"
+#include "desktop/widgets/color.h"
+#include "desktop/widgets/sliders.h"
 #include "libs/utility/product.h"
 
 #include <QGuiApplication>
@@ -71,12 +74,17 @@ void LumContext::createServices()
     create(logContext, inputContext);
     create(configuration, LumProduct::majorVersion, LumCredentialStore::ofDesktop());
     configuration->prepareFirstStart();
+    LumColor::setDisplayGammaEnabled(configuration->colorGammaCorrection);
+    LumDoubleSliderEdit::setAdaptiveLayout(configuration->enableSliderCompression);
+    LumIntegerSliderEdit::setAdaptiveLayout(configuration->enableSliderCompression);
     create(renderContext, this);
     create(realtimeContext, this);
     create(selection);
     create(cameraContext, this);
     create(colorManagement, configuration->enableColorManagement);
     colorManagement->loadProfile(configuration->iccColorProfile);
+    create(importOptions);
+    create(queryServer, this);
     create(importManager, this);
     create(imageCache);
     create(undo, this);
@@ -98,6 +106,12 @@ void LumContext::connectServices()
         emit cameraContext->cameraUpdated();
     });
     connect(renderContext, &LumRenderContext::apiShutdown, this, &LumContext::deleteMaterialManager);
+    // Colour widgets show colours through the gamma of the realtime picture.
+    connect(this, &LumContext::newScene, renderContext, [this] {
+        float gamma = 1, brightness = 1;
+        renderContext->realtimeImageIntensity(gamma, brightness);
+        LumColor::setDisplayGamma(gamma);
+    });
     connect(sceneModel, &Model::aboutToSave, renderContext, [this] {
         if (renderContext->outputSettings)
             renderContext->api->set_output_settings(*renderContext->outputSettings);

@@ -8,6 +8,7 @@
 #include "desktop/app/input_context.h"
 #include "desktop/app/scene_model/scene_model.h"
 #include "desktop/material_manager/material_manager.h"
+#include "desktop/widgets/color.h"
 #include "engine_api/api.h"
 
 #include <QGuiApplication>
@@ -97,6 +98,8 @@ bool restoreRendererValue(zevRT_api& api, const LumUndo_elem& element)
     switch (element.type) {
     case LumUndo::SettingsChange:
         api.set_settings(element.settings, element.mask);
+        if (element.mask & ZEVRT_SETTINGS_IMAGE_INTENSITY)
+            LumColor::setDisplayGamma(element.settings.gamma);
         return true;
     case LumUndo::NewEnvironment:
         api.set_environment_image(element.text.toStdString(), false);
