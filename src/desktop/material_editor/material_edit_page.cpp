@@ -8,6 +8,7 @@
 #include "desktop/material_editor/material_properties_widget.h"
 #include "desktop/material_editor/material_types.h"
 #include "desktop/material_editor/project_material_model.h"
+#include "desktop/material_editor/project_material_view.h"
 #include "desktop/material_manager/material_manager.h"
 #include "desktop/realtime/realtime_context.h"
 #include "desktop/widgets/check_box.h"
@@ -29,6 +30,7 @@
 #include <QListWidget>
 #include <QMimeData>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QSettings>
 #include <QStackedLayout>
 #include <QStandardItemModel>
@@ -114,6 +116,8 @@ void LumMaterialEditPage::rebuild()
     } else {
         splitter_ = new LumSplitter;
         splitter_->addWidget(container_);
+        if (context_->configuration->showProjectMaterialViewInMaterialEditTab)
+            splitter_->addWidget(new LumProjectMaterialView(model_));
         auto* outer = new QVBoxLayout(this);
         outer->setContentsMargins(0, 0, 0, 0);
         outer->addWidget(splitter_);
@@ -260,6 +264,7 @@ void LumMaterialEditPage::editMaterial(int materialId, int objectId)
         return;
     manager_ = context_->materialManager;
     if (manager_) {
+        const QScopedValueRollback opening(building_, true);
         manager_->openMaterial(materialId, objectId);
         materialId_ = manager_->materialId();
         objectId_ = manager_->objectId();
@@ -300,8 +305,10 @@ void LumMaterialEditPage::refreshMaterial(LumInput::Action, zevRT_shader_params*
     const int slot = selectedSlot_;
     const int label = currentLabel_;
     manager_ = context_->materialManager;
-    if (manager_ && manager_->materialId() != materialId_)
+    if (manager_ && manager_->materialId() != materialId_) {
+        const QScopedValueRollback opening(building_, true);
         manager_->openMaterial(materialId_, objectId_);
+    }
     rebuild();
     model_->requestSphere(materialId_);
     if (tab >= 0 && tabs_) {
@@ -318,7 +325,10 @@ void LumMaterialEditPage::refreshIfMaterialInSet(const std::set<int>& ids)
 {
     if (!manager_ || !ids.contains(materialId_))
         return;
-    manager_->openMaterial(materialId_, -1);
+    {
+        const QScopedValueRollback opening(building_, true);
+        manager_->openMaterial(materialId_, -1);
+    }
     refreshMaterial(LumInput::RefreshMaterial, manager_->currentMaterial());
 }
 
@@ -405,8 +415,10 @@ bool LumMaterialEditPage::event(QEvent* event)
     if (!rebuildPending_)
         return true;
     manager_ = context_->materialManager;
-    if (manager_ && manager_->materialId() != materialId_ && materialId_ != -1)
+    if (manager_ && manager_->materialId() != materialId_ && materialId_ != -1) {
+        const QScopedValueRollback opening(building_, true);
         manager_->openMaterial(materialId_, objectId_);
+    }
     if (manager_ && manager_->materialId() == -1)
         manager_ = nullptr;
     undoKey_ = 0;
