@@ -471,6 +471,24 @@ TEST_F(MaterialManager, UndoesEditsAndRemembersOneMaterialForDragPreviews)
     EXPECT_STREQ(manager().materialName(), "right");
 }
 
+TEST_F(MaterialManager, KeepsAFittedPaintCurveInTheSavedFile)
+{
+    open(square("paint", 11, 1, 0, R"("brisco_paint" {})") + square("plain", 12, 0.5, 1, R"("brisco_paint" {})"));
+    manager().openMaterial(idOf("paint"), 11);
+    *manager().baseShader()->value_of<zevColor>("_A") = {1, 2, 3};
+    *manager().baseShader()->value_of<bool>("_set") = true;
+    manager().updateMaterial();
+    manager().openMaterial(idOf("plain"), 12);
+    *manager().baseShader()->value_of<zevColor>("_A") = {4, 5, 6};
+    manager().updateMaterial();
+
+    // Only the fitted curve is written; one that was never fitted keeps the default.
+    saveAndReopen();
+    EXPECT_EQ(valueOf<zevColor>(live("paint"), "_A"), zevColor(1, 2, 3));
+    EXPECT_TRUE(valueOf<bool>(live("paint"), "_set"));
+    EXPECT_NE(valueOf<zevColor>(live("plain"), "_A"), zevColor(4, 5, 6));
+}
+
 TEST_F(MaterialManager, ChangesTheTypeOfASharedMaterialOnceForTheWholeSubtree)
 {
     open(square("a", 11, 1, 0, R"("zev_plastic" { "diffuse" 0.2 0.3 0.4 })", "translate -2.0 0.0 0.0") +
