@@ -4,7 +4,9 @@
 set -euo pipefail
 
 home=$(mktemp -d)
-export HOME=$home LUMETRA4=$home/resources XDG_CONFIG_HOME=$home/config XDG_DATA_HOME=$home/data
+export HOME=$home LUMETRA4=$home/resources XDG_CONFIG_HOME=$home/config XDG_DATA_HOME=$home/data TMP=$home
+# The instance daemon that the program starts ends soon after it.
+export LUMETRA_DAEMON_IDLE_MS=500
 "$1" -nosplash -threads 2 &
 program=$!
 trap 'kill "$program" 2>/dev/null || true; rm -rf "$home"' EXIT

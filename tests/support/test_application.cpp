@@ -35,8 +35,10 @@ bool TestApplication::openFile(const QString& file)
     render.loadScene(file);
     while (render.isLoading())
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    if (render.sceneLoaded)
+    if (render.sceneLoaded) {
         context.sceneModel->rebuild();
+        context.createMaterialManager();
+    }
     return render.sceneLoaded;
 }
 

@@ -11,9 +11,14 @@
 #include "desktop/app/scene_model/selection.h"
 #include "desktop/app/scene_model/undo.h"
 #include "desktop/import/import_manager.h"
+#include "desktop/import/query_server.h"
+#include "desktop/material_manager/material_manager.h"
 #include "desktop/realtime/color_management.h"
 #include "desktop/realtime/move_tool/move_tool.h"
 #include "desktop/realtime/realtime_context.h"
+#include "desktop/widgets/color.h"
+#include "desktop/widgets/eye_dropper.h"
+#include "desktop/widgets/sliders.h"
 #include "libs/utility/product.h"
 
 #include <QGuiApplication>
@@ -71,6 +76,10 @@ void LumContext::createServices()
     create(logContext, inputContext);
     create(configuration, LumProduct::majorVersion, LumCredentialStore::ofDesktop());
     configuration->prepareFirstStart();
+    LumColor::setDisplayGammaEnabled(configuration->colorGammaCorrection);
+    LumDoubleSliderEdit::setAdaptiveLayout(configuration->enableSliderCompression);
+    LumIntegerSliderEdit::setAdaptiveLayout(configuration->enableSliderCompression);
+    LumEyeDropper::setScreenScale(displayScaleFactor);
     create(renderContext, this);
     create(realtimeContext, this);
     create(selection);
@@ -78,6 +87,8 @@ void LumContext::createServices()
     create(moveTool, this);
     create(colorManagement, configuration->enableColorManagement);
     colorManagement->loadProfile(configuration->iccColorProfile);
+    create(importOptions);
+    create(queryServer, this);
     create(importManager, this);
     create(imageCache);
     create(undo, this);
@@ -100,10 +111,29 @@ void LumContext::connectServices()
     });
     connect(sceneModel, &Model::aboutToClear, moveTool, &LumMoveTool::new_scene);
     connect(sceneModel, &Model::nodesRepositioned, moveTool, &LumMoveTool::refreshIfActive);
+    // Colour widgets show colours through the gamma of the realtime picture.
+    connect(this, &LumContext::newScene, renderContext, [this] {
+        float gamma = 1, brightness = 1;
+        renderContext->realtimeImageIntensity(gamma, brightness);
+        LumColor::setDisplayGamma(gamma);
+    });
+    connect(renderContext, &LumRenderContext::apiShutdown, this, &LumContext::deleteMaterialManager);
     connect(sceneModel, &Model::aboutToSave, renderContext, [this] {
         if (renderContext->outputSettings)
             renderContext->api->set_output_settings(*renderContext->outputSettings);
     });
+}
+
+void LumContext::createMaterialManager()
+{
+    deleteMaterialManager();
+    if (renderContext->api)
+        materialManager = new zevMaterial_manager(this, renderContext->api);
+}
+
+void LumContext::deleteMaterialManager()
+{
+    delete std::exchange(materialManager, nullptr);
 }
 
 void LumContext::restartFramePolling(int interval, bool checkNow)

@@ -1,3 +1,4 @@
+#include "core/scene/platform/messages.h"
 #include "desktop/app/config/configuration_context.h"
 #include "desktop/app/context.h"
 #include "desktop/app/main_window/file_filter.h"
@@ -81,6 +82,24 @@ bool LumMainWindow::import(LumImport_parm& parm)
     untitled_ = false;
     context_.inputContext->dispatch(LumInput::CloseWelcomeScreen);
     return true;
+}
+
+bool LumMainWindow::importLiveLinkScene()
+{
+    LumImport_parm& parm = *context_.importOptions;
+    zevImport_manager::prepareLiveLinkImport(parm, untitled_);
+    zev_messages_progress(0);
+    zev_messages_mode("Connected. Receiving Data.");
+    context_.inputContext->dispatch(LumInput::PlaybackPause);
+    const bool imported = import(parm);
+    untitled_ = false;
+    return imported;
+}
+
+void LumMainWindow::editLiveLinking(bool on)
+{
+    configuration_.enableLiveLinking = on;
+    context_.importManager->setLiveLinkEnabled(on, options_.linkPort);
 }
 
 void LumMainWindow::importAtStart()

@@ -12,6 +12,7 @@
 #include "desktop/app/scene_model/scene_model.h"
 #include "desktop/app/scene_model/undo.h"
 #include "desktop/import/import_manager.h"
+#include "desktop/import/query_server.h"
 #include "desktop/realtime/central_widget.h"
 #include "libs/utility/product.h"
 #include "libs/utility/shell.h"
@@ -57,6 +58,8 @@ LumMainWindow::LumMainWindow(const QString& programPath, const LumStartupOptions
     addToolBar(toolBar_->configuredArea(), toolBar_);
     toolBar_->setVisible(configuration_.showToolbar);
     createMenus();
+    context_.importManager->setLiveLinkEnabled(configuration_.enableLiveLinking,
+                                               configuration_.enableLiveLinking ? options_.linkPort : -1);
     central_ = new LumCentralWidget(&context_);
     setCentralWidget(central_);
     setAcceptDrops(true);
@@ -119,6 +122,7 @@ void LumMainWindow::adjustTitle()
     if (render_.networkSessionActive)
         title += "   (" + tr("Network Realtime Rendering Enabled") + ")";
     setWindowTitle(configuration_.title.isEmpty() ? title : configuration_.title);
+    context_.queryServer->setTitle(windowTitle());
     addRecentFile(context_.fileName);
 }
 

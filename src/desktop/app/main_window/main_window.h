@@ -51,6 +51,10 @@ public:
     bool import(LumImport_parm& parm);
     void exportToOBJ();
 
+    /// Imports the scene that a live-link client sends, which has connected already. False when it failed.
+    bool importLiveLinkScene();
+    void editLiveLinking(bool on);
+
     /// Resizes the window around a view of that size, as a step that can be undone.
     void setResolution(int width, int height, bool fitToScreen = false);
 

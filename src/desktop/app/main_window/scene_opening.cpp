@@ -208,6 +208,7 @@ void LumMainWindow::done_loading_zsn()
         restartApplication(startupScene);
         return LumShell::instance().exit(loadFailure);
     }
+    context_.createMaterialManager();
     render_.resetPerformanceMode();
     positionTracking_ = true;
     context_.restartFramePolling(progressInterval / 10, false);
