@@ -424,6 +424,10 @@ TEST_F(RealtimeView, FileDragsGoToTheWindowAndLibraryDragsStayInTheView)
 {
     show();
     QSignalSpy forwarded(widget.get(), &LumCentralWidget::dragEnter);
+
+    // As the window does for files it can open; the drop then goes where the entry was taken.
+    QObject::connect(widget.get(), &LumCentralWidget::dragEnter, widget.get(),
+                     [](QDragEnterEvent* event, const QWidget*) { event->acceptProposedAction(); });
     const auto enter = [&](const QMimeData& data) {
         QDragEnterEvent event(onLeft, Qt::CopyAction, &data, Qt::LeftButton, {});
         QApplication::sendEvent(view->viewport(), &event);
