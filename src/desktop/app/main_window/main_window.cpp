@@ -119,6 +119,8 @@ void LumMainWindow::toggleProject()
         projectWindow_->hide();
     else
         projectWindow_->open();
+}
+
 void LumMainWindow::createTimelineWindow()
 {
     timelineWindow_ = new LumTimelineWindow(&context_, this);
