@@ -160,6 +160,14 @@
         <translation>Import</translation>
     </message>
     <message>
+        <source>Live Linking</source>
+        <translation>Živé propojení</translation>
+    </message>
+    <message>
+        <source>Stereoscopic Settings</source>
+        <translation>Nastavení stereoskopie</translation>
+    </message>
+    <message>
         <source>Screenshot</source>
         <translation>Snímek</translation>
     </message>
@@ -200,6 +208,34 @@
     <message>
         <source>Cancel</source>
         <translation>Zrušit</translation>
+    </message>
+</context>
+<context>
+    <name>LumInterfacePage</name>
+    <message>
+        <source>Interface</source>
+        <translation>Rozhraní</translation>
+    </message>
+</context>
+<context>
+    <name>LumFolderPage</name>
+    <message>
+        <source>Folders</source>
+        <translation>Složky</translation>
+    </message>
+</context>
+<context>
+    <name>LumColorManagementPage</name>
+    <message>
+        <source>Color Management</source>
+        <translation>Správa barev</translation>
+    </message>
+</context>
+<context>
+    <name>LumAdvancedPage</name>
+    <message>
+        <source>Advanced</source>
+        <translation>Pokročilé</translation>
     </message>
 </context>
 <context>

@@ -160,6 +160,14 @@
         <translation>Import</translation>
     </message>
     <message>
+        <source>Live Linking</source>
+        <translation>Live-Verknüpfung</translation>
+    </message>
+    <message>
+        <source>Stereoscopic Settings</source>
+        <translation>Stereoskopie-Einstellungen</translation>
+    </message>
+    <message>
         <source>Screenshot</source>
         <translation>Screenshot</translation>
     </message>
@@ -200,6 +208,34 @@
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>LumInterfacePage</name>
+    <message>
+        <source>Interface</source>
+        <translation>Oberfläche</translation>
+    </message>
+</context>
+<context>
+    <name>LumFolderPage</name>
+    <message>
+        <source>Folders</source>
+        <translation>Ordner</translation>
+    </message>
+</context>
+<context>
+    <name>LumColorManagementPage</name>
+    <message>
+        <source>Color Management</source>
+        <translation>Farbmanagement</translation>
+    </message>
+</context>
+<context>
+    <name>LumAdvancedPage</name>
+    <message>
+        <source>Advanced</source>
+        <translation>Erweitert</translation>
     </message>
 </context>
 <context>

@@ -160,6 +160,14 @@
         <translation>Importar</translation>
     </message>
     <message>
+        <source>Live Linking</source>
+        <translation>Enlace en vivo</translation>
+    </message>
+    <message>
+        <source>Stereoscopic Settings</source>
+        <translation>Ajustes estereoscópicos</translation>
+    </message>
+    <message>
         <source>Screenshot</source>
         <translation>Captura</translation>
     </message>
@@ -200,6 +208,34 @@
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>LumInterfacePage</name>
+    <message>
+        <source>Interface</source>
+        <translation>Interfaz</translation>
+    </message>
+</context>
+<context>
+    <name>LumFolderPage</name>
+    <message>
+        <source>Folders</source>
+        <translation>Carpetas</translation>
+    </message>
+</context>
+<context>
+    <name>LumColorManagementPage</name>
+    <message>
+        <source>Color Management</source>
+        <translation>Gestión del color</translation>
+    </message>
+</context>
+<context>
+    <name>LumAdvancedPage</name>
+    <message>
+        <source>Advanced</source>
+        <translation>Avanzado</translation>
     </message>
 </context>
 <context>

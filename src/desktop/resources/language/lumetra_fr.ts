@@ -160,6 +160,14 @@
         <translation>Importer</translation>
     </message>
     <message>
+        <source>Live Linking</source>
+        <translation>Liaison directe</translation>
+    </message>
+    <message>
+        <source>Stereoscopic Settings</source>
+        <translation>Réglages stéréoscopiques</translation>
+    </message>
+    <message>
         <source>Screenshot</source>
         <translation>Capture</translation>
     </message>
@@ -200,6 +208,34 @@
     <message>
         <source>Cancel</source>
         <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>LumInterfacePage</name>
+    <message>
+        <source>Interface</source>
+        <translation>Interface</translation>
+    </message>
+</context>
+<context>
+    <name>LumFolderPage</name>
+    <message>
+        <source>Folders</source>
+        <translation>Dossiers</translation>
+    </message>
+</context>
+<context>
+    <name>LumColorManagementPage</name>
+    <message>
+        <source>Color Management</source>
+        <translation>Gestion des couleurs</translation>
+    </message>
+</context>
+<context>
+    <name>LumAdvancedPage</name>
+    <message>
+        <source>Advanced</source>
+        <translation>Avancé</translation>
     </message>
 </context>
 <context>

@@ -160,6 +160,14 @@
         <translation>Importa</translation>
     </message>
     <message>
+        <source>Live Linking</source>
+        <translation>Collegamento dal vivo</translation>
+    </message>
+    <message>
+        <source>Stereoscopic Settings</source>
+        <translation>Impostazioni stereoscopiche</translation>
+    </message>
+    <message>
         <source>Screenshot</source>
         <translation>Istantanea</translation>
     </message>
@@ -200,6 +208,34 @@
     <message>
         <source>Cancel</source>
         <translation>Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>LumInterfacePage</name>
+    <message>
+        <source>Interface</source>
+        <translation>Interfaccia</translation>
+    </message>
+</context>
+<context>
+    <name>LumFolderPage</name>
+    <message>
+        <source>Folders</source>
+        <translation>Cartelle</translation>
+    </message>
+</context>
+<context>
+    <name>LumColorManagementPage</name>
+    <message>
+        <source>Color Management</source>
+        <translation>Gestione del colore</translation>
+    </message>
+</context>
+<context>
+    <name>LumAdvancedPage</name>
+    <message>
+        <source>Advanced</source>
+        <translation>Avanzate</translation>
     </message>
 </context>
 <context>

@@ -160,6 +160,14 @@
         <translation>インポート</translation>
     </message>
     <message>
+        <source>Live Linking</source>
+        <translation>ライブ リンク</translation>
+    </message>
+    <message>
+        <source>Stereoscopic Settings</source>
+        <translation>立体視の設定</translation>
+    </message>
+    <message>
         <source>Screenshot</source>
         <translation>スクリーンショット</translation>
     </message>
@@ -200,6 +208,34 @@
     <message>
         <source>Cancel</source>
         <translation>キャンセル</translation>
+    </message>
+</context>
+<context>
+    <name>LumInterfacePage</name>
+    <message>
+        <source>Interface</source>
+        <translation>インターフェイス</translation>
+    </message>
+</context>
+<context>
+    <name>LumFolderPage</name>
+    <message>
+        <source>Folders</source>
+        <translation>フォルダー</translation>
+    </message>
+</context>
+<context>
+    <name>LumColorManagementPage</name>
+    <message>
+        <source>Color Management</source>
+        <translation>カラー マネージメント</translation>
+    </message>
+</context>
+<context>
+    <name>LumAdvancedPage</name>
+    <message>
+        <source>Advanced</source>
+        <translation>詳細</translation>
     </message>
 </context>
 <context>

@@ -160,6 +160,14 @@
         <translation>가져오기</translation>
     </message>
     <message>
+        <source>Live Linking</source>
+        <translation>라이브 링크</translation>
+    </message>
+    <message>
+        <source>Stereoscopic Settings</source>
+        <translation>입체 설정</translation>
+    </message>
+    <message>
         <source>Screenshot</source>
         <translation>스크린샷</translation>
     </message>
@@ -200,6 +208,34 @@
     <message>
         <source>Cancel</source>
         <translation>취소</translation>
+    </message>
+</context>
+<context>
+    <name>LumInterfacePage</name>
+    <message>
+        <source>Interface</source>
+        <translation>인터페이스</translation>
+    </message>
+</context>
+<context>
+    <name>LumFolderPage</name>
+    <message>
+        <source>Folders</source>
+        <translation>폴더</translation>
+    </message>
+</context>
+<context>
+    <name>LumColorManagementPage</name>
+    <message>
+        <source>Color Management</source>
+        <translation>색상 관리</translation>
+    </message>
+</context>
+<context>
+    <name>LumAdvancedPage</name>
+    <message>
+        <source>Advanced</source>
+        <translation>고급</translation>
     </message>
 </context>
 <context>

@@ -160,6 +160,14 @@
         <translation>Import</translation>
     </message>
     <message>
+        <source>Live Linking</source>
+        <translation>Łącze na żywo</translation>
+    </message>
+    <message>
+        <source>Stereoscopic Settings</source>
+        <translation>Ustawienia stereoskopii</translation>
+    </message>
+    <message>
         <source>Screenshot</source>
         <translation>Zrzut</translation>
     </message>
@@ -200,6 +208,34 @@
     <message>
         <source>Cancel</source>
         <translation>Anuluj</translation>
+    </message>
+</context>
+<context>
+    <name>LumInterfacePage</name>
+    <message>
+        <source>Interface</source>
+        <translation>Interfejs</translation>
+    </message>
+</context>
+<context>
+    <name>LumFolderPage</name>
+    <message>
+        <source>Folders</source>
+        <translation>Foldery</translation>
+    </message>
+</context>
+<context>
+    <name>LumColorManagementPage</name>
+    <message>
+        <source>Color Management</source>
+        <translation>Zarządzanie kolorem</translation>
+    </message>
+</context>
+<context>
+    <name>LumAdvancedPage</name>
+    <message>
+        <source>Advanced</source>
+        <translation>Zaawansowane</translation>
     </message>
 </context>
 <context>

@@ -160,6 +160,14 @@
         <translation>匯入</translation>
     </message>
     <message>
+        <source>Live Linking</source>
+        <translation>即時連結</translation>
+    </message>
+    <message>
+        <source>Stereoscopic Settings</source>
+        <translation>立體設定</translation>
+    </message>
+    <message>
         <source>Screenshot</source>
         <translation>擷圖</translation>
     </message>
@@ -200,6 +208,34 @@
     <message>
         <source>Cancel</source>
         <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>LumInterfacePage</name>
+    <message>
+        <source>Interface</source>
+        <translation>介面</translation>
+    </message>
+</context>
+<context>
+    <name>LumFolderPage</name>
+    <message>
+        <source>Folders</source>
+        <translation>資料夾</translation>
+    </message>
+</context>
+<context>
+    <name>LumColorManagementPage</name>
+    <message>
+        <source>Color Management</source>
+        <translation>色彩管理</translation>
+    </message>
+</context>
+<context>
+    <name>LumAdvancedPage</name>
+    <message>
+        <source>Advanced</source>
+        <translation>進階</translation>
     </message>
 </context>
 <context>
