@@ -1,3 +1,4 @@
+#include "engine_api/records/output_settings.h"
 #include "engine_api/records/settings.h"
 #include "libs/vr/ibooks_widget.h"
 #include "libs/vr/vr_builder.h"
@@ -309,4 +310,83 @@ TEST_F(VRBuilder, TheViewerTurnsAndZoomsInABrowser)
     const QString json = dom.mid(start + 17, dom.indexOf("</pre>", start) - start - 17);
     EXPECT_EQ(json.toStdString(),
               R"({"start":[0,0],"loaded":6,"dragged":[1,1],"zoomedIn":2,"zoomedOut":0.5,"errors":[]})");
+}
+
+TEST(VROutput, StartsWhereTheCameraStandsWithinTheGrid)
+{
+    LumVRSettings vr;
+    const std::pair<float, int> azimuths[] = {{0, 9}, {30, 9}, {-90, 9}, {-175, 0}};
+    for (const auto& [azimuth, index] : azimuths)
+        EXPECT_EQ(vr.uStartIndex(azimuth), index) << azimuth;
+    EXPECT_EQ(vr.vStartIndex(30), 6);
+    EXPECT_EQ(vr.vStartIndex(90), 8);
+
+    // A range that starts late would begin before the first column, and an empty one has no step.
+    vr.uAngleBegin = 10;
+    vr.uAngleEnd = 100;
+    EXPECT_EQ(vr.uStartIndex(30), 0);
+    vr.uAngleEnd = 10;
+    EXPECT_EQ(vr.uStartIndex(30), 0);
+    vr.hFrames = 1;
+    EXPECT_EQ(vr.uStartIndex(30), 0);
+}
+
+TEST(VROutput, AFrameGridRendersEveryCellOverOneSecond)
+{
+    const TemporaryFolder folder;
+    LumVRSettings vr;
+    zevRT_output_settings output;
+    const QString frames = "/frames";
+    EXPECT_FALSE(vr.setupRenderOutput(output, &frames));
+    EXPECT_EQ(output, zevRT_output_settings());
+
+    vr.folder = QString::fromStdString(folder.path());
+    vr.name = "chair";
+    output.render_output_type = zevRT_OUTPUT_PNG;
+    ASSERT_TRUE(vr.setupRenderOutput(output, &frames));
+    EXPECT_EQ(output.animation_number_of_frames, 162);
+    EXPECT_EQ(output.animation_last_frame, 161);
+    EXPECT_EQ(output.animation_filenames, "%d.png");
+    EXPECT_EQ(output.render_folder, "/frames");
+
+    QString first, second;
+    ASSERT_TRUE(vr.createTempFolder(first) && vr.createTempFolder(second));
+    EXPECT_TRUE(first.endsWith("_temp_LumetraVR_0") && second.endsWith("_temp_LumetraVR_1"));
+}
+
+TEST(VROutput, AnAnimationThatStartsLateFillsTheViewerBackwards)
+{
+    const TemporaryFolder folder;
+    LumVRSettings vr;
+    vr.folder = QString::fromStdString(folder.path());
+    vr.name = "turn";
+    vr.vrType = LumVRSettings::animationType;
+    vr.hFrames = 60;
+    vr.vFrames = 1;
+    vr.width = 16;
+    vr.height = 16;
+    zevRT_output_settings output;
+    output.animation_begin_time = 8;
+    output.animation_end_time = 10;
+    output.fps = 30;
+    QString frames;
+    ASSERT_TRUE(vr.setupAnimationRenderOutput(output, frames));
+    EXPECT_EQ(output.animation_number_of_frames, 60);
+    for (int frame = 240; frame < 300; ++frame) {
+        QImage picture(16, 16, QImage::Format_RGB32);
+        picture.fill(QColor(frame - 240, 0, 0));
+        picture.save(frames + QString("/%1.jpg").arg(frame), "JPG", 100);
+    }
+
+    bool widget = true;
+    ASSERT_TRUE(vr.buildAnimationOutput(frames, widget));
+    EXPECT_FALSE(widget);
+    EXPECT_FALSE(QDir(frames).exists());
+    const QString cells = vr.folder + "/turn/turn/";
+    EXPECT_NEAR(qRed(QImage(cells + "0_0.jpg").pixel(8, 8)), 59, 3);
+    EXPECT_NEAR(qRed(QImage(cells + "0_59.jpg").pixel(8, 8)), 0, 3);
+
+    vr.removeExistingOutput();
+    EXPECT_FALSE(QFileInfo::exists(cells));
+    EXPECT_TRUE(QFileInfo::exists(vr.folder + "/turn/instructions.html"));
 }
