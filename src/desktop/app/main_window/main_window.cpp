@@ -13,9 +13,9 @@
 #include "desktop/app/scene_model/undo.h"
 #include "desktop/import/import_manager.h"
 #include "desktop/import/query_server.h"
+#include "desktop/library/material_library.h"
 #include "desktop/plugins/plugin_context.h"
 #include "desktop/project/project_window.h"
-#include "desktop/library/material_library.h"
 #include "desktop/realtime/central_widget.h"
 #include "desktop/timeline/timeline_context.h"
 #include "desktop/timeline/timeline_window.h"
@@ -25,6 +25,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QScopedValueRollback>
+#include <QSettings>
 
 namespace {
 
@@ -119,12 +120,22 @@ void LumMainWindow::toggleProject()
         projectWindow_->hide();
     else
         projectWindow_->open();
+}
+
 void LumMainWindow::createTimelineWindow()
 {
     timelineWindow_ = new LumTimelineWindow(&context_, this);
+    // The timeline opens when asked for, so that a first start gives the view all the room.
+    const bool placedBefore = QSettings().contains("TimelineDockState");
     docks_.add(timelineWindow_, "Timeline", Qt::BottomDockWidgetArea);
+    if (!placedBefore)
+        timelineWindow_->hide();
     if (timelineWindow_->isFloating())
         timelineWindow_->restoreSettings();
+    connect(timelineWindow_, &LumDockWidget::forceDocking, this, [this] {
+        addDockWidget(Qt::BottomDockWidgetArea, timelineWindow_);
+        timelineWindow_->setFloating(false);
+    });
     timelineAction_->setCheckable(true);
     timelineAction_->setChecked(timelineWindow_->isVisible());
     connect(timelineWindow_, &QDockWidget::visibilityChanged, timelineAction_, &QAction::setChecked);
