@@ -119,7 +119,6 @@ void LumContext::connectServices()
     connect(sceneModel, &Model::animationLeft, timelineContext, &Timeline::removeAnimation);
     connect(sceneModel, &Model::animationsMirrored, timelineContext,
             [this] { timelineContext->setWorkAreaEnd(timelineContext->duration() + 1); });
-    connect(renderContext, &LumRenderContext::apiShutdown, this, &LumContext::deleteMaterialManager);
     // Colour widgets show colours through the gamma of the realtime picture.
     connect(this, &LumContext::newScene, renderContext, [this] {
         float gamma = 1, brightness = 1;

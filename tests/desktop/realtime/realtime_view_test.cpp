@@ -334,6 +334,36 @@ TEST_F(RealtimeView, AnIesLightShowsItsDiagramEightyPixelsLong)
     EXPECT_NEAR(reach, 80, 3);
 }
 
+TEST_F(RealtimeView, APointLightIsADot)
+{
+    show({.contents = R"(object "Lamp" { geometry "sphere" {} material "Lamp" { surface "zev_point_light" {} }
+                                        transform 0.1 0 0 0  0 0.1 0 0  0 0 0.1 0  0 1 0 1 })"});
+    zevRT_api& api = app.api();
+    const std::optional<LumViewProjection> projection = LumViewProjection::ofScene(api, viewSize);
+    ASSERT_TRUE(projection);
+    zevRT_pick pick;
+    api.pick(0, 0, pick);
+
+    QImage picture(viewSize, QImage::Format_ARGB32);
+    picture.fill(Qt::transparent);
+    {
+        QPainter painter(&picture);
+        const std::lock_guard lock(api);
+        ASSERT_EQ(zev_get_emissive_objects(*api.scene()).size(), 1u);
+        drawLightGizmo(painter, *projection, *zev_get_emissive_objects(*api.scene()).front(), *pick.ray, Qt::white);
+    }
+    QRect painted;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            if (qAlpha(picture.pixel(x, y)) > 128)
+                painted |= QRect(x, y, 1, 1);
+        }
+    }
+    EXPECT_LE(std::abs(painted.center().x() - 100), 1);
+    EXPECT_LE(std::abs(painted.center().y() - 55), 1);
+    EXPECT_LE(painted.width(), 5);
+}
+
 TEST(Guides, ThirdsDivideTheView)
 {
     QImage picture(900, 600, QImage::Format_RGB32);
@@ -424,6 +454,10 @@ TEST_F(RealtimeView, FileDragsGoToTheWindowAndLibraryDragsStayInTheView)
 {
     show();
     QSignalSpy forwarded(widget.get(), &LumCentralWidget::dragEnter);
+
+    // As the window does for files it can open; the drop then goes where the entry was taken.
+    QObject::connect(widget.get(), &LumCentralWidget::dragEnter, widget.get(),
+                     [](QDragEnterEvent* event, const QWidget*) { event->acceptProposedAction(); });
     const auto enter = [&](const QMimeData& data) {
         QDragEnterEvent event(onLeft, Qt::CopyAction, &data, Qt::LeftButton, {});
         QApplication::sendEvent(view->viewport(), &event);
