@@ -16,7 +16,11 @@
 /// The application context over a scene of two squares, "a" at x = -3 and "b" at 3, with the real animation module.
 class Timeline : public testing::Test {
 protected:
-    Timeline() { open(SceneText::square("a", 11, -3, "1 0 0") + SceneText::square("b", 12, 3, "0 1 0")); }
+    Timeline()
+    {
+        open(SceneText::square("a", 11, -3, "1 0 0") + SceneText::square("b", 12, 3, "0 1 0"));
+        timeline.setFps(30); // a scene of an earlier test may have set its own
+    }
 
     ~Timeline() override
     {
