@@ -19,7 +19,11 @@ protected:
     Timeline()
     {
         open(SceneText::square("a", 11, -3, "1 0 0") + SceneText::square("b", 12, 3, "0 1 0"));
-        timeline.setFps(30); // a scene of an earlier test may have set its own
+        // What earlier tests may have left
+        timeline.setFps(30);
+        timeline.workAreaStart = 0;
+        timeline.workAreaEnd = -1;
+        context.renderContext->paused = false;
     }
 
     ~Timeline() override
