@@ -25,7 +25,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QScopedValueRollback>
-#include <QSettings>
 
 namespace {
 
@@ -125,11 +124,7 @@ void LumMainWindow::toggleProject()
 void LumMainWindow::createTimelineWindow()
 {
     timelineWindow_ = new LumTimelineWindow(&context_, this);
-    // The timeline opens when asked for, so that a first start gives the view all the room.
-    const bool placedBefore = QSettings().contains("TimelineDockState");
     docks_.add(timelineWindow_, "Timeline", Qt::BottomDockWidgetArea);
-    if (!placedBefore)
-        timelineWindow_->hide();
     if (timelineWindow_->isFloating())
         timelineWindow_->restoreSettings();
     connect(timelineWindow_, &LumDockWidget::forceDocking, this, [this] {
