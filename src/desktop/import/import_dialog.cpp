@@ -5,6 +5,7 @@
 #include "desktop/app/render_session/render_context.h"
 #include "desktop/import/import_options.h"
 #include "desktop/widgets/layout.h"
+#include "desktop/widgets/sliders.h"
 #include "engine_api/api.h"
 #include "engine_api/scene_check.h"
 
@@ -221,26 +222,16 @@ QGroupBox* LumImportDialog::makeGeometry()
     if (!kind_.hasTessellation)
         return nullptr;
 
-    constexpr int steps = 1000;
-    quality_ = new QDoubleSpinBox;
-    quality_->setDecimals(3);
-    quality_->setRange(1.0 / steps, 1);
-    quality_->setSingleStep(0.05);
-    auto* slider = new QSlider(Qt::Horizontal);
-    slider->setRange(1, steps);
-    slider->setMinimumWidth(100);
-    connect(slider, &QSlider::valueChanged, quality_, [this](int step) { quality_->setValue(double(step) / steps); });
-    connect(quality_, &QDoubleSpinBox::valueChanged, slider, [slider](double value) {
-        const QSignalBlocker oneWay(slider);
-        slider->setValue(qRound(value * steps));
-    });
-
     const FormatKeys keys = keysOf(kind_);
-    quality_->setValue(settings_.*keys.quality);
+    quality_ = settings_.*keys.quality;
+    constexpr float coarsest = 0.001f, finest = 1;
+    qualityEdit_ =
+        new LumDoubleSliderEdit(tr("Tessellation Quality"), &quality_, nullptr, coarsest, finest, coarsest, finest);
+    qualityEdit_->setDecimals(3);
     if (kind_.alias || kind_.proE)
         accurate_ = checkBox(tr("Accurate Tessellation"),
                              keys.accurate ? settings_.*keys.accurate : record_.accurateTessellation);
-    return group(tr("Geometry"), column({row({tr("Tessellation Quality"), grow(slider), quality_}), accurate_}));
+    return group(tr("Geometry"), column({qualityEdit_, accurate_}));
 }
 
 QLayout* LumImportDialog::makeButtons()
@@ -325,8 +316,8 @@ void LumImportDialog::fillRecord()
 
     if (unit_)
         record_.unitScale = unit_->currentData().toFloat();
-    if (quality_)
-        record_.tessellation = float(quality_->value());
+    if (qualityEdit_)
+        record_.tessellation = quality_;
     if (kind_.obj)
         record_.groupObjects = groupBy_->currentIndex() != 0;
     else if (kind_.alias)
@@ -359,7 +350,7 @@ void LumImportDialog::remember()
     const FormatKeys keys = keysOf(kind_);
     if (keys.accurate)
         settings_.*keys.accurate = record_.accurateTessellation;
-    if (quality_)
+    if (qualityEdit_)
         settings_.*keys.quality = settings_.tessellationQuality = record_.tessellation;
 
     // The up axis of a CAD system says nothing about the next mesh file.

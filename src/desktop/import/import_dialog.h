@@ -10,7 +10,7 @@ class QButtonGroup;
 class QCheckBox;
 class QComboBox;
 class QDialogButtonBox;
-class QDoubleSpinBox;
+class LumDoubleSliderEdit;
 class QGroupBox;
 class QRadioButton;
 struct LumImport_parm;
@@ -58,7 +58,8 @@ private:
     QCheckBox *importCameras_ = nullptr, *retainMaterials_ = nullptr, *keepParts_ = nullptr, *byLayer_ = nullptr;
     QCheckBox *accurate_ = nullptr, *calculateNormals_ = nullptr;
     QComboBox *unit_ = nullptr, *upAxis_ = nullptr, *groupBy_ = nullptr;
-    QDoubleSpinBox* quality_ = nullptr;
+    LumDoubleSliderEdit* qualityEdit_ = nullptr;
+    float quality_ = 0.2f;
     QWidget *upperLine_ = nullptr, *modes_ = nullptr, *unitRow_ = nullptr;
     QGroupBox *location_ = nullptr, *size_ = nullptr, *orientation_ = nullptr, *view_ = nullptr;
     QGroupBox *materials_ = nullptr, *geometry_ = nullptr;

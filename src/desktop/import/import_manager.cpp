@@ -8,6 +8,7 @@
 #include "desktop/app/render_session/render_context.h"
 #include "desktop/app/scene_model/scene_model.h"
 #include "desktop/app/scene_model/selection.h"
+#include "desktop/import/live_link_listener.h"
 #include "desktop/import/placement.h"
 #include "desktop/import/progress_dialog.h"
 #include "engine_api/api.h"
@@ -38,6 +39,7 @@ zevImport_manager::zevImport_manager(LumContext* owner)
 
 zevImport_manager::~zevImport_manager()
 {
+    stopLiveLink();
     if (thread_.joinable()) {
         importer_.kill();
         thread_.join();
@@ -92,6 +94,8 @@ bool zevImport_manager::startImport(LumImport_parm& parm)
     storedView_ = {};
     cancelRequested_ = cancelled_ = failed_ = false;
     importer_.reset();
+    if (parm.liveLink && !liveLinkEnabled_)
+        receiver_.rearm();
 
     if (!classifyImportFile(kind_, parm.file) || kind_.pdf) {
         if (kind_.pdf)
@@ -175,6 +179,8 @@ void zevImport_manager::chooseMerging()
 
 void zevImport_manager::readSceneFile()
 {
+    if (parm_->liveLink)
+        return readScene(nullptr);
     const QString path = QString::fromStdString(parm_->file);
     switch (zevRT_check_scene_file(parm_->file)) {
     case zevRT_OK:
@@ -197,6 +203,8 @@ void zevImport_manager::cancelImport()
 {
     cancelRequested_ = true;
     api_->request_stop();
+    if (parm_->liveLink)
+        receiver_.stop();
     importer_.kill();
 }
 

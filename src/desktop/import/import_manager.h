@@ -3,14 +3,17 @@
 #include "desktop/import/file_kind.h"
 #include "desktop/import/import_options.h"
 #include "desktop/import/importer_process.h"
+#include "desktop/import/link_receiver.h"
 
 #include <QObject>
 #include <QSize>
 
 #include <atomic>
+#include <memory>
 #include <thread>
 
 class LumContext;
+class LumLiveLinkListenerThread;
 class QWidget;
 class zevGroup;
 class zevRT_api;
@@ -36,6 +39,29 @@ public:
 
     /// Where the importer programs lie.
     QString programFolder;
+
+    /// Listens for live-link clients on `port`, or with -1 on the one of the setting "LiveLinkPort", or stops.
+    void setLiveLinkEnabled(bool enabled, int port);
+    bool liveLinkEnabled() const { return liveLinkEnabled_; }
+
+    /// The port that the live link listens on, or -1 while it is off or could not get its port.
+    int liveLinkPort() const;
+
+    /// On the import thread, in place of reading a file: feeds the client's scene to `target`. Without a listener it
+    /// waits for a client itself. True when the client ended the transfer.
+    bool receiveLiveLinkScene(zevScene_api& target);
+    void stopLiveLink();
+
+    /// The live-link port that the setting gives.
+    static int configuredLiveLinkPort();
+
+    /// Fills in how a scene from the live link enters: into a fresh scene as a new model, otherwise as an update of
+    /// the geometry that came the last time.
+    static void prepareLiveLinkImport(LumImport_parm& parm, bool freshScene);
+
+public slots:
+    /// A live-link client has connected: its scene is imported, and then the next one is waited for.
+    void incomingLiveLinkData();
 
 signals:
     /// The imported scene file asks for this size of the view.
@@ -84,8 +110,17 @@ private:
     LumImportFileKind kind_;
     StoredView storedView_;
 
+    void startListening();
+    bool isBusy() const;
+
     LumImporterProcess importer_;
     std::thread thread_;
+
+    zevLink_receiver receiver_;
+    std::unique_ptr<LumLiveLinkListenerThread> listener_;
+    bool liveLinkEnabled_ = false;
+    int requestedLiveLinkPort_ = -1;
+    int listeningPort_ = -1; ///< 0 while the system chooses one
     std::atomic<bool> cancelRequested_ = false;
 
     // The import thread's, until it has been joined

@@ -37,4 +37,5 @@ struct LumImport_parm {
     bool updateGeometry = false;
     bool useStoredSettings = false; ///< the import settings in the data count, as those of a scene file do
     bool calculateNormals = false;
+    bool liveLink = false; ///< the scene comes over the live link; `file` only names the import
 };

@@ -20,11 +20,15 @@ std::vector<char*> pointersTo(const QByteArrayList& texts)
     return pointers;
 }
 
-/// The child of a process with threads may not allocate or lock.
+/// The child of a process with threads may not allocate or lock. It keeps only its standard streams: a descriptor
+/// that another thread opened meanwhile, such as the write end of someone else's pipe, would otherwise stay open for
+/// as long as the importer runs, and its reader would wait for it.
 [[noreturn]] void becomeImporter(const char* path, char* const* arguments, char* const* environment, int output)
 {
-    if (dup2(output, STDOUT_FILENO) != -1)
+    if (dup2(output, STDOUT_FILENO) != -1) {
+        close_range(STDERR_FILENO + 1, ~0U, 0);
         execve(path, arguments, environment);
+    }
     constexpr std::string_view message = "Could not execute importer\n";
     std::ignore = write(STDERR_FILENO, message.data(), message.size());
     _exit(cannotExecute);

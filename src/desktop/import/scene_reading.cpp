@@ -87,7 +87,7 @@ void zevImport_manager::readScene(FILE* stream)
     zevCamera* const lastCamera = parm_->importCameras ? lastCameraOf(scene) : nullptr;
 
     builder.set_api_flags(prepareBuilder());
-    const bool parsed = render.parse(parm_->file.c_str(), stream);
+    const bool parsed = parm_->liveLink ? receiveLiveLinkScene(builder) : render.parse(parm_->file.c_str(), stream);
     zev_material_mapping_clear(scene);
     judgeReading(parsed);
 
@@ -133,8 +133,8 @@ uint32_t zevImport_manager::prepareBuilder()
         installMaterialMapping(*api_, *scene_);
     flags |= parm_->retainMaterials ? zevAPI_KEEP_MATERIALS : zevAPI_EXTRA_MATERIALS;
 
-    // The settings in a file count only for a new scene.
-    if (parm_->newScene) {
+    // The settings in a file count only for a new scene, and those that the live link sends always.
+    if (parm_->newScene || parm_->liveLink) {
         zev_remove_no_load_shared_library(*scene_, settingsModule);
         zevRT_settings settings;
         settings.import_center = parm_->centerGeometry;
@@ -160,7 +160,7 @@ void zevImport_manager::judgeReading(bool parsed)
                                            : tr("You may need to export polygonal data from your modeling system.");
         fail(tr("%1 does not contain 3d geometry.\n%2\nFor additional help please contact %3")
                  .arg(name, advice, LumProduct::supportAddress));
-    } else if (!parsed) {
+    } else if (!parsed && !failed_) {
         fail(tr("Failed reading %1").arg(name));
     }
     if (failed_ && !kind_.scene)

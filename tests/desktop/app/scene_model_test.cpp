@@ -9,6 +9,7 @@
 #include "desktop/app/scene_model/paused_renderer.h"
 #include "desktop/app/scene_model/selection.h"
 #include "desktop/app/scene_model/undo.h"
+#include "support/scene_parts.h"
 #include "support/test_session.h"
 
 #include <QElapsedTimer>
@@ -19,20 +20,6 @@
 namespace {
 
 using testing::ElementsAre;
-
-std::string part(const std::string& name, int id, double x, const std::string& material = "grey")
-{
-    return zev_format(R"(object "%s" { id %d
-        geometry "triangles" { "vertices" [ -1 -1 0, -1 1 0, 1 1 0, 1 -1 0 ], "triangles" [ 0, 1, 2, 0, 2, 3 ] }
-        material "%s" { surface "zev_diffuse" {} } translate %f 0.0 0.0 }
-        )",
-                      name.c_str(), id, material.c_str(), x);
-}
-
-std::string group(const std::string& name, const std::string& contents)
-{
-    return "group \"" + name + "\" { " + contents + " }\n";
-}
 
 const std::string threeParts = part("a", 11, -3) + part("b", 12, 0) + part("c", 13, 3);
 const std::string lamp = R"(light "lamp" { material "lamp" { surface "zev_point_light" {} } translate 0.0 0.0 3.0 })";
@@ -469,3 +456,35 @@ TEST_F(SceneModel, StaysQuickWithTenThousandParts)
 }
 
 } // namespace
+
+TEST_F(SceneModel, VrAnimationsTakeTheOthersOutOfPlayAndComeBackRevived)
+{
+    open("group \"model\" { animation \"turntable\" \"spin\" {} " + SceneText::square("left", 11, -2, "1 0 0") + "}");
+    LumNode* spin = node("spin");
+    ASSERT_TRUE(spin && spin->animation());
+    const auto disabled = [](LumNode* animation) { return animation->animation()->has(zevAnimation::Disabled); };
+
+    ASSERT_TRUE(model.setupVrAnimations(4, 3, -180, 180, -90, 90));
+    LumNode* turn = node("__vro__");
+    ASSERT_TRUE(turn && turn->kind == LumNode::Animation);
+    EXPECT_EQ(turn->animationType(), "vr_object");
+    EXPECT_TRUE(disabled(spin));
+    EXPECT_FALSE(disabled(turn) || turn->deleted);
+
+    ASSERT_TRUE(model.removeVrAnimations());
+    EXPECT_FALSE(disabled(spin));
+    EXPECT_TRUE(turn->deleted && turn->animation()->has(zevAnimation::Deleted));
+
+    // The next render finds the same node again.
+    ASSERT_TRUE(model.setupVrAnimations(4, 3, -180, 180, -90, 90));
+    EXPECT_EQ(node("__vro__"), turn);
+    EXPECT_FALSE(turn->deleted || turn->animation()->has(zevAnimation::Deleted));
+    ASSERT_TRUE(model.removeVrAnimations());
+
+    // Contents that close the scene's model and open a second one.
+    open(SceneText::square("left", 11, -2, "1 0 0") + "} group \"second\" {" +
+         SceneText::square("right", 12, 2, "0 1 0"));
+    ASSERT_EQ(model.root()->children.size(), 2u);
+    EXPECT_FALSE(model.setupVrAnimations(4, 3, -180, 180, -90, 90)) << "two models";
+    EXPECT_FALSE(model.removeVrAnimations());
+}

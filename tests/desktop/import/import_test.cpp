@@ -225,8 +225,10 @@ TEST_F(Import, CancelEndsTheImporterAndKeepsNothing)
     app.folder.write("good", model());
     useImporter("orvane_geometry", "/bin/cat good; : > written; exec /bin/sleep 1000");
     app.shell.onNextDialog([](QDialog& progress) {
-        while (!QFile::exists("written"))
+        QDeadlineTimer started(std::chrono::seconds(60));
+        while (!QFile::exists("written") && !started.hasExpired())
             QThread::msleep(5);
+        EXPECT_TRUE(QFile::exists("written")) << "the importer never ran";
         progress.reject();
         return progress.result();
     });
@@ -236,6 +238,21 @@ TEST_F(Import, CancelEndsTheImporterAndKeepsNothing)
     EXPECT_EQ(topLevelNodes(), 1u);
     EXPECT_EQ(app.shell.shown.last(), "Are you sure you want to cancel import?");
     EXPECT_GT(colour_at(app.view(), 20, 24).r, 0);
+}
+
+TEST_F(Import, ImporterInheritsOnlyItsStandardStreams)
+{
+    // Another thread's pipe, open while the importer starts, must not stay open in it.
+    int ends[2];
+    ASSERT_EQ(pipe(ends), 0);
+    app.folder.write("good", model());
+    useImporter("orvane_geometry", "/bin/cat good; for fd in " + std::to_string(ends[0]) + " " +
+                                       std::to_string(ends[1]) +
+                                       "; do [ -e /proc/self/fd/$fd ] && : > leaked; done; exit 0");
+    EXPECT_TRUE(run("x.step", added()));
+    EXPECT_FALSE(QFile::exists("leaked"));
+    close(ends[0]);
+    close(ends[1]);
 }
 
 TEST_F(Import, DialogRemembersTheChoicesOfEachFormat)

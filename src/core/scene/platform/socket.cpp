@@ -165,7 +165,7 @@ bool zevSocket::bind_to(const char* host, int port, bool quiet, int timeout_ms)
     return false;
 }
 
-bool zevSocket::listen_to(int port, bool reuse)
+bool zevSocket::listen_to(int port, bool reuse, bool loopback_only)
 {
     close_socket(listener_);
     port_ = port;
@@ -177,7 +177,8 @@ bool zevSocket::listen_to(int port, bool reuse)
     if (const int on = 1; reuse && setsockopt(listener_, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on) != 0)
         zev_warning("Could not set options on socket\n");
 
-    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(uint16_t(port)), .sin_addr = {htonl(INADDR_ANY)}};
+    const in_addr_t host = loopback_only ? INADDR_LOOPBACK : INADDR_ANY;
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(uint16_t(port)), .sin_addr = {htonl(host)}};
     socklen_t size = sizeof address;
     const bool bound = bind(listener_, reinterpret_cast<sockaddr*>(&address), size) == 0;
     if (!bound && (reuse || errno == ENOTSOCK))
@@ -270,9 +271,15 @@ void zevSocket::close(bool keep_listener)
     }
 }
 
-void zevSocket::close_socket(int& descriptor)
+void zevSocket::interrupt()
 {
-    if (descriptor >= 0)
-        ::close(descriptor);
-    descriptor = -1;
+    for (const int descriptor : {connection_.load(), listener_.load()})
+        if (descriptor >= 0)
+            shutdown(descriptor, SHUT_RDWR);
+}
+
+void zevSocket::close_socket(std::atomic<int>& descriptor)
+{
+    if (const int open = descriptor.exchange(-1); open >= 0)
+        ::close(open);
 }

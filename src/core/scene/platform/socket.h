@@ -2,6 +2,8 @@
 
 #include "core/scene/platform/threads.h"
 
+#include <atomic>
+
 /// One end of a TCP connection over IPv4, as a client or as a server with one client at a time. Threads that share a
 /// socket lock it around whole messages. A time-out of 0 or less means none.
 class zevSocket {
@@ -20,8 +22,9 @@ public:
     /// Connects to a name or dotted address. A port in the text, as in "host:3141" or "host[3141]", overrides `port`.
     bool bind_to(const char* host, int port, bool quiet = false, int timeout_ms = 0);
 
-    /// Listens on every local address. Port 0 takes any free one, which `port` then gives.
-    bool listen_to(int port, bool reuse = true);
+    /// Listens on every local address, or with `loopback_only` on 127.0.0.1 alone. Port 0 takes any free one, which
+    /// `port` then gives.
+    bool listen_to(int port, bool reuse = true, bool loopback_only = false);
     bool accept_connection(bool keep_listener, int timeout_ms = 0);
 
     bool is_connected() const { return connection_ >= 0; }
@@ -38,14 +41,20 @@ public:
     int write_n(const void* buffer, int size);
 
     void close(bool keep_listener = false);
-    static void close_socket(int& descriptor);
+
+    /// Makes a wait for a client, and a read or write, on another thread return at once, as if the peer had gone.
+    /// The socket stays open until its owner closes it. Any thread.
+    void interrupt();
 
 private:
     int receive(void* buffer, int size, bool verbose);
     bool accept_client(int timeout_ms);
 
-    int connection_ = -1;
-    int listener_ = -1;
+    static void close_socket(std::atomic<int>& descriptor);
+
+    // Atomic, so that `interrupt` may look at them while the owner waits
+    std::atomic<int> connection_ = -1;
+    std::atomic<int> listener_ = -1;
     int port_ = 0;
     zevLock lock_;
 };

@@ -49,6 +49,8 @@ int zev_execute(const char* program, char* const* arguments, bool wait, int* sta
     if (child < 0)
         return -1;
     if (child == 0) {
+        // Only the standard streams: any other descriptor of this process may belong to a pipe that someone waits on.
+        close_range(STDERR_FILENO + 1, ~0U, 0);
         execvp(program, arguments);
         _exit(255);
     }

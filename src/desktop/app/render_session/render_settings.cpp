@@ -4,6 +4,7 @@
 #include "desktop/app/input_context.h"
 #include "desktop/app/render_session/render_context.h"
 #include "desktop/app/scene_model/undo.h"
+#include "desktop/widgets/color.h"
 
 #include <QDir>
 
@@ -197,6 +198,7 @@ void LumRenderContext::setRealtimeImageIntensity(float gamma, float brightness)
 {
     recordSettings(settings(ZEVRT_SETTINGS_IMAGE_INTENSITY), ZEVRT_SETTINGS_IMAGE_INTENSITY);
     api->set_settings({.brightness = brightness, .gamma = gamma}, ZEVRT_SETTINGS_IMAGE_INTENSITY);
+    LumColor::setDisplayGamma(gamma);
     emit realtimeImageIntensityChanged(gamma, brightness);
 }
 

@@ -7,6 +7,7 @@
 #include <QStringList>
 
 class LumContext;
+class zevAnimation;
 class zevRT_api;
 class zevScene;
 struct LumCameraRecord;
@@ -53,6 +54,15 @@ public:
     /// Queues the save; false when the renderer stays busy. See `zevRT_api::last_write_failed` for the outcome.
     bool saveScene(const QString& path);
     bool render(const zevRT_output_settings& settings);
+
+    /// The two animations of a VR render: one turns the single model through the columns of the grid, one tilts
+    /// the active camera through its rows. False, changing nothing, unless the scene holds exactly one model. While
+    /// they are in play, the scene's other animations are not.
+    bool setupVrAnimations(int hFrames, int vFrames, float uAngleBegin, float uAngleEnd, float vAngleBegin,
+                           float vAngleEnd);
+
+    /// Takes them out of play again, and the time back to 0; false when one of them is not there.
+    bool removeVrAnimations();
 
     // Picking, at a pixel of the view. A part that an instance shows is picked as that instance.
 
@@ -137,6 +147,11 @@ public:
     LumNodeList animationsInGroup(int groupId, bool withDeleted) const;
     int freshAnimationGroupId() { return ++highestGroupId_; }
     int animationNodeCount() const { return animationNodeCount_; }
+
+    /// How many animations of the type have been made since the tree was built. Counting one more returns the
+    /// number before.
+    int animationsMade(const QString& type) const { return animationsMadeByType_.value(type); }
+    int countAnimationMade(const QString& type) { return animationsMadeByType_[type]++; }
 
     bool copyAnimation(LumNode* node);
     LumNode* copiedAnimation() const { return clipboard_; }
@@ -227,6 +242,10 @@ private:
 
     LumContext& owner_;
     zevRT_api* api_ = nullptr;
+
+    /// Set by the first VR render, after which the VR animations keep the others out of play while they run.
+    bool vrHiding_ = false;
+    zevAnimation* reviveVrAnimation(LumNode& holder, const char* name, const char* type);
 
     std::unique_ptr<LumNode> root_;
     QHash<int, LumNode*> nodesByObjectId_;

@@ -1,0 +1,104 @@
+#include "core/scene/hierarchy/animation.h"
+#include "core/scene/installer.h"
+#include "desktop/app/camera/camera_context.h"
+#include "desktop/app/context.h"
+#include "desktop/app/scene_model/node.h"
+#include "desktop/app/scene_model/paused_renderer.h"
+#include "desktop/app/scene_model/scene_model.h"
+#include "desktop/timeline/timeline_context.h"
+#include "engine_api/api.h"
+
+namespace {
+
+constexpr const char* objectAnimation = "__vro__";
+constexpr const char* cameraAnimation = "__vrc__";
+
+/// The VR grid's turn is about what the camera looks at.
+constexpr int32_t aroundCameraTarget = 2;
+
+LumNode* findAnimation(LumNode& holder, const char* name)
+{
+    LumNode* node = holder.findByName(name);
+    return node && node->kind == LumNode::Animation ? node : nullptr;
+}
+
+template <class T>
+void setParameter(zevAnimation& animation, const char* name, zevType type, T value)
+{
+    animation.installer().set_parameter(&animation, name, type, &value);
+}
+
+} // namespace
+
+/// Finds the VR animation of that name, or makes it; the renderer is paused. Its parameters are set again each time.
+zevAnimation* LumSceneModel::reviveVrAnimation(LumNode& holder, const char* name, const char* type)
+{
+    LumNode* node = findAnimation(holder, name);
+    if (!node)
+        node = holder.addAnimation(type, name, false, false);
+    zevAnimation* animation = node ? node->animation() : nullptr;
+    if (animation)
+        node->deleted = false;
+    return animation;
+}
+
+bool LumSceneModel::setupVrAnimations(int hFrames, int vFrames, float uAngleBegin, float uAngleEnd, float vAngleBegin,
+                                      float vAngleEnd)
+{
+    if (root()->children.size() != 1)
+        return false;
+    LumNode& model = *root()->children.front();
+    vrHiding_ = true;
+    const LumPausedRenderer paused(*api_);
+    zevAnimation* turn = reviveVrAnimation(model, objectAnimation, "vr_object");
+    zevAnimation* tilt = activeCamera() ? reviveVrAnimation(*activeCamera(), cameraAnimation, "vr_camera") : nullptr;
+    const float inclination = owner_.cameraContext->inclination();
+    {
+        const std::lock_guard lock(*api_);
+        if (turn) {
+            turn->set(zevAnimation::Deleted, false);
+            setParameter(*turn, "begin_angle", zevFLOAT, uAngleBegin);
+            setParameter(*turn, "end_angle", zevFLOAT, uAngleEnd);
+            setParameter(*turn, "hframes", zevINT, int32_t(hFrames));
+            setParameter(*turn, "center_mode", zevINT, aroundCameraTarget);
+        }
+        if (tilt) {
+            tilt->set(zevAnimation::Deleted, false);
+            setParameter(*tilt, "begin_angle", zevFLOAT, vAngleBegin - inclination);
+            setParameter(*tilt, "end_angle", zevFLOAT, vAngleEnd - inclination);
+            setParameter(*tilt, "hframes", zevINT, int32_t(hFrames));
+            setParameter(*tilt, "vframes", zevINT, int32_t(vFrames));
+        }
+    }
+    model.markVrHidden();
+    return true;
+}
+
+bool LumSceneModel::removeVrAnimations()
+{
+    if (root()->children.size() != 1)
+        return false;
+    LumNode& model = *root()->children.front();
+    if (vrHiding_)
+        model.unmarkVrHidden();
+
+    const auto retire = [this](LumNode* node) {
+        if (!node)
+            return false;
+        {
+            const std::lock_guard lock(*api_);
+            node->animation()->set(zevAnimation::Deleted);
+        }
+        node->deleted = true;
+        if (owner_.timelineContext)
+            owner_.timelineContext->removeAnimation(node, true);
+        emit nodeStateChanged(node, Deleted);
+        return true;
+    };
+    if (!retire(findAnimation(model, objectAnimation)))
+        return false;
+    if (LumNode* camera = activeCamera(); camera && !retire(findAnimation(*camera, cameraAnimation)))
+        return false;
+    api_->set_time(0);
+    return true;
+}

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "core/scene/platform/socket.h"
+#include "core/scenelang/link/link_protocol.h"
+#include "core/scenelang/scene_api.h"
+
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <span>
+#include <string>
+#include <vector>
+
+/// The far end of the scene language's socket link: it waits for one client on a port of the loopback address and
+/// turns each packet that arrives into the matching call on a scene builder. Nothing that a client sends is trusted:
+/// a packet that does not hold what its kind needs is refused, and nothing is read or written outside it.
+///
+/// Owned by the import manager. `listen`, `receive` and `close` run on one thread at a time (the listener thread,
+/// then the import thread); `stop` may be called from any thread and wakes a `listen` or a `receive` that waits.
+class zevLink_receiver {
+public:
+    /// How long one wait for a client lasts before the stop flag is looked at again.
+    static constexpr int acceptWaitMs = 2000;
+
+    /// What the receiver answers a handshake with: 4.3.18 as major << 24 | minor << 12 | build.
+    static constexpr uint32_t programVersion = 0x04003012;
+
+    /// One packet as it came off the socket; `payload` holds `length` bytes.
+    struct Packet {
+        zevLink_packet kind{};
+        std::vector<char> payload;
+    };
+
+    /// Waits for a client until one connects (true) or `stop` is called (false).
+    bool listen(int port);
+
+    /// Feeds the connected client's packets to `target` until the client closes the connection (true), a handshake
+    /// fails or `stop` is called (false). A failure that the user should hear of is put in `error`.
+    bool receive(zevScene_api& target, std::string& error);
+
+    /// Asks a `listen` or `receive` to give up; only `rearm` takes that back, so a stop that comes before the wait
+    /// began still counts.
+    void stop();
+    void rearm()
+    {
+        stop_ = false;
+        port_ = -1;
+    }
+    void close();
+    bool stopped() const { return stop_; }
+
+    /// The port of the last `listen`, the one that the system chose when that was 0; -1 from `rearm` until then.
+    int port() const { return port_; }
+
+    /// False once the connection has ended.
+    bool read_packet(Packet& packet);
+    bool write_packet(zevLink_packet kind, std::span<const char> data);
+
+private:
+    class Handler;
+
+    std::mutex lock_; ///< guards `socket_` against `stop` from another thread
+    std::unique_ptr<zevSocket> socket_;
+    std::atomic<bool> stop_ = false;
+    std::atomic<int> port_ = -1;
+};

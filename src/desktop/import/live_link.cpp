@@ -1,0 +1,125 @@
+#include "desktop/app/context.h"
+#include "desktop/app/main_window/main_window.h"
+#include "desktop/import/import_manager.h"
+#include "desktop/import/live_link_listener.h"
+#include "desktop/import/query_server.h"
+
+#include <QSettings>
+#include <QTimer>
+
+namespace {
+
+constexpr int defaultLiveLinkPort = 3141;
+
+/// How often a client that came while other work ran asks again.
+constexpr int busyRetryMs = 250;
+
+} // namespace
+
+void LumLiveLinkListenerThread::run()
+{
+    if (receiver_->listen(port_))
+        emit incomingLiveLinkData();
+}
+
+int zevImport_manager::configuredLiveLinkPort()
+{
+    return QSettings().value("LiveLinkPort", defaultLiveLinkPort).toInt();
+}
+
+int zevImport_manager::liveLinkPort() const
+{
+    if (!liveLinkEnabled_)
+        return -1;
+    return listeningPort_ > 0 ? listeningPort_ : receiver_.port();
+}
+
+void zevImport_manager::setLiveLinkEnabled(bool enabled, int port)
+{
+    requestedLiveLinkPort_ = port;
+    if (enabled && !liveLinkEnabled_) {
+        liveLinkEnabled_ = true;
+        startListening();
+    } else if (!enabled && liveLinkEnabled_) {
+        liveLinkEnabled_ = false;
+        stopLiveLink();
+    }
+    if (owner_.queryServer)
+        owner_.queryServer->start();
+}
+
+/// The flag and the port are settled here, before the thread runs, so that a stop right after cannot be lost.
+void zevImport_manager::startListening()
+{
+    receiver_.rearm();
+    listeningPort_ = requestedLiveLinkPort_ >= 0 ? requestedLiveLinkPort_ : configuredLiveLinkPort();
+    listener_ = std::make_unique<LumLiveLinkListenerThread>(&receiver_, listeningPort_);
+    connect(listener_.get(), &LumLiveLinkListenerThread::incomingLiveLinkData, this,
+            &zevImport_manager::incomingLiveLinkData, Qt::QueuedConnection);
+    listener_->start(QThread::InheritPriority);
+}
+
+void zevImport_manager::stopLiveLink()
+{
+    receiver_.stop();
+    if (listener_) {
+        listener_->wait();
+        listener_.reset();
+    }
+    receiver_.close();
+}
+
+bool zevImport_manager::isBusy() const
+{
+    return thread_.joinable() || owner_.sceneLoading;
+}
+
+void zevImport_manager::incomingLiveLinkData()
+{
+    if (!liveLinkEnabled_)
+        return;
+    // A client that connects while a file is opened or imported waits until that is over.
+    if (isBusy()) {
+        QTimer::singleShot(busyRetryMs, this, &zevImport_manager::incomingLiveLinkData);
+        return;
+    }
+
+    if (owner_.mainWindow) {
+        owner_.mainWindow->importLiveLinkScene();
+    } else if (owner_.importOptions) {
+        prepareLiveLinkImport(*owner_.importOptions, false);
+        import(*owner_.importOptions, nullptr, true);
+    }
+
+    if (listener_) {
+        listener_->wait();
+        listener_.reset();
+    }
+    if (liveLinkEnabled_)
+        startListening();
+}
+
+void zevImport_manager::prepareLiveLinkImport(LumImport_parm& parm, bool freshScene)
+{
+    parm.file = "link.zsn";
+    parm.liveLink = true;
+    parm.mergeObjects = parm.mergeGroups = false;
+    parm.importCameras = true;
+    parm.addToScene = !freshScene;
+    parm.centerGeometry = parm.snapToGround = parm.adjustCamera = parm.adjustEnvironment = freshScene;
+    parm.retainMaterials = true;
+    parm.updateGeometry = !freshScene;
+    parm.sizeMode = LumImport_parm::KeepOriginal;
+    parm.keepIndividualParts = false;
+}
+
+bool zevImport_manager::receiveLiveLinkScene(zevScene_api& target)
+{
+    if (!liveLinkEnabled_ && !receiver_.listen(configuredLiveLinkPort()))
+        return false;
+    std::string error;
+    const bool received = receiver_.receive(target, error);
+    if (!received && !error.empty())
+        fail(QString::fromStdString(error));
+    return received;
+}

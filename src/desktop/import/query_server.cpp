@@ -1,0 +1,430 @@
+#include "desktop/import/query_server.h"
+
+#include "core/scene/shading/material.h"
+#include "desktop/app/camera/camera_context.h"
+#include "desktop/app/context.h"
+#include "desktop/app/render_session/render_context.h"
+#include "desktop/app/scene_model/node.h"
+#include "desktop/app/scene_model/scene_model.h"
+#include "desktop/import/import_manager.h"
+#include "desktop/material_manager/material_manager.h"
+#include "engine_api/api.h"
+#include "libs/utility/instance_daemon.h"
+#include "libs/utility/product.h"
+#include "libs/utility/shell.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTimer>
+#include <QXmlStreamReader>
+#include <QXmlStreamWriter>
+#include <QtEndian>
+
+#include <mutex>
+
+namespace {
+
+constexpr int reconnectDelayMs = 500;
+constexpr int daemonStartDelayMs = 100;
+constexpr int busyRetryMs = 250;
+
+/// Without an acknowledgement this many times, the daemon is given up until the next `start`.
+constexpr int mostGreetings = 10;
+
+QString number(double value)
+{
+    return QString::number(value, 'g', 6);
+}
+
+/// Answers are indented, one element a line, and carry no declaration.
+class Answer {
+public:
+    Answer() : xml_(&bytes_) { xml_.setAutoFormatting(true); }
+    QXmlStreamWriter& xml() { return xml_; }
+    QByteArray bytes() { return bytes_; }
+
+private:
+    QByteArray bytes_;
+    QXmlStreamWriter xml_;
+};
+
+void writeVector(QXmlStreamWriter& xml, const char* name, const zevVectorf& vector)
+{
+    xml.writeEmptyElement(name);
+    xml.writeAttribute("x", number(vector.x));
+    xml.writeAttribute("y", number(vector.y));
+    xml.writeAttribute("z", number(vector.z));
+}
+
+bool isListed(const LumNode& node)
+{
+    return node.shown && !node.deleted;
+}
+
+void writeNode(QXmlStreamWriter& xml, const LumNode& node)
+{
+    const bool opensGroup = isListed(node) && node.kind == LumNode::Group;
+    if (opensGroup) {
+        xml.writeStartElement("group");
+        xml.writeAttribute("name", node.name);
+    } else if (isListed(node) && node.kind == LumNode::Object) {
+        xml.writeEmptyElement("object");
+        xml.writeAttribute("name", node.name);
+        if (node.materialId != -1)
+            xml.writeAttribute("material_id", QString::number(node.materialId));
+    }
+
+    const bool enclosed = node.children.size() >= 2 && isListed(*node.children.front());
+    if (enclosed)
+        xml.writeStartElement("group");
+    for (const auto& child : node.children)
+        writeNode(xml, *child);
+    if (enclosed)
+        xml.writeEndElement();
+    if (opensGroup)
+        xml.writeEndElement();
+}
+
+QByteArray text(const QString& words)
+{
+    return words.toUtf8();
+}
+
+} // namespace
+
+LumQueryServer::LumQueryServer(LumContext* context) : context_(*context) {}
+
+LumQueryServer::~LumQueryServer()
+{
+    stop();
+}
+
+quint16 LumQueryServer::port() const
+{
+    return server_ ? server_->serverPort() : 0;
+}
+
+bool LumQueryServer::start()
+{
+    if (server_)
+        server_->deleteLater();
+    server_ = new QTcpServer(this);
+    connect(server_, &QTcpServer::newConnection, this, &LumQueryServer::newConnection);
+    // Only programs of this machine ask, and they must not be reached from elsewhere.
+    if (!server_->listen(QHostAddress::LocalHost, 0)) {
+        qWarning() << "Query server failed to listen on any port";
+        return false;
+    }
+    qDebug() << "Query server is listening on port:" << server_->serverAddress().toString() << server_->serverPort();
+    startDaemonConnection();
+    return true;
+}
+
+void LumQueryServer::stop()
+{
+    if (daemon_) {
+        daemon_->disconnect(this);
+        daemon_->close();
+        daemon_->deleteLater();
+        daemon_ = nullptr;
+        acknowledged_ = false;
+    }
+    if (server_) {
+        server_->deleteLater();
+        server_ = nullptr;
+    }
+    for (QTcpSocket* client : clients_.keys()) {
+        client->disconnect(this);
+        client->flush();
+        client->close();
+        client->deleteLater();
+    }
+    clients_.clear();
+}
+
+void LumQueryServer::setTitle(const QString& text)
+{
+    if (text == title_)
+        return;
+    title_ = text;
+    sendInstanceInformation();
+}
+
+void LumQueryServer::startDaemonConnection()
+{
+    if (greetings_ > mostGreetings)
+        return;
+    if (daemon_) {
+        daemon_->disconnect(this);
+        daemon_->deleteLater();
+        daemon_ = nullptr;
+    }
+    acknowledged_ = false;
+
+    const int port = LumDaemonProtocol::port();
+    qDebug() << "Trying to connect to daemon on port" << port;
+    daemon_ = new QTcpSocket(this);
+    connect(daemon_, &QTcpSocket::connected, this, &LumQueryServer::sendInstanceInformation);
+    connect(daemon_, &QTcpSocket::disconnected, this, &LumQueryServer::daemonDisconnected);
+    connect(daemon_, &QTcpSocket::readyRead, this, &LumQueryServer::daemonReadyRead);
+    connect(daemon_, &QTcpSocket::errorOccurred, this, &LumQueryServer::daemonSocketError);
+    daemon_->connectToHost(QHostAddress::LocalHost, quint16(port), QIODevice::ReadWrite);
+}
+
+void LumQueryServer::sendInstanceInformation()
+{
+    if (!daemon_ || daemon_->state() != QAbstractSocket::ConnectedState)
+        return;
+    if (!acknowledged_) {
+        ++greetings_;
+        daemon_->write(LumDaemonProtocol::greeting, sizeof LumDaemonProtocol::greeting - 1);
+        daemon_->flush();
+        return;
+    }
+
+    greetings_ = 0;
+    QByteArray description;
+    QXmlStreamWriter xml(&description);
+    xml.writeStartElement("lumetra_instance");
+    xml.writeTextElement("title", title_);
+    xml.writeTextElement("version_major", QString::number(LumProduct::majorVersion));
+    xml.writeTextElement("version_minor", QString::number(LumProduct::minorVersion));
+    xml.writeTextElement("version_build", QString::number(LumProduct::buildNumber));
+    xml.writeTextElement("process_id", QString::number(QCoreApplication::applicationPid()));
+    xml.writeTextElement("livelink_port", QString::number(context_.importManager->liveLinkPort()));
+    xml.writeTextElement("query_port", QString::number(port()));
+    xml.writeEndElement();
+    daemon_->write(QByteArray(LumDaemonProtocol::instanceTag) + LumDaemonProtocol::frame(description));
+    daemon_->flush();
+}
+
+/// The acknowledgement may arrive in pieces: it is judged once all of it is there.
+void LumQueryServer::daemonReadyRead()
+{
+    constexpr qsizetype size = sizeof LumDaemonProtocol::acknowledgement - 1;
+    if (acknowledged_ || daemon_->bytesAvailable() < size)
+        return;
+    if (daemon_->read(size) == LumDaemonProtocol::acknowledgement) {
+        acknowledged_ = true;
+        sendInstanceInformation();
+        return;
+    }
+    qWarning() << "Handshake with Lumetra Daemon failed!";
+    acknowledged_ = false;
+    daemon_->close();
+}
+
+void LumQueryServer::daemonDisconnected()
+{
+    qDebug() << "Lost connection to daemon";
+    if (daemon_) {
+        daemon_->disconnect(this);
+        daemon_->deleteLater();
+        daemon_ = nullptr;
+    }
+    acknowledged_ = false;
+    greetings_ = 0;
+    qDebug() << "try reconnecting to daemon...";
+    QTimer::singleShot(reconnectDelayMs, this, &LumQueryServer::startDaemonConnection);
+}
+
+void LumQueryServer::daemonSocketError(QAbstractSocket::SocketError error)
+{
+    if (error != QAbstractSocket::ConnectionRefusedError)
+        return;
+    qDebug() << "Connection refused. Try to start Lumetra Daemon process.";
+    const QString path = QCoreApplication::applicationDirPath() + "/lumetra_daemon";
+    if (!QFileInfo::exists(path)) {
+        qWarning() << "Could not find and start:" << path;
+        return;
+    }
+    // Each refusal counts as a greeting, so that a daemon that never comes up is not started for ever.
+    if (++greetings_ > mostGreetings)
+        return;
+    qDebug() << "Trying to start" << path;
+    LumShell::instance().startDetached(path, {});
+    qDebug() << "try reconnecting to daemon...";
+    QTimer::singleShot(daemonStartDelayMs, this, &LumQueryServer::startDaemonConnection);
+}
+
+void LumQueryServer::newConnection()
+{
+    QTcpSocket* client = server_ ? server_->nextPendingConnection() : nullptr;
+    if (!client)
+        return;
+    qDebug() << "New client connected";
+    connect(client, &QTcpSocket::disconnected, this, &LumQueryServer::clientDisconnected);
+    connect(client, &QTcpSocket::readyRead, this, &LumQueryServer::clientReadyRead);
+    clients_.insert(client, {});
+}
+
+void LumQueryServer::clientDisconnected()
+{
+    auto* client = qobject_cast<QTcpSocket*>(sender());
+    if (!client)
+        return;
+    qDebug() << "Client disconnected";
+    clients_.remove(client);
+    client->deleteLater();
+}
+
+void LumQueryServer::clientReadyRead()
+{
+    auto* client = qobject_cast<QTcpSocket*>(sender());
+    if (!client || !clients_.contains(client))
+        return;
+    qDebug() << "Receiving data from client";
+    clients_[client] += client->readAll();
+    serve(*client);
+}
+
+void LumQueryServer::serve(QTcpSocket& client)
+{
+    const QPointer guard(&client);
+    while (guard && clients_.contains(&client)) {
+        QByteArray& pending = clients_[&client];
+        if (pending.size() < 4)
+            return;
+        const auto size = qFromLittleEndian<quint32>(pending.constData());
+        if (size > longestRequest) {
+            qWarning() << "Refused a query of" << size << "bytes";
+            clients_.remove(&client);
+            client.abort();
+            client.deleteLater();
+            return;
+        }
+        if (pending.size() < 4 + qsizetype(size))
+            return;
+        if (isBusy()) {
+            QTimer::singleShot(busyRetryMs, &client, [this, guard] {
+                if (guard)
+                    serve(*guard);
+            });
+            return;
+        }
+        const QByteArray request = pending.mid(4, size);
+        pending.remove(0, 4 + size);
+        answer(client, request);
+    }
+}
+
+/// A request may hold several commands side by side, which makes no XML document: they are read as the children of
+/// an element of their own.
+void LumQueryServer::answer(QTcpSocket& client, QByteArray request)
+{
+    if (request.startsWith("<?xml"))
+        request.remove(0, request.indexOf("?>") + 2);
+    QXmlStreamReader xml("<request>" + request + "</request>");
+    for (bool inside = false; !xml.atEnd() && !xml.hasError();) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (!std::exchange(inside, true))
+            continue;
+        client.write(LumDaemonProtocol::frame(answerCommand(xml)));
+        client.flush();
+    }
+}
+
+QByteArray LumQueryServer::answerCommand(QXmlStreamReader& request)
+{
+    const QXmlStreamAttributes attributes = request.attributes();
+    const auto command = request.name();
+    if (command == u"get_active_camera")
+        return activeCamera();
+    if (command == u"get_object_list")
+        return objectList();
+    if (command == u"get_material_info") {
+        if (!attributes.hasAttribute("id"))
+            return text(tr("<get_material_info/> is missing the id attribute"));
+        return materialInfo(attributes.value("id").toLongLong(nullptr, 10));
+    }
+    if (command == u"get_material_rendering") {
+        if (!attributes.hasAttribute("id") || !attributes.hasAttribute("size"))
+            return text(tr("<get_material_rendering/> is missing the id and/or size attribute"));
+        return materialRendering(attributes.value("id").toLongLong(nullptr, 10), attributes.value("size").toUInt());
+    }
+    qWarning() << "Unknown xml token";
+    return text(tr("Unknown command: %1").arg(command));
+}
+
+QByteArray LumQueryServer::activeCamera() const
+{
+    Answer answer;
+    QXmlStreamWriter& xml = answer.xml();
+    const LumCameraContext& camera = *context_.cameraContext;
+    xml.writeStartElement("camera");
+    writeVector(xml, "position", camera.position());
+    writeVector(xml, "direction", camera.direction());
+    writeVector(xml, "up", camera.up());
+    xml.writeEndElement();
+    return answer.bytes();
+}
+
+QByteArray LumQueryServer::objectList() const
+{
+    Answer answer;
+    QXmlStreamWriter& xml = answer.xml();
+    xml.writeStartElement("objects");
+    if (const LumNode* root = context_.sceneModel->root())
+        for (const auto& node : root->children)
+            writeNode(xml, *node);
+    xml.writeEndElement();
+    return answer.bytes();
+}
+
+QByteArray LumQueryServer::materialInfo(qint64 id) const
+{
+    Answer answer;
+    QXmlStreamWriter& xml = answer.xml();
+    xml.writeStartElement("material_info");
+    zevRT_api& api = *context_.renderContext->api;
+    const bool found = [&] {
+        const std::lock_guard lock(api);
+        return id >= 0 && id <= INT32_MAX && zev_material_get(*api.scene(), int(id));
+    }();
+    if (!found) {
+        xml.writeTextElement("error", tr("Could not find material_id: %1").arg(id));
+    } else {
+        // A manager of its own, so that the editor's open material stays as it is.
+        zevMaterial_manager manager(&context_, &api);
+        manager.openMaterial(int(id), -1);
+        xml.writeTextElement("name", QString::fromUtf8(manager.materialName()));
+        xml.writeTextElement("type", QString::fromUtf8(manager.shaderName() ? manager.shaderName() : ""));
+        manager.writeParameters(xml);
+    }
+    xml.writeEndElement();
+    return answer.bytes();
+}
+
+QByteArray LumQueryServer::materialRendering(qint64 id, quint32 size) const
+{
+    Answer answer;
+    QXmlStreamWriter& xml = answer.xml();
+    xml.writeStartElement("image_data");
+    zevRT_api& api = *context_.renderContext->api;
+    zevMaterial* material = nullptr;
+    {
+        const std::lock_guard lock(api);
+        material = id >= 0 && id <= INT32_MAX ? zev_material_get(*api.scene(), int(id)) : nullptr;
+    }
+    if (!material) {
+        xml.writeTextElement("error", tr("Could not find material: %1").arg(id));
+    } else if (size == 0 || size > largestPreview) {
+        xml.writeTextElement("error", tr("The size must lie between 1 and %1").arg(largestPreview));
+    } else {
+        QByteArray pixels(qsizetype(size) * size * 4, '\0');
+        api.begin_material_preview(zevRT_preview_quality::High);
+        api.render_material_preview(material, int(size), int(size), reinterpret_cast<uint8_t*>(pixels.data()));
+        api.end_material_preview();
+        xml.writeCharacters(QString::fromLatin1(pixels.toBase64()));
+    }
+    xml.writeEndElement();
+    return answer.bytes();
+}
+
+bool LumQueryServer::isBusy() const
+{
+    return context_.sceneLoading || (context_.renderContext && context_.renderContext->isLoading());
+}

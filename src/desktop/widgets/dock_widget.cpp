@@ -1,0 +1,79 @@
+#include "desktop/widgets/dock_widget.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QScreen>
+
+namespace {
+
+/// Posted by a move, so that the snap runs after the move has been processed.
+constexpr QEvent::Type snapEvent = QEvent::User;
+
+} // namespace
+
+LumDockWidget::LumDockWidget(const QString& title, QWidget* parent) : QDockWidget(title, parent) {}
+
+bool LumDockWidget::event(QEvent* event)
+{
+    if (event->type() == QEvent::NonClientAreaMouseButtonDblClick) {
+        const bool floating = isWindow();
+        setFloating(!floating);
+        if (isFloating() == floating)
+            emit forceDocking();
+        return true;
+    }
+    if (event->type() == snapEvent) {
+        snapToEdges();
+        return true;
+    }
+    return QDockWidget::event(event);
+}
+
+void LumDockWidget::moveEvent(QMoveEvent* event)
+{
+    QWidget::moveEvent(event);
+    QCoreApplication::postEvent(this, new QEvent(snapEvent));
+}
+
+void LumDockWidget::snapToEdges()
+{
+    // A docked window's position is relative to the main window: comparing it with the screen's edges would pull it
+    // out of its place in the layout.
+    if (!isFloating())
+        return;
+    const QPoint p = pos();
+    const QScreen* screen = QGuiApplication::screenAt(p);
+    if (!screen)
+        screen = this->screen();
+    if (!screen)
+        return;
+    const QRect s = screen->geometry();
+    const QSize frame = frameSize();
+    int x = p.x(), y = p.y();
+    if (qAbs(s.left() - p.x()) <= snapDistance)
+        x = s.left();
+    else if (qAbs(s.right() - (p.x() + frame.width())) <= snapDistance)
+        x = s.right() - frame.width();
+    if (qAbs(s.top() - p.y()) <= snapDistance)
+        y = s.top();
+    if (QPoint(x, y) != p)
+        move(x, y);
+}
+
+void LumDockWidget::closeEvent(QCloseEvent* event)
+{
+    setVisible(false);
+    event->accept();
+}
+
+void LumDockWidget::showEvent(QShowEvent* event)
+{
+    emit opened();
+    QWidget::showEvent(event);
+}
+
+void LumDockWidget::hideEvent(QHideEvent* event)
+{
+    emit closed();
+    QWidget::hideEvent(event);
+}

@@ -1,0 +1,148 @@
+#include "desktop/widgets/number_edits.h"
+
+#include "desktop/widgets/expression.h"
+
+#include <QIntValidator>
+#include <QLocale>
+
+namespace {
+
+constexpr int fieldWidth = 70;
+
+/// The system locale (or the default that the application set) without group separators.
+QLocale numberLocale()
+{
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    return locale;
+}
+
+QString stripZeros(QString text)
+{
+    const bool hasSeparator = text.contains(u',') || text.contains(u'.');
+    while (hasSeparator && text.endsWith(u'0'))
+        text.chop(1);
+    if (text.endsWith(u',') || text.endsWith(u'.'))
+        text.chop(1);
+    return text;
+}
+
+} // namespace
+
+QString stripTrailingZeros(QString text)
+{
+    text = stripZeros(std::move(text));
+    return text == u"-0" ? QStringLiteral("0") : text;
+}
+
+LumDoubleEdit::LumDoubleEdit(QWidget* parent, float* value, double minimum, double maximum)
+    : QLineEdit(parent), minimum_(minimum), maximum_(maximum), initialValue_(*value), value_(value)
+{
+    setFixedWidth(fieldWidth);
+    setAlignment(Qt::AlignLeft);
+    setValidator(new LumValidator(this));
+    updateValue();
+    connect(this, &QLineEdit::editingFinished, this, &LumDoubleEdit::myEditingFinished);
+}
+
+void LumDoubleEdit::setDecimals(int decimals)
+{
+    decimals_ = baseDecimals_ = decimals;
+}
+
+void LumDoubleEdit::updateValue()
+{
+    setText(stripTrailingZeros(numberLocale().toString(double(*value_), 'f', decimals_)));
+    lastText_ = text();
+}
+
+void LumDoubleEdit::resetValue()
+{
+    *value_ = initialValue_;
+}
+
+void LumDoubleEdit::myEditingFinished()
+{
+    if (text() == lastText_)
+        return;
+    lastText_ = text();
+
+    const QLocale locale = numberLocale();
+    const QString trimmed = text().trimmed();
+    const qsizetype point = trimmed.indexOf(locale.decimalPoint());
+    const int typedDecimals = point > 0 ? int(trimmed.size() - point - locale.decimalPoint().size()) : 0;
+    if (typedDecimals > decimals_)
+        decimals_ = typedDecimals;
+    else if (typedDecimals < baseDecimals_)
+        decimals_ = baseDecimals_;
+
+    // Texts such as "(5)" or "--2" are plain numbers to the validator, yet no locale reads them: the value is the
+    // expression's, and the field then shows it as a number.
+    bool readable = false;
+    const float typed = locale.toFloat(trimmed, &readable);
+    double evaluated = 0;
+    const bool evaluates = LumExpr::evaluateText(trimmed, evaluated) != LumExprResult::Invalid;
+    *value_ = readable ? typed : evaluates ? float(evaluated) : 0.0f;
+
+    if (*value_ < minimum_) {
+        *value_ = float(minimum_);
+        updateValue();
+    } else if (*value_ > maximum_) {
+        *value_ = float(maximum_);
+        updateValue();
+    } else if (!readable && evaluates)
+        updateValue();
+    emit valueUpdated();
+    setCursorPosition(0);
+}
+
+LumIntegerEdit::LumIntegerEdit(QWidget* parent, int minimum, int maximum, int* value)
+    : QLineEdit(parent), initialValue_(*value), value_(value), minimum_(minimum), maximum_(maximum)
+{
+    setMaxLength(1000000);
+    setFixedWidth(fieldWidth);
+    setAlignment(Qt::AlignLeft);
+    setValidator(new QIntValidator(-2147483647, 2147483647, this));
+    updateValue();
+    connect(this, &QLineEdit::editingFinished, this, &LumIntegerEdit::myEditingFinished);
+}
+
+void LumIntegerEdit::updateValue()
+{
+    setText(QString::number(*value_));
+    lastText_ = text();
+}
+
+void LumIntegerEdit::resetValue()
+{
+    *value_ = initialValue_;
+}
+
+void LumIntegerEdit::myEditingFinished()
+{
+    if (text() == lastText_)
+        return;
+    lastText_ = text();
+    *value_ = text().toInt();
+    if (*value_ < minimum_) {
+        *value_ = minimum_;
+        updateValue();
+    } else if (*value_ > maximum_) {
+        *value_ = maximum_;
+        updateValue();
+    }
+    emit valueUpdated();
+}
+
+LumDoubleSpinBox::LumDoubleSpinBox(QWidget* parent) : QDoubleSpinBox(parent)
+{
+    setAlignment(Qt::AlignLeft);
+    setKeyboardTracking(false);
+    setDecimals(4);
+    setMinimumWidth(50);
+}
+
+QString LumDoubleSpinBox::textFromValue(double value) const
+{
+    return stripZeros(numberLocale().toString(value, 'f', decimals()));
+}

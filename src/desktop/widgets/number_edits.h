@@ -1,0 +1,69 @@
+#pragma once
+
+#include <QDoubleSpinBox>
+#include <QLineEdit>
+
+// Number fields bound to a variable of their owner, which must outlive them. `updateValue()` shows the variable;
+// a committed input writes it, clamped to the range, and emits `valueUpdated()`; `resetValue()` writes back the value
+// the variable had at construction without refreshing the text.
+
+/// Removes zeros after a decimal separator, then a separator left at the end.
+QString stripTrailingZeros(QString text);
+
+/// A float field that also takes expressions such as "2*pi". Shows the system locale's numbers without group
+/// separators and with as many decimals as were last typed (at least the base decimals, 3).
+class LumDoubleEdit : public QLineEdit {
+    Q_OBJECT
+public:
+    LumDoubleEdit(QWidget* parent, float* value, double minimum, double maximum);
+
+    /// Sets the shown and the base decimals; takes effect at the next `updateValue()`.
+    void setDecimals(int decimals);
+
+signals:
+    void valueUpdated();
+
+public slots:
+    void updateValue();
+    void resetValue();
+    void myEditingFinished();
+
+private:
+    double minimum_;
+    double maximum_;
+    float initialValue_;
+    float* value_;
+    int decimals_ = 3;
+    int baseDecimals_ = 3;
+    QString lastText_;
+};
+
+class LumIntegerEdit : public QLineEdit {
+    Q_OBJECT
+public:
+    LumIntegerEdit(QWidget* parent, int minimum, int maximum, int* value);
+
+signals:
+    void valueUpdated();
+
+public slots:
+    void updateValue();
+    void resetValue();
+    void myEditingFinished();
+
+private:
+    int initialValue_;
+    int* value_;
+    int minimum_;
+    int maximum_;
+    QString lastText_;
+};
+
+/// A spin box that shows no needless trailing zeros and changes its value only on commit or stepping.
+class LumDoubleSpinBox : public QDoubleSpinBox {
+    Q_OBJECT
+public:
+    explicit LumDoubleSpinBox(QWidget* parent = nullptr);
+
+    QString textFromValue(double value) const override;
+};

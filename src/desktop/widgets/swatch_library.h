@@ -1,0 +1,73 @@
+#pragma once
+
+#include "desktop/widgets/color.h"
+
+#include <QWidget>
+
+#include <array>
+
+/// The 5 x 10 grid of colour swatches of the colour dialog. A click sends a swatch's colour, a double click sends it
+/// and closes the dialog, a drag copies it, and a dropped colour replaces a swatch (previewed while the drag hovers).
+/// The colours are kept in the settings ("colordialog/swatches"), saved at every drop and on destruction.
+class LumColorSwatchLibrary : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int rows = 5;
+    static constexpr int columns = 10;
+    /// One colour in the colour stream format, within the application.
+    static constexpr const char* internalMimeType = "LumColorSwatchLibrary-internal";
+    static constexpr const char* settingsKey = "colordialog/swatches";
+
+    LumColorSwatchLibrary();
+    ~LumColorSwatchLibrary() override;
+
+    /// Cells of 20 pixels; in a crowded dialog at least 12 pixels high.
+    QSize sizeHint() const override { return {columns * 20 + 2, rows * 20 + 2}; }
+    QSize minimumSizeHint() const override { return {rows * 20 + 2, rows * 12 + 2}; }
+
+    LumColor colorAt(int row, int column) const { return colors_[row][column]; }
+    /// The cell at a point of the widget; points outside the grid give the nearest edge cell.
+    QPoint cellAt(QPoint point) const;
+    /// The rectangle that a cell fills.
+    QRect cellRect(int row, int column) const;
+
+signals:
+    void colorChanged(const LumColor& color);
+    void doubleClick(const LumColor& color);
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dragLeaveEvent(QDragLeaveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    void layOut();
+    void load();
+    void save() const;
+    void restoreHoverCell();
+    LumColor& cell(QPoint point);
+
+    int cellSize_ = 0;
+    int gridLeft_ = 0;
+    int gridTop_ = 0;
+    std::array<std::array<LumColor, columns>, rows> colors_;
+    LumColor* hoverCell_ = nullptr;
+    LumColor hoverSavedColor_;
+    bool dragStarted_ = false;
+    QPoint pressPosition_;
+    Qt::MouseButtons pressButtons_;
+};
+
+/// Whether drag data carries a colour that the colour widgets take: a plain colour, "lumetra/lumcolor" or
+/// "LumColorSwatchLibrary-internal".
+bool lumHasColor(const QMimeData* data);
+/// The first colour in the data, in that order of preference; black when a record is of another version.
+LumColor lumColorFromMimeData(const QMimeData* data);
+/// Drag data for one colour under "LumColorSwatchLibrary-internal", with a 64 x 32 picture in its display form.
+void lumStartColorDrag(QWidget* source, const LumColor& color);

@@ -1,0 +1,133 @@
+#include "desktop/widgets/texture_button.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDataStream>
+#include <QDrag>
+#include <QDragEnterEvent>
+#include <QMimeData>
+#include <QPainter>
+
+namespace {
+
+const QSize cardSize(60, 64);
+
+bool isProceduralDrag(const QMimeData* data)
+{
+    QDataStream stream(data->data(LumTextureButton::internalMimeType));
+    stream.setVersion(QDataStream::Qt_4_8);
+    QString path;
+    stream >> path;
+    return path.contains(QStringLiteral("procedural:"));
+}
+
+} // namespace
+
+LumTextureButton::LumTextureButton(const QString& title, bool dragEnabled, bool acceptsProcedural)
+    : enableCheck_(new QCheckBox(this)), placeholderText_(tr("No\nTexture\nLoaded")), dragEnabled_(dragEnabled),
+      acceptsProcedural_(acceptsProcedural)
+{
+    setAcceptDrops(true);
+    setText(title);
+    setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    enableCheck_->move(2, 2);
+    clearTexture();
+    connect(enableCheck_, &QCheckBox::clicked, this, &LumTextureButton::checkClicked);
+}
+
+void LumTextureButton::setTexture(const QPixmap& icon, const QString& path)
+{
+    texturePath_ = path;
+    setIcon(QIcon(icon));
+    setIconSize(cardSize);
+}
+
+void LumTextureButton::clearTexture()
+{
+    QPixmap card(cardSize);
+    card.fill(QColor(240, 240, 240));
+    {
+        QPainter painter(&card);
+        QFont small = font();
+        small.setPointSize(8);
+        painter.setFont(small);
+        painter.setPen(Qt::darkGray);
+        painter.drawText(QRect(QPoint(0, 0), cardSize), Qt::AlignCenter | Qt::TextWordWrap, placeholderText_);
+    }
+    setTexture(card, QString());
+}
+
+void LumTextureButton::setPlaceholderText(const QString& text)
+{
+    placeholderText_ = text;
+}
+
+bool LumTextureButton::isChecked() const
+{
+    return enableCheck_->isChecked();
+}
+
+void LumTextureButton::setChecked(bool checked)
+{
+    const QSignalBlocker blocker(enableCheck_);
+    enableCheck_->setChecked(checked);
+}
+
+void LumTextureButton::dragEnterEvent(QDragEnterEvent* event)
+{
+    const QMimeData* data = event->mimeData();
+    const bool acceptable = event->source() != this &&
+                            (data->hasFormat(textureMimeType) || data->hasFormat(internalMimeType) || data->hasUrls());
+    if (!acceptable || (!acceptsProcedural_ && data->hasFormat(internalMimeType) && isProceduralDrag(data)))
+        event->ignore();
+    else
+        event->acceptProposedAction();
+}
+
+void LumTextureButton::dragMoveEvent(QDragMoveEvent* event)
+{
+    event->accept();
+}
+
+void LumTextureButton::dropEvent(QDropEvent* event)
+{
+    event->acceptProposedAction();
+    emit gotDropData(event->mimeData());
+}
+
+void LumTextureButton::mousePressEvent(QMouseEvent* event)
+{
+    if (event->buttons() == Qt::LeftButton)
+        pressPos_ = event->position().toPoint();
+    QToolButton::mousePressEvent(event);
+}
+
+void LumTextureButton::mouseMoveEvent(QMouseEvent* event)
+{
+    if (!dragEnabled_ || texturePath_.isEmpty() || event->buttons() != Qt::LeftButton)
+        return;
+    if ((event->position().toPoint() - pressPos_).manhattanLength() < QApplication::startDragDistance())
+        return;
+    setDown(false);
+
+    QByteArray payload;
+    {
+        QDataStream stream(&payload, QIODevice::WriteOnly);
+        stream.setVersion(QDataStream::Qt_4_8);
+        stream << texturePath_;
+    }
+    auto* data = new QMimeData;
+    data->setData(internalMimeType, payload);
+    auto* drag = new QDrag(this);
+    drag->setMimeData(data);
+    drag->setPixmap(icon().pixmap(iconSize()));
+    const Qt::DropAction action = event->modifiers() & Qt::AltModifier ? Qt::CopyAction : Qt::MoveAction;
+    if (drag->exec(action) == Qt::MoveAction)
+        emit clear();
+}
+
+void LumTextureButton::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (event->buttons() & Qt::LeftButton)
+        emit doubleClicked();
+}

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <QByteArray>
+#include <QHash>
+#include <QObject>
+#include <QPointer>
+#include <QTcpServer>
+#include <QTimer>
+
+class QTcpSocket;
+
+/// What a running Lumetra and the instance daemon say to each other, over TCP on the loopback address.
+///
+/// A peer sends `greeting` and gets `acknowledgement`. An instance then sends `instanceTag`, a 32-bit little-endian
+/// byte count and a "lumetra_instance" XML element, again whenever that changes. A client that wants to know the
+/// instances sends `listRequest` and gets a count and a "lumetra_instances" element that holds the description of
+/// every instance that is connected.
+namespace LumDaemonProtocol {
+
+inline constexpr char greeting[] = "LumetraInstance01";
+inline constexpr char acknowledgement[] = "LumetraDaemonWelcome";
+inline constexpr char instanceTag[] = "LUMD1";
+inline constexpr char listRequest[] = "LUMDL";
+static_assert(sizeof greeting - 1 == 17 && sizeof acknowledgement - 1 == 20);
+
+inline constexpr int defaultPort = 3241;
+
+/// A description or a list larger than this is no description.
+inline constexpr quint32 longestMessage = 1 << 20;
+
+/// The port in the first number of ".lumetra_daemon" in the folder that TMP names, else `defaultPort`.
+int port();
+
+/// `bytes` behind a 32-bit little-endian count.
+QByteArray frame(const QByteArray& bytes);
+
+} // namespace LumDaemonProtocol
+
+/// The instance daemon: it keeps the descriptions of the running instances for as long as each stays connected, and
+/// answers list requests. When no peer has been connected for `idleLimitMs`, it emits `idle`. GUI thread.
+class LumInstanceDaemon final : public QObject {
+    Q_OBJECT
+
+public:
+    explicit LumInstanceDaemon(int idleLimitMs, QObject* parent = nullptr);
+    ~LumInstanceDaemon() override;
+
+    /// Listens on the loopback address; false when the port is taken.
+    bool listen(int port);
+    quint16 port() const { return server_.serverPort(); }
+
+    /// The descriptions, in the order in which the instances connected.
+    QByteArrayList instances() const;
+
+signals:
+    void idle();
+
+private:
+    struct Peer {
+        QByteArray received;
+        bool greeted = false;
+        QByteArray description;
+        quint64 order = 0;
+    };
+
+    void accept();
+    void read(QTcpSocket* socket);
+    void drop(QTcpSocket* socket);
+    void updateIdleTimer();
+
+    /// False when the peer broke the protocol.
+    bool handle(QTcpSocket& socket, Peer& peer);
+
+    QTcpServer server_;
+    QHash<QTcpSocket*, Peer> peers_;
+    QTimer idleTimer_;
+    quint64 connections_ = 0;
+};

@@ -1,0 +1,353 @@
+#include "core/scenelang/link/link_protocol.h"
+#include "core/scenelang/scene_language.h"
+#include "desktop/app/scene_model/node.h"
+#include "desktop/app/scene_model/scene_model.h"
+#include "desktop/import/import_manager.h"
+#include "desktop/import/link_receiver.h"
+#include "support/test_application.h"
+#include "support/test_scene.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+
+#include <cstring>
+#include <future>
+#include <regex>
+#include <sstream>
+
+using namespace testing;
+using namespace std::string_literals;
+using enum zevLink_packet;
+
+namespace {
+
+template <class... Values>
+std::string bytesOf(Values... values)
+{
+    return (std::string(reinterpret_cast<const char*>(&values), sizeof values) + ...);
+}
+
+/// One packet as a client lays it out: filled up to 64 bytes when it is short.
+std::string packet(zevLink_packet kind, const std::string& payload, std::optional<int32_t> claimed = {})
+{
+    std::string bytes = bytesOf(kind, claimed.value_or(int32_t(payload.size()))) + payload;
+    bytes.resize(std::max(bytes.size(), zevLINK_SMALLEST_PACKET), '\0');
+    return bytes;
+}
+
+std::string handshake(int32_t version = zevLINK_VERSION, std::string_view identifier = zevLINK_REQUEST_IDENTIFIER)
+{
+    return packet(Handshake, std::string(identifier) + bytesOf(version, 0));
+}
+
+std::string aligned(std::string text)
+{
+    text.resize((text.size() + 3) / 4 * 4, '\0');
+    return text;
+}
+
+/// A parameter packet's payload: type, for arrays the count, the name, and the value at a multiple of 4.
+std::string parameter(zevType type, const std::string& name, const std::string& value,
+                      std::optional<int32_t> count = {})
+{
+    return bytesOf(int32_t(type)) + (count ? bytesOf(*count) : "") + aligned(name + '\0') + value;
+}
+
+/// The words of a scene text, without the receiver's progress reports, and with commas as words of their own.
+std::string tidy(std::string text)
+{
+    text = std::regex_replace(text, std::regex(R"(progress "[^"]*" [0-9.]+)"), " ");
+    text = std::regex_replace(text, std::regex(","), " , ");
+    std::istringstream words(text);
+    std::string result;
+    for (std::string word; words >> word;)
+        result += (result.empty() ? "" : " ") + word;
+    return result;
+}
+
+/// Receives on a port of the loopback address into a scene writer, and gives the text that it wrote.
+class LinkReceiver : public Test, protected TestScene {
+protected:
+    LinkReceiver() : TestScene(Modules::None) {}
+
+    /// Listens, and has a client deliver what `send` sends over a socket of its own.
+    template <class Send>
+    std::string received(Send send)
+    {
+        zevLink_receiver receiver;
+        auto client = std::async(std::launch::async, [&] {
+            while (receiver.port() <= 0)
+                std::this_thread::yield();
+            send(receiver.port());
+        });
+        EXPECT_TRUE(receiver.listen(0));
+        const std::string path = folder / "received.zsn";
+        {
+            const auto writer = zev_make_scene_writer(path.c_str(), false);
+            succeeded = receiver.receive(*writer, error);
+            writer->finish();
+        }
+        client.get();
+        return tidy(read_file(path));
+    }
+
+    /// What a client that sends these bytes makes arrive.
+    std::string receivedBytes(const std::string& bytes)
+    {
+        return received([&](int port) {
+            zevSocket socket;
+            ASSERT_TRUE(socket.bind_to("127.0.0.1", port));
+            socket.write_n(bytes.data(), int(bytes.size()));
+            // Whatever the receiver answers is left unread.
+        });
+    }
+
+    /// What a parse of `text` makes arrive over the scene link.
+    std::string receivedText(std::string_view text)
+    {
+        return received([&](int port) {
+            const auto link = zev_make_scene_link();
+            ASSERT_TRUE(link->connect(nullptr, port, 0));
+            parse(text, *link);
+            int major = 0, minor = 0, build = 0;
+            EXPECT_TRUE(link->link_version(&major, &minor, &build));
+            EXPECT_EQ(std::tuple(major, minor, build), std::tuple(4, 3, 18));
+            link->disconnect();
+        });
+    }
+
+    /// What the parse of `text` tells a writer directly.
+    std::string written(std::string_view text)
+    {
+        const std::string path = folder / "written.zsn";
+        {
+            const auto writer = zev_make_scene_writer(path.c_str(), false);
+            parse(text, *writer);
+            writer->finish();
+        }
+        return tidy(read_file(path));
+    }
+
+    bool parse(std::string_view text, zevScene_api& api)
+    {
+        const std::string path = folder.write("scene.zsn", text);
+        return zev_scene_parse(scene(), path.c_str(), api, *facade().get_variables(), scene().options, nullptr);
+    }
+
+    bool succeeded = false;
+    std::string error;
+};
+
+} // namespace
+
+TEST_F(LinkReceiver, DeliversWhatTheSceneLinkSends)
+{
+    const char* scenes[] = {
+        R"(group "Body" { id 7 object "Lid" { geometry "triangles" {
+               "vertices" [ 0 0 0, 1 0 0, 0 1 0 ], "triangles" [ 0, 1, 2 ] }
+           material "Paint" { surface "zev_plastic" { "diffuse" 0.8 0.1 0.1, "roughness" 0.25, "spec" "abcd",
+               "texture" "zev_texture" { "file" "wood.png" } } } } })",
+        R"(#define group "Part" { object "a" { } } group "Use" { })",
+        R"(light "Lamp" { material "glow" { surface "zev_emitter" { "power" 3 } } })",
+    };
+    for (const char* scene : scenes) {
+        EXPECT_EQ(receivedText(scene), written(scene)) << scene;
+        EXPECT_TRUE(succeeded);
+    }
+}
+
+TEST_F(LinkReceiver, ReadsLongPacketsAndArraysInChunks)
+{
+    const std::string name57 = std::string(56, 'n');
+    std::vector<float> values(30);
+    std::iota(values.begin(), values.end(), 1.0f);
+    const auto chunk = [&](zevLink_packet kind, int first, int count) {
+        const std::string data(reinterpret_cast<const char*>(&values[first]), count * sizeof(float));
+        return packet(kind,
+                      bytesOf(int32_t(zevARRAY | zevFLOAT), count, int32_t(sizeof(float)), int32_t(values.size())) +
+                          aligned("weights\0"s) + data);
+    };
+    const std::string text =
+        receivedBytes(handshake() + packet(BeginObject, name57 + '\0') + chunk(ArrayChunk, 0, 10) +
+                      chunk(ArrayChunk, 10, 10) + chunk(LastArrayChunk, 20, 10) + packet(EndObject, ""));
+    EXPECT_TRUE(succeeded);
+    EXPECT_THAT(text, HasSubstr("object \"" + name57 + "\""));
+    EXPECT_THAT(text, HasSubstr(tidy("weights [ 1,2,3,4")));
+    EXPECT_THAT(text, HasSubstr(tidy("29,30 ]")));
+}
+
+TEST_F(LinkReceiver, RefusesPacketsThatDoNotHoldWhatTheyClaim)
+{
+    const std::string floats = bytesOf(1.0f, 2.0f);
+    const struct {
+        const char* fault;
+        std::string packet;
+    } cases[] = {
+        {"name without end", packet(BeginGroup, std::string(56, 'x'))},
+        {"value shorter than its type", packet(Parameter, parameter(zevCOLOR, "c", bytesOf(1.0f)).substr(0, 12))},
+        {"count beyond the bytes", packet(Parameter, parameter(zev_array_of(zevFLOAT), "f", floats, 1000))},
+        {"negative count", packet(Parameter, parameter(zev_array_of(zevFLOAT), "f", floats, -1))},
+        {"array of strings", packet(Parameter, parameter(zev_array_of(zevSTRING), "s", "ab\0\0"s, 1))},
+        {"element size not the type's",
+         packet(LastArrayChunk, bytesOf(int32_t(zevARRAY | zevFLOAT), 2, 8, 2) + aligned("f\0"s) + floats + floats)},
+        {"chunk beyond the total",
+         packet(LastArrayChunk, bytesOf(int32_t(zevARRAY | zevFLOAT), 2, 4, 1) + aligned("f\0"s) + floats)},
+        {"array left incomplete",
+         packet(LastArrayChunk, bytesOf(int32_t(zevARRAY | zevFLOAT), 1, 4, 2) + aligned("f\0"s) + floats)},
+        {"animation name outside", packet(BeginAnimation, bytesOf(int32_t(1000)) + "turn\0"s)},
+        {"matrix cut short", packet(Transform, std::string(100, '\0'))},
+    };
+    for (const auto& [fault, bad] : cases) {
+        const std::string text =
+            receivedBytes(handshake() + packet(BeginGroup, "g\0"s) + bad +
+                          packet(Parameter, parameter(zevSTRING, "abcd", "text\0\0\0\0"s)) + packet(EndGroup, ""));
+        EXPECT_TRUE(succeeded) << fault;
+        EXPECT_THAT(text, HasSubstr("group \"g\"")) << fault;
+        EXPECT_THAT(text, HasSubstr("abcd \"text\"")) << fault;
+        EXPECT_THAT(text, Not(HasSubstr(" f "))) << fault;
+    }
+
+    // A length that no packet has ends the transfer, keeping what came before.
+    const std::string text = receivedBytes(handshake() + packet(BeginGroup, "g\0"s) + packet(EndGroup, "", -5));
+    EXPECT_THAT(text, HasSubstr("group \"g\""));
+}
+
+TEST_F(LinkReceiver, ServesOnlyClientsThatIdentifyThemselves)
+{
+    const struct {
+        std::string start;
+        const char* error;
+    } cases[] = {
+        {packet(BeginGroup, "g\0"s), "The live link client did not identify itself"},
+        {handshake(zevLINK_VERSION, "SomebodyElse0000"), ""},
+        {handshake(2), "Incorrect link request version"},
+        {handshake().substr(0, 20), ""},
+    };
+    for (const auto& [start, expectedError] : cases) {
+        error.clear();
+        const std::string text = receivedBytes(start + packet(BeginGroup, "late\0"s) + packet(EndGroup, ""));
+        EXPECT_FALSE(succeeded) << expectedError;
+        EXPECT_EQ(error, expectedError);
+        EXPECT_THAT(text, Not(HasSubstr("late")));
+    }
+}
+
+TEST_F(LinkReceiver, StopsWaitingAtOnce)
+{
+    zevLink_receiver receiver;
+    auto listening = std::async(std::launch::async, [&] { return receiver.listen(0); });
+    while (receiver.port() <= 0)
+        std::this_thread::yield();
+    QElapsedTimer clock;
+    clock.start();
+    receiver.stop();
+    EXPECT_FALSE(listening.get());
+    EXPECT_LT(clock.elapsed(), zevLink_receiver::acceptWaitMs);
+
+    // A stop that comes before the wait still counts, until the receiver is armed again.
+    EXPECT_FALSE(receiver.listen(0));
+    receiver.rearm();
+    EXPECT_FALSE(receiver.stopped());
+}
+
+namespace {
+
+class LiveLink : public Test {
+protected:
+    LiveLink()
+    {
+        EXPECT_TRUE(app.open());
+        zevSocket probe;
+        probe.listen_to(0);
+        fixedPort = probe.port();
+        probe.close();
+        manager.setLiveLinkEnabled(true, fixedPort);
+    }
+    ~LiveLink() override { manager.setLiveLinkEnabled(false, -1); }
+
+    int port()
+    {
+        QElapsedTimer clock;
+        clock.start();
+        while (manager.liveLinkPort() <= 0 && clock.elapsed() < 10000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        return manager.liveLinkPort();
+    }
+
+    /// A client sends a model of one triangle whose far corner lies at `corner`, while the program goes on.
+    void push(float corner)
+    {
+        const int linkPort = port();
+        ASSERT_GT(linkPort, 0);
+        const int importsBefore = imports;
+        auto client = std::async(std::launch::async, [=] {
+            const auto link = zev_make_scene_link();
+            // The next listener may not be up yet.
+            if (!link->connect(nullptr, linkPort, 10))
+                return false;
+            link->begin_group("Model", true);
+            link->begin_object("Body", true);
+            link->begin_geometry("triangles");
+            const zevVector vertices[] = {{0, 0, 0}, {1, 0, 0}, {corner, corner, corner}};
+            const int32_t triangles[] = {0, 1, 2};
+            link->parameter("vertices", std::span<const zevVector>(vertices));
+            link->parameter("triangles", std::span<const int32_t>(triangles));
+            link->end_geometry();
+            link->begin_material("Paint", true);
+            link->begin_shader(nullptr, "zev_diffuse");
+            link->end_shader(true);
+            link->set_shader(zevSHADER_SURFACE, link->current_shader());
+            link->end_material();
+            link->end_object();
+            link->end_group();
+            return link->disconnect();
+        });
+        QElapsedTimer clock;
+        clock.start();
+        while (client.wait_for(std::chrono::milliseconds(0)) != std::future_status::ready || imports == importsBefore) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+            if (clock.elapsed() > 30000)
+                break;
+        }
+        EXPECT_TRUE(client.get());
+    }
+
+    zevBox bounds()
+    {
+        zevBox box;
+        LumNode* model = app->sceneModel->root()->findByName("Model");
+        EXPECT_TRUE(model && model->boundingBox(box));
+        return box;
+    }
+
+    TestApplication app;
+    zevImport_manager& manager = *app->importManager;
+    int fixedPort = 0;
+    int imports = 0;
+    QMetaObject::Connection counting =
+        QObject::connect(&app.context, &LumContext::sceneUpdated, &app.context, [this] { ++imports; });
+};
+
+} // namespace
+
+TEST_F(LiveLink, APushedSceneEntersAndASecondOneUpdatesIt)
+{
+    const size_t models = app->sceneModel->root()->children.size();
+    push(2);
+    ASSERT_EQ(app->sceneModel->root()->children.size(), models + 1);
+    EXPECT_NEAR(bounds().upper.y, 2, 1e-4);
+
+    push(4);
+    EXPECT_EQ(app->sceneModel->root()->children.size(), models + 1);
+    EXPECT_NEAR(bounds().upper.y, 4, 1e-4);
+}
+
+TEST_F(LiveLink, SwitchingOffReturnsWithoutWaitingForAClient)
+{
+    ASSERT_EQ(port(), fixedPort);
+    QElapsedTimer clock;
+    clock.start();
+    manager.setLiveLinkEnabled(false, -1);
+    EXPECT_LT(clock.elapsed(), 2000);
+    EXPECT_EQ(manager.liveLinkPort(), -1);
+}

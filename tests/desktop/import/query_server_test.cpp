@@ -1,0 +1,234 @@
+#include "desktop/import/query_server.h"
+
+#include "core/scene/shading/material.h"
+#include "libs/utility/instance_daemon.h"
+#include "support/test_application.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QNetworkInterface>
+#include <QProcess>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QtEndian>
+
+using namespace testing;
+
+namespace {
+
+/// Runs the event loop until `done` holds, for 20 s at most.
+template <class Condition>
+bool waitFor(Condition done)
+{
+    const QDeadlineTimer deadline(20000);
+    while (!done() && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    return done();
+}
+
+/// Points this process's instances at a daemon on `port`.
+void useDaemonPort(int port)
+{
+    QFile file(QDir(qEnvironmentVariable("TMP")).filePath(".lumetra_daemon"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray::number(port) + "\n");
+}
+
+/// A peer that speaks in frames, as a program that asks the query server or the daemon.
+class Peer {
+public:
+    explicit Peer(quint16 port)
+    {
+        socket_.connectToHost(QHostAddress::LocalHost, port);
+        EXPECT_TRUE(waitFor([this] { return socket_.state() == QAbstractSocket::ConnectedState; }));
+    }
+
+    void send(const QByteArray& bytes) { socket_.write(bytes); }
+
+    /// The next `count` frames.
+    QByteArrayList frames(int count)
+    {
+        QByteArrayList frames;
+        waitFor([&] {
+            received_ += socket_.readAll();
+            while (received_.size() >= 4) {
+                const auto size = qFromLittleEndian<quint32>(received_.constData());
+                if (received_.size() < 4 + qsizetype(size))
+                    break;
+                frames.append(received_.mid(4, size));
+                received_.remove(0, 4 + size);
+            }
+            return frames.size() >= count;
+        });
+        return frames;
+    }
+
+    QByteArray bytes(qsizetype count)
+    {
+        waitFor([&] { return socket_.bytesAvailable() >= count; });
+        return socket_.read(count);
+    }
+
+    QTcpSocket socket_;
+
+private:
+    QByteArray received_;
+};
+
+class QueryServer : public Test {
+protected:
+    QueryServer()
+    {
+        EXPECT_TRUE(app.open());
+        EXPECT_TRUE(daemon.listen(0));
+        useDaemonPort(daemon.port());
+    }
+    ~QueryServer() override { server.stop(); }
+
+    int materialId(const char* name)
+    {
+        const std::lock_guard lock(app.api());
+        const zevMaterial* material = zev_material_find(*app.api().scene(), name, zevMaterial::InProject);
+        return material ? material->id : -1;
+    }
+
+    TestApplication app;
+    LumInstanceDaemon daemon{60000};
+    LumQueryServer& server = *app->queryServer;
+};
+
+} // namespace
+
+TEST_F(QueryServer, RegistersWithTheDaemonAndAgainWhenTheTitleChanges)
+{
+    ASSERT_TRUE(server.start());
+    ASSERT_TRUE(waitFor([&] { return daemon.instances().size() == 1; }));
+    const QString description = daemon.instances().front();
+    EXPECT_THAT(description.toStdString(), HasSubstr("<livelink_port>-1</livelink_port>"));
+    EXPECT_THAT(description.toStdString(),
+                HasSubstr(QString("<query_port>%1</query_port>").arg(server.port()).toStdString()));
+    EXPECT_THAT(
+        description.toStdString(),
+        HasSubstr(QString("<process_id>%1</process_id>").arg(QCoreApplication::applicationPid()).toStdString()));
+    EXPECT_THAT(description.toStdString(),
+                HasSubstr("<version_major>4</version_major><version_minor>3</version_minor>"));
+
+    server.setTitle("Lumetra 4.3  - car.zsn");
+    ASSERT_TRUE(waitFor([&] { return daemon.instances().front().contains("car.zsn"); }));
+
+    // A client of the daemon gets the list of instances.
+    Peer client(daemon.port());
+    client.send(QByteArray(LumDaemonProtocol::greeting) + LumDaemonProtocol::listRequest);
+    EXPECT_EQ(client.bytes(20), LumDaemonProtocol::acknowledgement);
+    const QByteArrayList list = client.frames(1);
+    ASSERT_EQ(list.size(), 1);
+    EXPECT_THAT(list.front().toStdString(), StartsWith("<lumetra_instances><lumetra_instance><title>Lumetra 4.3"));
+}
+
+TEST_F(QueryServer, AnswersEachCommandOfARequestWithAFrame)
+{
+    ASSERT_TRUE(server.start());
+    const int left = materialId("left");
+    ASSERT_GE(left, 0);
+    Peer client(server.port());
+    const QByteArray request = QString("<get_active_camera/><get_object_list/><get_material_info id=\"%1\"/>"
+                                       "<get_material_info/><get_material_rendering id=\"%1\" size=\"64\"/>"
+                                       "<get_material_info id=\"99999\"/><x/>")
+                                   .arg(left)
+                                   .toUtf8();
+    client.send(LumDaemonProtocol::frame(request));
+    const QByteArrayList answers = client.frames(7);
+    ASSERT_EQ(answers.size(), 7);
+
+    EXPECT_THAT(answers[0].toStdString(),
+                MatchesRegex("\\s*<camera>\\s*<position x=.*<direction .*<up .*</camera>\\s*"));
+    EXPECT_THAT(answers[1].toStdString(), HasSubstr("<object name=\"left\" material_id="));
+    EXPECT_THAT(answers[1].toStdString(), HasSubstr("<object name=\"right\""));
+    EXPECT_THAT(answers[2].toStdString(), HasSubstr("<name>left</name>"));
+    EXPECT_THAT(answers[2].toStdString(), HasSubstr("type=\"zevCOLOR\""));
+    EXPECT_EQ(answers[3], "<get_material_info/> is missing the id attribute");
+
+    const QString image = QString::fromUtf8(answers[4]);
+    const qsizetype start = image.indexOf('>') + 1;
+    const QByteArray pixels = QByteArray::fromBase64(image.mid(start, image.lastIndexOf('<') - start).toLatin1());
+    ASSERT_EQ(pixels.size(), 64 * 64 * 4);
+    EXPECT_GT(std::ranges::count_if(pixels, [](char byte) { return byte != 0; }), 1000);
+
+    EXPECT_THAT(answers[5].toStdString(), HasSubstr("<error>Could not find material_id: 99999</error>"));
+    EXPECT_EQ(answers[6], "Unknown command: x");
+}
+
+TEST_F(QueryServer, ListensOnTheLoopbackAddressOnlyAndRefusesHugeRequests)
+{
+    ASSERT_TRUE(server.start());
+    QTcpSocket outside;
+    for (const QHostAddress& address : QNetworkInterface::allAddresses())
+        if (!address.isLoopback() && address.protocol() == QAbstractSocket::IPv4Protocol) {
+            outside.connectToHost(address, server.port());
+            EXPECT_FALSE(outside.waitForConnected(2000)) << address.toString().toStdString();
+            outside.abort();
+        }
+
+    Peer client(server.port());
+    QByteArray huge(4, '\0');
+    qToLittleEndian(quint32(LumQueryServer::longestRequest + 1), huge.data());
+    client.send(huge);
+    EXPECT_TRUE(waitFor([&] { return client.socket_.state() == QAbstractSocket::UnconnectedState; }));
+}
+
+TEST(InstanceDaemon, TheProgramKeepsItsInstancesAndEndsWhenNoneIsLeft)
+{
+    QTcpServer probe;
+    ASSERT_TRUE(probe.listen(QHostAddress::LocalHost, 0));
+    const quint16 port = probe.serverPort();
+    probe.close();
+    const TemporaryFolder folder;
+    QFile file(QString::fromStdString(folder / ".lumetra_daemon"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray::number(port));
+    file.close();
+
+    QProcess daemon;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("TMP", QString::fromStdString(folder.path()));
+    environment.insert("LUMETRA_DAEMON_IDLE_MS", "300");
+    daemon.setProcessEnvironment(environment);
+    daemon.start(LUMETRA_BIN_DIR "/lumetra_daemon", {});
+    ASSERT_TRUE(daemon.waitForStarted());
+
+    const auto connectedPeer = [port] {
+        auto peer = std::make_unique<QTcpSocket>();
+        waitFor([&] {
+            if (peer->state() == QAbstractSocket::UnconnectedState)
+                peer->connectToHost(QHostAddress::LocalHost, port);
+            peer->waitForConnected(100);
+            return peer->state() == QAbstractSocket::ConnectedState;
+        });
+        return peer;
+    };
+    const auto instance = connectedPeer();
+    instance->write(LumDaemonProtocol::greeting);
+    ASSERT_TRUE(waitFor([&] { return instance->bytesAvailable() >= 20; }));
+    EXPECT_EQ(instance->readAll(), LumDaemonProtocol::acknowledgement);
+    instance->write(QByteArray(LumDaemonProtocol::instanceTag) +
+                    LumDaemonProtocol::frame("<lumetra_instance><title>T</title></lumetra_instance>"));
+
+    const auto intruder = connectedPeer();
+    intruder->write("LumetraInstance00");
+    EXPECT_TRUE(waitFor([&] { return intruder->state() == QAbstractSocket::UnconnectedState; }));
+
+    QByteArray list;
+    waitFor([&] {
+        const auto client = connectedPeer();
+        client->write(QByteArray(LumDaemonProtocol::greeting) + LumDaemonProtocol::listRequest);
+        waitFor([&] { return client->bytesAvailable() >= 24 + 16; });
+        list = client->readAll();
+        return list.contains("<title>T</title>");
+    });
+    EXPECT_THAT(list.toStdString(), HasSubstr("<lumetra_instances><lumetra_instance><title>T</title>"));
+
+    instance->disconnectFromHost();
+    EXPECT_TRUE(daemon.waitForFinished(10000));
+    EXPECT_EQ(daemon.exitCode(), 0);
+}

@@ -1,0 +1,139 @@
+#include "desktop/widgets/color_widget.h"
+
+#include "desktop/widgets/color_dialog.h"
+#include "support/scripted_shell.h"
+
+#include <QDataStream>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QMimeData* namedColor(const QColor& color, const QString& name)
+{
+    QByteArray bytes;
+    QDataStream stream(&bytes, QIODevice::WriteOnly);
+    stream.setVersion(QDataStream::Qt_4_8);
+    stream << LumColor(color) << name;
+    auto* data = new QMimeData;
+    data->setData("lumetra/lumcolor", bytes);
+    return data;
+}
+
+/// Drags the data onto the widget's centre and drops it there.
+bool drop(QWidget& target, QMimeData* data)
+{
+    const QPointF centre = QRectF(target.rect()).center();
+    QDragEnterEvent enter(centre.toPoint(), Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&target, &enter);
+    if (!enter.isAccepted())
+        return false;
+    QDropEvent dropped(centre, Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&target, &dropped);
+    return dropped.isAccepted();
+}
+
+} // namespace
+
+TEST(ColorWidget, TakesADroppedColourWithItsName)
+{
+    LumColorWidget swatch(QSize(64, 24), Qt::white);
+    swatch.show();
+    QSignalSpy plain(&swatch, qOverload<const QColor&>(&LumColorWidget::colorUpdated));
+    QSignalSpy named(&swatch, qOverload<const QColor&, const QString&>(&LumColorWidget::colorUpdated));
+    const std::unique_ptr<QMimeData> data(namedColor(QColor(200, 100, 50), "Copper"));
+    ASSERT_TRUE(drop(swatch, data.get()));
+    ASSERT_EQ(plain.count(), 1);
+    ASSERT_EQ(named.count(), 2);
+    EXPECT_EQ(named.at(0).at(1).toString(), "");
+    EXPECT_EQ(named.at(1).at(1).toString(), "Copper");
+    EXPECT_EQ(plain.at(0).at(0).value<QColor>(), QColor(200, 100, 50));
+    EXPECT_EQ(swatch.toolTip(), "Copper");
+
+    QMimeData plainData;
+    plainData.setColorData(QColor(Qt::blue));
+    ASSERT_TRUE(drop(swatch, &plainData));
+    EXPECT_EQ(named.last().at(1).toString(), "");
+    EXPECT_EQ(swatch.toolTip(), "");
+
+    QMimeData text;
+    text.setText("red");
+    EXPECT_FALSE(drop(swatch, &text));
+}
+
+TEST(ColorWidget, OpensTheDialogAndRestoresOnCancel)
+{
+    LumColorWidget swatch(QSize(64, 24), QColor(10, 20, 30));
+    swatch.setToolTip("Ink");
+    swatch.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&swatch));
+    QSignalSpy named(&swatch, qOverload<const QColor&, const QString&>(&LumColorWidget::colorUpdated));
+
+    QTest::mouseClick(&swatch, Qt::RightButton);
+    EXPECT_EQ(swatch.dialog(), nullptr);
+
+    QTest::mouseClick(&swatch, Qt::LeftButton);
+    LumColorDialog* dialog = swatch.dialog();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->isVisible());
+    dialog->setColor(LumColor(QColor(Qt::red)));
+    EXPECT_EQ(swatch.color().toQColor(), QColor(Qt::red));
+    EXPECT_EQ(swatch.toolTip(), "");
+    ASSERT_EQ(named.count(), 1);
+
+    QTest::keyClick(dialog, Qt::Key_Escape);
+    EXPECT_EQ(swatch.color().toQColor(), QColor(10, 20, 30));
+    EXPECT_EQ(swatch.toolTip(), "Ink");
+    EXPECT_EQ(named.last().at(1).toString(), "Ink");
+
+    // A colour set from outside reaches an open dialog without a report.
+    QTest::mouseClick(&swatch, Qt::LeftButton);
+    QSignalSpy dialogReports(swatch.dialog(), &LumColorDialog::colorChanged);
+    swatch.setColor(Qt::green);
+    EXPECT_EQ(swatch.dialog()->color().toQColor(), QColor(Qt::green));
+    EXPECT_EQ(dialogReports.count(), 0);
+}
+
+TEST(ColorWidget, OpensNothingWhileItShowsAPicture)
+{
+    LumColorWidget swatch(QSize(64, 24), Qt::white);
+    swatch.show();
+    QPixmap picture(8, 8);
+    picture.fill(Qt::darkCyan);
+    swatch.setPixmap(picture);
+    QTest::mouseClick(&swatch, Qt::LeftButton);
+    EXPECT_EQ(swatch.dialog(), nullptr);
+    swatch.setColor(Qt::black);
+    QTest::mouseClick(&swatch, Qt::LeftButton);
+    EXPECT_NE(swatch.dialog(), nullptr);
+}
+
+TEST(ColorWidget, FillsItsRoundedArea)
+{
+    LumColorWidget swatch(QSize(64, 24), QColor(0, 200, 0));
+    const QImage picture = swatch.grab().toImage();
+    EXPECT_EQ(picture.pixelColor(32, 12), QColor(0, 200, 0));
+    EXPECT_EQ(picture.pixelColor(4, 4), QColor(0, 200, 0));
+    EXPECT_NE(picture.pixelColor(2, 12), QColor(0, 200, 0));
+}
+
+TEST(ColorWidget, RunsItsDialogModallyInTheThirdForm)
+{
+    ScriptedShell shell;
+    LumColorWidget swatch(LumColor(QColor(Qt::gray)), QSize(64, 24));
+    swatch.show();
+    QSignalSpy plain(&swatch, qOverload<const QColor&>(&LumColorWidget::colorUpdated));
+    shell.onNextDialog([](QDialog& dialog) {
+        static_cast<LumColorDialog&>(dialog).setColor(LumColor(QColor(Qt::cyan)));
+        dialog.accept();
+        return dialog.result();
+    });
+    QTest::mouseClick(&swatch, Qt::LeftButton);
+    EXPECT_EQ(shell.shown, QStringList{"Select Color"});
+    ASSERT_EQ(plain.count(), 1);
+    EXPECT_EQ(swatch.color().toQColor().rgb(), QColor(Qt::cyan).rgb());
+}

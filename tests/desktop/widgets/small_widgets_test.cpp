@@ -1,0 +1,293 @@
+#include "desktop/widgets/check_box.h"
+#include "desktop/widgets/dock_widget.h"
+#include "desktop/widgets/expandable_widget.h"
+#include "desktop/widgets/flip_label.h"
+#include "desktop/widgets/light_intensity_widget.h"
+#include "desktop/widgets/parameter_hints.h"
+#include "desktop/widgets/path_edits.h"
+#include "desktop/widgets/progress_dialog.h"
+#include "desktop/widgets/resizable_tabs.h"
+#include "desktop/widgets/search_line_edit.h"
+#include "desktop/widgets/sliders.h"
+#include "desktop/widgets/splitter.h"
+#include "desktop/widgets/thumb_wheel.h"
+#include "desktop/widgets/tool_bar.h"
+#include "engine_api/records/parameter_sets.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QMainWindow>
+#include <QProgressBar>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QTest>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+TEST(PathEdits, RefuseWhatNoPathMayHold)
+{
+    LumFileEdit file;
+    LumDirEdit folder;
+    for (QLineEdit* edit : std::initializer_list<QLineEdit*>{&file, &folder}) {
+        edit->show();
+        edit->setFocus();
+        QTest::keyClicks(edit, "a/b");
+    }
+    EXPECT_EQ(file.text(), "ab");
+    EXPECT_EQ(folder.text(), "a/b");
+
+    QApplication::clipboard()->setText("c:d");
+    for (QLineEdit* edit : std::initializer_list<QLineEdit*>{&file, &folder}) {
+        const QString before = edit->text();
+        edit->paste();
+        EXPECT_EQ(edit->text(), before);
+    }
+    QString empty;
+    int position = 0;
+    EXPECT_EQ(FileValidator().validate(empty, position), QValidator::Acceptable);
+}
+
+TEST(ProgressDialog, StaysOpenOnEscape)
+{
+    LumProgressDialog dialog("Packing", nullptr);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    EXPECT_FALSE(dialog.secondaryBar()->isVisible());
+    dialog.setSecondaryVisible(true);
+    EXPECT_TRUE(dialog.secondaryBar()->isVisible());
+    dialog.setRange(0, 10);
+    dialog.setValue(4);
+    EXPECT_EQ(dialog.primaryBar()->value(), 4);
+    QTest::keyClick(&dialog, Qt::Key_Escape);
+    EXPECT_TRUE(dialog.isVisible());
+}
+
+TEST(DockWidget, SnapsToScreenEdgesOnlyWhileFloating)
+{
+    QMainWindow window;
+    LumDockWidget dock("Library", &window);
+    dock.setWidget(new QLabel("contents"));
+    window.setCentralWidget(new QLabel("view"));
+    window.addDockWidget(Qt::RightDockWidgetArea, &dock);
+    // Below a thin bar the docked window stands 6 pixels from the top of its parent, which is no screen edge.
+    auto* bar = new QWidget;
+    bar->setFixedHeight(6);
+    window.setMenuWidget(bar);
+    window.resize(600, 400);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QSignalSpy closed(&dock, &LumDockWidget::closed);
+    QSignalSpy opened(&dock, &LumDockWidget::opened);
+
+    const QRect docked = dock.geometry();
+    ASSERT_EQ(docked.top(), 6);
+    QCoreApplication::postEvent(&dock, new QEvent(QEvent::User));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(dock.geometry(), docked);
+
+    dock.setFloating(true);
+    dock.resize(200, 150);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dock));
+    const QRect screen = dock.screen()->geometry();
+    auto settled = [&](QPoint to) {
+        dock.move(to);
+        QTest::qWait(100);
+        return dock.pos();
+    };
+    EXPECT_EQ(settled(QPoint(screen.left() + 5, 200)).x(), screen.left());
+    EXPECT_EQ(settled(QPoint(screen.left() + 10, 200)).x(), screen.left() + 10);
+    const int width = dock.frameSize().width();
+    EXPECT_EQ(settled(QPoint(screen.right() - width - 3, 200)).x(), screen.right() - width);
+    EXPECT_EQ(settled(QPoint(300, screen.top() + 7)).y(), screen.top());
+    EXPECT_EQ(settled(QPoint(300, screen.bottom() - dock.frameSize().height() - 2)).y(),
+              screen.bottom() - dock.frameSize().height() - 2);
+
+    dock.close();
+    EXPECT_FALSE(dock.isVisible());
+    EXPECT_GE(closed.count(), 1);
+    dock.show();
+    EXPECT_GE(opened.count(), 1);
+}
+
+TEST(LightIntensity, SwitchesTheUnitWithoutConverting)
+{
+    zevShader_edit_parm power, lumen, other;
+    power.type = zevFLOAT;
+    power.value = 60.0f;
+    power.help = "-spin,0,100,1-";
+    lumen.type = zevBOOLEAN;
+    lumen.value = false;
+    other.type = zevSTRING;
+    other.value = std::string("x");
+    LumLightIntensityWidget widget({{"Power", &power}, {"Lumen", &lumen}, {"Other", &other}});
+    widget.show();
+    QSignalSpy updates(&widget, &LumLightIntensityWidget::valueUpdated);
+    auto* unit = widget.findChild<QComboBox*>();
+    unit->setFocus();
+    QTest::keyClick(unit, Qt::Key_Down);
+    EXPECT_EQ(unit->currentText(), "Lumen");
+    EXPECT_TRUE(lumen.as<bool>());
+    EXPECT_EQ(power.as<float>(), 60);
+    EXPECT_EQ(updates.count(), 1);
+    EXPECT_EQ(widget.findChild<LumDoubleSliderEdit*>()->sliderMaximum(), 100);
+}
+
+TEST(ParameterHints, ReadWhatTheHelpTextGives)
+{
+    struct Case {
+        const char* help;
+        double sliderMinimum, sliderMaximum, lower, upper;
+    };
+    const double big = std::numeric_limits<float>::max();
+    const Case cases[] = {
+        {"Power -spin,0,100,1- of the light", 0, 100, -big, big},
+        {"-limits,0,1000-", 0, 5, 0, 1000},
+        {"-spin,-2.5,1e3,0.1--limits,-10,10-", -2.5, 1000, -10, 10},
+        {"-spin,0.5-", 0.5, 5, -big, big},
+        {"-spin,x,3,1-", 0, 5, -big, big},
+        {nullptr, 0, 5, -big, big},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.help ? c.help : "null");
+        const LumParameterHints hints(c.help, {0, 5, 0.1});
+        EXPECT_EQ(hints.sliderMinimum, c.sliderMinimum);
+        EXPECT_EQ(hints.sliderMaximum, c.sliderMaximum);
+        EXPECT_EQ(hints.lowerLimit, c.lower);
+        EXPECT_EQ(hints.upperLimit, c.upper);
+    }
+    const LumIntegerParameterHints samples("-spin,1,64,1-", 0, 256, 1, -7, 7);
+    EXPECT_EQ(samples.sliderMaximum, 64);
+    EXPECT_EQ(samples.upperLimit, 7);
+}
+
+TEST(CheckBox, WritesItsValueOnlyWhenClicked)
+{
+    bool value = false;
+    LumCheckBox box("Shadows", &value);
+    box.show();
+    QSignalSpy updates(&box, &LumCheckBox::valueUpdated);
+    value = true;
+    box.updateValue();
+    EXPECT_TRUE(box.isChecked());
+    EXPECT_EQ(updates.count(), 0);
+    QTest::mouseClick(&box, Qt::LeftButton, {}, box.rect().center());
+    EXPECT_FALSE(value);
+    EXPECT_EQ(updates.count(), 1);
+    box.setTristate(true);
+    box.setCheckState(Qt::PartiallyChecked);
+    EXPECT_FALSE(value);
+    box.resetValue();
+    EXPECT_FALSE(value);
+}
+
+TEST(ExpandableWidget, OpensFromItsHeader)
+{
+    LumExpandableWidget section("Advanced");
+    auto* inside = new QLabel("inside");
+    section.addWidget(inside);
+    section.show();
+    QSignalSpy visible(&section, &LumExpandableWidget::visible);
+    EXPECT_FALSE(section.isExpanded());
+    section.setExpanded(true);
+    EXPECT_TRUE(section.isExpanded());
+    EXPECT_EQ(visible.count(), 0);
+    auto* header = section.findChild<LumExpandWidget*>();
+    QTest::mouseClick(header, Qt::RightButton);
+    EXPECT_FALSE(section.isExpanded());
+    ASSERT_EQ(visible.count(), 1);
+    EXPECT_FALSE(visible.at(0).at(0).toBool());
+    section.hide();
+    header->setExpanded(true);
+    EXPECT_FALSE(section.isExpanded());
+
+    LumLabel label("backplate");
+    label.show();
+    QSignalSpy clicks(&label, &LumLabel::click);
+    QTest::mouseClick(&label, Qt::LeftButton);
+    QTest::mouseDClick(&label, Qt::LeftButton);
+    EXPECT_EQ(clicks.count(), 1);
+}
+
+TEST(FlipLabel, ReportsLeftPressesAndLeavesFlippingToItsOwner)
+{
+    LumFlipLabel label("Scale:", false);
+    label.show();
+    QSignalSpy clicks(&label, &LumFlipLabel::clicked);
+    QTest::mouseClick(&label, Qt::LeftButton);
+    QTest::mouseClick(&label, Qt::RightButton);
+    EXPECT_EQ(clicks.count(), 1);
+    EXPECT_FALSE(label.isFlipped());
+}
+
+TEST(SearchLineEdit, ShowsItsClearButtonWhileThereIsText)
+{
+    LumSearchLineEdit edit;
+    edit.resize(200, edit.sizeHint().height());
+    edit.show();
+    EXPECT_FALSE(edit.clearButton()->isVisible());
+    edit.setFocus();
+    QTest::keyClick(&edit, Qt::Key_A);
+    EXPECT_TRUE(edit.clearButton()->isVisible());
+    EXPECT_GT(edit.clearButton()->x(), 150);
+    QTest::mouseClick(edit.clearButton(), Qt::LeftButton);
+    EXPECT_EQ(edit.text(), "");
+    EXPECT_FALSE(edit.clearButton()->isVisible());
+}
+
+TEST(ResizableTabs, WidenTheirTabsWhileTheyFit)
+{
+    LumResizableTabWidget tabs;
+    tabs.addTab(new QWidget, "Scene");
+    tabs.addTab(new QWidget, "Materials");
+    tabs.resize(40, 200);
+    tabs.show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(tabs.resizableBar()->tabMargin(), 8);
+    tabs.resize(1000, 200);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(tabs.resizableBar()->tabMargin(), 24);
+    EXPECT_EQ(tabs.resizableBar()->font().pointSize(), tabs.font().pointSize() - 4);
+}
+
+TEST(ThumbWheel, WrapsAroundAndFollowsTheDrag)
+{
+    QtThumbWheel wheel(0, 720, 1, 0, Qt::Horizontal);
+    wheel.setWrapsAround(true);
+    wheel.setLimitedDrag(false);
+    wheel.setTransmissionRatio(2.0);
+    wheel.resize(100, 18);
+    wheel.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&wheel));
+    QSignalSpy changes(&wheel, &QAbstractSlider::valueChanged);
+    wheel.setFocus();
+    QTest::keyClick(&wheel, Qt::Key_Left);
+    EXPECT_EQ(wheel.value(), 720);
+    QTest::keyClick(&wheel, Qt::Key_Right);
+    EXPECT_EQ(wheel.value(), 0);
+
+    QTest::mousePress(&wheel, Qt::LeftButton, {}, QPoint(10, 9));
+    QTest::mouseMove(&wheel, QPoint(60, 9));
+    EXPECT_EQ(wheel.value(), 180);
+    QSignalSpy released(&wheel, &QAbstractSlider::sliderReleased);
+    QTest::mouseRelease(&wheel, Qt::LeftButton, {}, QPoint(60, 9));
+    EXPECT_EQ(released.count(), 1);
+    EXPECT_GE(changes.count(), 3);
+}
+
+TEST(Containers, DrawAndPlaceTheirParts)
+{
+    LumSplitter splitter;
+    EXPECT_EQ(splitter.orientation(), Qt::Vertical);
+    EXPECT_TRUE(splitter.styleSheet().contains("splitter.svg"));
+
+    LumToolBar bar(true);
+    bar.addAction("Left");
+    bar.addStretch();
+    QAction* right = bar.addAction("Right");
+    bar.resize(400, 30);
+    bar.show();
+    QCoreApplication::processEvents();
+    EXPECT_GT(bar.widgetForAction(right)->geometry().right(), 350);
+}
