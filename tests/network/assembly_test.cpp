@@ -2,6 +2,7 @@
 #include "network/rtnetwork_api/load_balance.h"
 
 #include <QSignalSpy>
+#include <QtEndian>
 
 #include <gmock/gmock.h>
 
@@ -102,10 +103,56 @@ TEST(FrameBuffer, IgnoresBandsOutsideTheImage)
     ASSERT_EQ(complete.count(), 1);
     EXPECT_EQ(buffer.frame()[10 * 3 * 4 - 1], 1);
 
+    // Whole packets from a slave, each with one fault, then a good one.
+    const auto packet = [](RTFramePacket::Header header, qsizetype pixels) {
+        return std::unique_ptr<RTFramePacket>(RTFramePacket::ofBand(header, filled(pixels, 3)))->data();
+    };
+    const RTFramePacket::Header top{.width = 10, .firstRow = 0, .endRow = 4, .frameCount = 1, .frameId = 1};
+    QByteArray hugeHeader = packet(top, 120);
+    qToBigEndian(qint32(1 << 30), hugeHeader.data());
+    RTFramePacket::Header negative = top, wide = top, floats = top;
+    negative.firstRow = -4;
+    wide.width = 11;
+    floats.dataType = RTFramePacket::Float;
+    for (const QByteArray& bad : {hugeHeader, packet(negative, 240), packet(wide, 132), packet(top, 8),
+                                  packet(floats, 120), packet(top, 0).left(24)})
+        EXPECT_FALSE(buffer.addPacket(bad));
+    EXPECT_FALSE(buffer.isComplete());
+    buffer.addRows(rows.constData(), 10 * 3 * 4, 10, 4, 8);
+    EXPECT_EQ(complete.count(), 1);
+    EXPECT_TRUE(buffer.addPacket(packet(top, 120)));
+    ASSERT_EQ(complete.count(), 2);
+    EXPECT_EQ(buffer.frame()[0], 3);
+
     // Nothing completes before the first size.
     FrameBuffer unsized;
     unsized.addRows(nullptr, 0, 0, 0, 0);
     EXPECT_EQ(unsized.frame(), nullptr);
+}
+
+TEST(FrameBuffer, MarksWhereEachSlavesBandBegins)
+{
+    RTSlaveManager manager;
+    for (const int firstRow : {0, 4}) {
+        auto* slave = new RTSlave(new RTStateConnection(new RTTcpSocket));
+        slave->region = {firstRow, 0, firstRow + 4, 10};
+        manager.slaves.append(slave);
+    }
+    FrameBuffer buffer(&manager);
+    buffer.setShowRegions(true);
+    buffer.resize(10, 8);
+    const QByteArray rows = filled(10 * 3 * 8, 0);
+    buffer.addRows(rows.constData(), unsigned(rows.size()), 10, 0, 8);
+    ASSERT_NE(buffer.frame(), nullptr);
+    const auto pixel = [&](int r, int j) {
+        const unsigned char* p = buffer.frame() + (r * 10 + j) * 3;
+        return std::tuple(int(p[0]), int(p[1]), int(p[2]));
+    };
+    for (const int row : {0, 4}) {
+        EXPECT_EQ(pixel(row, 1), std::tuple(255, 80, 60));
+        EXPECT_EQ(pixel(row, 2), std::tuple(0, 0, 0));
+    }
+    EXPECT_EQ(pixel(1, 0), std::tuple(0, 0, 0));
 }
 
 TEST(LoadBalance, SplitsRowsByCoresOnBlocksOfFour)

@@ -1,6 +1,7 @@
 #include "network/rtnetwork_api/frame_buffer.h"
 
 #include "network/rtnetwork_api/slave_manager.h"
+#include "network/rtnetwork_common/packets.h"
 
 #include <algorithm>
 #include <cstring>
@@ -23,14 +24,14 @@ void FrameBuffer::reset()
     std::fill(rowArrived_.begin(), rowArrived_.end(), 0);
 }
 
-void FrameBuffer::addRows(const char* data, unsigned length, int width, int firstRow, int endRow)
+bool FrameBuffer::addRows(const char* data, unsigned length, int width, int firstRow, int endRow)
 {
     if (width != width_ || firstRow < 0 || firstRow > endRow || endRow > height_ || (length > 0 && !data))
-        return;
+        return false;
     const size_t rowBytes = size_t(width) * pixelBytes;
     const size_t offset = rowBytes * size_t(firstRow);
     if (bufferA_.size() < size_t(length) + offset)
-        return;
+        return false;
 
     const int rows = endRow - firstRow;
     const size_t bandBytes = rowBytes * size_t(rows);
@@ -38,7 +39,7 @@ void FrameBuffer::addRows(const char* data, unsigned length, int width, int firs
     const size_t quarterBytes = size_t((rows + 3) / 4) * size_t(quarterWidth) * pixelBytes;
     const bool quarter = length < bandBytes;
     if (quarter && length < quarterBytes)
-        return;
+        return false;
 
     unsigned char* target = front_ == bufferA_.data() ? bufferB_.data() : bufferA_.data();
     if (quarter) {
@@ -63,6 +64,17 @@ void FrameBuffer::addRows(const char* data, unsigned length, int width, int firs
         reset();
         emit newCompleteFrame();
     }
+    return true;
+}
+
+bool FrameBuffer::addPacket(const QByteArray& payload)
+{
+    qsizetype offset = 0;
+    const auto header = RTFramePacket::header(payload, &offset);
+    if (!header || header->dataType != RTFramePacket::Color8)
+        return false;
+    return addRows(payload.constData() + offset, unsigned(payload.size() - offset), header->width, header->firstRow,
+                   header->endRow);
 }
 
 bool FrameBuffer::isComplete() const

@@ -24,8 +24,12 @@ public:
     void reset();
 
     /// One band of full rows, or of rows at a quarter of their size (one pixel for each 4 x 4 block). A band
-    /// outside the image, of another width or with too few bytes changes nothing.
-    void addRows(const char* data, unsigned length, int width, int firstRow, int endRow);
+    /// outside the image, of another width or with too few bytes changes nothing, and is false.
+    bool addRows(const char* data, unsigned length, int width, int firstRow, int endRow);
+
+    /// The band of a slave's frame packet; one with a bad header, of floating-point pixels or outside the image
+    /// changes nothing, and is false.
+    bool addPacket(const QByteArray& payload);
 
     bool isComplete() const;
 

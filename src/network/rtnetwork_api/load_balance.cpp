@@ -66,6 +66,7 @@ std::optional<std::vector<RTRegion>> automatic(const std::vector<RTRegion>& curr
 
 bool apply(const QList<RTSlave*>& slaves, int width, int height, int frameId, bool automaticMode)
 {
+    qDebug() << "Refreshing load balance";
     std::optional<std::vector<RTRegion>> bands;
     const bool byTheirCores = !automaticMode || slaves.size() == 1;
     if (byTheirCores) {
