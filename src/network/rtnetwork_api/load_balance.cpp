@@ -23,7 +23,7 @@ std::vector<RTRegion> byCores(const std::vector<int>& cores, int width, int heig
         const long long end = (coresOf(cores[i]) * rowsPerCore + (start | 3)) / 4 * 4;
         const bool last = i + 1 == cores.size();
         if (last)
-            qDebug() << "Adding rows to last slave: " << unsigned(height - end);
+            qDebug().nospace() << "Adding rows to last slave: " << unsigned(height - end);
         // With more slaves than rows, rounding up could reach past the image.
         const int bandEnd = last ? height : int(std::min<long long>(end, height));
         bands.push_back({.firstRow = int(start), .firstColumn = 0, .endRow = bandEnd, .endColumn = width});
@@ -57,7 +57,7 @@ std::optional<std::vector<RTRegion>> automatic(const std::vector<RTRegion>& curr
             end = std::min(end, unsigned(height));
         }
         end = std::max(end, start);
-        qDebug() << "SLAVE: " << start << end;
+        qDebug().nospace() << "SLAVE: " << start << " " << end;
         bands.push_back({.firstRow = int(start), .firstColumn = 0, .endRow = int(end), .endColumn = width});
         start = end;
     }
@@ -66,6 +66,8 @@ std::optional<std::vector<RTRegion>> automatic(const std::vector<RTRegion>& curr
 
 bool apply(const QList<RTSlave*>& slaves, int width, int height, int frameId, bool automaticMode)
 {
+    if (slaves.isEmpty())
+        return false;
     qDebug() << "Refreshing load balance";
     std::optional<std::vector<RTRegion>> bands;
     const bool byTheirCores = !automaticMode || slaves.size() == 1;

@@ -114,10 +114,10 @@ QThread* RTSlaveManager::workerThread()
 
 void RTSlaveManager::onNewConnection(RTTcpSocket* socket)
 {
-    qDebug().noquote() << "Peer connected: " << '"' + socket->peerAddress().toString() + '"';
+    qDebug().noquote().nospace() << "Peer connected: \"" << socket->peerAddress().toString() << '"';
     qint64 id = 0;
     const RTConnectionType type = acceptHandshake(socket, &id);
-    qDebug() << "Handshake initiated, connection from: " << id;
+    qDebug().nospace() << "Handshake initiated, connection from: " << id;
 
     switch (type) {
     case RTConnectionType::State: {
@@ -138,7 +138,7 @@ void RTSlaveManager::onNewConnection(RTTcpSocket* socket)
             qDebug() << "Frame connection for a slave not yet connected arrived";
             break;
         }
-        qDebug() << "Frame connection attached to slave " << id;
+        qDebug().nospace() << "Frame connection attached to slave " << id;
         auto* frame = new RTFrameConnection(socket);
         frame->moveToThread(workerThread());
         (*slave)->attachFrameConnection(frame);
