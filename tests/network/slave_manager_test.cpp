@@ -9,6 +9,8 @@
 
 #include <gmock/gmock.h>
 
+#include <set>
+
 using namespace testing;
 
 namespace {
@@ -162,7 +164,15 @@ TEST_F(SlaveManager, PairsConnectionsByMachineIdAndTakesFramesOnWorkerThreads)
         EXPECT_TRUE(waitFor([&] { return !peer->connected(); }));
     }
     EXPECT_EQ(manager->slaves.size(), 2);
-    EXPECT_LE(manager->workerThreadCount(), std::max(QThread::idealThreadCount() - 1, 1));
+
+    // The pool grows to one thread fewer than the cores, then takes its threads in turn.
+    const qsizetype most = std::max(QThread::idealThreadCount() - 1, 1);
+    std::vector<QThread*> given;
+    for (qsizetype i = 0; i < 2 * most + 2; ++i)
+        given.push_back(manager->workerThread());
+    EXPECT_EQ(manager->workerThreadCount(), most);
+    EXPECT_EQ(std::set<QThread*>(given.begin(), given.end()).size(), size_t(most));
+    EXPECT_EQ(given[given.size() - 1], given[given.size() - 1 - size_t(most)]);
 }
 
 TEST_F(SlaveManager, SendsBandsOnlyWhenTheyChangeAndBroadcastsCopies)
