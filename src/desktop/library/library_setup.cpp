@@ -1,5 +1,6 @@
 #include "desktop/app/config/configuration_context.h"
 #include "desktop/app/context.h"
+#include "desktop/library/color_library.h"
 #include "desktop/library/image_library.h"
 #include "desktop/library/material_library.h"
 
@@ -42,4 +43,10 @@ void LumContext::initLibraries()
     imageLibrary(renderingLibrary, rootsOf({{.path = settings.renderingsFolder, .isDefault = true}}), {128, 128},
                  "rendering_image_cache", renderingFilter);
     create(materialLibrary, rootsOf(settings.materialFolders), QStringLiteral("*.mtl *.zsn"));
+
+    QList<LumColorLibrary::Folder> colorFolders;
+    for (const LumFolderEntry& entry : settings.colorFolders)
+        if (QFileInfo(entry.path).isDir())
+            colorFolders.append({QFileInfo(entry.path).absoluteFilePath(), entry.readOnly, !entry.isDefault});
+    create(colorLibrary, colorFolders, settings.defaultColorFolder());
 }
