@@ -214,11 +214,12 @@ def write_backplates(folder):
 
 
 def xyz(srgb):
-    """Linear XYZ (D65) of an sRGB colour given in bytes."""
-    linear = [((c / 255 + 0.055) / 1.055) ** 2.4 if c / 255 > 0.04045 else c / 255 / 12.92 for c in srgb]
+    """XYZ (D65, white at Y = 100) of an sRGB colour given in bytes, as the program's colours hold it: in floats."""
+    linear = [100 * (((c / 255 + 0.055) / 1.055) ** 2.4 if c / 255 > 0.04045 else c / 255 / 12.92) for c in srgb]
     r, g, b = linear
-    return (0.4124 * r + 0.3576 * g + 0.1805 * b, 0.2126 * r + 0.7152 * g + 0.0722 * b,
-            0.0193 * r + 0.1192 * g + 0.9505 * b)
+    values = (0.412453 * r + 0.357580 * g + 0.180423 * b, 0.212671 * r + 0.715160 * g + 0.072169 * b,
+              0.019334 * r + 0.119193 * g + 0.950227 * b)
+    return tuple(struct.unpack(">f", struct.pack(">f", v))[0] for v in values)
 
 
 def string(text):

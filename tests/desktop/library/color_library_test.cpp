@@ -285,3 +285,25 @@ TEST(ColorImport, CleansLinesAsLatin1AndKeepsTabs)
     EXPECT_EQ(lines.size(), 1);
     EXPECT_FALSE(LumColorImportDialog::readLines(q(dir / "none.csv"), lines));
 }
+
+TEST(ColorLibrary, LoadsTheStarterLibraryAndWritesItBackUnchanged)
+{
+    TemporaryFolder dir;
+    const QString root = q(dir.path().string());
+    const QString path = root + "/Lumetra Colors.vlq";
+    ASSERT_TRUE(QFile::copy(LUMETRA_BIN_DIR "/content/Colors/Lumetra Colors.vlq", path));
+    const std::string shipped = read_file(path.toStdString());
+    {
+        LumColorLibrary library({folder(dir)}, root);
+        library.load();
+        ASSERT_EQ(library.libraries().size(), 1);
+        LumColorLibraryGroup* top = library.libraries()[0].second;
+        EXPECT_FALSE(top->name().isEmpty());
+        const QList<LumColorLibraryItem*> all = top->allItems();
+        ASSERT_FALSE(all.isEmpty());
+        // The first colour is a white of 245 in each channel.
+        EXPECT_EQ(all[0]->name(), "White");
+        EXPECT_EQ(all[0]->color().toQColor(), QColor(245, 245, 245));
+    }
+    EXPECT_EQ(read_file(path.toStdString()), shipped);
+}
