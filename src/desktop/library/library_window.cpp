@@ -2,6 +2,7 @@
 
 #include "desktop/app/config/configuration_context.h"
 #include "desktop/app/context.h"
+#include "desktop/library/color_library_page.h"
 #include "desktop/library/image_library.h"
 #include "desktop/library/library_page.h"
 #include "desktop/library/material_library.h"
@@ -56,8 +57,8 @@ LumLibraryWindow::LumLibraryWindow(QWidget* parent) : LumDockWidget("Lumetra " +
                        new LumLibraryPage(kind.library, kind.mimeType, kind.multiMimeType, kind.kind, kind.aspect),
                        kind.iconSize, kind.splitterSizes});
 
-    colorsPage_ = new QLabel(tr("The colour library is not part of this version."));
-    static_cast<QLabel*>(colorsPage_)->setAlignment(Qt::AlignCenter);
+    colorsPage_ = new LumColorLibraryPage;
+    connect(colorsPage_, &LumColorLibraryPage::showMe, this, &LumLibraryWindow::showColorPage);
     tabs_ = new QTabWidget;
     tabs_->setContentsMargins(0, 0, 0, 0);
     const auto addTab = [this](QWidget* page, const QString& title) {

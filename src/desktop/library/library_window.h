@@ -2,6 +2,7 @@
 
 #include "desktop/widgets/dock_widget.h"
 
+class LumColorLibraryPage;
 class LumLibraryPage;
 class QTabWidget;
 
@@ -31,6 +32,7 @@ public:
 
     LumLibraryPage* page(Page page) const;
     QTabWidget* tabs() const { return tabs_; }
+    LumColorLibraryPage* colorsPage() const { return colorsPage_; }
 
 public slots:
     void onIconSize(int size);
@@ -50,5 +52,5 @@ private:
 
     QTabWidget* tabs_;
     QList<Tab> pages_;
-    QWidget* colorsPage_;
+    LumColorLibraryPage* colorsPage_;
 };

@@ -1,6 +1,7 @@
 #include "desktop/app/widgets/texture_map_input.h"
 
 #include "desktop/app/context.h"
+#include "desktop/library/color_library.h"
 #include "desktop/widgets/color_widget.h"
 #include "desktop/widgets/flip_label.h"
 #include "desktop/widgets/icons.h"
@@ -47,10 +48,14 @@ LumTextureMapInputWidget::LumTextureMapInputWidget(LumContext* context, const QS
     fileNameEdit_->setReadOnly(true);
     showButton_->setFixedWidth(16);
     showButton_->setToolTip(tr("Show texture"));
-    // NOT FINISHED: the swatches' saveColorToLibrary is to reach the context's colour library, a class that does not
-    // exist yet; until then the save button is not offered.
-    for (LumColorWidget* swatch : {colorSwatch_, blendSwatch_})
-        swatch->saveButton = false;
+    // A colour saved from a swatch goes to the colour library, which asks where to keep it; without one (a
+    // process that made no libraries) the save button is not offered.
+    LumColorLibrary* colorLibrary = LumContext::instance()->colorLibrary;
+    for (LumColorWidget* swatch : {colorSwatch_, blendSwatch_}) {
+        swatch->saveButton = colorLibrary != nullptr;
+        if (colorLibrary)
+            connect(swatch, &LumColorWidget::saveColorToLibrary, colorLibrary, &LumColorLibrary::saveColorToLibrary);
+    }
 
     auto* headerLayout = new QHBoxLayout(header_);
     headerLayout->setContentsMargins(0, 0, 0, 0);
