@@ -4,6 +4,7 @@
 #include "desktop/library/color_group_tree.h"
 #include "desktop/library/color_library.h"
 #include "desktop/widgets/color_dialog.h"
+#include "libs/utility/shell.h"
 
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
@@ -50,7 +51,7 @@ void LumAddColorDialog::accept()
 {
     const QString chosen = name();
     const auto refuse = [this](const QString& text) {
-        QMessageBox::warning(this, tr("Color Name"), text);
+        LumShell::warning(this, tr("Color Name"), text);
         nameField_->setFocus();
     };
     if (chosen.isEmpty())
@@ -90,12 +91,12 @@ QString LumSaveColorToLibraryDialog::name() const
 void LumSaveColorToLibraryDialog::accept()
 {
     if (!selectedGroup()) {
-        QMessageBox::warning(this, tr("Select color group"), tr("Please select a color group."));
+        LumShell::warning(this, tr("Select color group"), tr("Please select a color group."));
         tree_->setFocus();
         return;
     }
     if (name().isEmpty()) {
-        QMessageBox::warning(this, tr("Color name"), tr("Please give the color a name."));
+        LumShell::warning(this, tr("Color name"), tr("Please give the color a name."));
         nameField_->setFocus();
         return;
     }

@@ -1,12 +1,13 @@
 #include "desktop/library/color_group_tree.h"
 
 #include "desktop/library/color_library.h"
+#include "desktop/library/file_conflict.h"
 #include "desktop/widgets/icons.h"
+#include "libs/utility/shell.h"
 
 #include <QContextMenuEvent>
 #include <QDataStream>
 #include <QDebug>
-#include <QInputDialog>
 #include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
@@ -116,19 +117,17 @@ void LumColorGroupTree::onNewGroup()
     if (!group)
         target = nullptr;
     if (group && group->readOnly) {
-        QMessageBox::warning(this, tr("Add Group"), tr("You cannot add a new group to a read only group."));
+        LumShell::warning(this, tr("Add Group"), tr("You cannot add a new group to a read only group."));
         return;
     }
     for (;;) {
-        bool ok = false;
-        const QString name = QInputDialog::getText(this, tr("New Group"), tr("Add new color group"), QLineEdit::Normal,
-                                                   lastName_, &ok, askFlags);
-        if (!ok || name.isEmpty())
+        QString name = lastName_;
+        if (!lumAskText(this, tr("New Group"), tr("Add new color group"), name, askFlags) || name.isEmpty())
             return;
         lastName_ = name;
         if (group ? group->hasGroup(name) : library_->hasLibrary(name)) {
-            QMessageBox::warning(this, tr("New Group"),
-                                 tr("Group %1 already exists. Please choose another name.").arg(name));
+            LumShell::warning(this, tr("New Group"),
+                              tr("Group %1 already exists. Please choose another name.").arg(name));
             continue;
         }
         if (group) {
@@ -150,8 +149,9 @@ void LumColorGroupTree::removeSelected()
     LumColorLibraryGroup* group = groupOf(row);
     if (!group || group->readOnly)
         return;
-    if (QMessageBox::warning(this, tr("Remove Group"), tr("Are you sure you want to remove %1?").arg(row->text(0)),
-                             QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
+    if (LumShell::message(QMessageBox::Warning, this, tr("Remove Group"),
+                          tr("Are you sure you want to remove %1?").arg(row->text(0)),
+                          QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
         return;
     emit groupRemoving(group);
     if (group->parent())
@@ -167,10 +167,8 @@ void LumColorGroupTree::renameSelected()
     if (selected.isEmpty() || !groupOf(selected.first()))
         return;
     QTreeWidgetItem* row = selected.first();
-    bool ok = false;
-    const QString name = QInputDialog::getText(this, tr("Rename Group"), tr("Rename group:"), QLineEdit::Normal,
-                                               row->text(0), &ok, askFlags);
-    if (!ok || name.isEmpty())
+    QString name = row->text(0);
+    if (!lumAskText(this, tr("Rename Group"), tr("Rename group:"), name, askFlags) || name.isEmpty())
         return;
     groupOf(row)->setName(name);
     row->setText(0, name);

@@ -31,6 +31,9 @@ public:
 
 public slots:
     void onNewGroup();
+    /// The first selected group, after the user confirmed.
+    void removeSelected();
+    void renameSelected();
 
 signals:
     /// A colour dropped from a read-only group arrived here as a copy.
@@ -48,8 +51,6 @@ protected:
 
 private:
     QTreeWidgetItem* addRow(QTreeWidgetItem* parent, LumColorLibraryGroup* group);
-    void removeSelected();
-    void renameSelected();
 
     LumColorLibrary* library_;
     QIcon normalIcon_;

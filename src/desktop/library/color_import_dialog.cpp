@@ -1,5 +1,7 @@
 #include "desktop/library/color_import_dialog.h"
 
+#include "libs/utility/shell.h"
+
 #include <QButtonGroup>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -116,7 +118,7 @@ void LumColorImportDialog::showEvent(QShowEvent* event)
     if (!lines_.isEmpty())
         return;
     const auto refuse = [this](const QString& text) {
-        QMessageBox::warning(this, tr("Import"), text);
+        LumShell::warning(this, tr("Import"), text);
         // Closing from within the show would leave the dialog's own event loop running.
         QTimer::singleShot(0, this, &QDialog::reject);
     };

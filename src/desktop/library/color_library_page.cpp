@@ -7,15 +7,16 @@
 #include "desktop/library/color_import_dialog.h"
 #include "desktop/library/color_library.h"
 #include "desktop/library/color_list_widget.h"
+#include "desktop/library/file_conflict.h"
 #include "desktop/widgets/color_dialog.h"
 #include "desktop/widgets/icons.h"
 #include "desktop/widgets/splitter.h"
+#include "libs/utility/shell.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -135,7 +136,7 @@ bool LumColorLibraryPage::refuseReadOnly(const LumColorLibraryGroup* group)
 {
     if (!group || !group->readOnly)
         return false;
-    QMessageBox::warning(this, tr("Colors"), tr("The group %1 is read only.").arg(group->name()));
+    LumShell::warning(this, tr("Colors"), tr("The group %1 is read only.").arg(group->name()));
     return true;
 }
 
@@ -207,11 +208,11 @@ void LumColorLibraryPage::findNearestColor()
 {
     LumColorLibraryGroup* group = tree_->selectedGroup();
     if (!group) {
-        QMessageBox::information(this, tr("Colors"), tr("Please select a color group."));
+        LumShell::information(this, tr("Colors"), tr("Please select a color group."));
         return;
     }
     LumColorDialog dialog(LumColor(), this, true, false, false);
-    if (dialog.exec() != QDialog::Accepted)
+    if (LumShell::instance().exec(dialog) != QDialog::Accepted)
         return;
     auto distances = library_->colorDistances(dialog.color(), group);
     std::sort(distances.begin(), distances.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
@@ -238,20 +239,18 @@ void LumColorLibraryPage::dropColor(const LumColor& color)
 {
     LumColorLibraryGroup* group = tree_->selectedGroup();
     if (!group) {
-        QMessageBox::information(this, tr("Colors"), tr("Please select a color group."));
+        LumShell::information(this, tr("Colors"), tr("Please select a color group."));
         return;
     }
     // A read-only group would show the colour and lose it at the next save.
     if (refuseReadOnly(group))
         return;
     for (;;) {
-        bool ok = false;
-        const QString name = QInputDialog::getText(this, tr("Colors"), tr("Please input a name for the color"),
-                                                   QLineEdit::Normal, QString(), &ok);
-        if (!ok)
+        QString name;
+        if (!lumAskText(this, tr("Colors"), tr("Please input a name for the color"), name))
             return;
         if (name.isEmpty()) {
-            QMessageBox::warning(this, tr("Colors"), tr("Please specify a valid name."));
+            LumShell::warning(this, tr("Colors"), tr("Please specify a valid name."));
             continue;
         }
         addEntry(group->addItem(name, color));
@@ -280,7 +279,7 @@ void LumColorLibraryPage::addColor()
     if (!group || refuseReadOnly(group))
         return;
     LumAddColorDialog dialog(this, group, LumColor(QColor(Qt::white)), false);
-    if (dialog.exec() != QDialog::Accepted)
+    if (LumShell::instance().exec(dialog) != QDialog::Accepted)
         return;
     addEntry(group->addItem(dialog.name(), dialog.color()));
     library_->saveAll();
@@ -293,7 +292,7 @@ void LumColorLibraryPage::editItem(QListWidgetItem* entry)
         return;
     LumAddColorDialog dialog(this, item->group(), item->color(), true);
     dialog.setName(item->name());
-    if (dialog.exec() != QDialog::Accepted)
+    if (LumShell::instance().exec(dialog) != QDialog::Accepted)
         return;
     if (dialog.name() == item->name()) {
         item->setColor(dialog.color());
@@ -311,17 +310,16 @@ void LumColorLibraryPage::renameItem(QListWidgetItem* entry)
     if (!item || refuseReadOnly(item->group()))
         return;
     for (;;) {
-        bool ok = false;
-        const QString name =
-            QInputDialog::getText(this, tr("Rename"), tr("Rename color:"), QLineEdit::Normal, entry->text(), &ok)
-                .simplified();
-        if (!ok || name.isEmpty() || name == item->name())
+        QString name = entry->text();
+        if (!lumAskText(this, tr("Rename"), tr("Rename color:"), name))
+            return;
+        name = name.simplified();
+        if (name.isEmpty() || name == item->name())
             return;
         const QList<LumColorLibraryItem*>& siblings = item->group()->items();
         if (std::any_of(siblings.begin(), siblings.end(),
                         [&name](const LumColorLibraryItem* sibling) { return sibling->name() == name; })) {
-            QMessageBox::warning(this, tr("Color Name"),
-                                 tr("Color name already exists.\nPlease specify another name."));
+            LumShell::warning(this, tr("Color Name"), tr("Color name already exists.\nPlease specify another name."));
             continue;
         }
         item->setName(name);
@@ -338,8 +336,8 @@ void LumColorLibraryPage::removeItems(const QList<QListWidgetItem*>& entries)
     for (const QListWidgetItem* entry : entries)
         if (const LumColorLibraryItem* item = LumColorListWidget::itemOf(entry); item && refuseReadOnly(item->group()))
             return;
-    if (QMessageBox::warning(this, tr("Remove Colors"), tr("Delete the selected colors?"),
-                             QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
+    if (LumShell::message(QMessageBox::Warning, this, tr("Remove Colors"), tr("Delete the selected colors?"),
+                          QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
         return;
     for (QListWidgetItem* entry : entries) {
         LumColorLibraryItem* item = LumColorListWidget::itemOf(entry);
@@ -359,7 +357,7 @@ void LumColorLibraryPage::saveColorToLibrary(const LumColor& color)
 {
     emit showMe();
     LumSaveColorToLibraryDialog dialog;
-    if (dialog.exec() != QDialog::Accepted || !dialog.selectedGroup())
+    if (LumShell::instance().exec(dialog) != QDialog::Accepted || !dialog.selectedGroup())
         return;
     addEntry(dialog.selectedGroup()->addItem(dialog.name(), LumColor::toDisplay(color)));
     library_->saveAll();
@@ -369,15 +367,15 @@ void LumColorLibraryPage::importAction()
 {
     LumColorLibraryGroup* group = tree_->selectedGroup();
     if (!group) {
-        QMessageBox::warning(this, tr("Import Color Library"), tr("Please select a group to import into to."));
+        LumShell::warning(this, tr("Import Color Library"), tr("Please select a group to import into to."));
         return;
     }
     if (group->readOnly) {
-        QMessageBox::warning(this, tr("Import Color Library"),
-                             tr("Cannot import color library into the read only group: %1").arg(group->name()));
+        LumShell::warning(this, tr("Import Color Library"),
+                          tr("Cannot import color library into the read only group: %1").arg(group->name()));
         return;
     }
-    const QString file = QFileDialog::getOpenFileName(
+    const QString file = LumShell::openFile(
         this, tr("Import Color Library"), desktopFolder(),
         tr("All Formats (*.vcq *.csv);;Lumetra Color Library (*.vcq);;Comma Separated File (*.csv)"));
     if (!file.isEmpty())
@@ -389,13 +387,13 @@ void LumColorLibraryPage::importAction(const QString& file, LumColorLibraryGroup
     if (!group)
         return;
     if (group->readOnly) {
-        QMessageBox::warning(this, tr("Import Color Library"),
-                             tr("Cannot import color library into the read only group: %1").arg(group->name()));
+        LumShell::warning(this, tr("Import Color Library"),
+                          tr("Cannot import color library into the read only group: %1").arg(group->name()));
         return;
     }
     if (QFileInfo(file).suffix().toLower() == "csv") {
         LumColorImportDialog dialog(file, this);
-        if (dialog.exec() != QDialog::Accepted)
+        if (LumShell::instance().exec(dialog) != QDialog::Accepted)
             return;
         const QList<LumColorImportEntry> entries = dialog.colors();
         if (entries.isEmpty())
@@ -415,23 +413,22 @@ void LumColorLibraryPage::exportAction()
     if (!group)
         return;
     if (group->fileReadOnly) {
-        QMessageBox::warning(this, tr("Export Color Library"),
-                             tr("The color library of this type cannot be exported."));
+        LumShell::warning(this, tr("Export Color Library"), tr("The color library of this type cannot be exported."));
         return;
     }
     const QList<QListWidgetItem*> selected = list_->selectedItems();
     if (selected.isEmpty()) {
-        QMessageBox::warning(this, tr("Export Color Library"), tr("Please select colors from the list to export."));
+        LumShell::warning(this, tr("Export Color Library"), tr("Please select colors from the list to export."));
         return;
     }
-    const QString path = QFileDialog::getSaveFileName(this, tr("Export Color Library"), desktopFolder(),
-                                                      tr("Lumetra Color Library (*.vcq)"));
+    const QString path =
+        LumShell::saveFile(this, tr("Export Color Library"), desktopFolder(), tr("Lumetra Color Library (*.vcq)"));
     if (path.isEmpty())
         return;
     QList<LumColorLibraryItem*> items;
     for (const QListWidgetItem* entry : selected)
         items.append(LumColorListWidget::itemOf(entry));
     if (!library_->exportPalette(path, items))
-        QMessageBox::warning(this, tr("Export Color Library"),
-                             tr("Failed to export selected colors to file: %1").arg(QDir::toNativeSeparators(path)));
+        LumShell::warning(this, tr("Export Color Library"),
+                          tr("Failed to export selected colors to file: %1").arg(QDir::toNativeSeparators(path)));
 }
