@@ -8,10 +8,12 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QDataStream>
+#include <QDrag>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <QSlider>
@@ -196,6 +198,63 @@ QMimeData* LumColorListWidget::mimeData(const QList<QListWidgetItem*>& items) co
     if (!ids.isEmpty())
         data->setData(colorsType, ids);
     return data;
+}
+
+QPixmap LumColorListWidget::dragPicture(const QList<LumColorLibraryItem*>& items)
+{
+    if (items.size() == 1)
+        return items.first()->swatch({100, 100});
+    QPixmap picture(100, 100);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    const auto paintAt = [&painter](const LumColorLibraryItem* item, int x) {
+        painter.drawPixmap(x, 0, item->swatch({80, 100}));
+    };
+    paintAt(items.first(), 0);
+    const int n = std::min<int>(int(items.size()) - 1, 24);
+    const int step = n > 0 ? 20 / n : 0;
+    for (int i = 1; i < n; ++i)
+        paintAt(items[i], i * step);
+    paintAt(items.last(), 19);
+    return picture;
+}
+
+void LumColorListWidget::startDrag(Qt::DropActions)
+{
+    const QList<QListWidgetItem*> rows = selectedItems();
+    QMimeData* data = rows.isEmpty() ? nullptr : mimeData(rows);
+    if (!data)
+        return;
+    QList<LumColorLibraryItem*> items;
+    for (const QListWidgetItem* row : rows)
+        if (LumColorLibraryItem* item = itemOf(row))
+            items.append(item);
+    auto* drag = new QDrag(this);
+    drag->setMimeData(data);
+    if (!items.isEmpty())
+        drag->setPixmap(dragPicture(items));
+    drag->setHotSpot({0, 0});
+    setState(DraggingState);
+    drag->exec(Qt::CopyAction, Qt::CopyAction);
+    afterDrag_ = true;
+}
+
+void LumColorListWidget::mousePressEvent(QMouseEvent* event)
+{
+    if (afterDrag_ && event->button() == Qt::LeftButton) {
+        clearSelection();
+        if (QListWidgetItem* under = itemAt(event->position().toPoint()))
+            under->setSelected(true);
+        afterDrag_ = false;
+        setState(NoState);
+    }
+    QListWidget::mousePressEvent(event);
+}
+
+void LumColorListWidget::mouseMoveEvent(QMouseEvent* event)
+{
+    if (!afterDrag_)
+        QListWidget::mouseMoveEvent(event);
 }
 
 Qt::DropActions LumColorListWidget::supportedDropActions() const

@@ -39,12 +39,21 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
     QMimeData* mimeData(const QList<QListWidgetItem*>& items) const override;
     Qt::DropActions supportedDropActions() const override;
+    void startDrag(Qt::DropActions supportedActions) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
+public:
+    /// The picture of a drag of these colours: one swatch, or the swatches fanned out.
+    static QPixmap dragPicture(const QList<LumColorLibraryItem*>& items);
+
 private:
     void setListMode(bool list);
+
+    bool afterDrag_ = false;
 };

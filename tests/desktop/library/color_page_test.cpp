@@ -1,3 +1,4 @@
+#include "desktop/app/config/configuration_context.h"
 #include "desktop/library/color_group_tree.h"
 #include "desktop/library/color_import_dialog.h"
 #include "desktop/library/color_library.h"
@@ -141,6 +142,31 @@ TEST(ColorLibraryPage, ShowsGroupsFiltersAndMovesOrCopiesColorsThatSurviveAResta
         EXPECT_EQ(page.list()->findItems("Brick Red", Qt::MatchExactly).size(), 0);
         page.list()->viewport()->repaint();
     }
+}
+
+TEST(ColorList, ZoomsBetweenListAndIconModeAndFansOutTheDragPicture)
+{
+    TestApplication app;
+    LumColorListWidget list;
+    list.sliderValue(32);
+    EXPECT_TRUE(list.isListMode());
+    list.sliderValue(33);
+    EXPECT_FALSE(list.isListMode());
+    EXPECT_EQ(list.iconSize(), QSize(33, 33));
+    list.sliderValue(500);
+    EXPECT_EQ(list.iconSize(), QSize(128, 128));
+    EXPECT_EQ(app->configuration->colorIconSize, 128);
+
+    LumColorLibraryGroup group("Group", nullptr, false, false, false);
+    QList<LumColorLibraryItem*> items{group.addItem("First", LumColor::fromRGB(1, 0, 0))};
+    for (int i = 1; i < 29; ++i)
+        items.append(group.addItem("Middle", LumColor::fromRGB(0, 1, 0)));
+    items.append(group.addItem("Last", LumColor::fromRGB(0, 0, 1)));
+    const QImage picture = LumColorListWidget::dragPicture(items).toImage();
+    // With 30 colours the step is 0: the middle ones cover the first at x 0, the last starts at x 19.
+    EXPECT_EQ(picture.pixelColor(10, 50), QColor(0, 255, 0));
+    EXPECT_EQ(picture.pixelColor(50, 50), QColor(0, 0, 255));
+    EXPECT_EQ(picture.pixelColor(99, 50).alpha(), 0);
 }
 
 TEST(ColorLibraryPage, ImportsAllLinesOfASeparatedFileAfterAPreviewOfTen)
