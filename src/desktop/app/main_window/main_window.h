@@ -63,6 +63,8 @@ public:
     void importFile();
     void importFile(const QString& file);
     bool import(LumImport_parm& parm);
+    /// Without a scene before the import, `formerModels` is -1.
+    void applyMaterialTemplateToImport(int formerModels);
 
     /// Imports every file of the current folder, each into a new scene, and writes what became of it to "report1.txt".
     /// -1 when the folder is empty.
