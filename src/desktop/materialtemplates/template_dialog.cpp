@@ -37,7 +37,8 @@ LumToolBar* bordered(LumToolBar* bar)
 QToolButton* menuButton(const char* icon, int side, QMenu* menu)
 {
     auto* button = new QToolButton;
-    button->setIcon(QIcon(QPixmap(icon).scaled(side, side)));
+    button->setIcon(QIcon(icon));
+    button->setIconSize(QSize(side, side));
     button->setMenu(menu);
     button->setPopupMode(QToolButton::InstantPopup);
     return button;
@@ -97,8 +98,8 @@ LumMaterialTemplateDialog::LumMaterialTemplateDialog(QWidget* parent)
 
     LumToolBar* commands = bordered(new LumToolBar(false));
     commands->setFixedHeight(buttonSide);
-    commands->addWidget(addButton_ = menuButton(":ui/project/add_label.png", 18, addMenu_));
-    commands->addWidget(gearButton_ = menuButton(":/ui/project/gear.png", 21, gearMenu_));
+    commands->addWidget(addButton_ = menuButton(":/ui/project/add_label.svg", 18, addMenu_));
+    commands->addWidget(gearButton_ = menuButton(":/ui/project/gear.svg", 21, gearMenu_));
     grid->addWidget(commands, 1, 0);
 
     QFont titleFont = title_->font();

@@ -433,7 +433,7 @@ LumMaterialTemplateList::LumMaterialTemplateList(QWidget* parent) : QListWidget(
 
 void LumMaterialTemplateList::addTemplateItem(const QString& name, bool readOnly)
 {
-    auto* item = new QListWidgetItem(QIcon(readOnly ? ":ui/lock.png" : ":ui/materialtemplate.png"), name, this);
+    auto* item = new QListWidgetItem(QIcon(readOnly ? ":/ui/lock.svg" : ":/ui/materialtemplate.svg"), name, this);
     item->setFlags(readOnly ? Qt::ItemIsSelectable | Qt::ItemIsEnabled
                             : Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemIsEditable);
 }
@@ -492,7 +492,7 @@ LumSceneSelectionDialog::LumSceneSelectionDialog(QWidget* parent)
 
     if (LumNode* root = context().sceneModel ? context().sceneModel->root() : nullptr) {
         auto* models = new QTreeWidgetItem(tree_, {tr("Models")});
-        models->setIcon(0, QIcon(":/ui/project/models.png"));
+        models->setIcon(0, QIcon(":/ui/project/models.svg"));
         models->setData(0, Qt::UserRole, QVariant::fromValue<void*>(root));
         for (const auto& child : root->children)
             addRows(models, child.get());
@@ -511,13 +511,13 @@ void LumSceneSelectionDialog::addRows(QTreeWidgetItem* parent, LumNode* node)
     const char* icon = nullptr;
     switch (node->iconKind()) {
     case LumNode::ModelIcon:
-        icon = ":/ui/project/model.png";
+        icon = ":/ui/project/model.svg";
         break;
     case LumNode::Group:
-        icon = ":/ui/project/group.png";
+        icon = ":/ui/project/group.svg";
         break;
     case LumNode::Object:
-        icon = ":/ui/project/geometry.png";
+        icon = ":/ui/project/geometry.svg";
         break;
     default:
         return;

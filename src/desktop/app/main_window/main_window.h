@@ -20,6 +20,7 @@ class LumProjectWindow;
 class LumRenderContext;
 class LumRenderDialog;
 class Zip;
+class LumMaterialTemplateDialog;
 struct LumConflictState;
 class LumTimelineWindow;
 struct LumImport_parm;
@@ -202,6 +203,7 @@ private:
     void toggleToolbar();
     void applyWindowMode();
     void showLog();
+    void editMaterialTemplates();
     void createLibraryWindow();
     void toggleLibrary();
     void hotkeys();
@@ -225,6 +227,7 @@ private:
     LumCentralWidget* central_ = nullptr;
     LumMainToolBar* toolBar_ = nullptr;
     LumLogWindow* logWindow_ = nullptr;
+    LumMaterialTemplateDialog* materialTemplates_ = nullptr;
     LumLibraryWindow* libraryWindow_ = nullptr;
     LumHotkeyDialog* hotkeyDialog_ = nullptr;
     LumRenderDialog* renderDialog_ = nullptr;
