@@ -465,8 +465,10 @@ void LumMaterialTemplateList::deleteEntry()
         LumShell::warning(this, tr("Delete"), tr("Cannot delete read only material template."));
         return;
     }
-    if (manager->removeTemplate(name))
-        emit updateList();
+    // The template leaves the list even when its folder cannot be removed entirely.
+    if (!manager->removeTemplate(name))
+        LumShell::warning(this, tr("Delete"), tr("Could not remove every file of %1.").arg(name));
+    emit updateList();
 }
 
 // The scene selection dialog

@@ -2,15 +2,24 @@
 
 #include "core/scene/shading/material.h"
 #include "desktop/app/scene_model/scene_model.h"
+#include "desktop/import/import_dialog.h"
+#include "desktop/import/import_manager.h"
+#include "desktop/import/import_options.h"
 #include "desktop/materialtemplates/material_templates.h"
 #include "desktop/materialtemplates/template_widgets.h"
 #include "engine_api/api.h"
 #include "support/scene_parts.h"
 #include "support/test_application.h"
 
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDataStream>
 #include <QDir>
+#include <QDropEvent>
 #include <QFile>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QTest>
 
 #include <gmock/gmock.h>
@@ -118,6 +127,53 @@ TEST_F(TemplateDialog, PartsDroppedOnAMaterialTemplateGiveOneRuleForEachMaterial
         {model.nodeByObjectId(11), model.nodeByObjectId(12), model.nodeByObjectId(13)});
     EXPECT_THAT(current().mappings, testing::IsSupersetOf({Rule("Red", "", 2), Rule("Gray", "", 2)}));
     EXPECT_EQ(current().mappings.back(), Rule("*", "", 2));
+}
+
+TEST_F(TemplateDialog, NodeDragsFromElsewhereAreRefused)
+{
+    ASSERT_TRUE(app.open(SceneText{}));
+    writeTemplate("M", R"(<mappings default_mapping="2"/>)");
+    start();
+    const size_t before = current().mappings.size();
+    QByteArray addresses;
+    QDataStream stream(&addresses, QIODevice::WriteOnly);
+    stream << qint64(0x1234) << qint64(-8);
+    QMimeData data;
+    data.setData("DRAG_NODE_MOVE", addresses);
+    LumMaterialTemplateTreeWidget* tree = dialog->ruleTree();
+    QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(tree->viewport(), &drop);
+    EXPECT_FALSE(drop.isAccepted());
+    EXPECT_EQ(current().mappings.size(), before);
+}
+
+TEST_F(TemplateDialog, TheImportDialogChoosesTheTemplateAndMarksTheImport)
+{
+    ASSERT_TRUE(app.open(SceneText{}));
+    writeTemplate("First", R"(<mappings/>)");
+    writeTemplate("Second", R"(<mappings/>)");
+    start();
+    LumImport_parm parm;
+    parm.file = "model.obj";
+    LumImportDialog importDialog(app.operator->(), &parm, true, nullptr);
+    QComboBox* names = nullptr;
+    for (QComboBox* candidate : importDialog.findChildren<QComboBox*>())
+        if (candidate->findText("Second") >= 0)
+            names = candidate;
+    ASSERT_TRUE(names);
+    EXPECT_EQ(names->currentText(), "First");
+    names->setCurrentIndex(1);
+    emit names->textActivated("Second");
+    EXPECT_EQ(current().name(), "Second");
+    QCheckBox* use = nullptr;
+    for (QCheckBox* candidate : importDialog.findChildren<QCheckBox*>())
+        if (candidate->text() == "Use Material Template")
+            use = candidate;
+    ASSERT_TRUE(use);
+    use->setChecked(true);
+    importDialog.accept();
+    EXPECT_TRUE(app->importManager->useMaterialTemplate());
+    app->importManager->setUseMaterialTemplate(false);
 }
 
 TEST(TemplateCompletion, KeepsNamesHoldingEveryWordTyped)
