@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QInputDialog>
 
 #include <gmock/gmock.h>
 
@@ -351,6 +352,19 @@ TEST_F(MaterialTemplates, PackagesCarryTexturesIntoAnotherInstallation)
     EXPECT_EQ(fresh.importFrom(broken, nullptr), nullptr);
     EXPECT_THAT(filesIn(other + "/Pack"), ElementsAre("Blue.mtl", "Pack.vtq", "paint.ppm"));
     EXPECT_TRUE(fresh.findTemplate("Pack"));
+
+    // Renaming asks again for a name that is taken in any case.
+    app.shell.pressNext("Rename");
+    for (const char* typed : {"PACK", "Fresh"})
+        app.shell.onNextDialog([typed](QDialog& dialog) {
+            static_cast<QInputDialog&>(dialog).setTextValue(typed);
+            return int(QDialog::Accepted);
+        });
+    LumMaterialTemplate* renamed = fresh.importFrom(package, nullptr);
+    ASSERT_TRUE(renamed);
+    EXPECT_EQ(renamed->path, other + "/Fresh/Fresh.vtq");
+    EXPECT_THAT(filesIn(other + "/Fresh"), ElementsAre("Blue.mtl", "Fresh.vtq", "paint.ppm"));
+    ASSERT_TRUE(fresh.removeTemplate("Fresh"));
 
     // A sound package overwrites it.
     app.shell.pressNext("Overwrite");
