@@ -5,10 +5,12 @@
 #include "desktop/import/import_manager.h"
 #include "desktop/materialtemplates/material_templates.h"
 #include "engine_api/api.h"
+#include "support/picture_file.h"
 #include "support/scene_parts.h"
 #include "support/test_application.h"
 
 #include <QDir>
+#include <QProcess>
 #include <QTest>
 
 #include <gmock/gmock.h>
@@ -64,6 +66,49 @@ TEST(TemplateAtStart, AnImportOnTheCommandLineIsDressedAndLooseFilesStay)
     EXPECT_THAT(LumMaterialTemplate::listFiles(loose), testing::ElementsAre("Chrome.mtl", "notes.txt", "T.vtq"));
     app->importManager->setUseMaterialTemplate(false);
     window.reset();
+}
+
+} // namespace
+
+namespace {
+
+TEST(TemplateOnTheCommandLine, TheRendererDressesTheSceneBeforeItRenders)
+{
+    TemporaryFolder folder;
+    const QString root = QString::fromStdString(folder / "T");
+    QDir().mkpath(root);
+    {
+        TestSession source;
+        ASSERT_TRUE(source.open(SceneText{.contents = SceneText::square("Blue", 20, 0, "0 0 1")}));
+        zevMaterial* blue = zev_material_find(*source->scene(), "Blue", zevMaterial::InProject);
+        ASSERT_TRUE(blue);
+        const zevRT_named_material entry{.material = blue, .name = {}};
+        ASSERT_TRUE(source->write_material_file((root + "/Blue.mtl").toStdString(), 3, {&entry, 1}));
+    }
+    folder.write("T/T.vtq", R"(<mappings default_mapping="1"><mapping src="*" dst="Blue" flag="1"/></mappings>)");
+    SceneText scene{.width = 32, .height = 32, .contents = SceneText::square("top", 11, 0, "1 0 0")};
+    folder.write("s.zsn", scene.text());
+
+    const auto run = [&](const QString& tmpl) {
+        QProcess program;
+        program.setWorkingDirectory(QString::fromStdString(folder.path()));
+        program.setProcessChannelMode(QProcess::MergedChannels);
+        program.start(LUMETRA_BIN_DIR "/lumetra_render", {"-input", "s.zsn", "-template", tmpl, "-rendertime", "1",
+                                                          "-width", "32", "-height", "32", "-output", "o.png"});
+        EXPECT_TRUE(program.waitForFinished(120000));
+        const QByteArray messages = program.readAll();
+        EXPECT_EQ(program.exitCode(), 0) << messages.toStdString();
+        return messages;
+    };
+    run("T/T.vtq");
+    const PictureFile dressed(folder / "o.png");
+    ASSERT_EQ(dressed.width, 32);
+    EXPECT_LT(dressed.value(16, 16, 0), 0.3f);
+    EXPECT_GT(dressed.value(16, 16, 2), 0.5f);
+
+    EXPECT_THAT(run("missing.vtq").toStdString(), testing::HasSubstr("Failed to load material template file"));
+    const PictureFile plain(folder / "o.png");
+    EXPECT_GT(plain.value(16, 16, 0), 0.5f);
 }
 
 } // namespace
