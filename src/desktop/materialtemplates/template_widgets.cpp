@@ -71,6 +71,7 @@ int draggedMaterialId(const QMimeData& data)
     const QString format = data.hasFormat(libraryMaterialType) ? libraryMaterialType : projectMaterialType;
     QByteArray bytes = data.data(format);
     QDataStream stream(&bytes, QIODevice::ReadOnly);
+    stream.setVersion(QDataStream::Qt_4_8);
     QString id;
     stream >> id;
     bool ok = false;
