@@ -4,11 +4,13 @@
 #include "desktop/app/scene_model/scene_model.h"
 #include "desktop/import/import_manager.h"
 #include "desktop/materialtemplates/material_templates.h"
+#include "desktop/materialtemplates/template_dialog.h"
 #include "engine_api/api.h"
 #include "support/picture_file.h"
 #include "support/scene_parts.h"
 #include "support/test_application.h"
 
+#include <QAction>
 #include <QDir>
 #include <QProcess>
 #include <QTest>
@@ -65,6 +67,18 @@ TEST(TemplateAtStart, AnImportOnTheCommandLineIsDressedAndLooseFilesStay)
         << (app->materialTemplateManager->currentTemplate ? "with" : "without") << " a current template";
     EXPECT_THAT(LumMaterialTemplate::listFiles(loose), testing::ElementsAre("Chrome.mtl", "notes.txt", "T.vtq"));
     app->importManager->setUseMaterialTemplate(false);
+
+    // The View menu opens the template window, made once.
+    QAction* open = nullptr;
+    for (QAction* action : window->findChildren<QAction*>())
+        if (action->text() == "Material Templates")
+            open = action;
+    ASSERT_TRUE(open);
+    open->trigger();
+    open->trigger();
+    const QList<LumMaterialTemplateDialog*> dialogs = window->findChildren<LumMaterialTemplateDialog*>();
+    ASSERT_EQ(dialogs.size(), 1);
+    EXPECT_TRUE(dialogs.front()->isVisible());
     window.reset();
 }
 
