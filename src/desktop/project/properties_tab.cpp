@@ -29,6 +29,14 @@ LumPropertiesTab::LumPropertiesTab()
     showModelProperties();
 }
 
+void LumPropertiesTab::reset()
+{
+    objectPanel_->setNodes({});
+    transformationPanel_->setNodes({});
+    cameraPanel_->setCamera(nullptr);
+    showNodes({});
+}
+
 void LumPropertiesTab::setMaterialList(QWidget* list)
 {
     tabs_->addTab(list, tr("Materials"));

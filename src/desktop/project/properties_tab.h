@@ -21,7 +21,8 @@ public:
 
     /// Shows the panels for these nodes; an empty list shows the scene's information.
     void showNodes(const QList<LumNode*>& nodes);
-    void reset() { showNodes({}); }
+    /// Lets go of the nodes, before they end, and shows the scene's information.
+    void reset();
 
     /// The list of the scene's materials, as the last tab. The tab owns it from then on.
     void setMaterialList(QWidget* list);

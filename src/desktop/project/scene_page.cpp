@@ -176,6 +176,7 @@ void LumScenePage::clearTree()
     treeCurrent_ = false;
     needsRebuild_ = true;
     pendingSelection_.clear();
+    propertiesTab_->reset();
 }
 
 void LumScenePage::rebuildTree()
