@@ -43,6 +43,11 @@ public:
 
     void initLibraries();
 
+    /// The material manager of the scene that the main renderer has loaded, in place of any former one. The manager
+    /// ends before its renderer does.
+    void createMaterialManager();
+    void deleteMaterialManager();
+
     /// Ends the services, newest first: their threads stop, and what they keep is saved. For a normal quit or restart.
     void shutDown();
 

@@ -34,16 +34,32 @@ void write_shader_array(zevScene_api& writer, const char* name, const zevArray<z
     writer.end_array();
 }
 
-bool is_internal(const zevParameters::Entry& entry)
+/// The paint's fitted colour curve has names of internal parameters, but belongs into the file once it was fitted.
+bool is_kept_paint_curve(const zevParameters::Entry& entry, const zevShader& shader)
 {
-    return entry.type == zevPOINTER || entry.type == zevCLASS_POINTER || entry.size == 0 || entry.name[0] == '_';
+    static constexpr std::string_view curve[] = {"_A", "_B", "_C", "_set"};
+    if (std::string_view(shader.name()) != "brisco_paint" || std::ranges::find(curve, entry.name) == std::end(curve))
+        return false;
+    for (const zevParameters::Entry& candidate : shader.definition->parameters->entries) {
+        if (std::string_view(candidate.name) == "_set" && candidate.type == zevBOOLEAN)
+            return as<zevBoolean>(reinterpret_cast<const std::byte*>(&shader) + candidate.offset);
+    }
+    return false;
+}
+
+/// `shader` is null for the parameters of an animation.
+bool is_internal(const zevParameters::Entry& entry, const zevShader* shader)
+{
+    return entry.type == zevPOINTER || entry.type == zevCLASS_POINTER || entry.size == 0 ||
+           (entry.name[0] == '_' && !(shader && is_kept_paint_curve(entry, *shader)));
 }
 
 /// Null and empty values are left out.
-void write_parameter(zevScene_api& writer, const zevParameters::Entry& entry, const void* block)
+void write_parameter(zevScene_api& writer, const zevParameters::Entry& entry, const void* block,
+                     const zevShader* shader = nullptr)
 {
     const void* value = static_cast<const std::byte*>(block) + entry.offset;
-    if (is_internal(entry) || (zev_is_array(entry.type) && as<zevArray<std::byte>>(value).empty()))
+    if (is_internal(entry, shader) || (zev_is_array(entry.type) && as<zevArray<std::byte>>(value).empty()))
         return;
 
     if (entry.type == zev_array_of(zevSHADER)) {
@@ -72,7 +88,7 @@ zevShader_handle zevRT_write_shader(zevScene_api& writer, const zevShader* shade
     writer.begin_shader(name, shader->name());
     int index = 0;
     for (const zevParameters::Entry& entry : shader->definition->parameters->entries) {
-        write_parameter(writer, entry, shader);
+        write_parameter(writer, entry, shader, shader);
         if (const zevShader* bound = zev_shader_parameter_get_subshader(shader, index++))
             writer.sub_shader(entry.name, write_nested_shader(writer, bound));
     }

@@ -6,6 +6,7 @@
 #include "desktop/app/scene_model/scene_model.h"
 #include "desktop/app/scene_model/selection.h"
 #include "desktop/app/scene_model/undo.h"
+#include "desktop/material_manager/material_manager.h"
 #include "engine_api/api.h"
 
 #include <algorithm>
@@ -90,6 +91,26 @@ bool LumNode::setMaterial(int id, bool recordUndo, bool notify)
     if (notify)
         announce(sceneModel_.owner_, *material);
     return true;
+}
+
+void LumNode::changeShader(const char* shader, std::set<int>& changed)
+{
+    zevMaterial_manager* manager = sceneModel_.owner_.materialManager;
+    if (!manager)
+        return;
+    visit([&](LumNode& node) {
+        if (node.materialId == -1 || changed.contains(node.materialId))
+            return;
+        manager->openMaterial(node.materialId, -1);
+        const char* present = manager->shaderName();
+        if (!present || qstrcmp(present, shader) == 0)
+            return;
+        manager->recordUndo();
+        if (manager->setShader(shader)) {
+            manager->updateMaterial();
+            changed.insert(node.materialId);
+        }
+    });
 }
 
 void LumNode::setMaterialRecursive(int id, bool recordUndo, bool notify)

@@ -144,6 +144,10 @@ public:
     /// Gives every part of the subtree a copy of its material.
     void unlinkMaterial();
 
+    /// Gives each material of the subtree that is of another type the shader class `shader`, each as an undo step, and
+    /// adds the identifiers of those that changed.
+    void changeShader(const char* shader, std::set<int>& changed);
+
     /// Brings the materials shown by the subtree's containers up to date, and returns this node's.
     int refreshMaterialText();
 

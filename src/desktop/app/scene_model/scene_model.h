@@ -142,6 +142,8 @@ public:
     /// number before.
     int animationsMade(const QString& type) const { return animationsMadeByType_.value(type); }
     int countAnimationMade(const QString& type) { return animationsMadeByType_[type]++; }
+    /// The running number of animations of that installer type, which names new ones.
+    int animationsMade(const QString& type) const { return animationsMadeByType_.value(type); }
 
     bool copyAnimation(LumNode* node);
     LumNode* copiedAnimation() const { return clipboard_; }

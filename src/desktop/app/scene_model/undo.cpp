@@ -7,6 +7,7 @@
 #include "desktop/app/context.h"
 #include "desktop/app/input_context.h"
 #include "desktop/app/scene_model/scene_model.h"
+#include "desktop/material_manager/material_manager.h"
 #include "desktop/widgets/color.h"
 #include "engine_api/api.h"
 
@@ -272,9 +273,19 @@ void LumUndo::restore(LumUndo_elem& element)
         model.setActiveCameraRecord(element.camera);
         emit cameraRestored(element.camera);
     } else if (element.type == MaterialChange) {
-        model.renderApi()->apply_material_parameters(*element.material);
-        emit materialRestored(element.material);
-        bus.dispatch(LumInput::RefreshMaterial, element.material.get());
+        // The manager edits what it restores; without one the state goes to the renderer as it is.
+        zevRT_shader_params_ptr restored = element.material;
+        if (zevMaterial_manager* manager = owner_.materialManager) {
+            manager->restoreMaterial(element.material->clone());
+            restored = manager->backupCopy();
+        } else {
+            model.renderApi()->apply_material_parameters(*element.material);
+        }
+        emit materialRestored(restored);
+        if (zevMaterial_manager* manager = owner_.materialManager; manager && manager->currentMaterial())
+            bus.dispatch(LumInput::RefreshMaterial, manager->currentMaterial());
+        else
+            bus.dispatch(LumInput::RefreshMaterial, element.material.get());
         if (const zevMaterial* material = element.material->material)
             bus.dispatch(LumInput::ProjectMaterialChanged, material->id);
     } else if (restoreRendererValue(*model.renderApi(), element)) {

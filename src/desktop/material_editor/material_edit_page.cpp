@@ -1,0 +1,430 @@
+#include "desktop/material_editor/material_edit_page.h"
+
+#include "core/scene/shading/material.h"
+#include "desktop/app/config/configuration_context.h"
+#include "desktop/app/context.h"
+#include "desktop/app/render_session/render_context.h"
+#include "desktop/app/widgets/texture_map_input.h"
+#include "desktop/material_editor/material_properties_widget.h"
+#include "desktop/material_editor/material_types.h"
+#include "desktop/material_editor/project_material_model.h"
+#include "desktop/material_editor/project_material_view.h"
+#include "desktop/material_manager/material_manager.h"
+#include "desktop/realtime/realtime_context.h"
+#include "desktop/widgets/check_box.h"
+#include "desktop/widgets/icon_list.h"
+#include "desktop/widgets/sliders.h"
+#include "desktop/widgets/splitter.h"
+#include "desktop/widgets/texture_button.h"
+#include "engine_api/api.h"
+#include "libs/utility/shell.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMimeData>
+#include <QPushButton>
+#include <QScopedValueRollback>
+#include <QSettings>
+#include <QStackedLayout>
+#include <QStandardItemModel>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr const char* splitterKey = "LumMaterialEditPage.splitter";
+enum Slot { ColorSlot, SpecularSlot, BumpSlot, OpacitySlot, SlotCount };
+
+bool isOneOf(const char* type, std::initializer_list<const char*> names)
+{
+    return type && std::ranges::any_of(names, [type](const char* name) { return qstrcmp(type, name) == 0; });
+}
+
+} // namespace
+
+QVector<QPair<QString, QString>> LumMaterialEditPage::materialTypes()
+{
+    return lumMaterialTypes();
+}
+
+LumMaterialEditPage::LumMaterialEditPage(LumProjectMaterialModel* model)
+    : context_(LumContext::instance()), model_(model)
+{
+    rebuild();
+    LumRealtimeContext* realtime = context_->realtimeContext;
+    connect(realtime, &LumRealtimeContext::editMaterial, this, &LumMaterialEditPage::editMaterial);
+    connect(realtime, &LumRealtimeContext::updateEditMaterial, this, &LumMaterialEditPage::updateEditMaterial);
+    connect(realtime, &LumRealtimeContext::imageClicked, this, &LumMaterialEditPage::imageClicked);
+    connect(context_->renderContext, &LumRenderContext::apiInitialized, this, [this] {
+        manager_ = nullptr;
+        materialId_ = objectId_ = -1;
+        rebuild();
+    });
+    connect(model_, &LumProjectMaterialModel::materialUpdated, this, &LumMaterialEditPage::materialUpdated);
+    connect(model_, &LumProjectMaterialModel::materialRenamed, this, &LumMaterialEditPage::materialRenamed);
+    context_->inputContext->subscribe(LumInput::RefreshMaterial, this, "refreshMaterial");
+    context_->inputContext->subscribe(LumInput::MaterialDeleted, this, "materialDeleted");
+}
+
+LumMaterialEditPage::~LumMaterialEditPage()
+{
+    if (splitter_)
+        QSettings().setValue(splitterKey, splitter_->saveState());
+    context_->inputContext->unsubscribe(LumInput::RefreshMaterial, this, "refreshMaterial");
+    context_->inputContext->unsubscribe(LumInput::MaterialDeleted, this, "materialDeleted");
+}
+
+void LumMaterialEditPage::rebuild()
+{
+    setUpdatesEnabled(false);
+    rebuildPending_ = false;
+    if (nameEdit_)
+        disconnect(nameEdit_, nullptr, this, nullptr);
+    if (manager_)
+        disconnect(manager_, &zevMaterial_manager::materialReplaced, this, nullptr);
+    if (container_) {
+        container_->hide();
+        container_->deleteLater();
+    }
+    tabs_ = nullptr;
+    propertiesWidget_ = nullptr;
+    nameEdit_ = nullptr;
+    typeCombo_ = nullptr;
+    thumbnailLabel_ = nullptr;
+    slotStack_ = nullptr;
+    labelList_ = nullptr;
+    std::ranges::fill(slotButtons_, nullptr);
+
+    container_ = new QWidget;
+    auto* layout = new QVBoxLayout(container_);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(buildHeader(), 0);
+    layout->addWidget(buildBody(), 1);
+    if (manager_)
+        connect(manager_, &zevMaterial_manager::materialReplaced, this, &LumMaterialEditPage::managerReplacedTree);
+
+    if (splitter_) {
+        splitter_->insertWidget(0, container_);
+    } else {
+        splitter_ = new LumSplitter;
+        splitter_->addWidget(container_);
+        if (context_->configuration->showProjectMaterialViewInMaterialEditTab)
+            splitter_->addWidget(new LumProjectMaterialView(model_));
+        auto* outer = new QVBoxLayout(this);
+        outer->setContentsMargins(0, 0, 0, 0);
+        outer->addWidget(splitter_);
+        if (!splitter_->restoreState(QSettings().value(splitterKey).toByteArray()))
+            splitter_->setSizes({500, 150});
+    }
+    setUpdatesEnabled(true);
+}
+
+QWidget* LumMaterialEditPage::buildHeader()
+{
+    auto* header = new QWidget;
+    if (!manager_) {
+        auto* layout = new QVBoxLayout(header);
+        layout->addWidget(new QLabel(tr("Please select a material to edit.")), 0, Qt::AlignHCenter);
+        return header;
+    }
+    const QPixmap* sphere = model_->sphere(materialId_);
+    QPixmap blank(128, 128);
+    blank.fill(Qt::transparent);
+    thumbnailLabel_ = new LumPixmapLabel(sphere ? *sphere : blank);
+
+    auto* row = new QHBoxLayout(header);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->addWidget(thumbnailLabel_);
+    auto* grid = new QGridLayout;
+    grid->setContentsMargins(0, 4, 0, 4);
+    grid->setColumnStretch(1, 1);
+    row->addLayout(grid);
+
+    nameEdit_ = new QLineEdit(QString::fromUtf8(manager_->materialName()));
+    auto* save = new QToolButton;
+    save->setText(tr("Save to library"));
+    typeCombo_ = new QComboBox;
+    grid->addWidget(new QLabel(tr("Name:")), 0, 0, Qt::AlignLeft);
+    grid->addWidget(nameEdit_, 0, 1, 1, 4);
+    grid->addWidget(save, 1, 1, 1, 4, Qt::AlignHCenter);
+    grid->addWidget(new QLabel(tr("Type:")), 2, 0, Qt::AlignLeft);
+    grid->addWidget(typeCombo_, 2, 1, 1, 4);
+
+    // The selector is filled and set before it reports changes.
+    const QVector<QPair<QString, QString>> types = materialTypes();
+    typeCombo_->setMaxVisibleItems(int(types.size()) + 2);
+    QStringList sections;
+    for (const auto& [label, id] : types) {
+        if (id.isNull()) {
+            typeCombo_->addItem(label);
+            sections << label;
+        } else {
+            typeCombo_->addItem(label, id);
+        }
+    }
+    const QString present = QString::fromLatin1(manager_->shaderName() ? manager_->shaderName() : "");
+    int current = typeCombo_->findData(present);
+    if (current < 0) {
+        const QString label = lumUnlistedMaterialTypeLabel(present);
+        int before = 0;
+        while (before < typeCombo_->count() && !(typeCombo_->itemText(before) > label))
+            ++before;
+        typeCombo_->insertItem(before, label, present);
+        current = typeCombo_->findData(label, Qt::DisplayRole, Qt::MatchCaseSensitive);
+    }
+    typeCombo_->setCurrentIndex(current);
+    if (auto* items = qobject_cast<QStandardItemModel*>(typeCombo_->model())) {
+        for (const QString& section : sections) {
+            const int index = typeCombo_->findText(section, Qt::MatchCaseSensitive);
+            if (QStandardItem* item = index >= 0 ? items->item(index) : nullptr)
+                item->setEnabled(false);
+        }
+    }
+    connect(save, &QToolButton::clicked, this, &LumMaterialEditPage::saveToLibrary);
+    connect(nameEdit_, &QLineEdit::editingFinished, this, &LumMaterialEditPage::saveMaterialName);
+    connect(typeCombo_, &QComboBox::currentIndexChanged, this, &LumMaterialEditPage::shaderTypeChanged);
+    return header;
+}
+
+QWidget* LumMaterialEditPage::buildBody()
+{
+    if (!manager_)
+        return new QWidget;
+    building_ = true;
+    auto* box = new QGroupBox;
+    auto* layout = new QVBoxLayout(box);
+    layout->setContentsMargins(0, 0, 0, 0);
+    const char* type = manager_->shaderName();
+    const bool texturesAllowed = !isOneOf(type, {"zev_point_light", "zev_ies_light", "zev_mesh_light", "zev_cutaway"});
+    const bool labelsAllowed = !isOneOf(type, {"zev_point_light", "zev_ies_light", "zev_mesh_light"});
+
+    propertiesWidget_ = new LumMaterialPropertiesWidget(manager_, &manager_->baseShader()->entries, 0, true);
+    connect(propertiesWidget_, &LumMaterialPropertiesWidget::parameterUpdated, this,
+            [this](int key) { parameterUpdated(key ? key : 0); });
+    connect(propertiesWidget_, &LumMaterialPropertiesWidget::loadTextureMap, this, [this](QWidget* input) {
+        if (zevMaterial_texture* layer = layerOf(input))
+            chooseTexture(*layer, layer == &manager_->colorLayer ? ColorMapKey : SpecularMapKey);
+    });
+    connect(propertiesWidget_, &LumMaterialPropertiesWidget::deleteTextureMap, this, [this](QWidget* input) {
+        if (zevMaterial_texture* layer = layerOf(input))
+            deleteTexture(*layer, layer == &manager_->colorLayer ? ColorMapKey : SpecularMapKey);
+    });
+    connect(propertiesWidget_, &LumMaterialPropertiesWidget::refreshTextureMap, this, [this](QWidget* input) {
+        if (zevMaterial_texture* layer = layerOf(input))
+            refreshTexture(*layer);
+    });
+    connect(propertiesWidget_, &LumMaterialPropertiesWidget::showColorMap, this, [this] {
+        tabs_->setCurrentIndex(1);
+        selectSlot(ColorSlot);
+    });
+    connect(propertiesWidget_, &LumMaterialPropertiesWidget::showSpecularMap, this, [this] {
+        tabs_->setCurrentIndex(1);
+        selectSlot(SpecularSlot);
+    });
+
+    tabs_ = new QTabWidget;
+    tabs_->addTab(propertiesWidget_, tr("Properties"));
+    if (texturesAllowed)
+        tabs_->addTab(buildTexturesTab(), tr("Textures"));
+    if (labelsAllowed)
+        tabs_->addTab(buildLabelsTab(), tr("Labels"));
+    layout->addWidget(tabs_);
+    building_ = false;
+    propertiesWidget_->askForMissingIesFile();
+    return box;
+}
+
+zevMaterial_texture* LumMaterialEditPage::layerOf(const QObject* widget) const
+{
+    if (!manager_ || !widget)
+        return nullptr;
+    if (widget == slotButtons_[BumpSlot])
+        return &manager_->bumpLayer;
+    if (widget == slotButtons_[ColorSlot] || (propertiesWidget_ && widget == propertiesWidget_->colorMapInput()))
+        return &manager_->colorLayer;
+    if (widget == slotButtons_[SpecularSlot] || (propertiesWidget_ && widget == propertiesWidget_->specularMapInput()))
+        return &manager_->specularLayer;
+    if (widget == slotButtons_[OpacitySlot])
+        return &manager_->opacityLayer;
+    return nullptr;
+}
+
+void LumMaterialEditPage::editMaterial(int materialId, int objectId)
+{
+    emit showPage();
+    if (materialId == materialId_ && manager_)
+        return;
+    manager_ = context_->materialManager;
+    if (manager_) {
+        const QScopedValueRollback opening(building_, true);
+        manager_->openMaterial(materialId, objectId);
+        materialId_ = manager_->materialId();
+        objectId_ = manager_->objectId();
+        if (materialId_ == -1)
+            manager_ = nullptr;
+    } else {
+        materialId_ = objectId_ = -1;
+    }
+    undoKey_ = 0;
+    rebuild();
+}
+
+void LumMaterialEditPage::updateEditMaterial(int materialId, int objectId)
+{
+    if (isVisible())
+        editMaterial(materialId, objectId);
+}
+
+void LumMaterialEditPage::managerReplacedTree()
+{
+    // Another material or state was opened in the shared manager, by a drop, a change of type elsewhere or an undo:
+    // the page's editors point into the former tree, so it opens its own material again before the next edit.
+    if (building_ || !manager_ || rebuildPending_)
+        return;
+    rebuildPending_ = true;
+    QCoreApplication::postEvent(this, new QEvent(QEvent::User));
+}
+
+void LumMaterialEditPage::refreshMaterial(LumInput::Action, zevRT_shader_params* state)
+{
+    if (context_->materialDragPreview)
+        return;
+    undoKey_ = 0;
+    if (!state || !state->material || state->material->id != materialId_)
+        return;
+    const bool collapsed = !propertiesWidget_ || propertiesWidget_->isAdvancedCollapsed();
+    const int tab = tabs_ ? tabs_->currentIndex() : -1;
+    const int slot = selectedSlot_;
+    const int label = currentLabel_;
+    manager_ = context_->materialManager;
+    if (manager_ && manager_->materialId() != materialId_) {
+        const QScopedValueRollback opening(building_, true);
+        manager_->openMaterial(materialId_, objectId_);
+    }
+    rebuild();
+    model_->requestSphere(materialId_);
+    if (tab >= 0 && tabs_) {
+        if (propertiesWidget_)
+            propertiesWidget_->setAdvancedCollapsed(collapsed);
+        tabs_->setCurrentIndex(tab);
+        selectSlot(slot);
+        if (labelList_ && label >= 0 && label < labelList_->count())
+            labelList_->setCurrentRow(label);
+    }
+}
+
+void LumMaterialEditPage::refreshIfMaterialInSet(const std::set<int>& ids)
+{
+    if (!manager_ || !ids.contains(materialId_))
+        return;
+    {
+        const QScopedValueRollback opening(building_, true);
+        manager_->openMaterial(materialId_, -1);
+    }
+    refreshMaterial(LumInput::RefreshMaterial, manager_->currentMaterial());
+}
+
+void LumMaterialEditPage::materialDeleted(LumInput::Action, int id)
+{
+    if (id != materialId_)
+        return;
+    materialId_ = objectId_ = -1;
+    manager_ = nullptr;
+    rebuild();
+}
+
+void LumMaterialEditPage::materialUpdated(int id, const QPixmap& pixmap)
+{
+    if (materialId_ != -1 && id == materialId_ && thumbnailLabel_)
+        thumbnailLabel_->setPixmap(pixmap);
+}
+
+void LumMaterialEditPage::materialRenamed(int id, const QString& name)
+{
+    if (id == materialId_ && nameEdit_)
+        nameEdit_->setText(name);
+}
+
+void LumMaterialEditPage::saveMaterialName()
+{
+    if (!nameEdit_ || !manager_)
+        return;
+    disconnect(nameEdit_, &QLineEdit::editingFinished, this, &LumMaterialEditPage::saveMaterialName);
+    const QString wanted = nameEdit_->text();
+    if (wanted != QString::fromUtf8(manager_->materialName()) && !model_->renameMaterial(materialId_, wanted)) {
+        LumShell::information(this, tr("Save material name"), tr("Could not save material name: %1").arg(wanted));
+        nameEdit_->setText(QString::fromUtf8(manager_->materialName()));
+        nameEdit_->setFocus(Qt::OtherFocusReason);
+        nameEdit_->selectAll();
+    }
+    connect(nameEdit_, &QLineEdit::editingFinished, this, &LumMaterialEditPage::saveMaterialName);
+}
+
+void LumMaterialEditPage::saveToLibrary()
+{
+    if (nameEdit_ && manager_ && nameEdit_->text() != QString::fromUtf8(manager_->materialName()))
+        saveMaterialName();
+    emit context_->realtimeContext->addMaterial({materialId_});
+}
+
+void LumMaterialEditPage::shaderTypeChanged(int index)
+{
+    if (!manager_ || !typeCombo_)
+        return;
+    manager_->setShader(typeCombo_->itemData(index).toString().toLatin1().constData());
+    parameterUpdated(TypeKey);
+    rebuildPending_ = true;
+    QCoreApplication::postEvent(this, new QEvent(QEvent::User));
+}
+
+void LumMaterialEditPage::parameterUpdated(int key)
+{
+    if (building_ || !manager_)
+        return;
+    if (rebuildPending_ && key != TypeKey) {
+        // The editors may point into a tree that is no longer open; the rebuild that is on its way shows the truth.
+        return;
+    }
+    if (propertiesWidget_ && propertiesWidget_->colorMapInput())
+        manager_->colorLayer.modulate = propertiesWidget_->colorMapInput()->isBlendEnabled();
+    if (key == 0 && sender()) {
+        static QHash<const QObject*, int> senders;
+        static int next = 100;
+        key = senders.contains(sender()) ? senders.value(sender()) : (senders[sender()] = ++next);
+    }
+    if (key != undoKey_) {
+        manager_->recordUndo();
+        undoKey_ = key;
+    }
+    manager_->updateMaterial();
+    model_->requestSphere(materialId_);
+}
+
+bool LumMaterialEditPage::event(QEvent* event)
+{
+    if (event->type() != QEvent::User)
+        return QWidget::event(event);
+    if (!rebuildPending_)
+        return true;
+    manager_ = context_->materialManager;
+    if (manager_ && manager_->materialId() != materialId_ && materialId_ != -1) {
+        const QScopedValueRollback opening(building_, true);
+        manager_->openMaterial(materialId_, objectId_);
+    }
+    if (manager_ && manager_->materialId() == -1)
+        manager_ = nullptr;
+    undoKey_ = 0;
+    const int tab = tabs_ ? tabs_->currentIndex() : -1;
+    rebuild();
+    if (tabs_ && tab >= 0 && tab < tabs_->count())
+        tabs_->setCurrentIndex(tab);
+    return true;
+}

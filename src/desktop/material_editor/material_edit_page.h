@@ -1,0 +1,116 @@
+#pragma once
+
+#include "desktop/app/input_context.h"
+
+#include <QPair>
+#include <QPointer>
+#include <QVector>
+#include <QWidget>
+
+#include <set>
+
+class LumContext;
+class LumMaterialPropertiesWidget;
+class LumPixmapLabel;
+class LumProjectMaterialModel;
+class LumSplitter;
+class LumTextureButton;
+class QComboBox;
+class QLineEdit;
+class QListWidget;
+class QStackedLayout;
+class QTabWidget;
+class zevMaterial_manager;
+struct LumRealtimeImageClickData;
+struct zevMaterial_texture;
+struct zevRT_shader_params;
+enum class RealtimeImageClickMode;
+
+/// The project window's "Material" tab: the open material's thumbnail, name and type, and the tabs "Properties",
+/// "Textures" and "Labels". It edits through the application's material manager; every edit ends in one commit that
+/// records undo (once for a run of edits from one control), applies the material and asks for a new thumbnail. The
+/// page builds all its widgets anew whenever the material, its type or its state changes. For the GUI thread only.
+class LumMaterialEditPage : public QWidget {
+    Q_OBJECT
+
+public:
+    /// Fixed change-source keys of the page's own edits.
+    enum UndoKey { ColorMapKey = 2, SpecularMapKey = 3, TypeKey = 4, TextureKey = 5, LabelKey = 6 };
+
+    explicit LumMaterialEditPage(LumProjectMaterialModel* model);
+    ~LumMaterialEditPage() override;
+
+    static QVector<QPair<QString, QString>> materialTypes();
+
+    int materialId() const { return materialId_; }
+    QTabWidget* tabs() const { return tabs_; }
+    QComboBox* typeCombo() const { return typeCombo_; }
+    QLineEdit* nameEdit() const { return nameEdit_; }
+    LumMaterialPropertiesWidget* propertiesWidget() const { return propertiesWidget_; }
+
+signals:
+    void showPage();
+
+public slots:
+    void editMaterial(int materialId, int objectId);
+    void updateEditMaterial(int materialId, int objectId);
+    void refreshMaterial(LumInput::Action action, zevRT_shader_params* state);
+    void refreshIfMaterialInSet(const std::set<int>& ids);
+    void materialDeleted(LumInput::Action action, int id);
+
+    /// The commit step; `key` names the control, 0 for the sender.
+    void parameterUpdated(int key = 0);
+
+protected:
+    bool event(QEvent* event) override;
+
+private:
+    void rebuild();
+    QWidget* buildHeader();
+    QWidget* buildBody();
+    QWidget* buildTexturesTab();
+    QWidget* buildLabelsTab();
+    void saveMaterialName();
+    void saveToLibrary();
+    void shaderTypeChanged(int index);
+    void materialUpdated(int id, const QPixmap& pixmap);
+    void materialRenamed(int id, const QString& name);
+    void managerReplacedTree();
+
+    // Textures
+    zevMaterial_texture* layerOf(const QObject* widget) const;
+    void loadTexture(zevMaterial_texture& layer, const QString& file, int key);
+    bool chooseTexture(zevMaterial_texture& layer, int key);
+    void deleteTexture(zevMaterial_texture& layer, int key);
+    void refreshTexture(zevMaterial_texture& layer);
+    void selectSlot(int slot);
+    void imageClicked(RealtimeImageClickMode mode, LumRealtimeImageClickData& data);
+
+    // Labels
+    void addLabel();
+    void removeLabel();
+    void moveLabel(int step);
+    void refreshLabelList();
+
+    LumContext* context_;
+    LumProjectMaterialModel* model_;
+    zevMaterial_manager* manager_ = nullptr;
+    int materialId_ = -1;
+    int objectId_ = -1;
+    int undoKey_ = 0;
+    bool building_ = false;
+    bool rebuildPending_ = false;
+
+    LumSplitter* splitter_ = nullptr;
+    QPointer<QWidget> container_;
+    QTabWidget* tabs_ = nullptr;
+    LumMaterialPropertiesWidget* propertiesWidget_ = nullptr;
+    QLineEdit* nameEdit_ = nullptr;
+    QComboBox* typeCombo_ = nullptr;
+    LumPixmapLabel* thumbnailLabel_ = nullptr;
+    QStackedLayout* slotStack_ = nullptr;
+    LumTextureButton* slotButtons_[4] = {};
+    QListWidget* labelList_ = nullptr;
+    int selectedSlot_ = 0;
+    int currentLabel_ = -1;
+};

@@ -1,0 +1,403 @@
+// The "Textures" and "Labels" tabs of the material edit page.
+
+#include "desktop/app/config/configuration_context.h"
+#include "desktop/app/context.h"
+#include "desktop/app/pictures/image_cache.h"
+#include "desktop/app/render_session/render_context.h"
+#include "desktop/material_editor/material_edit_page.h"
+#include "desktop/material_editor/project_material_model.h"
+#include "desktop/material_manager/material_manager.h"
+#include "desktop/realtime/realtime_context.h"
+#include "desktop/widgets/check_box.h"
+#include "desktop/widgets/sliders.h"
+#include "desktop/widgets/texture_button.h"
+#include "engine_api/api.h"
+#include "libs/utility/shell.h"
+
+#include <QComboBox>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QMimeData>
+#include <QPushButton>
+#include <QScopedValueRollback>
+#include <QStackedLayout>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+enum Slot { ColorSlot, SpecularSlot, BumpSlot, OpacitySlot, SlotCount };
+
+constexpr QSize thumbnailSize(60, 64);
+
+QString imageDialogFilter(const QString& filter)
+{
+    return QCoreApplication::translate("LumMaterialEditPage", "Images") + " (" +
+           QString(filter).replace(';', ' ').simplified() + ")";
+}
+
+QPixmap thumbnailOf(LumContext* context, const QString& file)
+{
+    zevRT_api* api = context->renderContext->api;
+    if (file.isEmpty() || zevMaterial_texture::isProceduralPath(file) || !context->imageCache || !api)
+        return {};
+    const std::optional<LumImageCache::Thumbnail> thumbnail = context->imageCache->thumbnail(*api, file, thumbnailSize);
+    return thumbnail ? thumbnail->pixmap : QPixmap();
+}
+
+/// A path from a texture drag: a file of the library or another slot's texture.
+QString droppedPath(const QMimeData* data)
+{
+    for (const char* type : {LumTextureButton::internalMimeType, LumTextureButton::textureMimeType}) {
+        if (!data->hasFormat(type))
+            continue;
+        QByteArray bytes = data->data(type);
+        QDataStream stream(&bytes, QIODevice::ReadOnly);
+        stream.setVersion(QDataStream::Qt_4_8);
+        QString path;
+        stream >> path;
+        if (!path.isEmpty())
+            return path;
+    }
+    if (data->hasUrls() && !data->urls().isEmpty())
+        return data->urls().first().toLocalFile();
+    return {};
+}
+
+} // namespace
+
+QWidget* LumMaterialEditPage::buildTexturesTab()
+{
+    auto* page = new QWidget;
+    auto* layout = new QVBoxLayout(page);
+    auto* buttons = new QHBoxLayout;
+    layout->addLayout(buttons);
+    slotStack_ = new QStackedLayout;
+    layout->addLayout(slotStack_, 1);
+
+    const struct {
+        Slot slot;
+        const char* title;
+        zevMaterial_texture* layer;
+        bool present;
+    } slotTable[] = {
+        {ColorSlot, QT_TR_NOOP("Color"), &manager_->colorLayer, manager_->hasColorTexture()},
+        {SpecularSlot, QT_TR_NOOP("Specular"), &manager_->specularLayer, manager_->hasSpecularTexture()},
+        {BumpSlot, QT_TR_NOOP("Bump"), &manager_->bumpLayer, true},
+        {OpacitySlot, QT_TR_NOOP("Opacity"), &manager_->opacityLayer, true},
+    };
+    for (const auto& slot : slotTable) {
+        if (!slot.present) {
+            slotStack_->addWidget(new QWidget);
+            continue;
+        }
+        zevMaterial_texture& layer = *slot.layer;
+        auto* button = new LumTextureButton(tr(slot.title), true, slot.slot != OpacitySlot);
+        slotButtons_[slot.slot] = button;
+        if (!layer.file.isEmpty())
+            button->setTexture(thumbnailOf(context_, layer.file), layer.file);
+        button->setChecked(layer.enabled);
+        buttons->addWidget(button);
+        connect(button, &LumTextureButton::clicked, this, [this, slot = slot.slot] { selectSlot(slot); });
+        connect(button, &LumTextureButton::doubleClicked, this, [this, &layer] { chooseTexture(layer, TextureKey); });
+        connect(button, &LumTextureButton::checkClicked, this, [this, &layer, button] {
+            if (layer.file.isEmpty()) {
+                button->setChecked(false);
+                return;
+            }
+            layer.enabled = button->isChecked();
+            parameterUpdated(TextureKey);
+        });
+        connect(button, &LumTextureButton::clear, this, [this, &layer] { deleteTexture(layer, TextureKey); });
+        connect(button, &LumTextureButton::gotDropData, this, [this, &layer](const QMimeData* data) {
+            if (const QString path = droppedPath(data); !path.isEmpty())
+                loadTexture(layer, path, TextureKey);
+        });
+
+        // The placement of the slot's texture.
+        auto* panel = new QWidget;
+        auto* form = new QVBoxLayout(panel);
+        auto* fileRow = new QHBoxLayout;
+        auto* file = new QLabel(layer.file.isEmpty() ? tr("No texture") : QFileInfo(layer.file).fileName());
+        auto* load = new QPushButton(tr("Load..."));
+        auto* reload = new QPushButton(tr("Reload"));
+        auto* remove = new QPushButton(tr("Delete"));
+        fileRow->addWidget(file, 1);
+        fileRow->addWidget(load);
+        fileRow->addWidget(reload);
+        fileRow->addWidget(remove);
+        form->addLayout(fileRow);
+        connect(load, &QPushButton::clicked, this, [this, &layer] { chooseTexture(layer, TextureKey); });
+        connect(reload, &QPushButton::clicked, this, [this, &layer] { refreshTexture(layer); });
+        connect(remove, &QPushButton::clicked, this, [this, &layer] { deleteTexture(layer, TextureKey); });
+
+        auto* mapping = new QComboBox;
+        const QStringList names = {tr("Planar X"), tr("Planar Y"),  tr("Planar Z"),      tr("UV Coordinates"),
+                                   tr("Box Map"),  tr("Spherical"), tr("Cylindrical"),   tr("Camera"),
+                                   tr("Planar"),   tr("MatCap"),    tr("MatCap + VCol"), tr("MatCap * Tex")};
+        for (int value = 0; value < names.size(); ++value) {
+            if (value <= zevMaterial_texture::Cylindrical || value == layer.mapping)
+                mapping->addItem(names[value], value);
+        }
+        mapping->setCurrentIndex(mapping->findData(layer.mapping));
+        auto* mappingRow = new QHBoxLayout;
+        mappingRow->addWidget(new QLabel(tr("Mapping:")));
+        mappingRow->addWidget(mapping, 1);
+        auto* position = new QPushButton(tr("Position"));
+        position->setCheckable(true);
+        position->setEnabled(objectId_ != -1 && layer.enabled);
+        mappingRow->addWidget(position);
+        form->addLayout(mappingRow);
+        connect(mapping, &QComboBox::currentIndexChanged, this, [this, &layer, mapping] {
+            manager_->recordUndo();
+            undoKey_ = TextureKey;
+            layer.mapping = mapping->currentData().toInt();
+            manager_->resetTexturePlacement(&layer);
+            if (objectId_ == -1)
+                manager_->updateMaterial();
+            model_->requestSphere(materialId_);
+        });
+        connect(position, &QPushButton::toggled, this, [this, &layer](bool on) {
+            if (on) {
+                selectedSlot_ = int(&layer == &manager_->colorLayer      ? ColorSlot
+                                    : &layer == &manager_->specularLayer ? SpecularSlot
+                                    : &layer == &manager_->bumpLayer     ? BumpSlot
+                                                                         : OpacitySlot);
+                context_->realtimeContext->setClickMode(RealtimeImageClickMode::Texture);
+            } else {
+                context_->realtimeContext->clearClickMode();
+            }
+        });
+
+        const auto addSlider = [&](const QString& label, float* value, double low, double high) {
+            auto* edit = new LumDoubleSliderEdit(label, value, nullptr, low, high, -1e6f, 1e6f);
+            connect(edit, &LumDoubleSliderEdit::valueUpdated, this, [this, &layer] {
+                manager_->syncTextureMapping(nullptr);
+                parameterUpdated(0);
+            });
+            form->addWidget(edit);
+        };
+        addSlider(tr("Scale X"), &layer.scaleU, 0.01, 5);
+        addSlider(tr("Scale Y"), &layer.scaleV, 0.01, 5);
+        addSlider(tr("Shift X"), &layer.shiftU, -1, 1);
+        addSlider(tr("Shift Y"), &layer.shiftV, -1, 1);
+        addSlider(tr("Angle"), &layer.angle, -180, 180);
+        if (slot.slot == BumpSlot)
+            addSlider(tr("Bump Height"), &layer.bumpScale, -5, 5);
+        if (slot.slot == ColorSlot || slot.slot == SpecularSlot) {
+            addSlider(tr("Brightness"), &layer.colorScale, 0, 5);
+            addSlider(tr("Contrast"), &layer.contrast, 0, 2);
+        }
+        const auto addCheck = [&](const QString& label, bool* value) {
+            auto* box = new LumCheckBox(label, value);
+            connect(box, &LumCheckBox::valueUpdated, this, [this] { parameterUpdated(0); });
+            form->addWidget(box);
+        };
+        addCheck(tr("Flip Horizontal"), &layer.flipU);
+        addCheck(tr("Flip Vertical"), &layer.flipV);
+        addCheck(tr("Repeat"), &layer.wrap);
+        if (slot.slot == BumpSlot)
+            addCheck(tr("Normal Map"), &layer.normalMap);
+        form->addStretch();
+        slotStack_->addWidget(panel);
+    }
+    selectSlot(selectedSlot_);
+    return page;
+}
+
+void LumMaterialEditPage::selectSlot(int slot)
+{
+    if (!slotStack_ || slot < 0 || slot >= SlotCount)
+        return;
+    selectedSlot_ = slot;
+    slotStack_->setCurrentIndex(slot);
+    for (int i = 0; i < SlotCount; ++i) {
+        if (slotButtons_[i])
+            slotButtons_[i]->setDown(i == slot);
+    }
+}
+
+bool LumMaterialEditPage::chooseTexture(zevMaterial_texture& layer, int key)
+{
+    LumConfigurationContext& configuration = *context_->configuration;
+    QString file;
+    {
+        const QScopedValueRollback dialogOpen(context_->textureDialogOpen, true);
+        file = LumShell::openFile(this, tr("Load Texture"), configuration.lastTextureFolder,
+                                  imageDialogFilter(context_->imageFilter));
+    }
+    if (file.isEmpty())
+        return false;
+    configuration.lastTextureFolder = QFileInfo(file).absolutePath();
+    loadTexture(layer, file, key);
+    return true;
+}
+
+void LumMaterialEditPage::loadTexture(zevMaterial_texture& layer, const QString& file, int key)
+{
+    if (!manager_)
+        return;
+    if (&layer == &manager_->opacityLayer && zevMaterial_texture::isProceduralPath(file))
+        return;
+    manager_->recordUndo();
+    undoKey_ = key;
+    layer.setFile(file, context_, true);
+    layer.procedural = false;
+    layer.enabled = true;
+    manager_->syncTextureMapping(&layer);
+    manager_->updateMaterial();
+    model_->requestSphere(materialId_);
+    rebuildPending_ = true;
+    QCoreApplication::postEvent(this, new QEvent(QEvent::User));
+}
+
+void LumMaterialEditPage::deleteTexture(zevMaterial_texture& layer, int key)
+{
+    if (!manager_ || (!layer.enabled && layer.file.isEmpty()))
+        return;
+    manager_->recordUndo();
+    undoKey_ = key;
+    layer.enabled = false;
+    layer.file.clear();
+    layer.procedural = false;
+    manager_->updateMaterial();
+    model_->requestSphere(materialId_);
+    rebuildPending_ = true;
+    QCoreApplication::postEvent(this, new QEvent(QEvent::User));
+}
+
+void LumMaterialEditPage::refreshTexture(zevMaterial_texture& layer)
+{
+    zevRT_api* api = context_->renderContext->api;
+    if (!manager_ || !api || layer.file.isEmpty() || layer.procedural)
+        return;
+    api->release_texture(layer.file.toStdString());
+    layer.setFile(layer.file, context_, false);
+    manager_->updateMaterial();
+    model_->requestSphere(materialId_);
+}
+
+void LumMaterialEditPage::imageClicked(RealtimeImageClickMode mode, LumRealtimeImageClickData& data)
+{
+    if (!manager_ || !isVisible())
+        return;
+    zevMaterial_texture* layer = nullptr;
+    bool placed = false;
+    if (mode == RealtimeImageClickMode::Texture && slotButtons_[selectedSlot_]) {
+        layer = layerOf(slotButtons_[selectedSlot_]);
+        manager_->recordUndo();
+        placed = layer && manager_->moveTextureToImagePoint(layer, data.position.x(), data.position.y());
+    } else if (mode == RealtimeImageClickMode::Label && currentLabel_ >= 0 &&
+               currentLabel_ < int(manager_->labels.size())) {
+        layer = &manager_->labels[currentLabel_];
+        manager_->recordUndo();
+        placed = manager_->placeTextureAtImagePoint(layer, data.position.x(), data.position.y(), false);
+    }
+    if (!placed)
+        return;
+    undoKey_ = 0;
+    manager_->updateMaterial();
+    model_->requestSphere(materialId_);
+}
+
+QWidget* LumMaterialEditPage::buildLabelsTab()
+{
+    auto* page = new QWidget;
+    auto* layout = new QVBoxLayout(page);
+    labelList_ = new QListWidget;
+    layout->addWidget(labelList_, 1);
+    auto* buttons = new QHBoxLayout;
+    auto* add = new QPushButton(tr("Add Label..."));
+    auto* remove = new QPushButton(tr("Remove"));
+    auto* up = new QPushButton(tr("Move up"));
+    auto* down = new QPushButton(tr("Move down"));
+    auto* position = new QPushButton(tr("Position"));
+    position->setEnabled(objectId_ != -1);
+    for (QPushButton* button : {add, remove, up, down, position})
+        buttons->addWidget(button);
+    layout->addLayout(buttons);
+    connect(add, &QPushButton::clicked, this, &LumMaterialEditPage::addLabel);
+    connect(remove, &QPushButton::clicked, this, &LumMaterialEditPage::removeLabel);
+    connect(up, &QPushButton::clicked, this, [this] { moveLabel(-1); });
+    connect(down, &QPushButton::clicked, this, [this] { moveLabel(1); });
+    connect(position, &QPushButton::clicked, this,
+            [this] { context_->realtimeContext->setClickMode(RealtimeImageClickMode::Label); });
+    connect(labelList_, &QListWidget::currentRowChanged, this, [this](int row) { currentLabel_ = row; });
+    refreshLabelList();
+    return page;
+}
+
+void LumMaterialEditPage::refreshLabelList()
+{
+    if (!labelList_ || !manager_)
+        return;
+    const QSignalBlocker quiet(labelList_);
+    labelList_->clear();
+    for (const zevMaterial_texture& label : manager_->labels) {
+        auto* item = new QListWidgetItem(QIcon(thumbnailOf(context_, label.file)), QFileInfo(label.file).fileName());
+        item->setToolTip(label.file);
+        labelList_->addItem(item);
+    }
+    if (currentLabel_ >= labelList_->count())
+        currentLabel_ = labelList_->count() - 1;
+    labelList_->setCurrentRow(currentLabel_);
+}
+
+void LumMaterialEditPage::addLabel()
+{
+    if (!manager_)
+        return;
+    QString file;
+    {
+        const QScopedValueRollback dialogOpen(context_->textureDialogOpen, true);
+        file = LumShell::openFile(this, tr("Load Label"), context_->configuration->lastTextureFolder,
+                                  imageDialogFilter(context_->imageFilter));
+    }
+    if (file.isEmpty())
+        return;
+    context_->configuration->lastTextureFolder = QFileInfo(file).absolutePath();
+
+    // A new label lies on top, unrepeated, and waits for a click that places it.
+    manager_->recordUndo();
+    undoKey_ = LabelKey;
+    zevMaterial_texture label;
+    label.setFile(file, context_, true);
+    label.enabled = true;
+    label.wrap = false;
+    label.mapping = zevMaterial_texture::PlacedOnModel;
+    manager_->labels.insert(manager_->labels.begin(), label);
+    manager_->updateMaterial();
+    currentLabel_ = 0;
+    refreshLabelList();
+    model_->requestSphere(materialId_);
+    if (objectId_ != -1)
+        context_->realtimeContext->setClickMode(RealtimeImageClickMode::Label);
+}
+
+void LumMaterialEditPage::removeLabel()
+{
+    if (!manager_ || currentLabel_ < 0 || currentLabel_ >= int(manager_->labels.size()))
+        return;
+    manager_->recordUndo();
+    undoKey_ = LabelKey;
+    manager_->labels.erase(manager_->labels.begin() + currentLabel_);
+    manager_->updateMaterial();
+    refreshLabelList();
+    model_->requestSphere(materialId_);
+}
+
+void LumMaterialEditPage::moveLabel(int step)
+{
+    const int target = currentLabel_ + step;
+    if (!manager_ || currentLabel_ < 0 || target < 0 || target >= int(manager_->labels.size()))
+        return;
+    manager_->recordUndo();
+    undoKey_ = LabelKey;
+    std::swap(manager_->labels[currentLabel_], manager_->labels[target]);
+    currentLabel_ = target;
+    manager_->updateMaterial();
+    refreshLabelList();
+    model_->requestSphere(materialId_);
+}

@@ -1,0 +1,81 @@
+#include "desktop/material_editor/material_types.h"
+
+#include "desktop/app/config/configuration_context.h"
+#include "desktop/app/context.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+QString translated(const char* text)
+{
+    return QCoreApplication::translate("LumMaterialEditPage", text);
+}
+
+QVector<QPair<QString, QString>> makeList()
+{
+    const LumConfigurationContext& configuration = *LumContext::instance()->configuration;
+    struct Row {
+        const char* label;
+        const char* id; ///< null for a section
+        bool shown = true;
+    };
+    const Row rows[] = {
+        {QT_TRANSLATE_NOOP("LumMaterialEditPage", "Advanced"), "zev_advanced"},
+        {QT_TRANSLATE_NOOP("LumMaterialEditPage", "Anisotropic"), "zev_anisotropic"},
+        {QT_TRANSLATE_NOOP("LumMaterialEditPage", "Dielectric"), "zev_glass"},
+        {QT_TRANSLATE_NOOP("LumMaterialEditPage", "Diffuse"), "zev_diffuse"},
+        {QT_TRANSLATE_NOOP("LumMaterialEditPage", "Emissive"), "zev_emissive"},
+        {QT_TRANSLATE_NOOP("LumMaterialEditPage", "Gem"), "zev_gem"},
+        {QT_TRANSLATE_NOOP("LumMaterialEditPage", "General"), "zev_general", configuration.showAdvancedMaterials},
+        {QT_TRANSLATE_NOOP("LumMaterialEditPage", "Glass"), "zev_window_glass"},
+        {QT_TRANSLATE_NOOP("LumMaterialEditPage", "Leather"), "zev_leather"},
+        {QT_TRANSLATE_NOOP("LumMaterialEditPage", "Liquid"), "zev_liquid"},
+        {QT_TRANSLATE_NOOP("LumMaterialEditPage", "Metallic Paint"), "metallic_paint"},
+        {QT_TRANSLATE_NOOP("LumMaterialEditPage", "Metal"), "zev_metal"},
+        {QT_TRANSLATE_NOOP("LumMaterialEditPage", "Paint"), "zev_paint"},
+        {QT_TRANSLATE_NOOP("LumMaterialEditPage", "Plastic"), "zev_plastic"},
+        {QT_TRANSLATE_NOOP("LumMaterialEditPage", "Solid Glass"), "zev_glass_simple"},
+        {QT_TRANSLATE_NOOP("LumMaterialEditPage", "Thin Film"), "zev_thinfilm"},
+        {QT_TRANSLATE_NOOP("LumMaterialEditPage", "Translucent"), "zev_translucent"},
+        {QT_TRANSLATE_NOOP("LumMaterialEditPage", "Velvet"), "zev_velvet"},
+        {QT_TRANSLATE_NOOP("LumMaterialEditPage", "Special Materials"), nullptr},
+        {QT_TRANSLATE_NOOP("LumMaterialEditPage", "Cut Away"), "zev_cutaway", configuration.experimental},
+        {QT_TRANSLATE_NOOP("LumMaterialEditPage", "Flat"), "zev_constant"},
+        {QT_TRANSLATE_NOOP("LumMaterialEditPage", "Ground"), "zev_ground"},
+        {QT_TRANSLATE_NOOP("LumMaterialEditPage", "Toon"), "zev_toon"},
+        {QT_TRANSLATE_NOOP("LumMaterialEditPage", "Wireframe"), "show_wireframe"},
+        {QT_TRANSLATE_NOOP("LumMaterialEditPage", "Xray"), "zev_xray"},
+        {QT_TRANSLATE_NOOP("LumMaterialEditPage", "Light Source Materials"), nullptr},
+        {QT_TRANSLATE_NOOP("LumMaterialEditPage", "Point Light Diffuse"), "zev_point_light"},
+        {QT_TRANSLATE_NOOP("LumMaterialEditPage", "Point Light IES Profile"), "zev_ies_light"},
+        {QT_TRANSLATE_NOOP("LumMaterialEditPage", "Area Light Diffuse"), "zev_mesh_light"},
+    };
+    QVector<QPair<QString, QString>> list;
+    for (const Row& row : rows) {
+        if (!row.shown)
+            continue;
+        if (row.id)
+            list.append({translated(row.label), QString::fromLatin1(row.id)});
+        else
+            list.append({"--- " + translated(row.label) + " ---", QString()});
+    }
+    return list;
+}
+
+} // namespace
+
+QVector<QPair<QString, QString>> lumMaterialTypes()
+{
+    static const QVector<QPair<QString, QString>> list = makeList();
+    return list;
+}
+
+QString lumUnlistedMaterialTypeLabel(const QString& shaderClass)
+{
+    if (shaderClass == QLatin1String("brisco_paint"))
+        return translated(QT_TRANSLATE_NOOP("LumMaterialEditPage", "Ombrel Paint"));
+    if (shaderClass == QLatin1String("zev_grainor_plastic"))
+        return translated(QT_TRANSLATE_NOOP("LumMaterialEditPage", "Grainor Plastic"));
+    return shaderClass;
+}

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QPair>
+#include <QString>
+#include <QVector>
+
+/// The types that a user can give a material, as (label, shader class) in the order of the type selector. A section
+/// row has a label and a null shader class, and cannot be chosen. The list is made at the first call, with the
+/// configuration as it is then, and stays as it is for the rest of the process.
+QVector<QPair<QString, QString>> lumMaterialTypes();
+
+/// The label of a shader class that the list lacks: the partner materials' names, or else the class itself.
+QString lumUnlistedMaterialTypeLabel(const QString& shaderClass);

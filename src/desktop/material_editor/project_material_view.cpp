@@ -1,0 +1,392 @@
+#include "desktop/material_editor/project_material_view.h"
+
+#include "core/scene/shading/material.h"
+#include "desktop/app/config/configuration_context.h"
+#include "desktop/app/context.h"
+#include "desktop/app/render_session/render_context.h"
+#include "desktop/app/scene_model/scene_model.h"
+#include "desktop/app/scene_model/undo.h"
+#include "desktop/material_editor/project_material_model.h"
+#include "desktop/material_manager/material_manager.h"
+#include "desktop/realtime/realtime_context.h"
+#include "desktop/widgets/color.h"
+#include "engine_api/api.h"
+#include "libs/utility/shell.h"
+
+#include <QContextMenuEvent>
+#include <QDragEnterEvent>
+#include <QHBoxLayout>
+#include <QInputDialog>
+#include <QLabel>
+#include <QMenu>
+#include <QMimeData>
+#include <QProgressDialog>
+#include <QSlider>
+#include <QVBoxLayout>
+#include <QWidgetAction>
+
+namespace {
+
+constexpr int listModeSize = 16;
+constexpr int largestIconSize = 128;
+constexpr int refreshSoon = 100;  // milliseconds
+constexpr int refreshLater = 500; // milliseconds
+
+int idOfItem(const QListWidgetItem* item)
+{
+    return item ? item->data(Qt::UserRole).toString().toInt() : -1;
+}
+
+QString nameOf(int materialId)
+{
+    zevRT_api* api = LumContext::instance()->renderContext->api;
+    const zevMaterial* material = api && api->scene() ? zev_material_get(*api->scene(), materialId) : nullptr;
+    return material ? QString::fromUtf8(material->name) : QString();
+}
+
+bool acceptsDrop(const QMimeData* data)
+{
+    return data->hasFormat(LumProjectMaterialList::libraryMaterialMimeType) ||
+           data->hasFormat(LumProjectMaterialList::colorMimeType);
+}
+
+} // namespace
+
+LumProjectMaterialList::LumProjectMaterialList(QWidget* parent)
+    : LumIconListWidget(parent, dragMimeType, multiDragMimeType)
+{
+    setSelectionMode(QAbstractItemView::ExtendedSelection);
+    setAcceptDrops(true);
+    viewport()->setAcceptDrops(true);
+    setDropIndicatorShown(false);
+}
+
+QByteArray LumProjectMaterialList::encodeItems(const QList<QListWidgetItem*>& items)
+{
+    QByteArray bytes;
+    QDataStream stream(&bytes, QIODevice::WriteOnly);
+    stream.setVersion(QDataStream::Qt_4_8);
+    for (const QListWidgetItem* item : items)
+        stream << QString::number(idOfItem(item));
+    return bytes;
+}
+
+void LumProjectMaterialList::dragEnterEvent(QDragEnterEvent* event)
+{
+    event->setAccepted(acceptsDrop(event->mimeData()));
+}
+
+void LumProjectMaterialList::dragMoveEvent(QDragMoveEvent* event)
+{
+    event->setAccepted(acceptsDrop(event->mimeData()) && itemAt(event->position().toPoint()));
+}
+
+void LumProjectMaterialList::dropEvent(QDropEvent* event)
+{
+    event->ignore();
+    if (dropOn(itemAt(event->position().toPoint()), *event->mimeData()))
+        event->acceptProposedAction();
+}
+
+bool LumProjectMaterialList::dropOn(QListWidgetItem* target, const QMimeData& data)
+{
+    if (!target)
+        return false;
+    if (data.hasFormat(libraryMaterialMimeType))
+        return dropLibraryMaterial(target, data);
+    if (!data.hasFormat(colorMimeType))
+        return false;
+    QList<QListWidgetItem*> items = selectedItems();
+    dropColor(items.isEmpty() ? QList{target} : items, data);
+    return true;
+}
+
+bool LumProjectMaterialList::dropLibraryMaterial(QListWidgetItem* item, const QMimeData& data)
+{
+    QByteArray bytes = data.data(libraryMaterialMimeType);
+    QDataStream stream(&bytes, QIODevice::ReadOnly);
+    stream.setVersion(QDataStream::Qt_4_8);
+    QString libraryId;
+    stream >> libraryId;
+    bool valid = false;
+    const int library = libraryId.toInt(&valid);
+    if (!valid)
+        return false;
+
+    LumContext& context = *LumContext::instance();
+    const LumUndo::Group step(*context.undo);
+    const int copy = context.sceneModel->duplicateMaterial(library, zevMaterial::InProject);
+    if (copy == -1)
+        return false;
+    context.sceneModel->replaceMaterial(idOfItem(item), copy, true);
+    item->setData(Qt::UserRole, copy);
+    item->setText(nameOf(copy));
+    emit renderItems({item});
+    return true;
+}
+
+void LumProjectMaterialList::dropColor(QList<QListWidgetItem*> items, const QMimeData& data)
+{
+    QByteArray bytes = data.data(colorMimeType);
+    QDataStream stream(&bytes, QIODevice::ReadOnly);
+    stream.setVersion(QDataStream::Qt_4_8);
+    LumColor color;
+    QString name;
+    stream >> color >> name;
+    const LumColor::RGB rgb = color.toRGB();
+
+    LumContext& context = *LumContext::instance();
+    zevMaterial_manager* manager = context.materialManager;
+    if (!manager)
+        return;
+    {
+        const LumUndo::Group step(*context.undo);
+        for (const QListWidgetItem* item : items) {
+            manager->openMaterial(idOfItem(item), -1);
+            manager->recordUndo();
+            const std::vector<zevShader_edit_parm*> colors = manager->colorParameters();
+            if (!colors.empty())
+                manager->setColorParameter(colors.front()->name.c_str(), name, rgb.red, rgb.green, rgb.blue);
+            manager->updateMaterial();
+            context.inputContext->dispatch(LumInput::RefreshMaterial, manager->currentMaterial());
+        }
+    }
+    emit renderItems(items);
+}
+
+LumProjectMaterialView::LumProjectMaterialView(LumProjectMaterialModel* model)
+    : context_(LumContext::instance()), list_(new LumProjectMaterialList(this)), model_(model)
+{
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(list_);
+    iconSizeUpdated(context_->configuration->inProjectIconSize);
+    model_->addView(this);
+
+    connect(model_, &LumProjectMaterialModel::openProgress, this, &LumProjectMaterialView::openProgress);
+    connect(model_, &LumProjectMaterialModel::closeProgress, this, &LumProjectMaterialView::closeProgress);
+    connect(model_, &LumProjectMaterialModel::materialUpdated, this, &LumProjectMaterialView::materialUpdated);
+    connect(model_, &LumProjectMaterialModel::refreshView, this, [this] {
+        if (isVisible())
+            refreshTimer_.start(refreshSoon);
+    });
+    connect(model_, &LumProjectMaterialModel::materialRenamed, this, [this](int id, const QString& name) {
+        if (QListWidgetItem* item = itemOf(id))
+            item->setText(name);
+    });
+    connect(model_, &LumProjectMaterialModel::materialDeleted, this, [this](int id) { delete itemOf(id); });
+    connect(list_, &LumIconListWidget::doubleClickItem, this,
+            [this](QListWidgetItem* item) { emit context_->realtimeContext->editMaterial(idOfItem(item), -1); });
+    connect(list_, &LumProjectMaterialList::renderItems, this, &LumProjectMaterialView::renderItems);
+    connect(list_, &LumIconListWidget::resizeRequested, this, &LumProjectMaterialView::iconListResize);
+    connect(list_, &LumIconListWidget::copyItem, this,
+            [this](QListWidgetItem* item) { context_->copiedMaterialId = idOfItem(item); });
+    refreshTimer_.setSingleShot(true);
+    connect(&refreshTimer_, &QTimer::timeout, this, &LumProjectMaterialView::refreshAll);
+}
+
+LumProjectMaterialView::~LumProjectMaterialView()
+{
+    model_->removeView(this);
+}
+
+QListWidgetItem* LumProjectMaterialView::itemOf(int materialId) const
+{
+    for (int row = 0; row < list_->count(); ++row) {
+        if (idOfItem(list_->item(row)) == materialId)
+            return list_->item(row);
+    }
+    return nullptr;
+}
+
+void LumProjectMaterialView::materialUpdated(int materialId, const QPixmap& pixmap)
+{
+    if (QListWidgetItem* item = itemOf(materialId)) {
+        if (pixmap.isNull())
+            item->setText(nameOf(materialId));
+        else
+            item->setIcon(pixmap);
+        return;
+    }
+    const QString name = nameOf(materialId);
+    if (name.isNull()) {
+        qWarning() << "Project material with id " << materialId << " not found";
+        return;
+    }
+    auto* item = new QListWidgetItem(QIcon(pixmap), name);
+    item->setData(Qt::UserRole, materialId);
+    list_->addItem(item);
+}
+
+void LumProjectMaterialView::renderItems(const QList<QListWidgetItem*>& items)
+{
+    QSet<int> ids;
+    for (const QListWidgetItem* item : items)
+        ids.insert(idOfItem(item));
+    model_->startRendering(ids);
+}
+
+void LumProjectMaterialView::refreshAll()
+{
+    refreshTimer_.stop();
+    if (!isVisible())
+        return;
+    list_->clear();
+    model_->renderMaterials(this);
+}
+
+void LumProjectMaterialView::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (context_->applicationClosing) {
+        list_->clear();
+        return;
+    }
+    if (width() > 0 && model_->needsRefresh(this)) {
+        list_->clear();
+        refreshTimer_.start(refreshLater);
+    }
+}
+
+void LumProjectMaterialView::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    if (width() > 0 && isVisible() && model_->needsRefresh(this)) {
+        list_->clear();
+        refreshTimer_.start(refreshLater);
+    }
+}
+
+void LumProjectMaterialView::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    refreshTimer_.stop();
+    model_->stopRendering(this);
+}
+
+void LumProjectMaterialView::iconSizeUpdated(int size)
+{
+    size = std::clamp(size, listModeSize, largestIconSize);
+    if (size == listModeSize)
+        list_->setListMode();
+    else
+        list_->setIconMode();
+    context_->configuration->inProjectIconSize = size;
+    list_->setIconSize({size, size});
+}
+
+void LumProjectMaterialView::iconListResize(int delta)
+{
+    iconSizeUpdated(delta / 16 + list_->iconSize().height());
+}
+
+void LumProjectMaterialView::openProgress(int count)
+{
+    if (!progress_) {
+        progress_ = new QProgressDialog(this, Qt::Widget);
+        progress_->setAutoFillBackground(true);
+        progress_->setCancelButton(nullptr);
+        progress_->setLabelText(tr("Rendering material spheres"));
+        connect(model_, &LumProjectMaterialModel::progress, progress_.data(), &QProgressDialog::setValue);
+    }
+    progress_->setRange(0, count);
+    progress_->setValue(0);
+    progress_->move(30, (height() - progress_->sizeHint().height()) / 2);
+    progress_->show();
+}
+
+void LumProjectMaterialView::closeProgress()
+{
+    if (progress_) {
+        progress_->close();
+        progress_->deleteLater();
+    }
+}
+
+QList<int> LumProjectMaterialView::selectedIds() const
+{
+    QList<int> ids;
+    for (const QListWidgetItem* item : list_->selectedItems())
+        ids.append(idOfItem(item));
+    return ids;
+}
+
+void LumProjectMaterialView::renameMaterial(QListWidgetItem* item)
+{
+    const int id = idOfItem(item);
+    const QString present = nameOf(id);
+    if (present.isNull()) {
+        qWarning() << "Could not find material with id:" << id;
+        return;
+    }
+    QInputDialog dialog(this);
+    dialog.setWindowTitle(tr("Rename"));
+    dialog.setLabelText(tr("Rename Material"));
+    dialog.setTextValue(present);
+    if (LumShell::instance().exec(dialog) != QDialog::Accepted)
+        return;
+    const QString wanted = dialog.textValue().simplified();
+    if (wanted.isEmpty())
+        return;
+    if (!model_->renameMaterial(id, dialog.textValue()))
+        LumShell::information(this, tr("Save material name"),
+                              tr("Could not save material name: %1").arg(dialog.textValue()));
+}
+
+void LumProjectMaterialView::contextMenuEvent(QContextMenuEvent* event)
+{
+    QMenu menu(this);
+    auto* sizeRow = new QWidget;
+    auto* row = new QHBoxLayout(sizeRow);
+    row->setContentsMargins(0, 0, 0, 0);
+    auto* small = new QLabel;
+    small->setPixmap(QPixmap(":/ui/magnifier_small.png"));
+    auto* slider = new QSlider(Qt::Horizontal);
+    slider->setRange(listModeSize, largestIconSize);
+    slider->setValue(list_->iconSize().height());
+    auto* big = new QLabel;
+    big->setPixmap(QPixmap(":/ui/magnifier_big.png"));
+    row->addWidget(small);
+    row->addWidget(slider);
+    row->addWidget(big);
+    connect(slider, &QSlider::valueChanged, this, &LumProjectMaterialView::iconSizeUpdated);
+    auto* sizeAction = new QWidgetAction(&menu);
+    sizeAction->setDefaultWidget(sizeRow);
+    menu.addAction(sizeAction);
+    menu.addSeparator();
+
+    const QList<QListWidgetItem*> selected = list_->selectedItems();
+    if (selected.size() == 1) {
+        QListWidgetItem* item = selected.front();
+        menu.addAction(tr("Edit Material"), this,
+                       [this, item] { emit context_->realtimeContext->editMaterial(idOfItem(item), -1); });
+        menu.addAction(tr("Copy Material"), this, [this, item] { context_->copiedMaterialId = idOfItem(item); });
+        menu.addAction(tr("Rename Material"), this, [this, item] { renameMaterial(item); });
+        menu.addSeparator();
+    }
+    if (!selected.isEmpty())
+        menu.addAction(tr("Render Selected Thumbnail"), this, [this, selected] { renderItems(selected); });
+    menu.addAction(tr("Render All Thumbnails"), this, [this] {
+        QList<QListWidgetItem*> all;
+        for (int i = 0; i < list_->count(); ++i)
+            all.append(list_->item(i));
+        renderItems(all);
+    });
+    menu.addSeparator();
+    if (selected.size() >= 2) {
+        menu.addAction(tr("Link Materials"), this, [this] {
+            const QList<int> ids = selectedIds();
+            context_->sceneModel->reassignMaterials(ids.front(), std::vector<int>(ids.begin() + 1, ids.end()));
+            context_->inputContext->dispatch(LumInput::ProjectMaterialsChanged);
+        });
+        menu.addSeparator();
+    }
+    if (!selected.isEmpty()) {
+        menu.addAction(tr("Select Parts with Material"), this,
+                       [this] { model_->selectPartsWithMaterial(selectedIds()); });
+        menu.addSeparator();
+        menu.addAction(tr("Save to Library"), this,
+                       [this] { emit context_->realtimeContext->addMaterial(selectedIds()); });
+    }
+    menu.exec(event->globalPos());
+}

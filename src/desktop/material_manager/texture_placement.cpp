@@ -1,0 +1,148 @@
+// Placing a texture layer or a label by a pixel of the realtime view.
+
+#include "core/raytrace/ray.h"
+#include "core/scene/camera.h"
+#include "core/scene/hierarchy/identifiers.h"
+#include "core/scene/hierarchy/texture_space.h"
+#include "core/scene/scene.h"
+#include "core/scene/shading/material.h"
+#include "desktop/app/context.h"
+#include "desktop/app/scene_model/scene_model.h"
+#include "desktop/material_manager/material_manager.h"
+#include "engine_api/api.h"
+
+namespace {
+
+/// Of a cylinder's circumference and height, so that a picture as wide as it is high keeps its shape on a model.
+constexpr double cylinderHeightPerDiagonal = 1.8137993967887092;
+
+struct SurfacePoint {
+    zevVector position; ///< in the space of the model's textures
+    zevVector normal;   ///< there, towards the viewer, not normalised
+    zevMatrix fromWorld;
+    zevMatrix toWorld;
+};
+
+} // namespace
+
+bool zevMaterial_manager::moveTextureToImagePoint(zevMaterial_texture* layer, int x, int y)
+{
+    if (!layer || !layer->edit)
+        return false;
+    if (layer->mapping == zevMaterial_texture::PlacedOnModel)
+        return placeTextureAtImagePoint(layer, x, y, false);
+
+    api_->wait_for_commands();
+    zevRT_pick pick;
+    if (!context_->sceneModel->pickHit(x, y, pick) || !current_ || pick.ray->material != current_->material)
+        return false;
+    zevVector2f position;
+    if (!layer->edit->shader ||
+        !zev_call_info_shader(pick.ray, layer->edit->shader, zevINFO_TEXTURE_POSITION, &position)) {
+        zev_warning("Could not extract texture location for %s\n", layer->file.toLatin1().constData());
+        return false;
+    }
+    if (layer->mapping == zevMaterial_texture::Cylindrical)
+        position.x += layer->shiftU;
+    layer->shiftU = position.x - 0.5f;
+    layer->shiftV = position.y - 0.5f;
+    emit texturePositionChanged(layer);
+    return true;
+}
+
+bool zevMaterial_manager::placeTextureAtImagePoint(zevMaterial_texture* layer, int x, int y, bool anyMaterial)
+{
+    if (!layer || !layer->edit || !current_)
+        return false;
+    api_->wait_for_commands();
+    zevRT_pick pick;
+    if (!context_->sceneModel->pickHit(x, y, pick))
+        return false;
+    const zevRay& ray = *pick.ray;
+    if (!anyMaterial && ray.material != current_->material)
+        return false;
+
+    // Placed projections lie in the space in which the texture shaders see the model, whatever moved it since.
+    const zevMatrix fromWorld = zevTexture_space(ray.object).matrix();
+    const zevMatrix toWorld = fromWorld.inverse();
+    const zevVector position = fromWorld.transform_pos(ray.hit_pos);
+    zevMatrix projection;
+    projection.translate(-position);
+
+    const zevVector facing = dot(ray.hit_norm, ray.direction) > 0 ? -ray.hit_norm : ray.hit_norm;
+    zevVector normal = toWorld.transform_normal(facing);
+    if (const zevCamera* camera = zev_camera_get(*api_->scene())) {
+        zevVector eye, direction, up;
+        camera->get_position_direction_up(eye, direction, up);
+        const zevVector upward = fromWorld.transform_dir(up);
+        const zevVector tangent = normalized(cross(upward, normal));
+        normal = normalized(normal);
+        const zevVector bitangent = cross(normal, tangent);
+        const double scale = float(toWorld.largest_scale_factor());
+        zevMatrix basis;
+        basis.set_basis(normal, tangent, bitangent);
+        basis.scale(1 / scale);
+        basis.invert();
+        basis.translate(0, 0.5, 0.5);
+        projection *= basis;
+    } else {
+        const zevVector unflipped = normalized(toWorld.transform_normal(ray.hit_norm));
+        if (float(unflipped.x) < 1)
+            projection.rotate_around_axis(std::acos(float(unflipped.x)), {0, unflipped.z, -unflipped.y});
+    }
+    layer->projection = projection;
+    layer->mapping = zevMaterial_texture::PlacedOnModel;
+    layer->shiftU = layer->shiftV = 0;
+    emit texturePositionChanged(layer);
+    return true;
+}
+
+void zevMaterial_manager::moveTextureToObjectCenter(zevMaterial_texture* layer)
+{
+    zevBox bounds;
+    if (objectId_ == -1 || !zev_object_from_id(scene(), objectId_) ||
+        !context_->sceneModel->objectBounds(objectId_, bounds))
+        return;
+    int x = 0, y = 0;
+    if (zev_pixel_location(scene(), bounds.center(), x, y))
+        moveTextureToImagePoint(layer, x, y);
+}
+
+void zevMaterial_manager::resetTexturePlacement(zevMaterial_texture* layer)
+{
+    const zevObject* object = objectId_ == -1 ? nullptr : zev_object_from_id(scene(), objectId_);
+    if (!layer || !object)
+        return;
+    layer->projection.make_identity();
+    switch (layer->mapping) {
+    case zevMaterial_texture::Box:
+    case zevMaterial_texture::Spherical:
+    case zevMaterial_texture::Cylindrical: {
+        // The projection is centred on the model, in the space in which the textures see it.
+        zevBox bounds;
+        if (!context_->sceneModel->modelBoundsOfObject(objectId_, bounds))
+            break;
+        const zevVector center = zevTexture_space(object).from_world(bounds.center());
+        layer->projection.translate(-center);
+        layer->twoSided = true;
+        if (layer->mapping == zevMaterial_texture::Spherical) {
+            layer->shiftU = layer->shiftV = 0;
+            layer->scaleU = layer->scaleV;
+        } else {
+            layer->shiftU = layer->shiftV = -0.5f;
+            if (layer->mapping == zevMaterial_texture::Cylindrical)
+                layer->scaleV = float(length(bounds.size()) * cylinderHeightPerDiagonal) * layer->scaleU;
+        }
+        break;
+    }
+    case zevMaterial_texture::UvCoordinates:
+        layer->shiftU = layer->shiftV = 0;
+        moveTextureToObjectCenter(layer);
+        break;
+    default:
+        moveTextureToObjectCenter(layer);
+        break;
+    }
+    updateMaterial();
+    api_->wait_for_commands();
+}

@@ -1,0 +1,70 @@
+#include "desktop/material_editor/project_material_model.h"
+
+#include "core/scene/shading/material.h"
+#include "engine_api/api.h"
+#include "support/test_application.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class ProjectMaterialModel : public testing::Test {
+protected:
+    ProjectMaterialModel() { EXPECT_TRUE(app.open()); }
+
+    int idOf(const char* name) { return zev_material_find(*app.api().scene(), name, zevMaterial::InProject)->id; }
+
+    bool awaitIdle()
+    {
+        return QTest::qWaitFor([&] { return !model.isRendering(); }, 60'000);
+    }
+
+    TestApplication app;
+    LumProjectMaterialModel model{app.operator->()};
+};
+
+TEST_F(ProjectMaterialModel, RendersRequestsThatComeTogetherOnceOnAnotherThread)
+{
+    QSignalSpy runs(&model, &LumProjectMaterialModel::openProgress);
+    QSignalSpy spheres(&model, &LumProjectMaterialModel::materialUpdated);
+    const int left = idOf("left");
+    for (int i = 0; i < 3; ++i)
+        model.requestSphere(left);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return spheres.size() > 0; }, 60'000));
+    ASSERT_TRUE(awaitIdle());
+    QTest::qWait(50);
+    EXPECT_EQ(runs.size(), 1);
+    ASSERT_EQ(spheres.size(), 1);
+
+    // The red square's sphere is red, with the corners left clear.
+    const QImage picture = model.sphere(left)->toImage();
+    const QColor middle = picture.pixelColor(64, 64);
+    EXPECT_GT(middle.red(), 2 * middle.green());
+    EXPECT_EQ(picture.pixelColor(1, 1).alpha(), 0);
+
+    // A thumbnail that is there is not rendered again; one that was dropped is.
+    EXPECT_TRUE(model.sphere(left));
+    QSignalSpy dropped(&model, &LumProjectMaterialModel::materialDeleted);
+    model.inprojectMaterialRefresh(LumInput::ProjectMaterialChanged, left);
+    model.inprojectMaterialRefresh(LumInput::ProjectMaterialChanged, left);
+    EXPECT_EQ(dropped.size(), 1);
+    EXPECT_FALSE(model.sphere(left));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return model.sphere(left) != nullptr; }, 60'000));
+}
+
+TEST_F(ProjectMaterialModel, OpeningAnotherSceneStopsTheThread)
+{
+    model.startRendering({idOf("left"), idOf("right")});
+    EXPECT_TRUE(model.isRendering());
+    ASSERT_TRUE(app.open());
+    EXPECT_FALSE(model.isRendering());
+
+    // The new scene gets its own thumbnails.
+    EXPECT_FALSE(model.sphere(idOf("left")));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return model.sphere(idOf("left")) != nullptr; }, 60'000));
+}
+
+} // namespace

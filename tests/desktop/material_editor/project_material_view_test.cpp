@@ -1,0 +1,105 @@
+#include "desktop/material_editor/project_material_view.h"
+
+#include "core/scene/shading/material.h"
+#include "desktop/app/scene_model/undo.h"
+#include "desktop/material_editor/material_edit_page.h"
+#include "desktop/material_editor/project_material_model.h"
+#include "desktop/material_manager/material_manager.h"
+#include "desktop/widgets/color.h"
+#include "engine_api/api.h"
+#include "support/test_application.h"
+
+#include <QMimeData>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class ProjectMaterialView : public testing::Test {
+protected:
+    ProjectMaterialView()
+    {
+        EXPECT_TRUE(app.open(SceneText{.contents = SceneText::square("a", 11, -3, "1 0 0") +
+                                                   SceneText::square("b", 12, 0, "0 1 0") +
+                                                   SceneText::square("c", 13, 3, "0 0 1")}));
+    }
+
+    int idOf(const char* name) { return zev_material_find(*app.api().scene(), name, zevMaterial::InProject)->id; }
+
+    zevColor diffuseOf(const char* name)
+    {
+        return *app.api().material_parameters(idOf(name))->value_of<zevColor>("diffuse");
+    }
+
+    TestApplication app;
+    LumProjectMaterialModel model{app.operator->()};
+    LumProjectMaterialView view{&model};
+};
+
+TEST_F(ProjectMaterialView, ShowsTheMaterialsAndTakesAColourOnAllSelectedOnesInOneStep)
+{
+    view.resize(400, 300);
+    view.show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view.list()->count() == 3; }, 10'000));
+    ASSERT_TRUE(view.itemOf(idOf("b")));
+    EXPECT_EQ(view.itemOf(idOf("b"))->text(), "b");
+
+    // The page edits "a" while the colour goes to all three.
+    LumMaterialEditPage page(&model);
+    page.editMaterial(idOf("a"), 11);
+    view.list()->selectAll();
+    QMimeData data;
+    QByteArray bytes;
+    QDataStream stream(&bytes, QIODevice::WriteOnly);
+    stream.setVersion(QDataStream::Qt_4_8);
+    stream << LumColor::fromRGB(1, 1, 0) << QString("Yellow");
+    data.setData(LumProjectMaterialList::colorMimeType, bytes);
+    const size_t before = app->undo->size();
+    ASSERT_TRUE(view.list()->dropOn(view.itemOf(idOf("c")), data));
+    app.api().wait_for_commands();
+    for (const char* name : {"a", "b", "c"}) {
+        const zevColor colour = diffuseOf(name);
+        EXPECT_NEAR(colour.r, 1, 1e-4) << name;
+        EXPECT_NEAR(colour.g, 1, 1e-4) << name;
+        EXPECT_NEAR(colour.b, 0, 1e-4) << name;
+    }
+    EXPECT_EQ(app->undo->size(), before + 3);
+
+    // The page opens its own material again before it takes the next edit.
+    QCoreApplication::processEvents();
+    EXPECT_EQ(app->materialManager->materialId(), idOf("a"));
+    EXPECT_EQ(page.materialId(), idOf("a"));
+
+    app->undo->undo();
+    app.api().wait_for_commands();
+    EXPECT_EQ(diffuseOf("b"), zevColor(0, 1, 0));
+    EXPECT_EQ(diffuseOf("a"), zevColor(1, 0, 0));
+}
+
+TEST_F(ProjectMaterialView, DragsTheIdsOfItsItemsAndZoomsInSteps)
+{
+    QListWidgetItem first("a"), second("b");
+    first.setData(Qt::UserRole, 7);
+    second.setData(Qt::UserRole, 12);
+    QByteArray bytes = LumProjectMaterialList::encodeItems({&first, &second});
+    QDataStream stream(&bytes, QIODevice::ReadOnly);
+    stream.setVersion(QDataStream::Qt_4_8);
+    QString a, b;
+    stream >> a >> b;
+    EXPECT_EQ(a, "7");
+    EXPECT_EQ(b, "12");
+
+    view.iconSizeUpdated(64);
+    view.iconListResize(120);
+    EXPECT_EQ(view.list()->iconSize().height(), 71);
+    view.iconSizeUpdated(64);
+    view.iconListResize(-960);
+    EXPECT_EQ(view.list()->iconSize().height(), 16);
+    EXPECT_EQ(view.list()->viewMode(), QListView::ListMode);
+    view.iconSizeUpdated(64);
+    view.iconListResize(2000);
+    EXPECT_EQ(view.list()->iconSize().height(), 128);
+}
+
+} // namespace
