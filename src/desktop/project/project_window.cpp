@@ -1,6 +1,8 @@
 #include "desktop/project/project_window.h"
 
 #include "desktop/app/context.h"
+#include "desktop/material_editor/material_edit_page.h"
+#include "desktop/material_editor/project_material_model.h"
 #include "desktop/project/scene_page.h"
 #include "desktop/project/settings_page.h"
 #include "desktop/widgets/resizable_tabs.h"
@@ -37,7 +39,10 @@ LumProjectWindow::LumProjectWindow(LumContext* context, QWidget* parent)
 {
     setObjectName("Project");
     setAcceptDrops(true);
+    // The pages and the window use the model until the end.
+    materialModel_->setParent(this);
     setPage(Scene, scenePage_);
+    setPage(Material, materialPage_);
     setPage(Settings, new LumSettingsPage(context));
 
     auto* holder = new QWidget(this);
@@ -47,7 +52,11 @@ LumProjectWindow::LumProjectWindow(LumContext* context, QWidget* parent)
     holder->setMinimumWidth(350);
     setWidget(holder);
 
+    connect(materialPage_, &LumMaterialEditPage::showPage, this, &LumProjectWindow::showMaterialPage);
     connect(scenePage_, &LumScenePage::showPage, this, &LumProjectWindow::showScenePage);
+    connect(scenePage_, &LumScenePage::refreshMaterialEdit, materialPage_,
+            &LumMaterialEditPage::refreshIfMaterialInSet);
+    connect(materialModel_, &LumProjectMaterialModel::showSceneTree, this, &LumProjectWindow::showScenePage);
 }
 
 LumProjectWindow::~LumProjectWindow()

@@ -10,9 +10,9 @@
 #include "desktop/app/scene_model/selection.h"
 #include "desktop/app/scene_model/undo.h"
 #include "desktop/preferences/preferences_dialog.h"
+#include "desktop/project/project_window.h"
 #include "desktop/realtime/central_widget.h"
 #include "desktop/widgets/sliders.h"
-#include "desktop/project/project_window.h"
 #include "libs/utility/shell.h"
 
 #include <QAction>

@@ -28,8 +28,7 @@ void LumDockPlaces::add(QDockWidget* dock, const QString& name, Qt::DockWidgetAr
 void LumDockPlaces::restore(const Entry& entry) const
 {
     const QSettings settings;
-    // Until the user has moved it, a dock lies on its home side.
-    const auto area = Qt::DockWidgetArea(settings.value(entry.name + "DockState", int(entry.home)).toInt());
+    const auto area = Qt::DockWidgetArea(settings.value(entry.name + "DockState").toInt());
     const bool docked = std::has_single_bit(unsigned(area)) && allowedAreas(entry).testFlag(area);
     window_.addDockWidget(docked ? area : entry.home, entry.dock);
     entry.dock->setHidden(!docked || settings.value(entry.name + "DockHidden").toBool());

@@ -13,9 +13,9 @@
 #include "desktop/app/scene_model/undo.h"
 #include "desktop/import/import_manager.h"
 #include "desktop/import/query_server.h"
+#include "desktop/library/material_library.h"
 #include "desktop/plugins/plugin_context.h"
 #include "desktop/project/project_window.h"
-#include "desktop/library/material_library.h"
 #include "desktop/realtime/central_widget.h"
 #include "desktop/timeline/timeline_context.h"
 #include "desktop/timeline/timeline_window.h"
@@ -119,6 +119,8 @@ void LumMainWindow::toggleProject()
         projectWindow_->hide();
     else
         projectWindow_->open();
+}
+
 void LumMainWindow::createTimelineWindow()
 {
     timelineWindow_ = new LumTimelineWindow(&context_, this);
