@@ -138,9 +138,9 @@ public:
     int freshAnimationGroupId() { return ++highestGroupId_; }
     int animationNodeCount() const { return animationNodeCount_; }
 
-    /// The running number of animations of that installer type, which names new ones.
+    /// How many animations of the type have been made since the tree was built. Counting one more returns the
+    /// number before.
     int animationsMade(const QString& type) const { return animationsMadeByType_.value(type); }
-    /// Counts one more, and returns the number before.
     int countAnimationMade(const QString& type) { return animationsMadeByType_[type]++; }
 
     bool copyAnimation(LumNode* node);
