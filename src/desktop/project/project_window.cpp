@@ -35,11 +35,11 @@ constexpr Tab tabTexts[] = {
 
 LumProjectWindow::LumProjectWindow(LumContext* context, QWidget* parent)
     : LumDockWidget(tr("Project"), parent), context_(context), tabs_(new LumResizableTabWidget),
-      scenePage_(new LumScenePage)
+      materialModel_(new LumProjectMaterialModel(context)), scenePage_(new LumScenePage(materialModel_)),
+      materialPage_(new LumMaterialEditPage(materialModel_))
 {
     setObjectName("Project");
     setAcceptDrops(true);
-    // The pages and the window use the model until the end.
     materialModel_->setParent(this);
     setPage(Scene, scenePage_);
     setPage(Material, materialPage_);
@@ -62,6 +62,8 @@ LumProjectWindow::LumProjectWindow(LumContext* context, QWidget* parent)
 LumProjectWindow::~LumProjectWindow()
 {
     QSettings().setValue(geometryKey, saveGeometry());
+    // The pages and their views use the material model to their end.
+    delete widget();
 }
 
 void LumProjectWindow::restoreWindowGeometry()

@@ -614,8 +614,11 @@ TEST(ProjectWindow, OpensAPageAndShowsItself)
     LumSceneTreeWidgetItem* right = window.scenePage()->tree()->itemOf(app->sceneModel->nodeByObjectId(12));
     ASSERT_TRUE(right);
     EXPECT_TRUE(right->isSelected());
-    EXPECT_EQ(window.tabs()->tabText(1), "Camera");
-    EXPECT_EQ(window.tabs()->tabText(2), "Settings");
+    EXPECT_EQ(window.tabs()->tabText(1), "Material");
+    EXPECT_EQ(window.tabs()->tabText(2), "Camera");
+    EXPECT_EQ(window.tabs()->tabText(3), "Settings");
+    EXPECT_THAT(tabTexts(*window.scenePage()->propertiesTab()->tabs()),
+                ElementsAre("Properties", "Position", "Materials"));
 }
 
 } // namespace
