@@ -221,6 +221,10 @@ QWidget* LumMaterialEditPage::buildBody()
         if (zevMaterial_texture* layer = layerOf(input))
             refreshTexture(*layer);
     });
+    connect(propertiesWidget_, &LumMaterialPropertiesWidget::tweakAccepted, this, [this] {
+        undoKey_ = 0;
+        model_->requestSphere(materialId_);
+    });
     connect(propertiesWidget_, &LumMaterialPropertiesWidget::showColorMap, this, [this] {
         tabs_->setCurrentIndex(1);
         selectSlot(ColorSlot);
