@@ -5,6 +5,7 @@
 #include "desktop/app/pictures/image_cache.h"
 #include "desktop/app/render_session/render_context.h"
 #include "desktop/material_editor/material_edit_page.h"
+#include "desktop/material_editor/material_properties_widget.h"
 #include "desktop/material_editor/project_material_model.h"
 #include "desktop/material_manager/material_manager.h"
 #include "desktop/realtime/realtime_context.h"
@@ -15,6 +16,8 @@
 #include "libs/utility/shell.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -132,6 +135,47 @@ QWidget* LumMaterialEditPage::buildTexturesTab()
         connect(load, &QPushButton::clicked, this, [this, &layer] { chooseTexture(layer, TextureKey); });
         connect(reload, &QPushButton::clicked, this, [this, &layer] { refreshTexture(layer); });
         connect(remove, &QPushButton::clicked, this, [this, &layer] { deleteTexture(layer, TextureKey); });
+
+        // An image, or one of the procedural patterns (which cannot cut holes).
+        if (slot.slot != OpacitySlot) {
+            auto* kind = new QComboBox;
+            kind->addItem(tr("Image"), QString());
+            const std::pair<const char*, const char*> patterns[] = {{QT_TR_NOOP("Wood"), "zev_wood"},
+                                                                    {QT_TR_NOOP("Granite"), "zev_granite"},
+                                                                    {QT_TR_NOOP("Noise"), "zev_noise"},
+                                                                    {QT_TR_NOOP("Leather"), "zev_leather_tex"},
+                                                                    {QT_TR_NOOP("Fractal Noise"), "zev_fractal_noise"},
+                                                                    {QT_TR_NOOP("Marble"), "zev_marble"}};
+            for (const auto& [label, shader] : patterns)
+                kind->addItem(tr(label), QString::fromLatin1(shader));
+            kind->setCurrentIndex(layer.procedural ? std::max(0, kind->findData(layer.file)) : 0);
+            auto* kindRow = new QHBoxLayout;
+            kindRow->addWidget(new QLabel(tr("Texture:")));
+            kindRow->addWidget(kind, 1);
+            form->addLayout(kindRow);
+            connect(kind, &QComboBox::currentIndexChanged, this, [this, &layer, kind, slot = slot.slot] {
+                const QString shader = kind->currentData().toString();
+                if (shader.isEmpty()) {
+                    chooseTexture(layer, TextureKey);
+                    return;
+                }
+                manager_->recordUndo();
+                undoKey_ = TextureKey;
+                if (manager_->setProceduralTexture(shader.toLatin1().constData(), slot)) {
+                    manager_->updateMaterial();
+                    model_->requestSphere(materialId_);
+                }
+                rebuildPending_ = true;
+                QCoreApplication::postEvent(this, new QEvent(QEvent::User));
+            });
+            if (layer.procedural && layer.edit) {
+                auto* pattern = new LumMaterialPropertiesWidget(manager_, &layer.edit->entries,
+                                                                slot.slot == BumpSlot ? 1 : 0, false);
+                connect(pattern, &LumMaterialPropertiesWidget::parameterUpdated, this,
+                        [this](int key) { parameterUpdated(key); });
+                form->addWidget(pattern, 1);
+            }
+        }
 
         auto* mapping = new QComboBox;
         const QStringList names = {tr("Planar X"), tr("Planar Y"),  tr("Planar Z"),      tr("UV Coordinates"),
