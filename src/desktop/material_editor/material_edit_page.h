@@ -84,6 +84,7 @@ private:
     void deleteTexture(zevMaterial_texture& layer, int key);
     void refreshTexture(zevMaterial_texture& layer);
     void selectSlot(int slot);
+    void syncOthersWith(zevMaterial_texture& layer);
     void imageClicked(RealtimeImageClickMode mode, LumRealtimeImageClickData& data);
 
     // Labels

@@ -15,6 +15,7 @@
 #include "engine_api/api.h"
 #include "libs/utility/shell.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
@@ -218,7 +219,7 @@ QWidget* LumMaterialEditPage::buildTexturesTab()
         const auto addSlider = [&](const QString& label, float* value, double low, double high) {
             auto* edit = new LumDoubleSliderEdit(label, value, nullptr, low, high, -1e6f, 1e6f);
             connect(edit, &LumDoubleSliderEdit::valueUpdated, this, [this, &layer] {
-                manager_->syncTextureMapping(nullptr);
+                syncOthersWith(layer);
                 parameterUpdated(0);
             });
             form->addWidget(edit);
@@ -244,11 +245,61 @@ QWidget* LumMaterialEditPage::buildTexturesTab()
         addCheck(tr("Repeat"), &layer.wrap);
         if (slot.slot == BumpSlot)
             addCheck(tr("Normal Map"), &layer.normalMap);
+        if (slot.slot == OpacitySlot) {
+            auto* opacity = new QComboBox;
+            opacity->addItem(tr("Alpha"), 1);
+            opacity->addItem(tr("Color"), 2);
+            opacity->addItem(tr("Inverted Color"), 3);
+            opacity->setCurrentIndex(std::max(0, opacity->findData(layer.opacityMode & 3)));
+            auto* opacityRow = new QHBoxLayout;
+            opacityRow->addWidget(new QLabel(tr("Opacity by:")));
+            opacityRow->addWidget(opacity, 1);
+            form->addLayout(opacityRow);
+            connect(opacity, &QComboBox::currentIndexChanged, this, [this, &layer, opacity] {
+                layer.opacityMode = opacity->currentData().toInt();
+                parameterUpdated(TextureKey);
+            });
+        }
+
+        // With "Sync" every synchronised layer takes the mapping that one of them gets.
+        auto* sync = new QCheckBox(tr("Sync"));
+        sync->setChecked(manager_->isSynced(&layer));
+        form->addWidget(sync);
+        connect(sync, &QCheckBox::toggled, this, [this, &layer](bool on) {
+            manager_->recordUndo();
+            undoKey_ = TextureKey;
+            manager_->setSynced(on);
+            if (on)
+                manager_->syncTextureMapping(&layer);
+            manager_->updateMaterial();
+            model_->requestSphere(materialId_);
+        });
         form->addStretch();
         slotStack_->addWidget(panel);
     }
     selectSlot(selectedSlot_);
     return page;
+}
+
+void LumMaterialEditPage::syncOthersWith(zevMaterial_texture& layer)
+{
+    if (!manager_ || !manager_->isSynced(&layer) || layer.procedural)
+        return;
+    for (zevMaterial_texture* other :
+         {&manager_->colorLayer, &manager_->specularLayer, &manager_->bumpLayer, &manager_->opacityLayer}) {
+        if (other == &layer || !other->enabled || other->procedural || !manager_->isSynced(other))
+            continue;
+        other->angle = layer.angle;
+        other->flipU = layer.flipU;
+        other->flipV = layer.flipV;
+        other->mapping = layer.mapping;
+        other->wrap = layer.wrap;
+        other->scaleU = layer.scaleU;
+        other->scaleV = layer.scaleV;
+        other->shiftU = layer.shiftU;
+        other->shiftV = layer.shiftV;
+        other->projection = layer.projection;
+    }
 }
 
 void LumMaterialEditPage::selectSlot(int slot)
