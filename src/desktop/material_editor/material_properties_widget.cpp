@@ -135,6 +135,7 @@ void LumMaterialPropertiesWidget::build(int mode, bool keepMargins)
     }
     if (!advanced.empty()) {
         advancedSection_ = new LumExpandableWidget(tr("Advanced"));
+        connect(advancedSection_, &LumExpandableWidget::visible, this, [this](bool open) { advancedExpanded_ = open; });
         layout->addWidget(advancedSection_);
         auto* inside = new QWidget;
         auto* insideLayout = new QVBoxLayout(inside);
@@ -419,13 +420,15 @@ void LumMaterialPropertiesWidget::hideEvent(QHideEvent* event)
 
 bool LumMaterialPropertiesWidget::isAdvancedCollapsed() const
 {
-    return advancedSection_ && !advancedSection_->isExpanded();
+    return advancedSection_ && !advancedExpanded_;
 }
 
 void LumMaterialPropertiesWidget::setAdvancedCollapsed(bool collapsed)
 {
-    if (advancedSection_)
+    if (advancedSection_) {
         advancedSection_->setExpanded(!collapsed);
+        advancedExpanded_ = !collapsed;
+    }
 }
 
 void LumMaterialPropertiesWidget::askForMissingIesFile()

@@ -99,6 +99,7 @@ private:
     zevShader_edit_parm* specularMapParameter_ = nullptr;
     bool iesFileMissing_ = true;
     LumExpandableWidget* advancedSection_ = nullptr;
+    bool advancedExpanded_ = false; ///< also while the form is not shown
     QPointer<LumOmbrelColorTweaker> colorTweaker_;
     QPushButton* colorTweakerButton_ = nullptr;
 

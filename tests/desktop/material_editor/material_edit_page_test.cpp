@@ -125,6 +125,21 @@ TEST_F(MaterialEditPage, RecordsOneUndoStepForARunOfEditsFromOneControl)
     EXPECT_EQ(app->undo->size(), before + 2);
 }
 
+TEST_F(MaterialEditPage, AnUndoKeepsTheTabAndTheOpenSection)
+{
+    page.editMaterial(idOf("paint"), 13);
+    page.propertiesWidget()->setAdvancedCollapsed(false);
+    auto* slider = page.propertiesWidget()->findChild<LumDoubleSlider*>();
+    slider->setValue(slider->value() + 100);
+    page.tabs()->setCurrentIndex(2);
+    app->undo->undo();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(page.tabs());
+    EXPECT_EQ(page.tabs()->currentIndex(), 2);
+    EXPECT_FALSE(page.propertiesWidget()->isAdvancedCollapsed());
+    EXPECT_EQ(app->materialManager->materialId(), idOf("paint"));
+}
+
 TEST_F(MaterialEditPage, ChangesTheTypeAndRefusesANameThatIsTaken)
 {
     page.editMaterial(idOf("paint"), 13);
