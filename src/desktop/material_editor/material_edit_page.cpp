@@ -101,6 +101,7 @@ void LumMaterialEditPage::rebuild()
     thumbnailLabel_ = nullptr;
     slotStack_ = nullptr;
     labelList_ = nullptr;
+    labelPanel_ = nullptr;
     std::ranges::fill(slotButtons_, nullptr);
 
     container_ = new QWidget;

@@ -92,6 +92,7 @@ private:
     void removeLabel();
     void moveLabel(int step);
     void refreshLabelList();
+    void buildLabelPanel();
 
     LumContext* context_;
     LumProjectMaterialModel* model_;
@@ -112,6 +113,7 @@ private:
     QStackedLayout* slotStack_ = nullptr;
     LumTextureButton* slotButtons_[4] = {};
     QListWidget* labelList_ = nullptr;
+    QWidget* labelPanel_ = nullptr;
     int selectedSlot_ = 0;
     int currentLabel_ = -1;
 };

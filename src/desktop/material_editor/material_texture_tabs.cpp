@@ -419,9 +419,45 @@ QWidget* LumMaterialEditPage::buildLabelsTab()
     connect(down, &QPushButton::clicked, this, [this] { moveLabel(1); });
     connect(position, &QPushButton::clicked, this,
             [this] { context_->realtimeContext->setClickMode(RealtimeImageClickMode::Label); });
-    connect(labelList_, &QListWidget::currentRowChanged, this, [this](int row) { currentLabel_ = row; });
+    labelPanel_ = new QWidget;
+    new QVBoxLayout(labelPanel_);
+    layout->addWidget(labelPanel_);
+    connect(labelList_, &QListWidget::currentRowChanged, this, [this](int row) {
+        currentLabel_ = row;
+        buildLabelPanel();
+    });
     refreshLabelList();
+    buildLabelPanel();
     return page;
+}
+
+void LumMaterialEditPage::buildLabelPanel()
+{
+    if (!labelPanel_)
+        return;
+    QLayout* layout = labelPanel_->layout();
+    while (QLayoutItem* item = layout->takeAt(0)) {
+        delete item->widget();
+        delete item;
+    }
+    if (!manager_ || currentLabel_ < 0 || currentLabel_ >= int(manager_->labels.size()))
+        return;
+
+    // The editors point into the label list, so they are made anew whenever it changes.
+    zevMaterial_texture& label = manager_->labels[currentLabel_];
+    auto* size = new LumDoubleSliderEdit(tr("Size"), &label.scaleU, nullptr, 0.01, 5, 1e-4f, 1e6f);
+    connect(size, &LumDoubleSliderEdit::valueUpdated, this, [this, &label] {
+        if (label.keepAspect && label.imageWidth > 0)
+            label.scaleV = label.scaleU * float(label.imageHeight) / float(label.imageWidth);
+        parameterUpdated(LabelKey + 1);
+    });
+    auto* angle = new LumDoubleSliderEdit(tr("Angle"), &label.angle, nullptr, -180, 180, -360, 360);
+    connect(angle, &LumDoubleSliderEdit::valueUpdated, this, [this] { parameterUpdated(LabelKey + 2); });
+    auto* repeat = new LumCheckBox(tr("Repeat"), &label.wrap);
+    connect(repeat, &LumCheckBox::valueUpdated, this, [this] { parameterUpdated(LabelKey + 3); });
+    layout->addWidget(size);
+    layout->addWidget(angle);
+    layout->addWidget(repeat);
 }
 
 void LumMaterialEditPage::refreshLabelList()
@@ -438,6 +474,7 @@ void LumMaterialEditPage::refreshLabelList()
     if (currentLabel_ >= labelList_->count())
         currentLabel_ = labelList_->count() - 1;
     labelList_->setCurrentRow(currentLabel_);
+    buildLabelPanel();
 }
 
 void LumMaterialEditPage::addLabel()
