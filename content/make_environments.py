@@ -47,7 +47,36 @@ STUDIOS = {
             Softbox(180, 55, 60, 18, 3.0),
         ],
     ),
+    "Studio Soft.hdr": Studio(
+        backdrop=[(-90, 0.8), (-25, 0.85), (-3, 0.8), (5, 0.6), (25, 0.45), (90, 0.4)],
+        softboxes=[
+            Softbox(0, 70, 90, 50, 3.2),
+            Softbox(-90, 20, 40, 40, 1.6),
+            Softbox(90, 20, 40, 40, 1.6),
+        ],
+    ),
+    "Studio Strips.hdr": Studio(
+        backdrop=[(-90, 0.08), (-20, 0.1), (-3, 0.08), (5, 0.04), (90, 0.02)],
+        softboxes=[
+            Softbox(-100, 25, 8, 70, 9.0),
+            Softbox(100, 25, 8, 70, 9.0),
+            Softbox(180, 40, 10, 60, 5.0, (0.95, 0.97, 1.0)),
+            Softbox(0, 75, 70, 8, 4.0),
+        ],
+    ),
 }
+
+
+@dataclass
+class Sky:
+    """Daylight over a plain ground: an overcast sky, or a clear one with the sun at the given place."""
+
+    overcast: bool
+    sun_azimuth: float = 60
+    sun_elevation: float = 35
+
+
+SKIES = {"Overcast Sky.hdr": Sky(True), "Sunny Sky.hdr": Sky(False)}
 
 
 def smooth_step(low, high, x):
@@ -86,6 +115,28 @@ def render(studio):
     return backdrop(studio.backdrop, elevations)[:, None, None] + sum(softbox(lamp, rays) for lamp in studio.softboxes)
 
 
+def render_sky(sky):
+    """Linear radiance, top row first."""
+    elevations = 90 - (np.arange(HEIGHT) + 0.5) / HEIGHT * 180
+    azimuths = (np.arange(WIDTH) + 0.5) / WIDTH * 360 - 180
+    rays = direction(azimuths[None, :], elevations[:, None])
+    height = np.sin(np.radians(elevations))[:, None, None] * np.ones((1, WIDTH, 1))
+    above = smooth_step(-0.01, 0.01, height)
+    ground = np.array([0.3, 0.28, 0.24]) * (0.4 if sky.overcast else 0.9)
+    if sky.overcast:
+        # The standard overcast sky: three times as bright at the zenith as at the horizon.
+        dome = 1.1 * (1 + 2 * np.maximum(height, 0)) / 3 * np.array([0.95, 0.97, 1.0])
+    else:
+        horizon_share = (1 - np.maximum(height, 0)) ** 3
+        dome = np.array([0.12, 0.26, 0.65]) * (1 - horizon_share) + np.array([0.75, 0.85, 1.0]) * horizon_share
+        sun = direction(sky.sun_azimuth, sky.sun_elevation)
+        cosine = np.clip(rays @ sun, -1, 1)[..., None]
+        angle = np.degrees(np.arccos(cosine))
+        dome = dome + 0.6 * np.exp(-angle / 8) * np.array([1.0, 0.9, 0.75])
+        dome = dome + 12000 * smooth_step(0.55, 0.45, angle) * np.array([1.0, 0.95, 0.88])
+    return dome * above + ground * (1 - above)
+
+
 def run_length_encode(values):
     starts = np.flatnonzero(np.diff(values, prepend=-1))
     encoded = bytearray()
@@ -110,3 +161,5 @@ if __name__ == "__main__":
     folder.mkdir(parents=True, exist_ok=True)
     for name, studio in STUDIOS.items():
         write_radiance(folder / name, render(studio))
+    for name, sky in SKIES.items():
+        write_radiance(folder / name, render_sky(sky))

@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
-# Starts the program as a new user would, waits until the view shows a picture, and quits through the keyboard.
-# It needs a display of its own.
+# Starts the program as a new user in Germany would, waits until the view shows a picture, and quits through the
+# keyboard. It needs a display of its own.
 set -euo pipefail
 
 home=$(mktemp -d)
-export HOME=$home LUMETRA4=$home/resources XDG_CONFIG_HOME=$home/config XDG_DATA_HOME=$home/data TMP=$home
+export HOME=$home LUMETRA4=$home/resources XDG_CONFIG_HOME=$home/config XDG_DATA_HOME=$home/data TMP=$home LANG=de_DE.UTF-8
 # The instance daemon that the program starts ends soon after it.
 export LUMETRA_DAEMON_IDLE_MS=500
 "$1" -nosplash -threads 2 &
@@ -33,3 +33,4 @@ await find_window '^Lumetra 4$'
 xdotool windowfocus --sync "$window" key Tab space
 wait "$program"
 compgen -G "$LUMETRA4/*.xml" >/dev/null
+grep -q '>german<' "$LUMETRA4"/*.xml

@@ -16,6 +16,10 @@ TestApplication::TestApplication()
     context.optionV = false;
     static_cast<LumSettings&>(*context.configuration) = {.coresToUse = 2};
     render.setApplicationPath(LUMETRA_BIN_DIR "/lumetra4");
+
+    // The test before may have quit, and its scene is no longer there.
+    context.applicationClosing = false;
+    render.resetFirstFrame();
 }
 
 TestApplication::~TestApplication()

@@ -13,9 +13,13 @@
 #include "desktop/import/import_manager.h"
 #include "desktop/import/query_server.h"
 #include "desktop/material_manager/material_manager.h"
+#include "desktop/plugins/plugin_context.h"
 #include "desktop/realtime/color_management.h"
+#include "desktop/realtime/move_tool/move_tool.h"
 #include "desktop/realtime/realtime_context.h"
+#include "desktop/timeline/timeline_context.h"
 #include "desktop/widgets/color.h"
+#include "desktop/widgets/eye_dropper.h"
 #include "desktop/widgets/sliders.h"
 #include "libs/utility/product.h"
 
@@ -77,10 +81,13 @@ void LumContext::createServices()
     LumColor::setDisplayGammaEnabled(configuration->colorGammaCorrection);
     LumDoubleSliderEdit::setAdaptiveLayout(configuration->enableSliderCompression);
     LumIntegerSliderEdit::setAdaptiveLayout(configuration->enableSliderCompression);
+    LumEyeDropper::setScreenScale(displayScaleFactor);
     create(renderContext, this);
     create(realtimeContext, this);
+    create(pluginContext, this);
     create(selection);
     create(cameraContext, this);
+    create(moveTool, this);
     create(colorManagement, configuration->enableColorManagement);
     colorManagement->loadProfile(configuration->iccColorProfile);
     create(importOptions);
@@ -89,6 +96,7 @@ void LumContext::createServices()
     create(imageCache);
     create(undo, this);
     create(sceneModel, this);
+    create(timelineContext, this);
 }
 
 void LumContext::connectServices()
@@ -105,6 +113,12 @@ void LumContext::connectServices()
         restartFramePolling(cameraPollInterval, false);
         emit cameraContext->cameraUpdated();
     });
+    using Timeline = LumTimelineContext;
+    connect(sceneModel, &Model::aboutToClear, timelineContext, &Timeline::clear);
+    connect(sceneModel, &Model::animationEntered, timelineContext, &Timeline::addAnimation);
+    connect(sceneModel, &Model::animationLeft, timelineContext, &Timeline::removeAnimation);
+    connect(sceneModel, &Model::animationsMirrored, timelineContext,
+            [this] { timelineContext->setWorkAreaEnd(timelineContext->duration() + 1); });
     connect(renderContext, &LumRenderContext::apiShutdown, this, &LumContext::deleteMaterialManager);
     // Colour widgets show colours through the gamma of the realtime picture.
     connect(this, &LumContext::newScene, renderContext, [this] {
@@ -112,6 +126,9 @@ void LumContext::connectServices()
         renderContext->realtimeImageIntensity(gamma, brightness);
         LumColor::setDisplayGamma(gamma);
     });
+    connect(renderContext, &LumRenderContext::apiShutdown, this, &LumContext::deleteMaterialManager);
+    connect(sceneModel, &Model::aboutToClear, moveTool, &LumMoveTool::new_scene);
+    connect(sceneModel, &Model::nodesRepositioned, moveTool, &LumMoveTool::refreshIfActive);
     connect(sceneModel, &Model::aboutToSave, renderContext, [this] {
         if (renderContext->outputSettings)
             renderContext->api->set_output_settings(*renderContext->outputSettings);

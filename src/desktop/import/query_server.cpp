@@ -1,13 +1,13 @@
 #include "desktop/import/query_server.h"
 
 #include "core/scene/shading/material.h"
-#include "core/scene/shading/shader.h"
 #include "desktop/app/camera/camera_context.h"
 #include "desktop/app/context.h"
 #include "desktop/app/render_session/render_context.h"
 #include "desktop/app/scene_model/node.h"
 #include "desktop/app/scene_model/scene_model.h"
 #include "desktop/import/import_manager.h"
+#include "desktop/material_manager/material_manager.h"
 #include "engine_api/api.h"
 #include "libs/utility/instance_daemon.h"
 #include "libs/utility/product.h"
@@ -85,48 +85,6 @@ void writeNode(QXmlStreamWriter& xml, const LumNode& node)
         xml.writeEndElement();
     if (opensGroup)
         xml.writeEndElement();
-}
-
-void writeParameter(QXmlStreamWriter& xml, zevShader& shader, const zevParameters::Entry& entry)
-{
-    const char* value = reinterpret_cast<const char*>(&shader) + entry.offset;
-    const auto read = [value]<class T>(T) {
-        T stored;
-        std::memcpy(&stored, value, sizeof stored);
-        return stored;
-    };
-    xml.writeEmptyElement("parameter");
-    xml.writeAttribute("name", QString::fromUtf8(entry.name));
-    switch (entry.type) {
-    case zevCOLOR: {
-        const auto colour = read(zevColor{});
-        xml.writeAttribute("type", "zevCOLOR");
-        xml.writeAttribute("red", number(colour.r));
-        xml.writeAttribute("green", number(colour.g));
-        xml.writeAttribute("blue", number(colour.b));
-        break;
-    }
-    case zevFLOAT:
-        xml.writeAttribute("type", "zevFLOAT");
-        xml.writeAttribute("value", number(read(float{})));
-        break;
-    case zevINT:
-        xml.writeAttribute("type", "zevINT");
-        xml.writeAttribute("value", QString::number(read(int32_t{})));
-        break;
-    case zevBOOLEAN:
-        xml.writeAttribute("type", "zevBOOLEAN");
-        xml.writeAttribute("value", read(int32_t{}) ? "true" : "false");
-        break;
-    case zevSTRING: {
-        const char* text = read(static_cast<const char*>(nullptr));
-        xml.writeAttribute("type", "zevSTRING");
-        xml.writeAttribute("value", QString::fromUtf8(text ? text : ""));
-        break;
-    }
-    default:
-        break;
-    }
 }
 
 QByteArray text(const QString& words)
@@ -422,21 +380,19 @@ QByteArray LumQueryServer::materialInfo(qint64 id) const
     QXmlStreamWriter& xml = answer.xml();
     xml.writeStartElement("material_info");
     zevRT_api& api = *context_.renderContext->api;
-    {
+    const bool found = [&] {
         const std::lock_guard lock(api);
-        zevMaterial* material = id >= 0 && id <= INT32_MAX ? zev_material_get(*api.scene(), int(id)) : nullptr;
-        if (!material) {
-            xml.writeTextElement("error", tr("Could not find material_id: %1").arg(id));
-        } else {
-            xml.writeTextElement("name", QString::fromUtf8(material->name));
-            zevShader* shader = material->surface;
-            xml.writeTextElement("type", shader ? QString::fromUtf8(shader->name()) : QString());
-            xml.writeStartElement("parameters");
-            if (shader)
-                for (const zevParameters::Entry& entry : shader->definition->parameters->entries)
-                    writeParameter(xml, *shader, entry);
-            xml.writeEndElement();
-        }
+        return id >= 0 && id <= INT32_MAX && zev_material_get(*api.scene(), int(id));
+    }();
+    if (!found) {
+        xml.writeTextElement("error", tr("Could not find material_id: %1").arg(id));
+    } else {
+        // A manager of its own, so that the editor's open material stays as it is.
+        zevMaterial_manager manager(&context_, &api);
+        manager.openMaterial(int(id), -1);
+        xml.writeTextElement("name", QString::fromUtf8(manager.materialName()));
+        xml.writeTextElement("type", QString::fromUtf8(manager.shaderName() ? manager.shaderName() : ""));
+        manager.writeParameters(xml);
     }
     xml.writeEndElement();
     return answer.bytes();

@@ -94,8 +94,9 @@ LumCentralWidget::LumCentralWidget(LumContext* context) : context_(*context), vi
     scene_ = new LumRealtimeScene(context, view_->viewport());
     view_->setScene(scene_);
 
-    // Drags pass the view by, and arrive here.
-    view_->setAcceptDrops(false);
+    // The view takes the drags of library items; all others come on to here.
+    view_->setAcceptDrops(true);
+    view_->viewport()->setAcceptDrops(true);
     setAcceptDrops(true);
 
     for (const Qt::GestureType gesture : {Qt::PanGesture, Qt::PinchGesture, Qt::SwipeGesture})

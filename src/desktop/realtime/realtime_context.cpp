@@ -4,6 +4,7 @@
 #include "desktop/app/input_context.h"
 #include "desktop/app/render_session/render_context.h"
 #include "desktop/app/scene_model/scene_model.h"
+#include "desktop/realtime/panels/move_control.h"
 
 namespace {
 

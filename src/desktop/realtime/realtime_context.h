@@ -5,8 +5,10 @@
 #include <QList>
 #include <QObject>
 #include <QPoint>
+#include <QPointer>
 
 class LumContext;
+class LumMoveControl;
 
 /// What a click in the view is wanted for.
 enum class RealtimeImageClickMode {
@@ -55,6 +57,9 @@ public:
     BoxSelect boxSelectState = BoxSelect::None;
     QPoint boxSelectStart;
     QPoint boxSelectEnd;
+
+    /// The move tool's panel, while a view shows it.
+    QPointer<LumMoveControl> moveControl;
 
 public slots:
     /// Tells the renderer which kind of frame the view draws.

@@ -6,6 +6,8 @@
 #include "desktop/app/config/configuration_context.h"
 #include "desktop/app/startup_options.h"
 #include "desktop/output/output_driver.h"
+#include "desktop/render/frame_names.h"
+#include "desktop/render/movie_encoding.h"
 #include "engine_api/api.h"
 #include "libs/utility/product.h"
 #include "libs/utility/shell.h"
@@ -24,19 +26,23 @@ public:
         configuration_.setSaveOnExit(false);
     }
 
-    bool run() { return startRenderer() && load() && render(); }
+    bool run() { return startRenderer() && load() && render() && finish(); }
 
 private:
     bool startRenderer();
     bool load();
     bool render();
+    bool finish();
+    bool makeMovie();
+    void removeFrames();
     QString describe(zevRT_status failure) const;
     static void makeFolder(const QString& folder);
 
     const LumStartupOptions& options_;
     const std::string file_;
     LumConfigurationContext configuration_{LumProduct::majorVersion};
-    const std::unique_ptr<zevRT_api> api_ = zevRT_api_create();
+    std::unique_ptr<zevRT_api> api_ = zevRT_api_create();
+    zevRT_output_settings output_;
 };
 
 bool BatchJob::startRenderer()
@@ -99,17 +105,61 @@ bool BatchJob::load()
 
 bool BatchJob::render()
 {
-    zevRT_output_settings output;
-    api_->get_output_settings(output);
-    makeFolder(QString::fromStdString(output.render_folder));
+    api_->get_output_settings(output_);
+    makeFolder(QString::fromStdString(output_.render_folder));
 
+    // A job with VR data renders here as the scene's own output settings ask; the VR image set and its viewer are
+    // made by the VR output, which is to take its settings from the scene at this point.
     if (!api_->start()) {
         zev_warning("Rendering was stopped\n");
         return false;
     }
     api_->stop();
     api_->cleanup();
+    api_.reset();
     return true;
+}
+
+/// A job that asked for a movie is finished only when the movie exists; until then its frames stay.
+bool BatchJob::finish()
+{
+    if (!output_.animation_rendering || !output_.video_output)
+        return true;
+    if (!makeMovie())
+        return false;
+    if (!output_.frames_output)
+        removeFrames();
+    return true;
+}
+
+bool BatchJob::makeMovie()
+{
+    QCoreApplication::processEvents();
+    const QString folder = QString::fromStdString(output_.render_folder);
+    const LumVideoInput input = prepareVideoEncoding(
+        folder.isEmpty() ? "." : folder, output_.fps, QString::fromStdString(output_.video_filename),
+        QCoreApplication::applicationDirPath(), QString("lumetra%1-video-files").arg(LumProduct::majorVersion),
+        folder.isEmpty() ? "." : folder, QString::fromStdString(output_.animation_filenames), output_.video_format);
+
+    bool made = false;
+    if (input.result != LumVideoInput::Ready) {
+        LumShell::critical(nullptr, tr("Lumetra"), input.error);
+    } else {
+        LumRenderMovieDialog encoder(input.program, input.arguments);
+        made = encoder.run() == QDialog::Accepted;
+    }
+    removeDirectoryTree(input.sequenceFolder);
+    return made;
+}
+
+void BatchJob::removeFrames()
+{
+    const QDir folder(output_.render_folder.empty() ? "." : QString::fromStdString(output_.render_folder));
+    const QString pattern = QString::fromStdString(output_.animation_filenames);
+    for (int frame = output_.animation_first_frame; frame <= output_.animation_last_frame; ++frame)
+        QFile::remove(folder.filePath(lumFrameFileName(pattern, frame)));
+    if (!output_.render_folder.empty())
+        folder.rmdir(folder.absolutePath());
 }
 
 void BatchJob::makeFolder(const QString& folder)

@@ -104,10 +104,12 @@ void LumColorSlider::setColor(const LumColor& color)
 
 void LumColorSlider::setValueAndColor(int value, const LumColor& color)
 {
-    if (value == this->value())
+    // The groove follows the colour even when the position stays, as the other components' sliders do while one moves.
+    if (value == this->value() && color == color_)
         return;
+    if (color != color_)
+        gradient_ = buildGradient(color);
     color_ = color;
-    gradient_ = buildGradient(color);
     setValue(value);
     update();
 }

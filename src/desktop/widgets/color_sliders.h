@@ -37,7 +37,7 @@ public:
 
     /// Moves the slider to the colour's component; the gradient is rebuilt when the colour really changed.
     void setColor(const LumColor& color);
-    /// Nothing happens when the position is already `value`.
+    /// Nothing happens when both the position and the colour are as given.
     void setValueAndColor(int value, const LumColor& color);
     const LumColor& color() const { return color_; }
     const QPixmap& gradient() const { return gradient_; }

@@ -1,6 +1,7 @@
 #include "desktop/widgets/color_widget.h"
 
 #include "desktop/widgets/color_dialog.h"
+#include "libs/utility/shell.h"
 
 #include <QDataStream>
 #include <QDragEnterEvent>
@@ -131,7 +132,7 @@ void LumColorWidget::openDialog()
     connect(dialog, &LumColorDialog::colorChanged, this, &LumColorWidget::setColorFromDialog);
     connect(dialog, &LumColorDialog::saveColorToLibrary, this, &LumColorWidget::saveColorToLibrary);
     if (modalDialog)
-        dialog->exec();
+        LumShell::instance().exec(*dialog);
     else
         dialog->show();
 }

@@ -29,7 +29,7 @@ QString stripZeros(QString text)
 
 } // namespace
 
-QString lumStripTrailingZeros(QString text)
+QString stripTrailingZeros(QString text)
 {
     text = stripZeros(std::move(text));
     return text == u"-0" ? QStringLiteral("0") : text;
@@ -50,15 +50,9 @@ void LumDoubleEdit::setDecimals(int decimals)
     decimals_ = baseDecimals_ = decimals;
 }
 
-void LumDoubleEdit::setRange(double minimum, double maximum)
-{
-    minimum_ = minimum;
-    maximum_ = maximum;
-}
-
 void LumDoubleEdit::updateValue()
 {
-    setText(lumStripTrailingZeros(numberLocale().toString(double(*value_), 'f', decimals_)));
+    setText(stripTrailingZeros(numberLocale().toString(double(*value_), 'f', decimals_)));
     lastText_ = text();
 }
 

@@ -8,7 +8,7 @@
 // the variable had at construction without refreshing the text.
 
 /// Removes zeros after a decimal separator, then a separator left at the end.
-QString lumStripTrailingZeros(QString text);
+QString stripTrailingZeros(QString text);
 
 /// A float field that also takes expressions such as "2*pi". Shows the system locale's numbers without group
 /// separators and with as many decimals as were last typed (at least the base decimals, 3).
@@ -19,7 +19,6 @@ public:
 
     /// Sets the shown and the base decimals; takes effect at the next `updateValue()`.
     void setDecimals(int decimals);
-    void setRange(double minimum, double maximum);
 
 signals:
     void valueUpdated();

@@ -1,10 +1,35 @@
 #include "desktop/widgets/parameter_hints.h"
 
-#include <cstdio>
+#include <charconv>
 #include <cstring>
 
-// The hints are written by the core with "%g" and read here with sscanf, which the application runs in the C numeric
-// locale.
+namespace {
+
+// The core writes the hints with "%g" in the C locale; they are read here independently of the process's locale.
+
+/// Reads "<tag>,a,b[,c]-" into the values, as far as the text follows that form; values not reached keep theirs.
+template <class Number, size_t count>
+void readHint(const char* help, const char* tag, Number* (&&values)[count])
+{
+    const char* at = std::strstr(help, tag);
+    if (!at)
+        return;
+    at += std::strlen(tag);
+    const char* end = at + std::strlen(at);
+    for (Number* value : values) {
+        if (at == end || *at != ',')
+            return;
+        ++at;
+        Number read{};
+        const auto [next, error] = std::from_chars(at, end, read);
+        if (error != std::errc())
+            return;
+        *value = read;
+        at = next;
+    }
+}
+
+} // namespace
 
 LumParameterHints::LumParameterHints(const char* help, Spin defaults, double lowerLimit, double upperLimit)
     : sliderMinimum(defaults.minimum), sliderMaximum(defaults.maximum), step(defaults.step), lowerLimit(lowerLimit),
@@ -12,10 +37,8 @@ LumParameterHints::LumParameterHints(const char* help, Spin defaults, double low
 {
     if (!help)
         return;
-    if (const char* spin = std::strstr(help, "-spin"))
-        std::sscanf(spin, "-spin,%lg,%lg,%lg-", &sliderMinimum, &sliderMaximum, &step);
-    if (const char* limits = std::strstr(help, "-limits"))
-        std::sscanf(limits, "-limits,%lg,%lg-", &this->lowerLimit, &this->upperLimit);
+    readHint(help, "-spin", {&sliderMinimum, &sliderMaximum, &step});
+    readHint(help, "-limits", {&this->lowerLimit, &this->upperLimit});
 }
 
 LumIntegerParameterHints::LumIntegerParameterHints(const char* help, int sliderMinimum, int sliderMaximum, int step,
@@ -25,8 +48,6 @@ LumIntegerParameterHints::LumIntegerParameterHints(const char* help, int sliderM
 {
     if (!help)
         return;
-    if (const char* spin = std::strstr(help, "-spin"))
-        std::sscanf(spin, "-spin,%d,%d,%d-", &this->sliderMinimum, &this->sliderMaximum, &this->step);
-    if (const char* limits = std::strstr(help, "-limits"))
-        std::sscanf(limits, "-limits,%d,%d-", &this->lowerLimit, &this->upperLimit);
+    readHint(help, "-spin", {&this->sliderMinimum, &this->sliderMaximum, &this->step});
+    readHint(help, "-limits", {&this->lowerLimit, &this->upperLimit});
 }

@@ -21,6 +21,10 @@ public:
     LumColorSwatchLibrary();
     ~LumColorSwatchLibrary() override;
 
+    /// Cells of 20 pixels; in a crowded dialog at least 12 pixels high.
+    QSize sizeHint() const override { return {columns * 20 + 2, rows * 20 + 2}; }
+    QSize minimumSizeHint() const override { return {rows * 20 + 2, rows * 12 + 2}; }
+
     LumColor colorAt(int row, int column) const { return colors_[row][column]; }
     /// The cell at a point of the widget; points outside the grid give the nearest edge cell.
     QPoint cellAt(QPoint point) const;

@@ -18,6 +18,10 @@ QtThumbWheel::QtThumbWheel(int minimum, int maximum, int pageStep, int value, Qt
     : QAbstractSlider(parent)
 {
     setOrientation(orientation);
+    if (orientation == Qt::Horizontal)
+        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    else
+        setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
     setRange(minimum, maximum);
     setPageStep(pageStep);
     setValue(value);

@@ -1,17 +1,22 @@
 #include "desktop/app/main_window/main_window.h"
 
+#include "core/scene/image/image_db.h"
 #include "desktop/app/config/configuration_context.h"
 #include "desktop/app/main_window/revisions.h"
 #include "desktop/app/main_window/scene_icon.h"
+#include "desktop/app/main_window/update_check.h"
 #include "desktop/app/scene_model/scene_model.h"
 #include "desktop/import/import_manager.h"
 #include "desktop/realtime/central_widget.h"
+#include "libs/utility/zip.h"
 #include "support/test_application.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QDropEvent>
 #include <QListWidget>
 #include <QMimeData>
+#include <QProcess>
 #include <QTest>
 #include <QToolBar>
 
@@ -30,6 +35,7 @@ protected:
     {
         settings.defaultWidth = 320;
         settings.defaultHeight = 180;
+        settings.enableAutoUpdate = false;
         window.emplace(LUMETRA_BIN_DIR "/lumetra4", LumStartupOptions{.showSplash = false});
         app->importManager->programFolder = LUMETRA_BIN_DIR;
         awaitPicture();
@@ -283,6 +289,212 @@ TEST_F(MainWindow, TheFirstUsableDroppedFileIsImportedAfterTheDropHasReturned)
     QCoreApplication::sendEvent(view, &drop);
     EXPECT_THAT(shell.shown, ElementsAre());
     EXPECT_TRUE(QTest::qWaitFor([&] { return triangles() == 4; }, 30'000));
+}
+
+} // namespace
+
+TEST_F(MainWindow, TheImportTestImportsEveryFileOfTheCurrentFolderAndReports)
+{
+    const std::filesystem::path home = std::filesystem::current_path();
+    std::filesystem::create_directory(app.folder.path() / "empty");
+    std::filesystem::current_path(app.folder.path() / "empty");
+    EXPECT_EQ(window->perform_test(1), -1);
+    EXPECT_FALSE(std::filesystem::exists("report1.txt"));
+
+    app.folder.write("models/tetrahedron.obj", tetrahedron);
+    app.folder.write("models/broken.obj", "this is no model");
+    std::filesystem::current_path(app.folder.path() / "models");
+    EXPECT_EQ(window->perform_test(1), 0);
+    const std::string report = read_file("report1.txt");
+    std::filesystem::current_path(home);
+    EXPECT_THAT(report, HasSubstr("Imported file \"tetrahedron.obj\" with 4 triangles\n"));
+    EXPECT_THAT(report, HasSubstr("Failed Importing file \"broken.obj\"\n"));
+    EXPECT_THAT(shell.shown.join("\n").toStdString(), testing::Not(HasSubstr("broken"))) << "no message box";
+}
+TEST_F(MainWindow, CataloguesOfTheLanguageAndOneBesideTheProgramWin)
+{
+    const auto file = [] { return QCoreApplication::translate("LumMainWindow", "&File"); };
+    const auto cancel = [] { return QCoreApplication::translate("QPlatformTheme", "Cancel"); };
+    const std::pair<const char*, const char*> menus[] = {{"german", "&Datei"},
+                                                         {"french", "&Fichier"},
+                                                         {"japanese", "ファイル(&F)"},
+                                                         {"english", "&File"},
+                                                         {"klingon", "&File"}};
+    for (const auto& [key, text] : menus) {
+        window->setLanguage(LumInput::SetLanguage, key);
+        EXPECT_EQ(file().toStdString(), text) << key;
+        EXPECT_EQ(settings.language, key);
+    }
+    window->setLanguage(LumInput::SetLanguage, "german");
+    EXPECT_EQ(cancel().toStdString(), "Abbrechen") << "Qt's own catalogue";
+
+    const QString beside = QCoreApplication::applicationDirPath() + "/lumetra_de.qm";
+    ASSERT_TRUE(QFile::copy(":/language/lumetra_fr.qm", beside));
+    window->setLanguage(LumInput::SetLanguage, "german");
+    EXPECT_EQ(file().toStdString(), "&Fichier");
+    EXPECT_EQ(cancel().toStdString(), "Abbrechen");
+    QFile::remove(beside);
+    window->setLanguage(LumInput::SetLanguage, "english");
+}
+
+TEST_F(MainWindow, TheUpdaterGetsADescriptionAndNoPassword)
+{
+    settings.proxyType = 1;
+    settings.proxyAuthentication = true;
+    settings.proxyUserName = "designer";
+    settings.proxyPassword = "secret word";
+    settings.enableAutoUpdate = true;
+    settings.nextUpdateCheck = updateClockHours();
+    window->check_for_updates();
+    EXPECT_THAT(shell.startedCommands, ElementsAre()) << "not due before the next hour";
+
+    window->check_for_updates_explicit();
+    ASSERT_EQ(shell.startedCommands.size(), 1);
+    const QStringList command = shell.startedCommands.first();
+    EXPECT_TRUE(command.first().endsWith("/zev_upd"));
+    ASSERT_EQ(command.size(), 8);
+    const UpdateInfo record = UpdateInfo::fromHex(command[1].toLatin1());
+    EXPECT_EQ(record.vendor, "ORVANE");
+    EXPECT_EQ(QString("%1.%2.%3").arg(record.majorVersion).arg(record.minorVersion).arg(record.patchVersion), "4.3.18");
+    EXPECT_FALSE(record.automaticCheck);
+    EXPECT_THAT(command.mid(2), ElementsAre("0", "0", "", "-1", "designer", ""));
+    const int ahead = settings.nextUpdateCheck - updateClockHours();
+    EXPECT_GE(ahead, 144);
+    EXPECT_LE(ahead, 159);
+    EXPECT_FALSE(qEnvironmentVariableIsSet(proxyPasswordVariable));
+
+    // The updater itself sends nothing, and says so when asked.
+    QProcess updater;
+    updater.setProcessEnvironment(QProcessEnvironment());
+    updater.start(LUMETRA_BIN_DIR "/zev_upd", command.mid(1));
+    ASSERT_TRUE(updater.waitForFinished(30'000));
+    EXPECT_EQ(updater.exitCode(), 0);
+    EXPECT_THAT(updater.readAllStandardOutput().toStdString(), HasSubstr("ORVANE 4.3.18\nNo update source is set"));
+}
+
+namespace {
+
+/// A saved scene with an environment image of its own, and the package made of them.
+class ScenePackage : public MainWindow {
+protected:
+    ScenePackage()
+    {
+        importModel();
+        QFile::copy(LUMETRA_BIN_DIR "/content/Environments/startup.hdr", path("studio.hdr"));
+        EXPECT_TRUE(app.render.setEnvironmentImage(path("studio.hdr"), false));
+        shell.chooseNext({path("car.zsn")});
+        shell.chooseNext({path("car.vsq")});
+        window->saveBundle();
+        shell.shown.clear();
+    }
+
+    static QString unzip(const QStringList& arguments)
+    {
+        QProcess process;
+        process.start("unzip", arguments);
+        process.waitForFinished(30'000);
+        return process.readAllStandardOutput();
+    }
+
+    /// Library folders in a second root, which hold nothing yet.
+    void useSecondRoot()
+    {
+        const QString root = path("second");
+        const auto folder = [&](const char* name) {
+            QDir().mkpath(root + "/" + name);
+            return root + "/" + name;
+        };
+        settings.scenesFolder = folder("Scenes");
+        settings.environmentFolders = {{folder("Environments"), false, true}};
+        settings.textureFolders = {{folder("Textures"), false, true}};
+    }
+
+    /// Waits until the scene has opened.
+    void openPackage(const QString& mode, const QString& scene, const std::function<int(QDialog&)>& conflict = {})
+    {
+        shell.pressNext(mode);
+        if (conflict)
+            shell.onNextDialog(conflict);
+        window->openBundle(path("car.vsq"));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return app->fileName == scene && !app.render.isLoading(); }, 30'000))
+            << app->fileName.toStdString();
+        awaitPicture();
+    }
+
+    std::string environment() { return app.api().environment_image(); }
+};
+
+TEST_F(ScenePackage, IsAFlatArchiveWithTheSceneFirst)
+{
+    EXPECT_EQ(unzip({"-z", path("car.vsq")}).trimmed().split('\n').last(), "LUMETRA.PACKAGE");
+    const QString listing = unzip({"-Z1", path("car.vsq")});
+    EXPECT_EQ(listing.split('\n', Qt::SkipEmptyParts), QStringList({"car.zsn", "studio.hdr"}));
+    EXPECT_THAT(shell.shown, ElementsAre());
+}
+
+TEST_F(ScenePackage, OpensWithoutItsSourcesInBothModes)
+{
+    QFile::remove(path("studio.hdr"));
+    QFile::rename(path("car.zsn"), path("car.zsn.away"));
+    useSecondRoot();
+
+    openPackage("Copy files", path("second/Scenes/car.zsn"));
+    EXPECT_TRUE(QFile::exists(path("second/Environments/studio.hdr")));
+    EXPECT_FALSE(QFileInfo::exists(path("second/Scenes/car"))) << "the working folder is gone";
+    EXPECT_EQ(triangles(), 4u);
+    EXPECT_THAT(environment(), HasSubstr("studio.hdr"));
+    EXPECT_NE(zev_image_find(*app.api().scene(), environment().c_str()), nullptr) << environment();
+
+    QDir().mkpath(path("single"));
+    shell.chooseNext({path("single")});
+    openPackage("Keep files in a single folder", path("single/car.zsn"));
+    EXPECT_TRUE(QFile::exists(path("single/studio.hdr")));
+    EXPECT_EQ(triangles(), 4u);
+}
+
+TEST_F(ScenePackage, ConflictsAreAskedOnceForAllAndNothingLeavesTheDestination)
+{
+    useSecondRoot();
+    QFile::copy(path("studio.hdr"), path("second/Environments/studio.hdr"));
+    QFile::copy(path("car.zsn"), path("second/Scenes/car.zsn"));
+    openPackage("Copy files", path("second/Scenes/car.zsn"), [](QDialog& dialog) {
+        dialog.findChild<QCheckBox*>()->setChecked(true);
+        for (QAbstractButton* button : dialog.findChildren<QAbstractButton*>())
+            if (button->text() == "Skip")
+                button->click();
+        return dialog.result();
+    });
+    EXPECT_EQ(shell.shown.count("Compare the two items"), 1) << shell.shown.join(", ").toStdString();
+
+    // An entry that climbs out of the destination is left out with a warning.
+    {
+        Zip evil(path("evil.vsq"));
+        const QString outside = path("second/evil.png");
+        QFile::copy(path("studio.hdr"), path("evil.png"));
+        ASSERT_TRUE(evil.zipFiles({path("car.zsn")}));
+        ASSERT_TRUE(evil.zipFile(path("evil.png"), ".."));
+        ASSERT_TRUE(evil.close());
+        ASSERT_FALSE(QFile::exists(outside));
+    }
+    shell.shown.clear();
+    QDir().mkpath(path("third"));
+    shell.chooseNext({path("third")});
+    shell.pressNext("Keep files in a single folder");
+    window->openBundle(path("evil.vsq"));
+    EXPECT_FALSE(QFile::exists(path("evil.png.part")));
+    EXPECT_FALSE(QFile::exists(path("second/evil.png")));
+    EXPECT_TRUE(shell.shown.join(" ").contains("Failed to extract")) << shell.shown.join(", ").toStdString();
+}
+
+TEST_F(ScenePackage, NoToMissingFilesKeepsTheOldPackage)
+{
+    const QString old = QString::fromStdString(read_file(path("car.vsq").toStdString()));
+    QFile::remove(path("studio.hdr"));
+    shell.chooseNext({path("car.vsq")});
+    shell.pressNext("No");
+    window->saveBundle();
+    EXPECT_TRUE(shell.shown.join(" ").contains("Could not find the following file:"));
+    EXPECT_EQ(QString::fromStdString(read_file(path("car.vsq").toStdString())), old);
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "desktop/app/scene_model/paused_renderer.h"
 #include "desktop/app/scene_model/selection.h"
 #include "desktop/app/scene_model/undo.h"
+#include "support/scene_parts.h"
 #include "support/test_session.h"
 
 #include <QElapsedTimer>
@@ -19,20 +20,6 @@
 namespace {
 
 using testing::ElementsAre;
-
-std::string part(const std::string& name, int id, double x, const std::string& material = "grey")
-{
-    return zev_format(R"(object "%s" { id %d
-        geometry "triangles" { "vertices" [ -1 -1 0, -1 1 0, 1 1 0, 1 -1 0 ], "triangles" [ 0, 1, 2, 0, 2, 3 ] }
-        material "%s" { surface "zev_diffuse" {} } translate %f 0.0 0.0 }
-        )",
-                      name.c_str(), id, material.c_str(), x);
-}
-
-std::string group(const std::string& name, const std::string& contents)
-{
-    return "group \"" + name + "\" { " + contents + " }\n";
-}
 
 const std::string threeParts = part("a", 11, -3) + part("b", 12, 0) + part("c", 13, 3);
 const std::string lamp = R"(light "lamp" { material "lamp" { surface "zev_point_light" {} } translate 0.0 0.0 3.0 })";

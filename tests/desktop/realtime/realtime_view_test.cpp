@@ -1,96 +1,42 @@
+#include "core/scene/hierarchy/object.h"
+#include "core/scene/platform/text.h"
+#include "core/scene/shading/material.h"
 #include "desktop/app/camera/camera_context.h"
 #include "desktop/app/config/configuration_context.h"
 #include "desktop/app/scene_model/scene_model.h"
 #include "desktop/app/scene_model/selection.h"
 #include "desktop/app/scene_model/undo.h"
 #include "desktop/realtime/central_widget.h"
+#include "desktop/realtime/color_management.h"
+#include "desktop/realtime/overlay/guides.h"
+#include "desktop/realtime/overlay/light_gizmos.h"
 #include "desktop/realtime/overlay/region_frame.h"
+#include "desktop/realtime/overlay/view_projection.h"
 #include "desktop/realtime/realtime_context.h"
 #include "desktop/realtime/view/context_menu.h"
 #include "desktop/realtime/view/image_presenter.h"
+#include "desktop/realtime/view/realtime_scene.h"
 #include "support/test_application.h"
+#include "view_fixture.h"
 
 #include <QGraphicsItem>
 #include <QGraphicsView>
+#include <QMimeData>
 #include <QOpenGLWidget>
+#include <QPainter>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QTest>
+#include <QUrl>
 
 #include <gmock/gmock.h>
+#include <lcms2.h>
 
 namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::UnorderedElementsAre;
-
-// At 20 pixels a unit, the squares span x = 40 to 80 and 120 to 160, and y = 55 to 95.
-constexpr QSize viewSize(200, 150);
-constexpr QPoint onLeft(60, 75), onRight(140, 75), onNothing(100, 20);
-
-class RealtimeView : public testing::Test {
-protected:
-    void show(const SceneText& scene = {})
-    {
-        settings.showWelcomeWindow = false;
-        app->keepAspect = false;
-        app->scenePageShown = true;
-        ASSERT_TRUE(app.open(scene));
-        app.render.resolutionRequested = true;
-        widget = std::make_unique<LumCentralWidget>(&app.context);
-        view = widget->findChild<QGraphicsView*>();
-        widget->resize(viewSize);
-        widget->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(widget.get()));
-        camera.setLookAt({0, 0, 0});
-        app.api();
-    }
-
-    void send(QEvent::Type type, QPoint point, Qt::MouseButton button, Qt::MouseButtons held,
-              Qt::KeyboardModifiers keys)
-    {
-        QMouseEvent event(type, point, view->mapToGlobal(point), button, held, keys);
-        QApplication::sendEvent(view->viewport(), &event);
-    }
-
-    void drag(Qt::MouseButton button, Qt::KeyboardModifiers keys, QPoint from, QPoint to)
-    {
-        send(QEvent::MouseButtonPress, from, button, button, keys);
-        if (from != to) {
-            send(QEvent::MouseMove, (from + to) / 2, Qt::NoButton, button, keys);
-            send(QEvent::MouseMove, to, Qt::NoButton, button, keys);
-        }
-        send(QEvent::MouseButtonRelease, to, button, {}, keys);
-        app.api();
-    }
-
-    void click(QPoint point, Qt::KeyboardModifiers keys = {}, Qt::MouseButton button = Qt::LeftButton)
-    {
-        drag(button, keys, point, point);
-    }
-
-    void wheel(int delta)
-    {
-        QWheelEvent event(onNothing, view->mapToGlobal(onNothing), {}, {0, delta}, {}, {}, Qt::NoScrollPhase, false);
-        QApplication::sendEvent(view->viewport(), &event);
-    }
-
-    std::vector<int> selectedParts() const
-    {
-        std::vector<int> ids;
-        for (const LumNode* node : app->selection->nodes()) {
-            if (node->isPart())
-                ids.push_back(node->objectId);
-        }
-        return ids;
-    }
-
-    TestApplication app;
-    LumSettings& settings = *app->configuration;
-    LumCameraContext& camera = *app->cameraContext;
-    std::unique_ptr<LumCentralWidget> widget;
-    QGraphicsView* view = nullptr;
-};
 
 TEST_F(RealtimeView, KeepsItsShapeInTheMiddleOfTheWindow)
 {
@@ -225,6 +171,277 @@ TEST_F(RealtimeView, ContextMenuOffersWhatSuitsTheClick)
     EXPECT_TRUE(entries(onLeft).contains("Look At"));
     camera.setLocked(true);
     EXPECT_FALSE(entries(onLeft).contains("Look At"));
+
+    settings.enableRealtimeSubmenus = true;
+    const QStringList grouped = entries(onLeft);
+    for (const char* title : {"Material", "Move", "Visibility"})
+        EXPECT_TRUE(grouped.contains(title)) << title;
+    EXPECT_FALSE(grouped.contains("Move Part"));
+    settings.enableRealtimeSubmenus = false;
+
+    choose(onLeft, "Hide Part");
+    EXPECT_TRUE(left.hidden);
+    choose(onNothing, "Show All Parts");
+    EXPECT_FALSE(left.hidden);
+    choose(onRight, "Delete Part");
+    EXPECT_TRUE(right.deleted);
+}
+
+/// What a library drags: one text in a stream.
+std::unique_ptr<QMimeData> dragData(const char* type, const QString& text)
+{
+    QByteArray bytes;
+    QDataStream stream(&bytes, QIODevice::WriteOnly);
+    stream.setVersion(QDataStream::Qt_4_8);
+    stream << text;
+    auto data = std::make_unique<QMimeData>();
+    data->setData(type, bytes);
+    return data;
+}
+
+TEST_F(RealtimeView, DraggedMaterialsShowOnThePartsAndOnlyTheDropStays)
+{
+    show({.contents = SceneText::square("a", 11, -3, "1 0 0") + SceneText::square("b", 12, 0, "0 1 0") +
+                      SceneText::square("c", 13, 3, "0 0 1")});
+    constexpr QPoint onA(40, 75), onB(100, 75), onC(160, 75), between(70, 75);
+    LumSceneModel& model = *app->sceneModel;
+    LumRealtimeImage& image = static_cast<LumRealtimeScene*>(view->scene())->image();
+    const auto materials = [&] {
+        return std::vector{model.nodeByObjectId(11)->materialId, model.nodeByObjectId(12)->materialId,
+                           model.nodeByObjectId(13)->materialId};
+    };
+    const std::vector<int> own = materials();
+    const int library = app.api().duplicate_material(own[0], zevMaterial::InLibrary);
+    ASSERT_NE(library, -1);
+
+    // Across three parts and out again, a library material changes nothing for good. The view's own resizes may
+    // add to the history until here.
+    const size_t history = app->undo->size();
+    const auto libraryDrag = dragData("lumetra/material-data", QString::number(library));
+    ASSERT_TRUE(image.dragEntered(*libraryDrag, onA));
+    for (const QPoint point : {onA, between, onB, onC}) {
+        EXPECT_TRUE(image.dragMoved(*libraryDrag, point));
+        if (point == onB) {
+            EXPECT_EQ(materials(), std::vector({own[0], library, own[2]}));
+        }
+    }
+    image.dragLeft();
+    EXPECT_EQ(materials(), own);
+    EXPECT_EQ(app->undo->size(), history);
+
+    // A project material is taken back by undo as the drag moves on, so only the drop is left to undo.
+    const auto projectDrag = dragData("lumetra/inproject-material-data", QString::number(own[1]));
+    image.dragEntered(*projectDrag, onA);
+    image.dragMoved(*projectDrag, onA);
+    EXPECT_EQ(materials(), std::vector({own[1], own[1], own[2]}));
+    image.dragMoved(*projectDrag, onC);
+    EXPECT_TRUE(image.dropped(*projectDrag, onC));
+    EXPECT_EQ(materials(), std::vector({own[0], own[1], own[1]}));
+    app->undo->undo();
+    EXPECT_EQ(materials(), own);
+    EXPECT_EQ(app->undo->size(), history);
+
+    // Dropped on one of three parts that share a material, the copy goes to all three, undone in one step.
+    for (const int object : {12, 13})
+        model.assignMaterial(own[0], object, false, false, false, false);
+    image.dragEntered(*libraryDrag, onB);
+    image.dragMoved(*libraryDrag, onB);
+    EXPECT_FALSE(image.dropped(*libraryDrag, {100, 20}));
+    EXPECT_TRUE(image.dropped(*libraryDrag, onB));
+    const std::vector<int> dropped = materials();
+    EXPECT_NE(dropped[0], own[0]);
+    EXPECT_NE(dropped[0], library);
+    EXPECT_EQ(dropped, std::vector(3, dropped[0]));
+    app->undo->undo();
+    EXPECT_EQ(materials(), std::vector(3, own[0]));
+
+    // A preview that could not be shown takes nothing back: here the edit before the drag stays.
+    model.hidePart(13);
+    const auto unknownDrag = dragData("lumetra/inproject-material-data", "99999");
+    image.dragMoved(*unknownDrag, onA);
+    image.dragLeft();
+    EXPECT_TRUE(model.nodeByObjectId(13)->hidden);
+}
+
+TEST_F(RealtimeView, AnEnvironmentDragShowsItsBannerUntilItLeaves)
+{
+    show();
+    LumRealtimeImage& image = static_cast<LumRealtimeScene*>(view->scene())->image();
+    const auto drag = dragData("lumetra/hdri-data", "nowhere.hdr");
+    EXPECT_TRUE(image.dragEntered(*drag, onLeft));
+    EXPECT_TRUE(app->environmentDragActive);
+    image.dragLeft();
+    EXPECT_FALSE(app->environmentDragActive);
+    EXPECT_FALSE(image.dragEntered(*dragData("text/plain", "x"), onLeft));
+}
+
+TEST_F(RealtimeView, ResizesAndSceneOpensWhileRenderingLeaveNoStaleFrame)
+{
+    for (const bool gpu : {true, false}) {
+        settings.enableGpu = gpu;
+        widget.reset();
+        show();
+        for (int round = 0; round < 3; ++round) {
+            for (const QSize size : {QSize(320, 200), QSize(150, 90), QSize(400, 300), viewSize}) {
+                widget->resize(size);
+                app->restartFramePolling(5, true);
+                QTest::qWait(20);
+                view->viewport()->repaint();
+            }
+            ASSERT_TRUE(app.open(SceneText{.width = 48 + 16 * round, .height = 40}));
+            view->viewport()->repaint();
+            app->restartFramePolling(5, true);
+            QTest::qWait(20);
+            view->viewport()->repaint();
+        }
+        EXPECT_EQ(view->size(), viewSize);
+    }
+}
+
+TEST_F(RealtimeView, AnIesLightShowsItsDiagramEightyPixelsLong)
+{
+    // Brightest straight down, where the diagram reaches furthest.
+    const std::string file =
+        app.folder.write("lamp.ies", "IESNA:LM-63-2002\r\nTILT=NONE\r\n1 1000 2 3 2 1 2 0 0 0\r\n1 1 50\r\n"
+                                     "0, 45, 90\r\n0 90\r\n5 4 0\r\n5 2 0\r\n");
+    show({.contents = zev_format(R"(object "Lamp" { geometry "sphere" {}
+                                       material "Lamp" { surface "zev_ies_light" { "file" "%s" } }
+                                       transform 0.1 0 0 0  0 0.1 0 0  0 0 0.1 0  0 1 0 1 })",
+                                 file.c_str())});
+    zevRT_api& api = app.api();
+    const std::optional<LumViewProjection> projection = LumViewProjection::ofScene(api, viewSize);
+    ASSERT_TRUE(projection);
+    zevRT_pick pick;
+    api.pick(0, 0, pick);
+    ASSERT_TRUE(pick.ray);
+
+    QImage picture(viewSize, QImage::Format_ARGB32);
+    picture.fill(Qt::transparent);
+    {
+        QPainter painter(&picture);
+        const std::lock_guard lock(api);
+        ASSERT_EQ(zev_get_emissive_objects(*api.scene()).size(), 1u);
+        drawLightGizmo(painter, *projection, *zev_get_emissive_objects(*api.scene()).front(), *pick.ray, Qt::white);
+    }
+    const QPointF centre(100, 55);
+    double reach = 0;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            if (qAlpha(picture.pixel(x, y)) > 128)
+                reach = std::max(reach, QLineF(centre, QPointF(x, y)).length());
+        }
+    }
+    EXPECT_NEAR(reach, 80, 3);
+}
+
+TEST(Guides, ThirdsDivideTheView)
+{
+    QImage picture(900, 600, QImage::Format_RGB32);
+    picture.fill(Qt::black);
+    QPainter painter(&picture);
+    LumGuides::drawCompositionGrid(painter, picture.size(), LumContext::Thirds);
+    painter.end();
+    std::vector<int> columns, rows;
+    for (int x = 0; x < picture.width(); ++x) {
+        if (qGray(picture.pixel(x, 10)) > 0)
+            columns.push_back(x);
+    }
+    for (int y = 0; y < picture.height(); ++y) {
+        if (qGray(picture.pixel(10, y)) > 0)
+            rows.push_back(y);
+    }
+    EXPECT_THAT(columns, ElementsAre(300, 600));
+    EXPECT_THAT(rows, ElementsAre(200, 400));
+}
+
+TEST_F(RealtimeView, BoxesTakePartsBehindOthersAndGroupsOnlyWhole)
+{
+    std::string behind = SceneText::square("d", 14, 3, "1 1 0");
+    behind.replace(behind.find("0.0 0.0\n"), 8, "0.0 -1.0\n");
+    show({.contents = "group \"pair\" { id 20 " + SceneText::square("a", 11, -3, "1 0 0") +
+                      SceneText::square("b", 12, -1, "0 1 0") + "}" + SceneText::square("c", 13, 3, "0 0 1") + behind});
+    const auto selectedGroups = [&] {
+        QStringList names;
+        for (const LumNode* node : app->selection->nodes()) {
+            if (!node->isPart())
+                names << node->name;
+        }
+        return names;
+    };
+
+    drag(Qt::LeftButton, Qt::ShiftModifier, {145, 70}, {155, 80});
+    EXPECT_THAT(selectedParts(), UnorderedElementsAre(13, 14));
+
+    click(onNothing);
+    drag(Qt::LeftButton, Qt::ShiftModifier, {10, 60}, {50, 90});
+    EXPECT_THAT(selectedParts(), ElementsAre(11));
+    EXPECT_TRUE(selectedGroups().isEmpty());
+
+    click(onNothing);
+    drag(Qt::LeftButton, Qt::ShiftModifier, {10, 60}, {105, 90});
+    EXPECT_THAT(selectedParts(), UnorderedElementsAre(11, 12));
+    EXPECT_EQ(selectedGroups(), QStringList({"pair"}));
+}
+
+TEST_F(RealtimeView, ArrowKeysScaleTheEnvironmentTheBrightnessAndTheGamma)
+{
+    show();
+    widget->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(widget.get()));
+    const auto levels = [&] {
+        float gamma = 0, brightness = 0;
+        app.render.realtimeImageIntensity(gamma, brightness);
+        app.api();
+        return std::array{app.render.environmentBrightness(), brightness, gamma};
+    };
+    struct Case {
+        Qt::Key key;
+        Qt::KeyboardModifiers keys;
+        int level;
+        float factor;
+    };
+    for (const auto& [key, keys, level, factor] : {Case{Qt::Key_Up, {}, 0, 1.2f},
+                                                   {Qt::Key_Down, {}, 0, 0.8f},
+                                                   {Qt::Key_Right, {}, 0, 1.1f},
+                                                   {Qt::Key_Left, {}, 0, 0.9f},
+                                                   {Qt::Key_Up, Qt::AltModifier, 1, 2},
+                                                   {Qt::Key_Down, Qt::AltModifier, 1, 0.5f},
+                                                   {Qt::Key_Right, Qt::AltModifier, 1, 1.1f},
+                                                   {Qt::Key_Left, Qt::AltModifier, 1, 0.9f},
+                                                   {Qt::Key_Up, Qt::ShiftModifier, 2, 1.2f},
+                                                   {Qt::Key_Down, Qt::ShiftModifier, 2, 0.8f},
+                                                   {Qt::Key_Right, Qt::ShiftModifier, 2, 1.1f},
+                                                   {Qt::Key_Left, Qt::ShiftModifier, 2, 0.9f}}) {
+        const auto before = levels();
+        QTest::keyClick(view->viewport(), key, keys);
+        const auto after = levels();
+        for (int i = 0; i < 3; ++i)
+            EXPECT_NEAR(after[i], before[i] * (i == level ? factor : 1), 1e-4) << key << ' ' << keys << ' ' << i;
+    }
+}
+
+TEST_F(RealtimeView, FileDragsGoToTheWindowAndLibraryDragsStayInTheView)
+{
+    show();
+    QSignalSpy forwarded(widget.get(), &LumCentralWidget::dragEnter);
+    const auto enter = [&](const QMimeData& data) {
+        QDragEnterEvent event(onLeft, Qt::CopyAction, &data, Qt::LeftButton, {});
+        QApplication::sendEvent(view->viewport(), &event);
+        return event.isAccepted();
+    };
+    QMimeData file;
+    file.setUrls({QUrl::fromLocalFile("/nowhere/model.step")});
+    enter(file);
+    EXPECT_EQ(forwarded.count(), 1);
+    QSignalSpy dropped(widget.get(), &LumCentralWidget::drop);
+    QDropEvent drop(onLeft, Qt::CopyAction, &file, Qt::LeftButton, {});
+    QApplication::sendEvent(view->viewport(), &drop);
+    EXPECT_EQ(dropped.count(), 1);
+
+    EXPECT_TRUE(enter(*dragData("lumetra/backplate-data", "plate.png")));
+    EXPECT_EQ(forwarded.count(), 1);
+    EXPECT_TRUE(app->backplateDragActive);
+    static_cast<LumRealtimeScene*>(view->scene())->image().dragLeft();
 }
 
 TEST(RegionFrame, CornersGoFirstAndTheFrameStaysInTheView)
@@ -311,19 +528,63 @@ TEST_P(RealtimePicture, ShowsTheSceneUprightAndAScreenshotHasNoOverlay)
     app.render.shutdownRenderApi();
     surface().repaint();
     EXPECT_FALSE(widget->grabImage(&file, {}, "PNG"));
+    app->gridOverlay = LumContext::NoGrid;
+}
+
+TEST_P(RealtimePicture, ShowsTheDisplayProfileButAScreenshotDoesNot)
+{
+    // Red and green trade places on this display.
+    const cmsHPROFILE swapped = cmsCreate_sRGBProfile();
+    const cmsCIEXYZ red = *static_cast<cmsCIEXYZ*>(cmsReadTag(swapped, cmsSigRedColorantTag));
+    cmsWriteTag(swapped, cmsSigRedColorantTag, cmsReadTag(swapped, cmsSigGreenColorantTag));
+    cmsWriteTag(swapped, cmsSigGreenColorantTag, &red);
+    const std::string path = app.folder / "swapped.icc";
+    cmsSaveProfileToFile(swapped, path.c_str());
+    cmsCloseProfile(swapped);
+    ASSERT_TRUE(app->colorManagement->loadProfile(QString::fromStdString(path)));
+    settings.enableColorManagement = true;
+
+    const QImage picture = shown();
+    const QColor left = picture.pixelColor(onLeft), right = picture.pixelColor(onRight);
+    EXPECT_GT(left.green(), left.red() + 40) << left.name().toStdString();
+    EXPECT_GT(right.red(), right.green() + 40) << right.name().toStdString();
+
+    QByteArray file;
+    ASSERT_TRUE(widget->grabImage(&file, {}, "PNG"));
+    const QColor saved = QImage::fromData(file).pixelColor(onLeft);
+    EXPECT_GT(saved.red(), saved.green() + 40) << saved.name().toStdString();
+
+    settings.enableColorManagement = false;
+    app->colorManagement->loadProfile({});
 }
 
 TEST_P(RealtimePicture, OutlinesTheSilhouetteOfTheSelection)
 {
     click(onRight);
-    for (const bool orthographic : {false, true}) {
-        camera.setOrthographic(orthographic);
+    const auto expectOutline = [&](int up) {
         const QImage picture = shown();
         for (const QPoint edge : {QPoint(119, 75), {160, 75}, {140, 54}, {140, 95}})
-            EXPECT_TRUE(isOrange(picture.pixelColor(edge))) << edge.x() << ' ' << edge.y();
+            EXPECT_TRUE(isOrange(picture.pixelColor(edge - QPoint(0, up)))) << edge.x() << ' ' << edge.y() - up;
         for (const QPoint elsewhere : {onRight, {115, 75}, {80, 75}})
-            EXPECT_FALSE(isOrange(picture.pixelColor(elsewhere))) << elsewhere.x() << ' ' << elsewhere.y();
+            EXPECT_FALSE(isOrange(picture.pixelColor(elsewhere - QPoint(0, up))))
+                << elsewhere.x() << ' ' << elsewhere.y() - up;
+    };
+    for (const bool slow : {false, true}) {
+        settings.useSlowObjectHighlight = slow;
+        for (const bool orthographic : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "slow " << slow << ", orthographic " << orthographic);
+            camera.setOrthographic(orthographic);
+            expectOutline(0);
+        }
     }
+    settings.useSlowObjectHighlight = false;
+
+    // A unit up is twenty pixels.
+    camera.setOrthographic(false);
+    zevMatrix up;
+    up.translate(0, 1, 0);
+    ASSERT_TRUE(app->sceneModel->transformNode(app->sceneModel->nodeByObjectId(12), up, false));
+    expectOutline(20);
 }
 
 TEST_P(RealtimePicture, BloomAndVignettingFollowTheirFormulas)

@@ -1,6 +1,7 @@
 #include "desktop/widgets/color_widget.h"
 
 #include "desktop/widgets/color_dialog.h"
+#include "support/scripted_shell.h"
 
 #include <QDataStream>
 #include <QDropEvent>
@@ -118,4 +119,21 @@ TEST(ColorWidget, FillsItsRoundedArea)
     EXPECT_EQ(picture.pixelColor(32, 12), QColor(0, 200, 0));
     EXPECT_EQ(picture.pixelColor(4, 4), QColor(0, 200, 0));
     EXPECT_NE(picture.pixelColor(2, 12), QColor(0, 200, 0));
+}
+
+TEST(ColorWidget, RunsItsDialogModallyInTheThirdForm)
+{
+    ScriptedShell shell;
+    LumColorWidget swatch(LumColor(QColor(Qt::gray)), QSize(64, 24));
+    swatch.show();
+    QSignalSpy plain(&swatch, qOverload<const QColor&>(&LumColorWidget::colorUpdated));
+    shell.onNextDialog([](QDialog& dialog) {
+        static_cast<LumColorDialog&>(dialog).setColor(LumColor(QColor(Qt::cyan)));
+        dialog.accept();
+        return dialog.result();
+    });
+    QTest::mouseClick(&swatch, Qt::LeftButton);
+    EXPECT_EQ(shell.shown, QStringList{"Select Color"});
+    ASSERT_EQ(plain.count(), 1);
+    EXPECT_EQ(swatch.color().toQColor().rgb(), QColor(Qt::cyan).rgb());
 }

@@ -3,6 +3,7 @@
 #include "desktop/widgets/expandable_widget.h"
 #include "desktop/widgets/flip_label.h"
 #include "desktop/widgets/light_intensity_widget.h"
+#include "desktop/widgets/parameter_hints.h"
 #include "desktop/widgets/path_edits.h"
 #include "desktop/widgets/progress_dialog.h"
 #include "desktop/widgets/resizable_tabs.h"
@@ -131,6 +132,34 @@ TEST(LightIntensity, SwitchesTheUnitWithoutConverting)
     EXPECT_EQ(power.as<float>(), 60);
     EXPECT_EQ(updates.count(), 1);
     EXPECT_EQ(widget.findChild<LumDoubleSliderEdit*>()->sliderMaximum(), 100);
+}
+
+TEST(ParameterHints, ReadWhatTheHelpTextGives)
+{
+    struct Case {
+        const char* help;
+        double sliderMinimum, sliderMaximum, lower, upper;
+    };
+    const double big = std::numeric_limits<float>::max();
+    const Case cases[] = {
+        {"Power -spin,0,100,1- of the light", 0, 100, -big, big},
+        {"-limits,0,1000-", 0, 5, 0, 1000},
+        {"-spin,-2.5,1e3,0.1--limits,-10,10-", -2.5, 1000, -10, 10},
+        {"-spin,0.5-", 0.5, 5, -big, big},
+        {"-spin,x,3,1-", 0, 5, -big, big},
+        {nullptr, 0, 5, -big, big},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.help ? c.help : "null");
+        const LumParameterHints hints(c.help, {0, 5, 0.1});
+        EXPECT_EQ(hints.sliderMinimum, c.sliderMinimum);
+        EXPECT_EQ(hints.sliderMaximum, c.sliderMaximum);
+        EXPECT_EQ(hints.lowerLimit, c.lower);
+        EXPECT_EQ(hints.upperLimit, c.upper);
+    }
+    const LumIntegerParameterHints samples("-spin,1,64,1-", 0, 256, 1, -7, 7);
+    EXPECT_EQ(samples.sliderMaximum, 64);
+    EXPECT_EQ(samples.upperLimit, 7);
 }
 
 TEST(CheckBox, WritesItsValueOnlyWhenClicked)

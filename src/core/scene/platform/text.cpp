@@ -29,12 +29,13 @@ std::string to_text(Arguments... arguments)
     return {digits, std::to_chars(digits, std::end(digits), arguments...).ptr};
 }
 
-/// The length of the integer conversion that `text` begins with, or 0. A width has at most two digits.
+/// The length of the number field that `text` begins with, or 0: "%d", or "%0" with one digit and "d".
 size_t integer_conversion_length(std::string_view text)
 {
-    const size_t width = text.find_first_not_of("-+ 0", 1);
-    const size_t letter = text.find_first_not_of("0123456789", width);
-    return letter != text.npos && text[letter] == 'd' && letter - width <= 2 ? letter + 1 : 0;
+    if (text.starts_with("%d"))
+        return 2;
+    const bool padded = text.size() >= 4 && text[1] == '0' && text[2] >= '0' && text[2] <= '9' && text[3] == 'd';
+    return padded ? 4 : 0;
 }
 
 } // namespace

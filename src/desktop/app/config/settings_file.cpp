@@ -307,7 +307,7 @@ private:
         enabled[text_] = !attributes_.hasAttribute("enabled") ||
                          attributes_.value("enabled").compare(u"true", Qt::CaseInsensitive) == 0;
         if (attributes_.hasAttribute("config"))
-            settings_.pluginConfig[text_] = attributes_.value("config").toUtf8();
+            settings_.pluginConfig[text_] = attributes_.value("config").toLatin1();
     }
 
     int attribute(const char* name, int absent) const
@@ -395,7 +395,7 @@ private:
     void put(const Element& element, const PluginFlags& flags)
     {
         for (const auto& [name, enabled] : flags.asKeyValueRange()) {
-            const QString upToFirstZero = QString::fromUtf8(settings_.pluginConfig.value(name).constData());
+            const QString upToFirstZero = QString::fromLatin1(settings_.pluginConfig.value(name).constData());
             putEntry(element, {{"enabled", textOf(enabled)}, {"config", upToFirstZero}}, name);
         }
     }

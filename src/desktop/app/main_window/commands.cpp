@@ -9,6 +9,10 @@
 #include "desktop/app/scene_model/scene_model.h"
 #include "desktop/app/scene_model/selection.h"
 #include "desktop/app/scene_model/undo.h"
+#include "desktop/preferences/preferences_dialog.h"
+#include "desktop/realtime/central_widget.h"
+#include "desktop/widgets/sliders.h"
+#include "desktop/project/project_window.h"
 #include "libs/utility/shell.h"
 
 #include <QAction>
@@ -123,6 +127,9 @@ void LumMainWindow::showPresentationMode()
     context_.presentationMode = !context_.presentationMode;
     context_.fullScreenMode = false;
     applyWindowMode();
+    // The docks stay hidden until the user opens them again.
+    if (context_.presentationMode)
+        projectWindow_->hide();
 }
 
 void LumMainWindow::applyWindowMode()
@@ -144,4 +151,27 @@ void LumMainWindow::hotkeys()
         hotkeyDialog_->setVisible(hotkeyDialog_->isHidden());
     else
         hotkeyDialog_ = new LumHotkeyDialog(this);
+}
+
+void LumMainWindow::preferenceDialog()
+{
+    const QString materialImage = configuration_.materialHdrImage;
+    LumPreferencesDialog dialog(this);
+    if (LumShell::instance().exec(dialog) != QDialog::Accepted)
+        return;
+    LumCentralWidget::setBackgroundShade(central_, configuration_.backgroundBrightness);
+    if (configuration_.materialHdrImage != materialImage && render_.previewApi) {
+        const QString file = configuration_.resolveEnvironmentFile(configuration_.materialHdrImage);
+        if (QFileInfo(file).isFile())
+            render_.previewApi->set_environment_image(file.toStdString(), false);
+    }
+
+    LumDoubleSliderEdit::setAdaptiveLayout(configuration_.enableSliderCompression);
+    LumIntegerSliderEdit::setAdaptiveLayout(configuration_.enableSliderCompression);
+
+    // Cancelling the question about the scene calls the restart off; the preferences then count from the next start.
+    if (dialog.restart && maybeQuit(false)) {
+        restartApplication({});
+        LumShell::instance().exit(0);
+    }
 }

@@ -18,6 +18,7 @@ const Format formats[] = {
     {"Inventor Part", "*.ipt"},
     {"Inventor Assembly", "*.iam"},
     {"Lumetra", "*.zsn"},
+    {"Lumetra Package", "*.vsq"},
     {"Maya", "*.ma *.mb"},
     {"Creo Part", "*.prt *.prt.*"},
     {"Creo Assembly", "*.asm *.asm.*"},

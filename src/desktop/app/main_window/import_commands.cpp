@@ -5,12 +5,15 @@
 #include "desktop/app/main_window/main_window.h"
 #include "desktop/app/main_window/prompts.h"
 #include "desktop/app/render_session/render_context.h"
+#include "desktop/app/scene_model/scene_model.h"
 #include "desktop/app/scene_model/undo.h"
 #include "desktop/import/import_dialog.h"
 #include "desktop/import/import_manager.h"
 #include "libs/utility/shell.h"
 
+#include <QDir>
 #include <QDropEvent>
+#include <QFile>
 #include <QMimeData>
 #include <QScopedValueRollback>
 
@@ -43,6 +46,8 @@ void LumMainWindow::importFile()
 
 void LumMainWindow::importFile(const QString& file)
 {
+    if (file.endsWith(".vsq", Qt::CaseInsensitive))
+        return openBundle(file);
     const QScopedValueRollback running(fileOperationRunning_, true);
     configuration_.save();
 
@@ -77,7 +82,7 @@ void LumMainWindow::importFile(const QString& file)
 bool LumMainWindow::import(LumImport_parm& parm)
 {
     const QScopedValueRollback running(fileOperationRunning_, true);
-    if (!context_.importManager->import(parm, this) || context_.importManager->wasCancelled())
+    if (!context_.importManager->import(parm, this, importTestMode_ != 0) || context_.importManager->wasCancelled())
         return false;
     untitled_ = false;
     context_.inputContext->dispatch(LumInput::CloseWelcomeScreen);
@@ -104,6 +109,14 @@ void LumMainWindow::editLiveLinking(bool on)
 
 void LumMainWindow::importAtStart()
 {
+    if (std::exchange(options_.doImportUri, false) && !options_.doImport && !options_.doImport2) {
+        const QString local = options_.importFile;
+        if (QFileInfo(local).completeSuffix().toLower() == "zsn")
+            openScene(local);
+        else
+            importFile(local);
+        return;
+    }
     if (!options_.doImport && !options_.doImport2)
         return;
     options_.doImport = options_.doImport2 = false;
@@ -137,8 +150,49 @@ void LumMainWindow::openDroppedFile(const QString& file)
         return;
     if (file.endsWith(".zsn", Qt::CaseInsensitive))
         openScene(file);
+    else if (file.endsWith(".vsq", Qt::CaseInsensitive))
+        openBundle(file);
     else if (!isEnvironmentFile(file))
         importFile(file);
     else if (!render_.setEnvironmentImage(file, false))
         LumShell::warning(this, "Lumetra", tr("Cannot open ") + file);
+}
+
+int LumMainWindow::perform_test(int test)
+{
+    const QScopedValueRollback mode(importTestMode_, test);
+    zev_note("Importing files from current directory\n");
+    const QStringList names = QDir(".").entryList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Unsorted);
+    if (names.isEmpty())
+        return -1;
+
+    QFile report("report1.txt");
+    const bool reporting = report.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text);
+    if (!reporting)
+        zev_warning("Could not generate report1.txt\n");
+    for (const QString& name : names) {
+        LumImport_parm parm;
+        parm.file = name.toStdString();
+        parm.tessellation = 0.2f;
+        parm.upAxis = LumImport_parm::Y;
+        parm.groupBy = 0;
+        parm.sizeMode = LumImport_parm::Automatic;
+        parm.unitScale = 0;
+        parm.newScene = parm.centerGeometry = parm.snapToGround = parm.adjustCamera = parm.adjustEnvironment =
+            parm.groupObjects = true;
+        parm.addToScene = parm.keepIndividualParts = false;
+        QByteArray line;
+        if (import(parm)) {
+            line = QString("Imported file \"%1\" with %2 triangles\n")
+                       .arg(name)
+                       .arg(context_.sceneModel->triangleTotal())
+                       .toUtf8();
+        } else {
+            zev_warning("Failed importing file \"%s\"\n", qUtf8Printable(name));
+            line = QString("Failed Importing file \"%1\"\n").arg(name).toUtf8();
+        }
+        if (reporting)
+            report.write(line);
+    }
+    return 0;
 }

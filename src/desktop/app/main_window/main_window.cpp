@@ -13,7 +13,12 @@
 #include "desktop/app/scene_model/undo.h"
 #include "desktop/import/import_manager.h"
 #include "desktop/import/query_server.h"
+#include "desktop/plugins/plugin_context.h"
+#include "desktop/project/project_window.h"
+#include "desktop/library/material_library.h"
 #include "desktop/realtime/central_widget.h"
+#include "desktop/timeline/timeline_context.h"
+#include "desktop/timeline/timeline_window.h"
 #include "libs/utility/product.h"
 #include "libs/utility/shell.h"
 
@@ -36,6 +41,8 @@ LumMainWindow::LumMainWindow(const QString& programPath, const LumStartupOptions
     qtMessageForwarding = true;
     qInstallMessageHandler(lumMessageHandler);
 
+    loadTranslators();
+    context_.inputContext->subscribe(LumInput::SetLanguage, this, "setLanguage");
     QApplication::setWindowIcon(QIcon(":/res/lum4_128.svg"));
     LumTheme::apply(configuration_.styleSheet);
     logWindow_ = new LumLogWindow(&context_, this);
@@ -45,34 +52,110 @@ LumMainWindow::LumMainWindow(const QString& programPath, const LumStartupOptions
     context_.applyConfiguredResolution = options_.startupScene;
     render_.setApplicationPath(programPath);
     render_.threadCount = options_.threads;
-    if (!checkResourceFolders(configuration_) || !render_.initRenderApi()) {
+    if (!checkResourceFolders(configuration_)) {
+        LumShell::instance().exit(startupFailure);
+        return;
+    }
+    context_.initLibraries();
+    if (!render_.initRenderApi()) {
         LumShell::instance().exit(startupFailure);
         return;
     }
     if (options_.stereo && !render_.stereo)
         render_.toggleStereo();
+    context_.pluginContext->loadPlugins();
+    if (options_.doImportUri)
+        importUriThroughPlugins();
     if (options_.showSplash)
         progressSink_ = new LumSplashWindow(QRect(configuration_.mainWindowPosition, size()));
 
     toolBar_ = new LumMainToolBar(configuration_);
     addToolBar(toolBar_->configuredArea(), toolBar_);
     toolBar_->setVisible(configuration_.showToolbar);
+    createDocks();
     createMenus();
+    createTimelineWindow();
     context_.importManager->setLiveLinkEnabled(configuration_.enableLiveLinking,
                                                configuration_.enableLiveLinking ? options_.linkPort : -1);
     central_ = new LumCentralWidget(&context_);
     setCentralWidget(central_);
+    createLibraryWindow();
     setAcceptDrops(true);
 
     connectContexts();
+    check_for_updates();
     start_zsn_loader();
 }
 
 LumMainWindow::~LumMainWindow()
 {
+    if (context_.materialLibrary)
+        context_.materialLibrary->stopUpdateThread();
     qInstallMessageHandler(nullptr);
     qtMessageForwarding = false;
     context_.mainWindow = nullptr;
+}
+
+void LumMainWindow::createDocks()
+{
+    projectWindow_ = new LumProjectWindow(&context_, this);
+    docks_.add(projectWindow_, "Project", Qt::RightDockWidgetArea);
+    if (projectWindow_->isFloating())
+        projectWindow_->restoreWindowGeometry();
+    connect(projectWindow_, &LumDockWidget::forceDocking, this, [this] {
+        addDockWidget(Qt::RightDockWidgetArea, projectWindow_);
+        projectWindow_->setFloating(false);
+    });
+    connect(projectWindow_, &QDockWidget::topLevelChanged, projectWindow_, [this](bool floating) {
+        if (floating)
+            projectWindow_->restoreWindowGeometry();
+    });
+}
+
+/// Brings the project window into view, unless it is in view already: then it goes.
+void LumMainWindow::toggleProject()
+{
+    if (projectWindow_->isVisible() && !projectWindow_->visibleRegion().isEmpty())
+        projectWindow_->hide();
+    else
+        projectWindow_->open();
+}
+
+void LumMainWindow::createTimelineWindow()
+{
+    timelineWindow_ = new LumTimelineWindow(&context_, this);
+    docks_.add(timelineWindow_, "Timeline", Qt::BottomDockWidgetArea);
+    if (timelineWindow_->isFloating())
+        timelineWindow_->restoreSettings();
+    timelineAction_->setCheckable(true);
+    timelineAction_->setChecked(timelineWindow_->isVisible());
+    connect(timelineWindow_, &QDockWidget::visibilityChanged, timelineAction_, &QAction::setChecked);
+}
+
+void LumMainWindow::toggleTimeline()
+{
+    if (!timelineWindow_)
+        return;
+    if (timelineWindow_->isVisible())
+        timelineWindow_->hide();
+    else
+        timelineWindow_->open();
+}
+
+void LumMainWindow::togglePlayback()
+{
+    LumTimelineContext& timeline = *context_.timelineContext;
+    if (timeline.playing)
+        timeline.stopPlayback();
+    else if (!render_.paused)
+        timeline.beginPlayback();
+}
+
+void LumMainWindow::pauseRealtimeRender()
+{
+    render_.setPaused(!render_.paused);
+    if (render_.paused)
+        context_.timelineContext->stopPlayback();
 }
 
 void LumMainWindow::connectContexts()
@@ -107,6 +190,8 @@ void LumMainWindow::firstFrameInitialization()
     if (context_.fileName != untitledScene)
         context_.inputContext->dispatch(LumInput::CloseWelcomeScreen);
     importAtStart();
+    if (options_.importTest > 0)
+        perform_test(std::exchange(options_.importTest, 0));
 
     context_.undo->clear();
     render_.api->wait_for_commands();
@@ -148,6 +233,7 @@ void LumMainWindow::closeEvent(QCloseEvent* event)
     if (!event->isAccepted())
         return;
     docks_.storeHiddenStates();
+    context_.pluginContext->hideWindows();
     toolBar_->rememberArea(toolBarArea(toolBar_));
 }
 

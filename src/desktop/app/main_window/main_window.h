@@ -6,15 +6,22 @@
 
 #include <QMainWindow>
 #include <QTimer>
+#include <QTranslator>
 
 class LumAbstractProgressBar;
 class LumCentralWidget;
 class LumConfigurationContext;
 class LumContext;
 class LumHotkeyDialog;
+class LumLibraryWindow;
 class LumLogWindow;
 class LumMainToolBar;
+class LumProjectWindow;
 class LumRenderContext;
+class LumRenderDialog;
+class Zip;
+struct LumConflictState;
+class LumTimelineWindow;
 struct LumImport_parm;
 
 /// The shell of the application: the realtime view with its menus and toolbar, and every command on the scene's file.
@@ -41,6 +48,13 @@ public:
     bool saveFile(bool newRevision = true);
     bool saveasFile();
     bool saveScene(const QString& file, bool newRevision);
+
+    /// Saves the scene, then writes it with the files that it uses into one archive.
+    void saveBundle();
+    void openBundle();
+
+    /// Copies the files into the library folders, or keeps them in one folder, and then opens the scene.
+    void openBundle(const QString& package);
     void revisionManager();
 
     /// Gives the scene a thumbnail of the view, which is saved with it.
@@ -49,6 +63,10 @@ public:
     void importFile();
     void importFile(const QString& file);
     bool import(LumImport_parm& parm);
+
+    /// Imports every file of the current folder, each into a new scene, and writes what became of it to "report1.txt".
+    /// -1 when the folder is empty.
+    int perform_test(int test);
     void exportToOBJ();
 
     /// Imports the scene that a live-link client sends, which has connected already. False when it failed.
@@ -62,8 +80,20 @@ public:
     QSize adjust_resolution(QSize size) const;
     void takeScreenshot();
 
+    /// Hands a description of this installation to the updater program: when one is due, or when the user asks.
+    void checkForUpdates(bool explicitCheck, bool automatic);
+    void check_for_updates() { checkForUpdates(false, true); }
+    void check_for_updates_explicit() { checkForUpdates(true, false); }
+
+    /// Runs the preferences, and hands what they changed to the objects that live outside them.
+    void preferenceDialog();
+
     void showFullscreen();
     void showPresentationMode();
+
+    /// Made when first needed, and dropped whenever another scene is opened.
+    void createRenderDialog();
+    void render();
 
 protected:
     bool event(QEvent* event) override;
@@ -73,6 +103,12 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
+
+    /// Installs the catalogues of the configured language, once in a process; a first start takes the system's.
+    void loadTranslators();
+
+public slots:
+    void setLanguage(LumInput::Action, const QString& key);
 
 private slots:
     void changeResolution(LumInput::Action, QSize size) { setResolution(size.width(), size.height()); }
@@ -114,6 +150,29 @@ private:
     void recentFileHovered(const QString& file);
     void openDroppedFile(const QString& file);
 
+    // Plug-ins
+    void addPluginMenuEntries(int menuId, int& count, QMenu* menu);
+    void importUriThroughPlugins();
+
+    /// Hands the environment editors' state to the scene before any save.
+    void collectPluginSceneData();
+    void notifySceneSaved(const QString& file);
+
+    // Packages
+    bool confirmPackageContents(const QStringList& files, const QStringList& missing);
+    bool writePackage(const QString& package, const QStringList& files);
+
+    /// False when the open must end; `extracted` receives the files that this open wrote.
+    bool extractPackage(Zip& zip, const QString& package, const QStringList& entries, const QString& destination,
+                        bool sceneMayConflict, QStringList& extracted);
+
+    /// Returns the scene to open.
+    QString moveIntoLibraries(const QStringList& extracted, const QString& workingFolder, bool folderExisted,
+                              const QString& sceneEntry);
+
+    /// False when the file could not be moved; a skipped file counts as done.
+    bool moveWithConflictPrompt(const QString& source, const QString& target, LumConflictState& state);
+
     // Saving
     bool hasUnsavedWork() const;
 
@@ -141,10 +200,22 @@ private:
     void toggleToolbar();
     void applyWindowMode();
     void showLog();
+    void createLibraryWindow();
+    void toggleLibrary();
     void hotkeys();
+    void createDocks();
+    void toggleProject();
+
+    // The timeline
+    void createTimelineWindow();
+    void toggleTimeline();
+    void togglePlayback();
+    void pauseRealtimeRender();
 
     LumContext& context_;
     LumConfigurationContext& configuration_;
+    QTranslator qtTranslator_;
+    QTranslator ownTranslator_;
     LumRenderContext& render_;
     LumStartupOptions options_;
     LumDockPlaces docks_;
@@ -152,11 +223,18 @@ private:
     LumCentralWidget* central_ = nullptr;
     LumMainToolBar* toolBar_ = nullptr;
     LumLogWindow* logWindow_ = nullptr;
+    LumLibraryWindow* libraryWindow_ = nullptr;
     LumHotkeyDialog* hotkeyDialog_ = nullptr;
+    LumRenderDialog* renderDialog_ = nullptr;
     QMenu* recentMenu_ = nullptr;
     QMenu* modelSetMenu_ = nullptr;
+    QMenu* projectMenu_ = nullptr;
+    LumProjectWindow* projectWindow_ = nullptr;
+    QAction* projectAction_ = nullptr;
     QAction* undoAction_ = nullptr;
     QAction* fullscreenAction_ = nullptr;
+    QAction* timelineAction_ = nullptr;
+    LumTimelineWindow* timelineWindow_ = nullptr;
 
     /// The splash or the loading dialog while a scene is loaded; not owned.
     LumAbstractProgressBar* progressSink_ = nullptr;
@@ -166,4 +244,9 @@ private:
     bool untitled_ = false;
     bool positionTracking_ = false;
     bool fileOperationRunning_ = false;
+
+    /// While it is not 0, imports show no message boxes.
+    int importTestMode_ = 0;
+    /// While a package is saved, its scene's save tells the plug-ins nothing.
+    bool suppressPostSaveEvent_ = false;
 };

@@ -2,10 +2,12 @@
 #include "desktop/app/context.h"
 #include "desktop/app/help/about_dialog.h"
 #include "desktop/app/main_window/main_window.h"
+#include "desktop/app/main_window/stereoscopic_dialog.h"
 #include "desktop/app/main_window/tool_bar.h"
 #include "desktop/app/render_session/render_context.h"
 #include "desktop/app/scene_model/scene_model.h"
 #include "desktop/app/scene_model/undo.h"
+#include "desktop/project/project_window.h"
 #include "desktop/widgets/icons.h"
 #include "libs/utility/shell.h"
 
@@ -32,30 +34,39 @@ struct LumMainWindow::Command {
     // Where the window keeps the action, or the submenu that the entry opens
     QAction** action = nullptr;
     QMenu** submenu = nullptr;
+
+    /// How many of the places where plug-ins may add entries to the File menu follow this entry.
+    int insertionPoints = 0;
 };
 
 QList<LumMainWindow::Command> LumMainWindow::fileCommands()
 {
+    const Command separator{.insertionPoints = 1};
     return {
-        {tr("&New..."), {"Ctrl+N"}, [this] { newFile(); }},
-        {},
-        {tr("&Open..."), {"Ctrl+O"}, [this] { openFile(); }},
+        {.text = tr("&New..."), .key = {"Ctrl+N"}, .run = [this] { newFile(); }, .insertionPoints = 1},
+        separator,
+        {.text = tr("&Open..."), .key = {"Ctrl+O"}, .run = [this] { openFile(); }, .insertionPoints = 1},
         {.text = tr("Open recent"), .submenu = &recentMenu_},
         {},
-        {tr("Revision Manager..."), {}, [this] { revisionManager(); }},
-        {},
+        {.text = tr("Revision Manager..."), .run = [this] { revisionManager(); }, .insertionPoints = 1},
+        separator,
         {.text = tr("&Import..."),
          .key = {"Ctrl+I"},
          .run = [this] { importFile(); },
-         .button = {Command::Import, "toolbar/import", tr("Import")}},
+         .button = {Command::Import, "toolbar/import", tr("Import")},
+         .insertionPoints = 1},
         {.text = tr("Live Linking"),
          .run = [this] { editLiveLinking(!configuration_.enableLiveLinking); },
-         .checked = &configuration_.enableLiveLinking},
-        {},
-        {tr("&Save"), QKeySequence::Save, [this] { saveFile(); }},
-        {tr("Save as..."), {"Ctrl+Alt+S"}, [this] { saveasFile(); }},
-        {tr("&Export to OBJ..."), {}, [this] { exportToOBJ(); }},
-        {},
+         .checked = &configuration_.enableLiveLinking,
+         .insertionPoints = 1},
+        separator,
+        {.text = tr("&Save"), .key = QKeySequence::Save, .run = [this] { saveFile(); }, .insertionPoints = 1},
+        {.text = tr("Save as..."), .key = {"Ctrl+Alt+S"}, .run = [this] { saveasFile(); }, .insertionPoints = 1},
+        {.text = tr("&Export to OBJ..."), .run = [this] { exportToOBJ(); }, .insertionPoints = 1},
+        separator,
+        {.text = tr("Open Package..."), .run = [this] { openBundle(); }, .insertionPoints = 1},
+        {.text = tr("Save Package..."), .run = [this] { saveBundle(); }, .insertionPoints = 1},
+        separator,
         {tr("E&xit"), {"Ctrl+Q"}, [this] { close(); }},
     };
 }
@@ -72,6 +83,8 @@ QList<LumMainWindow::Command> LumMainWindow::editCommands()
         {tr("Clear Geometry"), {}, [this] { clearGeometry(); }},
         {},
         {tr("Set Model Units"), {}, [this] { editModelUnit(); }},
+        {},
+        {"Preferences", {"Ctrl+,"}, [this] { preferenceDialog(); }},
     };
 }
 
@@ -82,12 +95,17 @@ QList<LumMainWindow::Command> LumMainWindow::renderCommands()
          .key = {"P"},
          .run = [this] { takeScreenshot(); },
          .button = {Command::Screenshot, "toolbar/screenshot", tr("Screenshot")}},
-        {tr("Pause Realtime Render"), {"Shift+P"}, [this] { render_.setPaused(!render_.paused); }, &render_.paused},
+        {tr("Pause Realtime Render"), {"Shift+P"}, [this] { pauseRealtimeRender(); }, &render_.paused},
         {},
         {tr("Performance Mode"),
          {"Alt+P"},
          [this] { render_.setPerformanceMode(!render_.performanceMode); },
          &render_.performanceMode},
+        {},
+        {.text = tr("Render") + "...",
+         .key = {"Ctrl+P"},
+         .run = [this] { render(); },
+         .button = {Command::Render, "toolbar/render", tr("Render")}},
     };
 }
 
@@ -99,7 +117,17 @@ QList<LumMainWindow::Command> LumMainWindow::viewCommands()
     return {
         {.text = tr("Model Sets"), .submenu = &modelSetMenu_},
         {},
+        {.text = tr("Project"), .submenu = &projectMenu_},
+        {.text = tr("Animation"),
+         .key = {"A"},
+         .run = [this] { toggleTimeline(); },
+         .button = {Command::Animation, "toolbar/timeline", tr("Animation")},
+         .action = &timelineAction_},
         {tr("Log..."), {}, [this] { showLog(); }},
+        {.text = tr("Library"),
+         .key = {"M"},
+         .run = [this] { toggleLibrary(); },
+         .button = {Command::Library, "toolbar/library", tr("Library")}},
         {},
         displayAid(tr("Show Coordinate Legend"), {}, configuration_.enableCoordinateLegend),
         displayAid(tr("Heads-Up Display"), {"H"}, configuration_.enableHeadsUpDisplay),
@@ -112,6 +140,13 @@ QList<LumMainWindow::Command> LumMainWindow::viewCommands()
          .action = &fullscreenAction_},
         {tr("Presentation Mode"), {"Shift+F"}, [this] { showPresentationMode(); }},
         {tr("Show Toolbar"), {"T"}, [this] { toggleToolbar(); }, &configuration_.showToolbar},
+        {},
+        {tr("Stereoscopic Settings"),
+         {},
+         [this] {
+             LumStereoscopicDialog dialog(this);
+             LumShell::instance().exec(dialog);
+         }},
     };
 }
 
@@ -120,6 +155,8 @@ QList<LumMainWindow::Command> LumMainWindow::helpCommands()
     const auto run = [](QDialog&& dialog) { LumShell::instance().exec(dialog); };
     return {
         {tr("Hot Keys Overview..."), {"K"}, [this] { hotkeys(); }},
+        {},
+        {tr("Check for Updates..."), {}, [this] { check_for_updates_explicit(); }},
         {},
         {tr("Disclaimers"), {}, [this, run] { run(LumDisclaimerDialog(this)); }},
         {tr("About"), {}, [this, run] { run(LumAboutDialog(this)); }},
@@ -139,18 +176,39 @@ QList<LumMainWindow::Command> LumMainWindow::hotKeys()
         {{}, {"B"}, [this] { render_.setBackplateVisible(true); }},
         {{}, {"C"}, [this] { showBackground(false); }},
         {{}, {"Ctrl+Shift+Z"}, [this] { context_.undo->redo(); }},
+        {{}, {"Shift+Space"}, [this] { togglePlayback(); }},
     };
 }
 
 void LumMainWindow::createMenus()
 {
-    addCommands(menuBar()->addMenu(tr("&File")), fileCommands());
+    QMenu* fileMenu = menuBar()->addMenu(tr("&File"));
+    int insertionCount = 0;
+    for (const Command& command : fileCommands()) {
+        addCommands(fileMenu, {command});
+        for (int point = 0; point < command.insertionPoints; ++point)
+            addPluginMenuEntries(1, ++insertionCount, fileMenu);
+    }
     QMenu* editMenu = menuBar()->addMenu(tr("&Edit"));
     addCommands(editMenu, editCommands());
     addCommands(menuBar()->addMenu(tr("&Render")), renderCommands());
     addCommands(menuBar()->addMenu(tr("&View")), viewCommands());
     addCommands(menuBar()->addMenu(tr("&Help")), helpCommands());
     addCommands(modelSetMenu_, {{tr("Next Model Set"), {"Shift+M"}, [this] { nextModelSet(); }}});
+    addCommands(projectMenu_,
+                {
+                    {.text = tr("Project") + "...",
+                     .key = {"Space"},
+                     .run = [this] { toggleProject(); },
+                     .button = {Command::Project, "toolbar/project", tr("Project")},
+                     .action = &projectAction_},
+                    {tr("Scene") + "...", {}, [this] { projectWindow_->open(LumProjectWindow::Scene); }},
+                    {tr("Realtime Settings") + "...", {}, [this] { projectWindow_->open(LumProjectWindow::Settings); }},
+                });
+    projectAction_->setCheckable(true);
+    projectAction_->setChecked(projectWindow_->isVisible());
+    connect(projectWindow_, &LumProjectWindow::opened, projectAction_, [this] { projectAction_->setChecked(true); });
+    connect(projectWindow_, &LumProjectWindow::closed, projectAction_, [this] { projectAction_->setChecked(false); });
     addCommands(this, hotKeys());
 
     undoAction_->setShortcutContext(Qt::ApplicationShortcut);

@@ -10,7 +10,12 @@
 #include "desktop/app/pictures/image_cache.h"
 #include "desktop/app/render_session/render_context.h"
 #include "desktop/app/scene_model/selection.h"
+#include "desktop/plugins/plugin_context.h"
+#include "desktop/realtime/move_tool/move_tool.h"
 #include "desktop/realtime/realtime_context.h"
+#include "desktop/render/render_dialog.h"
+#include "desktop/timeline/timeline_context.h"
+#include "desktop/timeline/timeline_window.h"
 #include "engine_api/scene_check.h"
 #include "libs/utility/product.h"
 #include "libs/utility/shell.h"
@@ -137,6 +142,7 @@ void LumMainWindow::openScene(const QString& file)
     context_.fileName = untitled_ ? untitledScene : QFileInfo(file).absoluteFilePath();
     configuration_.lastOpenFolder = untitled_ ? configuration_.scenesFolder : QFileInfo(file).absolutePath();
     adjustTitle();
+    context_.pluginContext->reloadScenePlugins();
     if (!replaceScene())
         return;
 
@@ -149,11 +155,17 @@ void LumMainWindow::openScene(const QString& file)
 
 bool LumMainWindow::replaceScene()
 {
+    // Its pages edit the output settings of the scene that goes.
+    delete std::exchange(renderDialog_, nullptr);
     const QScopedValueRollback replacing(context_.sceneReplacing, true);
     const QScopedValueRollback restarting(context_.restartingRenderer, true);
     context_.realtimeContext->clearClickMode();
+    context_.moveTool->stop();
     context_.selection->clear(true);
     context_.inputContext->dispatch(LumInput::PlaybackPause);
+    if (timelineWindow_)
+        timelineWindow_->setVisible(false);
+    context_.timelineContext->clear();
     render_.paused = false;
 
     render_.shutdownRenderApi();

@@ -10,6 +10,7 @@
 #include "desktop/app/render_session/render_context.h"
 #include "desktop/app/scene_model/scene_model.h"
 #include "desktop/realtime/central_widget.h"
+#include "desktop/render/render_dialog.h"
 #include "libs/utility/shell.h"
 
 #include <QApplication>
@@ -61,6 +62,8 @@ bool LumMainWindow::saveasFile()
     if (file.isEmpty() || !saveScene(file, true))
         return false;
     context_.setFilename(file);
+    if (renderDialog_)
+        renderDialog_->onSceneFileRenamed();
     return true;
 }
 
@@ -68,6 +71,7 @@ bool LumMainWindow::saveScene(const QString& file, bool newRevision)
 {
     const QScopedValueRollback running(fileOperationRunning_, true);
     zevRT_api& api = *render_.api;
+    collectPluginSceneData();
     configuration_.save();
 
     const int revision = sceneRevision(api);
@@ -100,6 +104,7 @@ bool LumMainWindow::saveScene(const QString& file, bool newRevision)
     api.scene_modified(true, false);
     if (const QPixmap icon = readSceneIcon(file); !icon.isNull())
         context_.imageCache->insert(file, icon);
+    notifySceneSaved(file);
     return true;
 }
 
@@ -168,4 +173,20 @@ void LumMainWindow::exportToOBJ()
     render_.api->export_obj(file.toStdString());
     if (!waitWhileSaving())
         reportWriteFailure(file);
+}
+
+void LumMainWindow::createRenderDialog()
+{
+    if (renderDialog_)
+        return;
+    renderDialog_ = new LumRenderDialog(this);
+    connect(renderDialog_, &LumRenderDialog::saveIconData, this, &LumMainWindow::setIconData);
+}
+
+void LumMainWindow::render()
+{
+    createRenderDialog();
+    renderDialog_->show();
+    renderDialog_->raise();
+    renderDialog_->activateWindow();
 }

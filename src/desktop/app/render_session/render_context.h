@@ -28,6 +28,7 @@ public:
     // The session
 
     void setApplicationPath(const QString& path) { applicationPath_ = path; }
+    const QString& applicationPath() const { return applicationPath_; }
 
     /// After a failure `api` is still there, for `shutdownRenderApi` to release.
     bool initRenderApi();

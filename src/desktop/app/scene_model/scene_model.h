@@ -138,6 +138,11 @@ public:
     int freshAnimationGroupId() { return ++highestGroupId_; }
     int animationNodeCount() const { return animationNodeCount_; }
 
+    /// How many animations of the type have been made since the tree was built. Counting one more returns the
+    /// number before.
+    int animationsMade(const QString& type) const { return animationsMadeByType_.value(type); }
+    int countAnimationMade(const QString& type) { return animationsMadeByType_[type]++; }
+
     bool copyAnimation(LumNode* node);
     LumNode* copiedAnimation() const { return clipboard_; }
     bool copiedAnimationKinds(bool& cameraKind, bool& partKind) const;

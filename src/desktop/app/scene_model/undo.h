@@ -102,6 +102,9 @@ public:
     void clear();
 
     bool applying() const { return applying_; }
+
+    /// While set, nothing is recorded: for edits that must leave no step behind.
+    void setApplying(bool on) { applying_ = on; }
     size_t size() const;
     Type topType() const;
     QString topName() const;

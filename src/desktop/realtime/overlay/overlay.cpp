@@ -9,6 +9,7 @@
 #include "desktop/app/render_session/render_context.h"
 #include "desktop/app/scene_model/scene_model.h"
 #include "desktop/app/scene_model/selection.h"
+#include "desktop/realtime/move_tool/move_tool.h"
 #include "desktop/realtime/overlay/box_selection.h"
 #include "desktop/realtime/overlay/captions.h"
 #include "desktop/realtime/overlay/guides.h"
@@ -34,6 +35,8 @@ LumRealtimeOverlay::LumRealtimeOverlay(LumContext* context)
     connect(context_.sceneModel, &LumSceneModel::rebuilt, this, selectionChanged);
     connect(context_.cameraContext, &LumCameraContext::cameraUpdated, this, &LumRealtimeOverlay::changed);
     connect(context_.renderContext, &LumRenderContext::regionRendering, this, &LumRealtimeOverlay::setRegionRendering);
+    if (context_.moveTool)
+        connect(context_.moveTool, &LumMoveTool::changed, this, &LumRealtimeOverlay::changed);
 
     popupTimer_.setSingleShot(true);
     connect(&popupTimer_, &QTimer::timeout, this, &LumRealtimeOverlay::removePopupMessage);
@@ -41,16 +44,16 @@ LumRealtimeOverlay::LumRealtimeOverlay(LumContext* context)
 
 LumRealtimeOverlay::~LumRealtimeOverlay() = default;
 
+void LumRealtimeOverlay::resize(int width, int height)
+{
+    if (context_.moveTool)
+        context_.moveTool->setViewSize(width, height);
+    size_ = {width, height};
+}
+
 std::optional<LumViewProjection> LumRealtimeOverlay::sceneProjection() const
 {
-    zevRT_api& api = *context_.renderContext->api;
-    const std::lock_guard lock(api);
-    const zevCamera* camera = zev_camera_get(*api.scene());
-    if (!camera || size_.isEmpty())
-        return {};
-    zevBox bounds;
-    zev_info(*api.scene(), zevQUERY_BOUNDS, &bounds);
-    return LumViewProjection(*camera, size_, bounds);
+    return LumViewProjection::ofScene(*context_.renderContext->api, size_);
 }
 
 bool LumRealtimeOverlay::showsSelection() const
@@ -69,11 +72,15 @@ void LumRealtimeOverlay::paintInScene(QPainter& painter)
     const bool marks =
         !context_.sceneLoading && !context_.interacting && (settings.showLightSources || showsSelection());
     const bool guides = context_.groundGridShown || settings.enableCoordinateLegend;
+    const bool gizmo = context_.moveTool && context_.moveTool->isActive();
 
     painter.save();
-    if (const std::optional<LumViewProjection> projection = marks || guides ? sceneProjection() : std::nullopt) {
+    if (const std::optional<LumViewProjection> projection =
+            marks || guides || gizmo ? sceneProjection() : std::nullopt) {
         if (marks)
             drawMarks(painter, *projection);
+        if (gizmo)
+            context_.moveTool->draw(painter, *projection);
         drawGuides(painter, *projection);
     }
     if (context_.gridOverlay != LumContext::NoGrid)
@@ -230,21 +237,29 @@ void LumRealtimeOverlay::setRegionRendering(bool on, const QRect& region)
 bool LumRealtimeOverlay::mousePressed(const LumMouse& mouse)
 {
     regionFrame_.release();
-    return regionEnabled_ && mouse.buttons.testFlag(Qt::LeftButton) && !mouse.modifiers &&
-           regionFrame_.press(mouse.point);
+    if (regionEnabled_ && mouse.buttons.testFlag(Qt::LeftButton) && !mouse.modifiers && regionFrame_.press(mouse.point))
+        return true;
+    return context_.moveTool && context_.moveTool->mousePress(mouse);
 }
 
 bool LumRealtimeOverlay::mouseMoved(const LumMouse& mouse)
 {
-    if (!regionEnabled_ || mouse.modifiers)
-        return false;
-    if (!mouse.buttons)
-        emit cursorChanged(LumRegionFrame::cursorFor(regionFrame_.gripAt(mouse.point)));
-    if (!mouse.buttons.testFlag(Qt::LeftButton) || !regionFrame_.drag(mouse.point, size_))
-        return false;
-    context_.renderContext->notifyRealtimeRegionChanged(regionFrame_.region);
-    emit changed();
-    return true;
+    if (regionEnabled_ && !mouse.modifiers) {
+        if (!mouse.buttons)
+            emit cursorChanged(LumRegionFrame::cursorFor(regionFrame_.gripAt(mouse.point)));
+        if (mouse.buttons.testFlag(Qt::LeftButton) && regionFrame_.drag(mouse.point, size_)) {
+            context_.renderContext->notifyRealtimeRegionChanged(regionFrame_.region);
+            emit changed();
+            return true;
+        }
+    }
+    return context_.moveTool && context_.moveTool->mouseMove(mouse);
+}
+
+bool LumRealtimeOverlay::mouseReleased(const LumMouse& mouse)
+{
+    regionFrame_.release();
+    return context_.moveTool && context_.moveTool->mouseRelease(mouse);
 }
 
 void LumRealtimeOverlay::box_select(int left, int top, int right, int bottom)

@@ -24,7 +24,7 @@ public:
     /// The view's OpenGL context must be current.
     ~LumRealtimeOverlay() override;
 
-    void resize(int width, int height) { size_ = {width, height}; }
+    void resize(int width, int height);
 
     /// What belongs to the scene: the marks of lights, the selection's outline and the guides.
     void paintInScene(QPainter& painter);
@@ -35,7 +35,7 @@ public:
     /// Both tell whether they have used the event up.
     bool mousePressed(const LumMouse& mouse);
     bool mouseMoved(const LumMouse& mouse);
-    void mouseReleased() { regionFrame_.release(); }
+    bool mouseReleased(const LumMouse& mouse);
 
 public slots:
     /// Adds to the selection.

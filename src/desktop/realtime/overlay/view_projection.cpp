@@ -1,6 +1,8 @@
 #include "desktop/realtime/overlay/view_projection.h"
 
 #include "core/scene/camera.h"
+#include "core/scene/info.h"
+#include "engine_api/api.h"
 
 #include <QVarLengthArray>
 #include <QtMath>
@@ -20,6 +22,17 @@ LumViewProjection::LumViewProjection(const zevCamera& camera, QSize view, const 
     constexpr double nearShare = 1e-4;
     const double reach = std::max(length(sceneBounds.lower - eye_), length(sceneBounds.upper - eye_));
     near_ = nearShare * (sceneBounds.is_empty() ? 1 : reach);
+}
+
+std::optional<LumViewProjection> LumViewProjection::ofScene(zevRT_api& api, QSize view)
+{
+    const std::lock_guard lock(api);
+    const zevCamera* camera = api.scene() ? zev_camera_get(*api.scene()) : nullptr;
+    if (!camera || view.isEmpty())
+        return {};
+    zevBox bounds;
+    zev_info(*api.scene(), zevQUERY_BOUNDS, &bounds);
+    return LumViewProjection(*camera, view, bounds);
 }
 
 LumViewProjection::Vertex LumViewProjection::project(const zevVector& world) const

@@ -9,6 +9,7 @@
 #include <array>
 #include <optional>
 
+class zevRT_api;
 struct zevCamera;
 
 /// Where the renderer's camera shows the points of the world, in pixels from the view's top left.
@@ -16,6 +17,9 @@ class LumViewProjection {
 public:
     /// What is nearer than a tiny share of the distance to `sceneBounds` is cut off.
     LumViewProjection(const zevCamera& camera, QSize view, const zevBox& sceneBounds);
+
+    /// Through the renderer's active camera; nothing without one, or for an empty view. Locks the renderer.
+    static std::optional<LumViewProjection> ofScene(zevRT_api& api, QSize view);
 
     /// Both give nothing for what lies behind the camera. A line is cut to the view.
     std::optional<QPointF> point(const zevVector& world) const;
@@ -34,6 +38,7 @@ public:
     QPointF screenDirection(const zevVector& direction) const { return {dot(direction, right_), dot(direction, up_)}; }
 
     QSize size() const { return size_; }
+    const zevVector& eye() const { return eye_; }
 
 private:
     /// A pixel position times `w`, and how far the point lies beyond the near plane.

@@ -8,6 +8,7 @@
 #include "desktop/app/scene_model/scene_model.h"
 #include "desktop/app/scene_model/selection.h"
 #include "desktop/app/scene_model/undo.h"
+#include "desktop/realtime/move_tool/move_tool.h"
 #include "desktop/realtime/view/material_paste.h"
 
 namespace {
@@ -35,6 +36,8 @@ LumRealtimeContextMenu::LumRealtimeContextMenu(LumContext* context, QPoint click
 
     if (hit)
         addMaterialActions(addGroup(tr("Material")));
+    if (!context_.renderContext->paused)
+        addMoveActions(hit);
     addVisibilityActions(addGroup(tr("Visibility")));
     addSeparator();
     if (hit && !context_.cameraContext->isLocked())
@@ -92,6 +95,24 @@ void LumRealtimeContextMenu::addMaterialActions(QMenu& menu)
         addPartAction(menu, tr("Apply Copy of Material"),
                       [this, copied](Part part) { pasteMaterialCopy(context_, copied, part.objectId); });
     }
+}
+
+void LumRealtimeContextMenu::addMoveActions(bool hit)
+{
+    if (!hit && !selectionActive())
+        return;
+    QMenu& menu = addGroup(tr("Move"));
+    LumMoveTool* tool = context_.moveTool;
+    if (hit) {
+        menu.addAction(tr("Move Part"), this, [this, tool] { tool->moveAtPixel(clickPos_); });
+        menu.addAction(tr("Move Model"), this, [this, tool] {
+            if (const std::optional<Part> part = clickedPart())
+                context_.sceneModel->selectModelOfPart(part->objectId);
+            tool->moveSelection(false);
+        });
+    }
+    if (selectionActive())
+        menu.addAction(tr("Move Selection"), this, [tool] { tool->moveSelection(false); });
 }
 
 void LumRealtimeContextMenu::addVisibilityActions(QMenu& menu)

@@ -26,6 +26,7 @@ private:
     QMenu& addGroup(const QString& title);
     void addPartAction(QMenu& menu, const QString& text, std::function<void(Part)> action);
     void addMaterialActions(QMenu& menu);
+    void addMoveActions(bool hit);
     void addVisibilityActions(QMenu& menu);
     void addShowActions(QMenu& menu);
     void addCameraActions();

@@ -2,6 +2,7 @@
 #include "desktop/app/config/configuration_context.h"
 #include "desktop/app/context.h"
 #include "desktop/app/render_session/render_context.h"
+#include "desktop/realtime/move_tool/move_tool.h"
 #include "desktop/realtime/realtime_context.h"
 #include "desktop/realtime/view/realtime_image.h"
 
@@ -183,7 +184,7 @@ void LumRealtimeImage::wheelTurned(int delta, Qt::KeyboardModifiers modifiers)
 void LumRealtimeImage::panGesture(QPanGesture* gesture)
 {
     const QPointF delta = gesture->delta();
-    if (navigationMode_ || delta.isNull())
+    if (navigationMode_ || delta.isNull() || (context_.moveTool && context_.moveTool->isActive()))
         return;
     LumCameraContext& camera = *context_.cameraContext;
     camera.beginDrag(0, 0);

@@ -10,6 +10,7 @@
 
 class LumContext;
 class LumGLImagePresenter;
+class QMimeData;
 class QOpenGLWidget;
 class QPanGesture;
 class QPinchGesture;
@@ -40,6 +41,12 @@ public:
     void panGesture(QPanGesture* gesture);
     void pinchGesture(QPinchGesture* gesture);
 
+    // Drags of library items, at points of the view. Each tells whether the drag is taken.
+    bool dragEntered(const QMimeData& data, QPoint point);
+    bool dragMoved(const QMimeData& data, QPoint point);
+    bool dragLeft();
+    bool dropped(const QMimeData& data, QPoint point);
+
     /// A `LumCameraContext::DragMode`, or 0.
     static int navigationMode(const LumMouse& mouse);
 
@@ -55,6 +62,15 @@ signals:
 private:
     struct PinchStart {
         float focalLength, twist;
+    };
+
+    /// The part that shows a dragged material, and its own material.
+    struct MaterialPreview {
+        int objectId = -1;
+        int materialId = -1;
+        bool projectMaterial = false; ///< taken back by undo
+
+        bool isActive() const { return objectId != -1; }
     };
 
     void dropFrames();
@@ -76,6 +92,10 @@ private:
     void pasteMaterialAt(QPoint point, bool alwaysCopy);
     void openContextMenu(QPoint point);
 
+    void previewMaterial(int materialId, bool projectMaterial, QPoint point);
+    void withdrawPreview();
+    bool dropMaterial(int materialId, bool projectMaterial, QPoint point);
+
     LumContext& context_;
     QOpenGLWidget* const surface_;
     QSize size_;
@@ -94,4 +114,5 @@ private:
     bool turningEnvironment_ = false;
     int navigationMode_ = 0;
     std::optional<PinchStart> pinchStart_;
+    MaterialPreview preview_;
 };

@@ -4,7 +4,9 @@
 #include "desktop/app/context.h"
 #include "desktop/app/render_session/render_context.h"
 #include "desktop/realtime/panels/done_control.h"
+#include "desktop/realtime/panels/move_control.h"
 #include "desktop/realtime/panels/welcome_widget.h"
+#include "desktop/realtime/realtime_context.h"
 
 #include <QGraphicsProxyWidget>
 #include <QGraphicsSceneEvent>
@@ -35,9 +37,13 @@ LumRealtimeScene::LumRealtimeScene(LumContext* context, QWidget* surface)
         welcome_ = addWidget(new LumWelcomeWidget(context));
     auto* doneControl = new LumDoneControl(context);
     doneControl_ = addWidget(doneControl);
+    auto* moveControl = new LumMoveControl(context);
+    moveControl_ = addWidget(moveControl);
+    context_.realtimeContext->moveControl = moveControl;
 
     const auto repaint = [this] { update(); };
     connect(doneControl, &LumDoneControl::resized, this, &LumRealtimeScene::placePanels);
+    connect(moveControl, &LumMoveControl::resized, this, &LumRealtimeScene::placePanels);
     connect(context_.renderContext, &LumRenderContext::renderPaused, this, repaint);
     connect(context_.renderContext, &LumRenderContext::update_display, this, repaint);
     connect(&image_, &LumRealtimeImage::updateImage, this, repaint);
@@ -70,7 +76,11 @@ void LumRealtimeScene::placePanels()
     };
     if (welcome_)
         centre(*welcome_, welcomeTop);
-    centre(*doneControl_, height() - doneControl_->size().height() - bottomGap);
+    // The done control stands above the move control when both are shown.
+    const qreal moveTop = height() - moveControl_->size().height() - bottomGap;
+    centre(*moveControl_, moveTop);
+    const qreal doneBottom = moveControl_->isVisible() ? moveTop : height();
+    centre(*doneControl_, doneBottom - doneControl_->size().height() - bottomGap);
 }
 
 void LumRealtimeScene::closeWelcomeScreen(LumInput::Action)
@@ -106,9 +116,9 @@ void LumRealtimeScene::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
 void LumRealtimeScene::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
 {
     QGraphicsScene::mouseReleaseEvent(event);
-    overlay_.mouseReleased();
-    if (claim(*event))
-        image_.mouseReleased(mouseOf(*event));
+    const LumMouse mouse = mouseOf(*event);
+    if (claim(*event) && !overlay_.mouseReleased(mouse))
+        image_.mouseReleased(mouse);
 }
 
 void LumRealtimeScene::mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event)
@@ -123,6 +133,26 @@ void LumRealtimeScene::wheelEvent(QGraphicsSceneWheelEvent* event)
     QGraphicsScene::wheelEvent(event);
     if (claim(*event))
         image_.wheelTurned(event->delta(), event->modifiers());
+}
+
+void LumRealtimeScene::dragEnterEvent(QGraphicsSceneDragDropEvent* event)
+{
+    event->setAccepted(image_.dragEntered(*event->mimeData(), event->scenePos().toPoint()));
+}
+
+void LumRealtimeScene::dragMoveEvent(QGraphicsSceneDragDropEvent* event)
+{
+    event->setAccepted(image_.dragMoved(*event->mimeData(), event->scenePos().toPoint()));
+}
+
+void LumRealtimeScene::dragLeaveEvent(QGraphicsSceneDragDropEvent* event)
+{
+    event->setAccepted(image_.dragLeft());
+}
+
+void LumRealtimeScene::dropEvent(QGraphicsSceneDragDropEvent* event)
+{
+    event->setAccepted(image_.dropped(*event->mimeData(), event->scenePos().toPoint()));
 }
 
 void LumRealtimeScene::drawBackground(QPainter* painter, const QRectF&)

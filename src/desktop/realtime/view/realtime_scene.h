@@ -28,6 +28,10 @@ protected:
     void mouseReleaseEvent(QGraphicsSceneMouseEvent* event) override;
     void mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event) override;
     void wheelEvent(QGraphicsSceneWheelEvent* event) override;
+    void dragEnterEvent(QGraphicsSceneDragDropEvent* event) override;
+    void dragMoveEvent(QGraphicsSceneDragDropEvent* event) override;
+    void dragLeaveEvent(QGraphicsSceneDragDropEvent* event) override;
+    void dropEvent(QGraphicsSceneDragDropEvent* event) override;
     void drawBackground(QPainter* painter, const QRectF&) override;
     void drawForeground(QPainter* painter, const QRectF&) override;
 
@@ -44,5 +48,6 @@ private:
     LumRealtimeOverlay overlay_;
     QGraphicsProxyWidget* welcome_ = nullptr;
     QGraphicsProxyWidget* doneControl_ = nullptr;
+    QGraphicsProxyWidget* moveControl_ = nullptr;
     bool glInitialized_ = false;
 };

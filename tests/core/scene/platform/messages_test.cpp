@@ -60,10 +60,11 @@ TEST(Messages, OnlyErrorsCountAsErrorsAndOnlyFatalOnesStop)
     EXPECT_EQ(zev_stop_signal_caught.exchange(0), 1);
 }
 
-TEST(Text, OnlyAnIntegerConversionTakesTheFrameNumber)
+TEST(Text, OnlyANumberFieldTakesTheFrameNumber)
 {
     const std::pair<const char*, const char*> cases[] = {
-        {"a.%d.png", "a.7.png"}, {"%04d-%d", "0007-%d"}, {"100%s%n_%d", "100%s%n_7"}, {"%", "%"}, {"%999d", "%999d"},
+        {"a.%d.png", "a.7.png"}, {"%04d-%d", "0007-%d"}, {"100%s%n_%d", "100%s%n_7"}, {"%", "%"},
+        {"%999d", "%999d"},      {"%5d.%d", "%5d.7"},    {"%-d%+d% d", "%-d%+d% d"},  {"a%%d", "a%7"},
     };
     for (const auto& [name, expected] : cases)
         EXPECT_EQ(zev_format_frame_name(name, 7), expected);

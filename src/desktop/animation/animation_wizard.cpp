@@ -1,0 +1,185 @@
+#include "desktop/animation/animation_wizard.h"
+
+#include "desktop/animation/wizard_pages.h"
+#include "desktop/app/context.h"
+#include "desktop/app/scene_model/node.h"
+#include "desktop/app/scene_model/scene_model.h"
+#include "desktop/timeline/timeline_context.h"
+#include "desktop/widgets/icons.h"
+#include "libs/utility/shell.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QSettings>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+const char* geometryKey = "LumAnimationWizard.geometry";
+
+} // namespace
+
+// The name formats are translated where they are used.
+const LumAnimationWizard::Kind LumAnimationWizard::kinds[7] = {
+    {QT_TR_NOOP("Turntable"), false, "turntable", QT_TR_NOOP("turntable %1"), "turntable", "turntable/turntable", true},
+    {QT_TR_NOOP("Translation"), false, "translation", QT_TR_NOOP("translation %1"), "translation",
+     "translate/translate", false},
+    {QT_TR_NOOP("Rotation"), false, "rotation", QT_TR_NOOP("rotation %1"), "rotation", "rotate/rotate", false},
+    {QT_TR_NOOP("Orbit"), true, "orbit", QT_TR_NOOP("orbit %1"), "orbit", "orbit/orbit", true},
+    {QT_TR_NOOP("Zoom"), true, "dolly", QT_TR_NOOP("zoom %1"), "dolly", "zoom/zoom", false},
+    {QT_TR_NOOP("Inclination"), true, "inclination", QT_TR_NOOP("inclination %1"), "orbit", "inclination/inclination",
+     false},
+    {QT_TR_NOOP("Translation"), true, "translation", QT_TR_NOOP("translation %1"), "translation",
+     "cam_translate/cam_translate", false},
+};
+
+LumAnimationWizard::LumAnimationWizard(LumContext* context, QWidget* parent)
+    : QDialog(parent, Qt::Tool), pages(new QStackedWidget), cancelButton(new QPushButton(tr("Cancel"))),
+      backButton(new QPushButton(tr("Back"))), nextButton(new QPushButton(tr("Next"))),
+      title(new QLabel(tr("Animation Type")))
+{
+    state.context = context;
+    state.wizard = this;
+    setWindowTitle(tr("Animation Wizard"));
+
+    title->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    title->setStyleSheet("QLabel { color: #82a7d4; font: 16px; }");
+    auto* picture = new QLabel;
+    picture->setPixmap(lumIcon("wizard/wizard").pixmap(32, 32));
+    auto* header = new QHBoxLayout;
+    header->addWidget(title);
+    header->addStretch();
+    header->addWidget(picture);
+    auto* line = new QFrame;
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Sunken);
+
+    pages->addWidget(new LumAnimationTypeWidget(&state));
+    pages->addWidget(new LumAnimationModelWidget(&state));
+    pages->addWidget(new LumAnimationCameraWidget(&state));
+    pages->addWidget(new LumAnimationPropertiesWidget(&state));
+
+    for (QPushButton* button : {cancelButton, backButton, nextButton}) {
+        button->setDefault(false);
+        button->setAutoDefault(false);
+    }
+    connect(cancelButton, &QPushButton::clicked, this, &LumAnimationWizard::cancel);
+    connect(backButton, &QPushButton::clicked, this, &LumAnimationWizard::back);
+    connect(nextButton, &QPushButton::clicked, this, &LumAnimationWizard::next);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(cancelButton);
+    buttons->addStretch();
+    buttons->addWidget(backButton);
+    buttons->addWidget(nextButton);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(header);
+    layout->addWidget(line);
+    layout->addWidget(pages, 1);
+    layout->addLayout(buttons);
+
+    if (!restoreGeometry(QSettings().value(geometryKey).toByteArray()))
+        setFixedSize(350, 550);
+}
+
+LumAnimationWizard::~LumAnimationWizard()
+{
+    QSettings().setValue(geometryKey, saveGeometry());
+    state.context->modelPickMode = false;
+}
+
+void LumAnimationWizard::setTitle(const QString& text)
+{
+    title->setText(text);
+}
+
+void LumAnimationWizard::setNextEnabled(bool enabled)
+{
+    nextButton->setEnabled(enabled);
+}
+
+void LumAnimationWizard::setFinishText(bool finish)
+{
+    nextButton->setText(finish ? tr("Finish") : tr("Next"));
+}
+
+void LumAnimationWizard::setBackVisible(bool visible)
+{
+    backButton->setVisible(visible);
+}
+
+int LumAnimationWizard::currentPage() const
+{
+    return pages->currentIndex();
+}
+
+QString LumAnimationWizard::animationName(int kind) const
+{
+    const Kind& chosen = kinds[kind];
+    return tr(chosen.nameFormat).arg(state.context->sceneModel->animationsMade(chosen.countedType) + 1);
+}
+
+void LumAnimationWizard::removeCreatedAnimation()
+{
+    if (LumNode* created = std::exchange(state.createdAnimation, nullptr))
+        created->remove(true);
+}
+
+bool LumAnimationWizard::createAnimation()
+{
+    removeCreatedAnimation();
+    if (!state.target)
+        return false;
+    const QString type = kinds[state.kind].installerType;
+    state.createdAnimation = state.target->addAnimation(type, animationName(state.kind), true, true);
+    if (!state.createdAnimation) {
+        LumShell::warning(this, tr("Animation Wizard"),
+                          tr("The animation \"%1\" cannot be added to \"%2\".").arg(type, state.target->name));
+        return false;
+    }
+    return true;
+}
+
+void LumAnimationWizard::next()
+{
+    switch (pages->currentIndex()) {
+    case TypePage:
+        pages->setCurrentIndex(kinds[state.kind].camera ? CameraPage : ModelPage);
+        break;
+    case ModelPage:
+    case CameraPage:
+        if (createAnimation())
+            pages->setCurrentIndex(PropertiesPage);
+        break;
+    case PropertiesPage:
+        accept();
+        break;
+    }
+}
+
+void LumAnimationWizard::back()
+{
+    switch (pages->currentIndex()) {
+    case ModelPage:
+    case CameraPage:
+        pages->setCurrentIndex(TypePage);
+        break;
+    case PropertiesPage:
+        pages->setCurrentIndex(kinds[state.kind].camera ? CameraPage : ModelPage);
+        break;
+    default:
+        break;
+    }
+}
+
+void LumAnimationWizard::cancel()
+{
+    removeCreatedAnimation();
+    LumTimelineContext& timeline = *state.context->timelineContext;
+    if (timeline.workAreaEndFrame() <= 1)
+        timeline.stopPlayback();
+    reject();
+}

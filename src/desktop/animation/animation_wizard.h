@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QDialog>
+
+class LumAnimationWizard;
+class LumContext;
+class LumNode;
+class QLabel;
+class QPushButton;
+class QStackedWidget;
+
+/// What the pages of the animation wizard share.
+struct LumAnimationWizardState {
+    LumContext* context = nullptr;
+    int kind = 0;
+    LumNode* target = nullptr;
+
+    /// The animation made for the current choice; the wizard replaces it when the choice changes.
+    LumNode* createdAnimation = nullptr;
+    LumAnimationWizard* wizard = nullptr;
+};
+
+/// Adds one animation: its kind, the model, part or camera that it moves, then its timing. The animation is made as
+/// soon as the target is chosen, so that the view shows it; Cancel takes it away again, closing the window keeps it.
+class LumAnimationWizard : public QDialog {
+    Q_OBJECT
+
+public:
+    enum Page { TypePage = 0, ModelPage = 1, CameraPage = 2, PropertiesPage = 3 };
+
+    /// One kind of animation as the wizard offers it.
+    struct Kind {
+        const char* radioText;
+        bool camera;
+        const char* installerType;
+        const char* nameFormat;
+        const char* countedType; ///< whose running number names it
+        const char* pictures;    ///< the folder and prefix of its preview frames
+        bool loops;              ///< the preview loops, else it goes back and forth
+    };
+    static const Kind kinds[7];
+    static constexpr int previewFrameCount = 20;
+
+    LumAnimationWizard(LumContext* context, QWidget* parent);
+    ~LumAnimationWizard() override;
+
+    void setTitle(const QString& text);
+    void setNextEnabled(bool enabled);
+    void setFinishText(bool finish);
+    void setBackVisible(bool visible);
+    int currentPage() const;
+
+    /// The name that an animation of the kind would get now.
+    QString animationName(int kind) const;
+
+    LumAnimationWizardState state;
+    QStackedWidget* pages;
+    QPushButton* cancelButton;
+    QPushButton* backButton;
+    QPushButton* nextButton;
+    QLabel* title;
+
+public slots:
+    void cancel();
+    void back();
+    void next();
+
+private:
+    void removeCreatedAnimation();
+    bool createAnimation();
+};

@@ -1,0 +1,103 @@
+#pragma once
+
+#include <QWidget>
+
+struct LumAnimationWizardState;
+class LumNode;
+class QButtonGroup;
+class QDoubleSpinBox;
+class QLabel;
+class QListWidget;
+class QTimer;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+/// Page 1: the kind of animation, with a looping picture of its motion.
+class LumAnimationTypeWidget : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit LumAnimationTypeWidget(LumAnimationWizardState* state);
+
+    QButtonGroup* buttons;
+    QLabel* preview;
+
+public slots:
+    void buttonClicked(int id);
+    void animationPreview();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    LumAnimationWizardState& state_;
+    QList<QPixmap> frames_;
+    QTimer* timer_;
+};
+
+/// Page 2: the model, group or part that the animation moves.
+class LumAnimationModelWidget : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit LumAnimationModelWidget(LumAnimationWizardState* state);
+
+    QTreeWidget* tree;
+
+public slots:
+    void itemSelectionChanged();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    void fill();
+    void addNodes(LumNode& node, QTreeWidgetItem* parent);
+
+    LumAnimationWizardState& state_;
+    bool filled_ = false;
+};
+
+/// Page 3: the camera that the animation moves.
+class LumAnimationCameraWidget : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit LumAnimationCameraWidget(LumAnimationWizardState* state);
+
+    QListWidget* list;
+
+public slots:
+    void itemSelectionChanged();
+    void newCamera();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void addItem(LumNode* camera);
+
+    LumAnimationWizardState& state_;
+};
+
+/// Page 4: the new animation's start and length.
+class LumAnimationPropertiesWidget : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit LumAnimationPropertiesWidget(LumAnimationWizardState* state);
+
+    QLabel* summary;
+    QDoubleSpinBox* startBox;
+    QDoubleSpinBox* durationBox;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void apply();
+
+    LumAnimationWizardState& state_;
+    bool filling_ = false;
+};

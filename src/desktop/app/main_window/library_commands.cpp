@@ -1,0 +1,42 @@
+#include "desktop/app/context.h"
+#include "desktop/app/main_window/main_window.h"
+#include "desktop/app/render_session/render_context.h"
+#include "desktop/library/image_library.h"
+#include "desktop/library/library_drops.h"
+#include "desktop/library/library_window.h"
+#include "desktop/library/material_library.h"
+#include "desktop/realtime/central_widget.h"
+
+#include <QDropEvent>
+
+void LumMainWindow::createLibraryWindow()
+{
+    // Library folders are on the search path, so scenes find the textures and images that lie in them.
+    for (LumImageLibrary* library : {context_.textureLibrary, context_.environmentLibrary, context_.backplateLibrary})
+        library->addFoldersToSearchPath();
+    context_.materialLibrary->startUpdateThread();
+
+    libraryWindow_ = new LumLibraryWindow(this);
+    libraryWindow_->restoreWindowGeometry();
+    docks_.add(libraryWindow_, "Library", Qt::RightDockWidgetArea);
+
+    connect(central_, &LumCentralWidget::dragEnter, this, [](QDragEnterEvent* event, const QWidget*) {
+        if (lumIsLibraryDrop(*event->mimeData()))
+            event->acceptProposedAction();
+    });
+    connect(central_, &LumCentralWidget::drop, this, [this](QDropEvent* event, const QWidget* view) {
+        if (!lumIsLibraryDrop(*event->mimeData()) || !render_.apiUp || render_.isLoading())
+            return;
+        const QPoint point = view->mapFrom(central_, event->position().toPoint());
+        if (lumDropLibraryItems(context_, *event->mimeData(), point))
+            event->acceptProposedAction();
+    });
+}
+
+void LumMainWindow::toggleLibrary()
+{
+    if (libraryWindow_->isVisible())
+        libraryWindow_->hide();
+    else
+        libraryWindow_->open(LumLibraryWindow::KeepPage);
+}

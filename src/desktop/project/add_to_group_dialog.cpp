@@ -1,0 +1,125 @@
+#include "desktop/project/add_to_group_dialog.h"
+
+#include "desktop/app/context.h"
+#include "desktop/app/scene_model/scene_model.h"
+#include "desktop/project/scene_tree.h"
+#include "desktop/widgets/icons.h"
+#include "libs/utility/shell.h"
+
+#include <QDialogButtonBox>
+#include <QHBoxLayout>
+#include <QInputDialog>
+#include <QPushButton>
+#include <QSettings>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+const char* geometryKey = "LumAddToGroupDialog.geometry";
+
+} // namespace
+
+LumAddToGroupDialog::LumAddToGroupDialog(QWidget* parent, const QList<LumNode*>& nodes,
+                                         const LumSceneTreeWidget& sceneTree)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::CustomizeWindowHint),
+      tree_(new QTreeWidget), buttons_(new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel)),
+      newGroupButton_(new QPushButton(tr("New Group"))), moving_(nodes.begin(), nodes.end()), sceneTree_(sceneTree)
+{
+    setWindowTitle(tr("Add to Group"));
+    tree_->setColumnCount(1);
+    tree_->setHeaderLabels({tr("Group")});
+    tree_->setAlternatingRowColors(true);
+    tree_->setSelectionMode(QAbstractItemView::SingleSelection);
+    tree_->setStyleSheet(LumSceneTreeWidget::styleSheetText());
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(tree_);
+    auto* row = new QHBoxLayout;
+    row->addWidget(newGroupButton_);
+    row->addStretch();
+    row->addWidget(buttons_);
+    layout->addLayout(row);
+    connect(newGroupButton_, &QPushButton::clicked, this, &LumAddToGroupDialog::newGroupClicked);
+    connect(buttons_, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons_, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    if (!restoreGeometry(QSettings().value(geometryKey).toByteArray()))
+        resize(350, 700);
+
+    LumNode* root = LumContext::instance()->sceneModel->root();
+    auto* models = new QTreeWidgetItem(tree_, {tr("Models")});
+    models->setIcon(0, lumIcon("project/model"));
+    models->setData(0, Qt::UserRole, QVariant::fromValue<void*>(root));
+    if (root)
+        for (const auto& child : root->children)
+            addGroupItems(models, child.get());
+    models->setExpanded(true);
+
+    connect(tree_, &QTreeWidget::itemSelectionChanged, this, &LumAddToGroupDialog::itemSelectionChanged);
+    newGroupButton_->setEnabled(false);
+    buttons_->button(QDialogButtonBox::Ok)->setEnabled(false);
+    models->setSelected(true);
+}
+
+LumAddToGroupDialog::~LumAddToGroupDialog()
+{
+    QSettings().setValue(geometryKey, saveGeometry());
+}
+
+LumNode* LumAddToGroupDialog::nodeOf(const QTreeWidgetItem* item)
+{
+    return static_cast<LumNode*>(item->data(0, Qt::UserRole).value<void*>());
+}
+
+void LumAddToGroupDialog::addGroupItems(QTreeWidgetItem* parent, LumNode* node)
+{
+    if (moving_.contains(node))
+        return;
+    QTreeWidgetItem* holder = parent;
+    if (node->shown && !node->deleted && node->kind == LumNode::Group) {
+        holder = new QTreeWidgetItem(parent, {node->name});
+        holder->setIcon(0, lumIcon("project/group"));
+        holder->setData(0, Qt::UserRole, QVariant::fromValue<void*>(node));
+    }
+    for (const auto& child : node->children)
+        addGroupItems(holder, child.get());
+}
+
+LumSceneTreeWidgetItem* LumAddToGroupDialog::selectedGroupItem() const
+{
+    const QList<QTreeWidgetItem*> items = tree_->selectedItems();
+    return items.isEmpty() ? nullptr : sceneTree_.itemOf(nodeOf(items.front()));
+}
+
+void LumAddToGroupDialog::itemSelectionChanged()
+{
+    const bool chosen = !tree_->selectedItems().isEmpty();
+    buttons_->button(QDialogButtonBox::Ok)->setEnabled(chosen);
+    newGroupButton_->setEnabled(chosen);
+}
+
+void LumAddToGroupDialog::newGroupClicked()
+{
+    const QList<QTreeWidgetItem*> items = tree_->selectedItems();
+    if (items.isEmpty())
+        return;
+    QInputDialog input(this, Qt::Dialog | Qt::WindowTitleHint | Qt::CustomizeWindowHint);
+    input.setWindowTitle(tr("New Group"));
+    input.setLabelText(tr("Group name") + ":");
+    input.setTextEchoMode(QLineEdit::Normal);
+    if (LumShell::instance().exec(input) != QDialog::Accepted || input.textValue().simplified().isEmpty())
+        return;
+    QTreeWidgetItem* parent = items.front();
+    LumNode* added = nodeOf(parent) ? nodeOf(parent)->addGroup(input.textValue()) : nullptr;
+    if (!added)
+        return;
+    // The scene tree makes its row when it hears of the group.
+    if (LumSceneTreeWidgetItem* row = sceneTree_.itemOf(nodeOf(parent)))
+        row->setExpanded(true);
+    auto* item = new QTreeWidgetItem(parent, {added->name});
+    item->setIcon(0, lumIcon("project/group"));
+    item->setData(0, Qt::UserRole, QVariant::fromValue<void*>(added));
+    parent->setExpanded(true);
+    tree_->clearSelection();
+    item->setSelected(true);
+}

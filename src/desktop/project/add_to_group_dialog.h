@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QDialog>
+#include <QSet>
+
+class LumNode;
+class LumSceneTreeWidget;
+class LumSceneTreeWidgetItem;
+class QDialogButtonBox;
+class QPushButton;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+/// Asks which group the chosen nodes go into, among the scene's groups outside of them, and can make a new one.
+class LumAddToGroupDialog : public QDialog {
+    Q_OBJECT
+
+public:
+    /// `sceneTree` is that of the scene page, which the chosen group's row comes from.
+    LumAddToGroupDialog(QWidget* parent, const QList<LumNode*>& nodes, const LumSceneTreeWidget& sceneTree);
+    ~LumAddToGroupDialog() override;
+
+    /// The scene tree's row of the chosen group; null when none is chosen.
+    LumSceneTreeWidgetItem* selectedGroupItem() const;
+    QTreeWidget* tree() const { return tree_; }
+    QPushButton* newGroupButton() const { return newGroupButton_; }
+
+public slots:
+    void itemSelectionChanged();
+    void newGroupClicked();
+
+private:
+    void addGroupItems(QTreeWidgetItem* parent, LumNode* node);
+    static LumNode* nodeOf(const QTreeWidgetItem* item);
+
+    QTreeWidget* tree_;
+    QDialogButtonBox* buttons_;
+    QPushButton* newGroupButton_;
+    QSet<const LumNode*> moving_;
+    const LumSceneTreeWidget& sceneTree_;
+};

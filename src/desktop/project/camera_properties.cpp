@@ -1,0 +1,108 @@
+#include "desktop/project/camera_properties.h"
+
+#include "desktop/app/camera/camera_context.h"
+#include "desktop/app/context.h"
+#include "desktop/app/scene_model/scene_model.h"
+#include "desktop/app/scene_model/undo.h"
+#include "libs/utility/shell.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScopedValueRollback>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString freeCameraName = QStringLiteral("Free Camera");
+
+/// The core finds cameras by name, and keeps those of removed ones, so no such name may be given again.
+bool isCameraNameTaken(const LumSceneModel& model, const QString& name)
+{
+    if (name == QLatin1String("active") || name == QLatin1String("last_active"))
+        return true;
+    return std::ranges::any_of(model.cameraNodes(), [&name](const auto& camera) { return camera->name == name; });
+}
+
+} // namespace
+
+LumCameraProperties::LumCameraProperties()
+    : name_(new QLineEdit), makeActive_(new QToolButton), delete_(new QToolButton)
+{
+    makeActive_->setText(tr("Make Active"));
+    delete_->setText(tr("Delete"));
+    auto* box = new QGroupBox(tr("Camera"));
+    auto* rows = new QVBoxLayout(box);
+    auto* nameRow = new QHBoxLayout;
+    nameRow->addWidget(new QLabel(tr("Name")));
+    nameRow->addWidget(name_);
+    rows->addLayout(nameRow);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(makeActive_);
+    buttons->addWidget(delete_);
+    rows->addLayout(buttons);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(box, 1, Qt::AlignTop);
+    layout->addStretch();
+
+    connect(name_, &QLineEdit::editingFinished, this, &LumCameraProperties::nameEditingFinished);
+    connect(makeActive_, &QToolButton::clicked, this, &LumCameraProperties::makeActive);
+    connect(delete_, &QToolButton::clicked, this, &LumCameraProperties::deleteCamera);
+}
+
+void LumCameraProperties::setCamera(LumNode* camera)
+{
+    camera_ = camera;
+    if (!camera)
+        return;
+    const bool free = camera->name == freeCameraName;
+    name_->setText(camera->name);
+    name_->setEnabled(!free);
+    makeActive_->setVisible(LumContext::instance()->sceneModel->activeCamera() != camera);
+    delete_->setVisible(!free);
+}
+
+void LumCameraProperties::nameEditingFinished()
+{
+    if (!camera_)
+        return;
+    const QString name = name_->text().simplified();
+    if (name.isEmpty()) {
+        name_->setText(camera_->name);
+        return LumShell::warning(this, tr("Name"), tr("Please specify a valid name for the object."));
+    }
+    if (name == camera_->name)
+        return;
+    LumContext& context = *LumContext::instance();
+    if (isCameraNameTaken(*context.sceneModel, name)) {
+        name_->setText(camera_->name);
+        return LumShell::warning(this, tr("Camera Exists"), tr("Camera %1 already exists.").arg(name));
+    }
+    camera_->setName(name);
+    name_->setText(name);
+    emit context.cameraContext->cameraListUpdated();
+}
+
+void LumCameraProperties::makeActive()
+{
+    if (!camera_)
+        return;
+    LumContext::instance()->sceneModel->setActiveCamera(camera_, true);
+    setCamera(camera_);
+}
+
+void LumCameraProperties::deleteCamera()
+{
+    if (!camera_)
+        return;
+    LumContext& context = *LumContext::instance();
+    {
+        const LumUndo::Group step(*context.undo);
+        camera_->remove(true);
+    }
+    context.sceneModel->rebuildCameraList();
+    camera_ = nullptr;
+    emit showModelProperties();
+}

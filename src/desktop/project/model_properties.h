@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QWidget>
+
+class QLabel;
+class QLineEdit;
+
+/// What the scene is: its file, which can be renamed here, its unit and its size.
+class LumModelProperties : public QWidget {
+    Q_OBJECT
+
+public:
+    LumModelProperties();
+    void refresh();
+    QLineEdit* nameEdit() const { return name_; }
+    QString unitText() const;
+
+public slots:
+    void nameEditingFinished();
+
+private:
+    /// Puts the present name back and says why the new one was refused.
+    void refuse(const QString& message);
+
+    QLineEdit* name_;
+    QLabel* triangles_;
+    QLabel* parts_;
+    QLabel* units_;
+};

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QWidget>
+
+class LumNode;
+class QGroupBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QToolButton;
+
+/// What the chosen groups and objects are called, and their material: one node renamed, or several at once, and
+/// their materials edited, linked or unlinked.
+class LumObjectProperties : public QWidget {
+    Q_OBJECT
+
+public:
+    LumObjectProperties();
+
+    void setNodes(const QList<LumNode*>& nodes);
+    void refreshMaterial();
+
+    QGroupBox* topBox() const { return topBox_; }
+    QLineEdit* nameEdit() const { return nameEdit_; }
+    QLabel* materialName() const { return materialName_; }
+    QLabel* info() const { return info_; }
+    QToolButton* editButton() const { return editButton_; }
+    QToolButton* linkButton() const { return linkButton_; }
+    QComboBox* renderLayerList() const { return renderLayerList_; }
+    QComboBox* modelSetList() const { return modelSetList_; }
+    QGroupBox* modelSetBox() const { return modelSetBox_; }
+
+    void refreshRenderLayers();
+    void refreshModelSets();
+
+public slots:
+    void nameEditingFinished();
+    void editMaterial();
+    void linkMaterial();
+    void unlinkMaterial();
+
+    // Render layers and model sets
+    void layerActivated(int index);
+    void addLayer();
+    void removeFromLayer();
+    void renameLayer();
+    void removeUndefinedLayers();
+    void modelSetActivated(const QString& text);
+    void addModelSet();
+    void removeModelSet();
+    void renameModelSet();
+
+private:
+    /// The name typed into a dialog titled so; empty when it was cancelled or blank.
+    QString askName(const QString& title, const QString& label, const QString& start);
+    void setModelSets(const QString& name);
+
+    QList<LumNode*> nodes_;
+    QLabel* nameLabel_;
+    QLabel* materialLabel_;
+    QLabel* materialName_;
+    QLabel* info_;
+    QLineEdit* nameEdit_;
+    QToolButton* editButton_;
+    QToolButton* linkButton_;
+    QToolButton* unlinkButton_;
+    QGroupBox* topBox_;
+    QComboBox* renderLayerList_;
+    QComboBox* modelSetList_;
+    QGroupBox* modelSetBox_;
+};

@@ -1,0 +1,98 @@
+#include "desktop/project/project_window.h"
+
+#include "desktop/app/context.h"
+#include "desktop/project/scene_page.h"
+#include "desktop/project/settings_page.h"
+#include "desktop/widgets/resizable_tabs.h"
+
+#include <QSettings>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+const char* geometryKey = "LumProjectWindow.geometry";
+
+struct Tab {
+    const char* text;
+    const char* tooltip;
+};
+
+// Indexed by page type.
+constexpr Tab tabTexts[] = {
+    {"", ""},
+    {QT_TRANSLATE_NOOP("LumProjectWindow", "Scene"), QT_TRANSLATE_NOOP("LumProjectWindow", "Scene Tree")},
+    {QT_TRANSLATE_NOOP("LumProjectWindow", "Material"), QT_TRANSLATE_NOOP("LumProjectWindow", "Material Editing")},
+    {QT_TRANSLATE_NOOP("LumProjectWindow", "Environment"),
+     QT_TRANSLATE_NOOP("LumProjectWindow", "Environment and Background")},
+    {QT_TRANSLATE_NOOP("LumProjectWindow", "Camera"), QT_TRANSLATE_NOOP("LumProjectWindow", "Camera Settings")},
+    {QT_TRANSLATE_NOOP("LumProjectWindow", "Settings"), QT_TRANSLATE_NOOP("LumProjectWindow", "Settings")},
+};
+
+} // namespace
+
+LumProjectWindow::LumProjectWindow(LumContext* context, QWidget* parent)
+    : LumDockWidget(tr("Project"), parent), context_(context), tabs_(new LumResizableTabWidget),
+      scenePage_(new LumScenePage)
+{
+    setObjectName("Project");
+    setAcceptDrops(true);
+    setPage(Scene, scenePage_);
+    setPage(Settings, new LumSettingsPage(context));
+
+    auto* holder = new QWidget(this);
+    auto* layout = new QVBoxLayout(holder);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(tabs_);
+    holder->setMinimumWidth(350);
+    setWidget(holder);
+
+    connect(scenePage_, &LumScenePage::showPage, this, &LumProjectWindow::showScenePage);
+}
+
+LumProjectWindow::~LumProjectWindow()
+{
+    QSettings().setValue(geometryKey, saveGeometry());
+}
+
+void LumProjectWindow::restoreWindowGeometry()
+{
+    if (!restoreGeometry(QSettings().value(geometryKey).toByteArray()))
+        resize(388, 700);
+}
+
+void LumProjectWindow::setPage(PageType type, QWidget* page)
+{
+    if (type <= CurrentPage || type > Settings || pages_[type])
+        return;
+    int index = 0;
+    for (int earlier = Scene; earlier < type; ++earlier)
+        index += pages_[earlier] != nullptr;
+    pages_[type] = page;
+    index = tabs_->insertTab(index, page, tr(tabTexts[type].text));
+    tabs_->setTabToolTip(index, tr(tabTexts[type].tooltip));
+}
+
+QTabWidget* LumProjectWindow::tabs() const
+{
+    return tabs_;
+}
+
+QWidget* LumProjectWindow::page(PageType type) const
+{
+    return type > CurrentPage && type <= Settings ? pages_[type] : nullptr;
+}
+
+void LumProjectWindow::open(int type)
+{
+    if (type > CurrentPage && type <= Settings && pages_[type])
+        tabs_->setCurrentWidget(pages_[type]);
+    setVisible(true);
+    raise();
+    emit opened();
+}
+
+void LumProjectWindow::refreshSceneInformation()
+{
+    scenePage_->refreshSceneInformation();
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QWidget>
+
+class LumCameraProperties;
+class LumModelProperties;
+class LumNode;
+class LumObjectProperties;
+class LumTransformationProperties;
+class QTabWidget;
+
+/// Below the scene tree: the panels that suit what is chosen there, before a fixed tab of the scene's materials.
+/// Nothing chosen shows the scene's information.
+class LumPropertiesTab : public QWidget {
+    Q_OBJECT
+
+public:
+    enum Page { ScenePage = 0, AnimationPage = 1, CameraPage = 2, ObjectPage = 3 };
+
+    LumPropertiesTab();
+
+    /// Shows the panels for these nodes; an empty list shows the scene's information.
+    void showNodes(const QList<LumNode*>& nodes);
+    void reset() { showNodes({}); }
+
+    /// The list of the scene's materials, as the last tab. The tab owns it from then on.
+    void setMaterialList(QWidget* list);
+
+    QTabWidget* tabs() const { return tabs_; }
+    LumModelProperties* modelPanel() const { return modelPanel_; }
+    LumTransformationProperties* transformationPanel() const { return transformationPanel_; }
+    LumObjectProperties* objectPanel() const { return objectPanel_; }
+    LumCameraProperties* cameraPanel() const { return cameraPanel_; }
+
+public slots:
+    void showModelProperties() { showNodes({}); }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void showPanels(Page page);
+
+    QTabWidget* tabs_;
+    LumModelProperties* modelPanel_;
+    LumObjectProperties* objectPanel_;
+    LumCameraProperties* cameraPanel_;
+    LumTransformationProperties* transformationPanel_;
+    QList<LumNode*> nodes_;
+};

@@ -1,0 +1,160 @@
+#pragma once
+
+#include "desktop/app/input_context.h"
+
+#include <QList>
+#include <QPoint>
+#include <QWidget>
+
+#include <set>
+#include <vector>
+
+class LumContext;
+class LumNode;
+class LumNode_animation;
+class LumPropertiesTab;
+class LumSceneTreeWidget;
+class LumSceneTreeWidgetItem;
+class QAction;
+class QContextMenuEvent;
+class QLineEdit;
+class QMenu;
+class LumSearchLineEdit;
+class LumSplitter;
+class QTimer;
+class QTreeWidgetItem;
+
+/// The "Scene" tab of the project window: the scene as a tree of parts and their materials, in step with the
+/// application's selection both ways, with check boxes that hide and show, a filter by names, and the commands of
+/// its context menus. The tree follows the scene model while the page is shown, and is built anew when it is shown
+/// after the scene has changed.
+class LumScenePage : public QWidget {
+    Q_OBJECT
+
+public:
+    LumScenePage();
+    ~LumScenePage() override;
+
+    LumSceneTreeWidget* tree() const { return tree_; }
+    LumPropertiesTab* propertiesTab() const { return propertiesTab_; }
+    LumSearchLineEdit* searchEdit() const { return searchEdit_; }
+    QAction* selectPartsAction() const { return selectPartsAction_; }
+    QAction* partNamesAction() const { return partNamesAction_; }
+    QAction* materialNamesAction() const { return materialNamesAction_; }
+    LumSceneTreeWidgetItem* modelsItem() const { return modelsItem_; }
+    LumSceneTreeWidgetItem* camerasItem() const { return camerasItem_; }
+
+    /// Empties the tree and makes it anew from the scene model.
+    void rebuildTree();
+    void refreshSceneInformation();
+
+signals:
+    /// Asks the project window to bring this tab forward.
+    void showPage();
+    void refreshMaterialEdit(const std::set<int>& materialIds);
+
+public slots:
+    void changed(QTreeWidgetItem* item, int column);
+    void collapseItem(QTreeWidgetItem* item);
+    void expandItem(QTreeWidgetItem* item);
+    void itemSelectionChanged();
+    void itemDoubleClick(LumSceneTreeWidgetItem* item);
+    void sceneUpdated();
+    void cameraListUpdated();
+    void materialRenamed(int materialId, const QString& name);
+    void nodeSelected(LumNode* node, bool selected);
+    void nodesClear();
+    void timelineSelected(LumInput::Action action, LumNode_animation* node);
+    void showTimeline(LumInput::Action action, LumNode_animation* node);
+    void timelineDeleted(LumInput::Action action, LumNode_animation* node);
+    void selectObject(LumInput::Action action, int objectId);
+    void showSelectionInTree(LumInput::Action action);
+    void searchTextEdited(const QString& text);
+    void filterMenuAction();
+    void selectionTimerAction();
+
+    // Context menus
+    void popupMenu(QContextMenuEvent* event);
+    void cameraPopupMenu(QContextMenuEvent* event);
+    void animationPopupMenu(QContextMenuEvent* event);
+
+    // Animations
+    void add_turntable() { addAnimation("turntable"); }
+    void add_translation() { addAnimation("translation"); }
+    void add_rotation() { addAnimation("rotation"); }
+    void add_camera_orbit() { addAnimation("orbit"); }
+    void add_camera_inclination() { addAnimation("inclination"); }
+    void add_camera_zoom() { addAnimation("dolly"); }
+    void add_camera_translation() { addAnimation("translation"); }
+    void copyAnimation();
+    void pasteAnimation() { pasteAnimation(false); }
+    void pasteAnimation(bool link);
+    void pasteLinkedAnimation() { pasteAnimation(true); }
+    void unlinkAnimation();
+
+    // Materials
+    void copyAction();
+    void pasteAction();
+    void unlinkMaterialAction();
+
+    // Nodes
+    void hideAction();
+    void unhideAction();
+    void showAllParts();
+    void showOnlyAction();
+    void deleteAction();
+    void clone_object_action();
+    void lookAtObjectCenter();
+    void setActiveCamera();
+    void addNewCamera();
+    void addNewGroup();
+    void addToGroup();
+    void collapseAll();
+    void collapse();
+    void expand();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    void buildFilterBar(QWidget* holder);
+    bool searchFilterText(LumSceneTreeWidgetItem* item, const QStringList& words, int flags,
+                          QList<LumSceneTreeWidgetItem*>& matches);
+    void clearTree();
+    void selectOnly(LumSceneTreeWidgetItem* item);
+    void selectFromTimeline(LumNode_animation* node);
+    void showNodes(const QList<LumNode*>& nodes);
+    void applyPendingSelection();
+
+    /// The selected rows, or else the current one; rows without a node are left out.
+    QList<LumSceneTreeWidgetItem*> targets() const;
+    void addAnimation(const QString& type);
+    void setLinkedHidden(LumNode* node, bool hidden);
+
+    LumContext* context_;
+    LumSceneTreeWidget* tree_;
+    LumPropertiesTab* propertiesTab_;
+    LumSceneTreeWidgetItem* modelsItem_ = nullptr;
+    LumSceneTreeWidgetItem* camerasItem_ = nullptr;
+    LumSplitter* splitter_;
+    bool needsRebuild_ = true;
+
+    /// The tree shows the scene model's present nodes.
+    bool treeCurrent_ = false;
+    QPoint menuPosition_;
+    LumSearchLineEdit* searchEdit_ = nullptr;
+    QMenu* filterMenu_ = nullptr;
+    QAction* selectPartsAction_ = nullptr;
+    QAction* partNamesAction_ = nullptr;
+    QAction* materialNamesAction_ = nullptr;
+    QTimer* selectionTimer_;
+    QList<LumSceneTreeWidgetItem*> searchMatches_;
+
+    /// While set, the page is the one that changes the selection, and ignores the echo.
+    bool treeSelecting_ = false;
+    bool appSelecting_ = false;
+
+    /// Nodes whose selection the rows have yet to follow.
+    std::vector<LumNode*> pendingSelection_;
+};

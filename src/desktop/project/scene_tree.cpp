@@ -1,0 +1,359 @@
+// The scene tree's rows and its look. Dragging inside it is in scene_tree_drops.cpp.
+
+#include "desktop/project/scene_tree.h"
+
+#include "desktop/app/config/configuration_context.h"
+#include "desktop/app/context.h"
+#include "desktop/app/scene_model/scene_model.h"
+#include "desktop/widgets/icons.h"
+#include "libs/utility/shell.h"
+
+#include <QCheckBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QSet>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+namespace {
+
+bool hasCheckBox(int iconKind)
+{
+    switch (iconKind) {
+    case LumNode::Group:
+    case LumNode::Object:
+    case LumNode::Light:
+    case LumNode::ModelIcon:
+    case LumNode::FirstMotionIcon:
+    case LumNode::FirstMotionIcon + 1:
+    case LumNode::FirstMotionIcon + 2:
+    case LumNode::OtherMotionIcon:
+        return true;
+    default:
+        return false;
+    }
+}
+
+LumSceneTreeWidget* treeOf(QTreeWidgetItem* parent, LumSceneTreeWidget* given)
+{
+    return given ? given : parent ? qobject_cast<LumSceneTreeWidget*>(parent->treeWidget()) : nullptr;
+}
+
+} // namespace
+
+LumSceneTreeWidgetItem::LumSceneTreeWidgetItem(QTreeWidgetItem* parent, LumNode* node, LumSceneTreeWidget* tree)
+    : QTreeWidgetItem(parent), node(node), tree_(treeOf(parent, tree))
+{
+    if (tree_ && node)
+        tree_->items_.insert(node, this);
+    if (!node)
+        return;
+    refresh();
+    if (hasCheckBox(node->iconKind())) {
+        hasVisibilityCheck = true;
+        setCheckState(0, node->hidden ? Qt::Unchecked : Qt::Checked);
+    }
+}
+
+LumSceneTreeWidgetItem::LumSceneTreeWidgetItem(LumSceneTreeWidget* tree, const QString& text, const QIcon& icon,
+                                               LumNode* node)
+    : QTreeWidgetItem(tree), node(node), tree_(tree)
+{
+    if (node)
+        tree_->items_.insert(node, this);
+    setText(0, text);
+    setIcon(icon);
+}
+
+LumSceneTreeWidgetItem::~LumSceneTreeWidgetItem()
+{
+    if (tree_ && node) {
+        const auto place = tree_->items_.constFind(node);
+        if (place != tree_->items_.cend() && place.value() == this)
+            tree_->items_.erase(place);
+    }
+    if (tree_ && (tree_->dropTargetItem_ == this || tree_->insertAfterItem_ == this))
+        tree_->dropTargetItem_ = tree_->insertAfterItem_ = nullptr;
+    if (tree_)
+        tree_->runningDrag_.removeAll(this);
+}
+
+void LumSceneTreeWidgetItem::refresh()
+{
+    setText(0, node->name);
+    if (!node->materialPart) {
+        const QString material = node->materialName();
+        setText(1, material.isEmpty() ? QStringLiteral("-") : material);
+    }
+    setIcon(nodeIcon(node));
+}
+
+void LumSceneTreeWidgetItem::setIcon(const QIcon& icon)
+{
+    const QSignalBlocker blocker(treeWidget());
+    QTreeWidgetItem::setIcon(0, icon);
+}
+
+QIcon LumSceneTreeWidgetItem::nodeIcon(const LumNode* node)
+{
+    const bool linked = node->kind == LumNode::Animation && node->animationId() != -1;
+    switch (node->iconKind()) {
+    case LumNode::Group:
+        return lumIcon("project/group");
+    case LumNode::Object:
+        return lumIcon("project/geometry");
+    case LumNode::Camera:
+        return lumIcon(LumContext::instance()->sceneModel->activeCamera() == node ? "project/active_camera"
+                                                                                  : "project/inactive_camera");
+    case LumNode::Light:
+        return lumIcon("project/light");
+    case LumNode::ModelIcon:
+        return lumIcon("project/model");
+    case LumNode::FirstMotionIcon:
+        return lumIcon(linked ? "project/translation_linked" : "project/tree_translation");
+    case LumNode::FirstMotionIcon + 1:
+        return lumIcon(linked ? "project/rotation_linked" : "project/tree_rotation");
+    case LumNode::FirstMotionIcon + 2:
+    case LumNode::OtherMotionIcon:
+        return lumIcon(linked ? "project/turntable_linked" : "project/tree_turntable");
+    default:
+        return {};
+    }
+}
+
+void LumSceneTreeWidgetItem::nodeStateChanged(int change)
+{
+    switch (change) {
+    case LumSceneModel::Deleted:
+        setHidden(true);
+        break;
+    case LumSceneModel::Undeleted:
+        setHidden(false);
+        break;
+    case LumSceneModel::Hidden:
+    case LumSceneModel::Shown:
+        if (hasVisibilityCheck)
+            setCheckState(0, change == LumSceneModel::Hidden ? Qt::Unchecked : Qt::Checked);
+        break;
+    default:
+        break;
+    }
+}
+
+LumSceneTreeWidget::LumSceneTreeWidget(LumContext* context) : context_(context)
+{
+    header()->show();
+    setColumnCount(2);
+    setHeaderLabels({tr("Parts"), tr("Materials")});
+    setAcceptDrops(true);
+    setSelectionMode(ExtendedSelection);
+    setIndentation(10);
+    setAutoExpandDelay(200);
+    setAutoScroll(true);
+    header()->setSectionResizeMode(0, QHeaderView::Interactive);
+    setColumnWidth(0, 250);
+    setAlternatingRowColors(true);
+    setStyleSheet(styleSheetText());
+    setUniformRowHeights(true);
+
+    const LumSceneModel* model = context->sceneModel;
+    connect(model, &LumSceneModel::nodeMoved, this, &LumSceneTreeWidget::followMove);
+    connect(model, &LumSceneModel::nodeAdded, this, &LumSceneTreeWidget::followAddition);
+    connect(model, &LumSceneModel::nodeStateChanged, this, [this](LumNode* node, LumSceneModel::NodeState state) {
+        if (LumSceneTreeWidgetItem* row = itemOf(node))
+            row->nodeStateChanged(state);
+    });
+    connect(model, &LumSceneModel::nodeRenamed, this, [this](LumNode* node) {
+        if (LumSceneTreeWidgetItem* row = itemOf(node))
+            row->setText(0, node->name);
+    });
+    connect(model, &LumSceneModel::nodeMaterialChanged, this, [this](LumNode* node) {
+        if (LumSceneTreeWidgetItem* row = itemOf(node))
+            row->refresh();
+    });
+}
+
+LumSceneTreeWidget::~LumSceneTreeWidget()
+{
+    // The rows go before the table that finds them.
+    const QSignalBlocker blocker(this);
+    clear();
+}
+
+QString LumSceneTreeWidget::styleSheetText()
+{
+    return QStringList{
+        "QTreeView::branch:has-siblings:!adjoins-item { border-image: url(:/ui/vline.svg) 0; }",
+        "QTreeView::branch:has-siblings:adjoins-item { border-image: url(:/ui/branch-more.svg) 0; }",
+        "QTreeView::branch:!has-children:!has-siblings:adjoins-item { border-image: url(:/ui/branch-end.svg) 0; }",
+        "QTreeView::branch:has-children:!has-siblings:closed, QTreeView::branch:closed:has-children:has-siblings \n"
+        "{ border-image: none; image: url(:/ui/branch-closed.svg); }",
+        "QTreeView::branch:open:has-children:!has-siblings, QTreeView::branch:open:has-children:has-siblings \n"
+        "{ border-image: none; image: url(:/ui/branch-open.svg); }",
+        "QTreeView::item:selected { background: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 #b0c9f1, "
+        "stop: 1 #7f9ed1); color: white; }",
+    }
+        .join('\n');
+}
+
+LumSceneTreeWidgetItem* LumSceneTreeWidget::sceneItemAt(const QPoint& point) const
+{
+    return static_cast<LumSceneTreeWidgetItem*>(itemAt(point));
+}
+
+LumSceneTreeWidgetItem* LumSceneTreeWidget::currentSceneItem() const
+{
+    return static_cast<LumSceneTreeWidgetItem*>(currentItem());
+}
+
+QList<LumSceneTreeWidgetItem*> LumSceneTreeWidget::selectedSceneItems() const
+{
+    QList<LumSceneTreeWidgetItem*> items;
+    for (QTreeWidgetItem* item : selectedItems())
+        items.append(static_cast<LumSceneTreeWidgetItem*>(item));
+    return items;
+}
+
+bool LumSceneTreeWidget::isDescendant(const QTreeWidgetItem* ancestor, const QTreeWidgetItem* item)
+{
+    for (const QTreeWidgetItem* above = item ? item->parent() : nullptr; above; above = above->parent())
+        if (above == ancestor)
+            return true;
+    return false;
+}
+
+void LumSceneTreeWidget::collapseSubtree(QTreeWidgetItem* item)
+{
+    item->setExpanded(false);
+    for (int i = 0; i < item->childCount(); ++i)
+        collapseSubtree(item->child(i));
+}
+
+void LumSceneTreeWidget::expandSubtree(QTreeWidgetItem* item)
+{
+    item->setExpanded(true);
+    for (int i = 0; i < item->childCount(); ++i)
+        expandSubtree(item->child(i));
+}
+
+void LumSceneTreeWidget::collectItems(QTreeWidgetItem* item, QSet<QTreeWidgetItem*>& items)
+{
+    items.insert(item);
+    for (int i = 0; i < item->childCount(); ++i)
+        collectItems(item->child(i), items);
+}
+
+void LumSceneTreeWidget::setMaterialText(QTreeWidgetItem* item, int materialId, const QString& name)
+{
+    const LumNode* node = static_cast<LumSceneTreeWidgetItem*>(item)->node;
+    if (node && node->materialId == materialId)
+        item->setText(1, name);
+    for (int i = 0; i < item->childCount(); ++i)
+        setMaterialText(item->child(i), materialId, name);
+}
+
+void LumSceneTreeWidget::applyHiddenState(QTreeWidgetItem* item)
+{
+    const LumNode* node = static_cast<LumSceneTreeWidgetItem*>(item)->node;
+    if (node && (!node->shown || node->deleted)) {
+        item->setHidden(true);
+        return;
+    }
+    for (int i = 0; i < item->childCount(); ++i)
+        applyHiddenState(item->child(i));
+}
+
+QList<LumSceneTreeWidgetItem*> LumSceneTreeWidget::withoutNested(const QList<LumSceneTreeWidgetItem*>& items)
+{
+    const QSet<const QTreeWidgetItem*> members(items.begin(), items.end());
+    QList<LumSceneTreeWidgetItem*> outermost;
+    for (LumSceneTreeWidgetItem* item : items) {
+        bool nested = false;
+        for (const QTreeWidgetItem* above = item->parent(); above && !nested; above = above->parent())
+            nested = members.contains(above);
+        if (!nested)
+            outermost.append(item);
+    }
+    return outermost;
+}
+
+void LumSceneTreeWidget::placeItem(LumSceneTreeWidgetItem* item)
+{
+    LumNode* node = item->node;
+    LumSceneTreeWidgetItem* parentItem = nullptr;
+    for (LumNode* above = node->parent; above && !parentItem; above = above->parent)
+        parentItem = itemOf(above);
+    if (!parentItem)
+        return;
+
+    // The nearest earlier row among the node's siblings, or among those of an ancestor without a row of its own.
+    int index = 0;
+    for (const LumNode* branch = node; branch->parent && itemOf(branch) != parentItem; branch = branch->parent) {
+        const auto& siblings = branch->parent->children;
+        const auto self = std::find_if(siblings.begin(), siblings.end(),
+                                       [branch](const auto& child) { return child.get() == branch; });
+        for (auto earlier = self; earlier != siblings.begin();) {
+            --earlier;
+            if (LumSceneTreeWidgetItem* row = itemOf(earlier->get()); row && row->parent() == parentItem) {
+                index = parentItem->indexOfChild(row) + 1;
+                break;
+            }
+        }
+        if (index > 0 || itemOf(branch->parent) == parentItem)
+            break;
+    }
+    parentItem->insertChild(index, item);
+}
+
+void LumSceneTreeWidget::insertRows(QTreeWidgetItem* parent, LumNode* node)
+{
+    QTreeWidgetItem* holder = parent;
+    if (!node->deleted && node->shown) {
+        auto* row = new LumSceneTreeWidgetItem(parent, node, this);
+        row->setSelected(node->selected);
+        holder = row;
+    }
+    for (const auto& child : node->children)
+        insertRows(holder, child.get());
+    if (holder != parent)
+        holder->setExpanded(node->isExpanded());
+}
+
+bool LumSceneTreeWidget::confirmHierarchyChange()
+{
+    LumConfigurationContext& configuration = *context_->configuration;
+    if (!configuration.warningChangeSceneHierarchy)
+        return true;
+    QDialog dialog(this, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    dialog.setWindowTitle(tr("Change Scene Hierarchy"));
+    auto* layout = new QVBoxLayout(&dialog);
+    layout->addWidget(new QLabel(tr("You are about to make changes to the scene hierarchy.\nThis will break update "
+                                    "geometry and live linking.\nDo you wish to continue?")));
+    auto* quiet = new QCheckBox(tr("Do not show this message again"));
+    layout->addWidget(quiet);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Yes | QDialogButtonBox::Cancel);
+    buttons->button(QDialogButtonBox::Yes)->setText(tr("Continue"));
+    layout->addWidget(buttons);
+    connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    if (LumShell::instance().exec(dialog) != QDialog::Accepted)
+        return false;
+    configuration.warningChangeSceneHierarchy = !quiet->isChecked();
+    return true;
+}
+
+void LumSceneTreeWidget::contextMenuEvent(QContextMenuEvent* event)
+{
+    emit popupMenu(event);
+}
+
+void LumSceneTreeWidget::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (LumSceneTreeWidgetItem* item = sceneItemAt(event->position().toPoint()))
+        emit itemDoubleClick(item);
+    QTreeWidget::mouseDoubleClickEvent(event);
+}

@@ -1,0 +1,188 @@
+#include "desktop/render/command_line_render.h"
+
+#include "engine_api/api.h"
+#include "libs/utility/product.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QImage>
+#include <QThread>
+
+#include <cstring>
+
+namespace {
+
+constexpr int failure = -1;
+
+/// With no frame at all for this long beyond the render time, the renderer has given up.
+constexpr qint64 frameWaitLimitMs = 60000;
+
+struct Request {
+    QString input;
+    QString materialTemplate;
+    QString camera;
+    int renderTime = 10;
+    QString output;
+    int width = 600;
+    int height = 600;
+};
+
+QString quoted(const QString& text)
+{
+    return '"' + text + '"';
+}
+
+Request parse(const QStringList& arguments)
+{
+    Request request;
+    const std::pair<const char*, QString*> texts[] = {{"-input", &request.input},
+                                                      {"-template", &request.materialTemplate},
+                                                      {"-camera", &request.camera},
+                                                      {"-output", &request.output}};
+    const std::pair<const char*, int*> numbers[] = {
+        {"-rendertime", &request.renderTime}, {"-width", &request.width}, {"-height", &request.height}};
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString& argument = arguments[i];
+        const bool hasValue = i + 1 < arguments.size();
+        bool known = false;
+        for (const auto& [option, value] : texts) {
+            if (argument == option) {
+                known = true;
+                if (hasValue)
+                    *value = arguments[++i];
+            }
+        }
+        for (const auto& [option, value] : numbers) {
+            if (argument == option) {
+                known = true;
+                if (hasValue)
+                    *value = arguments[++i].toInt(nullptr, 10);
+            }
+        }
+        if (!known)
+            qWarning().noquote() << "Unknown argument:" << quoted(argument);
+    }
+    return request;
+}
+
+QString describe(zevRT_status status, const QString& input)
+{
+    switch (status) {
+    case zevRT_CANNOT_START:
+        return "Cannot start lumetra_render (already installed?)";
+    case zevRT_CORE_FAILED:
+        return "Failed initializing the render server of lumetra_render.";
+    case zevRT_INCOMPATIBLE_CORE:
+        return "Failed initializing lumetra_render. Incompatible zevrender version.";
+    case zevRT_CANNOT_OPEN:
+        return "Cannot open file " + quoted(input);
+    case zevRT_NO_SSE2:
+        return QString("lumetra_render requires a CPU that contains the SSE2 instruction set or better.You will not be "
+                       "able to run lumetra_render on this machine.Contact Orvane with any questions at %1")
+            .arg(LumProduct::supportAddress);
+    case zevRT_BEGIN_FAILED:
+        return "Failed initializing Lumetra API";
+    default:
+        return QString("Could not initialize lumetra_render (error code: %1)").arg(int(status));
+    }
+}
+
+/// The picture of the view, top row first.
+QImage pictureOf(const zevRT_display_frame& frame)
+{
+    QImage picture(frame.width, frame.height, QImage::Format_RGB888);
+    for (int row = 0; row < frame.height; ++row) {
+        uchar* line = picture.scanLine(row);
+        for (int x = 0; x < frame.width; ++x)
+            std::memcpy(line + 3 * x, frame.pixel(x, frame.height - 1 - row), 3);
+    }
+    return picture;
+}
+
+int render(const Request& request, const QString& program)
+{
+    const std::unique_ptr<zevRT_api> api = zevRT_api_create();
+    static LumRenderPaths paths;
+    paths.applicationFolder = QFileInfo(program).absolutePath().toStdString();
+
+    const zevRT_status status = api->init({.application_path = QFileInfo(program).absoluteFilePath().toStdString(),
+                                           .scene_file = request.input.toStdString()},
+                                          &paths);
+    if (status != zevRT_OK) {
+        qWarning().noquote() << describe(status, request.input);
+        return failure;
+    }
+    if (api->load_scene(request.input.toStdString()) != zevRT_OK) {
+        qWarning().noquote() << "Failed reading input file:" << quoted(request.input);
+        return failure;
+    }
+    if (api->setup(true) != zevRT_OK) {
+        qWarning().noquote() << "Failed to setup model for rendering:" << quoted(request.input);
+        return failure;
+    }
+    if (!api->start()) {
+        qWarning().noquote() << "Failed to start render:" << quoted(request.input);
+        return failure;
+    }
+    if (!request.camera.isEmpty() && !api->use_camera(request.camera.toStdString()))
+        qWarning().noquote() << "Failed to set camera:" << quoted(request.camera) + ". Using default camera instead.";
+
+    // Material templates are applied once the application has them; until then a run that names one fails.
+    if (!request.materialTemplate.isEmpty()) {
+        qWarning().noquote() << "Failed to load material template file:" << quoted(request.materialTemplate)
+                             << "(this build cannot apply material templates)";
+        return failure;
+    }
+    api->set_resolution(request.width, request.height);
+
+    QElapsedTimer clock;
+    clock.start();
+    zevRT_display_frame frame;
+    for (;;) {
+        frame = api->new_frame(true);
+        if (frame && clock.elapsed() / 1000 > request.renderTime)
+            break;
+        if (!frame && clock.elapsed() > qint64(request.renderTime) * 1000 + frameWaitLimitMs) {
+            qWarning().noquote() << "No picture was rendered from" << quoted(request.input);
+            return failure;
+        }
+        QThread::msleep(50);
+    }
+    api->stop();
+    api->cleanup();
+
+    if (!pictureOf(frame).save(request.output)) {
+        qWarning().noquote() << "Failed to write the output file" << quoted(request.output);
+        return failure;
+    }
+    return 0;
+}
+
+} // namespace
+
+int runCommandLineRender(const QStringList& arguments)
+{
+    const Request request = parse(arguments);
+    const std::pair<const char*, QString> settings[] = {
+        {"Input:", quoted(request.input)},
+        {"Template:", quoted(request.materialTemplate)},
+        {"Camera:", quoted(request.camera)},
+        {"Render time:", QString::number(request.renderTime)},
+        {"Output:", quoted(request.output)},
+        {"Width:", QString::number(request.width)},
+        {"Height:", QString::number(request.height)},
+    };
+    for (const auto& [label, value] : settings)
+        qDebug().noquote() << label << value;
+
+    if (request.renderTime < 1) {
+        qWarning("Render time must be bigger than 0 seconds.");
+        return failure;
+    }
+    if (request.width < 1 || request.height < 1) {
+        qWarning("Width and height must be bigger than 0.");
+        return failure;
+    }
+    return render(request, arguments.value(0));
+}

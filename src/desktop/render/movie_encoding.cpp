@@ -1,0 +1,232 @@
+#include "desktop/render/movie_encoding.h"
+
+#include "desktop/render/frame_names.h"
+#include "libs/utility/shell.h"
+
+#include <QDialogButtonBox>
+#include <QDirIterator>
+#include <QLabel>
+#include <QProgressBar>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+LumVideoCodec videoCodecForFormat(int format)
+{
+    switch (format) {
+    case 1:
+        return {"avi", "rawvideo", {"-pix_fmt", "bgr24"}};
+    case 2:
+        return {"mp4", "mpeg4", {}};
+    case 3:
+        return {"mov", "qtrle", {}};
+    case 4:
+        return {"flv", "flv", {}};
+    default:
+        return {};
+    }
+}
+
+QString videoExtensionForFormat(int format)
+{
+    switch (format) {
+    case 2:
+        return ".mp4";
+    case 3:
+        return ".mov";
+    case 4:
+        return ".flv";
+    default:
+        return ".avi";
+    }
+}
+
+LumVideoInput prepareVideoEncoding(const QString& outputFolder, float fps, const QString& movieName,
+                                   const QString& applicationFolder, const QString& sequenceFolderName,
+                                   const QString& framesFolder, const QString& framePattern, int format)
+{
+    LumVideoInput input;
+    const auto fail = [&](int result, const QString& error) {
+        input.result = result;
+        input.error = error;
+        return input;
+    };
+
+    const QDir output(outputFolder);
+    if (!QDir().mkpath(output.absolutePath()))
+        return fail(LumVideoInput::NoOutputFolder,
+                    QObject::tr("Cannot create animation output folder: %1").arg(output.absolutePath()));
+    input.moviePath = output.absoluteFilePath(movieName);
+    const LumVideoCodec codec = videoCodecForFormat(format);
+
+    input.program = applicationFolder + "/ffmpeg";
+    if (!QFileInfo::exists(input.program))
+        return fail(LumVideoInput::NoEncoder, QObject::tr("Could not find FFMPEG executable %1").arg(input.program));
+
+    // A folder of its own for each encoding, made by the system so that nobody else can have prepared it.
+    QTemporaryDir sequence(QDir::tempPath() + "/" + sequenceFolderName + "-XXXXXX");
+    if (!sequence.isValid())
+        return fail(LumVideoInput::CopyFailed, QObject::tr("Cannot create the folder %1").arg(sequence.path()));
+    sequence.setAutoRemove(false);
+    input.sequenceFolder = QDir(sequence.path()).absolutePath();
+
+    const QDir frames(framesFolder);
+    const QRegularExpression matcher = lumFrameNameMatcher(framePattern);
+    QList<std::pair<qint64, QFileInfo>> numbered;
+    const QString suffix = framePattern.section('.', -1);
+    for (const QFileInfo& file : frames.entryInfoList({"*" + suffix}, QDir::Files, QDir::Unsorted)) {
+        if (const QRegularExpressionMatch match = matcher.match(file.fileName()); match.hasMatch())
+            numbered.append({match.captured(1).toLongLong(), file});
+    }
+    if (numbered.isEmpty())
+        return fail(LumVideoInput::NoFrames,
+                    QObject::tr("Could not find any frames to process in %1").arg(frames.absolutePath()));
+    std::ranges::stable_sort(numbered, {}, &std::pair<qint64, QFileInfo>::first);
+
+    QString sequencePattern = framePattern;
+    sequencePattern.replace(lumFrameNumberField(), "%d");
+    input.arguments << "-r" << QString::number(fps, 'g', 6) << "-i" << input.sequenceFolder + "/" + sequencePattern
+                    << "-b"
+                    << "10000000"
+                    << "-f" << codec.container << "-vcodec" << codec.codec << codec.extraArguments << "-y"
+                    << input.moviePath;
+
+    int n = 0;
+    for (const auto& [number, frame] : numbered) {
+        input.frames.append(frame);
+        const QString copy = input.sequenceFolder + "/" + lumReplaceFrameNumbers(framePattern, n++);
+        QFile::remove(copy);
+        QFile source(frame.absoluteFilePath());
+        if (!source.copy(copy)) {
+            input.result = LumVideoInput::CopyFailed;
+            input.error = QObject::tr("Could not copy %1 to %2! Error code %3")
+                              .arg(frame.absoluteFilePath(), copy)
+                              .arg(source.error());
+        }
+    }
+    return input;
+}
+
+void removeDirectoryTree(const QString& path)
+{
+    if (path.isEmpty() || !QFileInfo(path).isDir() || QFileInfo(path).isSymLink())
+        return;
+    QDir folder(path);
+    for (const QFileInfo& entry : folder.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System)) {
+        if (entry.isDir() && !entry.isSymLink())
+            removeDirectoryTree(entry.absoluteFilePath());
+        else
+            QFile::remove(entry.absoluteFilePath());
+    }
+    folder.rmdir(folder.absolutePath());
+}
+
+void removeFileList(const QList<QFileInfo>& files, const QDir& folder)
+{
+    for (const QFileInfo& file : files)
+        QFile::remove(file.absoluteFilePath());
+    removeDirectoryTree(folder.absolutePath());
+}
+
+namespace {
+
+const QRegularExpression& durationText()
+{
+    static const QRegularExpression expression("Duration: (.*), start:");
+    return expression;
+}
+
+const QRegularExpression& progressText()
+{
+    static const QRegularExpression expression("time=(.*) bitrate=");
+    return expression;
+}
+
+} // namespace
+
+LumRenderMovieDialog::LumRenderMovieDialog(const QString& program, const QStringList& arguments, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::CustomizeWindowHint | Qt::WindowStaysOnTopHint),
+      progress_(new QProgressBar)
+{
+    setMinimumWidth(150);
+    setWindowTitle(tr("Lumetra 4"));
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(new QLabel(tr("Encoding video file..")));
+    progress_->setRange(0, 100);
+    progress_->setValue(0);
+    progress_->setTextVisible(true);
+    layout->addWidget(progress_);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Cancel);
+    connect(buttons, &QDialogButtonBox::rejected, this, &LumRenderMovieDialog::cancel);
+    layout->addWidget(buttons);
+
+    connect(&process_, &QProcess::readyReadStandardError, this, &LumRenderMovieDialog::onProcessError);
+    connect(&process_, &QProcess::finished, this, &LumRenderMovieDialog::onFinished);
+    connect(&process_, &QProcess::errorOccurred, this, &LumRenderMovieDialog::onStartFailed);
+    process_.start(program, arguments, QIODevice::ReadWrite);
+}
+
+int LumRenderMovieDialog::run()
+{
+    // The process may have ended, or failed to start, before the loop runs.
+    return ended_ ? result() : exec();
+}
+
+int LumRenderMovieDialog::secondsOf(const QString& text)
+{
+    static const QRegularExpression time("([\\d]{2}):([\\d]{2}):([\\d]{2})\\.([\\d]{2})");
+    const QRegularExpressionMatch match = time.match(text);
+    if (!match.hasMatch())
+        return -1;
+    return match.captured(1).toInt() * 3600 + match.captured(2).toInt() * 60 + match.captured(3).toInt();
+}
+
+void LumRenderMovieDialog::onProcessError()
+{
+    const QByteArray bytes = process_.readAllStandardError();
+    const QString text = QString::fromLatin1(bytes.left(bytes.indexOf('\0') < 0 ? bytes.size() : bytes.indexOf('\0')));
+    for (QRegularExpressionMatchIterator lines = durationText().globalMatch(text); lines.hasNext();)
+        duration_ = secondsOf(lines.next().captured(1));
+    for (QRegularExpressionMatchIterator lines = progressText().globalMatch(text); lines.hasNext();) {
+        const float share = float(secondsOf(lines.next().captured(1))) / float(duration_);
+        if (const int percent = int(share * 100); percent >= 0 && percent <= 100)
+            progress_->setValue(percent);
+    }
+}
+
+void LumRenderMovieDialog::onFinished(int exitCode, QProcess::ExitStatus exitStatus)
+{
+    if (std::exchange(ended_, true))
+        return;
+    if (exitStatus == QProcess::NormalExit && exitCode == 0) {
+        accept();
+        return;
+    }
+    fail(exitStatus == QProcess::CrashExit
+             ? tr("Could not create the animation video file! The encoder crashed.")
+             : tr("Could not create the animation video file! Error code %1").arg(exitCode));
+}
+
+void LumRenderMovieDialog::onStartFailed(QProcess::ProcessError error)
+{
+    if (error != QProcess::FailedToStart || std::exchange(ended_, true))
+        return;
+    fail(tr("Could not start the video encoder %1").arg(process_.program()));
+}
+
+void LumRenderMovieDialog::fail(const QString& text)
+{
+    LumShell::critical(this, tr("Lumetra"), text);
+    reject();
+}
+
+void LumRenderMovieDialog::cancel()
+{
+    ended_ = true;
+    process_.disconnect(this);
+    process_.kill();
+    process_.waitForFinished(3000);
+    reject();
+}

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <QDialog>
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStringList>
+
+class QProgressBar;
+
+/// The container and codec that the encoder is given for a movie format, and what else that format needs.
+struct LumVideoCodec {
+    QString container = QStringLiteral("avi");
+    QString codec = QStringLiteral("mpeg4");
+    QStringList extraArguments;
+};
+
+/// 0 AVI (MPEG4), 1 AVI (uncompressed), 2 MP4 (MPEG4), 3 QuickTime, 4 Flash Video; others as 0.
+LumVideoCodec videoCodecForFormat(int format);
+
+/// The extension, with its dot, of a movie of that format.
+QString videoExtensionForFormat(int format);
+
+/// What is needed to encode a movie from rendered frames.
+struct LumVideoInput {
+    /// The encoder's results: 0 ready; 1 no output folder, 2 no encoder, 3 no frames, 4 a frame not copied.
+    enum Result { Ready = 0, NoOutputFolder = 1, NoEncoder = 2, NoFrames = 3, CopyFailed = 4 };
+
+    int result = Ready;
+    QString error;
+    QString program;
+    QStringList arguments;
+
+    /// In the order of their numbers.
+    QList<QFileInfo> frames;
+
+    /// A new private folder that holds the frames numbered from 0 without gaps; empty when none was made. The caller
+    /// removes it once the encoder has ended.
+    QString sequenceFolder;
+    QString moviePath;
+};
+
+/// Finds the encoder beside the program, gathers the frames that the pattern names in the frames folder and copies
+/// them, numbered anew, into a sequence folder of their own in the temporary folder.
+LumVideoInput prepareVideoEncoding(const QString& outputFolder, float fps, const QString& movieName,
+                                   const QString& applicationFolder, const QString& sequenceFolderName,
+                                   const QString& framesFolder, const QString& framePattern, int format);
+
+/// Removes a folder with everything in it. Links are removed, never followed.
+void removeDirectoryTree(const QString& path);
+void removeFileList(const QList<QFileInfo>& files, const QDir& folder);
+
+/// Runs the encoder and shows how far it is. Accepted when the movie was made; rejected when the encoder failed, could
+/// not start or crashed (each with a message), or the user cancelled.
+class LumRenderMovieDialog : public QDialog {
+    Q_OBJECT
+
+public:
+    LumRenderMovieDialog(const QString& program, const QStringList& arguments, QWidget* parent = nullptr);
+
+    /// Until the encoder has ended. It needs nobody's answer, so it runs without a display as well.
+    int run();
+
+    /// The time of an encoder's progress text in whole seconds, or -1.
+    static int secondsOf(const QString& text);
+
+private slots:
+    void onProcessError();
+    void onFinished(int exitCode, QProcess::ExitStatus exitStatus);
+    void onStartFailed(QProcess::ProcessError error);
+    void cancel();
+
+private:
+    void fail(const QString& text);
+
+    QProcess process_;
+    QProgressBar* progress_;
+    int duration_ = 0;
+    bool ended_ = false;
+};

@@ -1,0 +1,514 @@
+#include "desktop/render/render_dialog.h"
+
+#include "core/scene/scene.h"
+#include "desktop/app/config/configuration_context.h"
+#include "desktop/app/context.h"
+#include "desktop/app/log/log_context.h"
+#include "desktop/app/render_session/render_context.h"
+#include "desktop/app/scene_model/scene_model.h"
+#include "desktop/render/frame_names.h"
+#include "desktop/render/movie_encoding.h"
+#include "desktop/render/render_pages.h"
+#include "desktop/render/render_queue_tab.h"
+#include "desktop/render/render_settings_pages.h"
+#include "engine_api/api.h"
+#include "libs/utility/shell.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSettings>
+#include <QStackedWidget>
+#include <QThread>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace {
+
+const char* const geometryKey = "LumRenderDialog.geometry";
+
+LumContext& context()
+{
+    return *LumContext::instance();
+}
+
+void log(const QString& text)
+{
+    if (LumLogContext* log = context().logContext)
+        log->addMessage(text, LogEntry::Information);
+}
+
+} // namespace
+
+LumRenderDialog::LumRenderDialog(QWidget* parent)
+    : QDialog(parent, Qt::Tool), pageList_(new QListWidget), pages_(new QStackedWidget),
+      action_(new QPushButton(tr("Render")))
+{
+    setWindowTitle(tr("Render options"));
+    initialiseOutput();
+    main_ = new LumRenderMainTab;
+    quality_ = new LumRenderQualityTab(&rendering_);
+    queue_ = new LumRenderQueueTab;
+    region_ = new LumRenderRegionTab;
+    passes_ = new LumRenderPassesTab;
+
+    pageList_->setFixedWidth(100);
+    pageList_->setFrameShape(QFrame::Panel);
+    pageList_->setFrameShadow(QFrame::Raised);
+    pageList_->setSpacing(3);
+    const std::pair<QString, QWidget*> pages[] = {{tr("Output"), main_},
+                                                  {tr("Quality"), quality_},
+                                                  {tr("Queue"), queue_},
+                                                  {tr("Region"), region_},
+                                                  {tr("Passes"), passes_}};
+    for (const auto& [text, page] : pages) {
+        auto* item = new QListWidgetItem(text, pageList_);
+        item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        pages_->addWidget(page);
+    }
+    action_->setAutoDefault(false);
+
+    auto* inner = new QVBoxLayout;
+    inner->setContentsMargins(5, 5, 5, 5);
+    inner->addWidget(pages_);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(action_);
+    inner->addLayout(buttons);
+    auto* outer = new QHBoxLayout(this);
+    outer->setContentsMargins({});
+    outer->addWidget(pageList_);
+    outer->addLayout(inner);
+
+    connect(main_, &LumRenderMainTab::renderingAction, this, &LumRenderDialog::renderingAction);
+    connect(main_, &LumRenderMainTab::renderMode, this, &LumRenderDialog::renderMode);
+    connect(main_, &LumRenderMainTab::refreshRegion, region_, &LumRenderRegionTab::valuesUpdated);
+    connect(action_, &QPushButton::clicked, this, &LumRenderDialog::actionClicked);
+    connect(queue_, &LumRenderQueueTab::addJob, this, &LumRenderDialog::addToQueue);
+    connect(pageList_, &QListWidget::currentRowChanged, pages_, &QStackedWidget::setCurrentIndex);
+    connect(pageList_, &QListWidget::currentRowChanged, this, &LumRenderDialog::setCurrentWidget);
+    pageList_->setCurrentRow(0);
+    restoreGeometry(QSettings().value(geometryKey).toByteArray());
+}
+
+LumRenderDialog::~LumRenderDialog()
+{
+    QSettings().setValue(geometryKey, saveGeometry());
+}
+
+zevRT_output_settings& LumRenderDialog::output()
+{
+    return *context().renderContext->outputSettings;
+}
+
+void LumRenderDialog::initialiseOutput()
+{
+    LumRenderContext& render = *context().renderContext;
+    if (!render.outputSettings)
+        render.outputSettings = std::make_unique<zevRT_output_settings>();
+    zevRT_output_settings& record = output();
+    record.render_folder = context().configuration->renderingsFolder.toStdString();
+    if (record.render_width == 0 || record.render_height == 0) {
+        record.render_width = 800;
+        record.render_height = 600;
+    }
+    record.animation_begin_time = 0;
+    record.animation_number_of_frames = 10;
+    record.animation_first_frame = 0;
+    record.animation_last_frame = 9;
+    const QString scene = QFileInfo(context().fileName).fileName();
+    record.animation_filenames = (lumBaseName(scene) + ".%d.jpg").toStdString();
+    if (record.region_sx < 0 || record.region_sy < 0 || record.region_ex < 0 || record.region_ey < 0) {
+        record.region_sx = record.region_sy = 20;
+        record.region_ex = render.realtimeWidth - 20;
+        record.region_ey = render.realtimeHeight - 20;
+    }
+    record.render_filename = scene.toStdString();
+    record.render_filename = makeOutputFileName(true).toStdString();
+
+    zevRT_settings realtime;
+    if (render.api && render.api->get_settings(
+                          realtime, zevRT_settings_mask(ZEVRT_SETTINGS_RAY_BOUNCES | ZEVRT_SETTINGS_SHADOW_QUALITY))) {
+        record.render_ray_bounces = std::max(record.render_ray_bounces, realtime.ray_bounces);
+        record.render_shadow_quality = std::max(record.render_shadow_quality, realtime.shadow_quality);
+    }
+}
+
+QString LumRenderDialog::makeOutputFileName(bool next)
+{
+    LumConfigurationContext& configuration = *context().configuration;
+    if (next)
+        ++configuration.screenshotNumber;
+    const zevRT_output_settings& record = output();
+    return lumCountedFileName(QString::fromStdString(record.render_filename), configuration.screenshotNumber,
+                              lumOutputExtension(record.render_output_type));
+}
+
+void LumRenderDialog::onSceneFileRenamed()
+{
+    output().render_filename = QFileInfo(context().fileName).fileName().toStdString();
+    output().render_filename = makeOutputFileName(true).toStdString();
+    main_->reloadNames();
+}
+
+void LumRenderDialog::showPage(QWidget* page)
+{
+    pageList_->setCurrentRow(pages_->indexOf(page));
+}
+
+void LumRenderDialog::actionClicked()
+{
+    if (pages_->currentWidget() == queue_)
+        queue_->processAction();
+    else
+        renderAction();
+}
+
+void LumRenderDialog::renderAction()
+{
+    switch (main_->outputMode()) {
+    case LumRenderMainTab::Default:
+        startRender();
+        break;
+    case LumRenderMainTab::Background:
+        renderInBackground();
+        break;
+    case LumRenderMainTab::AddToQueue:
+        addToQueue();
+        break;
+    default:
+        break; // the network queue program is not part of this build
+    }
+}
+
+void LumRenderDialog::setCurrentWidget(int row)
+{
+    if (pages_->widget(row) == queue_) {
+        action_->setText(tr("&Process queue"));
+        return;
+    }
+    renderMode(main_->outputMode(), main_->outputMode());
+}
+
+void LumRenderDialog::renderMode(int mode, int previous)
+{
+    if (mode == LumRenderMainTab::SendToNetwork && quality_->isMaximumTimeChecked()) {
+        LumShell::warning(this, tr("Change Quality Settings"),
+                          tr("The maximum time quality setting is not supported with network rendering.\nPlease go to "
+                             "the quality tab and change it before using the \"send to network\" render mode."));
+        main_->setOutputMode(previous);
+        return;
+    }
+    const QString texts[] = {tr("Render"), tr("Render in background"), tr("Add to queue"), tr("Send to network")};
+    if (mode >= 0 && mode < int(std::size(texts)) && pages_->currentWidget() != queue_)
+        action_->setText(texts[mode]);
+    quality_->setMaximumTimeEnabled(mode != LumRenderMainTab::SendToNetwork);
+}
+
+void LumRenderDialog::renderingAction(bool rendering)
+{
+    rendering_ = rendering;
+    hide();
+    setWindowModality(rendering ? Qt::WindowModal : Qt::NonModal);
+    show();
+    setEnabled(!rendering);
+}
+
+void LumRenderDialog::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    region_->showRealtimeRegion(output().region_rendering);
+}
+
+void LumRenderDialog::hideEvent(QHideEvent* event)
+{
+    QDialog::hideEvent(event);
+    region_->showRealtimeRegion(false);
+}
+
+void LumRenderDialog::closeEvent(QCloseEvent* event)
+{
+    if (rendering_) {
+        event->ignore();
+        return;
+    }
+    hide();
+    event->accept();
+}
+
+QString LumRenderDialog::scenesFolder() const
+{
+    const QString folder = context().configuration->scenesFolder;
+    return folder.isEmpty() ? QString(".") : folder;
+}
+
+QString LumRenderDialog::jobFileFor(const QString& outputFile) const
+{
+    return QDir(scenesFolder()).absoluteFilePath(QFileInfo(outputFile).fileName() + ".ext");
+}
+
+void LumRenderDialog::waitWhileBusy(int intervalMs) const
+{
+    zevRT_api* api = context().renderContext->api;
+    while (api && api->is_busy()) {
+        QApplication::processEvents();
+        QThread::msleep(intervalMs);
+    }
+}
+
+bool LumRenderDialog::validateRender()
+{
+    action_->setFocus();
+    zevRT_output_settings& record = output();
+    record.job_filename.clear();
+    record.apply_only = false;
+    record.render_threads =
+        main_->outputMode() == LumRenderMainTab::SendToNetwork ? 0 : context().configuration->renderThreads;
+    main_->applyVisiblePage();
+    record.render_filename =
+        lumWithOutputExtension(QString::fromStdString(record.render_filename), record.render_output_type).toStdString();
+    const QString folder = QString::fromStdString(record.render_folder);
+    outputPath_ = QDir(folder.isEmpty() ? "." : folder).filePath(QString::fromStdString(record.render_filename));
+
+    bool targetExists = false;
+    if (record.animation_rendering) {
+        if (!validateAnimation(targetExists))
+            return false;
+    } else if (!folder.isEmpty() && !QDir().mkpath(folder)) {
+        LumShell::critical(this, tr("Lumetra"), tr("Cannot create output folder %1").arg(folder));
+        return false;
+    } else {
+        targetExists = QFileInfo::exists(outputPath_);
+    }
+    if (targetExists && LumShell::question(this, tr("Overwrite"),
+                                           tr("%1 already exists.\nDo you want you to overwrite?").arg(outputPath_),
+                                           QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
+        return false;
+
+    if (quality_->qualityMode() == LumRenderQualityTab::MaximumTime) {
+        record.max_render_time = record.max_render_time <= 0 ? 1 : record.max_render_time;
+        record.max_frames = 0;
+    } else if (quality_->qualityMode() == LumRenderQualityTab::MaximumSamples) {
+        record.max_frames = record.render_samples = quality_->samplesPerFrame();
+        record.max_render_time = 0;
+    }
+    // A progressive render takes the view's ray bounces and shadows.
+    zevRT_settings realtime;
+    zevRT_api* api = context().renderContext->api;
+    const auto mask =
+        zevRT_settings_mask(ZEVRT_SETTINGS_RAY_BOUNCES | ZEVRT_SETTINGS_SHADOW_QUALITY | ZEVRT_SETTINGS_SHARP_SHADOWS);
+    if (record.use_realtime_renderer && api && api->get_settings(realtime, mask)) {
+        record.render_ray_bounces = realtime.ray_bounces;
+        record.render_sharp_shadows = realtime.sharp_shadows;
+        record.render_shadow_quality = realtime.shadow_quality;
+    }
+    if (!record.animation_rendering)
+        return true;
+
+    const AnimationOutput animation = animationOutput();
+    if (LumSceneModel* model = context().sceneModel)
+        model->storeActiveCamera();
+    record.animation_filenames = animation.framePattern.toStdString();
+    record.render_folder = animation.framesFolder.toStdString();
+    record.video_filename = QDir(animation.videoFolder).filePath(animation.videoName).toStdString();
+    record.video_format = animation.videoFormat;
+    const bool floatFrames =
+        record.render_output_type == zevRT_OUTPUT_EXR || record.render_output_type == zevRT_OUTPUT_TIFF_FLOAT;
+    if (record.video_output && floatFrames) {
+        LumShell::critical(this, tr("Lumetra 4"),
+                           tr("You cannot use EXR or TIFF 32 for the frames when encoding a movie!"));
+        return false;
+    }
+    if (!record.video_output && !record.frames_output) {
+        LumShell::critical(this, tr("Lumetra 4"), tr("You have to choose to encode video, create frames or both!"));
+        return false;
+    }
+    return true;
+}
+
+LumRenderDialog::AnimationOutput LumRenderDialog::animationOutput() const
+{
+    const zevRT_output_settings& record = output();
+    const QFileInfo movie(QString::fromStdString(record.video_filename));
+    const QString frames = QString::fromStdString(record.render_folder);
+    return {.videoFolder = movie.absolutePath(),
+            .videoName = movie.fileName(),
+            .framesFolder = frames.isEmpty() ? QString(".") : frames,
+            .framePattern =
+                lumFramePattern(QString::fromStdString(record.animation_filenames), record.render_output_type),
+            .videoFormat = record.video_format};
+}
+
+bool LumRenderDialog::validateAnimation(bool& targetExists)
+{
+    const AnimationOutput animation = animationOutput();
+    outputPath_ = QDir(animation.videoFolder).filePath(animation.videoName);
+    targetExists = QFileInfo::exists(outputPath_);
+    if (!targetExists) {
+        targetExists = QFileInfo::exists(animation.framesFolder);
+        outputPath_ = QFileInfo(animation.framesFolder).absoluteFilePath();
+    }
+    if (!QDir().mkpath(animation.framesFolder)) {
+        LumShell::critical(this, tr("Lumetra 4"),
+                           tr("Cannot create movie output folder: %1!").arg(animation.framesFolder));
+        return false;
+    }
+    return true;
+}
+
+bool LumRenderDialog::startRender()
+{
+    if (!validateRender())
+        return false;
+    output().render_in_background = false;
+    renderingAction(true);
+    const bool animation = output().animation_rendering;
+    const bool done = animation ? renderAnimation() : renderStill();
+    renderingAction(false);
+
+    // An animation advances the name even when it failed, so that its frames are never overwritten.
+    if (done || animation)
+        advanceName();
+    return done;
+}
+
+bool LumRenderDialog::renderAnimation()
+{
+    const AnimationOutput animation = animationOutput();
+    LumSceneModel* model = context().sceneModel;
+    const bool rendered = model && model->render(output());
+    if (model)
+        model->setAnimationTime(0);
+    zevRT_api* api = context().renderContext->api;
+    const bool saved = !rendered && api && api->scene() && zev_save_requested(*api->scene());
+    if (!rendered && !saved)
+        return false;
+    if (!output().video_output)
+        return rendered;
+
+    const bool made = makeMovie(animation);
+    if (made && !output().frames_output) {
+        const QDir frames(animation.framesFolder);
+        for (int frame = output().animation_first_frame; frame <= output().animation_last_frame; ++frame)
+            QFile::remove(frames.filePath(lumFrameFileName(animation.framePattern, frame)));
+        frames.rmdir(frames.absolutePath());
+    }
+    return rendered && made;
+}
+
+/// True when the movie exists; the frames stay until then.
+bool LumRenderDialog::makeMovie(const AnimationOutput& animation)
+{
+    QApplication::processEvents();
+    const zevRT_output_settings& record = output();
+    const LumVideoInput input = prepareVideoEncoding(
+        animation.videoFolder, record.fps, animation.videoName,
+        QFileInfo(context().renderContext->applicationPath()).absolutePath(), "lumetra4-video-files",
+        animation.framesFolder, animation.framePattern, animation.videoFormat);
+    bool made = false;
+    if (input.result != LumVideoInput::Ready) {
+        LumShell::critical(this, tr("Lumetra 4"), input.error);
+    } else {
+        LumRenderMovieDialog encoder(input.program, input.arguments, this);
+        made = encoder.run() == QDialog::Accepted;
+    }
+    removeDirectoryTree(input.sequenceFolder);
+    if (!made)
+        return false;
+
+    const QString folder = QDir::toNativeSeparators(animation.videoFolder);
+    QMessageBox box(QMessageBox::Information, tr("Lumetra 4"), tr("Saved movie to %1").arg(folder), QMessageBox::Ok,
+                    this);
+    QPushButton* open = box.addButton(tr("Open directory"), QMessageBox::ActionRole);
+    LumShell::instance().exec(box);
+    if (box.clickedButton() == open)
+        LumShell::instance().openUrl(QUrl::fromLocalFile(animation.videoFolder));
+    return true;
+}
+
+bool LumRenderDialog::renderStill()
+{
+    LumSceneModel* model = context().sceneModel;
+    if (!model || !model->render(output()))
+        return false;
+    const QString name = QString::fromStdString(output().render_filename);
+    context().popupMessage = tr("Saved render to %1").arg(name);
+    log(tr("Saved render to %1").arg(outputPath_));
+    return true;
+}
+
+void LumRenderDialog::advanceName()
+{
+    output().render_filename = makeOutputFileName(true).toStdString();
+    main_->reloadNames();
+}
+
+bool LumRenderDialog::renderInBackground()
+{
+    if (!validateRender())
+        return false;
+    zevRT_output_settings job = output();
+    job.render_in_background = true;
+    job.job_filename = jobFileFor(outputPath_).toStdString();
+    context().renderContext->setPaused(true);
+
+    LumSceneModel* model = context().sceneModel;
+    const bool handedOver = model && model->render(job);
+    if (handedOver) {
+        waitWhileBusy(50);
+        LumRenderQueue::markHandedOver(QString::fromStdString(job.job_filename));
+    }
+    // The image at the output path is the background process's to write: it is not touched here.
+    advanceName();
+    return handedOver;
+}
+
+bool LumRenderDialog::addToQueue()
+{
+    if (!validateRender())
+        return false;
+    zevRT_output_settings job = output();
+    const QString list = QDir(scenesFolder()).filePath("q.xml");
+    const QString failure =
+        tr("Failed to update the queue.\nPlease make sure there is write permissions to\n%1").arg(list);
+    if (QFileInfo::exists(list) && !QFileInfo(list).isWritable()) {
+        LumShell::critical(this, tr("Failed add to queue"), failure);
+        return false;
+    }
+
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    job.job_filename = jobFileFor(QString::fromStdString(job.render_filename)).toStdString();
+    emit saveIconData();
+    zevRT_api* api = context().renderContext->api;
+    const bool wasPaused = api && api->is_paused();
+    waitWhileBusy(100);
+    job.add_to_queue = true;
+    LumSceneModel* model = context().sceneModel;
+    const bool added = model && model->render(job) && api;
+    if (added)
+        waitWhileBusy(100);
+    const bool written = added && !api->last_write_failed();
+    QApplication::restoreOverrideCursor();
+    if (!written)
+        LumShell::critical(this, tr("Failed add to queue"), failure);
+
+    if (written) {
+        context().popupMessage = tr("Added to the queue");
+        queue_->refresh(true);
+        advanceName();
+    }
+    if (api) {
+        if (wasPaused) {
+            api->wait_for_commands();
+            api->set_paused(true, false);
+        } else {
+            api->set_paused(false, false);
+            api->wait_for_commands();
+        }
+    }
+    return written;
+}

@@ -1,0 +1,90 @@
+#pragma once
+
+#include <QDialog>
+
+class LumRenderMainTab;
+class LumRenderPassesTab;
+class LumRenderQualityTab;
+class LumRenderQueueTab;
+class LumRenderRegionTab;
+class QListWidget;
+class QPushButton;
+class QStackedWidget;
+struct zevRT_output_settings;
+
+/// The window through which every final render starts: its pages edit the render context's output settings, and its
+/// button renders now, hands the job to a background process or adds it to the local queue.
+class LumRenderDialog : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit LumRenderDialog(QWidget* parent);
+    ~LumRenderDialog() override;
+
+    /// The output file name for the render counter, which `next` first advances.
+    static QString makeOutputFileName(bool next);
+
+    /// After the scene was saved under another name.
+    void onSceneFileRenamed();
+
+    bool startRender();
+    bool renderInBackground();
+
+    LumRenderMainTab* mainTab() const { return main_; }
+    LumRenderQueueTab* queueTab() const { return queue_; }
+    LumRenderQualityTab* qualityTab() const { return quality_; }
+    LumRenderRegionTab* regionTab() const { return region_; }
+    QPushButton* actionButton() const { return action_; }
+    void showPage(QWidget* page);
+
+signals:
+    /// Just before a job goes to the local queue, so that its file carries a thumbnail.
+    void saveIconData();
+
+public slots:
+    void actionClicked();
+    void renderAction();
+    bool addToQueue();
+    void setCurrentWidget(int row);
+    void renderMode(int mode, int previous);
+    void renderingAction(bool rendering);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    /// Where an animation's movie and frames go.
+    struct AnimationOutput {
+        QString videoFolder;
+        QString videoName;
+        QString framesFolder;
+        QString framePattern;
+        int videoFormat = 0;
+    };
+
+    static zevRT_output_settings& output();
+    AnimationOutput animationOutput() const;
+    bool validateAnimation(bool& targetExists);
+    bool renderAnimation();
+    bool makeMovie(const AnimationOutput& animation);
+    void initialiseOutput();
+    bool validateRender();
+    bool renderStill();
+    void advanceName();
+    QString jobFileFor(const QString& outputFile) const;
+    QString scenesFolder() const;
+    void waitWhileBusy(int intervalMs) const;
+
+    QListWidget* pageList_;
+    QStackedWidget* pages_;
+    LumRenderMainTab* main_;
+    LumRenderQualityTab* quality_;
+    LumRenderQueueTab* queue_;
+    LumRenderRegionTab* region_;
+    LumRenderPassesTab* passes_;
+    QPushButton* action_;
+    bool rendering_ = false;
+    QString outputPath_;
+};

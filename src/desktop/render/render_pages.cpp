@@ -1,0 +1,459 @@
+#include "desktop/render/render_pages.h"
+
+#include "desktop/app/config/configuration_context.h"
+#include "desktop/app/context.h"
+#include "desktop/app/render_session/render_context.h"
+#include "desktop/render/frame_names.h"
+#include "desktop/widgets/icons.h"
+#include "desktop/widgets/path_edits.h"
+#include "engine_api/records/output_settings.h"
+#include "libs/utility/shell.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QDoubleValidator>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QIntValidator>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QSpinBox>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr float centimetresPerInch = 2.54f;
+constexpr int largestSize = 500000;
+
+LumContext& context()
+{
+    return *LumContext::instance();
+}
+
+QPushButton* folderButton()
+{
+    auto* button = new QPushButton;
+    button->setIcon(lumIcon("widgets/folder"));
+    button->setIconSize({20, 20});
+    button->setFlat(true);
+    button->setAutoDefault(false);
+    return button;
+}
+
+QHBoxLayout* row(std::initializer_list<QWidget*> widgets)
+{
+    auto* layout = new QHBoxLayout;
+    for (QWidget* widget : widgets)
+        layout->addWidget(widget);
+    layout->addStretch();
+    return layout;
+}
+
+} // namespace
+
+LumResolutionPresets::LumResolutionPresets(QWidget* owner) : menu_(new QMenu(owner))
+{
+    for (const auto [width, height] :
+         {std::pair(1920, 1080), {1600, 1200}, {1280, 1024}, {1024, 768}, {800, 600}, {640, 480}}) {
+        QAction* action = menu_->addAction(QString::asprintf("%d x %d", width, height));
+        widths_.append({action, width});
+        heights_.append(height);
+    }
+}
+
+void LumResolutionPresets::setAspectRatio(double aspect)
+{
+    for (qsizetype i = 0; i < widths_.size(); ++i) {
+        heights_[i] = qRound(widths_[i].second / aspect);
+        widths_[i].first->setText(QString("%1 x %2").arg(widths_[i].second).arg(heights_[i]));
+    }
+}
+
+std::optional<QSize> LumResolutionPresets::sizeOf(const QAction* action) const
+{
+    for (qsizetype i = 0; i < widths_.size(); ++i) {
+        if (widths_[i].first == action)
+            return QSize(widths_[i].second, heights_[i]);
+    }
+    return std::nullopt;
+}
+
+// The still page
+
+LumRenderImageWidget::LumRenderImageWidget()
+    : dpi_(context().configuration->renderDpi),
+      name_(new LumFileEdit(QString::fromStdString(output().render_filename))),
+      folder_(new LumDirEdit(context().configuration->renderingsFolder)), format_(new QComboBox),
+      alpha_(new QCheckBox(tr("Include alpha (transparency)"))), width_(new QLineEdit), height_(new QLineEdit),
+      printWidthEdit_(new QLineEdit), printHeightEdit_(new QLineEdit), unit_(new QComboBox), dpiBox_(new QSpinBox),
+      presets_(this)
+{
+    const zevRT_output_settings& record = output();
+    aspectRatio_ = record.render_height > 0 ? double(record.render_width) / record.render_height : 1;
+
+    name_->setMinimumWidth(180);
+    QPushButton* chooseFolder = folderButton();
+
+    for (const auto& [text, type] : {std::pair("JPEG", 0), {"TIFF", 1}, {"EXR", 2}, {"TIFF 32 BIT", 3}, {"PNG", 5}})
+        format_->addItem(tr(text), type);
+    format_->setCurrentIndex(std::max(0, format_->findData(record.render_output_type)));
+    alpha_->setChecked(record.render_output_alpha);
+    alpha_->setEnabled(record.render_output_type != zevRT_OUTPUT_JPEG);
+
+    for (QLineEdit* edit : {width_, height_})
+        edit->setValidator(new QIntValidator(1, largestSize, edit));
+    for (QLineEdit* edit : {printWidthEdit_, printHeightEdit_}) {
+        auto* validator = new QDoubleValidator(0.01, largestSize, 3, edit);
+        validator->setLocale(QLocale::c());
+        validator->setNotation(QDoubleValidator::StandardNotation);
+        edit->setValidator(validator);
+    }
+    auto* presetsButton = new QPushButton(tr("Presets"));
+    presetsButton->setMenu(presets_.menu());
+    presetsButton->setAutoDefault(false);
+    unit_->addItems({tr("inch"), tr("cm")});
+    unit_->setCurrentIndex(context().printSizeUnit);
+    dpiBox_->setRange(1, 200000);
+    dpiBox_->setSingleStep(50);
+    dpiBox_->setKeyboardTracking(false);
+    dpiBox_->setSuffix(" " + tr("DPI"));
+    dpiBox_->setValue(dpi_);
+
+    auto* group = new QGroupBox(tr("Image Output"));
+    auto* grid = new QGridLayout(group);
+    grid->addWidget(new QLabel(tr("Name")), 0, 0);
+    grid->addWidget(name_, 0, 1);
+    grid->addWidget(new QLabel(tr("Folder")), 1, 0);
+    auto* folderRow = new QHBoxLayout;
+    folderRow->addWidget(folder_);
+    folderRow->addWidget(chooseFolder);
+    grid->addLayout(folderRow, 1, 1);
+    grid->addWidget(new QLabel(tr("Format")), 2, 0);
+    grid->addLayout(row({format_, alpha_}), 2, 1);
+    grid->addWidget(new QLabel(tr("Resolution")), 3, 0);
+    grid->addLayout(row({width_, new QLabel("X"), height_, presetsButton}), 3, 1);
+    grid->addWidget(new QLabel(tr("Print size")), 4, 0);
+    grid->addLayout(row({printWidthEdit_, new QLabel("X"), printHeightEdit_, unit_, new QLabel(tr("at")), dpiBox_}), 4,
+                    1);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins({});
+    layout->addWidget(group, 0, Qt::AlignTop);
+
+    connect(name_, &QLineEdit::editingFinished, this, &LumRenderImageWidget::fileUpdated);
+    connect(folder_, &QLineEdit::editingFinished, this, &LumRenderImageWidget::folderUpdated);
+    connect(chooseFolder, &QPushButton::clicked, this, &LumRenderImageWidget::folderClicked);
+    connect(format_, &QComboBox::activated, this, &LumRenderImageWidget::imageType);
+    connect(alpha_, &QCheckBox::clicked, this, &LumRenderImageWidget::checkAlphaUpdated);
+    connect(width_, &QLineEdit::editingFinished, this, &LumRenderImageWidget::resolutionUpdated);
+    connect(height_, &QLineEdit::editingFinished, this, &LumRenderImageWidget::resolutionUpdated);
+    connect(presets_.menu(), &QMenu::triggered, this, &LumRenderImageWidget::menuResolution);
+    connect(printWidthEdit_, &QLineEdit::editingFinished, this, &LumRenderImageWidget::printSizeUpdated);
+    connect(printHeightEdit_, &QLineEdit::editingFinished, this, &LumRenderImageWidget::printSizeUpdated);
+    connect(unit_, &QComboBox::activated, this, &LumRenderImageWidget::unitUpdated);
+    connect(dpiBox_, &QSpinBox::valueChanged, this, &LumRenderImageWidget::dpiUpdated);
+    context().inputContext->subscribe(LumInput::ResolutionChanged, this, "update_resolution");
+
+    printSizeFromPixels();
+    showSizes();
+}
+
+LumRenderImageWidget::~LumRenderImageWidget()
+{
+    context().inputContext->unsubscribe(LumInput::ResolutionChanged, this, "update_resolution");
+}
+
+zevRT_output_settings& LumRenderImageWidget::output() const
+{
+    return *context().renderContext->outputSettings;
+}
+
+bool LumRenderImageWidget::inCentimetres() const
+{
+    return context().printSizeUnit == 1;
+}
+
+void LumRenderImageWidget::applyToOutputSettings()
+{
+    output().render_filename = name_->text().toStdString();
+}
+
+void LumRenderImageWidget::reloadName()
+{
+    name_->setText(QString::fromStdString(output().render_filename));
+}
+
+void LumRenderImageWidget::printSizeFromPixels()
+{
+    const float scale = inCentimetres() ? centimetresPerInch : 1;
+    printWidth_ = float(output().render_width) / float(dpi_) * scale;
+    printHeight_ = float(output().render_height) / float(dpi_) * scale;
+}
+
+void LumRenderImageWidget::showSizes()
+{
+    width_->setText(QString::number(output().render_width));
+    height_->setText(QString::number(output().render_height));
+    printWidthEdit_->setText(QString::number(printWidth_));
+    printHeightEdit_->setText(QString::number(printHeight_));
+}
+
+void LumRenderImageWidget::imageType(int index)
+{
+    zevRT_output_settings& record = output();
+    record.render_output_type = format_->itemData(index).toInt();
+    if (record.render_output_type == zevRT_OUTPUT_JPEG) {
+        const QSignalBlocker quiet(alpha_);
+        alpha_->setChecked(false);
+    } else {
+        alpha_->setChecked(record.render_output_alpha);
+    }
+    alpha_->setEnabled(record.render_output_type != zevRT_OUTPUT_JPEG);
+    record.render_filename =
+        lumCountedFileName(QString::fromStdString(record.render_filename), context().configuration->screenshotNumber,
+                           lumOutputExtension(record.render_output_type))
+            .toStdString();
+    name_->setText(QString::fromStdString(record.render_filename));
+}
+
+void LumRenderImageWidget::checkAlphaUpdated()
+{
+    output().render_output_alpha = alpha_->isChecked();
+}
+
+void LumRenderImageWidget::dpiUpdated(int dpi)
+{
+    dpi_ = dpi;
+    printSizeFromPixels();
+    printWidthEdit_->setText(QString::number(printWidth_));
+    printHeightEdit_->setText(QString::number(printHeight_));
+    context().configuration->renderDpi = dpi;
+}
+
+void LumRenderImageWidget::printSizeUpdated()
+{
+    zevRT_output_settings& record = output();
+    const float scale = inCentimetres() ? centimetresPerInch : 1;
+    if (sender() == printHeightEdit_) {
+        printHeight_ = QLocale::c().toFloat(printHeightEdit_->text());
+        record.render_height = int(float(dpi_) * printHeight_ / scale);
+        record.render_width = qRound(record.render_height * aspectRatio_);
+        printWidth_ = float(printHeight_ * aspectRatio_);
+    } else {
+        printWidth_ = QLocale::c().toFloat(printWidthEdit_->text());
+        record.render_width = qRound(float(dpi_) * printWidth_ / scale);
+        record.render_height = qRound(record.render_width / aspectRatio_);
+        printHeight_ = float(printWidth_ / aspectRatio_);
+    }
+    showSizes();
+}
+
+void LumRenderImageWidget::resolutionUpdated()
+{
+    zevRT_output_settings& record = output();
+    if (sender() == height_) {
+        record.render_height = height_->text().toInt();
+        record.render_width = qRound(aspectRatio_ * record.render_height);
+    } else {
+        record.render_width = width_->text().toInt();
+        record.render_height = qRound(record.render_width / aspectRatio_);
+    }
+    printSizeFromPixels();
+    showSizes();
+    emit refreshRegion();
+}
+
+void LumRenderImageWidget::unitUpdated(int index)
+{
+    if (index != context().printSizeUnit) {
+        const float factor = index == 1 ? centimetresPerInch : 1 / centimetresPerInch;
+        printWidth_ *= factor;
+        printHeight_ *= factor;
+        printWidthEdit_->setText(QString::number(printWidth_));
+        printHeightEdit_->setText(QString::number(printHeight_));
+    }
+    context().printSizeUnit = index;
+}
+
+void LumRenderImageWidget::fileUpdated()
+{
+    applyToOutputSettings();
+}
+
+void LumRenderImageWidget::folderUpdated()
+{
+    output().render_folder = folder_->text().toStdString();
+}
+
+void LumRenderImageWidget::folderClicked()
+{
+    const QString folder = LumShell::chooseFolder(this, tr("Select folder"), folder_->text());
+    if (folder.isEmpty())
+        return;
+    folder_->setText(folder);
+    folderUpdated();
+}
+
+void LumRenderImageWidget::menuResolution(QAction* action)
+{
+    const std::optional<QSize> size = presets_.sizeOf(action);
+    if (!size)
+        return;
+    output().render_width = size->width();
+    output().render_height = size->height();
+    printSizeFromPixels();
+    showSizes();
+    emit refreshRegion();
+}
+
+void LumRenderImageWidget::update_resolution(LumInput::Action)
+{
+    const LumRenderContext& render = *context().renderContext;
+    if (render.realtimeWidth > 0 && render.realtimeHeight > 0)
+        aspectRatio_ = double(render.realtimeWidth) / double(render.realtimeHeight);
+    output().render_height = qRound(output().render_width / aspectRatio_);
+    printSizeFromPixels();
+    showSizes();
+    presets_.setAspectRatio(aspectRatio_);
+    emit refreshRegion();
+}
+
+void LumRenderImageWidget::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    zevRT_output_settings& record = output();
+    record.render_folder = folder_->text().toStdString();
+    record.animation_rendering = false;
+    alpha_->setEnabled(record.render_output_type != zevRT_OUTPUT_JPEG);
+    alpha_->setChecked(record.render_output_alpha);
+    format_->setCurrentIndex(std::max(0, format_->findData(record.render_output_type)));
+    update_resolution(LumInput::ResolutionChanged);
+}
+
+// The passes page
+
+LumRenderPassesTab::LumRenderPassesTab() : group_(new QButtonGroup(this))
+{
+    group_->setExclusive(false);
+    const zevRT_output_settings& record = *context().renderContext->outputSettings;
+    auto* box = new QGroupBox(tr("Output"));
+    auto* boxes = new QVBoxLayout(box);
+    const std::pair<QString, bool> passes[] = {{tr("Depth pass"), record.render_depth},
+                                               {tr("Geometric normal pass"), record.render_normals},
+                                               {tr("Clown pass"), record.render_clown},
+                                               {tr("Render layers"), record.render_render_layers}};
+    int id = 0;
+    for (const auto& [text, on] : passes) {
+        auto* check = new QCheckBox(text);
+        check->setChecked(on);
+        group_->addButton(check, id++);
+        boxes->addWidget(check);
+    }
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(box);
+    layout->addStretch();
+    connect(group_, &QButtonGroup::idClicked, this, &LumRenderPassesTab::buttonClicked);
+}
+
+void LumRenderPassesTab::buttonClicked(int id)
+{
+    zevRT_output_settings& record = *context().renderContext->outputSettings;
+    bool* const flags[] = {&record.render_depth, &record.render_normals, &record.render_clown,
+                           &record.render_render_layers};
+    if (id >= 0 && id < int(std::size(flags)))
+        *flags[id] = group_->button(id)->isChecked();
+}
+
+// The output page
+
+LumRenderMainTab::LumRenderMainTab()
+    : still_(new LumRenderImageWidget), pages_(new QStackedWidget), stillButton_(new QPushButton(tr("Still Image"))),
+      outputModes_(new QButtonGroup(this)), kinds_(new QButtonGroup(this))
+{
+    pages_->addWidget(still_);
+    connect(still_, &LumRenderImageWidget::refreshRegion, this, &LumRenderMainTab::refreshRegion);
+
+    auto* kinds = new QHBoxLayout;
+    kinds->addStretch();
+    for (QPushButton* button : {stillButton_}) {
+        button->setCheckable(true);
+        button->setAutoDefault(false);
+        kinds_->addButton(button, kinds_->buttons().size());
+        kinds->addWidget(button, 0, Qt::AlignCenter);
+    }
+    kinds->addStretch();
+
+    auto* modes = new QGroupBox(tr("Render Mode"));
+    auto* grid = new QGridLayout(modes);
+    const std::tuple<QString, int, int> entries[] = {
+        {tr("Default"), 0, 0}, {tr("Background"), 1, 0}, {tr("Add to queue"), 0, 1}, {tr("Send to network"), 1, 1}};
+    int id = 0;
+    for (const auto& [text, gridRow, gridColumn] : entries) {
+        auto* radio = new QRadioButton(text);
+        outputModes_->addButton(radio, id++);
+        grid->addWidget(radio, gridRow, gridColumn);
+    }
+    outputModes_->button(Default)->setChecked(true);
+
+    // The network queue program is not part of this build.
+    setNetworkEnabled(false);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(kinds);
+    layout->addWidget(pages_, 1);
+    layout->addWidget(modes);
+    connect(outputModes_, &QButtonGroup::idClicked, this, &LumRenderMainTab::renderOutputClicked);
+    connect(kinds_, &QButtonGroup::idClicked, this, qOverload<int>(&LumRenderMainTab::renderModeClicked));
+    stillButton_->click();
+}
+
+void LumRenderMainTab::setOutputMode(int mode)
+{
+    const int previous = std::exchange(outputMode_, mode);
+    if (QAbstractButton* button = outputModes_->button(mode))
+        button->setChecked(true);
+    emit renderMode(mode, previous);
+}
+
+void LumRenderMainTab::setNetworkEnabled(bool enabled)
+{
+    outputModes_->button(SendToNetwork)->setEnabled(enabled);
+}
+
+void LumRenderMainTab::renderOutputClicked(int mode)
+{
+    const int previous = std::exchange(outputMode_, mode);
+    emit renderMode(mode, previous);
+}
+
+void LumRenderMainTab::renderModeClicked(int kind)
+{
+    if (kind == 0)
+        pages_->setCurrentWidget(still_);
+    if (QAbstractButton* button = outputModes_->button(outputMode_))
+        button->setChecked(true);
+}
+
+void LumRenderMainTab::updateAnimationButton()
+{
+    if (!stillButton_->isChecked())
+        stillButton_->click();
+}
+
+void LumRenderMainTab::applyVisiblePage()
+{
+    if (pages_->currentWidget() == still_)
+        still_->applyToOutputSettings();
+}
+
+void LumRenderMainTab::reloadNames()
+{
+    still_->reloadName();
+}

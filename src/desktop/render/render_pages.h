@@ -1,0 +1,139 @@
+#pragma once
+
+#include "desktop/app/input_context.h"
+
+#include <QWidget>
+
+class QButtonGroup;
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QSpinBox;
+class QStackedWidget;
+struct zevRT_output_settings;
+
+/// The six sizes that both output pages offer, at the realtime view's aspect ratio.
+class LumResolutionPresets {
+public:
+    explicit LumResolutionPresets(QWidget* owner);
+
+    QMenu* menu() const { return menu_; }
+    void setAspectRatio(double aspect);
+
+    /// The size of a preset's action, if it is one.
+    std::optional<QSize> sizeOf(const QAction* action) const;
+
+private:
+    QMenu* menu_;
+    QList<std::pair<QAction*, int>> widths_;
+    QList<int> heights_;
+};
+
+/// The page of a still: its name, folder, format, size in pixels and print size. Every edit goes straight into the
+/// render context's output settings.
+class LumRenderImageWidget : public QWidget {
+    Q_OBJECT
+
+public:
+    LumRenderImageWidget();
+    ~LumRenderImageWidget() override;
+
+    void applyToOutputSettings();
+    void reloadName();
+
+    float printWidth() const { return printWidth_; }
+    float printHeight() const { return printHeight_; }
+
+signals:
+    void refreshRegion();
+
+public slots:
+    void imageType(int index);
+    void checkAlphaUpdated();
+    void dpiUpdated(int dpi);
+    void printSizeUpdated();
+    void resolutionUpdated();
+    void unitUpdated(int index);
+    void fileUpdated();
+    void folderUpdated();
+    void folderClicked();
+    void menuResolution(QAction* action);
+    void update_resolution(LumInput::Action action);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    zevRT_output_settings& output() const;
+    bool inCentimetres() const;
+    void printSizeFromPixels();
+    void showSizes();
+
+    int dpi_;
+    float printWidth_ = 0;
+    float printHeight_ = 0;
+    double aspectRatio_ = 1;
+    QLineEdit* name_;
+    QLineEdit* folder_;
+    QComboBox* format_;
+    QCheckBox* alpha_;
+    QLineEdit* width_;
+    QLineEdit* height_;
+    QLineEdit* printWidthEdit_;
+    QLineEdit* printHeightEdit_;
+    QComboBox* unit_;
+    QSpinBox* dpiBox_;
+    LumResolutionPresets presets_;
+};
+
+/// The extra images that a final render writes beside the main one.
+class LumRenderPassesTab : public QWidget {
+    Q_OBJECT
+
+public:
+    LumRenderPassesTab();
+
+public slots:
+    void buttonClicked(int id);
+
+private:
+    QButtonGroup* group_;
+};
+
+/// The dialog's "Output" page: what is rendered, and how the job is carried out.
+class LumRenderMainTab : public QWidget {
+    Q_OBJECT
+
+public:
+    enum OutputMode { Default = 0, Background = 1, AddToQueue = 2, SendToNetwork = 3 };
+
+    LumRenderMainTab();
+
+    int outputMode() const { return outputMode_; }
+    void setOutputMode(int mode);
+    void setNetworkEnabled(bool enabled);
+    void applyVisiblePage();
+    void reloadNames();
+
+    LumRenderImageWidget* stillPage() const { return still_; }
+
+signals:
+    void renderMode(int mode, int previous);
+    void renderingAction(bool rendering);
+    void refreshRegion();
+
+public slots:
+    void renderModeClicked(int kind);
+    void renderOutputClicked(int mode);
+    void updateAnimationButton();
+
+private:
+    LumRenderImageWidget* still_;
+    QStackedWidget* pages_;
+    QPushButton* stillButton_;
+    QButtonGroup* outputModes_;
+    QButtonGroup* kinds_;
+    int outputMode_ = Default;
+};

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "desktop/app/config/credential_store.h"
+#include "desktop/render/render_queue.h"
+
+#include <QWidget>
+
+class QPushButton;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+/// The render dialog's page of the local render queue: the jobs with their thumbnails, and the processing of the
+/// enabled ones, one after the other, each by a batch run of the program.
+class LumRenderQueueTab : public QWidget {
+    Q_OBJECT
+
+public:
+    /// Queue jobs go to the configured scenes folder, or to `folder` when one is given.
+    explicit LumRenderQueueTab(const QString& folder = {});
+    ~LumRenderQueueTab() override;
+
+    /// Reloads the list; with `merge`, first takes in the jobs that the renderer has added since.
+    void refresh(bool merge);
+    bool writeQueue();
+    void readQueue();
+    void selectLastJob();
+
+    /// The network queue program is not part of this build, so the button stays off until it is.
+    void setNetworkEnabled(bool enabled);
+
+    /// The program that renders each job; by default this one.
+    void setRenderProgram(const QString& program) { program_ = program; }
+
+    const LumRenderQueue& queue() const { return queue_; }
+    QTreeWidget* view() const { return view_; }
+
+signals:
+    void addJob();
+    void addNetworkJob();
+
+public slots:
+    void processAction();
+    void itemChanged(QTreeWidgetItem* item, int column);
+    void deleteAction();
+    void moveUp();
+    void moveDown();
+    void updateList() { refresh(false); }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    enum class Outcome { Rendered, Failed, Cancelled };
+
+    Outcome renderJob(const LumRenderQueueJob& job, class QProgressDialog*& progress);
+    void addRow(const LumRenderQueueJob& job);
+    QTreeWidgetItem* rowOf(const QString& file) const;
+    void move(int step);
+    void reorderFromRows();
+    QPixmap thumbnail(const QString& file) const;
+    void log(const QString& text) const;
+
+    LumRenderQueue queue_;
+    QTreeWidget* view_;
+    QPushButton* networkButton_;
+    QString program_;
+};

@@ -1,0 +1,330 @@
+#include "desktop/library/library_window.h"
+
+#include "core/scene/shading/material.h"
+#include "desktop/app/config/configuration_context.h"
+#include "desktop/app/scene_model/undo.h"
+#include "desktop/library/file_conflict.h"
+#include "desktop/library/folder_tree_widget.h"
+#include "desktop/library/image_library.h"
+#include "desktop/library/library_list_widget.h"
+#include "desktop/library/library_page.h"
+#include "desktop/library/material_library.h"
+#include "support/test_application.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QImage>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTabWidget>
+#include <QtEndian>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString images = "*.jpg;*.png;*.hdr";
+
+void writePng(const QString& path, QColor color = Qt::red, QSize size = {8, 8})
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QImage image(size, QImage::Format_RGB888);
+    image.fill(color);
+    ASSERT_TRUE(image.save(path, "PNG"));
+}
+
+QString absolute(const QString& path)
+{
+    return QDir::toNativeSeparators(QDir::current().absoluteFilePath(path));
+}
+
+/// Image libraries over folders of the test, standing in for those of the application while they live.
+struct Libraries {
+    explicit Libraries(LumContext& context) : context(context)
+    {
+        for (const char* name : {"Environments", "Backplates", "Textures", "Renderings", "Materials"})
+            QDir().mkpath(name);
+        const auto image = [](const char* folder, const char* cache) {
+            return new LumImageLibrary({new LumLibraryFolder(absolute(folder), false)}, {32, 32}, absolute(cache),
+                                       images);
+        };
+        context.environmentLibrary = image("Environments", "hdri_cache");
+        context.backplateLibrary = image("Backplates", "backplate_cache");
+        context.textureLibrary = image("Textures", "texture_cache");
+        context.renderingLibrary = image("Renderings", "rendering_cache");
+        context.materialLibrary =
+            new LumMaterialLibrary({new LumLibraryFolder(absolute("Materials"), false)}, "*.mtl *.zsn");
+    }
+    ~Libraries()
+    {
+        for (LumImageLibrary** library : {&context.environmentLibrary, &context.backplateLibrary,
+                                          &context.textureLibrary, &context.renderingLibrary})
+            delete std::exchange(*library, nullptr);
+        delete std::exchange(context.materialLibrary, nullptr);
+    }
+    LumContext& context;
+};
+
+QStringList visibleTexts(const LumLibraryPage& page)
+{
+    QStringList texts;
+    for (int row = 0; row < page.iconList()->count(); ++row)
+        if (!page.iconList()->item(row)->isHidden())
+            texts << page.iconList()->item(row)->text();
+    texts.sort();
+    return texts;
+}
+
+QListWidgetItem* entry(const LumLibraryPage& page, const QString& text)
+{
+    for (int row = 0; row < page.iconList()->count(); ++row)
+        if (page.iconList()->item(row)->text() == text)
+            return page.iconList()->item(row);
+    return nullptr;
+}
+
+/// Answers the next conflict question with that button, ticking "Do this for all items" when asked.
+void answerConflict(ScriptedShell& shell, const QString& button, bool forAll = false)
+{
+    shell.onNextDialog([button, forAll](QDialog& dialog) {
+        if (auto* box = dialog.findChild<QCheckBox*>())
+            box->setChecked(forAll);
+        for (QAbstractButton* candidate : dialog.findChildren<QAbstractButton*>())
+            if (candidate->text() == button)
+                candidate->click();
+        return int(QDialog::Accepted);
+    });
+}
+
+} // namespace
+
+TEST(LibraryWindow, HasSixTabsAndKeepsIconSizesOfEachPage)
+{
+    TestApplication app;
+    Libraries libraries(*app.operator->());
+    QSettings().remove("LumLibraryWindow.geometry");
+    LumConfigurationContext& settings = *app->configuration;
+    settings.materialIconSize = 64;
+    settings.screenshotIconSize = 64;
+    LumLibraryWindow window(nullptr);
+    window.restoreWindowGeometry();
+    EXPECT_EQ(window.size(), QSize(458, 700));
+
+    QStringList tabs;
+    for (int i = 0; i < window.tabs()->count(); ++i)
+        tabs << window.tabs()->tabText(i);
+    EXPECT_EQ(tabs, QStringList({"Materials", "Colors", "Environments", "Backplates", "Textures", "Renderings"}));
+
+    EXPECT_EQ(window.page(LumLibraryWindow::BackplatesPage)->iconList()->iconSize(), QSize(85, 64));
+    window.page(LumLibraryWindow::RenderingsPage)->onIconSize(100);
+    EXPECT_EQ(settings.screenshotIconSize, 100);
+    EXPECT_EQ(settings.materialIconSize, 64);
+    window.page(LumLibraryWindow::BackplatesPage)->onIconSize(16);
+    EXPECT_EQ(window.page(LumLibraryWindow::BackplatesPage)->iconList()->iconSize(), QSize(21, 16));
+    EXPECT_EQ(window.page(LumLibraryWindow::BackplatesPage)->iconList()->viewMode(), QListView::ListMode);
+
+    window.open(LumLibraryWindow::ColorsPage);
+    EXPECT_EQ(window.currentPage(), LumLibraryWindow::ColorsPage);
+    window.open(LumLibraryWindow::RenderingsPage);
+    EXPECT_EQ(window.currentPage(), LumLibraryWindow::RenderingsPage);
+    window.open(LumLibraryWindow::KeepPage);
+    EXPECT_EQ(window.currentPage(), LumLibraryWindow::RenderingsPage);
+}
+
+TEST(LibraryPage, SearchesAllFoldersAndFiltersByFolder)
+{
+    TestApplication app;
+    ASSERT_TRUE(app.open());
+    Libraries libraries(*app.operator->());
+    writePng("Textures/red car.png");
+    writePng("Textures/Cars/Car Red Door.png");
+    writePng("Textures/Cars/blue car.png");
+    writePng("Textures/Other/red.png");
+    LumLibraryPage page(app->textureLibrary, "lumetra/texture-data", "lumetra/multi-texture-data", Textures, 1);
+    page.initializeData();
+    ASSERT_EQ(page.iconList()->count(), 4);
+
+    page.searchEdit()->setText("red  CAR");
+    EXPECT_EQ(visibleTexts(page), QStringList({"Car Red Door", "red car"}));
+
+    QTreeWidgetItem* cars =
+        page.folderTree()->itemForFolder(app->textureLibrary->rootFolders()[0]->findSubFolder("Cars", false));
+    ASSERT_TRUE(cars);
+    page.folderTree()->clearSelection();
+    cars->setSelected(true);
+    page.searchEdit()->setText("red");
+    page.searchEdit()->clear();
+    EXPECT_EQ(visibleTexts(page), QStringList({"Car Red Door", "blue car"}));
+
+    // Three textures dragged together carry their paths, in order, as strings of UTF-16 with the high byte first.
+    page.iconList()->clearSelection();
+    for (const QString& text : {"red car", "Car Red Door", "blue car"})
+        entry(page, text)->setSelected(true);
+    std::unique_ptr<QMimeData> data(page.iconList()->model()->mimeData({}));
+    ASSERT_TRUE(data);
+    ASSERT_TRUE(data->hasFormat("lumetra/multi-texture-data"));
+    const QByteArray bytes = data->data("lumetra/multi-texture-data");
+    QStringList paths;
+    for (qsizetype at = 0; at + 4 <= bytes.size();) {
+        const quint32 length = qFromBigEndian<quint32>(bytes.constData() + at);
+        at += 4;
+        QString text;
+        for (quint32 i = 0; i < length; i += 2)
+            text += QChar(quint16(quint8(bytes[at + i]) << 8 | quint8(bytes[at + i + 1])));
+        paths << QFileInfo(text).fileName();
+        at += length;
+    }
+    paths.sort();
+    EXPECT_EQ(paths, QStringList({"Car Red Door.png", "blue car.png", "red car.png"}));
+}
+
+TEST(LibraryPage, SharedRootsFollowTheFirstAndReadOnlyFoldersKeepTheirFiles)
+{
+    TestApplication app;
+    ASSERT_TRUE(app.open());
+    writePng("One/a.png");
+    writePng("Two/b.png");
+    writePng("Three/c.png");
+    auto* readOnly = new LumLibraryFolder(absolute("Three"), true);
+    LumImageLibrary library(
+        {new LumLibraryFolder(absolute("One"), false), new LumLibraryFolder(absolute("Two"), false), readOnly},
+        {32, 32}, absolute("cache"), images);
+    LumLibraryPage page(&library, "lumetra/texture-data", "lumetra/multi-texture-data", Textures, 1);
+    page.initializeData();
+
+    LumFolderTreeWidget& tree = *page.folderTree();
+    ASSERT_EQ(tree.topLevelItemCount(), 4);
+    EXPECT_EQ(tree.topLevelItem(0)->text(0), "One");
+    EXPECT_EQ(tree.topLevelItem(1)->data(0, LumFolderTreeWidget::separatorRole).toInt(), 1);
+    EXPECT_EQ(tree.topLevelItem(1)->flags(), Qt::NoItemFlags);
+    EXPECT_EQ(tree.topLevelItem(2)->text(0), "Two");
+    EXPECT_FALSE(tree.topLevelItem(3)->flags() & (Qt::ItemIsDropEnabled | Qt::ItemIsDragEnabled));
+    // Roots are never dragged.
+    EXPECT_FALSE(tree.topLevelItem(0)->flags() & Qt::ItemIsDragEnabled);
+
+    page.iconList()->clearSelection();
+    entry(page, "c")->setSelected(true);
+    app.shell.onNextDialog([](QDialog&) { return int(QDialog::Accepted); });
+    page.deleteItems();
+    EXPECT_TRUE(QFile::exists("Three/c.png"));
+    ASSERT_FALSE(app.shell.shown.isEmpty());
+    EXPECT_TRUE(app.shell.shown.last().startsWith("Could not delete file."));
+
+    // Nothing moves into a read-only folder either.
+    QStringList ids{library.items(library.rootFolders()[0]).first()->dragId()};
+    library.moveItems(readOnly, ids);
+    EXPECT_TRUE(QFile::exists("One/a.png"));
+}
+
+TEST(LibraryImport, ClashesAreSettledWithoutLosingAFile)
+{
+    TestApplication app;
+    ASSERT_TRUE(app.open());
+    writePng("Library/a.png", Qt::red);
+    writePng("Library/b.png", Qt::red);
+    writePng("Library/c.png", Qt::red);
+    writePng("New/a.png", Qt::blue);
+    writePng("New/b.png", Qt::blue);
+    writePng("New/c.png", Qt::blue);
+    const auto colourOf = [](const QString& path) { return QImage(path).pixelColor(0, 0); };
+    const auto pairs = [](const QStringList& names) {
+        QList<QPair<QString, QString>> list;
+        for (const QString& name : names)
+            list.append({absolute("New/" + name), absolute("Library/" + name)});
+        return list;
+    };
+    const auto resolver = [&](const QString& existing, const QString& incoming, QWidget* parent) {
+        return lumAskFileConflict(existing, incoming, parent);
+    };
+
+    // Overwrite for all items: one question, and all three replaced.
+    answerConflict(app.shell, "Overwrite", true);
+    LumFileCopyProgress all(pairs({"a.png", "b.png", "c.png"}), nullptr, resolver);
+    all.start();
+    for (const QString& name : {"a.png", "b.png", "c.png"})
+        EXPECT_EQ(colourOf("Library/" + name), Qt::blue) << qPrintable(name);
+    EXPECT_EQ(app.shell.shown.size(), 1);
+
+    // Skip leaves the file; Rename copies under the new name.
+    writePng("Library/a.png", Qt::red);
+    answerConflict(app.shell, "Skip");
+    LumFileCopyProgress skip(pairs({"a.png"}), nullptr, resolver);
+    skip.start();
+    EXPECT_EQ(colourOf("Library/a.png"), Qt::red);
+    answerConflict(app.shell, "Rename");
+    app.shell.onNextDialog([](QDialog& dialog) {
+        static_cast<QInputDialog&>(dialog).setTextValue("a2.png");
+        return int(QDialog::Accepted);
+    });
+    LumFileCopyProgress rename(pairs({"a.png"}), nullptr, resolver);
+    rename.start();
+    EXPECT_EQ(colourOf("Library/a.png"), Qt::red);
+    EXPECT_EQ(colourOf("Library/a2.png"), Qt::blue);
+
+    // A cancel during the second of three keeps the first, leaves the old second and does not touch the third.
+    writePng("Library/a.png", Qt::red);
+    writePng("Library/b.png", Qt::red);
+    writePng("Library/c.png", Qt::red);
+    LumFileCopyProgress* cancelled = nullptr;
+    int asked = 0;
+    LumFileCopyProgress cancelling(pairs({"a.png", "b.png", "c.png"}), nullptr,
+                                   [&](const QString&, const QString&, QWidget*) {
+                                       if (++asked == 2)
+                                           cancelled->cancel();
+                                       return LumFileCopyProgress::Answer{LumFileCopyProgress::Overwrite, false};
+                                   });
+    cancelled = &cancelling;
+    cancelling.start();
+    EXPECT_EQ(colourOf("Library/a.png"), Qt::blue);
+    EXPECT_EQ(colourOf("Library/b.png"), Qt::red);
+    EXPECT_EQ(colourOf("Library/c.png"), Qt::red);
+
+    // A file imported onto itself stays, without a question.
+    const int questions = int(app.shell.shown.size());
+    LumFileCopyProgress itself({{absolute("Library/c.png"), absolute("Library/c.png")}}, nullptr, resolver);
+    itself.start();
+    EXPECT_EQ(colourOf("Library/c.png"), Qt::red);
+    EXPECT_EQ(app.shell.shown.size(), questions);
+}
+
+TEST(LibraryPage, DoubleClickOnAnEnvironmentUsesItWithUndo)
+{
+    TestApplication app;
+    ASSERT_TRUE(app.open());
+    Libraries libraries(*app.operator->());
+    QFile::copy(LUMETRA_BIN_DIR "/content/Environments/Overcast Sky.hdr", "Environments/Overcast Sky.hdr");
+    LumLibraryPage page(app->environmentLibrary, "lumetra/hdri-data", "lumetra/multi-hdri-data", Environments, 2);
+    page.initializeData();
+    ASSERT_TRUE(entry(page, "Overcast Sky"));
+    const size_t steps = app->undo->size();
+    page.doubleClickItem(entry(page, "Overcast Sky"));
+    app.api();
+    EXPECT_EQ(QFileInfo(QString::fromStdString(app.api().environment_image())).fileName(), "Overcast Sky.hdr");
+    EXPECT_EQ(app->undo->size(), steps + 1);
+}
+
+TEST(LibraryPage, PastingTwiceGivesTwoFiles)
+{
+    TestApplication app;
+    ASSERT_TRUE(app.open());
+    Libraries libraries(*app.operator->());
+    QSignalSpy done(app->materialLibrary, &LumMaterialLibrary::scanDone);
+    app->materialLibrary->startUpdateThread();
+    ASSERT_TRUE(done.wait(60000));
+    LumLibraryPage page(app->materialLibrary, "lumetra/material-data", "lumetra/multi-material-data", Materials, 2);
+    page.initializeData();
+    page.folderTree()->topLevelItem(0)->setSelected(true);
+
+    zevMaterial* red = zev_material_find(*app.api().scene(), "left", zevMaterial::InProject);
+    ASSERT_TRUE(red);
+    app->copiedMaterialId = red->id;
+    page.pasteItem();
+    page.pasteItem();
+    EXPECT_EQ(QDir("Materials").entryList({"*.mtl"}).size(), 2);
+    EXPECT_EQ(page.iconList()->count(), 2);
+    app->copiedMaterialId = -1;
+}

@@ -1,0 +1,413 @@
+#include "desktop/plugins/plugin.h"
+
+#include "desktop/app/config/configuration_context.h"
+#include "desktop/app/main_window/main_window.h"
+#include "desktop/plugins/hdr_plugin_image.h"
+#include "desktop/plugins/plugin_context.h"
+#include "desktop/preferences/plugin_page.h"
+#include "desktop/realtime/central_widget.h"
+#include "desktop/realtime/realtime_context.h"
+#include "support/picture_file.h"
+#include "support/test_application.h"
+
+#include <QCryptographicHash>
+#include <QFile>
+#include <QLabel>
+#include <QLibrary>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTest>
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
+using testing::UnorderedElementsAre;
+
+/// A plug-in folder of its own, filled with copies of the test libraries, and the call logs of those.
+class Plugins : public testing::Test {
+protected:
+    Plugins() { QDir().mkpath(folder64()); }
+
+    QString folder() const { return QString::fromStdString(app.folder / "plugins"); }
+    QString folder64() const { return folder() + "/64"; }
+
+    QString install(const char* library)
+    {
+        const QString target = folder64() + "/" + library + ".so";
+        EXPECT_TRUE(QFile::copy(QString(LUMETRA_TEST_PLUGIN_DIR "/") + library + ".so", target));
+        return target;
+    }
+
+    /// What the library of that copy was asked; cleared when `clear`.
+    QStringList& log(const char* library)
+    {
+        const QString path = folder64() + "/" + library + ".so";
+        auto* calls = reinterpret_cast<QStringList* (*)()>(QLibrary(path).resolve("callLog"));
+        static QStringList none;
+        return calls ? *calls() : none;
+    }
+
+    void clearLogs()
+    {
+        for (const char* library : {"generic_plugin", "environment_plugin", "old_plugin"})
+            log(library).clear();
+    }
+
+    LumPluginContext& loaded()
+    {
+        plugins.emplace(&app.context, folder());
+        plugins->loadPlugins();
+        return *plugins;
+    }
+
+    LumPlugin& plugin(const char* id) { return *plugins->findPlugin(id, LumPluginContext::ById); }
+
+    /// The application's own plug-ins, from that folder; the default one when empty.
+    void replacePluginContext(const QString& pluginFolder)
+    {
+        delete app->pluginContext;
+        app->pluginContext = new LumPluginContext(&app.context, pluginFolder);
+    }
+
+    TestApplication app;
+    LumConfigurationContext& configuration = *app->configuration;
+    std::optional<LumPluginContext> plugins;
+};
+
+TEST_F(Plugins, ListsEveryLibraryAndLoadsOnlyThoseOfTheRightVersion)
+{
+    install("generic_plugin");
+    install("old_plugin");
+    QFile junk(folder64() + "/not a library.so");
+    ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
+    junk.write("these bytes are no library");
+    junk.close();
+    clearLogs();
+
+    LumPluginContext& context = loaded();
+    ASSERT_EQ(context.pluginsOfType(LumPluginInterface::AnyType, false).size(), 3);
+    EXPECT_TRUE(plugin("generic").enabled);
+    EXPECT_TRUE(configuration.pluginEnabled.value("generic"));
+    EXPECT_THAT(log("generic_plugin"), ElementsAre("createPlugin", "isInitialized", "isInitialized"));
+
+    EXPECT_FALSE(plugin("old").enabled);
+    EXPECT_FALSE(configuration.pluginEnabled.value("old", true));
+    EXPECT_THAT(log("old_plugin"), IsEmpty());
+
+    const QString junkId = QCryptographicHash::hash("not a library.so", QCryptographicHash::Sha1).toHex();
+    ASSERT_NE(context.findPlugin(junkId, LumPluginContext::ById), nullptr);
+    EXPECT_EQ(context.findPlugin(junkId, LumPluginContext::ById)->name(), junk.fileName());
+    EXPECT_EQ(context.findPlugin(junkId, LumPluginContext::ById)->version(), -1);
+    EXPECT_THAT(app.shell.shown, UnorderedElementsAre("Version mismatch. Cannot load plugin old_plugin.so.",
+                                                      "Version mismatch. Cannot load plugin not a library.so."));
+
+    // A second scan finds nothing new, and the stored states keep the libraries quiet.
+    app.shell.shown.clear();
+    context.loadPlugins();
+    EXPECT_EQ(context.plugins().size(), 3);
+    EXPECT_THAT(app.shell.shown, IsEmpty());
+    EXPECT_THAT(log("old_plugin"), IsEmpty());
+
+    // Enabling it on the preferences page is refused too, and leaves it disabled.
+    context.enablePlugin(&plugin("old"));
+    EXPECT_FALSE(plugin("old").enabled);
+    EXPECT_THAT(log("old_plugin"), IsEmpty());
+}
+
+TEST_F(Plugins, AStoredVersionMismatchStaysDisabled)
+{
+    install("old_plugin");
+    configuration.pluginEnabled["old"] = true;
+    loaded();
+    EXPECT_FALSE(plugin("old").enabled);
+    EXPECT_FALSE(configuration.pluginEnabled.value("old"));
+    EXPECT_EQ(plugin("old").pluginInterface(), nullptr);
+}
+
+TEST_F(Plugins, InitialiseOnFirstUseOrAtOnceWithAutoLoad)
+{
+    install("generic_plugin");
+    install("environment_plugin");
+    clearLogs();
+    configuration.language = "german";
+    loaded();
+
+    // Enabling asks again, once in the scan and once as the stored states are applied; then the block is stored.
+    EXPECT_THAT(log("environment_plugin"),
+                ElementsAre("createPlugin", "initialize", "isInitialized", "key 2: german", "isInitialized", "onEnable",
+                            "isInitialized", "onEnable", "get 3"))
+        << log("environment_plugin").join(", ").toStdString();
+    EXPECT_TRUE(plugin("environment").initialised);
+
+    EXPECT_THAT(log("generic_plugin"), Not(Contains("initialize")));
+    EXPECT_FALSE(plugin("generic").initialised);
+    clearLogs();
+    ASSERT_NE(plugin("generic").pluginInterface(), nullptr);
+    EXPECT_THAT(log("generic_plugin"), ElementsAre("initialize", "isInitialized", "key 2: german"));
+    EXPECT_TRUE(plugin("generic").initialised);
+    EXPECT_EQ(plugin("generic").capabilitiesText(),
+              "Provides settings dialog, Adds menu item to program menu, Performs action on post scene save, "
+              "Performs action on post package save");
+    EXPECT_EQ(plugin("environment").typeName(), "Environment Plugin");
+}
+
+TEST_F(Plugins, SettingsBlocksSurviveARestartByteForByte)
+{
+    install("generic_plugin");
+    loaded();
+    ASSERT_NE(plugin("generic").pluginInterface(), nullptr);
+    const char block[] = "zoom=2;caf\xe9";
+    auto setBlock = reinterpret_cast<void (*)(const char*)>(
+        QLibrary(folder64() + "/generic_plugin.so").resolve("setSettingsBlock"));
+    ASSERT_NE(setBlock, nullptr);
+    setBlock(block);
+
+    // Switching it off on the page ends it, and keeps what it had.
+    plugins->disablePlugin(&plugin("generic"));
+    EXPECT_FALSE(plugin("generic").initialised);
+    EXPECT_EQ(configuration.pluginConfig.value("generic"), QByteArray(block));
+    plugins->enablePlugin(&plugin("generic"));
+    plugins.reset();
+    ASSERT_TRUE(configuration.save());
+
+    setBlock("");
+    configuration.pluginEnabled.clear();
+    configuration.pluginConfig.clear();
+    ASSERT_TRUE(configuration.load());
+    clearLogs();
+    loaded();
+    ASSERT_NE(plugin("generic").pluginInterface(), nullptr);
+    EXPECT_THAT(log("generic_plugin"), Contains(QString("key 3: ") + QString::fromLatin1(block)));
+}
+
+TEST_F(Plugins, ThePreferencesPageSwitchesAtOnce)
+{
+    install("generic_plugin");
+    replacePluginContext(folder());
+    LumPluginPage page;
+    page.refresh();
+    auto* list = page.findChild<QListWidget*>();
+    ASSERT_EQ(list->count(), 1);
+    LumPlugin& generic = *app->pluginContext->findPlugin("generic", LumPluginContext::ById);
+    ASSERT_NE(generic.pluginInterface(), nullptr);
+    const auto status = [&] { return page.findChild<QLabel*>("status")->text().toStdString(); };
+    const auto click = [&](Qt::CheckState state) {
+        list->item(0)->setCheckState(state);
+        QMetaObject::invokeMethod(list, "itemClicked", Q_ARG(QListWidgetItem*, list->item(0)));
+    };
+    list->setCurrentRow(0);
+    EXPECT_EQ(status(), "Loaded");
+    EXPECT_TRUE(page.findChild<QPushButton*>()->isVisibleTo(&page));
+
+    click(Qt::Unchecked);
+    EXPECT_EQ(status(), "Unloaded");
+    EXPECT_FALSE(generic.enabled);
+    EXPECT_FALSE(configuration.pluginEnabled.value("generic"));
+    EXPECT_FALSE(page.findChild<QPushButton*>()->isVisibleTo(&page));
+
+    click(Qt::Checked);
+    EXPECT_TRUE(generic.enabled);
+    replacePluginContext({});
+}
+
+TEST_F(Plugins, EventsReachOnlyEnabledPluginsWithTheCapability)
+{
+    install("generic_plugin");
+    install("environment_plugin");
+    loaded();
+    clearLogs();
+    QString scene = "/somewhere/car.zsn";
+    plugins->sendEvent(LumPluginInterface::PostSceneSave, LumPluginEvent::SceneSaved, &scene);
+    EXPECT_THAT(log("generic_plugin"), Contains("event 1: /somewhere/car.zsn"));
+    EXPECT_THAT(log("environment_plugin"), IsEmpty());
+
+    clearLogs();
+    plugins->disablePlugin(&plugin("generic"));
+    plugins->sendEvent(LumPluginInterface::PostSceneSave, LumPluginEvent::SceneSaved, &scene);
+    EXPECT_FALSE(log("generic_plugin").join("\n").contains("event"));
+
+    // Tied to the scene: a new scene brings a new object.
+    clearLogs();
+    plugins->reloadScenePlugins();
+    EXPECT_THAT(log("environment_plugin"),
+                ElementsAre("get 3", "shutdown", "deleted", "createPlugin", "initialize", "isInitialized", "key 2: "));
+}
+
+TEST_F(Plugins, AHighlightClickSendsTheMirroredDirection)
+{
+    install("environment_plugin");
+    ASSERT_TRUE(app.open());
+    loaded();
+    LumRealtimeContext& realtime = *app->realtimeContext;
+    realtime.setClickMode(RealtimeImageClickMode::Highlight);
+
+    const QPoint onLeftSquare(19, 24);
+    // The camera at z = 5 sees 10 by 7.5 units at z = 0, where the square faces it; the pick goes through the
+    // pixel's centre.
+    const double x = (onLeftSquare.x() + 0.5) / 64 * 10 - 5, y = 3.75 - (onLeftSquare.y() + 0.5) / 48 * 7.5;
+    const double length = std::sqrt(x * x + y * y + 25);
+    const QString mirrored =
+        QString(": %1 %2 %3").arg(x / length, 0, 'f', 3).arg(y / length, 0, 'f', 3).arg(5 / length, 0, 'f', 3);
+
+    const auto click = [&](QPoint point, Qt::KeyboardModifiers modifiers) {
+        clearLogs();
+        Qt::MouseButtons buttons = Qt::LeftButton;
+        realtime.imageClick(point, buttons, modifiers);
+        return log("environment_plugin");
+    };
+    EXPECT_THAT(click(onLeftSquare, Qt::NoModifier), ElementsAre("key 273" + mirrored));
+    EXPECT_THAT(click(onLeftSquare, Qt::ControlModifier), ElementsAre("key 272" + mirrored));
+    EXPECT_THAT(click({32, 5}, Qt::NoModifier), IsEmpty());
+    realtime.clearClickMode();
+}
+
+class HdrPluginImage : public testing::Test {
+protected:
+    TestApplication app;
+};
+
+TEST_F(HdrPluginImage, BecomesTheEnvironmentAndUpdatesInPlace)
+{
+    ASSERT_TRUE(app.open(SceneText{.contents = ""}));
+    LumHDRPluginImage image(app.render.api);
+    int counter = 1;
+    std::vector<float> red(8 * 4 * 3);
+    for (size_t i = 0; i < red.size(); i += 3)
+        red[i] = 2;
+    image.create(&counter, red.data(), 8, 4);
+    EXPECT_EQ(image.name(), "hdri_internal1.hdr");
+    EXPECT_EQ(app.api().environment_image(), "hdri_internal1.hdr");
+    const zevColor background = colour_at(app.view(), 32, 24);
+    EXPECT_GT(background.r, 1);
+    EXPECT_LT(background.g, 0.01f);
+
+    std::vector<float> green(red.size());
+    for (size_t i = 1; i < green.size(); i += 3)
+        green[i] = 2;
+    image.update(green.data());
+    EXPECT_EQ(app.api().environment_image(), "hdri_internal1.hdr");
+    EXPECT_LT(colour_at(app.view(), 32, 24).r, 0.01f);
+
+    // Another size makes a new image; a name that is taken is passed over.
+    LumHDRPluginImage other(app.render.api);
+    counter = 1;
+    other.create(&counter, red.data(), 2, 2);
+    EXPECT_EQ(other.name(), "hdri_internal2.hdr");
+    EXPECT_EQ(counter, 2);
+}
+
+TEST_F(HdrPluginImage, WritesRadianceFilesWithTheBuffersFirstRowOnTop)
+{
+    ASSERT_TRUE(app.open(SceneText{.contents = ""}));
+    int counter = 1;
+    const auto radiance = [&](const std::vector<float>& rgb, int width, int height) {
+        LumHDRPluginImage image(app.render.api);
+        image.create(&counter, rgb.data(), width, height);
+        const std::string file = app.folder / "written.hdr";
+        image.writeRadiance(file.c_str());
+        return file;
+    };
+
+    const std::string white = read_file(radiance({1, 1, 1}, 1, 1));
+    EXPECT_TRUE(white.starts_with("#?RADIANCE\n# Generated by Orvane Lumetra\nFORMAT=32-bit_rle_rgbe\n\n-Y 1 +X 1\n"));
+    EXPECT_EQ(white.substr(white.size() - 4), "\x80\x80\x80\x81");
+    const std::string black = read_file(radiance({0, -1, 0}, 1, 1));
+    EXPECT_EQ(black.substr(black.size() - 4), std::string("\0\0\0\x80", 4));
+
+    // Row 0 red, row 1 blue, as the plug-in hands them over.
+    const PictureFile picture(radiance({1, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 1}, 2, 2));
+    ASSERT_EQ(picture.height, 2);
+    EXPECT_NEAR(picture.value(1, 0, 0), 1, 0.01);
+    EXPECT_NEAR(picture.value(1, 0, 2), 0, 0.01);
+    EXPECT_NEAR(picture.value(0, 1, 2), 1, 0.01);
+
+    const std::string nowhere = app.folder / "missing/folder/x.hdr";
+    LumHDRPluginImage image(app.render.api);
+    image.create(&counter, std::vector<float>(3, 1.f).data(), 1, 1);
+    image.writeRadiance(nowhere.c_str());
+    EXPECT_FALSE(std::filesystem::exists(nowhere));
+}
+
+} // namespace
+
+namespace {
+
+/// The main window with the test plug-ins in place of the installed ones.
+class PluginsInTheMainWindow : public Plugins {
+protected:
+    PluginsInTheMainWindow()
+    {
+        install("generic_plugin");
+        install("environment_plugin");
+        clearLogs();
+        replacePluginContext(folder());
+        configuration.defaultWidth = 320;
+        configuration.defaultHeight = 180;
+        configuration.enableAutoUpdate = false;
+        window.emplace(LUMETRA_BIN_DIR "/lumetra4", LumStartupOptions{.showSplash = false});
+        QByteArray bytes;
+        auto* view = window->findChild<LumCentralWidget*>();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return view->grabImage(&bytes, {}, "PNG"); }, 60'000));
+    }
+
+    ~PluginsInTheMainWindow() override
+    {
+        window.reset();
+        replacePluginContext({});
+    }
+
+    QStringList fileMenu() const
+    {
+        QStringList texts;
+        for (QAction* action : window->menuBar()->actions().first()->menu()->actions())
+            texts.append(action->isSeparator() ? "-" : action->text());
+        return texts;
+    }
+
+    std::optional<LumMainWindow> window;
+};
+
+TEST_F(PluginsInTheMainWindow, AnEntryTakesItsPlaceInTheFileMenu)
+{
+    EXPECT_THAT(fileMenu().mid(0, 7),
+                ElementsAre("&New...", "-", "&Open...", "-", "Test plug-in entry generic", "-", "Open recent"));
+    EXPECT_THAT(log("generic_plugin"), Contains("entry deleted"));
+}
+
+TEST_F(PluginsInTheMainWindow, EverySaveTakesTheEditorsStateAndIsAnnounced)
+{
+    clearLogs();
+    const QString file = QString::fromStdString(app.folder / "car.zsn");
+    app.shell.chooseNext({file});
+    ASSERT_TRUE(window->saveFile());
+    EXPECT_THAT(log("generic_plugin"), Contains("event 1: " + file));
+    EXPECT_THAT(log("environment_plugin"), Contains("commit"));
+    EXPECT_THAT(read_file(file.toStdString()), HasSubstr("edited by environment"));
+
+    // A failed write is no save.
+    clearLogs();
+    app.shell.chooseNext({QString::fromStdString(app.folder / "missing/car.zsn")});
+    EXPECT_FALSE(window->saveasFile());
+    EXPECT_FALSE(log("generic_plugin").join("\n").contains("event"));
+
+    // A scene that opens brings the plug-ins that are tied to scenes a new start.
+    clearLogs();
+    window->openScene(file);
+    EXPECT_THAT(log("environment_plugin"), Contains("createPlugin"));
+    EXPECT_THAT(log("generic_plugin"), Not(Contains("createPlugin")));
+
+    clearLogs();
+    EXPECT_TRUE(window->maybeQuit(false));
+    window->close();
+    EXPECT_THAT(log("environment_plugin"), Contains("hideWindow"));
+    EXPECT_THAT(log("generic_plugin"), Contains("hideWindow"));
+}
+
+} // namespace

@@ -1,0 +1,266 @@
+#include "desktop/app/config/configuration_context.h"
+#include "desktop/app/main_window/stereoscopic_dialog.h"
+#include "desktop/preferences/advanced_page.h"
+#include "desktop/preferences/color_management_page.h"
+#include "desktop/preferences/folder_page.h"
+#include "desktop/preferences/general_page.h"
+#include "desktop/preferences/interface_page.h"
+#include "desktop/preferences/preferences_dialog.h"
+#include "support/test_application.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <QSpinBox>
+#include <QTextEdit>
+#include <QTreeWidget>
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+
+class Preferences : public testing::Test {
+protected:
+    Preferences() { EXPECT_TRUE(app.open()); }
+
+    template <class Widget>
+    static Widget* nth(QWidget& parent, int index)
+    {
+        return parent.findChildren<Widget*>().value(index);
+    }
+
+    static void press(QWidget& dialog, const QString& text)
+    {
+        for (QPushButton* button : dialog.findChildren<QPushButton*>())
+            if (button->text().remove('&') == text)
+                return button->click();
+        ADD_FAILURE() << "no button " << text.toStdString();
+    }
+
+    TestApplication app;
+    LumConfigurationContext& configuration = *app->configuration;
+};
+
+TEST_F(Preferences, GeneralValuesAreShownByRangeAndReachTheRenderer)
+{
+    configuration.pauseAfterSeconds = 10;
+    configuration.screenshotFormat = 0;
+    configuration.screenshotCompression = 95;
+    LumGeneralPage page;
+    auto* pause = nth<QComboBox>(page, 0);
+    EXPECT_EQ(pause->currentText(), "15 seconds");
+
+    // PNG keeps its quality in tens.
+    auto* format = nth<QComboBox>(page, 2);
+    auto* quality = page.findChild<QLineEdit*>();
+    format->setCurrentIndex(1);
+    emit format->textActivated("PNG");
+    EXPECT_EQ(quality->text(), "90");
+    EXPECT_EQ(page.findChild<QSlider*>()->value(), 9);
+    format->setCurrentIndex(0);
+    emit format->textActivated("JPEG");
+    EXPECT_EQ(quality->text(), "90");
+
+    page.findChild<QSpinBox*>()->setValue(12);
+    page.apply();
+    EXPECT_EQ(configuration.pauseAfterSeconds, 15);
+    EXPECT_EQ(app.api().render_paths()->pauseAfterSeconds, 15);
+    EXPECT_EQ(configuration.screenshotCompression, 90);
+    EXPECT_EQ(configuration.backupHistoryDepth, 12);
+
+    const std::pair<int, int> ranges[] = {{-5, 0}, {0, 0},  {1, 1},    {29, 1},  {30, 2},
+                                          {59, 3}, {60, 4}, {3599, 7}, {9999, 8}};
+    for (const auto& [seconds, index] : ranges)
+        EXPECT_EQ(LumGeneralPage::pauseIndex(seconds), index) << seconds;
+}
+
+TEST_F(Preferences, CancelLeavesTheFileAsItWasAndSaveWritesIt)
+{
+    ASSERT_TRUE(configuration.save());
+    const std::string before = read_file(configuration.configurationFileName.toStdString());
+    {
+        LumPreferencesDialog dialog(nullptr);
+        dialog.findChild<LumGeneralPage*>()->findChild<QSpinBox*>()->setValue(42);
+        press(dialog, "Cancel");
+        EXPECT_EQ(dialog.result(), QDialog::Rejected);
+    }
+    EXPECT_EQ(read_file(configuration.configurationFileName.toStdString()), before);
+    EXPECT_NE(configuration.backupHistoryDepth, 42);
+
+    LumPreferencesDialog dialog(nullptr);
+    dialog.findChild<LumGeneralPage*>()->findChild<QSpinBox*>()->setValue(42);
+    press(dialog, "Save changes");
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    configuration.backupHistoryDepth = 5;
+    ASSERT_TRUE(configuration.load());
+    EXPECT_EQ(configuration.backupHistoryDepth, 42);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Preferences, TheThemeActsAtOnceAndTheRestWaitsForSave)
+{
+    configuration.language = "";
+    configuration.backgroundBrightness = 7;
+    configuration.styleSheet = "";
+    configuration.experimentalFeatures = false;
+    {
+        LumPreferencesDialog dialog(nullptr);
+        auto* theme = dialog.findChild<LumInterfacePage*>()->findChildren<QComboBox*>().at(1);
+        theme->setCurrentIndex(1);
+        emit theme->activated(1);
+        EXPECT_FALSE(qApp->styleSheet().isEmpty());
+        press(dialog, "Cancel");
+    }
+    EXPECT_EQ(configuration.styleSheet, ":/res/lumetra_dark.style");
+    EXPECT_EQ(configuration.backgroundBrightness, 7);
+
+    LumPreferencesDialog dialog(nullptr);
+    auto* page = dialog.findChild<LumInterfacePage*>();
+    for (QCheckBox* box : page->findChildren<QCheckBox*>())
+        if (box->text() == "Experimental features")
+            box->setChecked(true);
+    app.shell.pressNext("No");
+    press(dialog, "Save changes");
+    EXPECT_FALSE(dialog.restart);
+    EXPECT_TRUE(configuration.experimentalFeatures);
+    EXPECT_EQ(configuration.language, "english");
+    EXPECT_EQ(configuration.backgroundBrightness, -3);
+
+    auto* theme = page->findChildren<QComboBox*>().at(1);
+    theme->setCurrentIndex(0);
+    emit theme->activated(0);
+    EXPECT_TRUE(qApp->styleSheet().isEmpty());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Preferences, ProxyPortsFollowTheKindAndThePasswordStaysOutOfTheFile)
+{
+    configuration.proxyType = -1;
+    LumAdvancedPage page;
+    EXPECT_EQ(configuration.proxyType, 1) << "a proxy kind that was never set becomes automatic detection";
+    auto* kind = page.findChild<QComboBox*>();
+    const auto port = [&] { return page.findChildren<QLineEdit*>().at(2)->text().toStdString(); };
+    EXPECT_EQ(port(), "-1");
+    kind->setCurrentIndex(2);
+    emit kind->activated(2);
+    EXPECT_EQ(port(), "8080");
+    kind->setCurrentIndex(3);
+    emit kind->activated(3);
+    EXPECT_EQ(port(), "1080");
+
+    for (QCheckBox* box : page.findChildren<QCheckBox*>())
+        if (box->text() == "Enable proxy authentication")
+            box->setChecked(true);
+    page.findChildren<QLineEdit*>().at(3)->setText("designer");
+    page.findChildren<QLineEdit*>().at(4)->setText("very secret");
+    page.apply();
+    EXPECT_EQ(configuration.proxyType, 3);
+    EXPECT_EQ(configuration.proxyPort, 1080);
+    EXPECT_EQ(configuration.proxyPassword, "very secret");
+    ASSERT_TRUE(configuration.save());
+    EXPECT_THAT(read_file(configuration.configurationFileName.toStdString()), Not(HasSubstr("very secret")));
+    EXPECT_THAT(read_file(configuration.configurationFileName.toStdString()), HasSubstr("designer"));
+}
+
+TEST_F(Preferences, ACancelledProfileChoiceKeepsTheProfile)
+{
+    const QString bogus = QString::fromStdString(app.folder.write("display.icc", "not a profile"));
+    configuration.iccColorProfile = bogus;
+    LumColorManagementPage page;
+    auto* report = page.findChild<QTextEdit*>();
+    EXPECT_THAT(report->toPlainText().toStdString(), HasSubstr("display.icc"));
+    app.shell.chooseNext({});
+    page.findChild<QPushButton*>()->click();
+    EXPECT_EQ(page.findChild<QLineEdit*>()->text(), bogus);
+    page.apply();
+    EXPECT_EQ(configuration.iccColorProfile, bogus);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Preferences, ANewResourcesFolderMakesAllNineAndAsksToRestart)
+{
+    const QString old = QString::fromStdString(app.folder / "old");
+    configuration.renderingsFolder = old + "/Renderings";
+    configuration.scenesFolder = old + "/Scenes";
+    configuration.animationsFolder = old + "/Animations";
+    {
+        LumFolderPage page;
+        EXPECT_TRUE(page.findChildren<QRadioButton*>().first()->isChecked()) << "all below one folder";
+        EXPECT_EQ(page.findChild<QLineEdit*>()->text(), old);
+    }
+    configuration.textureFolders.append({old + "/Shared", true, false});
+    {
+        LumFolderPage page;
+        EXPECT_TRUE(page.findChildren<QRadioButton*>().last()->isChecked()) << "a shared folder";
+        page.findChildren<QRadioButton*>().first()->click();
+
+        const QString fresh = QString::fromStdString(app.folder / "fresh");
+        QDir().mkpath(fresh);
+        app.shell.chooseNext({fresh});
+        page.findChild<QPushButton*>()->click();
+        app.shell.pressNext("Yes");
+        page.apply();
+        EXPECT_TRUE(page.restartRequired);
+        EXPECT_EQ(QDir(fresh).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(), 9)
+            << QDir(fresh).entryList(QDir::Dirs | QDir::NoDotAndDotDot).join(" ").toStdString();
+        EXPECT_EQ(configuration.textureFolders, LumFolderList({{fresh + "/Textures", false, true}}));
+    }
+}
+
+TEST_F(Preferences, AListNeedsExactlyOneDefaultFolder)
+{
+    LumFolderList folders = {{"/a", false, true}, {"/b", false, true}};
+    LumConfigureFolders dialog(&folders, nullptr);
+    dialog.accept();
+    EXPECT_THAT(app.shell.shown, testing::ElementsAre("Only one folder can be default."));
+    EXPECT_EQ(folders.size(), 2);
+    delete dialog.findChild<QTreeWidget*>()->topLevelItem(1);
+    dialog.accept();
+    EXPECT_EQ(folders, LumFolderList({{"/a", false, true}}));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Preferences, StereoIsPreviewedAndCancelPutsTheRendererBack)
+{
+    configuration.stereoModeEnable = true;
+    configuration.stereoRendering = false;
+    configuration.stereoEyeDistance = 0.25f;
+    ASSERT_FALSE(app.render.stereo);
+    {
+        LumStereoscopicDialog dialog(nullptr);
+        dialog.findChild<QCheckBox*>()->click();
+        EXPECT_TRUE(app.render.stereo) << "previewed at once";
+        press(dialog, "Cancel");
+    }
+    EXPECT_FALSE(app.render.stereo);
+    EXPECT_FALSE(configuration.stereoRendering);
+    EXPECT_FLOAT_EQ(configuration.stereoEyeDistance, 0.25f);
+
+    LumStereoscopicDialog dialog(nullptr);
+    dialog.findChild<QCheckBox*>()->click();
+    press(dialog, "OK");
+    EXPECT_TRUE(configuration.stereoRendering);
+    EXPECT_TRUE(app.render.stereo);
+    app.render.setStereo(false, 0.25f);
+}
+
+} // namespace

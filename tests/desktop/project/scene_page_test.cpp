@@ -1,0 +1,609 @@
+#include "desktop/project/scene_page.h"
+
+#include "core/scene/platform/text.h"
+#include "desktop/app/camera/camera_context.h"
+#include "desktop/app/config/configuration_context.h"
+#include "desktop/app/scene_model/scene_model.h"
+#include "desktop/app/scene_model/selection.h"
+#include "desktop/app/scene_model/undo.h"
+#include "desktop/project/add_to_group_dialog.h"
+#include "desktop/project/camera_properties.h"
+#include "desktop/project/model_properties.h"
+#include "desktop/project/object_properties.h"
+#include "desktop/project/project_window.h"
+#include "desktop/project/properties_tab.h"
+#include "desktop/project/scene_tree.h"
+#include "desktop/project/settings_page.h"
+#include "desktop/project/transformation_properties.h"
+#include "desktop/widgets/check_box.h"
+#include "desktop/widgets/number_edits.h"
+#include "desktop/widgets/search_line_edit.h"
+#include "desktop/widgets/sliders.h"
+#include "support/scene_parts.h"
+#include "support/test_application.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDir>
+#include <QDropEvent>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QGroupBox>
+#include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMimeData>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QToolButton>
+#include <QTreeWidgetItemIterator>
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using testing::ElementsAre;
+
+/// The rows below one, as "name" or "name(children)", hidden rows left out.
+std::string rows(const QTreeWidgetItem* item)
+{
+    std::string text;
+    for (int i = 0; i < item->childCount(); ++i) {
+        const QTreeWidgetItem* child = item->child(i);
+        if (child->isHidden())
+            continue;
+        text += (text.empty() ? "" : " ") + child->text(0).toStdString();
+        if (const std::string below = rows(child); !below.empty())
+            text += "(" + below + ")";
+    }
+    return text;
+}
+
+class ScenePage : public testing::Test {
+protected:
+    void open(const std::string& contents)
+    {
+        ASSERT_TRUE(app.open(SceneText{.contents = contents}));
+        emit app->sceneUpdated();
+    }
+
+    LumNode* node(const char* name) { return app->sceneModel->root()->findByName(name); }
+    LumSceneTreeWidgetItem* row(const char* name) { return tree.itemOf(node(name)); }
+
+    std::vector<std::string> selectedNames() const
+    {
+        std::vector<std::string> names;
+        for (const LumNode* node : app->selection->nodes())
+            names.push_back(node->name.toStdString());
+        return names;
+    }
+
+    ~ScenePage() override { app->scenePageShown = false; }
+
+    TestApplication app;
+    std::unique_ptr<LumScenePage> owned = [this] {
+        app->configuration->filterState = 3;
+        app->configuration->warningChangeSceneHierarchy = true;
+        auto page = std::make_unique<LumScenePage>();
+        page->show();
+        return page;
+    }();
+    LumScenePage& page = *owned;
+    LumSceneTreeWidget& tree = *page.tree();
+};
+
+const std::string assembly =
+    group("Engine", group("Screws", part("M6_Bolt_2", 11, -3, "steel") + part("Bolt", 12, 0, "steel")) +
+                        part("Cover", 13, 3, "red paint")) +
+    group("Box", part("Lid", 14, 6) + part("Base", 15, 9));
+
+TEST_F(ScenePage, MirrorsTheSceneAndSetsTheFlagWhileShown)
+{
+    open(assembly);
+    EXPECT_TRUE(app->scenePageShown);
+    EXPECT_EQ(rows(page.modelsItem()), "model(Engine(Screws(M6_Bolt_2 Bolt) Cover) Box(Lid Base))");
+    EXPECT_EQ(row("Cover")->text(1), "red paint");
+    EXPECT_EQ(row("Screws")->text(1), "steel");
+    EXPECT_EQ(row("Engine")->text(1), "-");
+    EXPECT_EQ(row("Lid")->checkState(0), Qt::Checked);
+    EXPECT_GT(page.camerasItem()->childCount(), 0);
+
+    page.hide();
+    EXPECT_FALSE(app->scenePageShown);
+}
+
+TEST_F(ScenePage, SelectionFollowsBothWays)
+{
+    open(assembly);
+    tree.clearSelection();
+    row("Cover")->setSelected(true);
+    row("Lid")->setSelected(true);
+    EXPECT_THAT(selectedNames(), ElementsAre("Cover", "Lid"));
+
+    // Selecting the models empties the application's selection.
+    page.modelsItem()->setSelected(true);
+    EXPECT_TRUE(selectedNames().empty());
+
+    tree.clearSelection();
+    app->selection->add(node("Bolt"), true);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return row("Bolt")->isSelected(); }, 5000));
+    EXPECT_THAT(selectedNames(), ElementsAre("Bolt"));
+    app->selection->clear(true);
+    EXPECT_TRUE(tree.selectedItems().isEmpty());
+
+    // A request from the view's menu shows the selection, which must survive the clearing of the tree.
+    app->selection->add(node("Cover"), true);
+    tree.clearSelection();
+    app->selection->add(node("Lid"), true);
+    app->selection->add(node("Cover"), true);
+    app->inputContext->dispatch(LumInput::ShowSelectionInTree);
+    EXPECT_TRUE(row("Lid")->isSelected());
+}
+
+TEST_F(ScenePage, SearchKeepsWhatHoldsEveryWordAndSelectsItLater)
+{
+    open(assembly);
+    page.searchEdit()->setText("bolt m6");
+    EXPECT_EQ(rows(page.modelsItem()), "model(Engine(Screws(M6_Bolt_2)))");
+    EXPECT_THAT(selectedNames(), ElementsAre("M6_Bolt_2"));
+    EXPECT_FALSE(row("M6_Bolt_2")->isSelected());
+    EXPECT_TRUE(QTest::qWaitFor([this] { return row("M6_Bolt_2")->isSelected(); }, 5000));
+
+    page.searchEdit()->setText("   ");
+    EXPECT_EQ(rows(page.modelsItem()), "model(Engine(Screws(M6_Bolt_2 Bolt) Cover) Box(Lid Base))");
+    EXPECT_TRUE(selectedNames().empty());
+
+    // By material names alone.
+    page.materialNamesAction()->trigger();
+    EXPECT_FALSE(page.partNamesAction()->isChecked());
+    EXPECT_EQ(app->configuration->filterState, 5);
+    page.searchEdit()->setText("PAINT");
+    EXPECT_EQ(rows(page.modelsItem()), "model(Engine(Cover))");
+}
+
+TEST_F(ScenePage, CheckBoxesHideAndShowInOneUndoStep)
+{
+    open(assembly);
+    row("Screws")->setCheckState(0, Qt::Unchecked);
+    EXPECT_TRUE(node("Bolt")->hidden);
+    EXPECT_EQ(row("Bolt")->checkState(0), Qt::Unchecked);
+    app->undo->undo();
+    EXPECT_FALSE(node("Bolt")->hidden);
+    EXPECT_FALSE(node("M6_Bolt_2")->hidden);
+    EXPECT_EQ(row("Bolt")->checkState(0), Qt::Checked);
+
+    row("Screws")->setCheckState(0, Qt::Unchecked);
+
+    row("Bolt")->setCheckState(0, Qt::Checked);
+    EXPECT_FALSE(node("Bolt")->hidden);
+    EXPECT_FALSE(node("Screws")->hidden);
+    EXPECT_TRUE(node("M6_Bolt_2")->hidden);
+
+    app->undo->undo();
+    EXPECT_TRUE(node("Bolt")->hidden);
+    EXPECT_EQ(row("Bolt")->checkState(0), Qt::Unchecked);
+
+    tree.clearSelection();
+    row("Lid")->setSelected(true);
+    page.showOnlyAction();
+    EXPECT_TRUE(node("Cover")->hidden);
+    EXPECT_FALSE(node("Lid")->hidden);
+    app->undo->undo();
+    EXPECT_FALSE(node("Cover")->hidden);
+}
+
+TEST_F(ScenePage, MovedPartsKeepTheirOrderAndComeBackWithOneUndo)
+{
+    open(assembly);
+    app.shell.onNextDialog([](QDialog&) { return QDialog::Accepted; });
+    const QList<LumSceneTreeWidgetItem*> moved{row("Bolt"), row("Cover"), row("M6_Bolt_2")};
+    tree.moveNodes(moved, row("Box"), nullptr);
+    EXPECT_THAT(app.shell.shown, testing::Contains(QString("Change Scene Hierarchy")));
+    EXPECT_EQ(rows(page.modelsItem()), "model(Engine(Screws) Box(M6_Bolt_2 Bolt Cover Lid Base))");
+    EXPECT_EQ(node("Cover")->parent, node("Box"));
+
+    // Reopened from the file, the hierarchy is the same.
+    const QString file = QString::fromStdString(app.folder / "moved.zsn");
+    ASSERT_TRUE(app->sceneModel->saveScene(file));
+    app.api();
+    {
+        TestApplication& same = app;
+        ASSERT_TRUE(same.openFile(file));
+        emit app->sceneUpdated();
+        EXPECT_THAT(rows(page.modelsItem()), testing::HasSubstr("Box(M6_Bolt_2 Bolt Cover Lid Base)"));
+    }
+
+    const QList<LumSceneTreeWidgetItem*> back{row("Cover"), row("M6_Bolt_2")};
+    app.shell.onNextDialog([](QDialog&) { return QDialog::Accepted; });
+    tree.moveNodes(back, row("Box"), row("Lid"));
+    EXPECT_THAT(rows(page.modelsItem()), testing::HasSubstr("Box(Bolt Lid M6_Bolt_2 Cover Base)"));
+    app->undo->undo();
+    EXPECT_THAT(rows(page.modelsItem()), testing::HasSubstr("Box(M6_Bolt_2 Bolt Cover Lid Base)"));
+
+    // Cancel changes nothing.
+    app.shell.onNextDialog([](QDialog&) { return QDialog::Rejected; });
+    tree.moveNodes({row("Lid")}, row("Engine"), nullptr);
+    EXPECT_EQ(node("Lid")->parent, node("Box"));
+}
+
+TEST_F(ScenePage, AddToGroupTakesNestedRowsAlongWithTheirGroup)
+{
+    open(assembly);
+    tree.clearSelection();
+    for (const char* name : {"Screws", "Bolt", "M6_Bolt_2", "Cover"})
+        row(name)->setSelected(true);
+    QStringList listed;
+    app.shell.onNextDialog([&listed](QDialog& dialog) {
+        auto& groups = dynamic_cast<LumAddToGroupDialog&>(dialog);
+        for (QTreeWidgetItemIterator item(groups.tree()); *item; ++item)
+            listed.append((*item)->text(0));
+        groups.tree()->clearSelection();
+        groups.tree()->findItems("Box", Qt::MatchRecursive).front()->setSelected(true);
+        return int(QDialog::Accepted);
+    });
+    page.addToGroup();
+    EXPECT_EQ(listed, QStringList({"Models", "model", "Engine", "Box"}));
+    EXPECT_EQ(node("Screws")->parent, node("Box"));
+    EXPECT_EQ(node("Bolt")->parent, node("Screws"));
+    EXPECT_THAT(rows(page.modelsItem()), testing::HasSubstr("Box(Screws(M6_Bolt_2 Bolt) Cover Lid Base)"));
+
+    app->undo->undo();
+    EXPECT_EQ(rows(page.modelsItem()), "model(Engine(Screws(M6_Bolt_2 Bolt) Cover) Box(Lid Base))");
+}
+
+TEST_F(ScenePage, TakesNodeDropsOnlyFromItsOwnDrag)
+{
+    open(assembly);
+    app->configuration->warningChangeSceneHierarchy = false;
+    QByteArray addresses;
+    QDataStream stream(&addresses, QIODevice::WriteOnly);
+    stream.setVersion(QDataStream::Qt_4_8);
+    stream << qint64(reinterpret_cast<quintptr>(row("Lid")));
+    QMimeData data;
+    data.setData("DRAG_NODE_MOVE", addresses);
+    const QPoint onEngine = tree.visualItemRect(row("Engine")).center();
+    QDropEvent drop(onEngine, Qt::MoveAction, &data, Qt::LeftButton, {});
+    QApplication::sendEvent(tree.viewport(), &drop);
+    EXPECT_EQ(node("Lid")->parent, node("Box"));
+}
+
+TEST_F(ScenePage, StaleRowsGoBeforeTheirNodes)
+{
+    open(assembly);
+    page.hide();
+    app->sceneModel->rebuild();
+    EXPECT_EQ(tree.itemOf(node("Lid")), nullptr);
+    // A hidden page ignores renames until it is shown again.
+    page.materialRenamed(node("Cover")->materialId, "blue");
+    node("Lid")->setName("Top");
+    page.show();
+    EXPECT_EQ(rows(page.modelsItem()), "model(Engine(Screws(M6_Bolt_2 Bolt) Cover) Box(Top Base))");
+
+    // A duplicate rebuilds the scene; the tree follows.
+    tree.clearSelection();
+    row("Box")->setSelected(true);
+    page.clone_object_action();
+    EXPECT_EQ(rows(page.modelsItem()), "model(Engine(Screws(M6_Bolt_2 Bolt) Cover) Box(Top Base) Box #1(Top Base))");
+}
+
+TEST_F(ScenePage, NewCamerasTakeTheFirstFreeNumber)
+{
+    open(assembly);
+    LumSceneModel& model = *app->sceneModel;
+    ASSERT_TRUE(model.addCamera("Camera 1"));
+    ASSERT_TRUE(model.addCamera("Camera 3"));
+    const size_t count = model.cameraNodes().size();
+    page.addNewCamera();
+    ASSERT_EQ(model.cameraNodes().size(), count + 1);
+    const QString expected = QString("Camera %1").arg(count + 1 == 3 ? 4 : count + 1);
+    ASSERT_TRUE(model.activeCamera());
+    EXPECT_EQ(model.activeCamera()->name, expected);
+    EXPECT_TRUE(tree.itemOf(model.activeCamera()));
+}
+
+TEST_F(ScenePage, StaysQuickWithTenThousandParts)
+{
+    std::string contents;
+    for (int g = 0; g < 100; ++g) {
+        std::string parts;
+        for (int p = 0; p < 100; ++p)
+            parts += part(zev_format("part_%d_%d", g, p), 1000 + g * 100 + p, p * 0.01, p % 2 ? "steel" : "grey");
+        contents += group(zev_format("group_%d", g), parts);
+    }
+    open(contents);
+    ASSERT_EQ(page.modelsItem()->child(0)->childCount(), 100);
+
+    QElapsedTimer clock;
+    clock.start();
+    page.rebuildTree();
+    const qint64 rebuild = clock.restart();
+    page.searchEdit()->setText("PART");
+    const qint64 search = clock.restart();
+    page.selectionTimerAction();
+    const qint64 searchSelection = clock.restart();
+    EXPECT_EQ(tree.selectedItems().size(), 10000);
+    clock.restart();
+    page.searchEdit()->clear();
+    const qint64 clearing = clock.restart();
+
+    LumSelection& selection = *app->selection;
+    app->sceneModel->root()->visit([&selection](LumNode& node) {
+        if (node.isPart())
+            selection.add(&node, true);
+    });
+    QCoreApplication::processEvents();
+    const qint64 selectAll = clock.restart();
+    EXPECT_EQ(tree.selectedItems().size(), 10000);
+    clock.restart();
+    tree.clearSelection();
+    const qint64 deselect = clock.restart();
+    EXPECT_TRUE(selection.nodes().empty());
+
+    std::printf("10,000 parts: rebuild %lld ms, search %lld ms, its selection %lld ms, clearing %lld ms, selecting all "
+                "%lld ms, deselecting %lld ms\n",
+                rebuild, search, searchSelection, clearing, selectAll, deselect);
+    // Far above what it takes; only a cost that grows with the square of the parts exceeds it.
+    EXPECT_LT(rebuild + search + searchSelection + clearing + selectAll + deselect, 20000);
+}
+
+std::vector<std::string> tabTexts(const QTabWidget& tabs)
+{
+    std::vector<std::string> texts;
+    for (int i = 0; i < tabs.count(); ++i)
+        texts.push_back(tabs.tabText(i).toStdString());
+    return texts;
+}
+
+TEST_F(ScenePage, PositionShowsTheScaleOverItsSmallestPartAndEditsInSteps)
+{
+    open(group("Scaled", part("a", 11, 0) + part("b", 12, 3) + "scale 2.0 4.0 2.0") +
+         group("Other", part("c", 13, 6) + part("d", 14, 9)));
+    LumPropertiesTab& properties = *page.propertiesTab();
+    EXPECT_THAT(tabTexts(*properties.tabs()), ElementsAre("Scene"));
+
+    tree.clearSelection();
+    row("Scaled")->setSelected(true);
+    EXPECT_THAT(tabTexts(*properties.tabs()), ElementsAre("Properties", "Position"));
+    EXPECT_EQ(properties.tabs()->currentWidget(), properties.objectPanel());
+    LumTransformationProperties& panel = *properties.transformationPanel();
+    EXPECT_DOUBLE_EQ(panel.scaleBox(0)->value(), 1);
+    EXPECT_DOUBLE_EQ(panel.scaleBox(1)->value(), 2);
+    EXPECT_FLOAT_EQ(panel.uniformFactor(), 2);
+    const int steps = app->undo->size();
+    EXPECT_EQ(steps, 0) << "filling the fields records nothing";
+
+    auto* factorEdit = panel.uniformScale()->findChild<LumDoubleEdit*>();
+    ASSERT_TRUE(factorEdit);
+    factorEdit->setText("3");
+    factorEdit->myEditingFinished();
+    EXPECT_EQ(app->undo->size(), steps + 1);
+    const LumTransform scaled = app->sceneModel->nodeTransform(node("Scaled"));
+    EXPECT_FLOAT_EQ(scaled.factor, 3);
+    EXPECT_FLOAT_EQ(scaled.scale[1], 2);
+
+    // A scale of 0 is refused, and the field shows the former value again.
+    panel.scaleBox(2)->setValue(0);
+    EXPECT_DOUBLE_EQ(panel.scaleBox(2)->value(), 1);
+    EXPECT_EQ(app->undo->size(), steps + 1);
+
+    // Edits of two nodes are two steps, and each comes back.
+    panel.translationBox(0)->setValue(5);
+    properties.tabs()->setCurrentWidget(&panel);
+    tree.setCurrentItem(row("Other")); // as a click does, in one step
+    EXPECT_EQ(properties.tabs()->currentWidget(), &panel) << "Position stays open from part to part";
+    panel.translationBox(0)->setValue(7);
+    app->undo->undo();
+    EXPECT_NEAR(app->sceneModel->nodeTransform(node("Other")).translation[0], 0, 1e-4);
+    EXPECT_NEAR(app->sceneModel->nodeTransform(node("Scaled")).translation[0], 5, 1e-4);
+    tree.clearSelection();
+    row("Scaled")->setSelected(true);
+    app->undo->undo();
+    EXPECT_NEAR(panel.translationBox(0)->value(), 0, 1e-4);
+    EXPECT_NEAR(app->sceneModel->nodeTransform(node("Scaled")).translation[0], 0, 1e-4);
+}
+
+TEST_F(ScenePage, PropertiesRenameInOneStepAndLinkMaterials)
+{
+    open(assembly);
+    LumObjectProperties& panel = *page.propertiesTab()->objectPanel();
+    tree.clearSelection();
+    row("Cover")->setSelected(true);
+    EXPECT_EQ(panel.topBox()->title(), "Object");
+    EXPECT_EQ(panel.materialName()->text(), "red paint");
+
+    panel.nameEdit()->setText("  Front   cover ");
+    panel.nameEditingFinished();
+    EXPECT_EQ(node("Front cover")->name, "Front cover");
+    EXPECT_EQ(tree.itemOf(node("Front cover"))->text(0), "Front cover");
+    panel.nameEdit()->setText("Lid cover");
+    panel.nameEditingFinished();
+    app.shell.pressNext("OK");
+    panel.nameEdit()->setText("   ");
+    panel.nameEditingFinished();
+    EXPECT_EQ(panel.nameEdit()->text(), "Lid cover");
+    app->undo->undo();
+    EXPECT_TRUE(node("Cover"));
+
+    tree.clearSelection();
+    row("Cover")->setSelected(true);
+    row("Lid")->setSelected(true);
+    EXPECT_EQ(panel.topBox()->title(), "Objects");
+    EXPECT_FALSE(panel.linkButton()->isHidden());
+    panel.linkMaterial();
+    EXPECT_EQ(node("Lid")->materialName(), "red paint");
+    EXPECT_TRUE(panel.linkButton()->isHidden());
+    app->undo->undo();
+    EXPECT_EQ(node("Lid")->materialName(), "grey");
+}
+
+TEST_F(ScenePage, LayersFollowTheChoiceAndTheEmptiedOneGoes)
+{
+    open(assembly);
+    LumSceneModel& model = *app->sceneModel;
+    const int red = model.addRenderLayer("red");
+    const int blue = model.addRenderLayer("blue");
+    node("Cover")->setRenderLayer(red);
+    node("Lid")->setRenderLayer(blue);
+    LumObjectProperties& panel = *page.propertiesTab()->objectPanel();
+    tree.clearSelection();
+    row("Cover")->setSelected(true);
+    row("Lid")->setSelected(true);
+    QComboBox& layers = *panel.renderLayerList();
+    EXPECT_EQ(layers.currentText(), "-");
+
+    const int blueEntry = layers.findText("blue");
+    layers.setCurrentIndex(blueEntry);
+    panel.layerActivated(blueEntry);
+    EXPECT_EQ(model.renderLayers(), QStringList({"blue"}));
+    EXPECT_EQ(node("Cover")->renderLayer(), 0);
+    EXPECT_EQ(layers.currentText(), "blue");
+
+    // Model sets, on the top-level model.
+    tree.clearSelection();
+    tree.itemOf(model.root()->children.front().get())->setSelected(true);
+    EXPECT_FALSE(panel.modelSetBox()->isHidden());
+    app.shell.onNextDialog([](QDialog& dialog) {
+        dynamic_cast<QInputDialog&>(dialog).setTextValue("  Variant   A ");
+        return int(QDialog::Accepted);
+    });
+    panel.addModelSet();
+    EXPECT_EQ(model.root()->children.front()->modelSet(), "Variant A");
+    EXPECT_EQ(panel.modelSetList()->currentText(), "Variant A");
+}
+
+TEST_F(ScenePage, CamerasAreRenamedOnlyToFreeNames)
+{
+    open(assembly);
+    LumSceneModel& model = *app->sceneModel;
+    LumNode* first = model.addCamera("Camera 1");
+    LumNode* second = model.addCamera("Camera 2");
+    ASSERT_TRUE(first && second);
+    LumPropertiesTab& properties = *page.propertiesTab();
+    LumCameraProperties& panel = *properties.cameraPanel();
+    tree.clearSelection();
+    ASSERT_TRUE(tree.itemOf(second));
+    tree.itemOf(second)->setSelected(true);
+    EXPECT_THAT(tabTexts(*properties.tabs()), ElementsAre("Camera"));
+
+    for (const char* taken : {"Camera 1", "active", "last_active"}) {
+        app.shell.pressNext("OK");
+        panel.nameEdit()->setText(taken);
+        panel.nameEditingFinished();
+        EXPECT_EQ(second->name, "Camera 2") << taken;
+        EXPECT_EQ(panel.nameEdit()->text(), "Camera 2");
+    }
+    panel.nameEdit()->setText("  Side   view ");
+    panel.nameEditingFinished();
+    EXPECT_EQ(second->name, "Side view");
+    EXPECT_EQ(tree.itemOf(second)->text(0), "Side view");
+
+    panel.makeActive();
+    EXPECT_EQ(model.activeCamera(), second);
+    EXPECT_TRUE(panel.makeActiveButton()->isHidden());
+    panel.deleteCamera();
+    EXPECT_TRUE(second->deleted);
+    EXPECT_THAT(tabTexts(*properties.tabs()), ElementsAre("Scene"));
+    app->undo->undo();
+    EXPECT_FALSE(second->deleted);
+}
+
+TEST_F(ScenePage, SceneInformationRenamesTheFileInItsFolder)
+{
+    open(assembly);
+    LumModelProperties& panel = *page.propertiesTab()->modelPanel();
+    const QString folder = QString::fromStdString(app.folder / "scenes");
+    QDir().mkpath(folder);
+    QFile(folder + "/a.zsn").open(QIODevice::WriteOnly);
+    QFile(folder + "/taken.zsn").open(QIODevice::WriteOnly);
+    app->setFilename(folder + "/a.zsn");
+    panel.refresh();
+    EXPECT_EQ(panel.nameEdit()->text(), "a.zsn");
+
+    panel.nameEdit()->setText("b");
+    panel.nameEditingFinished();
+    EXPECT_EQ(app->fileName, folder + "/b.zsn");
+    EXPECT_TRUE(QFile::exists(folder + "/b.zsn"));
+    EXPECT_FALSE(QFile::exists(folder + "/a.zsn"));
+
+    for (const char* refused : {"taken.zsn", "../elsewhere", "   "}) {
+        app.shell.pressNext("OK");
+        panel.nameEdit()->setText(refused);
+        panel.nameEditingFinished();
+        EXPECT_EQ(app->fileName, folder + "/b.zsn") << refused;
+        EXPECT_EQ(panel.nameEdit()->text(), "b.zsn");
+    }
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(app.folder / "elsewhere.zsn")));
+}
+
+TEST(SettingsPage, PresetsQualityAndUndo)
+{
+    TestApplication app;
+    ASSERT_TRUE(app.open());
+    LumSettingsPage page(&app.context);
+    page.show();
+    page.widthEdit()->setText("1000");
+    const QList<QAction*> presets = page.presetsMenu()->actions();
+    EXPECT_EQ(presets.front()->text(), "800 x 600");
+    EXPECT_EQ(std::ranges::count_if(presets, [](QAction* action) { return action->isSeparator(); }), 3);
+    const auto sixteenByNine = std::ranges::find_if(presets, [](QAction* action) { return action->text() == "16:9"; });
+    ASSERT_NE(sixteenByNine, presets.end());
+    app.render.realtimeWidth = 1000;
+    page.resolutionChanged(LumInput::ResolutionChanged);
+    page.resolutionPresetAction(*sixteenByNine);
+    EXPECT_EQ(page.heightEdit()->text(), "562");
+    EXPECT_DOUBLE_EQ(app->aspectRatio, 0.562);
+    EXPECT_TRUE(page.lockAspectBox()->isChecked());
+    EXPECT_TRUE(app->keepAspect);
+
+    // Performance swaps the quality settings in, and Quality brings them back.
+    const int bounces = page.editRecord().ray_bounces;
+    page.performanceButton()->click();
+    for (QWidget* field : page.qualityFields())
+        EXPECT_FALSE(field->isEnabled());
+    page.qualityButton()->click();
+    for (QWidget* field : page.qualityFields())
+        EXPECT_TRUE(field->isEnabled());
+    EXPECT_EQ(page.editRecord().ray_bounces, bounces);
+
+    // A brightness edit is one step, which undo takes back into the field.
+    const float brightness = page.editRecord().brightness;
+    auto* edit = page.brightnessEdit()->findChild<LumDoubleEdit*>();
+    edit->setText("2.5");
+    edit->myEditingFinished();
+    EXPECT_FLOAT_EQ(page.editRecord().brightness, 2.5f);
+    zevRT_settings sent;
+    app.api().get_settings(sent, ZEVRT_SETTINGS_IMAGE_INTENSITY);
+    EXPECT_FLOAT_EQ(sent.brightness, 2.5f);
+    app->undo->undo();
+    EXPECT_FLOAT_EQ(page.editRecord().brightness, brightness);
+    app.api().get_settings(sent, ZEVRT_SETTINGS_IMAGE_INTENSITY);
+    EXPECT_FLOAT_EQ(sent.brightness, brightness);
+}
+
+TEST(ProjectWindow, OpensAPageAndShowsItself)
+{
+    TestApplication app;
+    QMainWindow parent;
+    auto& window = *new LumProjectWindow(&app.context, &parent);
+    parent.addDockWidget(Qt::RightDockWidgetArea, &window);
+    parent.show();
+    int opened = 0;
+    QObject::connect(&window, &LumProjectWindow::opened, [&opened] { ++opened; });
+    auto* other = new QWidget;
+    window.setPage(LumProjectWindow::Camera, other);
+    window.hide();
+    window.open(LumProjectWindow::Camera);
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(window.tabs()->currentWidget(), other);
+    EXPECT_GE(opened, 1);
+    window.open(9);
+    EXPECT_EQ(window.tabs()->currentWidget(), other);
+    window.open(LumProjectWindow::Scene);
+    EXPECT_EQ(window.tabs()->currentWidget(), window.scenePage());
+    EXPECT_EQ(window.tabs()->tabText(1), "Camera");
+    EXPECT_EQ(window.tabs()->tabText(2), "Settings");
+}
+
+} // namespace

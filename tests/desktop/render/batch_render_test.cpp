@@ -1,0 +1,258 @@
+#include "desktop/render/frame_names.h"
+#include "desktop/render/movie_encoding.h"
+#include "support/picture_file.h"
+#include "support/scripted_shell.h"
+#include "support/test_session.h"
+
+#include <QImage>
+#include <QProcess>
+
+#include <gmock/gmock.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+/// What the system's own prober says of a movie: container, codec and number of frames.
+struct MovieFacts {
+    std::string container, codec;
+    int frames = 0;
+};
+
+MovieFacts probe(const std::string& movie)
+{
+    QProcess prober;
+    prober.start("ffprobe", {"-v", "error", "-count_frames", "-select_streams", "v:0", "-show_entries",
+                             "format=format_name:stream=codec_name,nb_read_frames", "-of", "default=nw=1",
+                             QString::fromStdString(movie)});
+    if (!prober.waitForFinished(60000))
+        return {};
+    MovieFacts facts;
+    for (const QString& line : QString::fromUtf8(prober.readAllStandardOutput()).split('\n')) {
+        const QString value = line.section('=', 1);
+        if (line.startsWith("format_name="))
+            facts.container = value.toStdString();
+        else if (line.startsWith("codec_name="))
+            facts.codec = value.toStdString();
+        else if (line.startsWith("nb_read_frames="))
+            facts.frames = value.toInt();
+    }
+    return facts;
+}
+
+/// The batch program in a resource root and a home of the test's own, without a display.
+class BatchRun : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(session.start());
+        job.render_folder = session.folder / "out";
+        job.render_filename = "still.png";
+        job.render_output_type = 5;
+        job.render_width = 40;
+        job.render_height = 30;
+        job.no_wait = true;
+        job.add_to_queue = true;
+        job.job_filename = session.folder / "still.png.ext";
+        session.paths.zsnFilesFolder = session.folder.path();
+    }
+
+    bool writeJob()
+    {
+        return session->render_image(job) && session->wait_for_commands() && !session->last_write_failed();
+    }
+
+    int runBatch(const QStringList& arguments)
+    {
+        QProcess program;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.remove("DISPLAY");
+        environment.remove("WAYLAND_DISPLAY");
+        environment.insert("HOME", QString::fromStdString(home.path()));
+        environment.insert("XDG_CONFIG_HOME", QString::fromStdString(home / "config"));
+        environment.insert("XDG_DATA_HOME", QString::fromStdString(home / "data"));
+        environment.insert("LUMETRA4", QString::fromStdString(home / "root"));
+        program.setProcessEnvironment(environment);
+        program.setWorkingDirectory(QString::fromStdString(session.folder.path()));
+        program.start(LUMETRA_BIN_DIR "/lumetra4", arguments);
+        if (!program.waitForFinished(240000)) {
+            program.kill();
+            program.waitForFinished();
+            return -2;
+        }
+        errors = program.readAllStandardError().toStdString();
+        return program.exitStatus() == QProcess::NormalExit ? program.exitCode() : -3;
+    }
+
+    bool exists(const std::string& name) const { return fs::exists(session.folder / name); }
+
+    TestSession session;
+    TemporaryFolder home;
+    zevRT_output_settings job;
+    std::string errors;
+};
+
+std::string configurationOf(const TemporaryFolder& home)
+{
+    return read_file(home / "root/lumetra4.xml");
+}
+
+} // namespace
+
+TEST_F(BatchRun, RendersAStoredJobRemovesItAndLeavesTheConfigurationAlone)
+{
+    home.write("root/lumetra4.xml",
+               "<?xml version=\"1.0\"?>\n<lumetra4>\n <misc>\n  <screenshot_number>3</screenshot_number>\n"
+               " </misc>\n</lumetra4>\n");
+    const std::string configuration = configurationOf(home);
+    ASSERT_TRUE(writeJob());
+
+    EXPECT_EQ(runBatch({"-server", "-remove", QString::fromStdString(job.job_filename)}), 0) << errors;
+    const PictureFile still(session.folder / "out/still.png");
+    EXPECT_EQ(std::pair(still.width, still.height), std::pair(40, 30));
+    EXPECT_FALSE(exists("still.png.ext"));
+    EXPECT_EQ(configurationOf(home), configuration);
+}
+
+TEST_F(BatchRun, AJobThatCannotBeReadFailsAndStays)
+{
+    const std::string broken = session.folder.write("broken.zsn.ext", "this is no scene {");
+    EXPECT_EQ(runBatch({"-render", "-remove", QString::fromStdString(broken)}), 255);
+    EXPECT_THAT(errors, testing::HasSubstr("Failed reading input file"));
+    EXPECT_TRUE(exists("broken.zsn.ext"));
+
+    EXPECT_EQ(runBatch({"-render", "-remove", QString::fromStdString(session.folder / "missing.zsn")}), 255);
+    EXPECT_FALSE(errors.empty());
+}
+
+TEST_F(BatchRun, AnAnimationBecomesAMovieAndLosesItsFramesOnlyThen)
+{
+    job.animation_rendering = job.video_output = true;
+    job.frames_output = false;
+    job.animation_number_of_frames = 10;
+    job.animation_first_frame = 0;
+    job.animation_last_frame = 9;
+    job.animation_filenames = "car (2).%d.jpg";
+    job.render_output_type = 0;
+    job.video_format = 2;
+    job.video_filename = session.folder / "movie.mp4";
+    job.job_filename = session.folder / "movie.ext";
+    ASSERT_TRUE(writeJob());
+    EXPECT_EQ(runBatch({"-server", "-remove", QString::fromStdString(job.job_filename)}), 0) << errors;
+    const MovieFacts movie = probe(job.video_filename);
+    EXPECT_THAT(movie.container, testing::HasSubstr("mp4"));
+    EXPECT_EQ(movie.codec, "mpeg4");
+    EXPECT_EQ(movie.frames, 10);
+    EXPECT_FALSE(exists("out/car (2).0.jpg") || exists("out")) << "the frames and their folder go";
+    EXPECT_FALSE(exists("movie.ext"));
+
+    // An encoder that fails leaves the frames and the job, and the run counts as failed.
+    job.video_filename = "/proc/no such folder/movie.mp4";
+    ASSERT_TRUE(writeJob());
+    EXPECT_EQ(runBatch({"-server", "-remove", QString::fromStdString(job.job_filename)}), 255);
+    EXPECT_TRUE(exists("out/car (2).0.jpg") && exists("out/car (2).9.jpg"));
+    EXPECT_TRUE(exists("movie.ext"));
+}
+
+namespace {
+
+class MovieEncoding : public testing::Test {
+protected:
+    void writeFrame(const std::string& name) const
+    {
+        QImage frame(32, 16, QImage::Format_RGB888);
+        frame.fill(Qt::darkCyan);
+        ASSERT_TRUE(frame.save(QString::fromStdString(frames / name)));
+    }
+    LumVideoInput prepare(const QString& pattern, int format, const QString& encoderFolder = LUMETRA_BIN_DIR)
+    {
+        return prepareVideoEncoding(QString::fromStdString(movies.path()), 25, QString("movie%1").arg(format),
+                                    encoderFolder, "lumetra4-video-files", QString::fromStdString(frames.path()),
+                                    pattern, format);
+    }
+
+    TemporaryFolder frames, movies;
+    ScriptedShell shell;
+};
+
+} // namespace
+
+TEST_F(MovieEncoding, GathersFramesInNumericOrderIntoAFolderOfItsOwn)
+{
+    for (const char* name : {"shot.10.png", "shot.7.png", "shot.9.png", "shot.x.png", "other.8.png"})
+        writeFrame(name);
+    const LumVideoInput first = prepare("shot.%d.png", 2);
+    const LumVideoInput second = prepare("shot.%d.png", 2);
+    ASSERT_EQ(first.result, LumVideoInput::Ready) << first.error.toStdString();
+    EXPECT_NE(first.sequenceFolder, second.sequenceFolder);
+
+    QStringList order;
+    for (const QFileInfo& frame : first.frames)
+        order << frame.fileName();
+    EXPECT_EQ(order, QStringList({"shot.7.png", "shot.9.png", "shot.10.png"}));
+    EXPECT_EQ(QDir(first.sequenceFolder).entryList(QDir::Files),
+              QStringList({"shot.0.png", "shot.1.png", "shot.2.png"}));
+    EXPECT_EQ(first.arguments.mid(0, 4), QStringList({"-r", "25", "-i", first.sequenceFolder + "/shot.%d.png"}));
+
+    removeDirectoryTree(first.sequenceFolder);
+    removeDirectoryTree(second.sequenceFolder);
+    EXPECT_FALSE(QFileInfo::exists(first.sequenceFolder));
+}
+
+TEST_F(MovieEncoding, PatternsAreTakenLiterallyButForTheirNumber)
+{
+    for (const char* name : {"a+b (1).0001.jpg", "a+b (1).0002.jpg", "aab (1).0003.jpg"})
+        writeFrame(name);
+    const LumVideoInput input = prepare("a+b (1).%04d.jpg", 0);
+    ASSERT_EQ(input.result, LumVideoInput::Ready);
+    EXPECT_EQ(input.frames.size(), 2);
+    EXPECT_EQ(input.arguments[3], input.sequenceFolder + "/a+b (1).%d.jpg");
+    EXPECT_EQ(lumFrameFileName("a+b %s.%04d.jpg", 7), "a+b %s.0007.jpg");
+    removeDirectoryTree(input.sequenceFolder);
+
+    EXPECT_EQ(prepare("missing.%d.jpg", 0).result, LumVideoInput::NoFrames);
+    const LumVideoInput noEncoder = prepare("a+b (1).%04d.jpg", 0, QString::fromStdString(movies.path()));
+    EXPECT_EQ(noEncoder.result, LumVideoInput::NoEncoder);
+    EXPECT_TRUE(noEncoder.sequenceFolder.isEmpty());
+}
+
+TEST_F(MovieEncoding, EveryFormatGivesItsContainerAndCodec)
+{
+    for (const char* name : {"f.0.png", "f.1.png", "f.2.png"})
+        writeFrame(name);
+    const std::tuple<int, const char*, const char*> formats[] = {
+        {0, "avi", "mpeg4"},
+        {1, "avi", "rawvideo"},
+        {2, "mp4", "mpeg4"},
+        {3, "mov", "qtrle"},
+        {4, "flv", "flv1"}}; // the prober calls the "flv" codec so
+    for (const auto& [format, container, codec] : formats) {
+        SCOPED_TRACE(format);
+        const LumVideoInput input = prepare("f.%d.png", format);
+        ASSERT_EQ(input.result, LumVideoInput::Ready);
+        LumRenderMovieDialog encoder(input.program, input.arguments);
+        EXPECT_EQ(encoder.run(), QDialog::Accepted);
+        removeDirectoryTree(input.sequenceFolder);
+        const MovieFacts movie = probe(input.moviePath.toStdString());
+        EXPECT_THAT(movie.container, testing::HasSubstr(container));
+        EXPECT_EQ(movie.codec, codec);
+        EXPECT_EQ(movie.frames, 3);
+    }
+}
+
+TEST_F(MovieEncoding, AnEncoderThatFailsOrCannotStartIsAFailure)
+{
+    LumRenderMovieDialog failing("/bin/sh", {"-c", "echo 'Duration: 00:01:40.00, start: 0' >&2; exit 1"});
+    EXPECT_EQ(failing.run(), QDialog::Rejected);
+    EXPECT_THAT(shell.shown, testing::Contains(QString("Could not create the animation video file! Error code 1")));
+
+    LumRenderMovieDialog crashing("/bin/sh", {"-c", "kill -SEGV $$"});
+    EXPECT_EQ(crashing.run(), QDialog::Rejected);
+
+    LumRenderMovieDialog missing(QString::fromStdString(movies / "no encoder"), {});
+    EXPECT_EQ(missing.run(), QDialog::Rejected);
+    EXPECT_EQ(shell.shown.size(), 3);
+
+    EXPECT_EQ(LumRenderMovieDialog::secondsOf("00:00:25.50"), 25);
+    EXPECT_EQ(LumRenderMovieDialog::secondsOf("N/A"), -1);
+}

@@ -1,0 +1,91 @@
+#include "support/picture_file.h"
+#include "support/test_session.h"
+
+#include <QProcess>
+
+#include <gmock/gmock.h>
+
+namespace {
+
+/// A red square in the upper half of the picture of "Camera 1"; the camera "Away", which comes
+/// first and so is not the active one, sees only the environment.
+std::string sceneText()
+{
+    SceneText scene;
+    scene.contents = SceneText::square("top", 11, 0, "1 0 0");
+    std::string text = scene.text();
+    const std::string placement = "translate 0.000000 0.0 0.0";
+    text.replace(text.find(placement), placement.size(), "translate 0.0 1.5 0.0");
+    const std::string first = "camera \"Camera 1\"";
+    text.insert(text.find(first), "camera \"Away\" { position 100.0 0.0 5.0 direction 0.0 0.0 -1.0 up 0.0 1.0 0.0 "
+                                  "fov 90.0 }\n");
+    return text;
+}
+
+struct RendererRun {
+    int status = -2;
+    std::string messages;
+};
+
+RendererRun runRenderer(const TemporaryFolder& folder, const QStringList& arguments)
+{
+    QProcess program;
+    program.setWorkingDirectory(QString::fromStdString(folder.path()));
+    program.setProcessChannelMode(QProcess::MergedChannels);
+    program.start(LUMETRA_BIN_DIR "/lumetra_render", arguments);
+    RendererRun run;
+    if (!program.waitForFinished(120000)) {
+        program.kill();
+        program.waitForFinished();
+        return run;
+    }
+    run.messages = program.readAll().toStdString();
+    run.status = program.exitStatus() == QProcess::NormalExit ? program.exitCode() : -3;
+    return run;
+}
+
+bool isRed(const PictureFile& picture, int x, int y)
+{
+    return picture.value(x, y, 0) > 0.5f && picture.value(x, y, 1) < 0.3f;
+}
+
+} // namespace
+
+TEST(CommandLineRender, WritesTheViewUprightAtTheAskedSize)
+{
+    TemporaryFolder folder;
+    folder.write("s.zsn", sceneText());
+    const QStringList common = {"-input", "s.zsn", "-width", "64", "-height", "32", "-rendertime", "1"};
+
+    const RendererRun plain = runRenderer(folder, common + QStringList{"-output", "o.png"});
+    ASSERT_EQ(plain.status, 0) << plain.messages;
+    const PictureFile picture(folder / "o.png");
+    ASSERT_EQ(std::pair(picture.width, picture.height), std::pair(64, 32));
+    EXPECT_TRUE(isRed(picture, 32, 4));
+    EXPECT_FALSE(isRed(picture, 32, 28));
+
+    const RendererRun away =
+        runRenderer(folder, common + QStringList{"-output", "away.jpg", "-camera", "Away", "extra"});
+    ASSERT_EQ(away.status, 0) << away.messages;
+    EXPECT_THAT(away.messages, testing::HasSubstr("Unknown argument: \"extra\""));
+    EXPECT_FALSE(isRed(PictureFile(folder / "away.jpg"), 32, 4));
+}
+
+TEST(CommandLineRender, RefusesWhatItCannotDo)
+{
+    TemporaryFolder folder;
+    folder.write("s.zsn", sceneText());
+    const std::pair<QStringList, const char*> cases[] = {
+        {{"-input", "s.zsn", "-output", "o.png", "-rendertime", "0"}, "Render time must be bigger than 0 seconds."},
+        {{"-input", "s.zsn", "-output", "o.png", "-width", "wide"}, "Width and height must be bigger than 0."},
+        {{"-output", "o.png", "-rendertime", "1", "-input"}, "Failed reading input file"},
+        {{"-input", "s.zsn", "-rendertime", "1", "-output", "no/such/folder/o.png"}, "Failed to write the output file"},
+    };
+    for (const auto& [arguments, message] : cases) {
+        SCOPED_TRACE(message);
+        const RendererRun run = runRenderer(folder, arguments);
+        EXPECT_EQ(run.status, 255);
+        EXPECT_THAT(run.messages, testing::HasSubstr(message));
+    }
+    EXPECT_FALSE(std::filesystem::exists(folder / "o.png"));
+}

@@ -1,0 +1,240 @@
+#include "desktop/render/render_dialog.h"
+
+#include "desktop/app/config/configuration_context.h"
+#include "desktop/render/render_pages.h"
+#include "desktop/render/render_queue_tab.h"
+#include "desktop/render/render_settings_pages.h"
+#include "engine_api/records/output_settings.h"
+#include "support/picture_file.h"
+#include "support/test_application.h"
+#include "without_display.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QSpinBox>
+#include <QThread>
+
+#include <gmock/gmock.h>
+
+namespace {
+
+class RenderDialog : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        SceneText scene;
+        scene.settings = R"("render_layers" [ 11, 0, 12, 1 ], "render_layer_names" [ "front", "back" ],)";
+        const std::string file = app.folder.write("car.zsn", scene.text());
+        ASSERT_TRUE(app.openFile(QString::fromStdString(file)));
+        app.context.fileName = QString::fromStdString(file);
+        app->configuration->screenshotNumber = 4;
+        app->configuration->renderingsFolder = QString::fromStdString(app.folder / "renders");
+    }
+
+    zevRT_output_settings& output() const { return *app.render.outputSettings; }
+    bool rendered(const std::string& name) const
+    {
+        return std::filesystem::exists(app.folder.path() / "renders" / name);
+    }
+
+    /// The still page's line edits, in the order of its rows.
+    QLineEdit* edit(LumRenderDialog& dialog, int index) const
+    {
+        return dialog.mainTab()->stillPage()->findChildren<QLineEdit*>().at(index);
+    }
+    static void type(QLineEdit* edit, const QString& text)
+    {
+        edit->setText(text);
+        QMetaObject::invokeMethod(edit, "editingFinished");
+    }
+
+    TestApplication app;
+};
+
+} // namespace
+
+TEST_F(RenderDialog, NamesRendersAndAdvancesTheStill)
+{
+    LumRenderDialog dialog(nullptr);
+    for (QWidget* page : std::initializer_list<QWidget*>{dialog.qualityTab(), dialog.regionTab()})
+        EXPECT_TRUE(dialog.isAncestorOf(page));
+    EXPECT_EQ(output().render_filename, "car.5.jpg");
+    EXPECT_EQ(output().animation_filenames, "car.%d.jpg");
+
+    dialog.mainTab()->stillPage()->imageType(4);
+    EXPECT_EQ(output().render_filename, "car.5.png");
+    auto* alpha = dialog.mainTab()->stillPage()->findChild<QCheckBox*>();
+    ASSERT_TRUE(alpha && alpha->isEnabled());
+    alpha->click();
+    output().render_width = 64;
+    output().render_height = 48;
+    output().no_wait = true;
+    output().render_depth = output().render_normals = output().render_clown = output().render_render_layers = true;
+    ASSERT_TRUE(dialog.startRender());
+    const PictureFile still(app.folder / "renders/car.5.png");
+    EXPECT_EQ(std::pair(still.width, still.height), std::pair(64, 48));
+    EXPECT_EQ(still.channels.size(), 4u) << "with alpha";
+    for (const char* pass :
+         {"car.5_depth.exr", "car.5_normals.exr", "car.5_clown.png", "car.5_front.png", "car.5_back.png"})
+        EXPECT_TRUE(rendered(pass)) << pass;
+    EXPECT_EQ(output().render_filename, "car.6.png");
+
+    output().render_filename = "car.5.png";
+    dialog.mainTab()->reloadNames();
+    app.shell.pressNext("No");
+    EXPECT_FALSE(dialog.startRender());
+    EXPECT_THAT(app.shell.shown.join(" ").toStdString(), testing::HasSubstr("Do you want you to overwrite?"));
+    EXPECT_EQ(output().render_filename, "car.5.png");
+    EXPECT_EQ(app->configuration->screenshotNumber, 6);
+}
+
+TEST_F(RenderDialog, KeepsTheViewsAspectAndThePrintSize)
+{
+    app.render.realtimeWidth = 1600;
+    app.render.realtimeHeight = 900;
+    output().render_width = 1920;
+    LumRenderDialog dialog(nullptr);
+    LumRenderImageWidget& still = *dialog.mainTab()->stillPage();
+    still.update_resolution(LumInput::ResolutionChanged);
+    EXPECT_EQ(output().render_height, 1080);
+
+    type(edit(dialog, 2), "1600");
+    EXPECT_EQ(output().render_height, 900);
+    type(edit(dialog, 4), "6.4");
+    EXPECT_EQ(std::pair(output().render_width, output().render_height), std::pair(1920, 1080));
+    EXPECT_FLOAT_EQ(still.printHeight(), 3.6f);
+    type(edit(dialog, 5), "0.125");
+    EXPECT_EQ(output().render_height, 37) << "a height from the print size is truncated";
+    still.unitUpdated(1);
+    EXPECT_NEAR(still.printHeight(), 0.3175f, 1e-5f);
+    still.unitUpdated(0);
+
+    app.render.realtimeWidth = 1024;
+    app.render.realtimeHeight = 768;
+    still.update_resolution(LumInput::ResolutionChanged);
+    QMenu* presets = still.findChild<QMenu*>();
+    ASSERT_TRUE(presets);
+    EXPECT_EQ(presets->actions().first()->text(), "1920 x 1440");
+    still.menuResolution(presets->actions().first());
+    EXPECT_EQ(std::pair(output().render_width, output().render_height), std::pair(1920, 1440));
+}
+
+TEST_F(RenderDialog, RendersOnlyTheRegionThatWasFramedInTheView)
+{
+    app.render.realtimeWidth = 40;
+    app.render.realtimeHeight = 20;
+    output().render_width = 80;
+    output().render_height = 40;
+    output().render_output_type = 5;
+    output().no_wait = true;
+    LumRenderDialog dialog(nullptr);
+    LumRenderRegionTab& region = *dialog.regionTab();
+    region.enableRegionRendering(true);
+    region.realtimeRegionRendering(QRect(0, 0, 10, 5));
+    EXPECT_EQ(std::tuple(output().region_sx, output().region_sy, output().region_ex, output().region_ey),
+              std::tuple(0, 0, 20, 10));
+
+    ASSERT_TRUE(dialog.startRender());
+    const PictureFile picture(app.folder / "renders/car.5.png");
+    ASSERT_EQ(picture.width, 80);
+    EXPECT_GT(picture.value(5, 5, 1), 0.2f) << "inside the region";
+    EXPECT_EQ(picture.value(60, 30, 1), 0.0f) << "outside it";
+}
+
+TEST_F(RenderDialog, SpreadsTheTimeLimitOverTheFrames)
+{
+    output().animation_rendering = true;
+    output().use_realtime_renderer = true;
+    output().max_render_time = 0;
+    LumRenderDialog dialog(nullptr);
+    output().animation_number_of_frames = 10;
+    LumRenderQualityTab& quality = *dialog.qualityTab();
+    EXPECT_EQ(quality.qualityMode(), LumRenderQualityTab::MaximumSamples);
+    EXPECT_EQ(quality.samplesPerFrame(), 32);
+
+    quality.radioClicked(LumRenderQualityTab::MaximumTime);
+    EXPECT_FLOAT_EQ(output().max_render_time, 1);
+    const QList<QSpinBox*> perFrame = quality.perFrameBoxes();
+    perFrame[1]->setValue(1);
+    perFrame[2]->setValue(30);
+    perFrame[3]->setValue(500);
+    const QList<QSpinBox*> total = quality.totalBoxes();
+    EXPECT_EQ(std::tuple(total[0]->value(), total[1]->value(), total[2]->value()), std::tuple(0, 15, 5));
+
+    total[0]->setValue(1);
+    total[1]->setValue(0);
+    total[2]->setValue(0);
+    EXPECT_EQ(std::tuple(perFrame[0]->value(), perFrame[1]->value(), perFrame[2]->value(), perFrame[3]->value()),
+              std::tuple(0, 6, 0, 0));
+
+    output().render_ray_bounces = 6;
+    quality.rayBounceUpdated(3, false);
+    EXPECT_EQ(output().render_ray_bounces, 6);
+    quality.rayBounceUpdated(3, true);
+    EXPECT_EQ(output().render_ray_bounces, 3);
+    quality.radioClicked(LumRenderQualityTab::AdvancedControl);
+    EXPECT_FALSE(output().use_realtime_renderer);
+    EXPECT_EQ(output().max_render_time, 0);
+}
+
+TEST_F(RenderDialog, HandsTheJobToABackgroundRunThatWritesTheImageAndRemovesTheJob)
+{
+    app->configuration->scenesFolder = QString::fromStdString(app.folder.path());
+    output().render_width = 48;
+    output().render_height = 32;
+    output().render_output_type = 5;
+    LumRenderDialog dialog(nullptr);
+    const WithoutDisplay batchRuns;
+    app.render.api->render_paths()->applicationFolder = LUMETRA_BIN_DIR;
+    app.render.api->render_paths()->executableName = "lumetra4";
+    ASSERT_TRUE(dialog.renderInBackground());
+    EXPECT_EQ(output().render_filename, "car.6.png");
+
+    const auto job = app.folder.path() / "car.5.png.ext";
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(90);
+    while (std::filesystem::exists(job) && std::chrono::steady_clock::now() < deadline)
+        QThread::msleep(50);
+    EXPECT_FALSE(std::filesystem::exists(job));
+    EXPECT_EQ(PictureFile(app.folder / "renders/car.5.png").width, 48);
+}
+
+TEST_F(RenderDialog, MakesAMovieOfAnAnimationAndDropsItsFramesOnlyThen)
+{
+    // A shown still page would make the job a still again.
+    LumRenderDialog dialog(nullptr);
+    dialog.showPage(dialog.queueTab());
+    zevRT_output_settings& record = output();
+    record.animation_rendering = record.video_output = true;
+    record.frames_output = false;
+    record.animation_number_of_frames = 3;
+    record.animation_last_frame = 2;
+    record.render_width = 32;
+    record.render_height = 24;
+    record.no_wait = true;
+    record.render_folder = app.folder / "anim/frames";
+    record.video_filename = app.folder / "anim/car.mp4";
+    record.video_format = 2;
+    ASSERT_TRUE(dialog.startRender()) << app.shell.shown.join("\n").toStdString();
+    EXPECT_GT(std::filesystem::file_size(app.folder.path() / "anim/car.mp4"), 0u);
+    EXPECT_FALSE(std::filesystem::exists(app.folder.path() / "anim/frames"));
+    EXPECT_THAT(app.shell.shown.join(" ").toStdString(), testing::HasSubstr("Saved movie to"));
+    EXPECT_EQ(output().render_filename, "car.6.jpg");
+
+    record.render_folder = app.folder / "anim/frames";
+    record.video_filename = "/proc/no such folder/car.mp4";
+    EXPECT_FALSE(dialog.startRender());
+    EXPECT_TRUE(std::filesystem::exists(app.folder.path() / "anim/frames/car.2.jpg")) << "the frames stay";
+    EXPECT_EQ(output().render_filename, "car.7.jpg") << "the name moves on all the same";
+
+    record.render_output_type = zevRT_OUTPUT_EXR;
+    app.shell.pressNext("Yes"); // to overwriting the frames
+    EXPECT_FALSE(dialog.startRender());
+    record.render_output_type = zevRT_OUTPUT_JPEG;
+    record.video_output = false;
+    app.shell.pressNext("Yes");
+    EXPECT_FALSE(dialog.startRender());
+    EXPECT_THAT(app.shell.shown.join(" ").toStdString(),
+                testing::AllOf(testing::HasSubstr("You cannot use EXR or TIFF 32"),
+                               testing::HasSubstr("You have to choose to encode video, create frames or both!")));
+}

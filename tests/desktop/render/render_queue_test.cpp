@@ -1,0 +1,278 @@
+#include "desktop/render/render_queue.h"
+
+#include "desktop/app/config/credential_store.h"
+#include "desktop/render/render_queue_tab.h"
+#include "engine_api/records/output_settings.h"
+#include "support/picture_file.h"
+#include "support/test_application.h"
+#include "without_display.h"
+
+#include <QProgressDialog>
+#include <QThread>
+#include <QTimer>
+#include <QTreeWidget>
+
+#include <gmock/gmock.h>
+
+using testing::HasSubstr;
+using testing::Not;
+
+namespace {
+
+/// Keeps passwords in memory, as a desktop's store would.
+class MemoryStore final : public LumCredentialStore {
+public:
+    explicit MemoryStore(QMap<QString, QString>& passwords) : passwords_(passwords) {}
+    void read(const QString& account, Receiver receiver) override
+    {
+        if (passwords_.contains(account))
+            receiver(passwords_[account]);
+    }
+    void write(const QString& account, const QString& password) override
+    {
+        password.isEmpty() ? void(passwords_.remove(account)) : void(passwords_[account] = password);
+    }
+
+private:
+    QMap<QString, QString>& passwords_;
+};
+
+QString qpath(const TemporaryFolder& folder, const char* name)
+{
+    return QString::fromStdString(folder / name);
+}
+
+} // namespace
+
+TEST(RenderQueue, ListFileKeepsItsJobsButNoPassword)
+{
+    TemporaryFolder folder;
+    QMap<QString, QString> passwords;
+    LumRenderQueue queue(QString::fromStdString(folder.path()), std::make_unique<MemoryStore>(passwords));
+    LumRenderQueueJob image(qpath(folder, "a.jpg.ext")), vr(qpath(folder, "b.png.ext"));
+    folder.write("a.jpg.ext", "scene");
+    folder.write("b.png.ext", "scene");
+    image.output = "/out/a.jpg";
+    image.textures = {"wood.jpg", "metal.png"};
+    image.enabled = false;
+    vr.type = LumRenderQueueJob::VR;
+    vr.video_output = "ignored for VR";
+    vr.vrFTPHost = "ftp.example";
+    vr.vrFTPPassword = "secret";
+    queue.jobs = {image, vr};
+    ASSERT_TRUE(queue.write());
+
+    const std::string text = read_file(folder / "q.xml");
+    EXPECT_THAT(text, HasSubstr("<!--Lumetra queue file-->"));
+    EXPECT_THAT(text, Not(HasSubstr("secret")));
+    EXPECT_THAT(text, Not(HasSubstr("ignored for VR")));
+    EXPECT_THAT(text, HasSubstr(R"(type="vr" create_video="false" save_frames="true" vrFTPHost="ftp.example")"));
+    EXPECT_EQ(passwords.size(), 1);
+
+    LumRenderQueue again(QString::fromStdString(folder.path()), std::make_unique<MemoryStore>(passwords));
+    ASSERT_EQ(again.read(), LumRenderQueue::ReadResult::Read);
+    ASSERT_EQ(again.jobs.size(), 2);
+    EXPECT_FALSE(again.jobs[0].enabled);
+    EXPECT_EQ(again.jobs[0].textures, image.textures);
+    EXPECT_EQ(again.jobs[0].turntable_frames, -1);
+    EXPECT_EQ(again.jobs[1].vrFTPPassword, "secret");
+    again.forget(again.jobs[1]);
+    EXPECT_TRUE(passwords.isEmpty());
+}
+
+TEST(RenderQueue, ReadsWhatOthersWroteAndSurvivesDamage)
+{
+    TemporaryFolder folder;
+    folder.write("a.ext", "scene");
+    const std::string a = folder / "a.ext";
+    folder.write("q.xml", R"(<?xml version="1.0"?><queue>
+        <model output="no file"/>
+        <model file=")" + a + R"(" type="Image" total_frames="x"/>
+        <model file=")" + folder / "gone.ext" +
+                              R"("/>
+        <model file=")" + a + R"(" type="animation" enabled="True"><texture>t.png</texture>)");
+    LumRenderQueue queue(QString::fromStdString(folder.path()));
+    EXPECT_EQ(queue.read(), LumRenderQueue::ReadResult::Damaged);
+    ASSERT_EQ(queue.jobs.size(), 2);
+    EXPECT_EQ(queue.jobs[0].type, LumRenderQueueJob::Image);
+    EXPECT_EQ(queue.jobs[0].total_frames, 0);
+    EXPECT_TRUE(queue.jobs[0].enabled);
+    EXPECT_EQ(queue.jobs[1].type, LumRenderQueueJob::Animation);
+    EXPECT_FALSE(queue.jobs[1].enabled) << "only \"true\" is true";
+    EXPECT_EQ(queue.jobs[1].textures, QStringList{"t.png"});
+}
+
+TEST(RenderQueue, MergesPendingJobsAndRemovesOnlyItsOwnStaleFiles)
+{
+    TemporaryFolder folder, elsewhere;
+    zevRT_output_settings output;
+    output.render_folder = "/renders/car";
+    output.render_filename = "car.3.jpg";
+    output.max_render_time = 5;
+    folder.write("q.ext", "name: " + folder / "car.3.jpg.ext" + "\nname:\nother line\nname:" + folder / "x.ext\n");
+    LumRenderQueue queue(QString::fromStdString(folder.path()));
+    ASSERT_TRUE(queue.merge({.output = &output, .textures = {"a.png", "b.png", "a.png"}}));
+    EXPECT_FALSE(std::filesystem::exists(folder / "q.ext"));
+    ASSERT_EQ(queue.jobs.size(), 2);
+    EXPECT_EQ(queue.jobs[0].output, "/renders/car/car.3.jpg");
+    EXPECT_EQ(queue.jobs[0].video_output, "/renders");
+    EXPECT_EQ(queue.jobs[0].total_frames, 1);
+    EXPECT_TRUE(queue.jobs[0].use_max_time);
+    EXPECT_EQ(queue.jobs[0].textures, QStringList({"a.png", "b.png"}));
+    EXPECT_EQ(queue.jobs[1].file, QString::fromStdString(folder / "x.ext").mid(1)) << "the separator is assumed";
+
+    folder.write("car.3.jpg.ext", "job");
+    folder.write("stale.jpg.ext", "job");
+    folder.write("background.jpg.ext", "job");
+    LumRenderQueue::markHandedOver(qpath(folder, "background.jpg.ext"));
+    queue.removeStaleJobFiles();
+    EXPECT_TRUE(std::filesystem::exists(folder / "car.3.jpg.ext"));
+    EXPECT_TRUE(std::filesystem::exists(folder / "background.jpg.ext"));
+    EXPECT_FALSE(std::filesystem::exists(folder / "stale.jpg.ext"));
+
+    elsewhere.write("precious.ext", "not a job of ours");
+    EXPECT_FALSE(queue.deleteJobFile(qpath(elsewhere, "precious.ext")));
+    EXPECT_TRUE(queue.deleteJobFile(qpath(folder, "car.3.jpg.ext")));
+}
+
+TEST(RenderQueueTab, ProcessesTheEnabledJobsFromTheirFrozenScenes)
+{
+    TestApplication app;
+    SceneText red;
+    red.contents = SceneText::square("middle", 11, 0, "1 0 0");
+    ASSERT_TRUE(app.open(red));
+    const QString folder = QString::fromStdString(app.api().render_paths()->zsnFilesFolder);
+
+    zevRT_output_settings job = *app.render.outputSettings;
+    job.render_folder = app.folder / "out";
+    job.render_width = 32;
+    job.render_height = 24;
+    job.add_to_queue = true;
+    for (const char* name : {"first.png", "second.png"}) {
+        job.render_filename = name;
+        job.render_output_type = 5;
+        job.job_filename = QDir(folder).filePath(QString(name) + ".ext").toStdString();
+        ASSERT_TRUE(app.api().render_image(job));
+        while (app.api().is_busy())
+            QThread::msleep(20);
+    }
+
+    {
+        LumRenderQueueTab tab(folder);
+        tab.refresh(true);
+        ASSERT_EQ(tab.view()->topLevelItemCount(), 2);
+        tab.view()->topLevelItem(1)->setCheckState(0, Qt::Unchecked);
+    }
+    SceneText green;
+    green.contents = SceneText::square("middle", 11, 0, "0 1 0");
+    ASSERT_TRUE(app.open(green));
+
+    const WithoutDisplay batchRuns;
+    LumRenderQueueTab tab(folder);
+    tab.setRenderProgram(LUMETRA_BIN_DIR "/lumetra4");
+    tab.processAction();
+
+    const PictureFile first(app.folder / "out/first.png");
+    ASSERT_EQ(first.width, 32);
+    EXPECT_GT(first.value(16, 12, 0), 0.5f);
+    EXPECT_LT(first.value(16, 12, 1), 0.3f) << "the scene as it was queued";
+    EXPECT_FALSE(std::filesystem::exists(app.folder / "out/second.png"));
+    ASSERT_EQ(tab.queue().jobs.size(), 1);
+    EXPECT_THAT(tab.queue().jobs[0].file.toStdString(), HasSubstr("second.png.ext"));
+    const std::string list = read_file(QDir(folder).filePath("q.xml").toStdString());
+    EXPECT_THAT(list, HasSubstr("second.png.ext"));
+    EXPECT_THAT(list, Not(HasSubstr("first.png.ext")));
+}
+
+TEST(RenderQueueTab, AJobThatFailsStaysQueued)
+{
+    TestApplication app;
+    const QString folder = QString::fromStdString(app.folder.path());
+    app.folder.write("broken.jpg.ext", "no scene at all {");
+    LumRenderQueue queue(folder);
+    queue.jobs = {LumRenderQueueJob(qpath(app.folder, "broken.jpg.ext"))};
+    ASSERT_TRUE(queue.write());
+
+    const WithoutDisplay batchRuns;
+    LumRenderQueueTab tab(folder);
+    tab.setRenderProgram(LUMETRA_BIN_DIR "/lumetra4");
+    tab.processAction();
+    EXPECT_EQ(tab.queue().jobs.size(), 1);
+    EXPECT_TRUE(std::filesystem::exists(app.folder / "broken.jpg.ext"));
+}
+
+TEST(RenderQueueTab, MovesAndDeletesTheSelectedJobs)
+{
+    TestApplication app;
+    const QString folder = QString::fromStdString(app.folder.path());
+    LumRenderQueue queue(folder);
+    for (const char* name : {"a.ext", "b.ext", "c.ext"}) {
+        app.folder.write(name, "job");
+        queue.jobs.append(LumRenderQueueJob(qpath(app.folder, name)));
+    }
+    ASSERT_TRUE(queue.write());
+
+    LumRenderQueueTab tab(folder);
+    tab.refresh(false);
+    QTreeWidget& view = *tab.view();
+    const auto names = [&] {
+        QStringList order;
+        for (int row = 0; row < view.topLevelItemCount(); ++row)
+            order << view.topLevelItem(row)->text(1);
+        return order;
+    };
+    view.topLevelItem(0)->setSelected(true);
+    view.topLevelItem(2)->setSelected(true);
+    tab.moveUp();
+    EXPECT_EQ(names(), QStringList({"a", "c", "b"})) << "the first row stays where it is";
+    tab.moveDown();
+    EXPECT_EQ(names(), QStringList({"b", "a", "c"}));
+    LumRenderQueue stored(folder);
+    stored.read();
+    ASSERT_EQ(stored.jobs.size(), 3);
+    EXPECT_THAT(stored.jobs[0].file.toStdString(), testing::EndsWith("b.ext"));
+
+    view.clearSelection();
+    view.topLevelItem(0)->setSelected(true);
+    app.shell.pressNext("No");
+    tab.deleteAction();
+    EXPECT_EQ(names().size(), 3);
+    app.shell.pressNext("Yes");
+    tab.deleteAction();
+    EXPECT_EQ(names(), QStringList({"a", "c"}));
+    EXPECT_FALSE(std::filesystem::exists(app.folder / "b.ext"));
+    EXPECT_EQ(tab.queue().jobs.size(), 2);
+}
+
+TEST(RenderQueueTab, CancellingStopsTheRunningJobAndKeepsIt)
+{
+    TestApplication app;
+    ASSERT_TRUE(app.open());
+    const QString folder = QString::fromStdString(app.api().render_paths()->zsnFilesFolder);
+    zevRT_output_settings job = *app.render.outputSettings;
+    job.render_folder = app.folder / "out";
+    job.render_filename = "slow.png";
+    job.render_output_type = 5;
+    job.render_width = 1600;
+    job.render_height = 1200;
+    job.render_samples = 256;
+    job.add_to_queue = true;
+    job.job_filename = QDir(folder).filePath("slow.png.ext").toStdString();
+    ASSERT_TRUE(app.api().render_image(job));
+    while (app.api().is_busy())
+        QThread::msleep(20);
+
+    const WithoutDisplay batchRuns;
+    LumRenderQueueTab tab(folder);
+    tab.refresh(true);
+    QTimer::singleShot(1500, &tab, [&] {
+        for (QProgressDialog* progress : tab.findChildren<QProgressDialog*>())
+            progress->cancel();
+    });
+    app.shell.pressNext("Yes");
+    tab.processAction();
+    EXPECT_THAT(app.shell.shown.join(" ").toStdString(), HasSubstr("cancel the processing of the render queue"));
+    ASSERT_EQ(tab.queue().jobs.size(), 1);
+    EXPECT_TRUE(std::filesystem::exists(job.job_filename));
+    EXPECT_FALSE(std::filesystem::exists(app.folder / "out/slow.png"));
+}

@@ -1,0 +1,495 @@
+#include "desktop/timeline/timeline_window.h"
+
+#include "desktop/animation/animation_wizard.h"
+#include "desktop/animation/wizard_pages.h"
+#include "desktop/app/config/configuration_context.h"
+#include "desktop/app/scene_model/undo.h"
+#include "desktop/timeline/preview_window.h"
+#include "desktop/timeline/timeline_bars.h"
+#include "desktop/timeline/timeline_settings.h"
+#include "desktop/timeline/timeline_tree.h"
+#include "engine_api/api.h"
+#include "support/scripted_shell.h"
+#include "timeline_fixture.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QInputDialog>
+#include <QListWidget>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QProcess>
+#include <QProgressDialog>
+#include <QScrollBar>
+#include <QSlider>
+#include <QSpinBox>
+#include <QStackedWidget>
+#include <QTimer>
+#include <QTreeWidget>
+
+#include <gmock/gmock.h>
+
+namespace {
+
+/// Timeline windows over a scene with the model "car" (the squares "a" and "c") and the loose square "b".
+class TimelineWindows : public Timeline {
+protected:
+    TimelineWindows()
+    {
+        open("group \"car\" { " + SceneText::square("a", 11, -3, "1 0 0") + SceneText::square("c", 13, -3, "1 0 0") +
+             " }\n" + SceneText::square("b", 12, 3, "0 1 0"));
+    }
+
+    ~TimelineWindows() override { context.configuration->maxPreviewFrames = 8; }
+
+    QStringList barNames() const
+    {
+        QStringList names;
+        for (const LumAnimationTimeline* bar : timeline.animationTimelines)
+            names << bar->name();
+        return names;
+    }
+
+    template <class Page>
+    Page& page(LumAnimationWizard& wizard, int index)
+    {
+        return *static_cast<Page*>(wizard.pages->widget(index));
+    }
+
+    void chooseKind(LumAnimationWizard& wizard, int kind)
+    {
+        page<LumAnimationTypeWidget>(wizard, LumAnimationWizard::TypePage).buttons->button(kind)->click();
+    }
+
+    void chooseModel(LumAnimationWizard& wizard, const QString& name)
+    {
+        QTreeWidget& tree = *page<LumAnimationModelWidget>(wizard, LumAnimationWizard::ModelPage).tree;
+        const QList<QTreeWidgetItem*> found = tree.findItems(name, Qt::MatchExactly | Qt::MatchRecursive);
+        ASSERT_EQ(found.size(), 1) << name.toStdString();
+        tree.setCurrentItem(found[0]);
+    }
+
+    ScriptedShell shell;
+};
+
+TEST_F(TimelineWindows, WizardAddsOneAnimationThatCancelTakesAway)
+{
+    LumAnimationWizard wizard(&context, nullptr);
+    wizard.show();
+    EXPECT_FALSE(wizard.nextButton->isEnabled());
+    chooseKind(wizard, 0); // Turntable
+    wizard.next();
+    ASSERT_EQ(wizard.currentPage(), LumAnimationWizard::ModelPage);
+    QTreeWidget& models = *page<LumAnimationModelWidget>(wizard, LumAnimationWizard::ModelPage).tree;
+    EXPECT_TRUE(models.findItems("car", Qt::MatchExactly | Qt::MatchRecursive).isEmpty()) << "it turns whole models";
+    chooseModel(wizard, "model");
+    wizard.next();
+    ASSERT_EQ(wizard.currentPage(), LumAnimationWizard::PropertiesPage);
+    EXPECT_EQ(wizard.nextButton->text(), "Finish");
+    EXPECT_EQ(barNames(), QStringList({"turntable 1"}));
+
+    // Another kind replaces the animation made for the first.
+    wizard.back();
+    wizard.back();
+    chooseKind(wizard, 1); // Translation
+    wizard.next();
+    wizard.next();
+    EXPECT_EQ(barNames(), QStringList({"translation 1"}));
+    LumNode* kept = wizard.state.createdAnimation;
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->parent, node("model")) << "the same row is still chosen";
+    wizard.next();
+    EXPECT_EQ(wizard.result(), QDialog::Accepted);
+    EXPECT_FALSE(kept->deleted);
+
+    LumAnimationWizard second(&context, nullptr);
+    second.show();
+    chooseKind(second, 2);
+    second.next();
+    chooseModel(second, "b");
+    second.next();
+    EXPECT_EQ(timeline.animationTimelines.size(), 2);
+    second.cancel();
+    EXPECT_EQ(second.result(), QDialog::Rejected);
+    EXPECT_EQ(barNames(), QStringList({"translation 1"}));
+}
+
+TEST_F(TimelineWindows, WizardTakesTheTargetFromThePageShown)
+{
+    LumAnimationWizard wizard(&context, nullptr);
+    wizard.show();
+    chooseKind(wizard, 1);
+    wizard.next();
+    chooseModel(wizard, "car");
+    wizard.back();
+
+    chooseKind(wizard, 3); // Orbit
+    wizard.next();
+    auto& cameras = page<LumAnimationCameraWidget>(wizard, LumAnimationWizard::CameraPage);
+    EXPECT_GT(cameras.list->count(), 0) << "the camera list is filled after a model was chosen";
+    EXPECT_FALSE(wizard.nextButton->isEnabled()) << "the model is no camera";
+    cameras.newCamera();
+    LumNode* camera = wizard.state.target;
+    ASSERT_TRUE(camera);
+    EXPECT_EQ(camera->kind, LumNode::Camera);
+    wizard.back();
+
+    chooseKind(wizard, 1);
+    wizard.next();
+    EXPECT_EQ(wizard.state.target, node("car")) << "not the camera chosen on the other page";
+    wizard.next();
+    ASSERT_TRUE(wizard.state.createdAnimation);
+    EXPECT_EQ(wizard.state.createdAnimation->parent, node("car"));
+}
+
+TEST_F(TimelineWindows, FoldersComeBackFromTheSceneAndFollowARename)
+{
+    LumNode* first = animate("a", "translation", 0, 1);
+    LumNode* second = animate("b", "rotation", 1, 1);
+    ASSERT_TRUE(first && second);
+    {
+        LumTimelineTree tree(&timeline);
+        tree.ensureFolderPath("Intro/Cars");
+        tree.moveToFolder("Intro", timeline.timelineOf(first));
+        tree.moveToFolder("Intro/Cars", timeline.timelineOf(second));
+        EXPECT_EQ(first->animationName(), "Intro|100000");
+        EXPECT_EQ(second->animationName(), "Intro/Cars|100001");
+    }
+
+    saveAndReload();
+    LumTimelineTree tree(&timeline);
+    LumFolderTimeline* intro = tree.folder("Intro");
+    LumFolderTimeline* cars = tree.folder("Intro/Cars");
+    ASSERT_TRUE(intro && cars);
+    EXPECT_EQ(cars->parent, intro);
+    EXPECT_EQ(intro->parent, timeline.rootTimeline);
+    EXPECT_GT(tree.nextFolderOrder, 100001);
+    EXPECT_EQ(tree.itemOf(cars)->parent(), tree.itemOf(intro));
+    ASSERT_EQ(cars->children().size(), 1);
+    EXPECT_EQ(cars->children()[0]->name(), "rotation of b");
+
+    timeline.setSelection({intro}, false);
+    shell.onNextDialog([](QDialog& dialog) {
+        static_cast<QInputDialog&>(dialog).setTextValue("Start");
+        return int(QDialog::Accepted);
+    });
+    tree.renameFolder();
+    EXPECT_EQ(intro->name(), "Start");
+    EXPECT_EQ(cars->name(), "Start/Cars");
+    QStringList keys;
+    for (LumNode* node : timeline.animationTimelines.keys())
+        keys << node->animationName();
+    keys.sort();
+    EXPECT_EQ(keys, QStringList({"Start/Cars|100001", "Start|100000"}));
+
+    // A name with a slash is cleaned, once the user agrees.
+    timeline.setSelection({}, false);
+    shell.onNextDialog([](QDialog& dialog) {
+        static_cast<QInputDialog&>(dialog).setTextValue("Ou/tro");
+        return int(QDialog::Accepted);
+    });
+    shell.pressNext("No");
+    tree.addToFolder();
+    EXPECT_FALSE(tree.folder("Outro"));
+}
+
+TEST_F(TimelineWindows, DeletingAFolderHidesItsAnimationsAndLeavesNoUndoStep)
+{
+    LumNode* inside = animate("a", "translation", 0, 1);
+    LumNode* deeper = animate("b", "rotation", 0, 1);
+    LumNode* outside = animate("car", "turntable", 0, 1);
+    ASSERT_TRUE(inside && deeper && outside);
+    LumTimelineTree tree(&timeline);
+    tree.ensureFolderPath("Intro/Cars");
+    tree.moveToFolder("Intro", timeline.timelineOf(inside));
+    tree.moveToFolder("Intro/Cars", timeline.timelineOf(deeper));
+    const size_t steps = context.undo->size();
+
+    timeline.setSelection({tree.folder("Intro")}, false);
+    shell.pressNext("Yes");
+    tree.deleteAnimations();
+    EXPECT_TRUE(inside->hidden && deeper->hidden);
+    EXPECT_FALSE(outside->hidden);
+    EXPECT_EQ(timeline.animationTimelines.keys(), QList<LumNode*>({outside}));
+    EXPECT_FALSE(tree.folder("Intro") || tree.folder("Intro/Cars"));
+    EXPECT_EQ(tree.topLevelItemCount(), 1);
+    EXPECT_EQ(context.undo->size(), steps);
+
+    // A bar on its own is deleted together with its animation.
+    timeline.setSelection({timeline.timelineOf(outside)}, false);
+    shell.pressNext("Yes");
+    tree.deleteAnimations();
+    EXPECT_TRUE(outside->deleted && outside->hidden);
+    EXPECT_TRUE(timeline.animationTimelines.isEmpty());
+    EXPECT_EQ(context.undo->size(), steps);
+}
+
+/// Sends what the window system would for the mouse.
+void mouse(QWidget* widget, QEvent::Type type, int x, Qt::KeyboardModifiers modifiers = {})
+{
+    const QPointF at(x, 10);
+    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent event(type, at, widget->mapToGlobal(at), Qt::LeftButton, held, modifiers);
+    QApplication::sendEvent(widget, &event);
+}
+
+TEST_F(TimelineWindows, BarsSnapToFramesAndMoveTogether)
+{
+    timeline.setSecondsPerPixel(0.01f); // x = 10 + 100 px per second
+    timeline.setScrollTime(0);
+    LumNode* moved = animate("a", "translation", 1, 1);
+    ASSERT_TRUE(moved);
+    LumTimelineEditor editor(nullptr, timeline.timelineOf(moved), &timeline);
+    editor.resize(800, 20);
+
+    mouse(&editor, QEvent::MouseMove, 150);
+    mouse(&editor, QEvent::MouseButtonPress, 150);
+    mouse(&editor, QEvent::MouseMove, 175); // 1.25 s lies between frames 37 and 38
+    EXPECT_FLOAT_EQ(moved->animationStart(), 38 / 30.0f);
+    mouse(&editor, QEvent::MouseMove, 220, Qt::ShiftModifier); // 1.7 s, to the whole second
+    EXPECT_FLOAT_EQ(moved->animationStart(), 2);
+    mouse(&editor, QEvent::MouseButtonRelease, 220);
+    EXPECT_EQ(timeline.selection, QList<LumTimeline*>({timeline.timelineOf(moved)}));
+
+    mouse(&editor, QEvent::MouseMove, 310); // the end, at 3 s
+    mouse(&editor, QEvent::MouseButtonPress, 310);
+    mouse(&editor, QEvent::MouseMove, 323);
+    mouse(&editor, QEvent::MouseButtonRelease, 323);
+    EXPECT_FLOAT_EQ(moved->animationStart(), 2);
+    EXPECT_FLOAT_EQ(moved->animationStart() + moved->animationDuration(), 94 / 30.0f);
+
+    // Three selected bars go left together until the first reaches 0, and no further.
+    moved->setAnimationStart(1);
+    LumNode* early = animate("b", "rotation", 0.5f, 1);
+    LumNode* late = animate("car", "turntable", 2, 1);
+    ASSERT_TRUE(early && late);
+    timeline.setSelection({timeline.timelineOf(early), timeline.timelineOf(moved), timeline.timelineOf(late)}, false);
+    mouse(&editor, QEvent::MouseMove, 160);
+    mouse(&editor, QEvent::MouseButtonPress, 160);
+    mouse(&editor, QEvent::MouseMove, -200);
+    EXPECT_FLOAT_EQ(early->animationStart(), 0);
+    EXPECT_FLOAT_EQ(moved->animationStart(), 0.5f);
+    EXPECT_FLOAT_EQ(late->animationStart(), 1.5f);
+    mouse(&editor, QEvent::MouseMove, -400);
+    mouse(&editor, QEvent::MouseButtonRelease, -400);
+    EXPECT_FLOAT_EQ(early->animationStart(), 0);
+    EXPECT_FLOAT_EQ(late->animationStart(), 1.5f);
+
+    // A press in the ruler, away from its marks, takes the current time there and drags it.
+    LumTimelineTree tree(&timeline);
+    tree.resize(800, 200);
+    tree.setColumnWidth(0, 100);
+    tree.show();
+    timeline.setCurrentTime(0);
+    QWidget* ruler = tree.header()->viewport();
+    mouse(ruler, QEvent::MouseButtonPress, 100 + 110);
+    EXPECT_FLOAT_EQ(timeline.currentTime, 1);
+    mouse(ruler, QEvent::MouseMove, 100 + 161);
+    EXPECT_FLOAT_EQ(timeline.currentTime, 1.5f);
+    mouse(ruler, QEvent::MouseButtonRelease, 100 + 161);
+    EXPECT_EQ(tree.headerItem()->text(0), "00:01:500");
+}
+
+/// Outside a drag the application delivers no drag events, so the test calls the handlers as a drag would.
+struct DroppingTree : LumTimelineTree {
+    using LumTimelineTree::dragMoveEvent;
+    using LumTimelineTree::dropEvent;
+    using LumTimelineTree::LumTimelineTree;
+};
+
+TEST_F(TimelineWindows, ADropRenumbersTheRowsOfItsFolder)
+{
+    LumNode* nodes[] = {animate("a", "translation", 0, 1), animate("b", "rotation", 0, 1),
+                        animate("car", "turntable", 0, 1)};
+    DroppingTree tree(&timeline);
+    tree.resize(600, 400);
+    tree.show();
+    tree.ensureFolderPath("F");
+    const int orders[] = {5, 4, 3};
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_TRUE(nodes[i]);
+        tree.moveToFolder("F", timeline.timelineOf(nodes[i]));
+        nodes[i]->animation()->order = orders[i];
+        tree.updateSortKey(timeline.timelineOf(nodes[i]));
+    }
+    tree.itemOf(tree.folder("F"))->setExpanded(true);
+    QApplication::processEvents();
+
+    // The one with 3, dropped into the upper edge of the row with 5
+    timeline.setSelection({timeline.timelineOf(nodes[2])}, false);
+    const QRect target = tree.visualItemRect(tree.itemOf(timeline.timelineOf(nodes[0])));
+    const QPoint at(target.left() + 20, target.top() + 2);
+    QMimeData nothing;
+    QDragMoveEvent move(at, Qt::MoveAction, &nothing, Qt::LeftButton, {});
+    tree.dragMoveEvent(&move);
+    EXPECT_TRUE(tree.dropIndicatorShown);
+    EXPECT_EQ(tree.dropIndicatorX, 45) << "one folder deep";
+    QDropEvent drop(at, Qt::MoveAction, &nothing, Qt::LeftButton, {});
+    tree.dropEvent(&drop);
+
+    EXPECT_EQ(nodes[2]->animation()->order, 6);
+    EXPECT_EQ(nodes[0]->animation()->order, 5);
+    EXPECT_EQ(nodes[1]->animation()->order, 4);
+    QTreeWidgetItem* folderRow = tree.itemOf(tree.folder("F"));
+    ASSERT_EQ(folderRow->childCount(), 3);
+    EXPECT_EQ(tree.timelineOfItem(folderRow->child(0))->node(), nodes[2]) << "now on top";
+    EXPECT_EQ(nodes[2]->animationName(), "F|100000");
+}
+
+TEST_F(TimelineWindows, MirrorAddsAReversedCopyBehind)
+{
+    LumNode* forth = animate("a", "translation", 0, 2);
+    ASSERT_TRUE(forth);
+    LumTimelineTree tree(&timeline);
+    timeline.setSelection({timeline.timelineOf(forth)}, false);
+    tree.mirrorAnimations();
+    ASSERT_EQ(timeline.animationTimelines.size(), 2);
+    LumNode* back = nullptr;
+    for (LumNode* node : timeline.animationTimelines.keys())
+        back = node == forth ? back : node;
+    EXPECT_FLOAT_EQ(back->animationStart(), 2);
+    EXPECT_FLOAT_EQ(back->animationDuration(), 2);
+    EXPECT_EQ(timeline.workAreaEnd, -1);
+    EXPECT_NEAR(shownAt(2, "a"), -2, 1e-3);
+    EXPECT_NEAR(shownAt(3, "a"), -2.5, 1e-3);
+    EXPECT_NEAR(shownAt(4, "a"), -3, 1e-3);
+}
+
+TEST_F(TimelineWindows, WindowZoomsAndScrollsTheTimeline)
+{
+    LumTimelineWindow window(&context, nullptr);
+    window.restoreSettings();
+    EXPECT_EQ(window.size(), QSize(800, 200));
+    EXPECT_EQ(window.tree->columnWidth(0), 100);
+    EXPECT_NEAR(timeline.secondsPerPixel, 0.01321f, 1e-5) << "the zoom it starts with";
+    EXPECT_FLOAT_EQ(LumTimelineWindow::secondsPerPixel(100), 0.002f);
+    EXPECT_NEAR(LumTimelineWindow::secondsPerPixel(1), 0.1570f, 1e-4);
+    window.zoomSlider->setValue(100);
+    window.onZoomIn();
+    EXPECT_EQ(window.zoomSlider->value(), 100);
+
+    LumNode* animation = animate("a", "translation", 0, 10);
+    ASSERT_TRUE(animation);
+    timeline.setSecondsPerPixel(0.02f);
+    window.onTimelineWidthChanged(LumInput::TimelineWidthChanged, 400);
+    EXPECT_EQ(window.timeSlider->maximum(), 140);
+    EXPECT_EQ(window.timeSlider->width(), 400);
+    window.timeSlider->setValue(100);
+    EXPECT_FLOAT_EQ(timeline.scrollTime, 2);
+
+    animation->setHidden(true);
+    window.onBeginPreview();
+    EXPECT_EQ(shell.shown.last(),
+              "No animation is applied.\nPlease create or activate an animation to use this feature.");
+    timeline.setScrollTime(0);
+}
+
+TEST_F(TimelineWindows, SettingsWriteTheFrameRateAndAskAboveSixty)
+{
+    LumTimelineSettings dialog(&context, nullptr);
+    dialog.fpsBox->setEditText("23.976");
+    dialog.unitBox->setCurrentIndex(1);
+    dialog.accept();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_DOUBLE_EQ(timeline.fps, 23.976);
+    EXPECT_EQ(timeline.playbackTimer->interval(), 41);
+    EXPECT_EQ(timeline.timeUnit, LumTimelineContext::Frames);
+    zevRT_settings scene;
+    session->api->get_settings(scene, ZEVRT_SETTINGS_ANIMATION_FPS);
+    EXPECT_FLOAT_EQ(scene.fps, 23.976f);
+
+    LumTimelineSettings faster(&context, nullptr);
+    faster.fpsBox->setEditText("60.5");
+    shell.pressNext("No");
+    faster.accept();
+    EXPECT_DOUBLE_EQ(timeline.fps, 23.976) << "declined";
+    EXPECT_EQ(shell.shown.last(), "You have chosen a FPS higher than 60.\nAre you sure you want to continue?");
+    faster.fpsBox->setEditText("");
+    faster.accept();
+    EXPECT_DOUBLE_EQ(timeline.fps, 23.976) << "no rate";
+    timeline.timeUnit = LumTimelineContext::Seconds;
+}
+
+/// The movie's frames, as ffprobe counts them, with the codec and the size: "mpeg4,600,336,30".
+QString probe(const QString& movie)
+{
+    QProcess process;
+    process.start("ffprobe", {"-v", "error", "-count_frames", "-select_streams", "v:0", "-show_entries",
+                              "stream=codec_name,width,height,nb_read_frames", "-of", "csv=p=0", movie});
+    process.waitForFinished(60000);
+    return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
+}
+
+QImage movieFrame(const QString& movie, int index, const TemporaryFolder& folder)
+{
+    const QString picture = QString::fromStdString(folder / ("frame" + std::to_string(index) + ".png"));
+    QProcess::execute("ffmpeg", {"-v", "error", "-y", "-i", movie, "-vf", QString("select=eq(n\\,%1)").arg(index),
+                                 "-frames:v", "1", picture});
+    return QImage(picture);
+}
+
+TEST_F(TimelineWindows, PreviewEncodesTheWorkAreaAndPutsTheViewBack)
+{
+    ASSERT_TRUE(animate("a", "translation", 0, 1));
+    LumRenderContext& render = *context.renderContext;
+    render.realtimeWidth = 1280;
+    render.realtimeHeight = 721;
+    context.configuration->maxPreviewFrames = 1;
+    int width = 0, height = 0;
+    session->api->get_resolution(width, height);
+    session->api->set_paused(true, true);
+    ++context.frameCounter;
+    timeline.setCurrentTime(0.5f);
+
+    {
+        LumPreviewWindow preview(&context, nullptr);
+        preview.processFrames();
+        EXPECT_EQ(preview.framesRendered, 30);
+        ASSERT_FALSE(preview.moviePath.isEmpty());
+        EXPECT_EQ(probe(preview.moviePath), "mpeg4,600,336,30");
+        const TemporaryFolder pictures;
+        const QImage first = movieFrame(preview.moviePath, 0, pictures);
+        const QImage last = movieFrame(preview.moviePath, 29, pictures);
+        ASSERT_FALSE(first.isNull() || last.isNull());
+        EXPECT_NE(first, last) << "the square moves";
+    }
+    int afterWidth = 0, afterHeight = 0;
+    session->api->get_resolution(afterWidth, afterHeight);
+    EXPECT_EQ(QSize(afterWidth, afterHeight), QSize(width, height));
+    EXPECT_TRUE(session->api->is_paused());
+    EXPECT_EQ(timeline.currentTime, 0.5f);
+    EXPECT_FALSE(context.sceneLoading);
+    session->api->set_paused(false, true);
+
+    // Stop after five frames still gives a movie of five.
+    LumPreviewWindow stopped(&context, nullptr);
+    QTimer pressStop;
+    QObject::connect(&pressStop, &QTimer::timeout, [&stopped] {
+        if (stopped.progress && stopped.framesRendered >= 5)
+            stopped.progress->cancel();
+    });
+    pressStop.start(1);
+    stopped.processFrames();
+    EXPECT_EQ(stopped.framesRendered, 5);
+    EXPECT_EQ(probe(stopped.moviePath), "mpeg4,600,336,5");
+}
+
+TEST(PreviewPictures, ToneAndSize)
+{
+    EXPECT_EQ(LumPreviewWindow::fitted({1280, 721}, {600, 480}, true), QSize(600, 336));
+    EXPECT_EQ(LumPreviewWindow::fitted({1280, 721}, {640, 480}, false), QSize(640, 360));
+
+    const float values[] = {1.0f, 1.0001f, 0.5f, 0, 0, 0};
+    zevRT_float_frame frame;
+    frame.width = 2;
+    frame.height = 1;
+    frame.pixels = std::shared_ptr<const float[]>(new float[6]{values[0], values[1], values[2], 0, 0, 0});
+    const QImage image = LumPreviewWindow::toneMapped(frame, 1, 1);
+    EXPECT_EQ(image.pixel(0, 0), qRgb(255, 255, 127));
+    EXPECT_EQ(image.pixel(1, 0), qRgb(0, 0, 0));
+}
+
+} // namespace

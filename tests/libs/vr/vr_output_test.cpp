@@ -1,0 +1,392 @@
+#include "engine_api/records/output_settings.h"
+#include "engine_api/records/settings.h"
+#include "libs/vr/ibooks_widget.h"
+#include "libs/vr/vr_builder.h"
+#include "libs/vr/vr_settings.h"
+#include "support/scripted_shell.h"
+#include "support/temporary_folder.h"
+
+#include <QDir>
+#include <QImage>
+#include <QImageReader>
+#include <QProcess>
+#include <QUrl>
+#include <QXmlStreamReader>
+
+#include <gmock/gmock.h>
+
+using namespace testing;
+
+namespace {
+
+QXmlStreamAttributes attributesOf(const QByteArray& hex)
+{
+    QXmlStreamReader xml(QByteArray::fromHex(hex));
+    while (!xml.atEnd())
+        if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == u"vr_data")
+            return xml.attributes();
+    return {};
+}
+
+QByteArray hexOf(const QString& element)
+{
+    return ("<?xml version=\"1.0\"?>" + element).toUtf8().toHex();
+}
+
+LumVRSettings read(const QString& element)
+{
+    LumVRSettings settings;
+    settings.fromHex(hexOf(element));
+    return settings;
+}
+
+} // namespace
+
+TEST(VRSettings, TravelInTheSceneInTheirOrderAndWithoutThePassword)
+{
+    LumVRSettings changed;
+    changed.name = "Stuhl \u00e9t\u00e9";
+    changed.folder = "/out";
+    changed.hFrames = 24;
+    changed.vFrames = 3;
+    changed.uAngleBegin = -12.5f;
+    changed.vrEnabled = changed.windowSize = changed.zoomInEnabled = true;
+    changed.showLoading = false;
+    changed.loadingIcon = "icon.png";
+    changed.ftpHost = "ftp.example";
+    changed.ftpUsername = "me";
+    changed.ftpPassword = "secret";
+    changed.ftpPort = 2121;
+    changed.iBooksWidget = true;
+    changed.animTimeRange = 1;
+    changed.animLoop = false;
+
+    const QByteArray hex = changed.toHex();
+    EXPECT_EQ(hex, hex.toLower());
+    EXPECT_FALSE(QByteArray::fromHex(hex).contains("secret"));
+    const QXmlStreamAttributes attributes = attributesOf(hex);
+    ASSERT_EQ(attributes.size(), 39);
+    EXPECT_EQ(attributes.front().name(), u"vr_enabled");
+    EXPECT_EQ(attributes.back().name(), u"animLoop");
+    EXPECT_EQ(attributes.value("uAngleBegin"), u"-12.5");
+
+    LumVRSettings back;
+    back.fromHex(hex);
+    EXPECT_EQ(back.name, changed.name);
+    EXPECT_EQ(back.toHex(), hex);
+    EXPECT_TRUE(back.ftpPassword.isEmpty());
+    EXPECT_EQ(changed.credential(), std::pair(QString("ftp:me@ftp.example"), QString("secret")));
+
+    EXPECT_EQ(LumVRSettings().toHex(), [] {
+        LumVRSettings settings;
+        settings.fromHex(LumVRSettings().toHex());
+        return settings.toHex();
+    }());
+}
+
+TEST(VRSettings, ReadOlderAndHandMadeScenes)
+{
+    const LumVRSettings older = read("<vr_data hFrames=\"18\" vr_enabled=\"True\"/>");
+    EXPECT_FALSE(older.vrEnabled);
+    EXPECT_EQ(older.viewportWidth, 0);
+    EXPECT_TRUE(older.showLoading && older.allowFullscreen && older.animLoop && older.iBooksShowDialog);
+    EXPECT_EQ(older.ftpRemoteRoot, "/");
+    EXPECT_EQ(older.ftpPort, 21);
+
+    const LumVRSettings ftp = read("<vr_data ftpHost=\"h\" ftpPort=\"70000\" ftpPassword=\"old\"/>");
+    EXPECT_EQ(ftp.ftpPort, 4464);
+    EXPECT_EQ(ftp.ftpPassword, "old");
+    EXPECT_EQ(read("<vr_data ftpHost=\"h\"/>").ftpPort, 0);
+
+    // The last element wins, and text that is no hex leaves the defaults.
+    EXPECT_EQ(read("<a><vr_data hFrames=\"2\"/><vr_data hFrames=\"5\"/></a>").hFrames, 5);
+    LumVRSettings garbage;
+    garbage.fromHex("not hex at all");
+    EXPECT_EQ(garbage.hFrames, 18);
+
+    zevRT_settings none;
+    none.item.text = nullptr;
+    garbage.readFromScene(none);
+    EXPECT_EQ(garbage.toHex(), LumVRSettings().toHex());
+}
+
+TEST(VRSettings, RefuseNamesThatLeaveTheFolder)
+{
+    for (const char* name : {"", ".", "..", "a/b", "a\\b", "a\nb"})
+        EXPECT_FALSE(LumVRSettings::isSafeName(name)) << name;
+    for (const char* name : {"Chair", "Red Chair 3", "..x", "\u00e9t\u00e9"})
+        EXPECT_TRUE(LumVRSettings::isSafeName(QString::fromUtf8(name))) << name;
+}
+
+namespace {
+
+class VRBuilder : public Test {
+protected:
+    VRBuilder()
+    {
+        QDir().mkpath(frames());
+        for (int frame = 0; frame < 6; ++frame) {
+            QImage picture(40, 30, QImage::Format_RGB32);
+            picture.fill(QColor(frame * 40, 255 - frame * 40, 90));
+            picture.save(frames() + QString("/%1.jpg").arg(frame), "JPG", 95);
+        }
+        QImage(10, 10, QImage::Format_RGB32).save(frames() + "/stray.png");
+        folder.write("frames/notes.txt", "not a picture");
+
+        builder.setSourceFolder(frames());
+        builder.setOutputFolder(output());
+        builder.setName("chair");
+        builder.setFolderName("chair");
+        builder.setImageExtension("jpg");
+        builder.setUCount(3);
+        builder.setVCount(2);
+        builder.setImageWidth(40);
+        builder.setImageHeight(30);
+    }
+
+    QString frames() const { return QString::fromStdString(folder / "frames"); }
+    QString output() const { return QString::fromStdString(folder / "out"); }
+    QByteArray file(const QString& path) const
+    {
+        QFile f(output() + "/" + path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+    TemporaryFolder folder;
+    LumVRBuilder builder;
+};
+
+} // namespace
+
+TEST_F(VRBuilder, PutsEachFrameInItsCellAndFillsThePage)
+{
+    builder.setBackgroundColor(0.5f, 0.25f, 0);
+    builder.setUMouseSensitivity(-1);
+    ASSERT_TRUE(builder.createHTML());
+
+    for (int frame = 0; frame < 6; ++frame) {
+        const QImage cell(output() + QString("/chair/chair/%1_%2.jpg").arg(frame / 3).arg(frame % 3));
+        ASSERT_FALSE(cell.isNull()) << frame;
+        EXPECT_NEAR(qRed(cell.pixel(20, 15)), frame * 40, 6) << frame;
+    }
+    EXPECT_TRUE(QFileInfo::exists(output() + "/chair/chair/0_0.png"));
+    EXPECT_FALSE(QFileInfo::exists(output() + "/chair/chair/0_0.txt"));
+
+    const std::string page = file("chair/chair.html").toStdString();
+    EXPECT_THAT(page, Not(HasSubstr("%^")));
+    EXPECT_THAT(page, HasSubstr("src=\"chair/files/LumetraVR.js\""));
+    EXPECT_THAT(page, HasSubstr("'#7F3F00'"));
+    EXPECT_THAT(page, HasSubstr("-1.000000"));
+    for (const char* name :
+         {"LumetraVR.js", "GoFixedSizeIcon.png", "GoFullScreenIcon.png", "play_arrow.png", "lum_logo.png"})
+        EXPECT_FALSE(file(QString("chair/chair/files/") + name).isEmpty()) << name;
+    EXPECT_THAT(file("chair/instructions.html").toStdString(), HasSubstr("<code>chair</code>"));
+}
+
+TEST_F(VRBuilder, NamesCannotBreakOutOfThePage)
+{
+    builder.setDivName("x'); alert(1); ('");
+    builder.setLoadingIcon(QString::fromStdString(folder.write("logo <b>.png", "not a picture")));
+    ASSERT_TRUE(builder.createHTML());
+    const std::string page = file("chair/chair.html").toStdString();
+    EXPECT_THAT(page, Not(HasSubstr("alert(1);")));
+    EXPECT_THAT(page, Not(HasSubstr("<b>")));
+    // What is not a picture is not published.
+    EXPECT_FALSE(QFileInfo::exists(output() + "/chair/chair/files/logo <b>.png"));
+}
+
+TEST(IBooksWidget, IdentifiersAreMadeOfTheNamesLetters)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"Red  Chair 3", "Red-Chair-"},
+        {" a - b ", "a--b"},
+        {"a---b", "a--b"},
+        {"123!", "LumetraVRIBookWidget"},
+    };
+    for (const auto& [name, identifier] : cases)
+        EXPECT_EQ(LumVRIBooksWidgetWriter::bundleIdentifier(name), identifier) << name;
+}
+
+TEST(IBooksWidget, PacksTheViewerAndAsksBeforeReplacingABundle)
+{
+    const TemporaryFolder folder;
+    LumVRSettings settings;
+    settings.folder = QString::fromStdString(folder.path());
+    settings.name = "A & B";
+    settings.viewportWidth = 1024;
+    settings.viewportHeight = 768;
+    QDir().mkpath(settings.folder + "/A & B/A & B");
+    QImage frame(8, 8, QImage::Format_RGB32);
+    frame.fill(Qt::red);
+    frame.save(settings.folder + "/A & B/A & B/0_0.jpg");
+    folder.write("A & B/A & B.html", "<html></html>");
+
+    ScriptedShell user;
+    LumVRIBooksWidgetWriter writer(&settings);
+    ASSERT_TRUE(writer.create());
+    const QString bundle = settings.folder + "/A & B.wdgt";
+    EXPECT_TRUE(QFileInfo::exists(bundle + "/A & B.html"));
+    EXPECT_EQ(QImageReader(bundle + "/Default.png").format(), "png");
+
+    QProcess python;
+    python.start("/usr/bin/python3", {"-c",
+                                      "import plistlib, sys; p = plistlib.load(open(sys.argv[1], 'rb'));"
+                                      "print(p['CFBundleDisplayName'], p['Width'], p['Height'], p['MainHTML'])",
+                                      bundle + "/Info.plist"});
+    ASSERT_TRUE(python.waitForFinished());
+    EXPECT_EQ(python.readAllStandardOutput().trimmed(), "A & B 1024 768 A & B.html");
+
+    user.pressNext("No");
+    EXPECT_FALSE(writer.create());
+    EXPECT_EQ(user.shown.last(), "Do you want to replace the iBooks widget?");
+    EXPECT_TRUE(QFileInfo::exists(bundle + "/Info.plist"));
+}
+
+namespace {
+
+/// Errors of the page are caught from its first line on.
+constexpr char errorCatcher[] = R"(<script>
+  window.pageErrors = [];
+  window.addEventListener('error', function (event) { window.pageErrors.push(String(event.message)); });
+</script>)";
+
+/// Once the frames are in, drags the object two frames to the left and one row down, and zooms far in and out.
+constexpr char visitor[] = R"(<script>
+  window.addEventListener('load', function () {
+    setTimeout(function () {
+      var vr = document.getElementById('LumetraVR').lumetraVR, canvas = vr.canvas, result = {};
+      function mouse(type, x, y) {
+        (type === 'mousedown' ? canvas : window).dispatchEvent(
+          new MouseEvent(type, { clientX: x, clientY: y, bubbles: true }));
+      }
+      function wheel(delta, times) {
+        for (var i = 0; i < times; ++i)
+          canvas.dispatchEvent(new WheelEvent('wheel', { deltaY: delta, bubbles: true, cancelable: true }));
+        return vr.zoom;
+      }
+      vr.damping = 0;
+      result.start = [vr.u, vr.v];
+      result.loaded = vr.loaded;
+      var column = canvas.clientWidth / vr.uCount, row = canvas.clientHeight / vr.vCount;
+      mouse('mousedown', 100, 10);
+      mouse('mousemove', 100 - 2 * column, 10 + row);
+      mouse('mouseup', 100 - 2 * column, 10 + row);
+      result.dragged = [vr.u, vr.v];
+      result.zoomedIn = wheel(-100, 40);
+      result.zoomedOut = wheel(100, 80);
+      result.errors = window.pageErrors;
+      var out = document.createElement('pre');
+      out.id = 'result';
+      out.textContent = JSON.stringify(result);
+      document.body.appendChild(out);
+    }, 500);
+  });
+</script>)";
+
+} // namespace
+
+TEST_F(VRBuilder, TheViewerTurnsAndZoomsInABrowser)
+{
+    builder.setMinZoom(0.5f);
+    builder.setMaxZoom(2);
+    ASSERT_TRUE(builder.createHTML());
+    QByteArray page = file("chair/chair.html");
+    page.replace("<head>", QByteArray("<head>") + errorCatcher);
+    page.replace("</body>", QByteArray(visitor) + "</body>");
+    const QString visited = output() + "/chair/visited.html";
+    {
+        QFile out(visited);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(page);
+    }
+
+    QProcess browser;
+    browser.start("chromium", {"--headless", "--no-sandbox", "--disable-gpu", "--allow-file-access-from-files",
+                               "--virtual-time-budget=5000", "--dump-dom", QUrl::fromLocalFile(visited).toString()});
+    ASSERT_TRUE(browser.waitForFinished(60000)) << "chromium did not end";
+    const QString dom = QString::fromUtf8(browser.readAllStandardOutput());
+    const qsizetype start = dom.indexOf("<pre id=\"result\">");
+    ASSERT_GE(start, 0) << dom.toStdString() << browser.readAllStandardError().toStdString();
+    const QString json = dom.mid(start + 17, dom.indexOf("</pre>", start) - start - 17);
+    EXPECT_EQ(json.toStdString(),
+              R"({"start":[0,0],"loaded":6,"dragged":[1,1],"zoomedIn":2,"zoomedOut":0.5,"errors":[]})");
+}
+
+TEST(VROutput, StartsWhereTheCameraStandsWithinTheGrid)
+{
+    LumVRSettings vr;
+    const std::pair<float, int> azimuths[] = {{0, 9}, {30, 9}, {-90, 9}, {-175, 0}};
+    for (const auto& [azimuth, index] : azimuths)
+        EXPECT_EQ(vr.uStartIndex(azimuth), index) << azimuth;
+    EXPECT_EQ(vr.vStartIndex(30), 6);
+    EXPECT_EQ(vr.vStartIndex(90), 8);
+
+    // A range that starts late would begin before the first column, and an empty one has no step.
+    vr.uAngleBegin = 10;
+    vr.uAngleEnd = 100;
+    EXPECT_EQ(vr.uStartIndex(30), 0);
+    vr.uAngleEnd = 10;
+    EXPECT_EQ(vr.uStartIndex(30), 0);
+    vr.hFrames = 1;
+    EXPECT_EQ(vr.uStartIndex(30), 0);
+}
+
+TEST(VROutput, AFrameGridRendersEveryCellOverOneSecond)
+{
+    const TemporaryFolder folder;
+    LumVRSettings vr;
+    zevRT_output_settings output;
+    const QString frames = "/frames";
+    EXPECT_FALSE(vr.setupRenderOutput(output, &frames));
+    EXPECT_EQ(output, zevRT_output_settings());
+
+    vr.folder = QString::fromStdString(folder.path());
+    vr.name = "chair";
+    output.render_output_type = zevRT_OUTPUT_PNG;
+    ASSERT_TRUE(vr.setupRenderOutput(output, &frames));
+    EXPECT_EQ(output.animation_number_of_frames, 162);
+    EXPECT_EQ(output.animation_last_frame, 161);
+    EXPECT_EQ(output.animation_filenames, "%d.png");
+    EXPECT_EQ(output.render_folder, "/frames");
+
+    QString first, second;
+    ASSERT_TRUE(vr.createTempFolder(first) && vr.createTempFolder(second));
+    EXPECT_TRUE(first.endsWith("_temp_LumetraVR_0") && second.endsWith("_temp_LumetraVR_1"));
+}
+
+TEST(VROutput, AnAnimationThatStartsLateFillsTheViewerBackwards)
+{
+    const TemporaryFolder folder;
+    LumVRSettings vr;
+    vr.folder = QString::fromStdString(folder.path());
+    vr.name = "turn";
+    vr.vrType = LumVRSettings::animationType;
+    vr.hFrames = 60;
+    vr.vFrames = 1;
+    vr.width = 16;
+    vr.height = 16;
+    zevRT_output_settings output;
+    output.animation_begin_time = 8;
+    output.animation_end_time = 10;
+    output.fps = 30;
+    QString frames;
+    ASSERT_TRUE(vr.setupAnimationRenderOutput(output, frames));
+    EXPECT_EQ(output.animation_number_of_frames, 60);
+    for (int frame = 240; frame < 300; ++frame) {
+        QImage picture(16, 16, QImage::Format_RGB32);
+        picture.fill(QColor(frame - 240, 0, 0));
+        picture.save(frames + QString("/%1.jpg").arg(frame), "JPG", 100);
+    }
+
+    bool widget = true;
+    ASSERT_TRUE(vr.buildAnimationOutput(frames, widget));
+    EXPECT_FALSE(widget);
+    EXPECT_FALSE(QDir(frames).exists());
+    const QString cells = vr.folder + "/turn/turn/";
+    EXPECT_NEAR(qRed(QImage(cells + "0_0.jpg").pixel(8, 8)), 59, 3);
+    EXPECT_NEAR(qRed(QImage(cells + "0_59.jpg").pixel(8, 8)), 0, 3);
+
+    vr.removeExistingOutput();
+    EXPECT_FALSE(QFileInfo::exists(cells));
+    EXPECT_TRUE(QFileInfo::exists(vr.folder + "/turn/instructions.html"));
+}
