@@ -1,6 +1,8 @@
 #include "desktop/project/project_window.h"
 
 #include "desktop/app/context.h"
+#include "desktop/material_editor/material_edit_page.h"
+#include "desktop/material_editor/project_material_model.h"
 #include "desktop/project/scene_page.h"
 #include "desktop/project/settings_page.h"
 #include "desktop/widgets/resizable_tabs.h"
@@ -38,6 +40,10 @@ LumProjectWindow::LumProjectWindow(LumContext* context, QWidget* parent)
     setObjectName("Project");
     setAcceptDrops(true);
     setPage(Scene, scenePage_);
+    auto* materials = new LumProjectMaterialModel(context);
+    materials->setParent(this);
+    auto* materialPage = new LumMaterialEditPage(materials);
+    setPage(Material, materialPage);
     setPage(Settings, new LumSettingsPage(context));
 
     auto* holder = new QWidget(this);
@@ -48,6 +54,8 @@ LumProjectWindow::LumProjectWindow(LumContext* context, QWidget* parent)
     setWidget(holder);
 
     connect(scenePage_, &LumScenePage::showPage, this, &LumProjectWindow::showScenePage);
+    connect(materialPage, &LumMaterialEditPage::showPage, this, &LumProjectWindow::showMaterialPage);
+    connect(scenePage_, &LumScenePage::refreshMaterialEdit, materialPage, &LumMaterialEditPage::refreshIfMaterialInSet);
 }
 
 LumProjectWindow::~LumProjectWindow()
