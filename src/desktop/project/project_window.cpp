@@ -41,10 +41,10 @@ LumProjectWindow::LumProjectWindow(LumContext* context, QWidget* parent)
     setAcceptDrops(true);
     setPage(Scene, scenePage_);
     auto* materials = new LumProjectMaterialModel(context);
-    materials->setParent(this);
     auto* materialPage = new LumMaterialEditPage(materials);
     setPage(Material, materialPage);
     setPage(Settings, new LumSettingsPage(context));
+    materials->setParent(this);
 
     auto* holder = new QWidget(this);
     auto* layout = new QVBoxLayout(holder);
