@@ -602,8 +602,9 @@ TEST(ProjectWindow, OpensAPageAndShowsItself)
     EXPECT_EQ(window.tabs()->currentWidget(), other);
     window.open(LumProjectWindow::Scene);
     EXPECT_EQ(window.tabs()->currentWidget(), window.scenePage());
-    EXPECT_EQ(window.tabs()->tabText(1), "Camera");
-    EXPECT_EQ(window.tabs()->tabText(2), "Settings");
+    EXPECT_EQ(window.tabs()->tabText(1), "Material");
+    EXPECT_EQ(window.tabs()->tabText(2), "Camera");
+    EXPECT_EQ(window.tabs()->tabText(3), "Settings");
 }
 
 } // namespace
