@@ -1,6 +1,7 @@
 #include "desktop/render/vr_ftp.h"
 
 #include "desktop/app/config/configuration_context.h"
+#include "desktop/render/vr_line_edit.h"
 #include "libs/vr/vr_settings.h"
 #include "support/ftp_server.h"
 #include "support/test_application.h"
@@ -229,4 +230,43 @@ TEST(VRIBooksNotice, NamesTheBundleAndKeepsTheChoiceInTheSettings)
     EXPECT_FALSE(vr.iBooksShowDialog);
     dialog.findChild<QCheckBox*>()->setChecked(false);
     EXPECT_TRUE(vr.iBooksShowDialog);
+}
+
+TEST(VRFtpHostField, ShowsWhetherTheHostIsMissingIncompleteOrFine)
+{
+    HostValidator validator;
+    const std::pair<QString, QValidator::State> hosts[] = {
+        {"ftp.example.com", QValidator::Acceptable},
+        {"localhost", QValidator::Acceptable},
+        {"127.0.0.1", QValidator::Acceptable},
+        {"::1", QValidator::Acceptable},
+        {"Web-1.Example", QValidator::Acceptable},
+        {"ftp.example.", QValidator::Intermediate},
+        {"ftp-", QValidator::Intermediate},
+        {"host.1abc", QValidator::Intermediate},
+        {"", QValidator::Intermediate},
+        {"ftp example", QValidator::Invalid},
+        {"ftp_example", QValidator::Invalid},
+        {"ftp/x", QValidator::Invalid},
+    };
+    for (auto [host, state] : hosts) {
+        int position = 0;
+        EXPECT_EQ(validator.validate(host, position), state) << host.toStdString();
+    }
+
+    LineEdit edit;
+    edit.setValidator(new HostValidator(&edit));
+    const std::pair<QString, QString> styles[] = {{"", "QLineEdit { background: #DF0101; }"},
+                                                  {"ftp.example.", "QLineEdit { background: #F3F781; }"},
+                                                  {"ftp.example.com", "QLineEdit { }"}};
+    for (const auto& [text, style] : styles) {
+        edit.setText(text);
+        edit.updateStyle();
+        EXPECT_EQ(edit.styleSheet(), style) << text.toStdString();
+    }
+    edit.setText("");
+    edit.setEnabled(false);
+    EXPECT_EQ(edit.styleSheet(), "QLineEdit { }") << "a disabled field has no background";
+    edit.setEnabled(true);
+    EXPECT_EQ(edit.styleSheet(), "QLineEdit { background: #DF0101; }");
 }
