@@ -15,12 +15,11 @@
 #include <QDir>
 #include <QFileInfo>
 
-bool lumRenderVRStill(LumVRSettings& vr, QWidget* parent)
+namespace {
+
+/// The output folder exists and holds no earlier viewer of the name, unless the user wants it overwritten.
+bool prepareOutput(LumVRSettings& vr, QWidget* parent)
 {
-    LumContext& context = *LumContext::instance();
-    LumSceneModel* model = context.sceneModel;
-    if (!model || !context.renderContext->outputSettings)
-        return false;
     if (!LumVRSettings::isSafeName(vr.name) || vr.folder.isEmpty()) {
         LumShell::critical(parent, QObject::tr("Lumetra"), QObject::tr("Invalid VR name \"%1\".").arg(vr.name));
         return false;
@@ -38,6 +37,35 @@ bool lumRenderVRStill(LumVRSettings& vr, QWidget* parent)
             return false;
         vr.removeExistingOutput();
     }
+    return true;
+}
+
+void reportBuildFailure(const LumVRSettings& vr, const QString& frames, QWidget* parent)
+{
+    LumShell::critical(parent, QObject::tr("Lumetra"),
+                       QObject::tr("Failed to write the VR output to %1. The frames are kept in %2.")
+                           .arg(QDir(vr.folder).filePath(vr.name), frames));
+}
+
+/// The iBooks notice and the FTP deployment that follow a built viewer.
+void offerResults(LumVRSettings& vr, bool wroteWidget, QWidget* parent)
+{
+    if (wroteWidget && vr.iBooksShowDialog) {
+        LumVRIBooksWidgetDialog notice(&vr, parent);
+        LumShell::instance().exec(notice);
+    }
+    if (LumVRFtp ftp(&vr, parent); ftp.hasFtpHost())
+        ftp.deploy();
+}
+
+} // namespace
+
+bool lumRenderVRStill(LumVRSettings& vr, QWidget* parent)
+{
+    LumContext& context = *LumContext::instance();
+    LumSceneModel* model = context.sceneModel;
+    if (!model || !context.renderContext->outputSettings || !prepareOutput(vr, parent))
+        return false;
 
     QString frames;
     if (!vr.createTempFolder(frames))
@@ -67,17 +95,35 @@ bool lumRenderVRStill(LumVRSettings& vr, QWidget* parent)
     bool wroteWidget = false;
     if (!vr.buildOutput(frames, true, wroteWidget, false, false, camera ? camera->azimuth() : 0.0f,
                         camera ? camera->inclination() : 0.0f)) {
-        LumShell::critical(parent, QObject::tr("Lumetra"),
-                           QObject::tr("Failed to write the VR output to %1. The frames are kept in %2.")
-                               .arg(QDir(vr.folder).filePath(vr.name), frames));
+        reportBuildFailure(vr, frames, parent);
         return false;
     }
-    if (wroteWidget && vr.iBooksShowDialog) {
-        LumVRIBooksWidgetDialog notice(&vr, parent);
-        LumShell::instance().exec(notice);
-    }
-    if (LumVRFtp ftp(&vr, parent); ftp.hasFtpHost())
-        ftp.deploy();
+    offerResults(vr, wroteWidget, parent);
     LumVRSettings::removeFolder(frames);
+    return true;
+}
+
+bool lumRenderVRAnimation(LumVRSettings& vr, QWidget* parent)
+{
+    LumContext& context = *LumContext::instance();
+    LumSceneModel* model = context.sceneModel;
+    if (!model || !context.renderContext->outputSettings || !prepareOutput(vr, parent))
+        return false;
+    zevRT_output_settings job = *context.renderContext->outputSettings;
+    QString frames;
+    if (!vr.setupAnimationRenderOutput(job, frames))
+        return false;
+    const bool rendered = model->render(job);
+    model->setAnimationTime(0);
+    if (!rendered) {
+        LumVRSettings::removeFolder(frames);
+        return false;
+    }
+    bool wroteWidget = false;
+    if (!vr.buildAnimationOutput(frames, wroteWidget)) {
+        reportBuildFailure(vr, frames, parent);
+        return false;
+    }
+    offerResults(vr, wroteWidget, parent);
     return true;
 }

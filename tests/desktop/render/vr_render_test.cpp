@@ -15,6 +15,26 @@
 
 using namespace testing;
 
+namespace {
+
+/// The distinct pictures among the viewer's frames v_u.jpg, all of which must exist at that size.
+size_t distinctFrames(const QString& folder, int columns, int rows, QSize size)
+{
+    std::set<QByteArray> contents;
+    for (int v = 0; v < rows; ++v)
+        for (int u = 0; u < columns; ++u) {
+            const QString file = QDir(folder).filePath(QString("%1_%2.jpg").arg(v).arg(u));
+            const QImage image(file);
+            EXPECT_EQ(image.size(), size) << file.toStdString();
+            contents.insert(QCryptographicHash::hash(
+                QByteArray(reinterpret_cast<const char*>(image.constBits()), image.sizeInBytes()),
+                QCryptographicHash::Sha1));
+        }
+    return contents.size();
+}
+
+} // namespace
+
 TEST(VRRender, RendersTheGridIntoTheViewerAndPutsTheSceneBack)
 {
     TestApplication app;
@@ -41,20 +61,9 @@ TEST(VRRender, RendersTheGridIntoTheViewerAndPutsTheSceneBack)
     const zevRT_output_settings before = output;
 
     ASSERT_TRUE(lumRenderVRStill(vr, nullptr)) << app.shell.shown.join("; ").toStdString();
-    const QDir images(vr.folder + "/N/N");
-    std::set<QByteArray> contents;
-    for (int v = 0; v < 3; ++v)
-        for (int u = 0; u < 4; ++u) {
-            const QString file = images.filePath(QString("%1_%2.jpg").arg(v).arg(u));
-            const QImage image(file);
-            ASSERT_FALSE(image.isNull()) << file.toStdString();
-            EXPECT_EQ(image.size(), QSize(32, 24));
-            contents.insert(QCryptographicHash::hash(
-                QByteArray(reinterpret_cast<const char*>(image.constBits()), image.sizeInBytes()),
-                QCryptographicHash::Sha1));
-        }
     // The squares are flat: the range keeps them from being seen edge on.
-    EXPECT_EQ(contents.size(), 12u) << "every frame shows the model from its own angle";
+    EXPECT_EQ(distinctFrames(vr.folder + "/N/N", 4, 3, QSize(32, 24)), 12u)
+        << "every frame shows the model from its own angle";
     EXPECT_TRUE(QFileInfo::exists(vr.folder + "/N/N.html"));
     EXPECT_THAT(QDir(vr.folder).entryList(QDir::Dirs | QDir::NoDotAndDotDot), ElementsAre("N"))
         << "the frames folder is gone";
@@ -75,4 +84,36 @@ TEST(VRRender, RendersTheGridIntoTheViewerAndPutsTheSceneBack)
     vr.name = "..";
     EXPECT_FALSE(lumRenderVRStill(vr, nullptr));
     EXPECT_THAT(QDir(vr.folder).entryList(QDir::Dirs | QDir::NoDotAndDotDot), ElementsAre("N"));
+}
+
+TEST(VRRender, BuildsTheViewerOfTheTimelinesAnimation)
+{
+    TestApplication app;
+    SceneText scene;
+    scene.contents = "group \"model\" { animation \"turntable\" \"spin\" {} " +
+                     SceneText::square("left", 11, -1.5, "1 0 0") + SceneText::square("right", 12, 0.5, "0 1 0") + "}";
+    ASSERT_TRUE(app.open(scene));
+    app->configuration->ftpHost.clear();
+    LumVRSettings vr;
+    vr.folder = QString::fromStdString(app.folder / "vr");
+    vr.name = "A";
+    vr.vrType = LumVRSettings::animationType;
+    vr.hFrames = 4;
+    vr.vFrames = 1;
+    vr.width = 32;
+    vr.height = 24;
+    vr.iBooksWidget = false;
+    zevRT_output_settings& output = *app.render.outputSettings;
+    output.max_render_time = 0;
+    output.max_frames = 4;
+    output.animation_begin_time = 0;
+    output.animation_end_time = 0.4f;
+    output.fps = 10;
+    output.animation_first_frame = 0;
+    output.animation_last_frame = 3;
+
+    ASSERT_TRUE(lumRenderVRAnimation(vr, nullptr)) << app.shell.shown.join("; ").toStdString();
+    EXPECT_TRUE(QFileInfo::exists(vr.folder + "/A/A.html"));
+    EXPECT_EQ(distinctFrames(vr.folder + "/A/A", 4, 1, QSize(32, 24)), 4u) << "the model turns from frame to frame";
+    EXPECT_FALSE(output.video_output) << "the dialog's own settings stay";
 }
