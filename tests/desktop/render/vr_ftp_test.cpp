@@ -2,6 +2,7 @@
 
 #include "desktop/app/config/configuration_context.h"
 #include "desktop/render/vr_line_edit.h"
+#include "libs/utility/texts.h"
 #include "libs/vr/vr_settings.h"
 #include "support/ftp_server.h"
 #include "support/test_application.h"
@@ -269,4 +270,17 @@ TEST(VRFtpHostField, ShowsWhetherTheHostIsMissingIncompleteOrFine)
     EXPECT_EQ(edit.styleSheet(), "QLineEdit { }") << "a disabled field has no background";
     edit.setEnabled(true);
     EXPECT_EQ(edit.styleSheet(), "QLineEdit { background: #DF0101; }");
+}
+
+TEST_F(VRFtpDeployment, ProgressBeforeTheFirstByteShowsNoRate)
+{
+    vr.name = "gone";
+    const LumVRFtpSettings settings = LumVRFtp::resolve(vr);
+    LumVRFtpDialog dialog(&vr, &settings, false, true, nullptr);
+    EXPECT_FALSE(dialog.ready()) << "nothing to upload";
+    dialog.onProgress(0);
+    EXPECT_EQ(
+        dialog.statusText(),
+        QString("0 of 0 files transferred\n%1 of %1 @ %1/s\n%2 elapsed, %2 ETR").arg(byteSizeText(0), durationText(0)));
+    EXPECT_TRUE(app.shell.shown.isEmpty()) << "a silent deployment shows no message";
 }
