@@ -2,6 +2,7 @@
 
 #include "desktop/animation/wizard_pages.h"
 #include "desktop/app/context.h"
+#include "desktop/app/input_context.h"
 #include "desktop/app/scene_model/node.h"
 #include "desktop/app/scene_model/scene_model.h"
 #include "desktop/timeline/timeline_context.h"
@@ -140,6 +141,9 @@ bool LumAnimationWizard::createAnimation()
                           tr("The animation \"%1\" cannot be added to \"%2\".").arg(type, state.target->name));
         return false;
     }
+    // The scene tree has its row by now; it selects that row as it does for a bar chosen in the timeline.
+    state.context->inputContext->dispatch(LumInput::TimelineSelected,
+                                          static_cast<LumNode_animation*>(state.createdAnimation));
     return true;
 }
 

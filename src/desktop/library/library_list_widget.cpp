@@ -3,57 +3,20 @@
 #include "desktop/library/library_model.h"
 
 #include <QDataStream>
-#include <QDrag>
-#include <QKeyEvent>
 #include <QMimeData>
 
-namespace {
-
-constexpr int zoomStep = 120;
-
-} // namespace
-
 LumLibraryListWidget::LumLibraryListWidget(QWidget* parent, const QString& mimeType, const QString& multiMimeType)
-    : QListWidget(parent), mimeType_(mimeType), multiMimeType_(multiMimeType)
+    : LumIconListWidget(parent, mimeType, multiMimeType), mimeType_(mimeType), multiMimeType_(multiMimeType)
 {
-    setDragEnabled(true);
-    setAcceptDrops(true);
     setDropIndicatorShown(false);
-    setDragDropMode(QAbstractItemView::DragDrop);
-    setDefaultDropAction(Qt::CopyAction);
-    setUniformItemSizes(true);
-    setLayoutMode(QListView::Batched);
+    setSpacing(4);
     setBatchSize(200);
-    setWordWrap(true);
-    setIconMode();
+    setLayoutMode(QListView::Batched);
 }
 
 LumAbstractLibraryItem* LumLibraryListWidget::itemOf(const QListWidgetItem* entry)
 {
     return entry ? static_cast<LumAbstractLibraryItem*>(entry->data(Qt::UserRole).value<void*>()) : nullptr;
-}
-
-void LumLibraryListWidget::setListMode()
-{
-    setViewMode(QListView::ListMode);
-    setMovement(QListView::Static);
-    keepDragAndDrop();
-}
-
-void LumLibraryListWidget::setIconMode()
-{
-    setViewMode(QListView::IconMode);
-    setMovement(QListView::Static);
-    setResizeMode(QListView::Adjust);
-    setSpacing(4);
-    keepDragAndDrop();
-}
-
-void LumLibraryListWidget::keepDragAndDrop()
-{
-    // A view mode or movement of the list switches dragging off when the entries cannot move; they leave by drag.
-    setDragEnabled(true);
-    viewport()->setAcceptDrops(true);
 }
 
 QByteArray LumLibraryListWidget::payload(const QList<QListWidgetItem*>& entries)
@@ -99,18 +62,6 @@ QMimeData* LumLibraryListWidget::mimeData(const QList<QListWidgetItem*>& entries
     return data;
 }
 
-void LumLibraryListWidget::startDrag(Qt::DropActions actions)
-{
-    QMimeData* data = mimeData(selectedItems());
-    if (!data)
-        return;
-    auto* drag = new QDrag(this);
-    drag->setMimeData(data);
-    if (const QListWidgetItem* entry = currentItem())
-        drag->setPixmap(entry->icon().pixmap(iconSize()));
-    drag->exec(actions | Qt::CopyAction | Qt::MoveAction, Qt::CopyAction);
-}
-
 void LumLibraryListWidget::dragEnterEvent(QDragEnterEvent* event)
 {
     event->setAccepted(false);
@@ -133,41 +84,4 @@ void LumLibraryListWidget::dropEvent(QDropEvent* event)
 {
     event->setAccepted(false);
     emit drop(event);
-}
-
-void LumLibraryListWidget::wheelEvent(QWheelEvent* event)
-{
-    if (event->modifiers() & Qt::ControlModifier) {
-        emit resize(event->angleDelta().y() > 0 ? zoomStep : -zoomStep);
-        event->accept();
-        return;
-    }
-    QListWidget::wheelEvent(event);
-}
-
-void LumLibraryListWidget::keyPressEvent(QKeyEvent* event)
-{
-    if (event->modifiers() & Qt::ControlModifier && (event->key() == Qt::Key_Plus || event->key() == Qt::Key_Minus)) {
-        emit resize(event->key() == Qt::Key_Plus ? zoomStep : -zoomStep);
-        return;
-    }
-    QListWidget::keyPressEvent(event);
-}
-
-void LumLibraryListWidget::mousePressEvent(QMouseEvent* event)
-{
-    QListWidgetItem* entry = itemAt(event->position().toPoint());
-    if (entry && entry->isSelected() && event->button() == Qt::LeftButton && event->modifiers() == Qt::ShiftModifier) {
-        emit copyItem(entry);
-        return;
-    }
-    QListWidget::mousePressEvent(event);
-}
-
-void LumLibraryListWidget::mouseDoubleClickEvent(QMouseEvent* event)
-{
-    if (QListWidgetItem* entry = itemAt(event->position().toPoint()))
-        emit doubleClickItem(entry);
-    else
-        QListWidget::mouseDoubleClickEvent(event);
 }

@@ -1,21 +1,18 @@
 #pragma once
 
-#include <QListWidget>
+#include "desktop/widgets/icon_list.h"
 
 class LumAbstractLibraryItem;
 
 /// The icon list of a library page. Each entry keeps its library item under `Qt::UserRole`. A drag carries the
 /// items' drag identifiers under the page's MIME types; drops are handed to the page by signal.
-class LumLibraryListWidget : public QListWidget {
+class LumLibraryListWidget : public LumIconListWidget {
     Q_OBJECT
 
 public:
     LumLibraryListWidget(QWidget* parent, const QString& mimeType, const QString& multiMimeType);
 
     static LumAbstractLibraryItem* itemOf(const QListWidgetItem* entry);
-
-    void setListMode();
-    void setIconMode();
 
     /// The payload of a drag of these entries: one string for each, in order.
     static QByteArray payload(const QList<QListWidgetItem*>& entries);
@@ -27,28 +24,17 @@ signals:
     void dragLeave(QDragLeaveEvent* event);
     void dragMove(QDragMoveEvent* event);
     void drop(QDropEvent* event);
-    /// Zoom by the wheel with Ctrl held, or by Ctrl and plus or minus: 120 a step.
-    void resize(int delta);
-    void doubleClickItem(QListWidgetItem* entry);
-    /// Shift and a click on an entry that was already selected.
-    void copyItem(QListWidgetItem* entry);
 
 protected:
     QStringList mimeTypes() const override;
     QMimeData* mimeData(const QList<QListWidgetItem*>& entries) const override;
-    void startDrag(Qt::DropActions actions) override;
+    QByteArray dragData(const QList<QListWidgetItem*>& entries) override { return payload(entries); }
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragLeaveEvent(QDragLeaveEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
-    void wheelEvent(QWheelEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
-    void keepDragAndDrop();
-
     const QString mimeType_;
     const QString multiMimeType_;
 };

@@ -91,7 +91,7 @@ LumLibraryPage::LumLibraryPage(LumAbstractLibrary* library, const QString& mimeT
     connect(folderTree_, &LumFolderTreeWidget::renderThumbnails, this, [this] { renderFolderThumbnails(false); });
     connect(folderTree_, &LumFolderTreeWidget::renderHqThumbnails, this, &LumLibraryPage::renderFolderHqThumbnails);
     connect(folderTree_, &LumFolderTreeWidget::moveItemsTo, this, &LumLibraryPage::moveItemsTo);
-    connect(iconList_, &LumLibraryListWidget::resize, this, &LumLibraryPage::iconListResize);
+    connect(iconList_, &LumLibraryListWidget::resizeRequested, this, &LumLibraryPage::iconListResize);
     connect(iconList_, &LumLibraryListWidget::doubleClickItem, this, &LumLibraryPage::doubleClickItem);
     if (kind == Materials) {
         connect(iconList_, &LumLibraryListWidget::copyItem, this, &LumLibraryPage::copyMaterial);

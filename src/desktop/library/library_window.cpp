@@ -21,7 +21,7 @@ constexpr int leastWidth = 310;
 
 } // namespace
 
-LumLibraryWindow::LumLibraryWindow(QWidget* parent) : QDockWidget("Lumetra " + tr("Library"), parent)
+LumLibraryWindow::LumLibraryWindow(QWidget* parent) : LumDockWidget("Lumetra " + tr("Library"), parent)
 {
     setObjectName("Library");
     LumContext& context = *LumContext::instance();
@@ -114,9 +114,12 @@ void LumLibraryWindow::open(int which)
         tabs_->setCurrentWidget(colorsPage_);
     else if (LumLibraryPage* shown = page(Page(which)))
         tabs_->setCurrentWidget(shown);
+    // Showing the dock tells by itself.
+    const bool wasVisible = isVisible();
     setVisible(true);
     raise();
-    emit opened();
+    if (wasVisible)
+        emit opened();
 }
 
 int LumLibraryWindow::currentPage() const
@@ -133,8 +136,10 @@ int LumLibraryWindow::currentPage() const
 void LumLibraryWindow::showColorPage()
 {
     tabs_->setCurrentWidget(colorsPage_);
+    const bool wasVisible = isVisible();
     setVisible(true);
-    emit opened();
+    if (wasVisible)
+        emit opened();
 }
 
 const LumLibraryWindow::Tab* LumLibraryWindow::tabOf(const QObject* page) const

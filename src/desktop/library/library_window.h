@@ -1,12 +1,12 @@
 #pragma once
 
-#include <QDockWidget>
+#include "desktop/widgets/dock_widget.h"
 
 class LumLibraryPage;
 class QTabWidget;
 
 /// The dock of the resource library: a tab for each kind, which loads its library when first shown.
-class LumLibraryWindow : public QDockWidget {
+class LumLibraryWindow : public LumDockWidget {
     Q_OBJECT
 
 public:
@@ -31,9 +31,6 @@ public:
 
     LumLibraryPage* page(Page page) const;
     QTabWidget* tabs() const { return tabs_; }
-
-signals:
-    void opened();
 
 public slots:
     void onIconSize(int size);

@@ -8,6 +8,7 @@
 #include "desktop/app/scene_model/scene_model.h"
 #include "desktop/render/frame_names.h"
 #include "desktop/render/movie_encoding.h"
+#include "desktop/render/render_animation_page.h"
 #include "desktop/render/render_pages.h"
 #include "desktop/render/render_queue_tab.h"
 #include "desktop/render/render_settings_pages.h"
@@ -332,15 +333,12 @@ bool LumRenderDialog::validateRender()
 
 LumRenderDialog::AnimationOutput LumRenderDialog::animationOutput() const
 {
-    const zevRT_output_settings& record = output();
-    const QFileInfo movie(QString::fromStdString(record.video_filename));
-    const QString frames = QString::fromStdString(record.render_folder);
-    return {.videoFolder = movie.absolutePath(),
-            .videoName = movie.fileName(),
-            .framesFolder = frames.isEmpty() ? QString(".") : frames,
-            .framePattern =
-                lumFramePattern(QString::fromStdString(record.animation_filenames), record.render_output_type),
-            .videoFormat = record.video_format};
+    const LumRenderAnimationWidget& page = *main_->animationPage();
+    return {.videoFolder = page.videoFolder(),
+            .videoName = page.videoName(),
+            .framesFolder = page.framesFolder(),
+            .framePattern = page.framePattern(),
+            .videoFormat = page.videoFormat()};
 }
 
 bool LumRenderDialog::validateAnimation(bool& targetExists)
@@ -406,7 +404,7 @@ bool LumRenderDialog::makeMovie(const AnimationOutput& animation)
     QApplication::processEvents();
     const zevRT_output_settings& record = output();
     const LumVideoInput input = prepareVideoEncoding(
-        animation.videoFolder, record.fps, animation.videoName,
+        animation.videoFolder, float(main_->fps()), animation.videoName,
         QFileInfo(context().renderContext->applicationPath()).absolutePath(), "lumetra4-video-files",
         animation.framesFolder, animation.framePattern, animation.videoFormat);
     bool made = false;

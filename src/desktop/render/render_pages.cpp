@@ -4,6 +4,8 @@
 #include "desktop/app/context.h"
 #include "desktop/app/render_session/render_context.h"
 #include "desktop/render/frame_names.h"
+#include "desktop/render/render_animation_page.h"
+#include "desktop/timeline/timeline_context.h"
 #include "desktop/widgets/icons.h"
 #include "desktop/widgets/path_edits.h"
 #include "engine_api/records/output_settings.h"
@@ -373,16 +375,40 @@ void LumRenderPassesTab::buttonClicked(int id)
 
 // The output page
 
+namespace {
+
+LumAnimationTiming timelineTiming()
+{
+    const LumTimelineContext* timeline = context().timelineContext;
+    if (!timeline)
+        return {};
+    return {.fps = timeline->fps,
+            .duration = timeline->duration(),
+            .workAreaStart = timeline->workAreaStart,
+            .workAreaEnd = timeline->workAreaEnd,
+            .animations = timeline->animationCount()};
+}
+
+} // namespace
+
 LumRenderMainTab::LumRenderMainTab()
-    : still_(new LumRenderImageWidget), pages_(new QStackedWidget), stillButton_(new QPushButton(tr("Still Image"))),
-      outputModes_(new QButtonGroup(this)), kinds_(new QButtonGroup(this))
+    : still_(new LumRenderImageWidget), animation_(new LumRenderAnimationWidget(timelineTiming)),
+      pages_(new QStackedWidget), stillButton_(new QPushButton(tr("Still Image"))),
+      animationButton_(new QPushButton(tr("Animation"))), outputModes_(new QButtonGroup(this)),
+      kinds_(new QButtonGroup(this))
 {
     pages_->addWidget(still_);
+    pages_->addWidget(animation_);
     connect(still_, &LumRenderImageWidget::refreshRegion, this, &LumRenderMainTab::refreshRegion);
+    connect(animation_, &LumRenderAnimationWidget::refreshRegion, this, &LumRenderMainTab::refreshRegion);
+    connect(animation_, &LumRenderAnimationWidget::updateAnimationButton, this,
+            &LumRenderMainTab::updateAnimationButton);
 
     auto* kinds = new QHBoxLayout;
     kinds->addStretch();
-    for (QPushButton* button : {stillButton_}) {
+    for (QPushButton* button : {stillButton_, animationButton_}) {
+        if (button != stillButton_)
+            kinds->addSpacing(10);
         button->setCheckable(true);
         button->setAutoDefault(false);
         kinds_->addButton(button, kinds_->buttons().size());
@@ -411,7 +437,18 @@ LumRenderMainTab::LumRenderMainTab()
     layout->addWidget(modes);
     connect(outputModes_, &QButtonGroup::idClicked, this, &LumRenderMainTab::renderOutputClicked);
     connect(kinds_, &QButtonGroup::idClicked, this, qOverload<int>(&LumRenderMainTab::renderModeClicked));
-    stillButton_->click();
+    const bool animation = context().renderContext->outputSettings->animation_rendering;
+    (animation && timelineTiming().animations > 0 ? animationButton_ : stillButton_)->click();
+}
+
+bool LumRenderMainTab::isAnimationShown() const
+{
+    return pages_->currentWidget() == animation_;
+}
+
+double LumRenderMainTab::fps() const
+{
+    return timelineTiming().fps;
 }
 
 void LumRenderMainTab::setOutputMode(int mode)
@@ -435,15 +472,26 @@ void LumRenderMainTab::renderOutputClicked(int mode)
 
 void LumRenderMainTab::renderModeClicked(int kind)
 {
+    if (kind == 1 && timelineTiming().animations == 0) {
+        stillButton_->click();
+        LumShell::warning(this, tr("Animation"),
+                          tr("There are no animations present in the scene. Please assign your animations via the "
+                             "animation wizard or the scene tree's right-click menu"));
+        return;
+    }
     if (kind == 0)
         pages_->setCurrentWidget(still_);
+    else if (kind == 1)
+        pages_->setCurrentWidget(animation_);
+    else
+        return;
     if (QAbstractButton* button = outputModes_->button(outputMode_))
         button->setChecked(true);
 }
 
 void LumRenderMainTab::updateAnimationButton()
 {
-    if (!stillButton_->isChecked())
+    if (timelineTiming().animations == 0 && !stillButton_->isChecked())
         stillButton_->click();
 }
 
@@ -451,9 +499,12 @@ void LumRenderMainTab::applyVisiblePage()
 {
     if (pages_->currentWidget() == still_)
         still_->applyToOutputSettings();
+    else if (pages_->currentWidget() == animation_)
+        animation_->applyToOutputSettings();
 }
 
 void LumRenderMainTab::reloadNames()
 {
     still_->reloadName();
+    animation_->reloadNames();
 }

@@ -12,6 +12,7 @@ class QMenu;
 class QPushButton;
 class QSpinBox;
 class QStackedWidget;
+class LumRenderAnimationWidget;
 struct zevRT_output_settings;
 
 /// The six sizes that both output pages offer, at the realtime view's aspect ratio.
@@ -118,6 +119,11 @@ public:
     void reloadNames();
 
     LumRenderImageWidget* stillPage() const { return still_; }
+    LumRenderAnimationWidget* animationPage() const { return animation_; }
+    bool isAnimationShown() const;
+
+    /// The timeline's frames a second.
+    double fps() const;
 
 signals:
     void renderMode(int mode, int previous);
@@ -131,8 +137,10 @@ public slots:
 
 private:
     LumRenderImageWidget* still_;
+    LumRenderAnimationWidget* animation_;
     QStackedWidget* pages_;
     QPushButton* stillButton_;
+    QPushButton* animationButton_;
     QButtonGroup* outputModes_;
     QButtonGroup* kinds_;
     int outputMode_ = Default;

@@ -1,6 +1,7 @@
 #include "desktop/app/context.h"
 #include "desktop/app/scene_model/scene_model.h"
 #include "desktop/app/scene_model/undo.h"
+#include "desktop/library/library_page.h"
 #include "desktop/timeline/timeline.h"
 #include "desktop/timeline/timeline_context.h"
 #include "desktop/timeline/timeline_tree.h"
@@ -104,8 +105,8 @@ void LumTimelineTree::deleteAnimations()
     QStringList names;
     for (const LumTimeline* timeline : doomed)
         names << (timeline->isFolder() ? timeline->name() : timeline->node()->name);
-    if (LumShell::question(this, tr("Delete"), tr("Are you sure you want to delete?") + "\n\n" + names.join('\n')) !=
-        QMessageBox::Yes)
+    LumDeleteItemsDialog question(this, names, tr("Are you sure you want to delete?"));
+    if (LumShell::instance().exec(question) != QDialog::Accepted)
         return;
 
     LumUndo& undo = *context->owner().undo;

@@ -10,6 +10,8 @@
 #include <QFileOpenEvent>
 #include <QSaveFile>
 
+#include <clocale>
+
 namespace {
 
 /// Notes the file that the desktop asks for before there is a window to open it in.
@@ -55,6 +57,8 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
 
     LumApplication application(argc, argv);
+    // Qt takes the user's locale for everything; the renderer writes and reads numbers with a point.
+    std::setlocale(LC_NUMERIC, "C");
     setLibraryPathToApplicationDir();
     if (options.render)
         return runBatchRender(options);

@@ -7,6 +7,7 @@
 #include "desktop/app/main_window/update_check.h"
 #include "desktop/app/scene_model/scene_model.h"
 #include "desktop/import/import_manager.h"
+#include "desktop/preferences/folder_page.h"
 #include "desktop/realtime/central_widget.h"
 #include "libs/utility/zip.h"
 #include "support/test_application.h"
@@ -17,6 +18,8 @@
 #include <QListWidget>
 #include <QMimeData>
 #include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 #include <QToolBar>
 
@@ -335,6 +338,29 @@ TEST_F(MainWindow, CataloguesOfTheLanguageAndOneBesideTheProgramWin)
     EXPECT_EQ(cancel().toStdString(), "Abbrechen");
     QFile::remove(beside);
     window->setLanguage(LumInput::SetLanguage, "english");
+}
+
+TEST_F(MainWindow, AFolderChangeRestartsTheProgramWhenTheUserAgrees)
+{
+    const QString fresh = path("fresh");
+    QDir().mkpath(fresh);
+    shell.chooseNext({fresh});
+    shell.onNextDialog([](QDialog& dialog) {
+        auto* folders = dialog.findChild<LumFolderPage*>();
+        folders->findChildren<QRadioButton*>().first()->click();
+        folders->findChild<QPushButton*>()->click();
+        for (QPushButton* button : dialog.findChildren<QPushButton*>())
+            if (button->text() == "Save changes")
+                button->click();
+        return dialog.result();
+    });
+    shell.pressNext("Yes");
+    window->preferenceDialog();
+    EXPECT_TRUE(QFileInfo(fresh + "/Textures").isDir());
+    ASSERT_EQ(shell.startedCommands.size(), 1);
+    EXPECT_EQ(shell.startedCommands.first().mid(1), QStringList("-first"));
+    EXPECT_EQ(shell.exitStatus, 0);
+    EXPECT_FALSE(app.render.apiUp) << "the renderer was shut down first";
 }
 
 TEST_F(MainWindow, TheUpdaterGetsADescriptionAndNoPassword)

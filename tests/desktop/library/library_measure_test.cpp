@@ -55,7 +55,7 @@ TEST(LibraryMeasure, FiveThousandImages)
 
     QScrollBar* bar = page.iconList()->verticalScrollBar();
     std::vector<qint64> frames;
-    for (int value = 0; value <= bar->maximum(); value += bar->singleStep() * 3) {
+    for (int value = 0; value <= bar->maximum(); value += std::max(1, bar->pageStep() / 4)) {
         timer.restart();
         bar->setValue(value);
         page.iconList()->viewport()->repaint();

@@ -415,9 +415,10 @@ TEST_F(RealtimeView, BoxesTakePartsBehindOthersAndGroupsOnlyWhole)
 
 TEST_F(RealtimeView, ArrowKeysScaleTheEnvironmentTheBrightnessAndTheGamma)
 {
+    // On a display that other tests share, the window manager may give the focus elsewhere.
     show();
-    widget->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(widget.get()));
+    QApplication::setActiveWindow(widget.get());
+    view->viewport()->setFocus();
     const auto levels = [&] {
         float gamma = 0, brightness = 0;
         app.render.realtimeImageIntensity(gamma, brightness);

@@ -1,6 +1,7 @@
 #include "desktop/render/render_dialog.h"
 
 #include "desktop/app/config/configuration_context.h"
+#include "desktop/render/render_animation_page.h"
 #include "desktop/render/render_pages.h"
 #include "desktop/render/render_queue_tab.h"
 #include "desktop/render/render_settings_pages.h"
@@ -201,8 +202,14 @@ TEST_F(RenderDialog, HandsTheJobToABackgroundRunThatWritesTheImageAndRemovesTheJ
 
 TEST_F(RenderDialog, MakesAMovieOfAnAnimationAndDropsItsFramesOnlyThen)
 {
-    // A shown still page would make the job a still again.
+    app->configuration->animationsFolder = QString::fromStdString(app.folder / "anim");
     LumRenderDialog dialog(nullptr);
+    LumRenderAnimationWidget& page = *dialog.mainTab()->animationPage();
+    EXPECT_EQ(page.videoName(), "car.5.mp4");
+    EXPECT_EQ(page.videoFolder().toStdString(), app.folder / "anim/car.5");
+    EXPECT_EQ(page.framesFolder().toStdString(), app.folder / "anim/car.5/frames");
+
+    // A shown still page would make the job a still again.
     dialog.showPage(dialog.queueTab());
     zevRT_output_settings& record = output();
     record.animation_rendering = record.video_output = true;
@@ -212,21 +219,21 @@ TEST_F(RenderDialog, MakesAMovieOfAnAnimationAndDropsItsFramesOnlyThen)
     record.render_width = 32;
     record.render_height = 24;
     record.no_wait = true;
-    record.render_folder = app.folder / "anim/frames";
-    record.video_filename = app.folder / "anim/car.mp4";
-    record.video_format = 2;
     ASSERT_TRUE(dialog.startRender()) << app.shell.shown.join("\n").toStdString();
-    EXPECT_GT(std::filesystem::file_size(app.folder.path() / "anim/car.mp4"), 0u);
-    EXPECT_FALSE(std::filesystem::exists(app.folder.path() / "anim/frames"));
+    EXPECT_GT(std::filesystem::file_size(app.folder.path() / "anim/car.5/car.5.mp4"), 0u);
+    EXPECT_FALSE(std::filesystem::exists(app.folder.path() / "anim/car.5/frames"));
     EXPECT_THAT(app.shell.shown.join(" ").toStdString(), testing::HasSubstr("Saved movie to"));
     EXPECT_EQ(output().render_filename, "car.6.jpg");
+    EXPECT_EQ(page.framesFolder().toStdString(), app.folder / "anim/car.6/frames") << "the next job's folders";
 
-    record.render_folder = app.folder / "anim/frames";
-    record.video_filename = "/proc/no such folder/car.mp4";
+    page.findChildren<QLineEdit*>().at(5)->setText("/proc/no such folder"); // the movie's folder
     EXPECT_FALSE(dialog.startRender());
-    EXPECT_TRUE(std::filesystem::exists(app.folder.path() / "anim/frames/car.2.jpg")) << "the frames stay";
+    EXPECT_TRUE(std::filesystem::exists(app.folder.path() / "anim/car.6/frames/car.2.jpg")) << "the frames stay";
     EXPECT_EQ(output().render_filename, "car.7.jpg") << "the name moves on all the same";
 
+    // The next movie would go beside the unwritable one.
+    page.findChildren<QLineEdit*>().at(5)->setText(QString::fromStdString(app.folder / "anim/car.7"));
+    page.findChildren<QLineEdit*>().at(7)->setText(QString::fromStdString(app.folder / "anim/car.6/frames"));
     record.render_output_type = zevRT_OUTPUT_EXR;
     app.shell.pressNext("Yes"); // to overwriting the frames
     EXPECT_FALSE(dialog.startRender());

@@ -16,7 +16,15 @@
 /// The application context over a scene of two squares, "a" at x = -3 and "b" at 3, with the real animation module.
 class Timeline : public testing::Test {
 protected:
-    Timeline() { open(SceneText::square("a", 11, -3, "1 0 0") + SceneText::square("b", 12, 3, "0 1 0")); }
+    Timeline()
+    {
+        open(SceneText::square("a", 11, -3, "1 0 0") + SceneText::square("b", 12, 3, "0 1 0"));
+        // What earlier tests may have left
+        timeline.setFps(30);
+        timeline.workAreaStart = 0;
+        timeline.workAreaEnd = -1;
+        context.renderContext->paused = false;
+    }
 
     ~Timeline() override
     {

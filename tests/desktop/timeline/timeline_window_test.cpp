@@ -24,6 +24,7 @@
 #include <QProcess>
 #include <QProgressDialog>
 #include <QScrollBar>
+#include <QSettings>
 #include <QSlider>
 #include <QSpinBox>
 #include <QStackedWidget>
@@ -360,6 +361,7 @@ TEST_F(TimelineWindows, MirrorAddsAReversedCopyBehind)
 
 TEST_F(TimelineWindows, WindowZoomsAndScrollsTheTimeline)
 {
+    QSettings().remove("LumTimelineWindow.geometry"); // which a main window of an earlier test left
     LumTimelineWindow window(&context, nullptr);
     window.restoreSettings();
     EXPECT_EQ(window.size(), QSize(800, 200));

@@ -8,12 +8,13 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPushButton>
-#include <QSvgRenderer>
 
 namespace {
 
-const QString aboutPicture = QStringLiteral(":/ui/splash/about_splashscreen.svg");
+/// Rendered by scripts/render_splash_pictures.sh.
+const QString aboutPicture = QStringLiteral(":/ui/splash/about_splashscreen.png");
 
 struct Notice {
     const char* logo;
@@ -37,7 +38,7 @@ LumAboutDialog::LumAboutDialog(const QWidget* centreOn)
     : QDialog(nullptr, Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
 {
     setAttribute(Qt::WA_TranslucentBackground);
-    setFixedSize(QSvgRenderer(aboutPicture).defaultSize());
+    setFixedSize(QPixmap(aboutPicture).size());
     move(centreOn->geometry().center() - rect().center());
 
     auto* button = new QPushButton(tr("Disclaimers"), this);
@@ -48,8 +49,31 @@ LumAboutDialog::LumAboutDialog(const QWidget* centreOn)
 void LumAboutDialog::paintEvent(QPaintEvent*)
 {
     using namespace LumProduct;
+    constexpr int cornerRadius = 14;
     QPainter painter(this);
-    QSvgRenderer(aboutPicture).render(&painter, rect());
+    painter.setRenderHint(QPainter::Antialiasing);
+    QPainterPath outline;
+    outline.addRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), cornerRadius, cornerRadius);
+    painter.setClipPath(outline);
+    painter.drawPixmap(0, 0, QPixmap(aboutPicture));
+    painter.setClipping(false);
+    painter.setPen(QColor(0xc3cad6));
+    painter.drawPath(outline);
+
+    QFont font = painter.font();
+    font.setPixelSize(52);
+    painter.setFont(font);
+    painter.setPen(QColor(0x141a26));
+    painter.drawText(44, 150, "Lumetra");
+    font.setPixelSize(15);
+    painter.setFont(font);
+    painter.setPen(QColor(0x566074));
+    painter.drawText(48, 180, tr("Light for your products"));
+    font.setPixelSize(12);
+    painter.setFont(font);
+    painter.setPen(Qt::gray);
+    painter.drawText(48, height() - 34, organization);
+
     painter.setPen(Qt::darkGray);
     painter.drawText(48, height() - 95, tr("Version %1.%2.%3").arg(majorVersion).arg(minorVersion).arg(buildNumber));
 }

@@ -19,6 +19,7 @@ void LumMainWindow::createLibraryWindow()
     libraryWindow_ = new LumLibraryWindow(this);
     libraryWindow_->restoreWindowGeometry();
     docks_.add(libraryWindow_, "Library", Qt::RightDockWidgetArea);
+    connect(libraryWindow_, &LumDockWidget::forceDocking, this, [this] { docks_.forceDocking(); });
 
     connect(central_, &LumCentralWidget::dragEnter, this, [](QDragEnterEvent* event, const QWidget*) {
         if (lumIsLibraryDrop(*event->mimeData()))

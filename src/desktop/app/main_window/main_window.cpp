@@ -127,6 +127,10 @@ void LumMainWindow::createTimelineWindow()
     docks_.add(timelineWindow_, "Timeline", Qt::BottomDockWidgetArea);
     if (timelineWindow_->isFloating())
         timelineWindow_->restoreSettings();
+    connect(timelineWindow_, &LumDockWidget::forceDocking, this, [this] {
+        addDockWidget(Qt::BottomDockWidgetArea, timelineWindow_);
+        timelineWindow_->setFloating(false);
+    });
     timelineAction_->setCheckable(true);
     timelineAction_->setChecked(timelineWindow_->isVisible());
     connect(timelineWindow_, &QDockWidget::visibilityChanged, timelineAction_, &QAction::setChecked);

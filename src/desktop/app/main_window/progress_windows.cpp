@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QProgressBar>
+#include <QRandomGenerator>
 #include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -11,6 +12,7 @@
 namespace {
 
 constexpr QSize splashSize(630, 370);
+constexpr int splashPictures = 10; // rendered by scripts/render_splash_pictures.sh
 constexpr QRectF splashBar(45, 284, 174, 4);
 constexpr QPoint splashText(45, 276);
 constexpr int leastSplashTime = 1050; // milliseconds
@@ -19,7 +21,8 @@ constexpr int leastSplashTime = 1050; // milliseconds
 
 LumSplashWindow::LumSplashWindow(const QRect& centreOn)
     : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
-      picture_(QIcon(":/ui/splash/splashscreen0.svg").pixmap(splashSize)), text_(tr("Initializing..."))
+      picture_(QString(":/ui/splash/splashscreen%1.png").arg(QRandomGenerator::global()->bounded(splashPictures))),
+      text_(tr("Initializing..."))
 {
     QRect place({}, splashSize);
     place.moveCenter(centreOn.topLeft().isNull() ? screen()->availableGeometry().center() : centreOn.center());
@@ -52,13 +55,13 @@ void LumSplashWindow::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.drawPixmap(rect(), picture_);
-    painter.fillRect(splashBar, QColor(255, 255, 255, 40));
+    painter.fillRect(splashBar, QColor(0, 0, 0, 40));
     painter.fillRect(splashBar.adjusted(0, 0, (fraction_ - 1) * splashBar.width(), 0), QColor(0x2f8fff));
 
     QFont small = font();
     small.setPointSize(8);
     painter.setFont(small);
-    painter.setPen(Qt::gray);
+    painter.setPen(Qt::darkGray);
     painter.drawText(splashText, text_);
 }
 

@@ -1,0 +1,255 @@
+#include "network/rtnetwork_api/slave_manager.h"
+
+#include "network/rtnetwork_api/load_balance.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QSignalSpy>
+#include <QtEndian>
+
+#include <gmock/gmock.h>
+
+#include <set>
+
+using namespace testing;
+
+namespace {
+
+template <class Condition>
+bool waitFor(Condition done, int ms = 10000)
+{
+    const QDeadlineTimer deadline(ms);
+    while (!done() && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    return done();
+}
+
+/// One connection of a slave, speaking the wire format from its own side. It runs on the master's thread, so it
+/// sends its handshake before the master looks.
+class Peer {
+public:
+    Peer(quint16 port, RTConnectionType type, quint64 id)
+    {
+        socket.connectToHost(QHostAddress::LocalHost, port);
+        if (!socket.waitForConnected(5000))
+            return;
+        QByteArray request(24, '\0');
+        request.replace(0, 4, "LMRT");
+        qToLittleEndian(quint32(type), request.data() + 8);
+        qToLittleEndian(id, request.data() + 16);
+        socket.write(request);
+        socket.waitForBytesWritten(5000);
+    }
+
+    bool accepted()
+    {
+        if (!waitFor([this] { return pull(), received.size() >= 12 || !connected(); }))
+            return false;
+        const bool ok = received.startsWith("LMRT");
+        received.remove(0, 12);
+        return ok;
+    }
+
+    bool connected() const { return socket.state() == QAbstractSocket::ConnectedState; }
+
+    void send(RTPacket& packet)
+    {
+        for (qint64 size = 1; size > 0;) {
+            const char* data = packet.nextChunk(1 << 20, &size);
+            socket.write(data, size);
+        }
+        socket.flush();
+    }
+
+    /// The next state packet from the master.
+    std::unique_ptr<RTStatePacket> next()
+    {
+        const auto whole = [this] {
+            return received.size() >= 4 && received.size() >= 4 + qFromBigEndian<qint32>(received.constData());
+        };
+        if (!waitFor([&] { return pull(), whole(); }))
+            return nullptr;
+        const qint32 length = qFromBigEndian<qint32>(received.constData());
+        std::unique_ptr<RTStatePacket> packet(RTStatePacket::fromData(received.mid(4, length)));
+        received.remove(0, 4 + length);
+        return packet;
+    }
+
+    /// True when nothing more came within a moment.
+    bool quiet()
+    {
+        waitFor([] { return false; }, 300);
+        pull();
+        return received.isEmpty();
+    }
+
+    QTcpSocket socket;
+
+private:
+    void pull() { received += socket.readAll(); }
+    QByteArray received;
+};
+
+class SlaveManager : public Test {
+protected:
+    SlaveManager() { EXPECT_TRUE(manager->listen(0, QHostAddress::LocalHost)); }
+    ~SlaveManager() override
+    {
+        manager.reset();
+        // The worker threads end and delete themselves.
+        QCoreApplication::processEvents();
+    }
+
+    /// A slave with both connections attached.
+    std::pair<std::unique_ptr<Peer>, std::unique_ptr<Peer>> connectSlave(quint64 id)
+    {
+        auto state = std::make_unique<Peer>(manager->serverPort(), RTConnectionType::State, id);
+        EXPECT_TRUE(state->accepted());
+        auto frame = std::make_unique<Peer>(manager->serverPort(), RTConnectionType::Frame, id);
+        EXPECT_TRUE(frame->accepted());
+        EXPECT_TRUE(waitFor([&] {
+            return std::any_of(manager->slaves.begin(), manager->slaves.end(),
+                               [id](const RTSlave* s) { return s->id == qint64(id) && s->hasFrameConnection(); });
+        }));
+        return {std::move(state), std::move(frame)};
+    }
+
+    std::unique_ptr<RTSlaveManager> manager = std::make_unique<RTSlaveManager>();
+};
+
+} // namespace
+
+TEST_F(SlaveManager, PairsConnectionsByMachineIdAndTakesFramesOnWorkerThreads)
+{
+    auto [state1, frame1] = connectSlave(11);
+    auto [state2, frame2] = connectSlave(22);
+    ASSERT_EQ(manager->slaves.size(), 2);
+    RTSlave* first = manager->slaves[0];
+    RTSlave* second = manager->slaves[1];
+    EXPECT_EQ(first->id, 11);
+    EXPECT_EQ(first->cores, 1);
+    EXPECT_EQ(first->state, RTSlave::Idle);
+    EXPECT_EQ(first->peerAddress(), "127.0.0.1");
+    EXPECT_NE(first->frameConnection()->thread(), QThread::currentThread());
+
+    std::vector<std::pair<RTSlave*, int>> states;
+    std::vector<std::pair<RTSlave*, QByteArray>> frames;
+    QObject::connect(manager.get(), &RTSlaveManager::statePacketAvailable,
+                     [&](RTSlave* slave, const RTStatePacket* packet) {
+                         states.emplace_back(slave, packet->value("cores").toInt());
+                     });
+    QObject::connect(manager.get(), &RTSlaveManager::framePacketAvailable, [&](RTSlave* slave, QByteArray bytes) {
+        EXPECT_EQ(QThread::currentThread(), QCoreApplication::instance()->thread());
+        frames.emplace_back(slave, bytes);
+    });
+
+    RTStatePacket cores(RTStatePacket::Cores);
+    cores["cores"] = 6;
+    state1->send(cores);
+    const RTFramePacket::Header header{.width = 4, .firstRow = 0, .endRow = 4, .frameCount = 1, .frameId = 3};
+    const std::unique_ptr<RTFramePacket> band(RTFramePacket::ofBand(header, QByteArray(48, 'x')));
+    const QByteArray payload = band->data();
+    frame2->send(*band);
+    ASSERT_TRUE(waitFor([&] { return !states.empty() && !frames.empty(); }));
+    EXPECT_EQ(states[0], std::pair(first, 6));
+    EXPECT_EQ(frames[0].first, second);
+    EXPECT_EQ(frames[0].second, payload);
+
+    // A frame connection of no slave, or a second one for a slave, is not used; nor is an unknown kind.
+    Peer stray(manager->serverPort(), RTConnectionType::Frame, 99);
+    Peer again(manager->serverPort(), RTConnectionType::Frame, 11);
+    Peer unknown(manager->serverPort(), RTConnectionType(5), 11);
+    for (Peer* peer : {&stray, &again, &unknown}) {
+        EXPECT_TRUE(peer->accepted());
+        EXPECT_TRUE(waitFor([&] { return !peer->connected(); }));
+    }
+    EXPECT_EQ(manager->slaves.size(), 2);
+
+    // The pool grows to one thread fewer than the cores, then takes its threads in turn.
+    const qsizetype most = std::max(QThread::idealThreadCount() - 1, 1);
+    std::vector<QThread*> given;
+    for (qsizetype i = 0; i < 2 * most + 2; ++i)
+        given.push_back(manager->workerThread());
+    EXPECT_EQ(manager->workerThreadCount(), most);
+    EXPECT_EQ(std::set<QThread*>(given.begin(), given.end()).size(), size_t(most));
+    EXPECT_EQ(given[given.size() - 1], given[given.size() - 1 - size_t(most)]);
+}
+
+TEST_F(SlaveManager, SendsBandsOnlyWhenTheyChangeAndBroadcastsCopies)
+{
+    auto [state1, frame1] = connectSlave(1);
+    auto [state2, frame2] = connectSlave(2);
+    RTSlave* first = manager->slaves[0];
+
+    first->setRegion({0, 0, 240, 640}, 640, 480, 5);
+    auto region = state1->next();
+    ASSERT_TRUE(region);
+    EXPECT_EQ(region->type(), RTStatePacket::Region);
+    EXPECT_EQ(region->value("y_min").toInt(), 0);
+    EXPECT_EQ(region->value("y_max").toInt(), 240);
+    EXPECT_EQ(region->value("x_max").toInt(), 640);
+    EXPECT_EQ(region->value("screen_y").toUInt(), 480u);
+    EXPECT_EQ(region->value("rt_frame_id").toInt(), 5);
+    first->setRegion({0, 0, 240, 640}, 800, 600, 6);
+    EXPECT_TRUE(state1->quiet());
+    EXPECT_TRUE(state2->quiet());
+
+    // A balance tells every slave its band and the new frame id, also when the band stays as it was.
+    first->cores = 1;
+    manager->slaves[1]->cores = 1;
+    EXPECT_FALSE(RTLoadBalance::apply(manager->slaves, 640, 480, 7, false));
+    for (Peer* peer : {state1.get(), state2.get()}) {
+        region = peer->next();
+        ASSERT_TRUE(region);
+        EXPECT_EQ(region->value("rt_frame_id").toInt(), 7);
+    }
+    EXPECT_EQ(region->value("y_min").toInt(), 240);
+    EXPECT_EQ(region->value("y_max").toInt(), 480);
+
+    first->fps = 4;
+    manager->slaves[1]->fps = 1;
+    EXPECT_TRUE(RTLoadBalance::apply(manager->slaves, 640, 480, 8, true));
+    EXPECT_EQ(first->region.endRow, 268);
+    EXPECT_EQ(state2->next()->value("y_min").toInt(), 268);
+
+    manager->broadcast(new RTStatePacket(RTStatePacket::Start));
+    for (Peer* peer : {state1.get(), state2.get()}) {
+        std::unique_ptr<RTStatePacket> packet;
+        while ((packet = peer->next()) && packet->type() == RTStatePacket::Region) {
+        }
+        ASSERT_TRUE(packet);
+        EXPECT_EQ(packet->type(), RTStatePacket::Start);
+    }
+}
+
+TEST_F(SlaveManager, LosesASlaveWhenEitherOfItsConnectionsCloses)
+{
+    auto [state1, frame1] = connectSlave(1);
+    auto [state2, frame2] = connectSlave(2);
+    QSignalSpy lost(manager.get(), &RTSlaveManager::slaveDisconnected);
+    const RTSlave* second = manager->slaves[1];
+
+    state1->socket.close();
+    ASSERT_TRUE(waitFor([&] { return lost.count() == 1; }));
+    EXPECT_THAT(manager->slaves, ElementsAre(second));
+    frame2->socket.close();
+    ASSERT_TRUE(waitFor([&] { return lost.count() == 2; }));
+    EXPECT_TRUE(manager->slaves.isEmpty());
+    // The master closes the other connection of each.
+    EXPECT_TRUE(waitFor([&] { return !frame1->connected() && !state2->connected(); }));
+    // Broadcasting to nobody sends nothing and loses nothing.
+    manager->broadcast(new RTStatePacket(RTStatePacket::Stop));
+}
+
+TEST(LoadBalance, SynchronisedSlavesHoldFiveSecondsAfterTheSlowest)
+{
+    RTSlave fast(new RTStateConnection(new RTTcpSocket));
+    RTSlave slow(new RTStateConnection(new RTTcpSocket));
+    fast.frameCount = 12;
+    fast.fps = 2.0f;
+    slow.frameCount = 9;
+    slow.fps = 1.5f;
+    EXPECT_EQ(RTLoadBalance::syncFrame({&fast, &slow}, true), 16u);
+    EXPECT_EQ(RTLoadBalance::syncFrame({&fast, &slow}, false), 0u);
+    EXPECT_EQ(RTLoadBalance::syncFrame({}, true), 0u);
+}
