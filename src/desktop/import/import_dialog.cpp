@@ -3,7 +3,9 @@
 #include "desktop/app/config/configuration_context.h"
 #include "desktop/app/context.h"
 #include "desktop/app/render_session/render_context.h"
+#include "desktop/import/import_manager.h"
 #include "desktop/import/import_options.h"
+#include "desktop/materialtemplates/material_templates.h"
 #include "desktop/widgets/layout.h"
 #include "desktop/widgets/sliders.h"
 #include "engine_api/api.h"
@@ -204,12 +206,38 @@ QGroupBox* LumImportDialog::makeMaterials()
         groupBy_ = comboBox({tr("Shader"), tr("Layer"), tr("Object")}, settings_.aliasGroupBy);
         byLayer_ = checkBox(tr("Separate materials by layer"), settings_.aliasSeparateMaterials);
     }
-    if (!retainMaterials_ && !keepParts_)
+    LumMaterialTemplateManager* manager = context_.materialTemplateManager;
+    if (manager && !manager->templateNames().isEmpty()) {
+        useTemplate_ = checkBox(tr("Use Material Template"), false);
+        templates_ = comboBox(manager->templateNames(), 0);
+        if (manager->currentTemplate)
+            templates_->setCurrentIndex(templates_->findText(manager->currentTemplate->name(), Qt::MatchExactly));
+        connect(templates_, &QComboBox::textActivated, manager, [manager](const QString& name) {
+            if (LumMaterialTemplate* chosen = manager->findTemplate(name)) {
+                manager->currentTemplate = chosen;
+                emit manager->updated();
+            }
+        });
+        // Retaining the file's materials and dressing the model with a template exclude each other.
+        if (retainMaterials_) {
+            const auto exclude = [this] {
+                useTemplate_->setEnabled(!retainMaterials_->isChecked());
+                templates_->setEnabled(!retainMaterials_->isChecked());
+                retainMaterials_->setEnabled(!useTemplate_->isChecked());
+            };
+            connect(retainMaterials_, &QCheckBox::clicked, this, exclude);
+            connect(useTemplate_, &QCheckBox::clicked, this, exclude);
+            exclude();
+        }
+    }
+    if (!retainMaterials_ && !keepParts_ && !useTemplate_)
         return nullptr;
 
     QBoxLayout* rows = column({retainMaterials_, keepParts_});
     if (groupBy_)
         rows->addLayout(row({tr("Group by"), groupBy_, byLayer_, stretch}));
+    if (useTemplate_)
+        rows->addLayout(row({useTemplate_, templates_, stretch}));
     return group(tr("Materials"), rows);
 }
 
@@ -318,6 +346,7 @@ void LumImportDialog::fillRecord()
         record_.unitScale = unit_->currentData().toFloat();
     if (qualityEdit_)
         record_.tessellation = quality_;
+    context_.importManager->setUseMaterialTemplate(useTemplate_ && useTemplate_->isChecked());
     if (kind_.obj)
         record_.groupObjects = groupBy_->currentIndex() != 0;
     else if (kind_.alias)

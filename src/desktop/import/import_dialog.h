@@ -58,6 +58,8 @@ private:
     QCheckBox *importCameras_ = nullptr, *retainMaterials_ = nullptr, *keepParts_ = nullptr, *byLayer_ = nullptr;
     QCheckBox *accurate_ = nullptr, *calculateNormals_ = nullptr;
     QComboBox *unit_ = nullptr, *upAxis_ = nullptr, *groupBy_ = nullptr;
+    QCheckBox* useTemplate_ = nullptr;
+    QComboBox* templates_ = nullptr;
     LumDoubleSliderEdit* qualityEdit_ = nullptr;
     float quality_ = 0.2f;
     QWidget *upperLine_ = nullptr, *modes_ = nullptr, *unitRow_ = nullptr;

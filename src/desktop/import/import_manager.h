@@ -37,6 +37,10 @@ public:
     bool getError(QString& text) const;
     bool wasCancelled() const { return cancelled_; }
 
+    /// While set, an import dresses the new models with the current material template.
+    void setUseMaterialTemplate(bool on) { useMaterialTemplate_ = on; }
+    bool useMaterialTemplate() const { return useMaterialTemplate_; }
+
     /// Where the importer programs lie.
     QString programFolder;
 
@@ -68,6 +72,7 @@ signals:
     void resolutionRequested(int width, int height);
 
 private:
+    bool useMaterialTemplate_ = false;
     /// What a scene file wants done once it is in.
     struct StoredView {
         QString cameraName;

@@ -3,6 +3,7 @@
 #include "desktop/library/color_library.h"
 #include "desktop/library/image_library.h"
 #include "desktop/library/material_library.h"
+#include "desktop/materialtemplates/material_templates.h"
 
 #include <QDir>
 
@@ -43,6 +44,15 @@ void LumContext::initLibraries()
     imageLibrary(renderingLibrary, rootsOf({{.path = settings.renderingsFolder, .isDefault = true}}), {128, 128},
                  "rendering_image_cache", renderingFilter);
     create(materialLibrary, rootsOf(settings.materialFolders), QStringLiteral("*.mtl *.zsn"));
+    LumFolderList templateFolders;
+    for (const LumFolderEntry& entry : settings.materialTemplateFolders)
+        if (QFileInfo(entry.path).isDir()) {
+            if (entry.isDefault)
+                templateFolders.prepend(entry);
+            else
+                templateFolders.append(entry);
+        }
+    create(materialTemplateManager, templateFolders);
 
     QList<LumColorLibrary::Folder> colorFolders;
     for (const LumFolderEntry& entry : settings.colorFolders)

@@ -147,8 +147,17 @@ void LumMaterialLibrary::stopUpdateThread()
     }
 }
 
+void LumMaterialLibrary::waitUntilLoaded()
+{
+    if (updateThread_)
+        updateThreadFinished();
+}
+
 void LumMaterialLibrary::updateThreadFinished()
 {
+    // The thread's own signal may still arrive after a wait has handled its end.
+    if (!updateThread_ && updateThreadDone_)
+        return;
     if (updateThread_) {
         updateThread_->wait();
         delete std::exchange(updateThread_, nullptr);

@@ -73,6 +73,8 @@ public:
     void stopUpdateThread();
     void scanLibrary();
     bool isScanFinished() const { return scanFinished_; }
+    /// Waits for a scan under way to end, and hands its materials to the scenes.
+    void waitUntilLoaded();
 
     void update() override;
     void updateFolder(LumLibraryFolder* folder) override;

@@ -101,6 +101,7 @@ void LumMaterialEditPage::rebuild()
     thumbnailLabel_ = nullptr;
     slotStack_ = nullptr;
     labelList_ = nullptr;
+    labelPanel_ = nullptr;
     std::ranges::fill(slotButtons_, nullptr);
 
     container_ = new QWidget;
@@ -220,6 +221,10 @@ QWidget* LumMaterialEditPage::buildBody()
     connect(propertiesWidget_, &LumMaterialPropertiesWidget::refreshTextureMap, this, [this](QWidget* input) {
         if (zevMaterial_texture* layer = layerOf(input))
             refreshTexture(*layer);
+    });
+    connect(propertiesWidget_, &LumMaterialPropertiesWidget::tweakAccepted, this, [this] {
+        undoKey_ = 0;
+        model_->requestSphere(materialId_);
     });
     connect(propertiesWidget_, &LumMaterialPropertiesWidget::showColorMap, this, [this] {
         tabs_->setCurrentIndex(1);

@@ -84,6 +84,7 @@ private:
     void deleteTexture(zevMaterial_texture& layer, int key);
     void refreshTexture(zevMaterial_texture& layer);
     void selectSlot(int slot);
+    void syncOthersWith(zevMaterial_texture& layer);
     void imageClicked(RealtimeImageClickMode mode, LumRealtimeImageClickData& data);
 
     // Labels
@@ -91,6 +92,7 @@ private:
     void removeLabel();
     void moveLabel(int step);
     void refreshLabelList();
+    void buildLabelPanel();
 
     LumContext* context_;
     LumProjectMaterialModel* model_;
@@ -111,6 +113,7 @@ private:
     QStackedLayout* slotStack_ = nullptr;
     LumTextureButton* slotButtons_[4] = {};
     QListWidget* labelList_ = nullptr;
+    QWidget* labelPanel_ = nullptr;
     int selectedSlot_ = 0;
     int currentLabel_ = -1;
 };

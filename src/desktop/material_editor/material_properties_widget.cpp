@@ -6,6 +6,7 @@
 #include "desktop/app/languages.h"
 #include "desktop/app/widgets/roughness_widget.h"
 #include "desktop/app/widgets/texture_map_input.h"
+#include "desktop/material_editor/paint_color_tweaker.h"
 #include "desktop/material_editor/parameter_table.h"
 #include "desktop/material_manager/material_manager.h"
 #include "desktop/widgets/check_box.h"
@@ -101,6 +102,15 @@ void LumMaterialPropertiesWidget::build(int mode, bool keepMargins)
     std::ranges::stable_sort(main, byRow);
     std::ranges::stable_sort(advanced, byRow);
 
+    // The paint's curve is tweaked in its own window, when the shader has one.
+    const auto has = [&](const char* name) { return manager_->baseShader() && manager_->baseShader()->find(name); };
+    if (mode == MaterialForm && qstrcmp(type, "brisco_paint") == 0 && has("_A") && has("_B") && has("_C")) {
+        colorTweakerButton_ = new QPushButton(tr("Color Tweaker"));
+        colorTweakerButton_->setFixedHeight(30);
+        layout->addWidget(colorTweakerButton_, 0, Qt::AlignHCenter);
+        connect(colorTweakerButton_, &QPushButton::clicked, this, &LumMaterialPropertiesWidget::colorTweakerClicked);
+    }
+
     if (mode == MaterialForm && main.empty()) {
         auto* none = new QLabel(tr("None"));
         QFont italic = none->font();
@@ -125,6 +135,7 @@ void LumMaterialPropertiesWidget::build(int mode, bool keepMargins)
     }
     if (!advanced.empty()) {
         advancedSection_ = new LumExpandableWidget(tr("Advanced"));
+        connect(advancedSection_, &LumExpandableWidget::visible, this, [this](bool open) { advancedExpanded_ = open; });
         layout->addWidget(advancedSection_);
         auto* inside = new QWidget;
         auto* insideLayout = new QVBoxLayout(inside);
@@ -370,15 +381,54 @@ void LumMaterialPropertiesWidget::refreshValues()
         box->updateValue();
 }
 
+void LumMaterialPropertiesWidget::colorTweakerClicked()
+{
+    delete colorTweaker_;
+    zevRT_shader_params& base = *manager_->baseShader();
+    bool* fitted = base.value_of<bool>("_set");
+    const bool wasFitted = fitted && *fitted;
+    if (fitted)
+        *fitted = true;
+
+    // The live changes are applied without undo; what is kept is one step back to the state before the window.
+    const zevRT_shader_params_ptr before = manager_->backupCopy();
+    colorTweaker_ = new LumOmbrelColorTweaker(base.find("_A"), base.find("_B"), base.find("_C"), this);
+    connect(colorTweaker_, &LumOmbrelColorTweaker::valuesUpdated, this, [this] { manager_->updateMaterial(); });
+    connect(colorTweaker_, &LumOmbrelColorTweaker::valuesRejected, this, [this, wasFitted] {
+        if (bool* set = manager_->baseShader()->value_of<bool>("_set"))
+            *set = wasFitted;
+    });
+    connect(colorTweaker_, &LumOmbrelColorTweaker::valuesAccepted, this, [this, before] {
+        manager_->recordUndo(before);
+        manager_->updateMaterial();
+        emit tweakAccepted();
+    });
+    colorTweaker_->show();
+    LumOmbrelColorTweaker::centreWindowOver(colorTweaker_, this);
+}
+
+LumOmbrelColorTweaker* LumMaterialPropertiesWidget::colorTweaker() const
+{
+    return colorTweaker_;
+}
+
+void LumMaterialPropertiesWidget::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    delete colorTweaker_;
+}
+
 bool LumMaterialPropertiesWidget::isAdvancedCollapsed() const
 {
-    return advancedSection_ && !advancedSection_->isExpanded();
+    return advancedSection_ && !advancedExpanded_;
 }
 
 void LumMaterialPropertiesWidget::setAdvancedCollapsed(bool collapsed)
 {
-    if (advancedSection_)
+    if (advancedSection_) {
         advancedSection_->setExpanded(!collapsed);
+        advancedExpanded_ = !collapsed;
+    }
 }
 
 void LumMaterialPropertiesWidget::askForMissingIesFile()

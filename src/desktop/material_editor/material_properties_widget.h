@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMap>
+#include <QPointer>
 #include <QWidget>
 
 #include <vector>
@@ -10,6 +11,7 @@ class LumColorWidget;
 class LumDoubleSliderEdit;
 class LumExpandableWidget;
 class LumIntegerSliderEdit;
+class LumOmbrelColorTweaker;
 class LumTextureMapInputWidget;
 class QLineEdit;
 class QPushButton;
@@ -45,6 +47,8 @@ public:
 
     LumTextureMapInputWidget* colorMapInput() const { return colorMapInput_; }
     LumTextureMapInputWidget* specularMapInput() const { return specularMapInput_; }
+    QPushButton* colorTweakerButton() const { return colorTweakerButton_; }
+    LumOmbrelColorTweaker* colorTweaker() const;
 
     /// The label of a parameter that has no row: "roughness_transmission" reads "Roughness Transmission".
     static QString labelFromName(const std::string& name);
@@ -59,7 +63,14 @@ signals:
     void showColorMap();
     void showSpecularMap();
 
+    /// The paint's tweaked colour was kept, and recorded as one undo step.
+    void tweakAccepted();
+
+protected:
+    void hideEvent(QHideEvent* event) override;
+
 private:
+    void colorTweakerClicked();
     using Tabled = std::pair<const LumMaterialParameterRow*, zevShader_edit_parm*>;
 
     void build(int mode, bool keepMargins);
@@ -88,6 +99,9 @@ private:
     zevShader_edit_parm* specularMapParameter_ = nullptr;
     bool iesFileMissing_ = true;
     LumExpandableWidget* advancedSection_ = nullptr;
+    bool advancedExpanded_ = false; ///< also while the form is not shown
+    QPointer<LumOmbrelColorTweaker> colorTweaker_;
+    QPushButton* colorTweakerButton_ = nullptr;
 
     /// Numbers that identify controls to the owner; never 0 and never one of the owner's fixed keys.
     QMap<const QObject*, int> controlIds_;

@@ -5,6 +5,7 @@
 #include "desktop/app/pictures/image_cache.h"
 #include "desktop/app/render_session/render_context.h"
 #include "desktop/material_editor/material_edit_page.h"
+#include "desktop/material_editor/material_properties_widget.h"
 #include "desktop/material_editor/project_material_model.h"
 #include "desktop/material_manager/material_manager.h"
 #include "desktop/realtime/realtime_context.h"
@@ -14,7 +15,10 @@
 #include "engine_api/api.h"
 #include "libs/utility/shell.h"
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -133,6 +137,47 @@ QWidget* LumMaterialEditPage::buildTexturesTab()
         connect(reload, &QPushButton::clicked, this, [this, &layer] { refreshTexture(layer); });
         connect(remove, &QPushButton::clicked, this, [this, &layer] { deleteTexture(layer, TextureKey); });
 
+        // An image, or one of the procedural patterns (which cannot cut holes).
+        if (slot.slot != OpacitySlot) {
+            auto* kind = new QComboBox;
+            kind->addItem(tr("Image"), QString());
+            const std::pair<const char*, const char*> patterns[] = {{QT_TR_NOOP("Wood"), "zev_wood"},
+                                                                    {QT_TR_NOOP("Granite"), "zev_granite"},
+                                                                    {QT_TR_NOOP("Noise"), "zev_noise"},
+                                                                    {QT_TR_NOOP("Leather"), "zev_leather_tex"},
+                                                                    {QT_TR_NOOP("Fractal Noise"), "zev_fractal_noise"},
+                                                                    {QT_TR_NOOP("Marble"), "zev_marble"}};
+            for (const auto& [label, shader] : patterns)
+                kind->addItem(tr(label), QString::fromLatin1(shader));
+            kind->setCurrentIndex(layer.procedural ? std::max(0, kind->findData(layer.file)) : 0);
+            auto* kindRow = new QHBoxLayout;
+            kindRow->addWidget(new QLabel(tr("Texture:")));
+            kindRow->addWidget(kind, 1);
+            form->addLayout(kindRow);
+            connect(kind, &QComboBox::currentIndexChanged, this, [this, &layer, kind, slot = slot.slot] {
+                const QString shader = kind->currentData().toString();
+                if (shader.isEmpty()) {
+                    chooseTexture(layer, TextureKey);
+                    return;
+                }
+                manager_->recordUndo();
+                undoKey_ = TextureKey;
+                if (manager_->setProceduralTexture(shader.toLatin1().constData(), slot)) {
+                    manager_->updateMaterial();
+                    model_->requestSphere(materialId_);
+                }
+                rebuildPending_ = true;
+                QCoreApplication::postEvent(this, new QEvent(QEvent::User));
+            });
+            if (layer.procedural && layer.edit) {
+                auto* pattern = new LumMaterialPropertiesWidget(manager_, &layer.edit->entries,
+                                                                slot.slot == BumpSlot ? 1 : 0, false);
+                connect(pattern, &LumMaterialPropertiesWidget::parameterUpdated, this,
+                        [this](int key) { parameterUpdated(key); });
+                form->addWidget(pattern, 1);
+            }
+        }
+
         auto* mapping = new QComboBox;
         const QStringList names = {tr("Planar X"), tr("Planar Y"),  tr("Planar Z"),      tr("UV Coordinates"),
                                    tr("Box Map"),  tr("Spherical"), tr("Cylindrical"),   tr("Camera"),
@@ -174,7 +219,7 @@ QWidget* LumMaterialEditPage::buildTexturesTab()
         const auto addSlider = [&](const QString& label, float* value, double low, double high) {
             auto* edit = new LumDoubleSliderEdit(label, value, nullptr, low, high, -1e6f, 1e6f);
             connect(edit, &LumDoubleSliderEdit::valueUpdated, this, [this, &layer] {
-                manager_->syncTextureMapping(nullptr);
+                syncOthersWith(layer);
                 parameterUpdated(0);
             });
             form->addWidget(edit);
@@ -200,11 +245,61 @@ QWidget* LumMaterialEditPage::buildTexturesTab()
         addCheck(tr("Repeat"), &layer.wrap);
         if (slot.slot == BumpSlot)
             addCheck(tr("Normal Map"), &layer.normalMap);
+        if (slot.slot == OpacitySlot) {
+            auto* opacity = new QComboBox;
+            opacity->addItem(tr("Alpha"), 1);
+            opacity->addItem(tr("Color"), 2);
+            opacity->addItem(tr("Inverted Color"), 3);
+            opacity->setCurrentIndex(std::max(0, opacity->findData(layer.opacityMode & 3)));
+            auto* opacityRow = new QHBoxLayout;
+            opacityRow->addWidget(new QLabel(tr("Opacity by:")));
+            opacityRow->addWidget(opacity, 1);
+            form->addLayout(opacityRow);
+            connect(opacity, &QComboBox::currentIndexChanged, this, [this, &layer, opacity] {
+                layer.opacityMode = opacity->currentData().toInt();
+                parameterUpdated(TextureKey);
+            });
+        }
+
+        // With "Sync" every synchronised layer takes the mapping that one of them gets.
+        auto* sync = new QCheckBox(tr("Sync"));
+        sync->setChecked(manager_->isSynced(&layer));
+        form->addWidget(sync);
+        connect(sync, &QCheckBox::toggled, this, [this, &layer](bool on) {
+            manager_->recordUndo();
+            undoKey_ = TextureKey;
+            manager_->setSynced(on);
+            if (on)
+                manager_->syncTextureMapping(&layer);
+            manager_->updateMaterial();
+            model_->requestSphere(materialId_);
+        });
         form->addStretch();
         slotStack_->addWidget(panel);
     }
     selectSlot(selectedSlot_);
     return page;
+}
+
+void LumMaterialEditPage::syncOthersWith(zevMaterial_texture& layer)
+{
+    if (!manager_ || !manager_->isSynced(&layer) || layer.procedural)
+        return;
+    for (zevMaterial_texture* other :
+         {&manager_->colorLayer, &manager_->specularLayer, &manager_->bumpLayer, &manager_->opacityLayer}) {
+        if (other == &layer || !other->enabled || other->procedural || !manager_->isSynced(other))
+            continue;
+        other->angle = layer.angle;
+        other->flipU = layer.flipU;
+        other->flipV = layer.flipV;
+        other->mapping = layer.mapping;
+        other->wrap = layer.wrap;
+        other->scaleU = layer.scaleU;
+        other->scaleV = layer.scaleV;
+        other->shiftU = layer.shiftU;
+        other->shiftV = layer.shiftV;
+        other->projection = layer.projection;
+    }
 }
 
 void LumMaterialEditPage::selectSlot(int slot)
@@ -324,9 +419,45 @@ QWidget* LumMaterialEditPage::buildLabelsTab()
     connect(down, &QPushButton::clicked, this, [this] { moveLabel(1); });
     connect(position, &QPushButton::clicked, this,
             [this] { context_->realtimeContext->setClickMode(RealtimeImageClickMode::Label); });
-    connect(labelList_, &QListWidget::currentRowChanged, this, [this](int row) { currentLabel_ = row; });
+    labelPanel_ = new QWidget;
+    new QVBoxLayout(labelPanel_);
+    layout->addWidget(labelPanel_);
+    connect(labelList_, &QListWidget::currentRowChanged, this, [this](int row) {
+        currentLabel_ = row;
+        buildLabelPanel();
+    });
     refreshLabelList();
+    buildLabelPanel();
     return page;
+}
+
+void LumMaterialEditPage::buildLabelPanel()
+{
+    if (!labelPanel_)
+        return;
+    QLayout* layout = labelPanel_->layout();
+    while (QLayoutItem* item = layout->takeAt(0)) {
+        delete item->widget();
+        delete item;
+    }
+    if (!manager_ || currentLabel_ < 0 || currentLabel_ >= int(manager_->labels.size()))
+        return;
+
+    // The editors point into the label list, so they are made anew whenever it changes.
+    zevMaterial_texture& label = manager_->labels[currentLabel_];
+    auto* size = new LumDoubleSliderEdit(tr("Size"), &label.scaleU, nullptr, 0.01, 5, 1e-4f, 1e6f);
+    connect(size, &LumDoubleSliderEdit::valueUpdated, this, [this, &label] {
+        if (label.keepAspect && label.imageWidth > 0)
+            label.scaleV = label.scaleU * float(label.imageHeight) / float(label.imageWidth);
+        parameterUpdated(LabelKey + 1);
+    });
+    auto* angle = new LumDoubleSliderEdit(tr("Angle"), &label.angle, nullptr, -180, 180, -360, 360);
+    connect(angle, &LumDoubleSliderEdit::valueUpdated, this, [this] { parameterUpdated(LabelKey + 2); });
+    auto* repeat = new LumCheckBox(tr("Repeat"), &label.wrap);
+    connect(repeat, &LumCheckBox::valueUpdated, this, [this] { parameterUpdated(LabelKey + 3); });
+    layout->addWidget(size);
+    layout->addWidget(angle);
+    layout->addWidget(repeat);
 }
 
 void LumMaterialEditPage::refreshLabelList()
@@ -343,6 +474,7 @@ void LumMaterialEditPage::refreshLabelList()
     if (currentLabel_ >= labelList_->count())
         currentLabel_ = labelList_->count() - 1;
     labelList_->setCurrentRow(currentLabel_);
+    buildLabelPanel();
 }
 
 void LumMaterialEditPage::addLabel()

@@ -173,8 +173,10 @@ void LumProjectMaterialModel::stopRendering(const QObject* view)
         views_[view] = true;
         return;
     }
-    if (zevRT_api* api = context_->renderContext->api)
-        api->wait_for_commands();
+    // Not while the renderer is ending or loading, when nobody would apply the commands.
+    LumRenderContext& render = *context_->renderContext;
+    if (render.api && render.hasScene())
+        render.api->wait_for_commands();
 }
 
 void LumProjectMaterialModel::markViews()

@@ -187,7 +187,8 @@ LumProjectMaterialView::LumProjectMaterialView(LumProjectMaterialModel* model)
 
 LumProjectMaterialView::~LumProjectMaterialView()
 {
-    model_->removeView(this);
+    if (model_)
+        model_->removeView(this);
 }
 
 QListWidgetItem* LumProjectMaterialView::itemOf(int materialId) const
@@ -261,7 +262,8 @@ void LumProjectMaterialView::hideEvent(QHideEvent* event)
 {
     QWidget::hideEvent(event);
     refreshTimer_.stop();
-    model_->stopRendering(this);
+    if (model_)
+        model_->stopRendering(this);
 }
 
 void LumProjectMaterialView::iconSizeUpdated(int size)

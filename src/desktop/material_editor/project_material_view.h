@@ -78,5 +78,6 @@ private:
     LumProjectMaterialList* list_;
     QPointer<QProgressDialog> progress_;
     QTimer refreshTimer_;
-    LumProjectMaterialModel* model_;
+    /// The model may end first, as a sibling of the window that holds the view.
+    QPointer<LumProjectMaterialModel> model_;
 };

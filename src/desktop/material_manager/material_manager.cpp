@@ -102,6 +102,12 @@ void zevMaterial_manager::recordUndo()
     context_->undo->push(LumUndo::MaterialChange)->material = backup_->clone();
 }
 
+void zevMaterial_manager::recordUndo(const zevRT_shader_params_ptr& state)
+{
+    if (state)
+        context_->undo->push(LumUndo::MaterialChange)->material = state->clone();
+}
+
 zevRT_shader_params_ptr zevMaterial_manager::backupCopy() const
 {
     return clonedOrNull(backup_);

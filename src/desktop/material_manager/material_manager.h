@@ -41,6 +41,10 @@ public:
     /// The state before the edit that follows, as one undo step.
     void recordUndo();
 
+    /// An earlier state, taken with `backupCopy`, as one undo step: for edits that were applied live before they
+    /// were kept.
+    void recordUndo(const zevRT_shader_params_ptr& state);
+
     zevRT_shader_params* currentMaterial() const { return current_.get(); }
 
     /// A copy of the state last handed to the renderer; null when none.

@@ -114,6 +114,7 @@ void LumObjectProperties::setNodes(const QList<LumNode*>& nodes)
     info_->hide();
     if (nodes.isEmpty())
         return;
+
     if (nodes.size() == 1) {
         const LumNode* node = nodes.front();
         nameEdit_->setText(node->name);

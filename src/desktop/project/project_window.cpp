@@ -1,6 +1,8 @@
 #include "desktop/project/project_window.h"
 
 #include "desktop/app/context.h"
+#include "desktop/material_editor/material_edit_page.h"
+#include "desktop/material_editor/project_material_model.h"
 #include "desktop/project/scene_page.h"
 #include "desktop/project/settings_page.h"
 #include "desktop/widgets/resizable_tabs.h"
@@ -33,11 +35,14 @@ constexpr Tab tabTexts[] = {
 
 LumProjectWindow::LumProjectWindow(LumContext* context, QWidget* parent)
     : LumDockWidget(tr("Project"), parent), context_(context), tabs_(new LumResizableTabWidget),
-      scenePage_(new LumScenePage)
+      materialModel_(new LumProjectMaterialModel(context)), scenePage_(new LumScenePage(materialModel_)),
+      materialPage_(new LumMaterialEditPage(materialModel_))
 {
     setObjectName("Project");
     setAcceptDrops(true);
+    materialModel_->setParent(this);
     setPage(Scene, scenePage_);
+    setPage(Material, materialPage_);
     setPage(Settings, new LumSettingsPage(context));
 
     auto* holder = new QWidget(this);
@@ -47,12 +52,18 @@ LumProjectWindow::LumProjectWindow(LumContext* context, QWidget* parent)
     holder->setMinimumWidth(350);
     setWidget(holder);
 
+    connect(materialPage_, &LumMaterialEditPage::showPage, this, &LumProjectWindow::showMaterialPage);
     connect(scenePage_, &LumScenePage::showPage, this, &LumProjectWindow::showScenePage);
+    connect(scenePage_, &LumScenePage::refreshMaterialEdit, materialPage_,
+            &LumMaterialEditPage::refreshIfMaterialInSet);
+    connect(materialModel_, &LumProjectMaterialModel::showSceneTree, this, &LumProjectWindow::showScenePage);
 }
 
 LumProjectWindow::~LumProjectWindow()
 {
     QSettings().setValue(geometryKey, saveGeometry());
+    // The pages and their views use the material model to their end.
+    delete widget();
 }
 
 void LumProjectWindow::restoreWindowGeometry()

@@ -3,7 +3,9 @@
 #include "desktop/widgets/dock_widget.h"
 
 class LumContext;
+class LumMaterialEditPage;
 class LumNode;
+class LumProjectMaterialModel;
 class LumScenePage;
 class LumResizableTabWidget;
 class QTabWidget;
@@ -26,6 +28,7 @@ public:
     void setPage(PageType type, QWidget* page);
     QWidget* page(PageType type) const;
     LumScenePage* scenePage() const { return scenePage_; }
+    LumProjectMaterialModel* materialModel() const { return materialModel_; }
     QTabWidget* tabs() const;
 
 public slots:
@@ -39,6 +42,8 @@ public slots:
 private:
     LumContext* context_;
     LumResizableTabWidget* tabs_;
+    LumProjectMaterialModel* materialModel_;
     LumScenePage* scenePage_;
+    LumMaterialEditPage* materialPage_;
     QWidget* pages_[Settings + 1] = {};
 };

@@ -2,6 +2,7 @@
 
 #include "desktop/app/context.h"
 #include "desktop/app/scene_model/node.h"
+#include "desktop/material_editor/project_material_view.h"
 #include "desktop/project/camera_properties.h"
 #include "desktop/project/model_properties.h"
 #include "desktop/project/object_properties.h"
@@ -10,7 +11,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-LumPropertiesTab::LumPropertiesTab()
+LumPropertiesTab::LumPropertiesTab(LumProjectMaterialModel* materialModel)
     : tabs_(new QTabWidget), modelPanel_(new LumModelProperties), objectPanel_(new LumObjectProperties),
       cameraPanel_(new LumCameraProperties),
       transformationPanel_(new LumTransformationProperties(LumContext::instance()))
@@ -25,13 +26,18 @@ LumPropertiesTab::LumPropertiesTab()
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(tabs_, 1);
+    if (materialModel)
+        tabs_->addTab(new LumProjectMaterialView(materialModel), tr("Materials"));
     connect(cameraPanel_, &LumCameraProperties::showModelProperties, this, &LumPropertiesTab::showModelProperties);
     showModelProperties();
 }
 
-void LumPropertiesTab::setMaterialList(QWidget* list)
+void LumPropertiesTab::reset()
 {
-    tabs_->addTab(list, tr("Materials"));
+    objectPanel_->setNodes({});
+    transformationPanel_->setNodes({});
+    cameraPanel_->setCamera(nullptr);
+    showNodes({});
 }
 
 void LumPropertiesTab::showNodes(const QList<LumNode*>& nodes)

@@ -6,6 +6,7 @@ class LumCameraProperties;
 class LumModelProperties;
 class LumNode;
 class LumObjectProperties;
+class LumProjectMaterialModel;
 class LumTransformationProperties;
 class QTabWidget;
 
@@ -17,14 +18,12 @@ class LumPropertiesTab : public QWidget {
 public:
     enum Page { ScenePage = 0, AnimationPage = 1, CameraPage = 2, ObjectPage = 3 };
 
-    LumPropertiesTab();
+    explicit LumPropertiesTab(LumProjectMaterialModel* materialModel = nullptr);
 
     /// Shows the panels for these nodes; an empty list shows the scene's information.
     void showNodes(const QList<LumNode*>& nodes);
-    void reset() { showNodes({}); }
-
-    /// The list of the scene's materials, as the last tab. The tab owns it from then on.
-    void setMaterialList(QWidget* list);
+    /// Lets go of the nodes, before they end, and shows the scene's information.
+    void reset();
 
     QTabWidget* tabs() const { return tabs_; }
     LumModelProperties* modelPanel() const { return modelPanel_; }

@@ -8,6 +8,7 @@
 #include "desktop/app/scene_model/scene_model.h"
 #include "desktop/app/scene_model/selection.h"
 #include "desktop/app/scene_model/undo.h"
+#include "desktop/material_editor/project_material_model.h"
 #include "desktop/project/properties_tab.h"
 #include "desktop/project/scene_tree.h"
 #include "desktop/widgets/icons.h"
@@ -66,9 +67,9 @@ QItemSelection rowRanges(const LumSceneTreeWidget& tree, RowsByParent& rows)
 
 } // namespace
 
-LumScenePage::LumScenePage()
-    : context_(LumContext::instance()), tree_(new LumSceneTreeWidget(context_)), propertiesTab_(new LumPropertiesTab),
-      splitter_(new LumSplitter), selectionTimer_(new QTimer)
+LumScenePage::LumScenePage(LumProjectMaterialModel* materialModel)
+    : context_(LumContext::instance()), tree_(new LumSceneTreeWidget(context_)),
+      propertiesTab_(new LumPropertiesTab(materialModel)), splitter_(new LumSplitter), selectionTimer_(new QTimer)
 {
     selectionTimer_->setSingleShot(true);
 
@@ -116,6 +117,11 @@ LumScenePage::LumScenePage()
     connect(selectionTimer_, &QTimer::timeout, this, &LumScenePage::selectionTimerAction);
     connect(searchEdit_, &QLineEdit::textChanged, this, &LumScenePage::searchTextEdited);
     splitter_->restoreGeometry(QSettings().value(splitterKey).toByteArray());
+    if (materialModel) {
+        connect(materialModel, &LumProjectMaterialModel::clearSceneTreeSelection, tree_->selectionModel(),
+                &QItemSelectionModel::clearSelection);
+        connect(materialModel, &LumProjectMaterialModel::materialRenamed, this, &LumScenePage::materialRenamed);
+    }
 }
 
 LumScenePage::~LumScenePage()
@@ -176,6 +182,7 @@ void LumScenePage::clearTree()
     treeCurrent_ = false;
     needsRebuild_ = true;
     pendingSelection_.clear();
+    propertiesTab_->reset();
 }
 
 void LumScenePage::rebuildTree()

@@ -12,6 +12,7 @@
 class LumContext;
 class LumNode;
 class LumNode_animation;
+class LumProjectMaterialModel;
 class LumPropertiesTab;
 class LumSceneTreeWidget;
 class LumSceneTreeWidgetItem;
@@ -32,7 +33,8 @@ class LumScenePage : public QWidget {
     Q_OBJECT
 
 public:
-    LumScenePage();
+    /// With the scene's material model, the properties show the scene's materials too.
+    explicit LumScenePage(LumProjectMaterialModel* materialModel = nullptr);
     ~LumScenePage() override;
 
     LumSceneTreeWidget* tree() const { return tree_; }

@@ -85,6 +85,9 @@ public:
     /// Pastes the animation of the clipboard onto the row's node, or after the row of an animation. One undo step.
     void pasteAnimationAt(LumSceneTreeWidgetItem* target, bool link);
 
+    /// The rows of the node drag that this tree runs; empty for a drag from anywhere else, and for rows that are gone.
+    QList<LumSceneTreeWidgetItem*> draggedItems(const QMimeData* data) const;
+
 signals:
     void dropMaterial(QDropEvent* event);
     void dragMaterialMove(QDragMoveEvent* event);
@@ -111,7 +114,6 @@ private:
     friend class LumSceneTreeWidgetItem;
 
     QDrag* makeDrag(const QList<LumSceneTreeWidgetItem*>& items, const char* format);
-    QList<LumSceneTreeWidgetItem*> draggedItems(const QMimeData* data) const;
     bool acceptsNodeMove(const QMimeData* data, LumSceneTreeWidgetItem* target);
     bool acceptsAnimation(LumSceneTreeWidgetItem* target) const;
     void updateDropMarkers(const QPoint& point);

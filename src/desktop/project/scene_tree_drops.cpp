@@ -225,9 +225,14 @@ bool LumSceneTreeWidget::acceptsNodeMove(const QMimeData* data, LumSceneTreeWidg
     if (items.isEmpty())
         return false;
     draggingAnimationsOnly_ = true;
+    const Sort targetSort = sortOf(target->node);
     for (const LumSceneTreeWidgetItem* item : items) {
         if (item == target || isDescendant(item, target) || !item->node || item->node->kind == LumNode::Camera)
             return false;
+        if (sortOf(item->node) != targetSort) {
+            qDebug("Cannot mix items of different type.");
+            return false;
+        }
         if (!isAnimation(item->node))
             draggingAnimationsOnly_ = false;
     }

@@ -1,5 +1,12 @@
 #include "desktop/render/command_line_render.h"
 
+#include "core/scene/hierarchy/group.h"
+#include "core/scene/hierarchy/identifiers.h"
+#include "desktop/app/context.h"
+#include "desktop/app/render_session/render_context.h"
+#include "desktop/app/scene_model/paused_renderer.h"
+#include "desktop/app/scene_model/scene_model.h"
+#include "desktop/materialtemplates/material_templates.h"
 #include "engine_api/api.h"
 #include "libs/utility/product.h"
 
@@ -100,6 +107,31 @@ QImage pictureOf(const zevRT_display_frame& frame)
     return picture;
 }
 
+/// Dresses the scene with the template; one that cannot be read only warns.
+void applyTemplate(const QString& path, zevRT_api& api)
+{
+    LumMaterialTemplate tmpl(false);
+    if (!tmpl.load(path)) {
+        qWarning().noquote() << "Failed to load material template file:" << quoted(path);
+        return;
+    }
+    LumContext* context = LumContext::instance();
+    context->renderContext->api = &api;
+    {
+        // The scene model finds parts by the identifiers that the application gives them.
+        const LumPausedRenderer paused(api);
+        zevScene& scene = *api.scene();
+        zev_scene_hierarchy_remap_identifiers(scene, zev_scene_hierarchy_get(scene));
+    }
+    LumSceneModel& model = *context->sceneModel;
+    model.setRenderApi(&api);
+    model.rebuild();
+    model.applyMaterialTemplate(nullptr, &tmpl, false);
+    model.clearNodes();
+    model.setRenderApi(nullptr);
+    context->renderContext->api = nullptr;
+}
+
 int render(const Request& request, const QString& program)
 {
     const std::unique_ptr<zevRT_api> api = zevRT_api_create();
@@ -128,12 +160,8 @@ int render(const Request& request, const QString& program)
     if (!request.camera.isEmpty() && !api->use_camera(request.camera.toStdString()))
         qWarning().noquote() << "Failed to set camera:" << quoted(request.camera) + ". Using default camera instead.";
 
-    // Material templates are applied once the application has them; until then a run that names one fails.
-    if (!request.materialTemplate.isEmpty()) {
-        qWarning().noquote() << "Failed to load material template file:" << quoted(request.materialTemplate)
-                             << "(this build cannot apply material templates)";
-        return failure;
-    }
+    if (!request.materialTemplate.isEmpty())
+        applyTemplate(request.materialTemplate, *api);
     api->set_resolution(request.width, request.height);
 
     QElapsedTimer clock;

@@ -31,6 +31,23 @@ constexpr QDir::Filters entries = QDir::Dirs | QDir::Files | QDir::NoDotAndDotDo
 
 } // namespace
 
+LumVRFtpSettings LumVRFtpSettings::resolve(const LumVRSettings& vr, const LumVRFtpSettings& preferences,
+                                           bool* fromScene)
+{
+    LumVRFtpSettings settings = preferences;
+    const bool scene = !vr.ftpHost.isEmpty();
+    if (scene) {
+        settings.host = vr.ftpHost;
+        settings.port = vr.ftpPort;
+        settings.userName = vr.ftpUsername;
+        settings.password = vr.ftpPassword;
+        settings.remoteRoot = vr.ftpRemoteRoot;
+    }
+    if (fromScene)
+        *fromScene = scene;
+    return settings;
+}
+
 LumVRFtpUploader::LumVRFtpUploader(const LumVRSettings* vrSettings, const LumVRFtpSettings* ftpSettings, bool testOnly,
                                    QObject* parent)
     : QObject(parent), ftp_(new LumFtpClient(this)), vrSettings_(*vrSettings), ftpSettings_(*ftpSettings),

@@ -19,6 +19,11 @@ struct LumVRFtpSettings {
     quint16 port = 21;
     bool confirmDeployment = true;
     bool generateTag = true;
+
+    /// The settings that a deployment of `vr` uses: the connection from the scene when it names a host, else from
+    /// `preferences`, and the confirmation and tag flags always from `preferences`. `fromScene` receives which.
+    static LumVRFtpSettings resolve(const LumVRSettings& vr, const LumVRFtpSettings& preferences,
+                                    bool* fromScene = nullptr);
 };
 
 /// Copies a finished VR output, the folder `folder`/`name`, to an FTP server below the remote root, keeping its
@@ -48,6 +53,7 @@ public:
                      QObject* parent = nullptr);
 
     void start();
+    QString localFolder() const { return localFolder_.absolutePath(); }
     qint64 elapsedMs() const { return transferStart_.msecsTo(QDateTime::currentDateTime()); }
 
     qint64 bytesTransferred = 0, filesTransferred = 0;

@@ -7,6 +7,7 @@
 #include "desktop/material_editor/material_properties_widget.h"
 #include "desktop/material_editor/project_material_model.h"
 #include "desktop/material_manager/material_manager.h"
+#include "desktop/realtime/realtime_context.h"
 #include "desktop/widgets/check_box.h"
 #include "desktop/widgets/color_widget.h"
 #include "desktop/widgets/expandable_widget.h"
@@ -17,6 +18,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
 
@@ -123,6 +125,65 @@ TEST_F(MaterialEditPage, RecordsOneUndoStepForARunOfEditsFromOneControl)
     ASSERT_TRUE(swatch);
     emit swatch->colorUpdated(QColor(0, 255, 0), QString());
     EXPECT_EQ(app->undo->size(), before + 2);
+}
+
+TEST_F(MaterialEditPage, AnUndoKeepsTheTabAndTheOpenSection)
+{
+    page.editMaterial(idOf("paint"), 13);
+    page.propertiesWidget()->setAdvancedCollapsed(false);
+    auto* slider = page.propertiesWidget()->findChild<LumDoubleSlider*>();
+    slider->setValue(slider->value() + 100);
+    page.tabs()->setCurrentIndex(2);
+    app->undo->undo();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(page.tabs());
+    EXPECT_EQ(page.tabs()->currentIndex(), 2);
+    EXPECT_FALSE(page.propertiesWidget()->isAdvancedCollapsed());
+    EXPECT_EQ(app->materialManager->materialId(), idOf("paint"));
+}
+
+TEST_F(MaterialEditPage, AddsLabelsOnTopAndLoadsTexturesInTheirProportions)
+{
+    QImage picture(200, 100, QImage::Format_RGB32);
+    picture.fill(Qt::darkCyan);
+    const QString file = QString::fromStdString(app.folder / "wide.png");
+    ASSERT_TRUE(picture.save(file));
+    page.editMaterial(idOf("paint"), 13);
+    const size_t before = app->undo->size();
+
+    // A label: first, placed on the model, not repeated, and the view waits for the click that places it.
+    for (int i = 0; i < 2; ++i) {
+        app.shell.chooseNext({file});
+        for (QPushButton* button : page.findChildren<QPushButton*>()) {
+            if (button->text() == "Add Label...") {
+                button->click();
+                break;
+            }
+        }
+    }
+    zevMaterial_manager& manager = *app->materialManager;
+    ASSERT_EQ(manager.labels.size(), 2u);
+    EXPECT_EQ(manager.labels.front().mapping, int(zevMaterial_texture::PlacedOnModel));
+    EXPECT_FALSE(manager.labels.front().wrap);
+    EXPECT_FLOAT_EQ(manager.labels.front().scaleV, 0.5f);
+    EXPECT_EQ(app->realtimeContext->clickMode(), RealtimeImageClickMode::Label);
+    EXPECT_EQ(app->undo->size(), before + 2);
+    app->undo->undo();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(app->materialManager->labels.size(), 1u);
+    app->realtimeContext->clearClickMode();
+
+    // A texture of 200 x 100 pixels is half as high as wide, and reaches the scene.
+    app.shell.chooseNext({file});
+    ASSERT_TRUE(page.propertiesWidget()->colorMapInput());
+    emit page.propertiesWidget()->colorMapInput()->loadTextureMap();
+    QCoreApplication::processEvents();
+    EXPECT_FLOAT_EQ(manager.colorLayer.scaleU, 1);
+    EXPECT_FLOAT_EQ(manager.colorLayer.scaleV, 0.5f);
+    app.api().wait_for_commands();
+    const zevRT_shader_params_ptr root = app.api().material_parameters(idOf("paint"));
+    const zevRT_shader_params_ptr plastic = root->find("shaders")->sub_sets.back();
+    EXPECT_EQ(*plastic->find("diffuse")->sub_set->value_of<std::string>("texture"), file.toStdString());
 }
 
 TEST_F(MaterialEditPage, ChangesTheTypeAndRefusesANameThatIsTaken)

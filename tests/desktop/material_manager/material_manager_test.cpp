@@ -471,6 +471,41 @@ TEST_F(MaterialManager, UndoesEditsAndRemembersOneMaterialForDragPreviews)
     EXPECT_STREQ(manager().materialName(), "right");
 }
 
+TEST_F(MaterialManager, PutsProceduralTexturesInEachSlotAndImagesAfterThem)
+{
+    open(square("paint", 11, 1, 0, R"("zev_plastic" {})"));
+    for (const char* pattern :
+         {"zev_wood", "zev_granite", "zev_noise", "zev_leather_tex", "zev_fractal_noise", "zev_marble"}) {
+        for (int slot : {0, 1, 2}) {
+            SCOPED_TRACE(std::string(pattern) + " " + std::to_string(slot));
+            manager().openMaterial(idOf("paint"), 11);
+            ASSERT_TRUE(manager().setProceduralTexture(pattern, slot));
+            manager().updateMaterial();
+            const zevRT_shader_params_ptr root = live("paint");
+            const zevRT_shader_params_ptr texture =
+                slot == 2 ? below(root, "bumpmap")
+                          : below(root->definition == "zev_bumpmap" ? below(root, "shader") : root,
+                                  slot == 0 ? "diffuse" : "specular");
+            ASSERT_TRUE(texture);
+            EXPECT_EQ(texture->definition, pattern);
+        }
+    }
+
+    // An image after a pattern takes the pattern's place in each slot.
+    manager().openMaterial(idOf("paint"), 11);
+    for (zevMaterial_texture* layer : {&manager().colorLayer, &manager().specularLayer, &manager().bumpLayer}) {
+        enable(*layer, quarters("image.png"), app.operator->());
+        layer->procedural = false;
+    }
+    manager().updateMaterial();
+    const zevRT_shader_params_ptr root = live("paint");
+    ASSERT_EQ(root->definition, "zev_bumpmap");
+    EXPECT_EQ(below(root, "bumpmap")->definition, "texture_bumpmap_normal");
+    EXPECT_EQ(below(below(root, "shader"), "diffuse")->definition, "texture_rgb");
+    EXPECT_EQ(below(below(root, "shader"), "specular")->definition, "texture_rgb");
+    EXPECT_EQ(valueOf<std::string>(below(below(root, "shader"), "specular"), "texture"), app.folder / "image.png");
+}
+
 TEST_F(MaterialManager, KeepsAFittedPaintCurveInTheSavedFile)
 {
     open(square("paint", 11, 1, 0, R"("brisco_paint" {})") + square("plain", 12, 0.5, 1, R"("brisco_paint" {})"));

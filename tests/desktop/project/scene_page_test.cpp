@@ -602,8 +602,23 @@ TEST(ProjectWindow, OpensAPageAndShowsItself)
     EXPECT_EQ(window.tabs()->currentWidget(), other);
     window.open(LumProjectWindow::Scene);
     EXPECT_EQ(window.tabs()->currentWidget(), window.scenePage());
-    EXPECT_EQ(window.tabs()->tabText(1), "Camera");
-    EXPECT_EQ(window.tabs()->tabText(2), "Settings");
+
+    // The view's "Show Part in Scene Tree" brings the window and the part's row back.
+    ASSERT_TRUE(app.open());
+    emit app->sceneUpdated();
+    window.open(LumProjectWindow::Camera);
+    window.hide();
+    app->inputContext->dispatch(LumInput::SelectObjectInTree, 12);
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(window.tabs()->currentWidget(), window.scenePage());
+    LumSceneTreeWidgetItem* right = window.scenePage()->tree()->itemOf(app->sceneModel->nodeByObjectId(12));
+    ASSERT_TRUE(right);
+    EXPECT_TRUE(right->isSelected());
+    EXPECT_EQ(window.tabs()->tabText(1), "Material");
+    EXPECT_EQ(window.tabs()->tabText(2), "Camera");
+    EXPECT_EQ(window.tabs()->tabText(3), "Settings");
+    EXPECT_THAT(tabTexts(*window.scenePage()->propertiesTab()->tabs()),
+                ElementsAre("Properties", "Position", "Materials"));
 }
 
 } // namespace

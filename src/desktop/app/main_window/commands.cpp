@@ -9,6 +9,7 @@
 #include "desktop/app/scene_model/scene_model.h"
 #include "desktop/app/scene_model/selection.h"
 #include "desktop/app/scene_model/undo.h"
+#include "desktop/materialtemplates/template_dialog.h"
 #include "desktop/preferences/preferences_dialog.h"
 #include "desktop/project/project_window.h"
 #include "desktop/realtime/central_widget.h"
@@ -143,6 +144,15 @@ void LumMainWindow::applyWindowMode()
 void LumMainWindow::showLog()
 {
     context_.inputContext->dispatch(logWindow_->isHidden() ? LumInput::ShowLogWindow : LumInput::HideLogWindow);
+}
+
+void LumMainWindow::editMaterialTemplates()
+{
+    if (!materialTemplates_)
+        materialTemplates_ = new LumMaterialTemplateDialog(this);
+    materialTemplates_->show();
+    materialTemplates_->raise();
+    materialTemplates_->activateWindow();
 }
 
 void LumMainWindow::hotkeys()

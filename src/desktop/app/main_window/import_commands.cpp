@@ -9,6 +9,7 @@
 #include "desktop/app/scene_model/undo.h"
 #include "desktop/import/import_dialog.h"
 #include "desktop/import/import_manager.h"
+#include "desktop/materialtemplates/material_templates.h"
 #include "libs/utility/shell.h"
 
 #include <QDir>
@@ -82,11 +83,30 @@ void LumMainWindow::importFile(const QString& file)
 bool LumMainWindow::import(LumImport_parm& parm)
 {
     const QScopedValueRollback running(fileOperationRunning_, true);
+    const LumNode* rootBefore = context_.sceneModel->root();
+    const int formerModels = rootBefore ? int(rootBefore->children.size()) : -1;
     if (!context_.importManager->import(parm, this, importTestMode_ != 0) || context_.importManager->wasCancelled())
         return false;
+    applyMaterialTemplateToImport(formerModels);
     untitled_ = false;
     context_.inputContext->dispatch(LumInput::CloseWelcomeScreen);
     return true;
+}
+
+void LumMainWindow::applyMaterialTemplateToImport(int formerModels)
+{
+    LumMaterialTemplateManager* templates = context_.materialTemplateManager;
+    LumSceneModel& model = *context_.sceneModel;
+    if (!context_.importManager->useMaterialTemplate() || !templates || !templates->currentTemplate || !model.root())
+        return;
+    if (formerModels < 0)
+        return model.applyMaterialTemplate(nullptr, templates->currentTemplate, false);
+    // The new models follow those there were.
+    LumNodeList added;
+    for (size_t index = formerModels; index < model.root()->children.size(); ++index)
+        added.push_back(model.root()->children[index].get());
+    for (LumNode* node : added)
+        model.applyMaterialTemplate(node, templates->currentTemplate, false);
 }
 
 bool LumMainWindow::importLiveLinkScene()
@@ -126,6 +146,9 @@ void LumMainWindow::importAtStart()
     parm.keepIndividualParts = false;
     parm.importCameras = parm.useStoredSettings = true;
     parm.mergeGroups = options_.merge;
+    if (!options_.materialTemplate.isEmpty() && context_.materialTemplateManager &&
+        context_.materialTemplateManager->setCurrentTemplate(options_.materialTemplate))
+        context_.importManager->setUseMaterialTemplate(true);
     const bool becomesSceneFile = std::exchange(context_.startupImport, false);
     if (import(parm) && becomesSceneFile)
         context_.setFilename(options_.importFile);

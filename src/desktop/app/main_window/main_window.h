@@ -20,6 +20,7 @@ class LumProjectWindow;
 class LumRenderContext;
 class LumRenderDialog;
 class Zip;
+class LumMaterialTemplateDialog;
 struct LumConflictState;
 class LumTimelineWindow;
 struct LumImport_parm;
@@ -63,6 +64,8 @@ public:
     void importFile();
     void importFile(const QString& file);
     bool import(LumImport_parm& parm);
+    /// Without a scene before the import, `formerModels` is -1.
+    void applyMaterialTemplateToImport(int formerModels);
 
     /// Imports every file of the current folder, each into a new scene, and writes what became of it to "report1.txt".
     /// -1 when the folder is empty.
@@ -200,6 +203,7 @@ private:
     void toggleToolbar();
     void applyWindowMode();
     void showLog();
+    void editMaterialTemplates();
     void createLibraryWindow();
     void toggleLibrary();
     void hotkeys();
@@ -223,6 +227,7 @@ private:
     LumCentralWidget* central_ = nullptr;
     LumMainToolBar* toolBar_ = nullptr;
     LumLogWindow* logWindow_ = nullptr;
+    LumMaterialTemplateDialog* materialTemplates_ = nullptr;
     LumLibraryWindow* libraryWindow_ = nullptr;
     LumHotkeyDialog* hotkeyDialog_ = nullptr;
     LumRenderDialog* renderDialog_ = nullptr;

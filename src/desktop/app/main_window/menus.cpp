@@ -129,6 +129,8 @@ QList<LumMainWindow::Command> LumMainWindow::viewCommands()
          .run = [this] { toggleLibrary(); },
          .button = {Command::Library, "toolbar/library", tr("Library")}},
         {},
+        {tr("Material Templates"), {}, [this] { editMaterialTemplates(); }},
+        {},
         displayAid(tr("Show Coordinate Legend"), {}, configuration_.enableCoordinateLegend),
         displayAid(tr("Heads-Up Display"), {"H"}, configuration_.enableHeadsUpDisplay),
         displayAid(tr("Selection Outlines"), {"Alt+S"}, configuration_.showSelectionOutlines),

@@ -6,10 +6,16 @@
 #include <QObject>
 #include <QStringList>
 
+#include <map>
+#include <string>
+
 class LumContext;
+class LumMaterialTemplate;
+struct LumMaterialTemplateMapping;
 class zevAnimation;
 class zevRT_api;
 class zevScene;
+struct zevMaterial;
 struct LumCameraRecord;
 struct LumTransform;
 struct zevRT_output_settings;
@@ -115,6 +121,18 @@ public:
     void partsWithMaterial(LumNodeList& parts, int materialId) const;
     bool isMaterialNameUsed(const QString& name) const;
     void collectUsedMaterialNames(QMultiMap<QString, QString>& partsByMaterial) const;
+
+    // Material templates
+
+    /// Gives the parts below the node, or below the first root node for null, the materials of the template's rules,
+    /// each destination as one clone made for this call. With `undo` it is one undo step.
+    void applyMaterialTemplate(LumNode* node, LumMaterialTemplate* tmpl, bool undo);
+
+    /// The index of the first rule that matches the node, or -1.
+    int matchTemplateMapping(LumNode* node, const std::vector<LumMaterialTemplateMapping>& rules) const;
+
+    /// A name for a copy of the material that no project or library material has.
+    static std::string uniqueMaterialName(zevScene& scene, const char* name);
 
     // Transforms. They act on a node's `transformTarget`, and refuse what would flatten it.
     // The steps of a drag are `fast`; its last step is not.
@@ -225,6 +243,10 @@ private:
     void installEditedHierarchy();
 
     void announceAddition();
+
+    void applyTemplateToNode(LumNode* node, const std::vector<LumMaterialTemplateMapping>& rules,
+                             std::map<QString, zevMaterial*>& clones, int inherited, bool undo);
+    std::vector<std::string> importNames_, currentNames_;
 
     void applyNodeTransform(LumNode& node, const zevMatrix& change, bool fast);
     void followTransform(LumNode& node, const zevMatrix& worldChange, bool fast);

@@ -123,6 +123,8 @@ void LumRealtimeContextMenu::addVisibilityActions(QMenu& menu)
     else
         addPartAction(menu, tr("Hide Part"), [model](Part part) { model->hidePart(part.objectId); });
     addShowActions(menu);
+    addPartAction(menu, tr("Show Part in Scene Tree"),
+                  [this](Part part) { context_.inputContext->dispatch(LumInput::SelectObjectInTree, part.objectId); });
     menu.addAction(tr("Show Only"), this, &LumRealtimeContextMenu::showOnly);
 }
 

@@ -1,0 +1,129 @@
+#include "desktop/render/vr_render.h"
+
+#include "desktop/app/camera/camera_context.h"
+#include "desktop/app/context.h"
+#include "desktop/app/render_session/render_context.h"
+#include "desktop/app/scene_model/scene_model.h"
+#include "desktop/render/vr_ftp.h"
+#include "desktop/timeline/timeline_context.h"
+#include "engine_api/api.h"
+#include "engine_api/records/output_settings.h"
+#include "engine_api/records/settings.h"
+#include "libs/utility/shell.h"
+#include "libs/vr/vr_settings.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+/// The output folder exists and holds no earlier viewer of the name, unless the user wants it overwritten.
+bool prepareOutput(LumVRSettings& vr, QWidget* parent)
+{
+    if (!LumVRSettings::isSafeName(vr.name) || vr.folder.isEmpty()) {
+        LumShell::critical(parent, QObject::tr("Lumetra"), QObject::tr("Invalid VR name \"%1\".").arg(vr.name));
+        return false;
+    }
+    if (!QDir().mkpath(vr.folder)) {
+        LumShell::critical(parent, QObject::tr("Lumetra"),
+                           QObject::tr("Cannot create output folder %1").arg(vr.folder));
+        return false;
+    }
+    const QString page = QDir(vr.folder).filePath(vr.name + '/' + vr.name + ".html");
+    if (QFileInfo::exists(page)) {
+        if (LumShell::question(parent, QObject::tr("Overwrite"),
+                               QObject::tr("%1 already exists.\nDo you want you to overwrite?").arg(page),
+                               QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
+            return false;
+        vr.removeExistingOutput();
+    }
+    return true;
+}
+
+void reportBuildFailure(const LumVRSettings& vr, const QString& frames, QWidget* parent)
+{
+    LumShell::critical(parent, QObject::tr("Lumetra"),
+                       QObject::tr("Failed to write the VR output to %1. The frames are kept in %2.")
+                           .arg(QDir(vr.folder).filePath(vr.name), frames));
+}
+
+/// The iBooks notice and the FTP deployment that follow a built viewer.
+void offerResults(LumVRSettings& vr, bool wroteWidget, QWidget* parent)
+{
+    if (wroteWidget && vr.iBooksShowDialog) {
+        LumVRIBooksWidgetDialog notice(&vr, parent);
+        LumShell::instance().exec(notice);
+    }
+    if (LumVRFtp ftp(&vr, parent); ftp.hasFtpHost())
+        ftp.deploy();
+}
+
+} // namespace
+
+bool lumRenderVRStill(LumVRSettings& vr, QWidget* parent)
+{
+    LumContext& context = *LumContext::instance();
+    LumSceneModel* model = context.sceneModel;
+    if (!model || !context.renderContext->outputSettings || !prepareOutput(vr, parent))
+        return false;
+
+    QString frames;
+    if (!vr.createTempFolder(frames))
+        return false;
+    zevRT_output_settings job = *context.renderContext->outputSettings;
+    model->removeVrAnimations();
+    model->setupVrAnimations(vr.hFrames, vr.vFrames, vr.uAngleBegin, vr.uAngleEnd, vr.vAngleBegin, vr.vAngleEnd);
+    const bool prepared = vr.setupRenderOutput(job, &frames);
+    const bool rendered = prepared && model->render(job);
+    model->removeVrAnimations();
+    if (context.timelineContext)
+        context.timelineContext->setCurrentTime(0);
+    if (!rendered) {
+        LumVRSettings::removeFolder(frames);
+        return false;
+    }
+
+    zevRT_settings scene;
+    if (zevRT_api* api = context.renderContext->api;
+        api && api->get_settings(scene, zevRT_settings_mask(ZEVRT_SETTINGS_BACKGROUND_COLOR))) {
+        vr.backgroundRed = scene.background_color.r;
+        vr.backgroundGreen = scene.background_color.g;
+        vr.backgroundBlue = scene.background_color.b;
+    }
+    vr.imageExtension = job.render_output_type == zevRT_OUTPUT_PNG ? "png" : "jpg";
+    const LumCameraContext* camera = context.cameraContext;
+    bool wroteWidget = false;
+    if (!vr.buildOutput(frames, true, wroteWidget, false, false, camera ? camera->azimuth() : 0.0f,
+                        camera ? camera->inclination() : 0.0f)) {
+        reportBuildFailure(vr, frames, parent);
+        return false;
+    }
+    offerResults(vr, wroteWidget, parent);
+    LumVRSettings::removeFolder(frames);
+    return true;
+}
+
+bool lumRenderVRAnimation(LumVRSettings& vr, QWidget* parent)
+{
+    LumContext& context = *LumContext::instance();
+    LumSceneModel* model = context.sceneModel;
+    if (!model || !context.renderContext->outputSettings || !prepareOutput(vr, parent))
+        return false;
+    zevRT_output_settings job = *context.renderContext->outputSettings;
+    QString frames;
+    if (!vr.setupAnimationRenderOutput(job, frames))
+        return false;
+    const bool rendered = model->render(job);
+    model->setAnimationTime(0);
+    if (!rendered) {
+        LumVRSettings::removeFolder(frames);
+        return false;
+    }
+    bool wroteWidget = false;
+    if (!vr.buildAnimationOutput(frames, wroteWidget)) {
+        reportBuildFailure(vr, frames, parent);
+        return false;
+    }
+    offerResults(vr, wroteWidget, parent);
+    return true;
+}

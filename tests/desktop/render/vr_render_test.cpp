@@ -1,0 +1,119 @@
+#include "desktop/render/vr_render.h"
+
+#include "core/scene/hierarchy/animation.h"
+#include "desktop/app/config/configuration_context.h"
+#include "desktop/app/scene_model/scene_model.h"
+#include "engine_api/records/output_settings.h"
+#include "libs/vr/vr_settings.h"
+#include "support/test_application.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QImage>
+
+#include <gmock/gmock.h>
+
+using namespace testing;
+
+namespace {
+
+/// The distinct pictures among the viewer's frames v_u.jpg, all of which must exist at that size.
+size_t distinctFrames(const QString& folder, int columns, int rows, QSize size)
+{
+    std::set<QByteArray> contents;
+    for (int v = 0; v < rows; ++v)
+        for (int u = 0; u < columns; ++u) {
+            const QString file = QDir(folder).filePath(QString("%1_%2.jpg").arg(v).arg(u));
+            const QImage image(file);
+            EXPECT_EQ(image.size(), size) << file.toStdString();
+            contents.insert(QCryptographicHash::hash(
+                QByteArray(reinterpret_cast<const char*>(image.constBits()), image.sizeInBytes()),
+                QCryptographicHash::Sha1));
+        }
+    return contents.size();
+}
+
+} // namespace
+
+TEST(VRRender, RendersTheGridIntoTheViewerAndPutsTheSceneBack)
+{
+    TestApplication app;
+    SceneText scene;
+    scene.contents = "group \"model\" { animation \"turntable\" \"spin\" {} " +
+                     SceneText::square("left", 11, -1.5, "1 0 0") + SceneText::square("right", 12, 0.5, "0 1 0") + "}";
+    ASSERT_TRUE(app.open(scene));
+    app->configuration->ftpHost.clear();
+    LumVRSettings vr;
+    vr.folder = QString::fromStdString(app.folder / "vr");
+    vr.name = "N";
+    vr.hFrames = 4;
+    vr.vFrames = 3;
+    vr.uAngleBegin = -60;
+    vr.uAngleEnd = 60;
+    vr.vAngleBegin = 0;
+    vr.vAngleEnd = 60;
+    vr.width = 32;
+    vr.height = 24;
+    vr.iBooksWidget = false;
+    zevRT_output_settings& output = *app.render.outputSettings;
+    output.max_render_time = 0;
+    output.max_frames = 4;
+    const zevRT_output_settings before = output;
+
+    ASSERT_TRUE(lumRenderVRStill(vr, nullptr)) << app.shell.shown.join("; ").toStdString();
+    // The squares are flat: the range keeps them from being seen edge on.
+    EXPECT_EQ(distinctFrames(vr.folder + "/N/N", 4, 3, QSize(32, 24)), 12u)
+        << "every frame shows the model from its own angle";
+    EXPECT_TRUE(QFileInfo::exists(vr.folder + "/N/N.html"));
+    EXPECT_THAT(QDir(vr.folder).entryList(QDir::Dirs | QDir::NoDotAndDotDot), ElementsAre("N"))
+        << "the frames folder is gone";
+    EXPECT_EQ(output.render_folder, before.render_folder) << "the dialog's own settings stay";
+    EXPECT_EQ(output.animation_rendering, before.animation_rendering);
+
+    const LumNode* spin = app->sceneModel->root()->findByName("spin");
+    ASSERT_TRUE(spin && spin->animation());
+    EXPECT_FALSE(spin->animation()->has(zevAnimation::Disabled)) << "the user's animation plays again";
+
+    // A second render over the same output asks first.
+    app.shell.shown.clear();
+    app.shell.pressNext("No");
+    EXPECT_FALSE(lumRenderVRStill(vr, nullptr));
+    ASSERT_EQ(app.shell.shown.size(), 1);
+    EXPECT_THAT(app.shell.shown[0].toStdString(), HasSubstr("already exists"));
+
+    vr.name = "..";
+    EXPECT_FALSE(lumRenderVRStill(vr, nullptr));
+    EXPECT_THAT(QDir(vr.folder).entryList(QDir::Dirs | QDir::NoDotAndDotDot), ElementsAre("N"));
+}
+
+TEST(VRRender, BuildsTheViewerOfTheTimelinesAnimation)
+{
+    TestApplication app;
+    SceneText scene;
+    scene.contents = "group \"model\" { animation \"turntable\" \"spin\" {} " +
+                     SceneText::square("left", 11, -1.5, "1 0 0") + SceneText::square("right", 12, 0.5, "0 1 0") + "}";
+    ASSERT_TRUE(app.open(scene));
+    app->configuration->ftpHost.clear();
+    LumVRSettings vr;
+    vr.folder = QString::fromStdString(app.folder / "vr");
+    vr.name = "A";
+    vr.vrType = LumVRSettings::animationType;
+    vr.hFrames = 4;
+    vr.vFrames = 1;
+    vr.width = 32;
+    vr.height = 24;
+    vr.iBooksWidget = false;
+    zevRT_output_settings& output = *app.render.outputSettings;
+    output.max_render_time = 0;
+    output.max_frames = 4;
+    output.animation_begin_time = 0;
+    output.animation_end_time = 0.4f;
+    output.fps = 10;
+    output.animation_first_frame = 0;
+    output.animation_last_frame = 3;
+
+    ASSERT_TRUE(lumRenderVRAnimation(vr, nullptr)) << app.shell.shown.join("; ").toStdString();
+    EXPECT_TRUE(QFileInfo::exists(vr.folder + "/A/A.html"));
+    EXPECT_EQ(distinctFrames(vr.folder + "/A/A", 4, 1, QSize(32, 24)), 4u) << "the model turns from frame to frame";
+    EXPECT_FALSE(output.video_output) << "the dialog's own settings stay";
+}
