@@ -6,6 +6,7 @@
 #include "desktop/app/languages.h"
 #include "desktop/app/widgets/roughness_widget.h"
 #include "desktop/app/widgets/texture_map_input.h"
+#include "desktop/library/color_library.h"
 #include "desktop/material_editor/paint_color_tweaker.h"
 #include "desktop/material_editor/parameter_table.h"
 #include "desktop/material_manager/material_manager.h"
@@ -263,7 +264,12 @@ void LumMaterialPropertiesWidget::addColorEditor(QVBoxLayout* column, zevShader_
     swatch->setColor(shown);
     swatch->setToolTip(name);
     swatch->kelvinInput = marks(entry, "-kelvin-");
-    swatch->saveButton = true;
+    if (LumColorLibrary* colorLibrary = LumContext::instance()->colorLibrary) {
+        swatch->saveButton = true;
+        connect(swatch, &LumColorWidget::saveColorToLibrary, colorLibrary, &LumColorLibrary::saveColorToLibrary);
+    } else {
+        swatch->saveButton = false;
+    }
     controlIds_.insert(swatch, freshControlId());
     colorEditors_.insert(swatch, &entry);
     connect(swatch, qOverload<const QColor&, const QString&>(&LumColorWidget::colorUpdated), this,
