@@ -168,6 +168,24 @@ TEST_F(MeshFiles, PointFilesComeBackAndSurviveDamage)
     EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("Unknown TAG '-1' in points file"));
 }
 
+TEST_F(MeshFiles, PointFilesOfTheOtherByteOrderAreRead)
+{
+    std::string bytes = "zevP\1\0\0\0"s;
+    const auto put = [&](auto... numbers) {
+        const auto put_one = [&](auto number) {
+            bytes.append(reinterpret_cast<const char*>(&number), sizeof number);
+            std::reverse(bytes.end() - sizeof number, bytes.end());
+        };
+        (put_one(numbers), ...);
+    };
+    put(int32_t(2), 0.0f, 0.0f, 0.0f, 1.0f, 2.0f, 3.0f);
+    put(int32_t(1), int32_t(24), 0.0f, 0.0f, 0.0f, 1.0f, 2.0f, 3.0f);
+    zevPoints loaded;
+    ASSERT_EQ(loaded.load(folder.write("big.zevP", bytes).c_str()), zevLoad_result::Loaded);
+    ASSERT_EQ(loaded.points.size(), 2u);
+    EXPECT_EQ(loaded.points[1], zevVectorf(1, 2, 3));
+}
+
 /// Three coloured vertices among other properties, a quad (in a binary file) and a triangle.
 std::string make_ply(const std::string& format)
 {

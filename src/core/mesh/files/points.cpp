@@ -2,6 +2,9 @@
 
 #include "core/mesh/mesh_internals.h"
 
+#include <cstddef>
+#include <span>
+
 namespace {
 
 constexpr std::array magic = {'z', 'e', 'v', 'P'};
@@ -108,8 +111,12 @@ zevLoad_result zevPoints::load(const char* path)
         return fail(zevLoad_result::NoHeader, "Failed reading header from \"%s\"\n", path);
     if (header.magic != magic)
         return fail(zevLoad_result::Refused, "\"%s\" is not a zevP points file\n", path);
-    if (header.is_reversed)
-        return fail(zevLoad_result::Refused, "Should byte-swap data! Not implemented yet\n", path);
+    if (header.is_reversed) {
+        // Written in the other byte order: the numbers behind the first eight bytes, and all that follows.
+        constexpr size_t swapped_from = offsetof(Header, point_count);
+        zev_reverse_words(std::as_writable_bytes(std::span(&header, 1)).subspan(swapped_from), 4);
+        reader.reverse_byte_order();
+    }
     if (header.version != 0)
         return zevLoad_result::Refused;
     if (header.point_count <= 0)
