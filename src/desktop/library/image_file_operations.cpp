@@ -10,13 +10,7 @@
 
 void LumImageLibrary::moveItems(LumLibraryFolder* target, QStringList ids)
 {
-    LumLibraryItemList moving;
-    for (LumAbstractLibraryItem* item : items()) {
-        if (ids.isEmpty())
-            break;
-        if (ids.removeOne(item->dragId()))
-            moving.append(item);
-    }
+    const LumLibraryItemList moving = itemsWithIds(ids);
 
     QStringList failed;
     for (LumAbstractLibraryItem* item : std::as_const(moving)) {

@@ -163,6 +163,18 @@ LumLibraryItemList LumAbstractLibrary::items(LumLibraryFolder* folder) const
     return result;
 }
 
+LumLibraryItemList LumAbstractLibrary::itemsWithIds(QStringList ids) const
+{
+    LumLibraryItemList named;
+    for (LumAbstractLibraryItem* item : items()) {
+        if (ids.isEmpty())
+            break;
+        if (ids.removeOne(item->dragId()))
+            named.append(item);
+    }
+    return named;
+}
+
 QStringList LumAbstractLibrary::folderPaths(const QString& path) const
 {
     QStringList result;

@@ -134,6 +134,8 @@ public:
     QList<LumLibraryFolder*>& rootFolders() { return rootFolders_; }
     /// The items of a folder and all below it, depth first; of every root for null.
     LumLibraryItemList items(LumLibraryFolder* folder = nullptr) const;
+    /// The items that the drag ids name, each once, in the order of the tree.
+    LumLibraryItemList itemsWithIds(QStringList ids) const;
     /// The directories of a path and all below it; of every root for an empty path.
     QStringList folderPaths(const QString& path) const;
     /// Deletes the folders whose directories are gone, after announcing their items and the folders themselves.

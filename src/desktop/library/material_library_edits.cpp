@@ -52,13 +52,7 @@ bool LumMaterialLibrary::renameItem(LumAbstractLibraryItem* abstractItem, const 
 
 void LumMaterialLibrary::moveItems(LumLibraryFolder* target, QStringList ids)
 {
-    LumLibraryItemList moving;
-    for (LumAbstractLibraryItem* item : items()) {
-        if (ids.isEmpty())
-            break;
-        if (ids.removeOne(item->dragId()))
-            moving.append(item);
-    }
+    const LumLibraryItemList moving = itemsWithIds(ids);
     QStringList failed;
     for (LumAbstractLibraryItem* item : std::as_const(moving)) {
         const QString destination = QDir::toNativeSeparators(QDir(target->path()).filePath(item->fileName()));

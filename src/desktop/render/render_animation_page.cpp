@@ -5,6 +5,7 @@
 #include "desktop/app/render_session/render_context.h"
 #include "desktop/render/frame_names.h"
 #include "desktop/render/movie_encoding.h"
+#include "desktop/render/render_pages.h"
 #include "desktop/widgets/icons.h"
 #include "desktop/widgets/path_edits.h"
 #include "engine_api/records/output_settings.h"
@@ -31,21 +32,9 @@
 
 namespace {
 
-constexpr int largestSize = 500000;
-
 LumContext& context()
 {
     return *LumContext::instance();
-}
-
-QPushButton* folderButton()
-{
-    auto* button = new QPushButton;
-    button->setIcon(lumIcon("widgets/folder"));
-    button->setIconSize({20, 20});
-    button->setFlat(true);
-    button->setAutoDefault(false);
-    return button;
 }
 
 QString completeBaseName(const std::string& name)
@@ -77,8 +66,8 @@ const char* slotFor(LumInput::Action action)
 
 LumRenderAnimationWidget::LumRenderAnimationWidget(std::function<LumAnimationTiming()> timing)
     : timing_(std::move(timing)), videoName_(new LumFileEdit), framesName_(new LumFileEdit),
-      videoFolder_(new LumDirEdit), framesFolder_(new LumDirEdit), videoFolderButton_(folderButton()),
-      framesFolderButton_(folderButton()), videoFormat_(new QComboBox), framesFormat_(new QComboBox),
+      videoFolder_(new LumDirEdit), framesFolder_(new LumDirEdit), videoFolderButton_(lumFolderButton()),
+      framesFolderButton_(lumFolderButton()), videoFormat_(new QComboBox), framesFormat_(new QComboBox),
       width_(new QLineEdit), height_(new QLineEdit), firstFrame_(new QLineEdit), lastFrame_(new QLineEdit),
       separator_(new QLabel(":")), duration_(new QLabel), frameCount_(new QLabel), ranges_(new QButtonGroup(this)),
       alpha_(new QCheckBox(tr("Include alpha (transparency)"))), video_(new QGroupBox(tr("Video Output"))),
@@ -88,7 +77,7 @@ LumRenderAnimationWidget::LumRenderAnimationWidget(std::function<LumAnimationTim
     const LumAnimationTiming now = timing_();
 
     for (QLineEdit* edit : {width_, height_})
-        edit->setValidator(new QIntValidator(1, largestSize, edit));
+        edit->setValidator(new QIntValidator(1, lumLargestOutputSide, edit));
     for (QLineEdit* edit : {firstFrame_, lastFrame_}) {
         edit->setValidator(new QIntValidator(edit));
         edit->setAlignment(Qt::AlignLeft);

@@ -402,7 +402,6 @@ bool LumRenderDialog::renderAnimation()
 bool LumRenderDialog::makeMovie(const AnimationOutput& animation)
 {
     QApplication::processEvents();
-    const zevRT_output_settings& record = output();
     const LumVideoInput input = prepareVideoEncoding(
         animation.videoFolder, float(main_->fps()), animation.videoName,
         QFileInfo(context().renderContext->applicationPath()).absolutePath(), "lumetra4-video-files",

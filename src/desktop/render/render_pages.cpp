@@ -33,21 +33,10 @@
 namespace {
 
 constexpr float centimetresPerInch = 2.54f;
-constexpr int largestSize = 500000;
 
 LumContext& context()
 {
     return *LumContext::instance();
-}
-
-QPushButton* folderButton()
-{
-    auto* button = new QPushButton;
-    button->setIcon(lumIcon("widgets/folder"));
-    button->setIconSize({20, 20});
-    button->setFlat(true);
-    button->setAutoDefault(false);
-    return button;
 }
 
 QHBoxLayout* row(std::initializer_list<QWidget*> widgets)
@@ -60,6 +49,16 @@ QHBoxLayout* row(std::initializer_list<QWidget*> widgets)
 }
 
 } // namespace
+
+QPushButton* lumFolderButton()
+{
+    auto* button = new QPushButton;
+    button->setIcon(lumIcon("widgets/folder"));
+    button->setIconSize({20, 20});
+    button->setFlat(true);
+    button->setAutoDefault(false);
+    return button;
+}
 
 LumResolutionPresets::LumResolutionPresets(QWidget* owner) : menu_(new QMenu(owner))
 {
@@ -102,7 +101,7 @@ LumRenderImageWidget::LumRenderImageWidget()
     aspectRatio_ = record.render_height > 0 ? double(record.render_width) / record.render_height : 1;
 
     name_->setMinimumWidth(180);
-    QPushButton* chooseFolder = folderButton();
+    QPushButton* chooseFolder = lumFolderButton();
 
     for (const auto& [text, type] : {std::pair("JPEG", 0), {"TIFF", 1}, {"EXR", 2}, {"TIFF 32 BIT", 3}, {"PNG", 5}})
         format_->addItem(tr(text), type);
@@ -111,9 +110,9 @@ LumRenderImageWidget::LumRenderImageWidget()
     alpha_->setEnabled(record.render_output_type != zevRT_OUTPUT_JPEG);
 
     for (QLineEdit* edit : {width_, height_})
-        edit->setValidator(new QIntValidator(1, largestSize, edit));
+        edit->setValidator(new QIntValidator(1, lumLargestOutputSide, edit));
     for (QLineEdit* edit : {printWidthEdit_, printHeightEdit_}) {
-        auto* validator = new QDoubleValidator(0.01, largestSize, 3, edit);
+        auto* validator = new QDoubleValidator(0.01, lumLargestOutputSide, 3, edit);
         validator->setLocale(QLocale::c());
         validator->setNotation(QDoubleValidator::StandardNotation);
         edit->setValidator(validator);

@@ -15,6 +15,12 @@ class QStackedWidget;
 class LumRenderAnimationWidget;
 struct zevRT_output_settings;
 
+/// The largest width or height that the output pages take.
+inline constexpr int lumLargestOutputSide = 500000;
+
+/// The flat button beside a folder field of the output pages.
+QPushButton* lumFolderButton();
+
 /// The six sizes that both output pages offer, at the realtime view's aspect ratio.
 class LumResolutionPresets {
 public:
