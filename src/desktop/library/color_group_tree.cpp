@@ -2,6 +2,7 @@
 
 #include "desktop/library/color_library.h"
 #include "desktop/library/file_conflict.h"
+#include "desktop/library/folder_tree_widget.h"
 #include "desktop/widgets/icons.h"
 #include "libs/utility/shell.h"
 
@@ -18,28 +19,9 @@ namespace {
 
 const QString folderMoveType = "colortree/internal_folder_move";
 const QString colorsType = "lumetra/multilumcolor";
-constexpr int headerRole = Qt::UserRole + 1;
 constexpr Qt::WindowFlags askFlags = Qt::Dialog | Qt::WindowTitleHint | Qt::CustomizeWindowHint;
 
 } // namespace
-
-void LumColorGroupDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
-{
-    if (index.data(headerRole).toInt() != 1)
-        return QStyledItemDelegate::paint(painter, option, index);
-    QStyleOptionViewItem plain = option;
-    plain.showDecorationSelected = false;
-    QStyledItemDelegate::paint(painter, plain, index);
-    painter->save();
-    painter->setPen(Qt::gray);
-    QFont font = option.font;
-    font.setItalic(true);
-    painter->setFont(font);
-    const QRect rect(5, option.rect.top(), option.rect.right() - 5, option.rect.height());
-    painter->drawText(rect, Qt::AlignLeft | Qt::AlignVCenter, tr("Shared Folders"));
-    painter->drawLine(0, option.rect.top() + 4, option.rect.right(), option.rect.top() + 4);
-    painter->restore();
-}
 
 LumColorGroupTree::LumColorGroupTree(LumColorLibrary* library) : library_(library)
 {
@@ -50,7 +32,7 @@ LumColorGroupTree::LumColorGroupTree(LumColorLibrary* library) : library_(librar
     setSelectionMode(SingleSelection);
     setEditTriggers(NoEditTriggers);
     setAutoExpandDelay(200);
-    setItemDelegateForColumn(0, new LumColorGroupDelegate(this));
+    setItemDelegateForColumn(0, new LumFolderItemDelegate(this));
     const auto openAndClosed = [](const QString& closed, const QString& open) {
         QIcon icon = lumIcon(closed);
         for (const QSize size : {QSize(16, 16), QSize(24, 24), QSize(32, 32)})
@@ -102,7 +84,7 @@ void LumColorGroupTree::populate(bool includeReadOnly)
             auto* header = new QTreeWidgetItem;
             header->setFlags(Qt::NoItemFlags);
             header->setSizeHint(0, QSize(-1, fontMetrics().height() + 10));
-            header->setData(0, headerRole, 1);
+            header->setData(0, LumFolderTreeWidget::separatorRole, 1);
             addTopLevelItem(header);
             headerPlaced = true;
         }

@@ -1,20 +1,10 @@
 #pragma once
 
-#include <QStyledItemDelegate>
 #include <QTreeWidget>
 
 class LumColorLibrary;
 class LumColorLibraryGroup;
 class LumColorLibraryItem;
-
-/// Paints the row that marks where the libraries of the shared colour folders begin.
-class LumColorGroupDelegate : public QStyledItemDelegate {
-    Q_OBJECT
-
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
-};
 
 /// The colour libraries and their groups. Groups are added, removed, renamed and moved here; colours and palette
 /// or separated-value files dropped on a group are taken in.

@@ -6,7 +6,7 @@
 class LumAbstractLibrary;
 class LumLibraryFolder;
 
-/// Draws the "Shared Folders" heading above the roots after the first.
+/// Draws the "Shared Folders" heading above the roots after the first, of folders and of colour libraries alike.
 class LumFolderItemDelegate : public QStyledItemDelegate {
     Q_OBJECT
 

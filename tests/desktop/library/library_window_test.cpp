@@ -162,7 +162,7 @@ TEST(LibraryPage, SearchesAllFoldersAndFiltersByFolder)
 
     // Three textures dragged together carry their paths, in order, as strings of UTF-16 with the high byte first.
     page.iconList()->clearSelection();
-    for (const QString& text : {"red car", "Car Red Door", "blue car"})
+    for (const char* text : {"red car", "Car Red Door", "blue car"})
         entry(page, text)->setSelected(true);
     std::unique_ptr<QMimeData> data(page.iconList()->model()->mimeData({}));
     ASSERT_TRUE(data);
@@ -245,8 +245,8 @@ TEST(LibraryImport, ClashesAreSettledWithoutLosingAFile)
     answerConflict(app.shell, "Overwrite", true);
     LumFileCopyProgress all(pairs({"a.png", "b.png", "c.png"}), nullptr, resolver);
     all.start();
-    for (const QString& name : {"a.png", "b.png", "c.png"})
-        EXPECT_EQ(colourOf("Library/" + name), Qt::blue) << qPrintable(name);
+    for (const char* name : {"a.png", "b.png", "c.png"})
+        EXPECT_EQ(colourOf(QString("Library/") + name), Qt::blue) << name;
     EXPECT_EQ(app.shell.shown.size(), 1);
 
     // Skip leaves the file; Rename copies under the new name.
