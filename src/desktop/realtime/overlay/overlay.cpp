@@ -59,7 +59,7 @@ std::optional<LumViewProjection> LumRealtimeOverlay::sceneProjection() const
 bool LumRealtimeOverlay::showsSelection() const
 {
     return context_.configuration->showSelectionOutlines && context_.selection->hasSelection() &&
-           (context_.scenePageShown || context_.modelPickMode);
+           (context_.scenePageShown || context_.modelPickMode || context_.pivotPointsShown);
 }
 
 void LumRealtimeOverlay::paintInScene(QPainter& painter)
