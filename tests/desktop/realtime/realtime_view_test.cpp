@@ -689,6 +689,45 @@ TEST_P(RealtimePicture, APivotPickShowsTheOutlineAndADotAtThePivot)
     EXPECT_FALSE(isOrange(shown().pixelColor(160, 75)));
 }
 
+/// The first column from the left, in the row through the middle of the view, that shows the red square.
+int leftEdgeOfRed(const QImage& picture, int from)
+{
+    for (int x = from; x < from + viewSize.width(); ++x) {
+        if (const QColor color = picture.pixelColor(x, onLeft.y()); color.red() > 60 && color.green() < 30)
+            return x - from;
+    }
+    return -1;
+}
+
+TEST_P(RealtimePicture, AStereoScreenshotShowsTheRightEyeOnTheLeft)
+{
+    const int middle = leftEdgeOfRed(shown(), 0);
+    app.render.setStereo(true, 0.5f);
+    const int shownEye = leftEdgeOfRed(shown(), 0);
+
+    QByteArray file;
+    ASSERT_TRUE(widget->grabImage(&file, {}, "PNG"));
+    EXPECT_EQ(QImage::fromData(file).size(), viewSize) << "stereo mode is off";
+
+    // The right eye sees the squares further to the left; the view shows the left eye.
+    settings.stereoModeEnable = true;
+    ASSERT_TRUE(widget->grabImage(&file, {}, "PNG"));
+    const QImage both = QImage::fromData(file);
+    ASSERT_EQ(both.size(), QSize(2 * viewSize.width(), viewSize.height()));
+    const int rightEye = leftEdgeOfRed(both, 0), leftEye = leftEdgeOfRed(both, viewSize.width());
+    EXPECT_LT(rightEye, middle - 1);
+    EXPECT_GT(leftEye, middle + 1);
+    EXPECT_NEAR(shownEye, leftEye, 1);
+    ASSERT_TRUE(widget->grabImage(&file, {100, 100}, "PNG"));
+    EXPECT_EQ(QImage::fromData(file).size(), QSize(100, 37));
+
+    app.render.setStereo(false, 0.5f);
+    EXPECT_NEAR(leftEdgeOfRed(shown(), 0), middle, 1);
+    ASSERT_TRUE(widget->grabImage(&file, {}, "PNG"));
+    EXPECT_EQ(QImage::fromData(file).size(), viewSize);
+    settings.stereoModeEnable = false;
+}
+
 TEST_P(RealtimePicture, BloomAndVignettingFollowTheirFormulas)
 {
     constexpr int edge = 33, middle = 16;

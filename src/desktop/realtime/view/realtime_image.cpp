@@ -181,8 +181,10 @@ bool LumRealtimeImage::grabImage(QByteArray* out, const QSize& size, const char*
     if (!context_.renderContext->hasScene() || !(floats ? bool(floatFrame_) : bool(displayFrame_)))
         return false;
 
+    // Side by side, the right eye on the left, when the view is set up for stereo and the frame holds both eyes.
     QImage image = grabEye(0);
-    if (context_.configuration->stereoModeEnable && (floats ? floatFrame_.eyes : displayFrame_.eyes) == 2)
+    if (context_.configuration->stereoModeEnable && context_.renderContext->stereo &&
+        (floats ? floatFrame_.eyes : displayFrame_.eyes) == 2)
         image = sideBySide(grabEye(1), image);
     if (size.isValid())
         image = image.scaled(size, Qt::KeepAspectRatio, Qt::FastTransformation);
