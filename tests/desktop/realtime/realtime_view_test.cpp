@@ -18,6 +18,7 @@
 #include "desktop/realtime/view/context_menu.h"
 #include "desktop/realtime/view/image_presenter.h"
 #include "desktop/realtime/view/realtime_scene.h"
+#include "desktop/timeline/timeline_context.h"
 #include "support/test_application.h"
 #include "view_fixture.h"
 
@@ -668,6 +669,11 @@ TEST_P(RealtimePicture, OutlinesTheSilhouetteOfTheSelection)
     up.translate(0, 1, 0);
     ASSERT_TRUE(app->sceneModel->transformNode(app->sceneModel->nodeByObjectId(12), up, false));
     expectOutline(20);
+
+    // Playback is not slowed down by it.
+    app->timelineContext->playing = true;
+    EXPECT_FALSE(isOrange(shown().pixelColor(160, 55)));
+    app->timelineContext->playing = false;
 }
 
 TEST_P(RealtimePicture, APivotPickShowsTheOutlineAndADotAtThePivot)
