@@ -1,5 +1,6 @@
 #include "desktop/plugins/plugin.h"
 
+#include "desktop/app/camera/camera_context.h"
 #include "desktop/app/config/configuration_context.h"
 #include "desktop/app/main_window/main_window.h"
 #include "desktop/plugins/hdr_plugin_image.h"
@@ -266,6 +267,64 @@ TEST_F(Plugins, AHighlightClickSendsTheMirroredDirection)
     EXPECT_THAT(click(onLeftSquare, Qt::ControlModifier), ElementsAre("key 272" + mirrored));
     EXPECT_THAT(click({32, 5}, Qt::NoModifier), IsEmpty());
     realtime.clearClickMode();
+}
+
+TEST_F(Plugins, ACameraPluginSteersTheViewAndHearsOfEveryMove)
+{
+    install("camera_plugin");
+    install("proxyless_camera_plugin");
+    const char* lastActive = R"(camera "last_active" { position 0.0 0.0 5.0 direction 0.0 0.0 -1.0 up 0.0 1.0 0.0 })";
+    ASSERT_TRUE(app.open(SceneText().text() + lastActive));
+    replacePluginContext(folder());
+    app->pluginContext->loadPlugins();
+    LumCameraContext& camera = *app->cameraContext;
+    const zevVectorf start = camera.position();
+
+    const QString library = folder64() + "/camera_plugin.so";
+    auto* proxy = reinterpret_cast<LumPluginCameraProxy* (*)()>(QLibrary(library).resolve("cameraProxy"));
+    auto* views = reinterpret_cast<QStringList* (*)()>(QLibrary(library).resolve("viewLog"));
+    auto* drop = reinterpret_cast<void (*)()>(QLibrary(library).resolve("dropCameraProxy"));
+    ASSERT_TRUE(proxy && views && drop);
+    auto view = std::make_unique<LumCentralWidget>(&app.context);
+    ASSERT_NE(proxy(), nullptr);
+
+    emit proxy()->absoluteView(1, 2, 9, 0, 0, -1, 0, 1, 0);
+    EXPECT_NEAR(camera.position().x, 1, 1e-4);
+    EXPECT_NEAR(camera.position().z, 9, 1e-4);
+    ASSERT_FALSE(views()->isEmpty());
+    EXPECT_EQ(views()->last(), "1.000 2.000 9.000 0.000 0.000 -1.000 0.000 1.000 0.000");
+
+    // The plug-in counts the second and third rotation and the first translation the other way round.
+    const auto distance = [](const zevVectorf& a, const zevVectorf& b) { return length(a - b); };
+    const std::array<float, 6> steps[] = {
+        {0.5f, 0, 0, 0, 0, 0}, {0, 0.5f, 0, 0, 0, 0}, {0, 0, 0, 3, 0, 0}, {0, 0, 0, 0, 2, 0}};
+    for (const auto& [rx, ry, rz, tx, ty, tz] : steps) {
+        SCOPED_TRACE(testing::Message() << rx << ' ' << ry << ' ' << tx << ' ' << ty);
+        const zevVectorf before = camera.position();
+        emit proxy()->rotationTranslation(rx, ry, rz, tx, ty, tz);
+        const zevVectorf moved = camera.position();
+        EXPECT_GT(distance(moved, before), 0.01);
+        EXPECT_TRUE(views()->last().startsWith(QString::number(moved.x, 'f', 3)));
+        camera.navigate3dMouse(-rx, ry, rz, tx, -ty, -tz);
+        EXPECT_LT(distance(camera.position(), before), 1e-3);
+    }
+    const zevVectorf before = camera.position();
+
+    camera.setLocked(true);
+    emit proxy()->rotationTranslation(0.5f, 0, 0, 3, 2, 0);
+    EXPECT_LT(distance(camera.position(), before), 1e-6);
+    camera.setLocked(false);
+
+    emit proxy()->reset();
+    EXPECT_NEAR(camera.position().z, start.z, 1e-4);
+
+    // A plug-in may take its proxy away while the view lives.
+    drop();
+    views()->clear();
+    camera.setPosition(zevVector(0, 0, 7));
+    EXPECT_TRUE(views()->isEmpty());
+    view.reset();
+    replacePluginContext({});
 }
 
 class HdrPluginImage : public testing::Test {
