@@ -2,6 +2,7 @@
 
 #include "core/scene/platform/text.h"
 #include "core/scene/shading/material.h"
+#include "desktop/app/scene_model/scene_model.h"
 #include "desktop/app/scene_model/undo.h"
 #include "desktop/app/widgets/texture_map_input.h"
 #include "desktop/material_editor/material_properties_widget.h"
@@ -24,6 +25,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
@@ -346,6 +348,21 @@ TEST_F(MaterialEditPage, ChangesTheTypeAndRefusesANameThatIsTaken)
     app.api().wait_for_commands();
     EXPECT_EQ(app.api().material_parameters(idOf("paint"))->definition, "zev_metal");
     EXPECT_EQ(page.typeCombo()->currentText(), "Metal");
+
+    // A part whose material becomes a light shows a light in the scene tree, and again a part after undo.
+    QSignalSpy shown(app->sceneModel, &LumSceneModel::nodeMaterialChanged);
+    LumNode* node = app->sceneModel->nodeByObjectId(13);
+    ASSERT_TRUE(node);
+    EXPECT_EQ(node->iconKind(), int(LumNode::Object));
+    page.typeCombo()->setCurrentIndex(page.typeCombo()->findText("Point Light Diffuse"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(node->iconKind(), int(LumNode::Light));
+    EXPECT_THAT(shown, testing::Contains(QVariantList{QVariant::fromValue(node)}));
+    shown.clear();
+    app->undo->undo();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(node->iconKind(), int(LumNode::Object));
+    EXPECT_FALSE(shown.isEmpty());
 
     page.nameEdit()->setText("glow");
     emit page.nameEdit()->editingFinished();
