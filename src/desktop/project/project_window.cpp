@@ -6,6 +6,7 @@
 #include "desktop/material_editor/material_edit_page.h"
 #include "desktop/material_editor/project_material_model.h"
 #include "desktop/project/camera_page.h"
+#include "desktop/project/environment_page.h"
 #include "desktop/project/scene_page.h"
 #include "desktop/project/settings_page.h"
 #include "desktop/widgets/resizable_tabs.h"
@@ -46,6 +47,7 @@ LumProjectWindow::LumProjectWindow(LumContext* context, QWidget* parent)
     materialModel_->setParent(this);
     setPage(Scene, scenePage_);
     setPage(Material, materialPage_);
+    setPage(Environment, new LumEnvironmentPage(context));
     setPage(Camera, cameraPage_ = new LumCameraPage(context));
     setPage(Settings, new LumSettingsPage(context));
 

@@ -207,6 +207,7 @@ void LumMainWindow::createMenus()
                      .action = &projectAction_},
                     {tr("Scene") + "...", {}, [this] { projectWindow_->open(LumProjectWindow::Scene); }},
                     {tr("Material") + "...", {}, [this] { projectWindow_->open(LumProjectWindow::Material); }},
+                    {tr("Environment") + "...", {}, [this] { projectWindow_->open(LumProjectWindow::Environment); }},
                     {tr("Realtime Settings") + "...", {}, [this] { projectWindow_->open(LumProjectWindow::Settings); }},
                     {tr("Camera") + "...", {}, [this] { projectWindow_->open(LumProjectWindow::Camera); }},
                 });
