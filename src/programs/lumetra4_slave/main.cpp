@@ -17,6 +17,7 @@
 #include <QThread>
 #include <QTimer>
 
+#include <cstdio>
 #include <cstring>
 #include <memory>
 
@@ -95,6 +96,9 @@ public:
         (*cores)["refresh_balance"] = true;
         state_->send(cores);
         fpsTimer_.start();
+        // Whoever started the slave learns that both connections are open.
+        std::fputs("lumetra4_slave: connected\n", stdout);
+        std::fflush(stdout);
         return true;
     }
 
