@@ -211,6 +211,15 @@ TEST_F(RealtimeView, ContextMenuOffersWhatSuitsTheClick)
     EXPECT_FALSE(right.hidden || left.hidden);
     app.api();
 
+    QSignalSpy edits(app->realtimeContext, &LumRealtimeContext::editMaterial);
+    QSignalSpy additions(app->realtimeContext, &LumRealtimeContext::addMaterial);
+    choose(onRight, "Edit Material");
+    choose(onLeft, "Add Material to Library");
+    ASSERT_EQ(edits.size(), 1);
+    EXPECT_EQ(edits[0], QVariantList({right.materialId, 12}));
+    ASSERT_EQ(additions.size(), 1);
+    EXPECT_EQ(additions[0][0].value<QList<int>>(), QList<int>({left.materialId}));
+
     choose(onLeft, "Select Material");
     choose(onRight, "Apply Selected Material");
     EXPECT_EQ(right.materialId, left.materialId);
