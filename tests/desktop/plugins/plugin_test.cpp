@@ -3,11 +3,15 @@
 #include "desktop/app/camera/camera_context.h"
 #include "desktop/app/config/configuration_context.h"
 #include "desktop/app/main_window/main_window.h"
+#include "desktop/app/scene_model/undo.h"
 #include "desktop/plugins/hdr_plugin_image.h"
 #include "desktop/plugins/plugin_context.h"
 #include "desktop/preferences/plugin_page.h"
+#include "desktop/project/environment_page.h"
+#include "desktop/project/settings_page.h"
 #include "desktop/realtime/central_widget.h"
 #include "desktop/realtime/realtime_context.h"
+#include "engine_api/api.h"
 #include "support/picture_file.h"
 #include "support/test_application.h"
 
@@ -15,6 +19,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLibrary>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPushButton>
@@ -467,6 +472,71 @@ TEST_F(PluginsInTheMainWindow, EverySaveTakesTheEditorsStateAndIsAnnounced)
     window->close();
     EXPECT_THAT(log("environment_plugin"), Contains("hideWindow"));
     EXPECT_THAT(log("generic_plugin"), Contains("hideWindow"));
+}
+
+TEST_F(Plugins, TheEnvironmentPageStartsTheEditorAndTakesItsImages)
+{
+    install("environment_plugin");
+    replacePluginContext(folder());
+    ASSERT_TRUE(app.open());
+    LumEnvironmentPage page(&app.context);
+    page.show();
+    clearLogs();
+
+    // The only environment plug-in starts at once, and learns the window, the display values and the file in order.
+    page.editPopupMenu();
+    QStringList keys;
+    for (const QString& call : log("environment_plugin"))
+        if (call.startsWith("key "))
+            keys.append(call);
+    EXPECT_EQ(keys, QStringList({"key 265", "key 256", "key 257", "key 258", "key 259", "key 274", "key 260"}));
+    EXPECT_THAT(log("environment_plugin"), Contains("showWindow"));
+    LumPlugin* environment = app->pluginContext->findPlugin("environment", LumPluginContext::ById);
+    ASSERT_TRUE(environment);
+    auto* editor = qobject_cast<LumHDRPluginInterface*>(environment->pluginInterface());
+    ASSERT_TRUE(editor);
+
+    // Two images of one size are one image of the scene; another size makes a new one.
+    std::vector<float> pixels(8 * 4 * 3, 0.5f);
+    emit editor->onUpdate(8, 4, pixels.data(), false);
+    ASSERT_TRUE(page.liveImage());
+    const QString first = page.liveImage()->name();
+    EXPECT_EQ(QString::fromStdString(app.api().environment_image()), first);
+    emit editor->onUpdate(8, 4, pixels.data(), false);
+    EXPECT_EQ(page.liveImage()->name(), first);
+    emit editor->onUpdate(4, 2, new float[4 * 2 * 3]{}, true);
+    EXPECT_NE(page.liveImage()->name(), first);
+    EXPECT_NE(page.environmentFileEdit()->text(), first);
+
+    // A saved file becomes the environment with its undo step; its name is read as UTF-8, and it is not sent back.
+    const QString saved = QString::fromStdString(app.folder / "Stüdio.hdr");
+    ASSERT_TRUE(QFile::copy(LUMETRA_BIN_DIR "/content/Environments/startup.hdr", saved));
+    clearLogs();
+    emit editor->onFileUpdate(saved);
+    EXPECT_EQ(page.liveImage(), nullptr);
+    EXPECT_EQ(page.environmentFileEdit()->text(), "Stüdio.hdr");
+    EXPECT_EQ(app->undo->topType(), LumUndo::NewEnvironment);
+    EXPECT_THAT(log("environment_plugin"), Not(Contains("key 261")));
+    EXPECT_THAT(log("environment_plugin"), Contains("sceneData"));
+    zevRT_settings stored{};
+    app.api().get_settings(stored, ZEVRT_SETTINGS_HDRI_DATA);
+    ASSERT_TRUE(stored.hdri_data);
+    EXPECT_STREQ(stored.hdri_data, "edited by environment");
+
+    // A file loaded elsewhere is.
+    clearLogs();
+    ASSERT_TRUE(app.render.setEnvironmentImage(LUMETRA_BIN_DIR "/content/Environments/Sunny Sky.hdr", false));
+    EXPECT_THAT(log("environment_plugin"), Contains("key 261"));
+
+    // The realtime picture's gamma and brightness follow from the settings page.
+    clearLogs();
+    LumSettingsPage settings(&app.context);
+    settings.applySettings(ZEVRT_SETTINGS_IMAGE_INTENSITY);
+    EXPECT_THAT(log("environment_plugin"), testing::IsSupersetOf({"key 258", "key 259"}));
+
+    // Reloading the environment hides the editor's window.
+    page.reloadEnvironment();
+    EXPECT_THAT(log("environment_plugin"), Contains("hideWindow"));
 }
 
 } // namespace

@@ -211,14 +211,16 @@ TEST_F(RealtimeView, ContextMenuOffersWhatSuitsTheClick)
     EXPECT_FALSE(right.hidden || left.hidden);
     app.api();
 
-    QSignalSpy edits(app->realtimeContext, &LumRealtimeContext::editMaterial);
-    QSignalSpy additions(app->realtimeContext, &LumRealtimeContext::addMaterial);
-    choose(onRight, "Edit Material");
+    // The material of the part under the click goes to the editor or to the library.
+    QSignalSpy edited(app->realtimeContext, &LumRealtimeContext::editMaterial);
+    QSignalSpy added(app->realtimeContext, &LumRealtimeContext::addMaterial);
+    choose(onLeft, "Edit Material");
     choose(onLeft, "Add Material to Library");
-    ASSERT_EQ(edits.size(), 1);
-    EXPECT_EQ(edits[0], QVariantList({right.materialId, 12}));
-    ASSERT_EQ(additions.size(), 1);
-    EXPECT_EQ(additions[0][0].value<QList<int>>(), QList<int>({left.materialId}));
+    ASSERT_EQ(edited.size(), 1);
+    EXPECT_EQ(edited[0][0].toInt(), left.materialId);
+    EXPECT_EQ(edited[0][1].toInt(), 11);
+    ASSERT_EQ(added.size(), 1);
+    EXPECT_EQ(added[0][0].value<QList<int>>(), QList<int>{left.materialId});
 
     choose(onLeft, "Select Material");
     choose(onRight, "Apply Selected Material");

@@ -82,15 +82,14 @@ void LumRealtimeContextMenu::addPartAction(QMenu& menu, const QString& text, std
 
 void LumRealtimeContextMenu::addMaterialActions(QMenu& menu)
 {
-    LumRealtimeContext* realtime = context_.realtimeContext;
     addPartAction(menu, tr("Edit Material"),
-                  [realtime](Part part) { emit realtime->editMaterial(part.materialId, part.objectId); });
+                  [this](Part part) { emit context_.realtimeContext->editMaterial(part.materialId, part.objectId); });
     menu.addAction(tr("Select Material"), this,
                    [this] { context_.copiedMaterialId = clickedPart().value_or(Part()).materialId; });
     addPartAction(menu, tr("Unlink Material"),
                   [this](Part part) { pasteMaterialCopy(context_, part.materialId, part.objectId); });
     addPartAction(menu, tr("Add Material to Library"),
-                  [realtime](Part part) { emit realtime->addMaterial({part.materialId}); });
+                  [this](Part part) { emit context_.realtimeContext->addMaterial({part.materialId}); });
     addPartAction(menu, tr("Select Parts With Material"), [this](Part part) {
         context_.inputContext->dispatch(LumInput::SelectObjectInTree, part.objectId);
         context_.sceneModel->selectPartsWithMaterial(part.materialId);
