@@ -25,6 +25,8 @@
 #include <QGraphicsItem>
 #include <QGraphicsView>
 #include <QMimeData>
+#include <QOpenGLContext>
+#include <QOpenGLFunctions>
 #include <QOpenGLWidget>
 #include <QPainter>
 #include <QScreen>
@@ -743,6 +745,32 @@ TEST_P(RealtimePicture, AStereoScreenshotShowsTheRightEyeOnTheLeft)
     ASSERT_TRUE(widget->grabImage(&file, {}, "PNG"));
     EXPECT_EQ(QImage::fromData(file).size(), viewSize);
     settings.stereoModeEnable = false;
+}
+
+TEST_P(RealtimePicture, AViewWiderThanTheCardsTexturesIsDrawnInEightBits)
+{
+    GLint largest = 0;
+    surface().makeCurrent();
+    surface().context()->functions()->glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largest);
+    ASSERT_GT(largest, 0);
+
+    const QSize wide(largest + 16, 40);
+    widget->resize(wide);
+    QByteArray file;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return widget->grabImage(&file, {}, "PNG"); }, 60'000));
+    EXPECT_FALSE(app->glPresenterActive);
+    const QImage picture = QImage::fromData(file);
+    EXPECT_EQ(picture.size(), wide);
+
+    // Ten units across the view, the left square from -3 to -1.
+    const QColor left = picture.pixelColor(wide.width() * 3 / 10, 20);
+    EXPECT_GT(left.red(), 60) << left.name().toStdString();
+    EXPECT_LT(left.green(), 30) << left.name().toStdString();
+
+    widget->resize(viewSize);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return widget->grabImage(&file, {}, "PNG"); }, 60'000));
+    EXPECT_EQ(app->glPresenterActive, GetParam());
+    EXPECT_EQ(QImage::fromData(file).size(), viewSize);
 }
 
 TEST_P(RealtimePicture, BloomAndVignettingFollowTheirFormulas)
