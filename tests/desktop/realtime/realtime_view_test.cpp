@@ -17,11 +17,13 @@
 #include "desktop/realtime/realtime_context.h"
 #include "desktop/realtime/view/context_menu.h"
 #include "desktop/realtime/view/image_presenter.h"
+#include "desktop/realtime/view/realtime_image.h"
 #include "desktop/realtime/view/realtime_scene.h"
 #include "desktop/timeline/timeline_context.h"
 #include "support/test_application.h"
 #include "view_fixture.h"
 
+#include <QGesture>
 #include <QGraphicsItem>
 #include <QGraphicsView>
 #include <QMimeData>
@@ -78,6 +80,30 @@ TEST_F(RealtimeView, MouseMovesTheCameraUnlessItIsLocked)
     wheel(120);
     drag(Qt::LeftButton, {}, onLeft, onRight);
     EXPECT_EQ(camera.position(), locked.position);
+}
+
+TEST_F(RealtimeView, APinchTurnsInStepsOfFifteenDegreesAndScalesTheFocalLength)
+{
+    show();
+    LumRealtimeImage& image = static_cast<LumRealtimeScene*>(view->scene())->image();
+    const float focalLength = camera.focalLength(), twist = camera.twist();
+    QPinchGesture pinch;
+    const auto pinchTo = [&](qreal angle, qreal scale) {
+        pinch.setChangeFlags(QPinchGesture::RotationAngleChanged | QPinchGesture::ScaleFactorChanged);
+        pinch.setTotalRotationAngle(angle);
+        pinch.setTotalScaleFactor(scale);
+        image.pinchGesture(&pinch);
+    };
+    // Totals since the gesture's start, each step from the start's values.
+    pinchTo(14, 1.5);
+    EXPECT_FLOAT_EQ(camera.twist(), twist);
+    EXPECT_NEAR(camera.focalLength(), 1.5 * focalLength, 1e-3 * focalLength);
+    pinchTo(40, 2);
+    EXPECT_FLOAT_EQ(camera.twist(), twist + 30);
+    EXPECT_NEAR(camera.focalLength(), 2 * focalLength, 1e-3 * focalLength);
+    pinchTo(-20, 1e-9);
+    EXPECT_FLOAT_EQ(camera.twist(), twist - 15);
+    EXPECT_NEAR(camera.focalLength(), 0.001, 1e-5);
 }
 
 TEST_F(RealtimeView, ControlDragTurnsTheEnvironmentInOneUndoStep)
