@@ -82,6 +82,22 @@ TEST_F(RealtimeView, MouseMovesTheCameraUnlessItIsLocked)
     EXPECT_EQ(camera.position(), locked.position);
 }
 
+TEST_F(RealtimeView, RefusesStereoInFrontOfEveryOtherWindowAndRunsMono)
+{
+    settings.stereoModeEnable = true;
+    Qt::WindowFlags flags;
+    app.shell.onNextDialog([&](QDialog& box) {
+        flags = box.windowFlags();
+        return int(QMessageBox::Ok);
+    });
+    show();
+    ASSERT_EQ(app.shell.shown.size(), 1);
+    EXPECT_EQ(app.shell.shown[0],
+              "Cannot enable stereoscopic rendering.\nPlease enable OpenGL quad buffering on your graphics card.");
+    EXPECT_TRUE(flags.testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_FALSE(settings.stereoModeEnable);
+}
+
 TEST_F(RealtimeView, APinchTurnsInStepsOfFifteenDegreesAndScalesTheFocalLength)
 {
     show();
