@@ -340,6 +340,43 @@ TEST_F(MaterialEditPage, PlacesARoundMappingWithTheMoveToolAndUndoesTheMove)
     EXPECT_THAT(app->materialManager->labels[0].projection.translation(), IsNear(start.translation(), 1e-5));
 }
 
+TEST_F(MaterialEditPage, TextureSlotsStartTheMoveToolForRoundMappingsAndWaitForClicksOtherwise)
+{
+    page.editMaterial(idOf("paint"), 13);
+    app.shell.chooseNext({picture("wide.png", 200, 100)});
+    emit page.propertiesWidget()->colorMapInput()->loadTextureMap();
+    QCoreApplication::processEvents();
+
+    // The colour slot's panel is the one whose placement button is enabled.
+    QComboBox* mapping = nullptr;
+    QToolButton* position = nullptr;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    for (QComboBox* combo : page.findChildren<QComboBox*>()) {
+        for (QToolButton* button : combo->parentWidget()->findChildren<QToolButton*>()) {
+            if (combo->findText("UV Coordinates") >= 0 && button->isCheckable() && button->isEnabled())
+                std::tie(mapping, position) = std::pair(combo, button);
+        }
+    }
+    ASSERT_TRUE(mapping && position);
+    EXPECT_EQ(position->text(), "Mapping Tool");
+    mapping->setCurrentIndex(mapping->findData(int(zevMaterial_texture::PlanarX)));
+    EXPECT_EQ(position->text(), "Position");
+    position->click();
+    EXPECT_EQ(app->realtimeContext->clickMode(), RealtimeImageClickMode::Texture);
+    EXPECT_FALSE(app->moveTool->isMovingTexture());
+
+    // Another mapping ends the placement and changes the kind of the button.
+    mapping->setCurrentIndex(mapping->findData(int(zevMaterial_texture::Cylindrical)));
+    EXPECT_EQ(app->realtimeContext->clickMode(), RealtimeImageClickMode::None);
+    EXPECT_FALSE(position->isChecked());
+    EXPECT_EQ(position->text(), "Mapping Tool");
+    position->click();
+    ASSERT_TRUE(app->moveTool->isMovingTexture());
+    EXPECT_EQ(app->moveTool->texturePlacement()->mappingKind(0), int(zevMaterial_texture::Cylindrical));
+    app->moveTool->cancel();
+    EXPECT_FALSE(position->isChecked());
+}
+
 TEST_F(MaterialEditPage, ChangesTheTypeAndRefusesANameThatIsTaken)
 {
     page.editMaterial(idOf("paint"), 13);
