@@ -260,7 +260,7 @@ void LumMaterialEditPage::buildLabelPanel()
             [this, &label, scale](float u, float v) {
                 label.scaleU = u;
                 label.scaleV = v;
-                label.keepAspect = !scale->isOpen();
+                label.keepAspect = scale->isOpen();
                 parameterUpdated(LabelEditorKeys + 1);
             });
     const auto slider = [&](QVBoxLayout* into, const QString& text, float* value, double low, double high,

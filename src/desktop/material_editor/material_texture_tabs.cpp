@@ -13,6 +13,7 @@
 #include "desktop/realtime/realtime_context.h"
 #include "desktop/widgets/check_box.h"
 #include "desktop/widgets/icons.h"
+#include "desktop/widgets/scale_widget.h"
 #include "desktop/widgets/sliders.h"
 #include "desktop/widgets/texture_button.h"
 #include "engine_api/api.h"
@@ -181,6 +182,8 @@ QWidget* LumMaterialEditPage::buildTexturesTab()
             if (layer.procedural && layer.edit) {
                 auto* pattern = new LumMaterialPropertiesWidget(manager_, &layer.edit->entries,
                                                                 slot.slot == BumpSlot ? 1 : 0, false);
+                // Keeping patterns in step means something only when another layer shows the same one.
+                pattern->setCheckBoxEnabled("Sync", manager_->proceduralTextureUseCount(layer.file) > 1);
                 connect(pattern, &LumMaterialPropertiesWidget::parameterUpdated, this,
                         [this](int key) { parameterUpdated(key); });
                 form->addWidget(pattern, 1);
@@ -239,15 +242,27 @@ QWidget* LumMaterialEditPage::buildTexturesTab()
             });
             form->addWidget(edit);
         };
-        addSlider(tr("Scale X"), &layer.scaleU, 0.01, 5);
-        addSlider(tr("Scale Y"), &layer.scaleV, 0.01, 5);
-        addSlider(tr("Shift X"), &layer.shiftU, -1, 1);
-        addSlider(tr("Shift Y"), &layer.shiftV, -1, 1);
+        auto* scale = new LumScaleWidget(layer.imageWidth, layer.imageHeight);
+        scale->setScale(layer.scaleU, layer.scaleV, float(layer.imageHeight) / float(std::max(1, layer.imageWidth)));
+        form->addWidget(scale);
+        connect(scale, qOverload<float, float>(&LumScaleWidget::scaleUpdated), this,
+                [this, &layer, scale](float u, float v) {
+                    layer.scaleU = u;
+                    layer.scaleV = v;
+                    layer.keepAspect = scale->isOpen();
+                    syncOthersWith(layer);
+                    parameterUpdated(0);
+                });
+        addSlider(tr("Shift X"), &layer.shiftU, -5, 5);
+        addSlider(tr("Shift Y"), &layer.shiftV, -5, 5);
         addSlider(tr("Angle"), &layer.angle, -180, 180);
         if (slot.slot == BumpSlot)
             addSlider(tr("Bump Height"), &layer.bumpScale, -5, 5);
         if (slot.slot == ColorSlot || slot.slot == SpecularSlot) {
-            addSlider(tr("Brightness"), &layer.colorScale, 0, 5);
+            auto* brightness =
+                new LumDoubleSliderEdit(tr("Brightness"), &layer.colorScale, nullptr, 0.01, 5, 0.01f, 1e6f);
+            connect(brightness, &LumDoubleSliderEdit::valueUpdated, this, [this] { parameterUpdated(0); });
+            form->addWidget(brightness);
             addSlider(tr("Contrast"), &layer.contrast, 0, 2);
         }
         const auto addCheck = [&](const QString& label, bool* value) {
