@@ -31,6 +31,7 @@
 #include <QPushButton>
 #include <QScopedValueRollback>
 #include <QStackedLayout>
+#include <QStandardItemModel>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -40,6 +41,9 @@ namespace {
 enum Slot { ColorSlot, SpecularSlot, BumpSlot, OpacitySlot, SlotCount };
 
 constexpr QSize thumbnailSize(60, 64);
+
+/// Rows of a slot's texture type list; the patterns follow the header.
+enum TextureTypeRow { NoTextureRow, TextureMapRow, ProceduralsHeaderRow };
 
 } // namespace
 
@@ -150,26 +154,43 @@ QWidget* LumMaterialEditPage::buildTexturesTab()
         // An image, or one of the procedural patterns (which cannot cut holes).
         if (slot.slot != OpacitySlot) {
             auto* kind = new QComboBox;
-            kind->addItem(tr("Image"), QString());
-            const std::pair<const char*, const char*> patterns[] = {{QT_TR_NOOP("Wood"), "zev_wood"},
-                                                                    {QT_TR_NOOP("Granite"), "zev_granite"},
-                                                                    {QT_TR_NOOP("Noise"), "zev_noise"},
-                                                                    {QT_TR_NOOP("Leather"), "zev_leather_tex"},
-                                                                    {QT_TR_NOOP("Fractal Noise"), "zev_fractal_noise"},
-                                                                    {QT_TR_NOOP("Marble"), "zev_marble"}};
+            kind->addItem(tr("None"), QString());
+            kind->addItem(tr("Texture Map"), QString());
+            kind->addItem("--- " + tr("Procedurals") + " ---");
+            if (auto* rows = qobject_cast<QStandardItemModel*>(kind->model()))
+                rows->item(ProceduralsHeaderRow)->setEnabled(false);
+            const std::pair<const char*, const char*> patterns[] = {
+                {QT_TR_NOOP("Granite"), "zev_granite"},
+                {QT_TR_NOOP("Leather"), "zev_leather_tex"},
+                {QT_TR_NOOP("Marble"), "zev_marble"},
+                {QT_TR_NOOP("Noise (Texture)"), "zev_noise"},
+                {QT_TR_NOOP("Noise (Fractal)"), "zev_fractal_noise"},
+                {QT_TR_NOOP("Wood"), "zev_wood"}};
             for (const auto& [label, shader] : patterns)
                 kind->addItem(tr(label), QString::fromLatin1(shader));
-            kind->setCurrentIndex(layer.procedural ? std::max(0, kind->findData(layer.file)) : 0);
+            kind->setCurrentIndex(layer.procedural       ? std::max(0, kind->findData(layer.file))
+                                  : layer.file.isEmpty() ? NoTextureRow
+                                                         : TextureMapRow);
             auto* kindRow = new QHBoxLayout;
-            kindRow->addWidget(new QLabel(tr("Texture:")));
+            kindRow->addWidget(new QLabel(tr("Texture Type:")));
             kindRow->addWidget(kind, 1);
             form->addLayout(kindRow);
-            connect(kind, &QComboBox::currentIndexChanged, this, [this, &layer, kind, slot = slot.slot] {
-                const QString shader = kind->currentData().toString();
-                if (shader.isEmpty()) {
-                    chooseTexture(layer, TextureKey);
+            connect(kind, &QComboBox::activated, this, [this, &layer, kind, slot = slot.slot](int row) {
+                const QString shader = kind->itemData(row).toString();
+                if (row == NoTextureRow) {
+                    deleteTexture(layer, TextureKey);
                     return;
                 }
+                if (row == TextureMapRow) {
+                    // An image replaces the pattern only once one is chosen.
+                    if ((layer.procedural || layer.file.isEmpty()) && !chooseTexture(layer, TextureKey))
+                        kind->setCurrentIndex(layer.procedural       ? std::max(0, kind->findData(layer.file))
+                                              : layer.file.isEmpty() ? NoTextureRow
+                                                                     : TextureMapRow);
+                    return;
+                }
+                if (layer.procedural && layer.file == shader)
+                    return;
                 manager_->recordUndo();
                 undoKey_ = TextureKey;
                 if (manager_->setProceduralTexture(shader.toLatin1().constData(), slot)) {

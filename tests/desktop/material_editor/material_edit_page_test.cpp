@@ -26,6 +26,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStandardItemModel>
 #include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
@@ -375,6 +376,41 @@ TEST_F(MaterialEditPage, TextureSlotsStartTheMoveToolForRoundMappingsAndWaitForC
     EXPECT_EQ(app->moveTool->texturePlacement()->mappingKind(0), int(zevMaterial_texture::Cylindrical));
     app->moveTool->cancel();
     EXPECT_FALSE(position->isChecked());
+
+    // The type list puts a pattern in the image's place and takes it out again; its header cannot be chosen.
+    const auto typeList = [&] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        for (QComboBox* combo : page.findChildren<QComboBox*>()) {
+            for (QToolButton* button : combo->parentWidget()->findChildren<QToolButton*>()) {
+                if (combo->findText("Texture Map") >= 0 && button->isCheckable() && button->isEnabled())
+                    return combo;
+            }
+        }
+        return static_cast<QComboBox*>(nullptr);
+    };
+    QComboBox* types = typeList();
+    ASSERT_TRUE(types);
+    EXPECT_EQ(types->currentText(), "Texture Map");
+    EXPECT_FALSE(qobject_cast<QStandardItemModel*>(types->model())->item(2)->isEnabled());
+    emit types->activated(types->findText("Wood"));
+    QCoreApplication::processEvents();
+    zevMaterial_manager& manager = *app->materialManager;
+    EXPECT_TRUE(manager.colorLayer.procedural);
+    app.api().wait_for_commands();
+    const auto colourShader = [&] {
+        const zevRT_shader_params_ptr root = app.api().material_parameters(idOf("paint"));
+        const zevRT_shader_params* diffuse = root->find("diffuse") ? root->find("diffuse")->sub_set.get() : nullptr;
+        return diffuse ? diffuse->definition : std::string();
+    };
+    EXPECT_EQ(colourShader(), "zev_wood");
+    types = typeList();
+    ASSERT_TRUE(types);
+    EXPECT_EQ(types->currentText(), "Wood");
+    emit types->activated(0);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(manager.colorLayer.enabled);
+    app.api().wait_for_commands();
+    EXPECT_NE(colourShader(), "zev_wood");
 }
 
 TEST_F(MaterialEditPage, ChangesTheTypeAndRefusesANameThatIsTaken)
