@@ -195,6 +195,7 @@ QWidget* LumMaterialEditPage::buildTexturesTab()
                 undoKey_ = TextureKey;
                 if (manager_->setProceduralTexture(shader.toLatin1().constData(), slot)) {
                     manager_->updateMaterial();
+                    takeMatchingPattern(layer);
                     model_->requestSphere(materialId_);
                 }
                 rebuildPending_ = true;
@@ -205,8 +206,13 @@ QWidget* LumMaterialEditPage::buildTexturesTab()
                                                                 slot.slot == BumpSlot ? 1 : 0, false);
                 // Keeping patterns in step means something only when another layer shows the same one.
                 pattern->setCheckBoxEnabled("Sync", manager_->proceduralTextureUseCount(layer.file) > 1);
-                connect(pattern, &LumMaterialPropertiesWidget::parameterUpdated, this,
-                        [this](int key) { parameterUpdated(key); });
+                connect(pattern, &LumMaterialPropertiesWidget::parameterUpdated, this, [this, &layer](int key) {
+                    if (const bool* sync = layer.edit ? layer.edit->value_of<bool>("sync") : nullptr)
+                        manager_->setSynced(*sync);
+                    syncPatternsWith(layer);
+                    parameterUpdated(key);
+                });
+                patternForms_.append(pattern);
                 form->addWidget(pattern, 1);
             }
         }
@@ -353,6 +359,69 @@ void LumMaterialEditPage::syncOthersWith(zevMaterial_texture& layer)
     }
 }
 
+namespace {
+
+/// Gives `to` the parameters of `from`, a layer with the same pattern, entry by entry.
+void copyPatternParameters(const zevMaterial_texture& from, zevMaterial_texture& to)
+{
+    const auto& source = from.edit->entries;
+    auto& target = to.edit->entries;
+    for (size_t i = 0; i < source.size() && i < target.size(); ++i) {
+        const zevShader_edit_parm& value = source[i];
+        zevShader_edit_parm& entry = target[i];
+        if (value.is<zevColor>() || value.is<float>() || value.is<int>() || value.is<bool>())
+            entry.value = value.value;
+        else if (value.is<std::string>() && entry.value != value.value)
+            entry.value = value.value;
+        else
+            qDebug("Unsupported procedural shader edit type.");
+    }
+}
+
+bool sharesPattern(const zevMaterial_texture& layer, const zevMaterial_texture& other)
+{
+    return &layer != &other && layer.procedural && other.procedural && layer.edit && other.edit &&
+           layer.file == other.file;
+}
+
+} // namespace
+
+void LumMaterialEditPage::syncPatternsWith(const zevMaterial_texture& layer)
+{
+    if (!manager_ || !manager_->isSynced(nullptr) || !layer.procedural || !layer.edit)
+        return;
+    for (zevMaterial_texture* other : {&manager_->colorLayer, &manager_->specularLayer, &manager_->bumpLayer}) {
+        if (other->enabled && sharesPattern(layer, *other))
+            copyPatternParameters(layer, *other);
+    }
+    for (LumMaterialPropertiesWidget* form : patternForms_) {
+        if (form)
+            form->refreshValues();
+    }
+}
+
+void LumMaterialEditPage::takeMatchingPattern(zevMaterial_texture& layer)
+{
+    if (!manager_ || !layer.procedural || !layer.edit) {
+        qDebug("Only sync procedural shaders.");
+        return;
+    }
+    if (!manager_->isSynced(nullptr))
+        return;
+    zevMaterial_texture *color = &manager_->colorLayer, *specular = &manager_->specularLayer,
+                        *bump = &manager_->bumpLayer;
+    const std::array<zevMaterial_texture*, 2> order = &layer == color  ? std::array{bump, specular}
+                                                      : &layer == bump ? std::array{color, specular}
+                                                                       : std::array{bump, color};
+    for (zevMaterial_texture* other : order) {
+        if (sharesPattern(layer, *other)) {
+            copyPatternParameters(*other, layer);
+            manager_->updateMaterial();
+            return;
+        }
+    }
+}
+
 void LumMaterialEditPage::selectSlot(int slot)
 {
     if (!slotStack_ || slot < 0 || slot >= SlotCount)
@@ -371,10 +440,10 @@ bool LumMaterialEditPage::chooseTexture(zevMaterial_texture& layer, int key)
     QString file;
     {
         const QScopedValueRollback dialogOpen(context_->textureDialogOpen, true);
-        file = LumShell::openFile(this, tr("Load Texture"), configuration.lastTextureFolder,
+        file = LumShell::openFile(this, tr("Open Texture"), configuration.lastTextureFolder,
                                   imageDialogFilter(context_->imageFilter));
     }
-    if (file.isEmpty())
+    if (file.isEmpty() || !QFileInfo::exists(file))
         return false;
     configuration.lastTextureFolder = QFileInfo(file).absolutePath();
     loadTexture(layer, file, key);
@@ -419,7 +488,10 @@ void LumMaterialEditPage::refreshTexture(zevMaterial_texture& layer)
     zevRT_api* api = context_->renderContext->api;
     if (!manager_ || !api || layer.file.isEmpty() || layer.procedural)
         return;
-    api->release_texture(layer.file.toStdString());
+    if (!api->release_texture(layer.file.toUtf8().toStdString())) {
+        LumShell::warning(this, tr("Texture"), tr("Failed to reload texture %1").arg(layer.file));
+        return;
+    }
     layer.setFile(layer.file, context_, false);
     manager_->updateMaterial();
     model_->requestSphere(materialId_);

@@ -406,6 +406,47 @@ TEST_F(MaterialEditPage, TextureSlotsStartTheMoveToolForRoundMappingsAndWaitForC
     types = typeList();
     ASSERT_TRUE(types);
     EXPECT_EQ(types->currentText(), "Wood");
+
+    // With the layers in step, the same pattern on the bump slot takes the colour's parameters, and follows them.
+    const auto firstFloat = [](zevMaterial_texture& layer) -> float* {
+        for (zevShader_edit_parm& entry : layer.edit->entries) {
+            if (entry.is<float>())
+                return &std::get<float>(entry.value);
+        }
+        return nullptr;
+    };
+    ASSERT_TRUE(manager.isSynced(nullptr));
+    ASSERT_TRUE(firstFloat(manager.colorLayer));
+    *firstFloat(manager.colorLayer) = 0.375f;
+    const auto panelWith = [&](const QString& text) -> QWidget* {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        for (QLabel* label : page.findChildren<QLabel*>()) {
+            if (label->text() == text)
+                return label->parentWidget()->parentWidget();
+        }
+        return nullptr;
+    };
+    QWidget* bumpPanel = panelWith("Bump Height");
+    ASSERT_TRUE(bumpPanel);
+    QComboBox* bumpTypes = bumpPanel->findChild<QComboBox*>();
+    ASSERT_TRUE(bumpTypes && bumpTypes->findText("Wood") >= 0);
+    emit bumpTypes->activated(bumpTypes->findText("Wood"));
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(manager.bumpLayer.procedural);
+    EXPECT_FLOAT_EQ(*firstFloat(manager.bumpLayer), 0.375f);
+    LumMaterialPropertiesWidget* colourPattern = nullptr;
+    bumpPanel = panelWith("Bump Height");
+    for (LumMaterialPropertiesWidget* form : page.findChildren<LumMaterialPropertiesWidget*>()) {
+        if (form != page.propertiesWidget() && !bumpPanel->isAncestorOf(form))
+            colourPattern = form;
+    }
+    ASSERT_TRUE(colourPattern);
+    *firstFloat(manager.colorLayer) = 0.5f;
+    emit colourPattern->parameterUpdated(0);
+    EXPECT_FLOAT_EQ(*firstFloat(manager.bumpLayer), 0.5f);
+    types = colourPattern->parentWidget()->findChild<QComboBox*>();
+    ASSERT_TRUE(types && types->findText("Texture Map") >= 0);
+
     emit types->activated(0);
     QCoreApplication::processEvents();
     EXPECT_FALSE(manager.colorLayer.enabled);
