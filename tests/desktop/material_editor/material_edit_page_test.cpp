@@ -14,6 +14,7 @@
 #include "desktop/widgets/check_box.h"
 #include "desktop/widgets/color_widget.h"
 #include "desktop/widgets/expandable_widget.h"
+#include "desktop/widgets/icon_list.h"
 #include "desktop/widgets/sliders.h"
 #include "engine_api/api.h"
 #include "support/test_application.h"
@@ -24,6 +25,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QMimeData>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStandardItemModel>
@@ -262,6 +264,16 @@ TEST_F(MaterialEditPage, AddsDuplicatesAndOrdersLabelsAndLoadsTexturesInTheirPro
     EXPECT_EQ(manager.labels.size(), 3u);
     EXPECT_THAT(app.shell.shown.last().toStdString(), testing::HasSubstr("Failed to load"));
 
+    // A file dropped on the list is a label too.
+    QMimeData drop;
+    drop.setUrls({QUrl::fromLocalFile(wide)});
+    auto* list = qobject_cast<LumListWidget*>(labelList());
+    ASSERT_TRUE(list);
+    emit list->gotDropData(&drop);
+    ASSERT_EQ(manager.labels.size(), 4u);
+    EXPECT_EQ(manager.labels[0].file, wide);
+
+    app->undo->undo();
     app->undo->undo();
     QCoreApplication::processEvents();
     EXPECT_EQ(app->materialManager->labels[0].file, wide);
