@@ -9,6 +9,7 @@
 #include "desktop/app/scene_model/undo.h"
 #include "desktop/material_editor/material_types.h"
 #include "desktop/project/add_to_group_dialog.h"
+#include "desktop/project/camera_names.h"
 #include "desktop/project/scene_page.h"
 #include "desktop/project/scene_tree.h"
 #include "desktop/realtime/realtime_context.h"
@@ -498,14 +499,7 @@ void LumScenePage::setActiveCamera()
 void LumScenePage::addNewCamera()
 {
     LumSceneModel& model = *context_->sceneModel;
-    // The core finds cameras by name, so a name must not be taken by any camera it knows.
-    QSet<QString> taken{QStringLiteral("active"), QStringLiteral("last_active")};
-    for (const auto& camera : model.cameraNodes())
-        taken.insert(camera->name);
-    int number = int(model.cameraNodes().size()) + 1;
-    while (taken.contains(QStringLiteral("Camera %1").arg(number)))
-        ++number;
-    if (LumNode* camera = model.addCamera(QStringLiteral("Camera %1").arg(number)))
+    if (LumNode* camera = model.addCamera(lumFreeCameraName(*context_, QStringLiteral("Camera"))))
         model.setActiveCamera(camera, true);
 }
 

@@ -647,10 +647,10 @@ TEST(ProjectWindow, OpensAPageAndShowsItself)
     parent.show();
     int opened = 0;
     QObject::connect(&window, &LumProjectWindow::opened, [&opened] { ++opened; });
-    auto* other = new QWidget;
-    window.setPage(LumProjectWindow::Camera, other);
+    QWidget* const other = window.page(LumProjectWindow::Environment);
+    ASSERT_TRUE(other);
     window.hide();
-    window.open(LumProjectWindow::Camera);
+    window.open(LumProjectWindow::Environment);
     EXPECT_TRUE(window.isVisible());
     EXPECT_EQ(window.tabs()->currentWidget(), other);
     EXPECT_GE(opened, 1);
@@ -671,8 +671,15 @@ TEST(ProjectWindow, OpensAPageAndShowsItself)
     ASSERT_TRUE(right);
     EXPECT_TRUE(right->isSelected());
     EXPECT_EQ(window.tabs()->tabText(1), "Material");
-    EXPECT_EQ(window.tabs()->tabText(2), "Camera");
-    EXPECT_EQ(window.tabs()->tabText(3), "Settings");
+    EXPECT_EQ(window.tabs()->tabText(2), "Environment");
+    EXPECT_EQ(window.tabs()->tabText(3), "Camera");
+    EXPECT_EQ(window.tabs()->tabText(4), "Settings");
+
+    // The camera panel's "Settings" opens the camera page on that camera.
+    LumNode* free = app->sceneModel->freeCameraNode();
+    emit app->cameraContext->editCamera(free);
+    EXPECT_EQ(window.tabs()->currentWidget(), window.page(LumProjectWindow::Camera));
+    EXPECT_EQ(app->sceneModel->activeCamera(), free);
     EXPECT_THAT(tabTexts(*window.scenePage()->propertiesTab()->tabs()),
                 ElementsAre("Properties", "Position", "Materials"));
 }
