@@ -1,5 +1,6 @@
 // The scene page's context menus and the commands behind them.
 
+#include "core/scene/shading/material.h"
 #include "desktop/app/camera/camera_context.h"
 #include "desktop/app/config/configuration_context.h"
 #include "desktop/app/context.h"
@@ -311,12 +312,18 @@ void LumScenePage::copyAction()
 
 void LumScenePage::pasteAction()
 {
-    const int material = context_->copiedMaterialId;
-    if (material < 0)
+    // Each paste gives its targets one new copy, so that editing it leaves the copied material alone.
+    if (context_->copiedMaterialId < 0)
         return;
-    const LumUndo::Group step(*context_->undo);
-    for (LumSceneTreeWidgetItem* item : targets())
-        item->node->assignMaterial(material);
+    const int copy = context_->sceneModel->duplicateMaterial(context_->copiedMaterialId, zevMaterial::InProject);
+    if (copy < 0)
+        return;
+    {
+        const LumUndo::Group step(*context_->undo);
+        for (LumSceneTreeWidgetItem* item : targets())
+            item->node->setMaterialRecursive(copy, true, false);
+    }
+    context_->inputContext->dispatch(LumInput::ProjectMaterialsChanged);
 }
 
 void LumScenePage::linkMaterialAction()

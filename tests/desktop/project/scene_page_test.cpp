@@ -453,7 +453,22 @@ TEST_F(ScenePage, MaterialMenuEditsLinksAndChangesTheTypeInOneUndoStepEach)
     EXPECT_EQ(edited[0][0].toInt(), node("Cover")->materialId);
     EXPECT_EQ(edited[0][1].toInt(), 13);
 
+    // A paste gives all its targets one new copy of the copied material, in one undo step.
+    page.copyAction();
+    tree.clearSelection();
+    row("Lid")->setSelected(true);
+    row("Base")->setSelected(true);
+    page.pasteAction();
+    EXPECT_EQ(node("Lid")->materialId, node("Base")->materialId);
+    EXPECT_NE(node("Lid")->materialId, node("Cover")->materialId);
+    EXPECT_THAT(node("Lid")->materialName().toStdString(), testing::StartsWith("red paint"));
+    app->undo->undo();
+    EXPECT_EQ(node("Lid")->materialName(), "grey");
+    EXPECT_EQ(node("Base")->materialName(), "grey");
+
     // Linking gives the others the first one's material.
+    tree.clearSelection();
+    row("Cover")->setSelected(true);
     row("Lid")->setSelected(true);
     row("Base")->setSelected(true);
     page.linkMaterialAction();
