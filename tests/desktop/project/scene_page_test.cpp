@@ -647,8 +647,8 @@ TEST(ProjectWindow, OpensAPageAndShowsItself)
     parent.show();
     int opened = 0;
     QObject::connect(&window, &LumProjectWindow::opened, [&opened] { ++opened; });
-    auto* other = new QWidget;
-    window.setPage(LumProjectWindow::Environment, other);
+    QWidget* other = window.page(LumProjectWindow::Environment);
+    ASSERT_TRUE(other);
     window.hide();
     window.open(LumProjectWindow::Environment);
     EXPECT_TRUE(window.isVisible());
