@@ -85,10 +85,11 @@ protected:
         QApplication::sendEvent(view->viewport(), &event);
         return event.isAccepted();
     }
+    // Qt ends a drag, or a part of it over one widget, at the widget under the pointer.
     void leave()
     {
         QDragLeaveEvent event;
-        QApplication::sendEvent(window->findChild<LumCentralWidget*>(), &event);
+        QApplication::sendEvent(view->viewport(), &event);
     }
     bool drop(const QMimeData& data, QPoint at, Qt::KeyboardModifiers modifiers = {})
     {
