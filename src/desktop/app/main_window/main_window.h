@@ -106,6 +106,14 @@ public:
     void createRenderDialog();
     void render();
 
+    // The manual and the help pages
+    void manual();
+    void online_manual();
+    void quickstart();
+    void tutorials();
+    void webinars();
+    void quicktips();
+
 protected:
     bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -267,6 +275,7 @@ private:
     QMenu* recentMenu_ = nullptr;
     QMenu* modelSetMenu_ = nullptr;
     QMenu* projectMenu_ = nullptr;
+    QMenu* learningMenu_ = nullptr;
     LumProjectWindow* projectWindow_ = nullptr;
     QAction* projectAction_ = nullptr;
     QAction* undoAction_ = nullptr;
