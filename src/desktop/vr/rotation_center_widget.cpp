@@ -119,9 +119,11 @@ void LumVRRotationCenterWidget::buttonClicked(int mode)
 {
     LumSceneModel* model = context().sceneModel;
     if (mode == Custom) {
-        if (!std::exchange(treeBuilt_, true)) {
+        if (!treeBuilt_) {
             rebuildTree(centerNodeId_);
             treeBuilt_ = true;
+            // The new tree forgets the choice that asked for it.
+            choices_->button(Custom)->setChecked(true);
         }
         if (selectedNode_ && selectedItem_)
             tree_->setCurrentItem(selectedItem_);

@@ -19,6 +19,7 @@ class LumMainToolBar;
 class LumProjectWindow;
 class LumRenderContext;
 class LumRenderDialog;
+class LumVRWizard;
 class Zip;
 class LumMaterialTemplateDialog;
 struct LumConflictState;
@@ -97,6 +98,7 @@ public:
     /// Made when first needed, and dropped whenever another scene is opened.
     void createRenderDialog();
     void render();
+    void showVRWizard();
 
 protected:
     bool event(QEvent* event) override;
@@ -231,6 +233,7 @@ private:
     LumLibraryWindow* libraryWindow_ = nullptr;
     LumHotkeyDialog* hotkeyDialog_ = nullptr;
     LumRenderDialog* renderDialog_ = nullptr;
+    LumVRWizard* vrWizard_ = nullptr;
     QMenu* recentMenu_ = nullptr;
     QMenu* modelSetMenu_ = nullptr;
     QMenu* projectMenu_ = nullptr;
