@@ -1,14 +1,19 @@
 #include "desktop/render/vr_page.h"
 
 #include "desktop/app/config/configuration_context.h"
+#include "desktop/app/log/log_context.h"
+#include "desktop/app/scene_model/scene_model.h"
 #include "desktop/render/quality_preview.h"
 #include "desktop/render/render_dialog.h"
 #include "desktop/render/render_pages.h"
+#include "desktop/render/render_queue_tab.h"
 #include "desktop/render/vr_line_edit.h"
 #include "desktop/widgets/sliders.h"
 #include "engine_api/records/output_settings.h"
 #include "libs/vr/vr_settings.h"
+#include "support/ftp_server.h"
 #include "support/test_application.h"
+#include "without_display.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -17,6 +22,7 @@
 #include <QLineEdit>
 #include <QSlider>
 #include <QSpinBox>
+#include <QTreeWidget>
 
 #include <gmock/gmock.h>
 
@@ -260,4 +266,68 @@ TEST_F(VRPage, RendersTheSetFromTheDialogAndRenumbersItsName)
     EXPECT_FALSE(dialog.startRender());
     EXPECT_THAT(app.shell.shown.join("\n").toStdString(), HasSubstr("Overwrite"));
     EXPECT_TRUE(QFileInfo::exists(folder + "/car_VR.4/car_VR.4.html")) << "the earlier set stays";
+}
+
+TEST_F(VRPage, AQueuedSetIsRenderedByABatchRunAndDeployedWithoutAsking)
+{
+    app->configuration->scenesFolder = QString::fromStdString(app.folder.path());
+    const QString folder = QString::fromStdString(app.folder / "vr");
+    const QString served = QString::fromStdString(app.folder / "served");
+    QDir().mkpath(folder);
+    QDir().mkpath(served);
+    FtpServer server(served);
+    vr().hFrames = 2;
+    vr().vFrames = 2;
+    vr().uAngleBegin = -40;
+    vr().uAngleEnd = 40;
+    vr().vAngleBegin = 0;
+    vr().vAngleEnd = 30;
+    vr().iBooksWidget = false;
+    vr().ftpHost = "127.0.0.1";
+    vr().ftpPort = server.port;
+    vr().ftpRemoteRoot = "/";
+    vr().ftpUsername = "vr";
+    vr().ftpPassword = "secret";
+    app.render.writeVRSettings();
+    output().max_render_time = 0;
+    output().max_frames = 2;
+
+    LumRenderDialog dialog(nullptr);
+    dialog.showVRSettings();
+    LumRenderVRWidget& page = *dialog.mainTab()->vrPage();
+    page.formatBox()->setCurrentIndex(0);
+    type(page.widthEdit(), "24");
+    page.nameEdit()->setText("Q");
+    page.vrSettingChanged();
+    ASSERT_TRUE(dialog.addToQueue()) << app.shell.shown.join("; ").toStdString();
+    LumRenderQueueTab& queue = *dialog.queueTab();
+    ASSERT_EQ(queue.queue().jobs.size(), 1u);
+    EXPECT_EQ(queue.queue().jobs[0].type, LumRenderQueueJob::VR);
+    EXPECT_EQ(queue.queue().jobs[0].output, folder + "/Q.png");
+    const LumNode* model = app->sceneModel->root()->findByName("model");
+    ASSERT_TRUE(model);
+    EXPECT_TRUE(std::ranges::none_of(model->children, [](const auto& child) {
+        return !child->deleted && child->kind == LumNode::Animation;
+    })) << "the VR animations went into the job alone";
+
+    const WithoutDisplay batchRuns;
+    queue.setRenderProgram(LUMETRA_BIN_DIR "/lumetra4");
+    app.shell.onNextDialog([](QDialog& progress) { return progress.exec(); }); // the upload's progress window
+    queue.processAction();
+    EXPECT_TRUE(queue.queue().jobs.isEmpty());
+    EXPECT_TRUE(QFileInfo::exists(folder + "/Q/Q.html")) << "the batch run builds the viewer";
+    EXPECT_EQ(QImage(folder + "/Q/Q/1_1.jpg").width(), 24);
+    EXPECT_THAT(QDir(folder).entryList(QDir::Dirs | QDir::NoDotAndDotDot), ElementsAre("Q")) << "no frames are left";
+
+    QFile local(folder + "/Q/Q/1_1.jpg");
+    QFile uploaded(served + "/Q/Q/1_1.jpg");
+    ASSERT_TRUE(local.open(QIODevice::ReadOnly) && uploaded.open(QIODevice::ReadOnly)) << "the viewer was deployed";
+    EXPECT_EQ(local.readAll(), uploaded.readAll());
+    EXPECT_TRUE(QFileInfo::exists(served + "/Q/Q.html"));
+    QStringList log;
+    for (const LogEntry& entry : app->logContext->entries())
+        log.append(entry.text);
+    EXPECT_TRUE(log.contains("Queue VR FTP deployment successful")) << log.join("; ").toStdString();
+    EXPECT_THAT(app.shell.shown.join("\n").toStdString(), Not(HasSubstr("deploy to FTP now")))
+        << "the queue asks nothing";
 }
