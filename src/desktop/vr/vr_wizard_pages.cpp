@@ -198,7 +198,9 @@ LumVRWizardModelWidget::LumVRWizardModelWidget(LumVRWizard* wizard)
     connect(center_, &LumVRRotationCenterWidget::rotationCenterMode, this, &LumVRWizardModelWidget::rotationCenterMode);
     connect(center_, &LumVRRotationCenterWidget::selectedNodeId, this, &LumVRWizardModelWidget::selectedNodeId);
     connect(center_, &LumVRRotationCenterWidget::complete, this, &LumVRWizardModelWidget::complete);
+    // The tree holds nodes of the scene, which a change or another scene takes away.
     connect(&context(), &LumContext::sceneUpdated, this, &LumVRWizardModelWidget::sceneUpdated);
+    connect(&context(), &LumContext::newScene, this, &LumVRWizardModelWidget::sceneUpdated);
 }
 
 void LumVRWizardModelWidget::showEvent(QShowEvent* event)
@@ -428,7 +430,11 @@ void LumVRWizardAnimationPage::onFramesChanged()
 {
     const LumTimelineContext* timeline = context().timelineContext;
     LumVRSettings& settings = vr();
-    settings.hFrames = std::max(1, settings.hFrames);
+    if (settings.hFrames < 1) {
+        // A set has at least one frame.
+        settings.hFrames = 1;
+        frames_->updateValue();
+    }
     if (!timeline || !(rangeDuration_ > 0)) {
         // An empty range has no frame rate: the timeline keeps its own.
         fps_->setText(tr("N/A"));

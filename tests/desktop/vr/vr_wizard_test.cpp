@@ -213,6 +213,9 @@ TEST_F(VRWizard, TheAnimationPageResamplesTheTimeRangeIntoTheFrames)
     EXPECT_EQ(vr().hFrames, 300);
     EXPECT_EQ(page.fpsLabel()->text(), "30");
 
+    vr().hFrames = 0;
+    page.onFramesChanged();
+    EXPECT_EQ(vr().hFrames, 1) << "a set has at least one frame";
     vr().hFrames = 150;
     page.onFramesChanged();
     EXPECT_EQ(page.fpsLabel()->text(), "15");
