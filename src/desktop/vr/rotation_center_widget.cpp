@@ -61,7 +61,7 @@ void emptyBox(double min[3], double max[3])
 
 } // namespace
 
-void lumFrameCameraOnBox(double min[3], double max[3], bool centerOnAxis)
+void LumVRRotationCenterWidget::frameCameraOnBox(double min[3], double max[3], bool centerOnAxis)
 {
     LumCameraContext* camera = context().cameraContext;
     if (!camera)
@@ -136,7 +136,7 @@ void LumVRRotationCenterWidget::buttonClicked(int mode)
             double min[3], max[3];
             emptyBox(min, max);
             collectBounds(*model->root()->children.front(), min, max);
-            lumFrameCameraOnBox(min, max, mode == Environment);
+            frameCameraOnBox(min, max, mode == Environment);
         }
         context().modelPickMode = false;
         emit complete(true);
@@ -162,7 +162,7 @@ void LumVRRotationCenterWidget::itemSelectionChanged()
         double min[3], max[3];
         emptyBox(min, max);
         collectBounds(*selectedNode_, min, max);
-        lumFrameCameraOnBox(min, max, false);
+        frameCameraOnBox(min, max, false);
         emit selectedNodeId(nodeId(*selectedNode_));
         usable = true;
     }

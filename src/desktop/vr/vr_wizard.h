@@ -31,7 +31,7 @@ class LumVRWizard : public QDialog {
     Q_OBJECT
 
 public:
-    enum Page { Start = 0, Model = 1, Camera = 2, Frames = 3, Render = 4, Animation = 5 };
+    enum LumVRWizardPageIndex { Start = 0, Model = 1, Camera = 2, Frames = 3, Render = 4, Animation = 5 };
     enum Kind {
         NoKind = 0,
         Turntable = 1,

@@ -29,7 +29,6 @@
 
 namespace {
 
-const QString defaultLoadingIcon = QStringLiteral(":/res/VR/lum_logo.png");
 constexpr int iconSide = 80;
 constexpr int iconPathWidth = 200;
 enum InfoRow { ImageCount, HorizontalStep, VerticalStep };
@@ -204,61 +203,30 @@ void LumVRWizardFramesPage::verticalFramesChanged()
 
 void LumVRWizardFramesPage::uAngleBeginChanged()
 {
-    LumVRSettings& settings = vr();
-    if (settings.uAngleBegin > settings.uAngleEnd) {
-        settings.uAngleEnd = settings.uAngleBegin + 1;
-        if (settings.uAngleEnd > 180) {
-            settings.uAngleEnd = 180;
-            settings.uAngleBegin = 179;
-            angles_[0]->updateValue();
-        }
-        angles_[1]->updateValue();
-    }
-    updateInfoLabels();
+    showRepair(lumRepairAfterBegin(vr().uAngleBegin, vr().uAngleEnd, 180), 0);
 }
 
 void LumVRWizardFramesPage::uAngleEndChanged()
 {
-    LumVRSettings& settings = vr();
-    if (!(settings.uAngleEnd >= settings.uAngleBegin)) {
-        settings.uAngleBegin = settings.uAngleEnd - 1;
-        if (!(settings.uAngleBegin >= -180)) {
-            settings.uAngleBegin = -180;
-            settings.uAngleEnd = -179;
-            angles_[1]->updateValue();
-        }
-        angles_[0]->updateValue();
-    }
-    updateInfoLabels();
+    showRepair(lumRepairAfterEnd(vr().uAngleBegin, vr().uAngleEnd, -180), 0);
 }
 
 void LumVRWizardFramesPage::vAngleBeginChanged()
 {
-    LumVRSettings& settings = vr();
-    if (settings.vAngleBegin > settings.vAngleEnd) {
-        settings.vAngleEnd = settings.vAngleBegin + 1;
-        if (settings.vAngleEnd > 270) {
-            settings.vAngleEnd = 270;
-            settings.vAngleBegin = 269;
-            angles_[2]->updateValue();
-        }
-        angles_[3]->updateValue();
-    }
-    updateInfoLabels();
+    showRepair(lumRepairAfterBegin(vr().vAngleBegin, vr().vAngleEnd, 270), 2);
 }
 
 void LumVRWizardFramesPage::vAngleEndChanged()
 {
-    LumVRSettings& settings = vr();
-    if (!(settings.vAngleEnd >= settings.vAngleBegin)) {
-        settings.vAngleBegin = settings.vAngleEnd - 1;
-        if (!(settings.vAngleBegin >= -90)) {
-            settings.vAngleBegin = -90;
-            settings.vAngleEnd = -89;
-            angles_[3]->updateValue();
-        }
-        angles_[2]->updateValue();
-    }
+    showRepair(lumRepairAfterEnd(vr().vAngleBegin, vr().vAngleEnd, -90), 2);
+}
+
+void LumVRWizardFramesPage::showRepair(LumAngleRepair moved, int beginEdit)
+{
+    if (moved.begin)
+        angles_[beginEdit]->updateValue();
+    if (moved.end)
+        angles_[beginEdit + 1]->updateValue();
     updateInfoLabels();
 }
 
@@ -515,25 +483,7 @@ void LumVRWizardRenderPage::iconClearClicked()
 
 void LumVRWizardRenderPage::setLoadingIcon(const QString& path)
 {
-    QString icon = path;
-    if (icon.isEmpty())
-        icon = vr().loadingIcon.isEmpty() ? defaultLoadingIcon : vr().loadingIcon;
-    iconPath_->setText(icon == defaultLoadingIcon
-                           ? tr("Default loading icon")
-                           : iconPath_->fontMetrics().elidedText(icon, Qt::ElideLeft, iconPathWidth));
-    vr().loadingIcon = icon;
-    showLoadingIconPreview();
-}
-
-void LumVRWizardRenderPage::showLoadingIconPreview()
-{
-    QPixmap picture;
-    if (picture.load(vr().loadingIcon)) {
-        iconPreview_->setPixmap(picture.scaled(iconSide, iconSide, Qt::KeepAspectRatio, Qt::SmoothTransformation));
-        iconPreview_->show();
-    } else {
-        iconPreview_->hide();
-    }
+    lumShowLoadingIcon(path, vr().loadingIcon, iconPath_, iconPreview_, iconPathWidth);
 }
 
 bool LumVRWizardRenderPage::allowCancel()

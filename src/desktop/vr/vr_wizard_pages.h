@@ -142,6 +142,7 @@ private:
     void updateInfoLabels();
     void enterPreview();
     void leavePreview(bool lock);
+    void showRepair(struct LumAngleRepair moved, int beginEdit);
     void enableAngleEdits();
 
     LumVRWizard* wizard_;
@@ -186,7 +187,6 @@ protected:
 
 private:
     void setLoadingIcon(const QString& path);
-    void showLoadingIconPreview();
 
     LumVRWizard* wizard_;
     LumFileEdit* name_;
