@@ -1,4 +1,4 @@
-// The "Textures" and "Labels" tabs of the material edit page.
+// The "Textures" tab of the material edit page, and the placement of textures and labels on the part.
 
 #include "desktop/app/config/configuration_context.h"
 #include "desktop/app/context.h"
@@ -7,9 +7,12 @@
 #include "desktop/material_editor/material_edit_page.h"
 #include "desktop/material_editor/material_properties_widget.h"
 #include "desktop/material_editor/project_material_model.h"
+#include "desktop/material_editor/texture_files.h"
 #include "desktop/material_manager/material_manager.h"
+#include "desktop/realtime/move_tool/move_tool.h"
 #include "desktop/realtime/realtime_context.h"
 #include "desktop/widgets/check_box.h"
+#include "desktop/widgets/icons.h"
 #include "desktop/widgets/sliders.h"
 #include "desktop/widgets/texture_button.h"
 #include "engine_api/api.h"
@@ -28,6 +31,7 @@
 #include <QScopedValueRollback>
 #include <QStackedLayout>
 #include <QTabWidget>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -36,22 +40,25 @@ enum Slot { ColorSlot, SpecularSlot, BumpSlot, OpacitySlot, SlotCount };
 
 constexpr QSize thumbnailSize(60, 64);
 
+} // namespace
+
+namespace LumTextureFiles {
+
 QString imageDialogFilter(const QString& filter)
 {
     return QCoreApplication::translate("LumMaterialEditPage", "Images") + " (" +
            QString(filter).replace(';', ' ').simplified() + ")";
 }
 
-QPixmap thumbnailOf(LumContext* context, const QString& file)
+QPixmap thumbnailOf(LumContext* context, const QString& file, QSize size)
 {
     zevRT_api* api = context->renderContext->api;
     if (file.isEmpty() || zevMaterial_texture::isProceduralPath(file) || !context->imageCache || !api)
         return {};
-    const std::optional<LumImageCache::Thumbnail> thumbnail = context->imageCache->thumbnail(*api, file, thumbnailSize);
+    const std::optional<LumImageCache::Thumbnail> thumbnail = context->imageCache->thumbnail(*api, file, size);
     return thumbnail ? thumbnail->pixmap : QPixmap();
 }
 
-/// A path from a texture drag: a file of the library or another slot's texture.
 QString droppedPath(const QMimeData* data)
 {
     for (const char* type : {LumTextureButton::internalMimeType, LumTextureButton::textureMimeType}) {
@@ -70,7 +77,9 @@ QString droppedPath(const QMimeData* data)
     return {};
 }
 
-} // namespace
+} // namespace LumTextureFiles
+
+using namespace LumTextureFiles;
 
 QWidget* LumMaterialEditPage::buildTexturesTab()
 {
@@ -101,7 +110,7 @@ QWidget* LumMaterialEditPage::buildTexturesTab()
         auto* button = new LumTextureButton(tr(slot.title), true, slot.slot != OpacitySlot);
         slotButtons_[slot.slot] = button;
         if (!layer.file.isEmpty())
-            button->setTexture(thumbnailOf(context_, layer.file), layer.file);
+            button->setTexture(thumbnailOf(context_, layer.file, thumbnailSize), layer.file);
         button->setChecked(layer.enabled);
         buttons->addWidget(button);
         connect(button, &LumTextureButton::clicked, this, [this, slot = slot.slot] { selectSlot(slot); });
@@ -190,30 +199,36 @@ QWidget* LumMaterialEditPage::buildTexturesTab()
         auto* mappingRow = new QHBoxLayout;
         mappingRow->addWidget(new QLabel(tr("Mapping:")));
         mappingRow->addWidget(mapping, 1);
-        auto* position = new QPushButton(tr("Position"));
+        auto* position = new QToolButton;
         position->setCheckable(true);
+        position->setIconSize({32, 32});
+        position->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+        showPlacementKind(position, layer);
         position->setEnabled(objectId_ != -1 && layer.enabled);
         mappingRow->addWidget(position);
         form->addLayout(mappingRow);
-        connect(mapping, &QComboBox::currentIndexChanged, this, [this, &layer, mapping] {
+        connect(mapping, &QComboBox::currentIndexChanged, this, [this, &layer, mapping, position] {
+            stopPlacing();
             manager_->recordUndo();
             undoKey_ = TextureKey;
             layer.mapping = mapping->currentData().toInt();
             manager_->resetTexturePlacement(&layer);
             if (objectId_ == -1)
                 manager_->updateMaterial();
+            showPlacementKind(position, layer);
             model_->requestSphere(materialId_);
         });
-        connect(position, &QPushButton::toggled, this, [this, &layer](bool on) {
-            if (on) {
-                selectedSlot_ = int(&layer == &manager_->colorLayer      ? ColorSlot
-                                    : &layer == &manager_->specularLayer ? SpecularSlot
-                                    : &layer == &manager_->bumpLayer     ? BumpSlot
-                                                                         : OpacitySlot);
-                context_->realtimeContext->setClickMode(RealtimeImageClickMode::Texture);
-            } else {
-                context_->realtimeContext->clearClickMode();
+        connect(position, &QToolButton::toggled, this, [this, &layer, position](bool on) {
+            const int slot = int(&layer == &manager_->colorLayer      ? ColorSlot
+                                 : &layer == &manager_->specularLayer ? SpecularSlot
+                                 : &layer == &manager_->bumpLayer     ? BumpSlot
+                                                                      : OpacitySlot);
+            if (!on) {
+                stopPlacing();
+                return;
             }
+            selectedSlot_ = slot;
+            startPlacing(position, slot);
         });
 
         const auto addSlider = [&](const QString& label, float* value, double low, double high) {
@@ -378,158 +393,136 @@ void LumMaterialEditPage::imageClicked(RealtimeImageClickMode mode, LumRealtimeI
 {
     if (!manager_ || !isVisible())
         return;
-    zevMaterial_texture* layer = nullptr;
+    const int x = data.position.x(), y = data.position.y();
+    zevMaterial_texture* label = currentLabel();
     bool placed = false;
     if (mode == RealtimeImageClickMode::Texture && slotButtons_[selectedSlot_]) {
-        layer = layerOf(slotButtons_[selectedSlot_]);
-        manager_->recordUndo();
-        placed = layer && manager_->moveTextureToImagePoint(layer, data.position.x(), data.position.y());
-    } else if (mode == RealtimeImageClickMode::Label && currentLabel_ >= 0 &&
-               currentLabel_ < int(manager_->labels.size())) {
-        layer = &manager_->labels[currentLabel_];
-        manager_->recordUndo();
-        placed = manager_->placeTextureAtImagePoint(layer, data.position.x(), data.position.y(), false);
+        zevMaterial_texture* layer = layerOf(slotButtons_[selectedSlot_]);
+        placed = layer && manager_->moveTextureToImagePoint(layer, x, y);
+        if (placed)
+            syncOthersWith(*layer);
+    } else if (mode == RealtimeImageClickMode::Label && label) {
+        placed = label->mapping == zevMaterial_texture::PlacedOnModel
+                     ? manager_->placeTextureAtImagePoint(label, x, y, false)
+                     : manager_->moveTextureToImagePoint(label, x, y);
     }
     if (!placed)
         return;
+
+    // Placing changes only the layer's fields, so the state last applied is still the one from before the click;
+    // further clicks of the same placement join its undo step.
+    if (undoKey_ != PlacementKey) {
+        manager_->recordUndo();
+        undoKey_ = PlacementKey;
+    }
+    manager_->updateMaterial();
+    rereadEditors();
+    model_->requestSphere(materialId_);
+}
+
+// Placement. Box, spherical and cylindrical mappings and the procedural patterns are placed with the move tool's
+// handles, everything else by clicks into the view.
+
+namespace {
+
+bool placedByMoveTool(const zevMaterial_texture& layer)
+{
+    return layer.procedural ||
+           (layer.mapping >= zevMaterial_texture::Box && layer.mapping <= zevMaterial_texture::Cylindrical);
+}
+
+void uncheck(QAbstractButton* button)
+{
+    if (!button)
+        return;
+    const QSignalBlocker quiet(button);
+    button->setChecked(false);
+}
+
+} // namespace
+
+void LumMaterialEditPage::showPlacementKind(QToolButton* button, const zevMaterial_texture& layer)
+{
+    const bool tool = placedByMoveTool(layer);
+    button->setIcon(lumIcon(tool ? "project/mapping_tool" : "project/position_tool"));
+    button->setText(tool ? tr("Mapping Tool") : tr("Position"));
+}
+
+void LumMaterialEditPage::startPlacing(QAbstractButton* button, int layerIndex)
+{
+    stopPlacing();
     undoKey_ = 0;
-    manager_->updateMaterial();
-    model_->requestSphere(materialId_);
-}
-
-QWidget* LumMaterialEditPage::buildLabelsTab()
-{
-    auto* page = new QWidget;
-    auto* layout = new QVBoxLayout(page);
-    labelList_ = new QListWidget;
-    layout->addWidget(labelList_, 1);
-    auto* buttons = new QHBoxLayout;
-    auto* add = new QPushButton(tr("Add Label..."));
-    auto* remove = new QPushButton(tr("Remove"));
-    auto* up = new QPushButton(tr("Move up"));
-    auto* down = new QPushButton(tr("Move down"));
-    auto* position = new QPushButton(tr("Position"));
-    position->setEnabled(objectId_ != -1);
-    for (QPushButton* button : {add, remove, up, down, position})
-        buttons->addWidget(button);
-    layout->addLayout(buttons);
-    connect(add, &QPushButton::clicked, this, &LumMaterialEditPage::addLabel);
-    connect(remove, &QPushButton::clicked, this, &LumMaterialEditPage::removeLabel);
-    connect(up, &QPushButton::clicked, this, [this] { moveLabel(-1); });
-    connect(down, &QPushButton::clicked, this, [this] { moveLabel(1); });
-    connect(position, &QPushButton::clicked, this,
-            [this] { context_->realtimeContext->setClickMode(RealtimeImageClickMode::Label); });
-    labelPanel_ = new QWidget;
-    new QVBoxLayout(labelPanel_);
-    layout->addWidget(labelPanel_);
-    connect(labelList_, &QListWidget::currentRowChanged, this, [this](int row) {
-        currentLabel_ = row;
-        buildLabelPanel();
+    const zevMaterial_texture* layer = manager_ ? manager_->layerByIndex(layerIndex) : nullptr;
+    if (!layer || objectId_ == -1) {
+        uncheck(button);
+        return;
+    }
+    placementButton_ = button;
+    if (!placedByMoveTool(*layer)) {
+        context_->realtimeContext->setClickMode(layerIndex >= LumTexturePlacement::labelLayer
+                                                    ? RealtimeImageClickMode::Label
+                                                    : RealtimeImageClickMode::Texture);
+        return;
+    }
+    // The tool ends the placement by Done, Cancel or anything else that stops it.
+    LumMoveTool* tool = context_->moveTool;
+    if (tool) {
+        placement_.begin();
+        tool->setTexturePlacement(&placement_);
+        tool->moveTextureMapping(objectId_, layerIndex,
+                                 layerIndex < LumTexturePlacement::labelLayer && manager_->isSynced(nullptr));
+    }
+    if (!tool || !tool->isMovingTexture()) {
+        placementEnded();
+        return;
+    }
+    connect(tool, &LumMoveTool::changed, this, [this, tool] {
+        if (!tool->isMovingTexture()) {
+            disconnect(tool, &LumMoveTool::changed, this, nullptr);
+            placementEnded();
+        }
     });
-    refreshLabelList();
-    buildLabelPanel();
-    return page;
 }
 
-void LumMaterialEditPage::buildLabelPanel()
+void LumMaterialEditPage::stopPlacing()
 {
-    if (!labelPanel_)
-        return;
-    QLayout* layout = labelPanel_->layout();
-    while (QLayoutItem* item = layout->takeAt(0)) {
-        delete item->widget();
-        delete item;
+    uncheck(std::exchange(placementButton_, nullptr));
+    if (LumMoveTool* tool = context_->moveTool) {
+        disconnect(tool, &LumMoveTool::changed, this, nullptr);
+        if (tool->isMovingTexture())
+            tool->stop();
     }
-    if (!manager_ || currentLabel_ < 0 || currentLabel_ >= int(manager_->labels.size()))
-        return;
-
-    // The editors point into the label list, so they are made anew whenever it changes.
-    zevMaterial_texture& label = manager_->labels[currentLabel_];
-    auto* size = new LumDoubleSliderEdit(tr("Size"), &label.scaleU, nullptr, 0.01, 5, 1e-4f, 1e6f);
-    connect(size, &LumDoubleSliderEdit::valueUpdated, this, [this, &label] {
-        if (label.keepAspect && label.imageWidth > 0)
-            label.scaleV = label.scaleU * float(label.imageHeight) / float(label.imageWidth);
-        parameterUpdated(LabelKey + 1);
-    });
-    auto* angle = new LumDoubleSliderEdit(tr("Angle"), &label.angle, nullptr, -180, 180, -360, 360);
-    connect(angle, &LumDoubleSliderEdit::valueUpdated, this, [this] { parameterUpdated(LabelKey + 2); });
-    auto* repeat = new LumCheckBox(tr("Repeat"), &label.wrap);
-    connect(repeat, &LumCheckBox::valueUpdated, this, [this] { parameterUpdated(LabelKey + 3); });
-    layout->addWidget(size);
-    layout->addWidget(angle);
-    layout->addWidget(repeat);
+    const RealtimeImageClickMode mode = context_->realtimeContext->clickMode();
+    if (mode == RealtimeImageClickMode::Texture || mode == RealtimeImageClickMode::Label)
+        context_->realtimeContext->clearClickMode();
 }
 
-void LumMaterialEditPage::refreshLabelList()
+void LumMaterialEditPage::placementEnded()
 {
-    if (!labelList_ || !manager_)
+    if (!placementButton_)
         return;
-    const QSignalBlocker quiet(labelList_);
-    labelList_->clear();
-    for (const zevMaterial_texture& label : manager_->labels) {
-        auto* item = new QListWidgetItem(QIcon(thumbnailOf(context_, label.file)), QFileInfo(label.file).fileName());
-        item->setToolTip(label.file);
-        labelList_->addItem(item);
-    }
-    if (currentLabel_ >= labelList_->count())
-        currentLabel_ = labelList_->count() - 1;
-    labelList_->setCurrentRow(currentLabel_);
-    buildLabelPanel();
+    uncheck(std::exchange(placementButton_, nullptr));
+    rereadEditors();
+    undoKey_ = 0;
+    if (manager_)
+        model_->requestSphere(materialId_);
 }
 
-void LumMaterialEditPage::addLabel()
+void LumMaterialEditPage::closedDoneControl(LumInput::Action)
 {
-    if (!manager_)
-        return;
-    QString file;
-    {
-        const QScopedValueRollback dialogOpen(context_->textureDialogOpen, true);
-        file = LumShell::openFile(this, tr("Load Label"), context_->configuration->lastTextureFolder,
-                                  imageDialogFilter(context_->imageFilter));
-    }
-    if (file.isEmpty())
-        return;
-    context_->configuration->lastTextureFolder = QFileInfo(file).absolutePath();
-
-    // A new label lies on top, unrepeated, and waits for a click that places it.
-    manager_->recordUndo();
-    undoKey_ = LabelKey;
-    zevMaterial_texture label;
-    label.setFile(file, context_, true);
-    label.enabled = true;
-    label.wrap = false;
-    label.mapping = zevMaterial_texture::PlacedOnModel;
-    manager_->labels.insert(manager_->labels.begin(), label);
-    manager_->updateMaterial();
-    currentLabel_ = 0;
-    refreshLabelList();
-    model_->requestSphere(materialId_);
-    if (objectId_ != -1)
-        context_->realtimeContext->setClickMode(RealtimeImageClickMode::Label);
+    placementEnded();
 }
 
-void LumMaterialEditPage::removeLabel()
+void LumMaterialEditPage::hideEvent(QHideEvent* event)
 {
-    if (!manager_ || currentLabel_ < 0 || currentLabel_ >= int(manager_->labels.size()))
-        return;
-    manager_->recordUndo();
-    undoKey_ = LabelKey;
-    manager_->labels.erase(manager_->labels.begin() + currentLabel_);
-    manager_->updateMaterial();
-    refreshLabelList();
-    model_->requestSphere(materialId_);
+    stopPlacing();
+    QWidget::hideEvent(event);
 }
 
-void LumMaterialEditPage::moveLabel(int step)
+void LumMaterialEditPage::rereadEditors()
 {
-    const int target = currentLabel_ + step;
-    if (!manager_ || currentLabel_ < 0 || target < 0 || target >= int(manager_->labels.size()))
+    if (!container_)
         return;
-    manager_->recordUndo();
-    undoKey_ = LabelKey;
-    std::swap(manager_->labels[currentLabel_], manager_->labels[target]);
-    currentLabel_ = target;
-    manager_->updateMaterial();
-    refreshLabelList();
-    model_->requestSphere(materialId_);
+    for (LumDoubleSliderEdit* edit : container_->findChildren<LumDoubleSliderEdit*>())
+        edit->updateValue();
 }

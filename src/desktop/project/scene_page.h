@@ -95,9 +95,12 @@ public slots:
     void unlinkAnimation();
 
     // Materials
+    void editMaterialAction();
     void copyAction();
     void pasteAction();
+    void linkMaterialAction();
     void unlinkMaterialAction();
+    void changeGroupShader();
 
     // Nodes
     void hideAction();

@@ -64,7 +64,7 @@ QPushButton* lumFolderButton()
 
 LumResolutionPresets::LumResolutionPresets(QWidget* owner) : menu_(new QMenu(owner))
 {
-    for (const auto [width, height] :
+    for (const auto& [width, height] :
          {std::pair(1920, 1080), {1600, 1200}, {1280, 1024}, {1024, 768}, {800, 600}, {640, 480}}) {
         QAction* action = menu_->addAction(QString::asprintf("%d x %d", width, height));
         widths_.append({action, width});

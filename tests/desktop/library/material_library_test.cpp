@@ -120,8 +120,9 @@ TEST(MaterialLibrary, ScenesOpenedBeforeAndAfterTheScanAssignLibraryMaterials)
     ASSERT_GE(id, 0);
 
     for (int scene = 0; scene < 3; ++scene) {
-        if (scene > 0)
+        if (scene > 0) {
             ASSERT_TRUE(app.open());
+        }
         const LumNode* part = app->sceneModel->assignMaterialCopy(id, 11, true, true);
         ASSERT_TRUE(part) << "scene " << scene;
         const zevMaterial* assigned = zev_material_get(*app.api().scene(), part->materialId);

@@ -1,12 +1,17 @@
 #include "desktop/plugins/plugin.h"
 
+#include "desktop/app/camera/camera_context.h"
 #include "desktop/app/config/configuration_context.h"
 #include "desktop/app/main_window/main_window.h"
+#include "desktop/app/scene_model/undo.h"
 #include "desktop/plugins/hdr_plugin_image.h"
 #include "desktop/plugins/plugin_context.h"
 #include "desktop/preferences/plugin_page.h"
+#include "desktop/project/environment_page.h"
+#include "desktop/project/settings_page.h"
 #include "desktop/realtime/central_widget.h"
 #include "desktop/realtime/realtime_context.h"
+#include "engine_api/api.h"
 #include "support/picture_file.h"
 #include "support/test_application.h"
 
@@ -14,6 +19,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLibrary>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPushButton>
@@ -268,6 +274,64 @@ TEST_F(Plugins, AHighlightClickSendsTheMirroredDirection)
     realtime.clearClickMode();
 }
 
+TEST_F(Plugins, ACameraPluginSteersTheViewAndHearsOfEveryMove)
+{
+    install("camera_plugin");
+    install("proxyless_camera_plugin");
+    const char* lastActive = R"(camera "last_active" { position 0.0 0.0 5.0 direction 0.0 0.0 -1.0 up 0.0 1.0 0.0 })";
+    ASSERT_TRUE(app.open(SceneText().text() + lastActive));
+    replacePluginContext(folder());
+    app->pluginContext->loadPlugins();
+    LumCameraContext& camera = *app->cameraContext;
+    const zevVectorf start = camera.position();
+
+    const QString library = folder64() + "/camera_plugin.so";
+    auto* proxy = reinterpret_cast<LumPluginCameraProxy* (*)()>(QLibrary(library).resolve("cameraProxy"));
+    auto* views = reinterpret_cast<QStringList* (*)()>(QLibrary(library).resolve("viewLog"));
+    auto* drop = reinterpret_cast<void (*)()>(QLibrary(library).resolve("dropCameraProxy"));
+    ASSERT_TRUE(proxy && views && drop);
+    auto view = std::make_unique<LumCentralWidget>(&app.context);
+    ASSERT_NE(proxy(), nullptr);
+
+    emit proxy()->absoluteView(1, 2, 9, 0, 0, -1, 0, 1, 0);
+    EXPECT_NEAR(camera.position().x, 1, 1e-4);
+    EXPECT_NEAR(camera.position().z, 9, 1e-4);
+    ASSERT_FALSE(views()->isEmpty());
+    EXPECT_EQ(views()->last(), "1.000 2.000 9.000 0.000 0.000 -1.000 0.000 1.000 0.000");
+
+    // The plug-in counts the second and third rotation and the first translation the other way round.
+    const auto distance = [](const zevVectorf& a, const zevVectorf& b) { return length(a - b); };
+    const std::array<float, 6> steps[] = {
+        {0.5f, 0, 0, 0, 0, 0}, {0, 0.5f, 0, 0, 0, 0}, {0, 0, 0, 3, 0, 0}, {0, 0, 0, 0, 2, 0}};
+    for (const auto& [rx, ry, rz, tx, ty, tz] : steps) {
+        SCOPED_TRACE(testing::Message() << rx << ' ' << ry << ' ' << tx << ' ' << ty);
+        const zevVectorf before = camera.position();
+        emit proxy()->rotationTranslation(rx, ry, rz, tx, ty, tz);
+        const zevVectorf moved = camera.position();
+        EXPECT_GT(distance(moved, before), 0.01);
+        EXPECT_TRUE(views()->last().startsWith(QString::number(moved.x, 'f', 3)));
+        camera.navigate3dMouse(-rx, ry, rz, tx, -ty, -tz);
+        EXPECT_LT(distance(camera.position(), before), 1e-3);
+    }
+    const zevVectorf before = camera.position();
+
+    camera.setLocked(true);
+    emit proxy()->rotationTranslation(0.5f, 0, 0, 3, 2, 0);
+    EXPECT_LT(distance(camera.position(), before), 1e-6);
+    camera.setLocked(false);
+
+    emit proxy()->reset();
+    EXPECT_NEAR(camera.position().z, start.z, 1e-4);
+
+    // A plug-in may take its proxy away while the view lives.
+    drop();
+    views()->clear();
+    camera.setPosition(zevVector(0, 0, 7));
+    EXPECT_TRUE(views()->isEmpty());
+    view.reset();
+    replacePluginContext({});
+}
+
 class HdrPluginImage : public testing::Test {
 protected:
     TestApplication app;
@@ -408,6 +472,71 @@ TEST_F(PluginsInTheMainWindow, EverySaveTakesTheEditorsStateAndIsAnnounced)
     window->close();
     EXPECT_THAT(log("environment_plugin"), Contains("hideWindow"));
     EXPECT_THAT(log("generic_plugin"), Contains("hideWindow"));
+}
+
+TEST_F(Plugins, TheEnvironmentPageStartsTheEditorAndTakesItsImages)
+{
+    install("environment_plugin");
+    replacePluginContext(folder());
+    ASSERT_TRUE(app.open());
+    LumEnvironmentPage page(&app.context);
+    page.show();
+    clearLogs();
+
+    // The only environment plug-in starts at once, and learns the window, the display values and the file in order.
+    page.editPopupMenu();
+    QStringList keys;
+    for (const QString& call : log("environment_plugin"))
+        if (call.startsWith("key "))
+            keys.append(call);
+    EXPECT_EQ(keys, QStringList({"key 265", "key 256", "key 257", "key 258", "key 259", "key 274", "key 260"}));
+    EXPECT_THAT(log("environment_plugin"), Contains("showWindow"));
+    LumPlugin* environment = app->pluginContext->findPlugin("environment", LumPluginContext::ById);
+    ASSERT_TRUE(environment);
+    auto* editor = qobject_cast<LumHDRPluginInterface*>(environment->pluginInterface());
+    ASSERT_TRUE(editor);
+
+    // Two images of one size are one image of the scene; another size makes a new one.
+    std::vector<float> pixels(8 * 4 * 3, 0.5f);
+    emit editor->onUpdate(8, 4, pixels.data(), false);
+    ASSERT_TRUE(page.liveImage());
+    const QString first = page.liveImage()->name();
+    EXPECT_EQ(QString::fromStdString(app.api().environment_image()), first);
+    emit editor->onUpdate(8, 4, pixels.data(), false);
+    EXPECT_EQ(page.liveImage()->name(), first);
+    emit editor->onUpdate(4, 2, new float[4 * 2 * 3]{}, true);
+    EXPECT_NE(page.liveImage()->name(), first);
+    EXPECT_NE(page.environmentFileEdit()->text(), first);
+
+    // A saved file becomes the environment with its undo step; its name is read as UTF-8, and it is not sent back.
+    const QString saved = QString::fromStdString(app.folder / "Stüdio.hdr");
+    ASSERT_TRUE(QFile::copy(LUMETRA_BIN_DIR "/content/Environments/startup.hdr", saved));
+    clearLogs();
+    emit editor->onFileUpdate(saved);
+    EXPECT_EQ(page.liveImage(), nullptr);
+    EXPECT_EQ(page.environmentFileEdit()->text(), "Stüdio.hdr");
+    EXPECT_EQ(app->undo->topType(), LumUndo::NewEnvironment);
+    EXPECT_THAT(log("environment_plugin"), Not(Contains("key 261")));
+    EXPECT_THAT(log("environment_plugin"), Contains("sceneData"));
+    zevRT_settings stored{};
+    app.api().get_settings(stored, ZEVRT_SETTINGS_HDRI_DATA);
+    ASSERT_TRUE(stored.hdri_data);
+    EXPECT_STREQ(stored.hdri_data, "edited by environment");
+
+    // A file loaded elsewhere is.
+    clearLogs();
+    ASSERT_TRUE(app.render.setEnvironmentImage(LUMETRA_BIN_DIR "/content/Environments/Sunny Sky.hdr", false));
+    EXPECT_THAT(log("environment_plugin"), Contains("key 261"));
+
+    // The realtime picture's gamma and brightness follow from the settings page.
+    clearLogs();
+    LumSettingsPage settings(&app.context);
+    settings.applySettings(ZEVRT_SETTINGS_IMAGE_INTENSITY);
+    EXPECT_THAT(log("environment_plugin"), testing::IsSupersetOf({"key 258", "key 259"}));
+
+    // Reloading the environment hides the editor's window.
+    page.reloadEnvironment();
+    EXPECT_THAT(log("environment_plugin"), Contains("hideWindow"));
 }
 
 } // namespace

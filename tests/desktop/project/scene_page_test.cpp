@@ -15,10 +15,12 @@
 #include "desktop/project/scene_tree.h"
 #include "desktop/project/settings_page.h"
 #include "desktop/project/transformation_properties.h"
+#include "desktop/realtime/realtime_context.h"
 #include "desktop/widgets/check_box.h"
 #include "desktop/widgets/number_edits.h"
 #include "desktop/widgets/search_line_edit.h"
 #include "desktop/widgets/sliders.h"
+#include "engine_api/api.h"
 #include "support/scene_parts.h"
 #include "support/test_application.h"
 
@@ -35,6 +37,8 @@
 #include <QMainWindow>
 #include <QMimeData>
 #include <QRadioButton>
+#include <QSignalSpy>
+#include <QStandardItemModel>
 #include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
@@ -438,6 +442,58 @@ TEST_F(ScenePage, PropertiesRenameInOneStepAndLinkMaterials)
     EXPECT_EQ(node("Lid")->materialName(), "grey");
 }
 
+TEST_F(ScenePage, MaterialMenuEditsLinksAndChangesTheTypeInOneUndoStepEach)
+{
+    open(assembly);
+    QSignalSpy edited(app->realtimeContext, &LumRealtimeContext::editMaterial);
+    tree.clearSelection();
+    row("Cover")->setSelected(true);
+    page.editMaterialAction();
+    ASSERT_EQ(edited.size(), 1);
+    EXPECT_EQ(edited[0][0].toInt(), node("Cover")->materialId);
+    EXPECT_EQ(edited[0][1].toInt(), 13);
+
+    // Linking gives the others the first one's material.
+    row("Lid")->setSelected(true);
+    row("Base")->setSelected(true);
+    page.linkMaterialAction();
+    EXPECT_EQ(node("Lid")->materialName(), "red paint");
+    EXPECT_EQ(node("Base")->materialName(), "red paint");
+    EXPECT_EQ(node("Cover")->materialName(), "red paint");
+    app->undo->undo();
+    EXPECT_EQ(node("Lid")->materialName(), "grey");
+    EXPECT_EQ(node("Base")->materialName(), "grey");
+
+    // The chosen type goes to every material of the selection; section rows cannot be chosen; one undo takes it back.
+    tree.clearSelection();
+    row("Cover")->setSelected(true);
+    row("Lid")->setSelected(true);
+    const int paint = node("Cover")->materialId, grey = node("Lid")->materialId;
+    QSignalSpy refreshed(&page, &LumScenePage::refreshMaterialEdit);
+    const auto choose = [&](const QString& type) {
+        app.shell.onNextDialog([type](QDialog& dialog) {
+            auto* types = dialog.findChild<QComboBox*>();
+            auto* rows = qobject_cast<QStandardItemModel*>(types->model());
+            EXPECT_FALSE(rows->item(types->findText("--- Special Materials ---"))->isEnabled());
+            types->setCurrentIndex(types->findText(type));
+            return int(QDialog::Accepted);
+        });
+        page.changeGroupShader();
+    };
+    choose("Metal");
+    app.api().wait_for_commands();
+    EXPECT_EQ(app.api().material_parameters(paint)->definition, "zev_metal");
+    EXPECT_EQ(app.api().material_parameters(grey)->definition, "zev_metal");
+    ASSERT_EQ(refreshed.size(), 1);
+    EXPECT_EQ(refreshed[0][0].value<std::set<int>>(), (std::set<int>{paint, grey}));
+    choose("Metal");
+    EXPECT_TRUE(refreshed[1][0].value<std::set<int>>().empty());
+    app->undo->undo();
+    app.api().wait_for_commands();
+    EXPECT_NE(app.api().material_parameters(paint)->definition, "zev_metal");
+    EXPECT_NE(app.api().material_parameters(grey)->definition, "zev_metal");
+}
+
 TEST_F(ScenePage, LayersFollowTheChoiceAndTheEmptiedOneGoes)
 {
     open(assembly);
@@ -591,10 +647,10 @@ TEST(ProjectWindow, OpensAPageAndShowsItself)
     parent.show();
     int opened = 0;
     QObject::connect(&window, &LumProjectWindow::opened, [&opened] { ++opened; });
-    auto* other = new QWidget;
-    window.setPage(LumProjectWindow::Camera, other);
+    QWidget* const other = window.page(LumProjectWindow::Environment);
+    ASSERT_TRUE(other);
     window.hide();
-    window.open(LumProjectWindow::Camera);
+    window.open(LumProjectWindow::Environment);
     EXPECT_TRUE(window.isVisible());
     EXPECT_EQ(window.tabs()->currentWidget(), other);
     EXPECT_GE(opened, 1);
@@ -615,8 +671,15 @@ TEST(ProjectWindow, OpensAPageAndShowsItself)
     ASSERT_TRUE(right);
     EXPECT_TRUE(right->isSelected());
     EXPECT_EQ(window.tabs()->tabText(1), "Material");
-    EXPECT_EQ(window.tabs()->tabText(2), "Camera");
-    EXPECT_EQ(window.tabs()->tabText(3), "Settings");
+    EXPECT_EQ(window.tabs()->tabText(2), "Environment");
+    EXPECT_EQ(window.tabs()->tabText(3), "Camera");
+    EXPECT_EQ(window.tabs()->tabText(4), "Settings");
+
+    // The camera panel's "Settings" opens the camera page on that camera.
+    LumNode* free = app->sceneModel->freeCameraNode();
+    emit app->cameraContext->editCamera(free);
+    EXPECT_EQ(window.tabs()->currentWidget(), window.page(LumProjectWindow::Camera));
+    EXPECT_EQ(app->sceneModel->activeCamera(), free);
     EXPECT_THAT(tabTexts(*window.scenePage()->propertiesTab()->tabs()),
                 ElementsAre("Properties", "Position", "Materials"));
 }

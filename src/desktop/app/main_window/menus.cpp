@@ -174,6 +174,7 @@ QList<LumMainWindow::Command> LumMainWindow::hotKeys()
         {{}, {"Ctrl+E"}, [this] { loadEnvironment(); }},
         {{}, {"Ctrl+B"}, [this] { loadBackplate(); }},
         {{}, {"Ctrl+R"}, [this] { render_.resetEnvironmentRotation(); }},
+        {{}, {"Shift+N"}, [this] { projectWindow_->nextCamera(); }},
         {{}, {"S"}, [this] { render_.setSharpShadows(!render_.sharpShadows()); }},
         {{}, {"G"}, [this] { render_.setFlattenGround(!render_.flattenGround()); }},
         {{}, {"I"}, [this] { render_.toggleDetailedIndirectIllumination(); }},
@@ -208,7 +209,10 @@ void LumMainWindow::createMenus()
                      .button = {Command::Project, "toolbar/project", tr("Project")},
                      .action = &projectAction_},
                     {tr("Scene") + "...", {}, [this] { projectWindow_->open(LumProjectWindow::Scene); }},
+                    {tr("Material") + "...", {}, [this] { projectWindow_->open(LumProjectWindow::Material); }},
+                    {tr("Environment") + "...", {}, [this] { projectWindow_->open(LumProjectWindow::Environment); }},
                     {tr("Realtime Settings") + "...", {}, [this] { projectWindow_->open(LumProjectWindow::Settings); }},
+                    {tr("Camera") + "...", {}, [this] { projectWindow_->open(LumProjectWindow::Camera); }},
                 });
     projectAction_->setCheckable(true);
     projectAction_->setChecked(projectWindow_->isVisible());
