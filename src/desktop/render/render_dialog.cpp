@@ -163,6 +163,7 @@ void LumRenderDialog::onSceneFileRenamed()
     output().render_filename = QFileInfo(context().fileName).fileName().toStdString();
     output().render_filename = makeOutputFileName(true).toStdString();
     main_->reloadNames();
+    main_->reloadVRPage();
 }
 
 void LumRenderDialog::showPage(QWidget* page)

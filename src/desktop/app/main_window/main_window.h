@@ -27,6 +27,7 @@ class LumMainToolBar;
 class LumProjectWindow;
 class LumRenderContext;
 class LumRenderDialog;
+class LumVRWizard;
 class Zip;
 class LumMaterialTemplateDialog;
 struct LumConflictState;
@@ -105,6 +106,7 @@ public:
     /// Made when first needed, and dropped whenever another scene is opened.
     void createRenderDialog();
     void render();
+    void showVRWizard();
 
     // The manual and the help pages
     void manual();
@@ -272,6 +274,7 @@ private:
     LumLibraryWindow* libraryWindow_ = nullptr;
     LumHotkeyDialog* hotkeyDialog_ = nullptr;
     LumRenderDialog* renderDialog_ = nullptr;
+    LumVRWizard* vrWizard_ = nullptr;
     QMenu* recentMenu_ = nullptr;
     QMenu* modelSetMenu_ = nullptr;
     QMenu* projectMenu_ = nullptr;

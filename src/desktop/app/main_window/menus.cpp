@@ -106,6 +106,9 @@ QList<LumMainWindow::Command> LumMainWindow::renderCommands()
          .key = {"Ctrl+P"},
          .run = [this] { render(); },
          .button = {Command::Render, "toolbar/render", tr("Render")}},
+        {.text = tr("LumetraVR Wizard") + "...",
+         .run = [this] { showVRWizard(); },
+         .button = {Command::Vr, "toolbar/vr", tr("LumetraVR")}},
     };
 }
 
