@@ -18,6 +18,7 @@ class LumLogWindow;
 class LumMainToolBar;
 class LumProjectWindow;
 class LumRenderContext;
+class LumRealtimeNetworkDialog;
 class LumRenderDialog;
 class Zip;
 class LumMaterialTemplateDialog;
@@ -97,6 +98,10 @@ public:
     /// Made when first needed, and dropped whenever another scene is opened.
     void createRenderDialog();
     void render();
+    void realtimeNetworkRendering();
+
+    /// Ends a realtime network session and drops its dialog, before a scene is replaced or the program ends.
+    void endNetworkSession();
 
 protected:
     bool event(QEvent* event) override;
@@ -231,6 +236,7 @@ private:
     LumLibraryWindow* libraryWindow_ = nullptr;
     LumHotkeyDialog* hotkeyDialog_ = nullptr;
     LumRenderDialog* renderDialog_ = nullptr;
+    LumRealtimeNetworkDialog* networkDialog_ = nullptr;
     QMenu* recentMenu_ = nullptr;
     QMenu* modelSetMenu_ = nullptr;
     QMenu* projectMenu_ = nullptr;
