@@ -156,6 +156,9 @@ void LumRealtimeNetworkDialog::onRTSessionButton()
     }
     const QString cluster = selected.first()->data(Qt::UserRole).toString();
     qDebug().noquote() << '"' + cluster + '"';
+    // A queue that went away since the cluster list came is reached again, or nothing is submitted.
+    if (!ensureQueueConnection())
+        return;
 
     generateSessionScene();
 
@@ -267,7 +270,10 @@ void LumRealtimeNetworkDialog::startListening(LocalConnection* connection)
     // A second announcement replaces the master of the first.
     delete std::exchange(network_, nullptr);
     network_ = new RTNetwork;
-    if (!network_->listen(port)) {
+    // A machine with several networks may name the address its slaves reach; the master then listens there only.
+    const QString chosen = qEnvironmentVariable("LUMETRA_MASTER_ADDRESS");
+    const QHostAddress address = chosen.isEmpty() ? QHostAddress(QHostAddress::AnyIPv4) : QHostAddress(chosen);
+    if (!network_->listen(port, address)) {
         // Nobody could connect: the slaves are stopped rather than left waiting.
         connection->sendXMLPacket(std::make_unique<XMLPacket>(RealtimeStopSession));
         endSession();
@@ -286,7 +292,7 @@ void LumRealtimeNetworkDialog::startListening(LocalConnection* connection)
         Qt::QueuedConnection);
     connect(network_, &RTNetwork::frameAvailable, this, [] { context().restartFramePolling(50, true); });
     auto reply = std::make_unique<XMLPacket>(RealtimeMasterAddress);
-    (*reply)["host"] = localIPv4Address();
+    (*reply)["host"] = chosen.isEmpty() ? localIPv4Address() : chosen;
     (*reply)["port"] = int(network_->serverPort());
     connection->sendXMLPacket(std::move(reply));
 }
