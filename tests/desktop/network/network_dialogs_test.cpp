@@ -3,8 +3,14 @@
 #include "desktop/network/queue_progress_dialog.h"
 #include "desktop/network/realtime_network_dialog.h"
 #include "desktop/network/render_network_tab.h"
+#include "desktop/render/render_dialog.h"
+#include "desktop/render/render_pages.h"
+#include "desktop/render/render_queue_tab.h"
+#include "desktop/render/without_display.h"
+#include "engine_api/records/output_settings.h"
 #include "network/queue/queue_messages.h"
 #include "network/rtnetwork_api/network.h"
+#include "support/picture_file.h"
 #include "support/test_application.h"
 
 #include <QDeadlineTimer>
@@ -84,6 +90,8 @@ protected:
             queue.terminate();
             if (!queue.waitForFinished(10000))
                 queue.kill();
+            queue.waitForFinished(10000);
+            QFile::remove(server);
         }
         // A queue that the dialogs started ends once alone, and takes its socket along.
         eventually([&] { return !QFileInfo::exists(server); }, 30000);
@@ -211,4 +219,33 @@ TEST_F(NetworkDialogs, ASessionShowsTheSlavesPictureAndStopsBackToTheLocalOne)
     ASSERT_TRUE(eventually([&] { return dialog.statusText() == "Disconnected from Queue"; }));
     QFile::remove(server);
     dialog.endSession();
+}
+
+TEST_F(NetworkDialogs, SendingAStillToTheNetworkRendersItThereAndDropsTheLocalJob)
+{
+    const std::string scene = app.folder.write("car.zsn", SceneText{}.text());
+    ASSERT_TRUE(app.openFile(QString::fromStdString(scene)));
+    app.context.fileName = QString::fromStdString(scene);
+    app->configuration->screenshotNumber = 4;
+    app->configuration->renderingsFolder = QString::fromStdString(app.folder / "renders");
+    zevRT_output_settings& output = *app.render.outputSettings;
+    output.render_width = 48;
+    output.render_height = 32;
+    output.render_output_type = 5;
+    {
+        // The queue's batch runs see no display.
+        const WithoutDisplay batchRuns;
+        ASSERT_NO_FATAL_FAILURE(startQueue());
+    }
+
+    LumRenderDialog dialog(nullptr);
+    dialog.mainTab()->setOutputMode(LumRenderMainTab::SendToNetwork);
+    runNextDialog(); // the connection
+    runNextDialog(); // the job
+    dialog.renderAction();
+    EXPECT_TRUE(dialog.queueTab()->queue().jobs.isEmpty());
+
+    const std::filesystem::path picture = app.folder.path() / "renders/car.5.png";
+    EXPECT_TRUE(
+        eventually([&] { return std::filesystem::exists(picture) && PictureFile(picture).width == 48; }, 90000));
 }
