@@ -1,4 +1,5 @@
 #include "desktop/app/config/configuration_context.h"
+#include "desktop/network/cluster_settings_dialog.h"
 #include "desktop/network/network_diagnostics_dialog.h"
 #include "desktop/network/queue_progress_dialog.h"
 #include "desktop/network/realtime_network_dialog.h"
@@ -13,8 +14,10 @@
 #include "support/picture_file.h"
 #include "support/test_application.h"
 
+#include <QComboBox>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QInputDialog>
 #include <QListWidget>
 #include <QLocalServer>
 #include <QProcess>
@@ -248,4 +251,57 @@ TEST_F(NetworkDialogs, SendingAStillToTheNetworkRendersItThereAndDropsTheLocalJo
     const std::filesystem::path picture = app.folder.path() / "renders/car.5.png";
     EXPECT_TRUE(
         eventually([&] { return std::filesystem::exists(picture) && PictureFile(picture).width == 48; }, 90000));
+}
+
+TEST(ClusterSettings, RefusesBadNamesAndKeepsItsListsConsistent)
+{
+    ScriptedShell shell;
+    LumRTClusterSettingsDialog dialog;
+    QSignalSpy created(&dialog, qOverload<const QString&>(&LumRTClusterSettingsDialog::createCluster));
+    dialog.onClusterListReceived({"Farm", "Studio"});
+
+    const auto enter = [&](const QString& name) {
+        shell.onNextDialog([name](QDialog& input) {
+            static_cast<QInputDialog&>(input).setTextValue(name);
+            return int(QDialog::Accepted);
+        });
+        dialog.createCluster();
+    };
+    for (const char* bad : {"two words", "a/b", "back\\slash", "it's"})
+        enter(bad);
+    enter("Farm");
+    enter("");
+    EXPECT_EQ(created.count(), 0);
+    EXPECT_EQ(shell.shown.filter("Illegal character entered").size(), 4);
+    EXPECT_THAT(shell.shown, Contains("Illegal character entered, please don't use any of the following characters: "
+                                      "\" \\ / \" '\" and whitespaces"));
+    EXPECT_THAT(shell.shown, Contains("Cluster already exists, please enter a unique name"));
+    EXPECT_THAT(shell.shown, Contains("No cluster name was entered"));
+    enter("Night");
+    ASSERT_EQ(created.count(), 1);
+    EXPECT_EQ(created[0][0].toString(), "Night");
+
+    dialog.onSlaveListReceived({"b-node", "a-node"}, {QVariant(2), QVariant(1)});
+    ASSERT_EQ(dialog.availableSlaves()->count(), 2);
+    dialog.clusterChoice()->setCurrentText("Farm");
+    dialog.onClusterDetailsReceived("Farm", {"b-node"}, {QVariant(2)});
+    ASSERT_EQ(dialog.clusterSlaves()->count(), 1);
+    // Both selected: only the one not yet in the cluster is added, and the list is sorted.
+    dialog.availableSlaves()->setCurrentRow(0);
+    dialog.availableSlaves()->item(0)->setSelected(true);
+    dialog.availableSlaves()->item(1)->setSelected(true);
+    dialog.addSlaveToCluster();
+    ASSERT_EQ(dialog.clusterSlaves()->count(), 2);
+    EXPECT_EQ(dialog.clusterSlaves()->item(0)->text(), "a-node");
+
+    // Details of another cluster, or lists of two lengths, change nothing.
+    dialog.onClusterDetailsReceived("Studio", {"c-node"}, {QVariant(3)});
+    dialog.onClusterDetailsReceived("Farm", {"c-node"}, {});
+    EXPECT_EQ(dialog.clusterSlaves()->count(), 2);
+
+    QSignalSpy saved(&dialog,
+                     qOverload<const QString&, const QList<QVariant>&>(&LumRTClusterSettingsDialog::saveCluster));
+    dialog.saveCluster();
+    ASSERT_EQ(saved.count(), 1);
+    EXPECT_EQ(saved[0][1].toList(), (QList<QVariant>{1, 2}));
 }
