@@ -175,6 +175,13 @@ TEST_F(NetworkSession, TwoSlavesRenderTheLocalPictureAndFollowCameraAndHiddenPar
     LumCameraRecord asked;
     EXPECT_TRUE(api.get_camera("active", asked));
     EXPECT_EQ(asked.position.x, 2);
+
+    // The master goes without a word, as when the window opens another scene: the slaves end by themselves.
+    network.reset();
+    for (auto& slave : processes) {
+        EXPECT_TRUE(slave->waitForFinished(20000));
+        EXPECT_EQ(slave->exitCode(), 0);
+    }
 }
 
 TEST_F(NetworkSession, LosingSlavesLeavesTheRestTheRowsAndTheLastAbortsTheSession)
