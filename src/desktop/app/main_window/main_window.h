@@ -26,6 +26,7 @@ class LumLogWindow;
 class LumMainToolBar;
 class LumProjectWindow;
 class LumRenderContext;
+class LumRealtimeNetworkDialog;
 class LumRenderDialog;
 class LumVRWizard;
 class Zip;
@@ -115,6 +116,10 @@ public:
     void tutorials();
     void webinars();
     void quicktips();
+    void realtimeNetworkRendering();
+
+    /// Ends a realtime network session and drops its dialog, before a scene is replaced or the program ends.
+    void endNetworkSession();
 
 protected:
     bool event(QEvent* event) override;
@@ -275,6 +280,7 @@ private:
     LumHotkeyDialog* hotkeyDialog_ = nullptr;
     LumRenderDialog* renderDialog_ = nullptr;
     LumVRWizard* vrWizard_ = nullptr;
+    LumRealtimeNetworkDialog* networkDialog_ = nullptr;
     QMenu* recentMenu_ = nullptr;
     QMenu* modelSetMenu_ = nullptr;
     QMenu* projectMenu_ = nullptr;

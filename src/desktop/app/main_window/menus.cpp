@@ -102,6 +102,8 @@ QList<LumMainWindow::Command> LumMainWindow::renderCommands()
          [this] { render_.setPerformanceMode(!render_.performanceMode); },
          &render_.performanceMode},
         {},
+        {tr("Realtime Network"), {}, [this] { realtimeNetworkRendering(); }},
+        {},
         {.text = tr("Render") + "...",
          .key = {"Ctrl+P"},
          .run = [this] { render(); },
