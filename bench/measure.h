@@ -24,6 +24,9 @@ struct ChildFigures {
     std::map<std::string, double> values;
     double seconds = 0;
 
+    /// The most memory that the process held in RAM, in MiB.
+    double peak_mib = 0;
+
     /// Throws when the process did not print the figure.
     double operator[](const std::string& name) const;
 };
@@ -31,6 +34,10 @@ struct ChildFigures {
 /// Runs this program again with the arguments and the further environment variables (each "NAME=value"), and waits
 /// for it. Throws when it cannot be started or fails.
 ChildFigures run_child(const std::vector<std::string>& arguments, const std::vector<std::string>& environment = {});
+
+/// The same for another program.
+ChildFigures run_program(const std::string& program, const std::vector<std::string>& arguments,
+                         const std::vector<std::string>& environment = {});
 
 /// Prints a figure for the parent to read.
 void report_figure(const std::string& name, double value);

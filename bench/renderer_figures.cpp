@@ -95,10 +95,30 @@ std::vector<BenchRow> measure_loading(const BenchOptions& options)
     auto one = medians(options.runs, {"--child", "loading", small, folder / "saved.zsn"});
     auto ten = medians(options.runs, {"--child", "loading", large});
 
+    // The whole process, as a user who renders from the command line waits for it.
+    const std::string job =
+        write_bench_scene(folder, assembly, "first_pass.zsn",
+                          R"("render_standalone" on, "use_realtime_renderer" on, "max_frames" 1, "render_width" 480,
+           "render_height" 270, "render_output_type" 2,)",
+                          zev_format(R"(default graphics off default pic off output "%s" "exr" "rgb")",
+                                     (folder / "first_pass.exr").c_str()));
+    std::vector<double> first_pass, first_pass_memory;
+    for (int run = 0; run < options.runs; ++run) {
+        const ChildFigures process = run_program(bench_program_folder() + "/lumetra4", {"-server", job},
+                                                 {"LUMETRA4=" + (folder / "resources"), "QT_QPA_PLATFORM=offscreen"});
+        first_pass.push_back(process.seconds);
+        first_pass_memory.push_back(process.peak_mib);
+    }
+
     const double load = one["read"] + one["build"], load_ten = ten["read"] + ten["build"];
     const double time_ratio = load_ten / load, memory_ratio = ten["memory"] / one["memory"];
     const std::string scale = zev_format("%dx", options.scale);
     return {
+        {zev_format("First pass of %ld triangles in %d parts at 480 x 270, whole lumetra4 -server process; its peak "
+                    "memory",
+                    assembly.triangles(), assembly.parts),
+         zev_format("%s, %.0f MB", format_milliseconds(median(first_pass)).c_str(), median(first_pass_memory)),
+         "half of Cycles' (see the yardstick); 500 MB", median(first_pass_memory) <= 500},
         {zev_format("Load %ld triangles in %d parts (read + build), peak memory", assembly.triangles(), assembly.parts),
          zev_format("%s (%s + %s), %.0f MB", format_milliseconds(load).c_str(),
                     format_milliseconds(one["read"]).c_str(), format_milliseconds(one["build"]).c_str(), one["memory"]),
