@@ -32,6 +32,14 @@ double peak_resident_mib()
     return usage.ru_maxrss / 1024.0; // kilobytes on Linux
 }
 
+double process_cpu_seconds()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto seconds = [](timeval time) { return time.tv_sec + time.tv_usec * 1e-6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
 double ChildFigures::operator[](const std::string& name) const
 {
     const auto found = values.find(name);

@@ -19,6 +19,9 @@ double median(std::vector<double> values);
 /// The most memory that this process has held in RAM so far, in MiB.
 double peak_resident_mib();
 
+/// The processor time that all threads of this process have spent so far, in seconds.
+double process_cpu_seconds();
+
 /// What a run of the benchmark in a process of its own printed, as "name value" lines, and how long it ran.
 struct ChildFigures {
     std::map<std::string, double> values;

@@ -7,6 +7,7 @@
 #include "core/scene/shading/material.h"
 #include "engine_api/records/parameter_sets.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -23,6 +24,21 @@ std::vector<double> repeated(int runs, Measure measure)
     for (int run = 0; run < runs; ++run)
         values.push_back(measure());
     return values;
+}
+
+/// Reports the median of the seconds that `measure` returns, and the processor time of the same run as `name_cpu`.
+template <class Measure>
+void report_timed(const std::string& name, int runs, Measure measure)
+{
+    std::vector<std::pair<double, double>> times;
+    for (int run = 0; run < runs; ++run) {
+        const double cpu = process_cpu_seconds();
+        const double seconds = measure();
+        times.emplace_back(seconds, process_cpu_seconds() - cpu);
+    }
+    std::ranges::sort(times);
+    report_figure(name, times[times.size() / 2].first);
+    report_figure(name + "_cpu", times[times.size() / 2].second);
 }
 
 /// Figures of a run of a measuring process, each the median over the runs.
@@ -151,21 +167,25 @@ void run_threads_child(const std::vector<std::string>& arguments)
             throw std::runtime_error("the view did not start");
         session.refine(16);
         // With fast updates sixteen passes give each pixel one sample.
-        report_figure("seconds", median(repeated(runs, [&] {
-                          const BenchClock::time_point begin = BenchClock::now();
-                          session.refine(16);
-                          return seconds_since(begin);
-                      })));
+        report_timed("seconds", runs, [&] {
+            const BenchClock::time_point begin = BenchClock::now();
+            session.refine(16);
+            return seconds_since(begin);
+        });
         session->stop();
     } else {
-        report_figure("seconds", median(repeated(runs, [&] {
-                          BenchSession session(folder, threads, true);
-                          session.open(scene);
-                          const BenchClock::time_point begin = BenchClock::now();
-                          if (!session->start())
-                              throw std::runtime_error("the tile render failed");
-                          return seconds_since(begin);
-                      })));
+        // A batch session renders its job once.
+        std::vector<std::unique_ptr<BenchSession>> sessions;
+        for (int run = 0; run < runs; ++run) {
+            sessions.push_back(std::make_unique<BenchSession>(folder, threads, true));
+            sessions.back()->open(scene);
+        }
+        report_timed("seconds", runs, [&, run = 0]() mutable {
+            const BenchClock::time_point begin = BenchClock::now();
+            if (!(*sessions.at(run++))->start())
+                throw std::runtime_error("the tile render failed");
+            return seconds_since(begin);
+        });
     }
 }
 
@@ -182,15 +202,18 @@ std::vector<BenchRow> measure_threads(const BenchOptions& options)
     std::vector<BenchRow> rows;
     for (const auto& [sampler, scene] : {std::pair{"progressive", progressive}, {"tile", tile}}) {
         const auto time = [&](int threads) {
-            return run_child({"--child", "threads", sampler, scene, std::to_string(threads),
-                              std::to_string(options.runs)})["seconds"];
+            return run_child(
+                {"--child", "threads", sampler, scene, std::to_string(threads), std::to_string(options.runs)});
         };
-        const double one = time(1), many = time(options.many_threads);
-        const double speedup = one / many;
-        rows.push_back({zev_format("%d threads against 1, %s sampler", options.many_threads, sampler),
-                        zev_format("%.2f times (%s against %s)", speedup, format_milliseconds(many).c_str(),
-                                   format_milliseconds(one).c_str()),
-                        "at least 6.5 times", speedup >= 6.5});
+        const ChildFigures one = time(1), many = time(options.many_threads);
+        const double speedup = one["seconds"] / many["seconds"];
+        // Work that grows with the threads, such as waiting by spinning, shows as processor time beyond one thread's.
+        rows.push_back(
+            {zev_format("%d threads against 1, %s sampler", options.many_threads, sampler),
+             zev_format("%.2f times (%s against %s; %.2f times the processor time)", speedup,
+                        format_milliseconds(many["seconds"]).c_str(), format_milliseconds(one["seconds"]).c_str(),
+                        many["seconds_cpu"] / one["seconds_cpu"]),
+             "at least 6.5 times", speedup >= 6.5});
     }
     return rows;
 }
