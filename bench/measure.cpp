@@ -120,6 +120,20 @@ ChildFigures run_program(const std::string& program, const std::vector<std::stri
     return figures;
 }
 
+std::map<std::string, double> median_figures(int runs, const std::vector<std::string>& arguments,
+                                             const std::vector<std::string>& environment)
+{
+    std::map<std::string, std::vector<double>> all;
+    for (int run = 0; run < runs; ++run) {
+        for (const auto& [name, value] : run_child(arguments, environment).values)
+            all[name].push_back(value);
+    }
+    std::map<std::string, double> result;
+    for (const auto& [name, values] : all)
+        result[name] = median(values);
+    return result;
+}
+
 void report_figure(const std::string& name, double value)
 {
     std::printf("figure %s %.9g\n", name.c_str(), value);

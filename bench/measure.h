@@ -38,6 +38,10 @@ struct ChildFigures {
 /// for it. Throws when it cannot be started or fails.
 ChildFigures run_child(const std::vector<std::string>& arguments, const std::vector<std::string>& environment = {});
 
+/// Runs this program again that many times, and gives the median of each figure that it printed.
+std::map<std::string, double> median_figures(int runs, const std::vector<std::string>& arguments,
+                                             const std::vector<std::string>& environment = {});
+
 /// The same for another program.
 ChildFigures run_program(const std::string& program, const std::vector<std::string>& arguments,
                          const std::vector<std::string>& environment = {});

@@ -41,20 +41,6 @@ void report_timed(const std::string& name, int runs, Measure measure)
     report_figure(name + "_cpu", times[times.size() / 2].second);
 }
 
-/// Figures of a run of a measuring process, each the median over the runs.
-std::map<std::string, double> medians(int runs, const std::vector<std::string>& arguments)
-{
-    std::map<std::string, std::vector<double>> all;
-    for (int run = 0; run < runs; ++run) {
-        for (const auto& [name, value] : run_child(arguments).values)
-            all[name].push_back(value);
-    }
-    std::map<std::string, double> result;
-    for (const auto& [name, values] : all)
-        result[name] = median(values);
-    return result;
-}
-
 int material_id(zevRT_api& api, const std::string& name)
 {
     const std::lock_guard lock(api);
@@ -108,8 +94,8 @@ std::vector<BenchRow> measure_loading(const BenchOptions& options)
     const BenchFolder folder;
     const std::string small = write_bench_scene(folder, assembly, "small.zsn");
     const std::string large = write_bench_scene(folder, assembly.times(options.scale), "large.zsn");
-    auto one = medians(options.runs, {"--child", "loading", small, folder / "saved.zsn"});
-    auto ten = medians(options.runs, {"--child", "loading", large});
+    auto one = median_figures(options.runs, {"--child", "loading", small, folder / "saved.zsn"});
+    auto ten = median_figures(options.runs, {"--child", "loading", large});
 
     // The whole process, as a user who renders from the command line waits for it.
     const std::string job =

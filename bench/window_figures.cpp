@@ -219,15 +219,7 @@ std::vector<BenchRow> measure_scene_tree(const BenchOptions& options)
     const BenchFolder folder;
     const std::vector<std::string> environment = own_home(folder);
     const auto figures = [&](int parts) {
-        std::map<std::string, std::vector<double>> all;
-        for (int run = 0; run < options.runs; ++run) {
-            for (const auto& [name, value] : run_child({"--child", "tree", std::to_string(parts)}, environment).values)
-                all[name].push_back(value);
-        }
-        std::map<std::string, double> result;
-        for (const auto& [name, values] : all)
-            result[name] = median(values);
-        return result;
+        return median_figures(options.runs, {"--child", "tree", std::to_string(parts)}, environment);
     };
     auto thousand = figures(1000), tenThousand = figures(10000);
 
