@@ -5,6 +5,7 @@
 #include "desktop/app/config/configuration_context.h"
 #include "desktop/app/context.h"
 #include "desktop/app/render_session/render_context.h"
+#include "desktop/app/scene_model/paused_renderer.h"
 #include "desktop/app/scene_model/scene_model.h"
 #include "desktop/app/scene_model/selection.h"
 #include "desktop/app/scene_model/undo.h"
@@ -395,8 +396,10 @@ void LumScenePage::unlinkMaterialAction()
 void LumScenePage::hideAction()
 {
     {
+        const QList<LumSceneTreeWidgetItem*> items = targets();
         const LumUndo::Group step(*context_->undo);
-        for (LumSceneTreeWidgetItem* item : targets())
+        const LumHeldCommands held = holdCommandsFor(items);
+        for (LumSceneTreeWidgetItem* item : items)
             setLinkedHidden(item->node, true);
     }
     context_->selection->clear(true);
@@ -404,8 +407,17 @@ void LumScenePage::hideAction()
 
 void LumScenePage::unhideAction()
 {
-    for (LumSceneTreeWidgetItem* item : targets())
+    const QList<LumSceneTreeWidgetItem*> items = targets();
+    const LumHeldCommands held = holdCommandsFor(items);
+    for (LumSceneTreeWidgetItem* item : items)
         setLinkedHidden(item->node, false);
+}
+
+LumHeldCommands LumScenePage::holdCommandsFor(const QList<LumSceneTreeWidgetItem*>& items) const
+{
+    return {context_->sceneModel->renderApi(), std::ranges::all_of(items, [](const LumSceneTreeWidgetItem* item) {
+                return LumHeldCommands::canHold(*item->node);
+            })};
 }
 
 void LumScenePage::showAllParts()
@@ -419,6 +431,8 @@ void LumScenePage::showOnlyAction()
     if (items.isEmpty() || !modelsItem_)
         return;
     const LumUndo::Group step(*context_->undo);
+    LumNode* root = context_->sceneModel->root();
+    const LumHeldCommands held(context_->sceneModel->renderApi(), root && LumHeldCommands::canHold(*root));
     for (int i = 0; i < modelsItem_->childCount(); ++i)
         if (LumNode* model = static_cast<LumSceneTreeWidgetItem*>(modelsItem_->child(i))->node)
             model->hide();
