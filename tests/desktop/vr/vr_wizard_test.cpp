@@ -327,3 +327,34 @@ TEST_F(VRWizard, TheSetTurnsAboutTheChosenPart)
     EXPECT_NEAR(centreOf(1, true), 47.5, 2);
     EXPECT_GT(std::fabs(centreOf(1, false) - centreOf(0, false)), 7);
 }
+
+TEST_F(VRWizard, AnAnimationSetRendersTheTimelineAndGoesBackToItsPage)
+{
+    spin->setAnimationDuration(1);
+    app->timelineContext->setFps(30);
+    LumVRWizard wizard(nullptr, source);
+    wizard.restart();
+    wizard.show();
+    wizard.startPage()->kinds()->button(LumVRWizard::AnimationKind)->click();
+    EXPECT_EQ(next(wizard), LumVRWizard::Camera);
+    EXPECT_EQ(next(wizard), LumVRWizard::Animation);
+    EXPECT_EQ(vr().hFrames, 30);
+    vr().hFrames = 4;
+    wizard.animationPage()->onFramesChanged();
+    EXPECT_EQ(wizard.animationPage()->fpsLabel()->text(), "4");
+    EXPECT_EQ(next(wizard), LumVRWizard::Render);
+
+    LumVRWizardRenderPage& render = *wizard.renderPage();
+    render.widthEdit()->setText("32");
+    QMetaObject::invokeMethod(render.widthEdit(), "editingFinished");
+    render.nameEdit()->setText("A");
+    QMetaObject::invokeMethod(render.nameEdit(), "editingFinished");
+    output().max_render_time = 0;
+    output().max_frames = 2;
+    vr().iBooksWidget = false;
+    EXPECT_EQ(next(wizard), LumVRWizard::Animation) << "after the render the animation page comes back";
+    const QString folder = QString::fromStdString(app.folder / "vr");
+    EXPECT_TRUE(QFileInfo::exists(folder + "/A/A.html")) << app.shell.shown.join("; ").toStdString();
+    EXPECT_EQ(QImage(folder + "/A/A/0_3.jpg").width(), 32);
+    EXPECT_FALSE(QFileInfo::exists(folder + "/A/A/0_4.jpg"));
+}
