@@ -358,3 +358,20 @@ TEST_F(VRWizard, AnAnimationSetRendersTheTimelineAndGoesBackToItsPage)
     EXPECT_EQ(QImage(folder + "/A/A/0_3.jpg").width(), 32);
     EXPECT_FALSE(QFileInfo::exists(folder + "/A/A/0_4.jpg"));
 }
+
+TEST_F(VRWizard, AnAnimatedCameraSkipsTheCameraPage)
+{
+    LumNode* camera = app->sceneModel->activeCamera();
+    ASSERT_TRUE(camera);
+    ASSERT_TRUE(camera->addAnimation("orbit", "around", false));
+    LumVRWizard wizard(nullptr, source);
+    wizard.restart();
+    wizard.show();
+    wizard.startPage()->kinds()->button(LumVRWizard::AnimationKind)->click();
+    EXPECT_EQ(next(wizard), LumVRWizard::Animation);
+    EXPECT_EQ(next(wizard), LumVRWizard::Render);
+    wizard.backButton()->click();
+    EXPECT_EQ(wizard.currentPage(), LumVRWizard::Animation);
+    wizard.backButton()->click();
+    EXPECT_EQ(wizard.currentPage(), LumVRWizard::Start);
+}
