@@ -9,6 +9,7 @@
 #include "desktop/app/pictures/image_cache.h"
 #include "desktop/app/render_session/render_context.h"
 #include "desktop/app/scene_model/scene_model.h"
+#include "desktop/network/realtime_network_dialog.h"
 #include "desktop/realtime/central_widget.h"
 #include "desktop/render/render_dialog.h"
 #include "desktop/vr/vr_wizard.h"
@@ -206,4 +207,27 @@ void LumMainWindow::render()
     renderDialog_->show();
     renderDialog_->raise();
     renderDialog_->activateWindow();
+}
+
+void LumMainWindow::realtimeNetworkRendering()
+{
+    createRenderDialog();
+    if (!networkDialog_) {
+        networkDialog_ = new LumRealtimeNetworkDialog(this, renderDialog_);
+        connect(networkDialog_, &LumRealtimeNetworkDialog::networkRTSessionStarted, &render_,
+                &LumRenderContext::onNetworkRTSessionStarted);
+        connect(networkDialog_, &LumRealtimeNetworkDialog::networkRTSessionEnded, &render_,
+                &LumRenderContext::onNetworkRTSessionEnded);
+    }
+    networkDialog_->show();
+    networkDialog_->activateWindow();
+    networkDialog_->sendSlaveClusterRequest();
+}
+
+void LumMainWindow::endNetworkSession()
+{
+    if (!networkDialog_)
+        return;
+    networkDialog_->endSession();
+    delete std::exchange(networkDialog_, nullptr);
 }
