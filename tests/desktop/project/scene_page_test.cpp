@@ -650,6 +650,12 @@ TEST_F(ScenePage, LayersFollowTheChoiceAndTheEmptiedOneGoes)
     EXPECT_EQ(node("Cover")->renderLayer(), 0);
     EXPECT_EQ(layers.currentText(), "blue");
 
+    // One undo brings back the deleted layer's name with the parts' layers.
+    app->undo->undo();
+    EXPECT_EQ(model.renderLayers(), QStringList({"red", "blue"}));
+    EXPECT_EQ(node("Cover")->renderLayer(), red);
+    EXPECT_EQ(node("Lid")->renderLayer(), blue);
+
     // Model sets, on the top-level model.
     tree.clearSelection();
     tree.itemOf(model.root()->children.front().get())->setSelected(true);
