@@ -31,6 +31,8 @@ class QTreeWidgetItem;
 /// application's selection both ways, with check boxes that hide and show, a filter by names, and the commands of
 /// its context menus. The tree follows the scene model while the page is shown, and is built anew when it is shown
 /// after the scene has changed.
+class LumHeldCommands;
+
 class LumScenePage : public QWidget {
     Q_OBJECT
 
@@ -143,6 +145,7 @@ private:
 
     /// The selected rows, or else the current one; rows without a node are left out.
     QList<LumSceneTreeWidgetItem*> targets() const;
+    LumHeldCommands holdCommandsFor(const QList<LumSceneTreeWidgetItem*>& items) const;
     void addAnimation(const QString& type);
     void setLinkedHidden(LumNode* node, bool hidden);
 

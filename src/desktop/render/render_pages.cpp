@@ -3,6 +3,7 @@
 #include "desktop/app/config/configuration_context.h"
 #include "desktop/app/context.h"
 #include "desktop/app/render_session/render_context.h"
+#include "desktop/network/render_network_tab.h"
 #include "desktop/render/frame_names.h"
 #include "desktop/render/render_animation_page.h"
 #include "desktop/render/vr_page.h"
@@ -64,7 +65,7 @@ QPushButton* lumFolderButton()
 
 LumResolutionPresets::LumResolutionPresets(QWidget* owner) : menu_(new QMenu(owner))
 {
-    for (const auto [width, height] :
+    for (const auto& [width, height] :
          {std::pair(1920, 1080), {1600, 1200}, {1280, 1024}, {1024, 768}, {800, 600}, {640, 480}}) {
         QAction* action = menu_->addAction(QString::asprintf("%d x %d", width, height));
         widths_.append({action, width});
@@ -430,8 +431,7 @@ LumRenderMainTab::LumRenderMainTab()
     }
     outputModes_->button(Default)->setChecked(true);
 
-    // The network queue program is not part of this build.
-    setNetworkEnabled(false);
+    setNetworkEnabled(LumRenderNetworkTab::isQueueInstalled());
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(kinds);

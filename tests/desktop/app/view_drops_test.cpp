@@ -5,12 +5,19 @@
 #include "desktop/app/main_window/texture_drop_dialog.h"
 #include "desktop/app/scene_model/scene_model.h"
 #include "desktop/app/scene_model/undo.h"
+#include "desktop/library/color_library.h"
+#include "desktop/library/color_library_page.h"
+#include "desktop/library/color_list_widget.h"
+#include "desktop/library/image_library.h"
+#include "desktop/library/library_list_widget.h"
+#include "desktop/library/library_page.h"
 #include "desktop/material_manager/material_manager.h"
 #include "desktop/realtime/central_widget.h"
 #include "support/test_application.h"
 
 #include <QApplication>
 #include <QDataStream>
+#include <QDir>
 #include <QGraphicsView>
 #include <QImage>
 #include <QMenu>
@@ -85,10 +92,11 @@ protected:
         QApplication::sendEvent(view->viewport(), &event);
         return event.isAccepted();
     }
+    // Qt ends a drag, or a part of it over one widget, at the widget under the pointer.
     void leave()
     {
         QDragLeaveEvent event;
-        QApplication::sendEvent(window->findChild<LumCentralWidget*>(), &event);
+        QApplication::sendEvent(view->viewport(), &event);
     }
     bool drop(const QMimeData& data, QPoint at, Qt::KeyboardModifiers modifiers = {})
     {
@@ -343,6 +351,53 @@ TEST_F(ViewDrops, AnAddedLabelLiesAtTheDropPointInTheShapeOfItsImage)
     EXPECT_NEAR(corner.r, corner.b, 0.1 * corner.r);
     app->undo->undo();
     EXPECT_TRUE(manager().labels.empty());
+}
+
+TEST_F(ViewDrops, ItemsDraggedFromTheLibraryPagesLandOnTheParts)
+{
+    // A texture page and a colour library of the test's own, whose list entries make the drag data.
+    QDir().mkpath("Textures");
+    const QString stripes = picture("Textures/stripes.png", {16, 16}, Qt::darkCyan);
+    LumImageLibrary textures({new LumLibraryFolder(QDir::current().absoluteFilePath("Textures"), false)}, {32, 32},
+                             QDir::current().absoluteFilePath("texture_cache"), "*.png");
+    LumLibraryPage texturePage(&textures, "lumetra/texture-data", "lumetra/multi-texture-data", Textures, 1);
+    texturePage.initializeData();
+    ASSERT_EQ(texturePage.iconList()->count(), 1);
+    const std::unique_ptr<QMimeData> texture(
+        texturePage.iconList()->model()->mimeData({texturePage.iconList()->model()->index(0, 0)}));
+
+    shell.onNextDialog([&](QDialog& dialog) {
+        for (auto* found : dialog.findChildren<ToolButton*>())
+            if (found->text() == "Color")
+                found->click();
+        return dialog.result();
+    });
+    ASSERT_TRUE(enter(*texture, onRight));
+    move(*texture, onRight);
+    EXPECT_TRUE(drop(*texture, onRight));
+    EXPECT_EQ(QFileInfo(manager().colorLayer.file).canonicalFilePath(), QFileInfo(stripes).canonicalFilePath());
+    EXPECT_TRUE(manager().colorLayer.enabled);
+
+    QDir().mkpath("Colors");
+    LumColorLibrary* former =
+        std::exchange(app->colorLibrary, new LumColorLibrary({{QDir::current().absoluteFilePath("Colors")}},
+                                                             QDir::current().absoluteFilePath("Colors")));
+    app->colorLibrary->createLibrary("Own")->addItem("Sky Blue", LumColor::fromRGB(0.2f, 0.4f, 0.9f));
+    {
+        LumColorLibraryPage colorPage;
+        colorPage.initializeViews();
+        const QList<QListWidgetItem*> found = colorPage.list()->findItems("Sky Blue", Qt::MatchExactly);
+        ASSERT_EQ(found.size(), 1);
+        const std::unique_ptr<QMimeData> color(
+            colorPage.list()->model()->mimeData({colorPage.list()->indexFromItem(found.first())}));
+        ASSERT_TRUE(enter(*color, onLeft));
+        move(*color, onLeft);
+        EXPECT_TRUE(drop(*color, onLeft));
+    }
+    EXPECT_EQ(manager().colorName("diffuse"), "Sky Blue");
+    const zevColor blue = diffuseOf(11);
+    EXPECT_GT(blue.b, 2 * blue.r);
+    delete std::exchange(app->colorLibrary, former);
 }
 
 TEST_F(ViewDrops, FilesAreClassedByTheirNamesAndOpenOnlyAfterTheDrop)

@@ -1,5 +1,7 @@
 #include "desktop/project/scene_page.h"
 
+#include "core/scene/hierarchy/identifiers.h"
+#include "core/scene/hierarchy/object.h"
 #include "core/scene/platform/text.h"
 #include "desktop/app/camera/camera_context.h"
 #include "desktop/app/config/configuration_context.h"
@@ -201,6 +203,50 @@ TEST_F(ScenePage, CheckBoxesHideAndShowInOneUndoStep)
     EXPECT_FALSE(node("Lid")->hidden);
     app->undo->undo();
     EXPECT_FALSE(node("Cover")->hidden);
+}
+
+TEST_F(ScenePage, HidingManyPartsReachesTheRendererAndComesBackWithOneUndo)
+{
+    constexpr int count = 300;
+    std::string parts;
+    for (int index = 0; index < count; ++index)
+        parts += part(zev_format("part_%d", index), 100 + index, index * 0.01);
+    const std::string lamp = R"(light "lamp" { material "lamp" { surface "zev_point_light" {} } translate 0 0 3 })";
+    open(group("parts", parts) + group("lit", part("lit part", 99, 0) + lamp));
+    const auto hiddenInRenderer = [this] {
+        zevRT_api& api = app.api();
+        const std::lock_guard lock(api);
+        int hidden = 0;
+        for (int id = 99; id < 100 + count; ++id)
+            hidden += zev_object_from_id(*api.scene(), id)->has(zevObject::Hidden);
+        return hidden;
+    };
+
+    // Parts alone hold the renderer's commands back until all are queued; a group with a light pauses it instead.
+    for (const std::vector<const char*>& rows : {std::vector{"parts"}, {"parts", "lit"}}) {
+        tree.clearSelection();
+        for (const char* name : rows)
+            row(name)->setSelected(true);
+        page.hideAction();
+        EXPECT_TRUE(node("part_250")->hidden);
+        EXPECT_EQ(row("part_250")->checkState(0), Qt::Unchecked);
+        EXPECT_EQ(hiddenInRenderer(), count + int(rows.size()) - 1);
+
+        app->undo->undo();
+        EXPECT_FALSE(node("part_250")->hidden);
+        EXPECT_EQ(hiddenInRenderer(), 0);
+    }
+
+    app->sceneModel->root()->visit([this](LumNode& node) {
+        if (node.isPart())
+            app->selection->add(&node, true);
+    });
+    page.showOnlyAction();
+    EXPECT_EQ(hiddenInRenderer(), 0);
+    app->sceneModel->hideSelection();
+    EXPECT_EQ(hiddenInRenderer(), count + 1);
+    app->sceneModel->showAll();
+    EXPECT_EQ(hiddenInRenderer(), 0);
 }
 
 TEST_F(ScenePage, MovedPartsKeepTheirOrderAndComeBackWithOneUndo)
@@ -492,7 +538,22 @@ TEST_F(ScenePage, MaterialMenuEditsLinksAndChangesTheTypeInOneUndoStepEach)
     EXPECT_EQ(edited[0][0].toInt(), node("Cover")->materialId);
     EXPECT_EQ(edited[0][1].toInt(), 13);
 
+    // A paste gives all its targets one new copy of the copied material, in one undo step.
+    page.copyAction();
+    tree.clearSelection();
+    row("Lid")->setSelected(true);
+    row("Base")->setSelected(true);
+    page.pasteAction();
+    EXPECT_EQ(node("Lid")->materialId, node("Base")->materialId);
+    EXPECT_NE(node("Lid")->materialId, node("Cover")->materialId);
+    EXPECT_THAT(node("Lid")->materialName().toStdString(), testing::StartsWith("red paint"));
+    app->undo->undo();
+    EXPECT_EQ(node("Lid")->materialName(), "grey");
+    EXPECT_EQ(node("Base")->materialName(), "grey");
+
     // Linking gives the others the first one's material.
+    tree.clearSelection();
+    row("Cover")->setSelected(true);
     row("Lid")->setSelected(true);
     row("Base")->setSelected(true);
     page.linkMaterialAction();
@@ -787,7 +848,7 @@ TEST(ProjectWindow, OpensAPageAndShowsItself)
     parent.show();
     int opened = 0;
     QObject::connect(&window, &LumProjectWindow::opened, [&opened] { ++opened; });
-    QWidget* other = window.page(LumProjectWindow::Environment);
+    QWidget* const other = window.page(LumProjectWindow::Environment);
     ASSERT_TRUE(other);
     window.hide();
     window.open(LumProjectWindow::Environment);
