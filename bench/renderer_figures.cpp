@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <stdexcept>
 
 namespace {
@@ -66,7 +67,10 @@ void write_scene_child(const std::vector<std::string>& arguments)
     std::filesystem::create_directories(folder);
     const std::string sky = folder / "sky.hdr", scene = folder / "assembly.zsn";
     BenchFolder::write_file(sky, bench_sky_picture());
-    BenchFolder::write_file(scene, BenchAssembly{.parts = std::stoi(arguments.at(0))}.text(sky));
+    std::ofstream file(scene, std::ios::binary);
+    BenchAssembly{.parts = std::stoi(arguments.at(0))}.write(file, sky);
+    if (!file.flush())
+        throw std::runtime_error("cannot write " + scene);
     std::printf("%s\n", scene.c_str());
 }
 
