@@ -10,6 +10,8 @@
 #include <vector>
 
 class LumContext;
+class QDragMoveEvent;
+class QDropEvent;
 class LumNode;
 class LumNode_animation;
 class LumProjectMaterialModel;
@@ -97,9 +99,18 @@ public slots:
     void unlinkAnimation();
 
     // Materials
+    void editMaterialAction();
     void copyAction();
     void pasteAction();
+    void linkMaterialAction();
     void unlinkMaterialAction();
+
+    // Library and project materials and colours dropped on the tree
+    void dropMaterial(QDropEvent* event);
+    void dragMaterialMove(QDragMoveEvent* event);
+    void dropColor(QDropEvent* event);
+    void dragColorMove(QDragMoveEvent* event);
+    void changeGroupShader();
 
     // Nodes
     void hideAction();
