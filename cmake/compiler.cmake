@@ -20,6 +20,12 @@ if(LUMETRA_SANITIZE)
     add_link_options(-fsanitize=${LUMETRA_SANITIZE})
 endif()
 
+# Coverage for the fuzzer of file readers and packets (tests/fuzz), which only clang can give.
+option(LUMETRA_FUZZ "Instrument everything for libFuzzer and build the fuzzer" OFF)
+if(LUMETRA_FUZZ)
+    add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
+
 # Paths are made relative to the source tree so that all checkouts share one cache.
 find_program(CCACHE ccache)
 if(CCACHE)

@@ -5,6 +5,8 @@
 #include "desktop/app/main_window/main_window.h"
 #include "desktop/app/render_session/render_context.h"
 #include "desktop/app/scene_model/undo.h"
+#include "desktop/plugins/interface/plugin_interface.h"
+#include "desktop/project/environment_page.h"
 #include "desktop/realtime/central_widget.h"
 #include "desktop/realtime/view/image_presenter.h"
 #include "desktop/widgets/check_box.h"
@@ -279,6 +281,10 @@ void LumSettingsPage::applySettings(int mask)
     element->settings = applied_;
     api->set_settings(settings_, maskOf(mask));
     applied_ = settings_;
+    if (mask == ZEVRT_SETTINGS_IMAGE_INTENSITY) {
+        LumEnvironmentPage::sendToEnvironmentPlugins(*context_, LumPluginKey::ImageGamma, &settings_.gamma);
+        LumEnvironmentPage::sendToEnvironmentPlugins(*context_, LumPluginKey::ImageBrightness, &settings_.brightness);
+    }
 }
 
 void LumSettingsPage::intensityUpdated()

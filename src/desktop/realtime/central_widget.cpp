@@ -98,6 +98,8 @@ LumCentralWidget::LumCentralWidget(LumContext* context) : context_(*context), vi
     view_->setAcceptDrops(true);
     view_->viewport()->setAcceptDrops(true);
     setAcceptDrops(true);
+    // Qt sends the end of a drag only to the widget under the pointer, the view's surface, and not on to here.
+    view_->viewport()->installEventFilter(this);
 
     for (const Qt::GestureType gesture : {Qt::PanGesture, Qt::PinchGesture, Qt::SwipeGesture})
         grabGesture(gesture);
@@ -113,9 +115,12 @@ LumCentralWidget::~LumCentralWidget()
 
 void LumCentralWidget::refuseStereo()
 {
-    LumShell::critical(
-        nullptr, tr("Lumetra"),
-        tr("Cannot enable stereoscopic rendering.\nPlease enable OpenGL quad buffering on your graphics card."));
+    // It comes while the splash screen covers the screen, so it must stay in front of it.
+    QMessageBox box(
+        QMessageBox::Critical, tr("Lumetra"),
+        tr("Cannot enable stereoscopic rendering.\nPlease enable OpenGL quad buffering on your graphics card."),
+        QMessageBox::Ok, nullptr, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint);
+    LumShell::instance().exec(box);
     context_.configuration->stereoModeEnable = false;
 }
 
@@ -208,6 +213,13 @@ void LumCentralWidget::dragMoveEvent(QDragMoveEvent* event)
 {
     if (isOverView(*event))
         emit dragMove(event, view_);
+}
+
+bool LumCentralWidget::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::DragLeave && watched == view_->viewport())
+        emit dragLeave(static_cast<QDragLeaveEvent*>(event), view_);
+    return QWidget::eventFilter(watched, event);
 }
 
 void LumCentralWidget::dragLeaveEvent(QDragLeaveEvent* event)

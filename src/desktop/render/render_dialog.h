@@ -14,6 +14,7 @@ class LumRenderRegionTab;
 class QListWidget;
 class QPushButton;
 class QStackedWidget;
+struct LumVRSettings;
 struct zevRT_output_settings;
 
 /// The window through which every final render starts: its pages edit the render context's output settings, and its
@@ -33,6 +34,11 @@ public:
 
     bool startRender();
     bool renderInBackground();
+
+    /// For the VR wizard: renders the VR output with the dialog's checks and messages, then hides the dialog again.
+    bool renderVRFromWizard();
+    void showVRSettings();
+    void refreshVRPage();
 
     LumRenderMainTab* mainTab() const { return main_; }
     LumRenderQueueTab* queueTab() const { return queue_; }
@@ -75,12 +81,20 @@ private:
     };
 
     static zevRT_output_settings& output();
+    static LumVRSettings& vr();
     AnimationOutput animationOutput() const;
     bool validateAnimation(bool& targetExists);
     bool renderAnimation();
     bool makeMovie(const AnimationOutput& animation);
     void initialiseOutput();
     bool validateRender();
+    bool validateVR();
+    /// False when the user keeps an earlier output of the name; `overwrite` says whether there is one to replace.
+    bool confirmVROverwrite(bool& overwrite);
+
+    /// Prepares a job that another process renders: the VR animations go into the job's scene.
+    void prepareVRJob(zevRT_output_settings& job);
+    void finishVRJob();
     bool renderStill();
     void advanceName();
     QString jobFileFor(const QString& outputFile) const;

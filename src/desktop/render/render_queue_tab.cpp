@@ -5,13 +5,16 @@
 #include "desktop/app/log/log_context.h"
 #include "desktop/app/pictures/image_cache.h"
 #include "desktop/app/render_session/render_context.h"
+#include "desktop/render/vr_ftp.h"
 #include "desktop/network/render_network_tab.h"
 #include "desktop/widgets/icons.h"
 #include "engine_api/api.h"
 #include "libs/utility/shell.h"
+#include "libs/vr/vr_settings.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -19,6 +22,7 @@
 #include <QProcess>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QThread>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -219,6 +223,16 @@ void LumRenderQueueTab::refresh(bool merge)
             for (const std::string& texture : render->api->list_textures(false))
                 scene.textures.append(QString::fromStdString(texture));
         }
+        if (render && render->vrSettings.vrEnabled) {
+            const LumVRSettings& vr = render->vrSettings;
+            const LumVRFtpSettings ftp = LumVRFtp::resolve(vr);
+            scene.vr = LumQueuedScene::VrJob{.output = QDir(vr.folder).absoluteFilePath(vr.name + ".png"),
+                                             .ftpHost = ftp.host,
+                                             .ftpPort = ftp.host.isEmpty() ? QString() : QString::number(ftp.port),
+                                             .ftpRemoteRoot = ftp.host.isEmpty() ? QString() : ftp.remoteRoot,
+                                             .ftpUsername = ftp.userName,
+                                             .ftpPassword = ftp.password};
+        }
         if (scene.output) {
             queue_.readExternalJobs(queue_.pendingFile(), scene);
             QFile::remove(queue_.pendingFile());
@@ -402,7 +416,9 @@ void LumRenderQueueTab::processAction()
             QCoreApplication::processEvents();
             continue;
         }
-        // A VR job's viewer and its upload are made by the VR output, which reads the job file at this point.
+        // The batch run removes the job file, so its VR settings are read first.
+        LumVRSettings vr;
+        const bool isVR = job.type == LumRenderQueueJob::VR && readSceneVRSettings(job.file, vr) && vr.vrEnabled;
         const Outcome outcome = renderJob(job, progress);
         progress->setValue(++processed);
         QCoreApplication::processEvents();
@@ -417,6 +433,8 @@ void LumRenderQueueTab::processAction()
             continue;
         }
         log(tr("Queue result saved to: %1").arg(job.output));
+        if (isVR)
+            deployVR(job, vr);
         queue_.forget(job);
         delete rowOf(job.file);
     }
@@ -426,6 +444,40 @@ void LumRenderQueueTab::processAction()
     refresh(false);
     if (render && render->api)
         render->setPaused(wasPaused);
+}
+
+bool LumRenderQueueTab::readSceneVRSettings(const QString& jobFile, LumVRSettings& vr)
+{
+    // Only the scene's "vr_data" option is needed, which a look at its text finds without loading the whole scene.
+    static const QRegularExpression option(R"re(^\s*"vr_data"\s+"([0-9a-fA-F]*)")re");
+    QFile file(jobFile);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return false;
+    while (!file.atEnd()) {
+        const QRegularExpressionMatch match = option.match(QString::fromUtf8(file.readLine()));
+        if (match.hasMatch() && !match.captured(1).isEmpty()) {
+            vr.fromHex(match.captured(1).toLatin1());
+            return true;
+        }
+    }
+    return false;
+}
+
+void LumRenderQueueTab::deployVR(const LumRenderQueueJob& job, LumVRSettings& vr)
+{
+    // The scene file keeps no password: the job brings the login it was queued with.
+    if (!job.vrFTPHost.isEmpty()) {
+        vr.ftpHost = job.vrFTPHost;
+        vr.ftpPort = quint16(job.vrFTPPort.toUInt());
+        vr.ftpRemoteRoot = job.vrFTPRemoteRoot;
+        vr.ftpUsername = job.vrFTPUsername;
+        vr.ftpPassword = job.vrFTPPassword;
+    }
+    LumVRFtp ftp(&vr, this);
+    if (!ftp.hasFtpHost())
+        return;
+    const bool uploaded = ftp.upload(LumVRFtp::resolve(vr), true);
+    log(uploaded ? tr("Queue VR FTP deployment successful") : tr("Queue VR FTP deployment failed"));
 }
 
 LumRenderQueueTab::Outcome LumRenderQueueTab::renderJob(const LumRenderQueueJob& job, QProgressDialog*& progress)

@@ -6,6 +6,7 @@
 
 #include <QWidget>
 
+struct LumVRSettings;
 class QPushButton;
 class QTreeWidget;
 class QTreeWidgetItem;
@@ -40,6 +41,9 @@ public:
     void setRenderProgram(const QString& program) { program_ = program; }
 
     const LumRenderQueue& queue() const { return queue_; }
+
+    /// The VR settings that a job scene file carries; false when it carries none.
+    static bool readSceneVRSettings(const QString& jobFile, LumVRSettings& vr);
     QTreeWidget* view() const { return view_; }
 
 signals:
@@ -61,6 +65,7 @@ private:
     enum class Outcome { Rendered, Failed, Cancelled };
 
     Outcome renderJob(const LumRenderQueueJob& job, class QProgressDialog*& progress);
+    void deployVR(const LumRenderQueueJob& job, LumVRSettings& vr);
     void addRow(const LumRenderQueueJob& job);
     QTreeWidgetItem* rowOf(const QString& file) const;
     void move(int step);

@@ -24,18 +24,19 @@ LumPluginInfo record{
 
 class MenuEntry final : public LumPluginMenuEntry {
 public:
-    explicit MenuEntry(QAction* action) : action_(action) {}
+    MenuEntry(QAction* action, int kind) : action_(action), kind_(kind) {}
     ~MenuEntry() override { calls.append("entry deleted"); }
     int menu() override { return FileMenu; }
     int anyPosition() override { return 0; }
     int position() override { return 3; }
     int separators() override { return SeparatorBefore | SeparatorAfter; }
-    int kind() override { return Plain; }
+    int kind() override { return kind_; }
     QAction* action() override { return action_; }
     bool retained() override { return false; }
 
 private:
     QAction* action_;
+    int kind_;
 };
 
 class TestPlugin final : public LumHDRPluginInterface {
@@ -71,7 +72,10 @@ public:
         if (key == LumPluginKey::SettingsBlock)
             *static_cast<QByteArray*>(out) = settingsBlock;
         if (key == LumPluginKey::FileMenuEntry)
-            *static_cast<LumPluginMenuEntry**>(out) = new MenuEntry(&action_);
+            *static_cast<LumPluginMenuEntry**>(out) = new MenuEntry(&action_, LumPluginMenuEntry::ShowsRenderings);
+        if (key == LumPluginKey::RenderingsEntry && (record.capabilities & RenderingsMenuItem))
+            *static_cast<LumPluginMenuEntry**>(out) =
+                new MenuEntry(&renderingsAction_, LumPluginMenuEntry::TakesSelectedRenderings);
         if (key == LumPluginKey::SettingsDialog) {
             auto* dialog = new QDialog;
             dialog->setWindowTitle("Test plug-in settings");
@@ -126,6 +130,7 @@ public:
 private:
     bool initialised_ = false;
     QAction action_{"Test plug-in entry " TEST_PLUGIN_ID};
+    QAction renderingsAction_{"Send renderings to " TEST_PLUGIN_ID};
 };
 
 } // namespace

@@ -18,10 +18,12 @@ public:
 
     const zevPhoton_map& operator[](zevPhotonmap_type type) const { return maps_[type]; }
 
-private:
-    bool emit(zevScene& scene);
+    /// The photon file of the options: false when it holds no photons or is damaged.
     bool load(const zevOptions& options);
     void save(const zevOptions& options) const;
+
+private:
+    bool emit(zevScene& scene);
 
     std::array<zevPhoton_map, 3> maps_; ///< by type, which is also their order in the file
 };

@@ -12,6 +12,7 @@
 #include "desktop/network/realtime_network_dialog.h"
 #include "desktop/realtime/central_widget.h"
 #include "desktop/render/render_dialog.h"
+#include "desktop/vr/vr_wizard.h"
 #include "libs/utility/shell.h"
 
 #include <QApplication>
@@ -182,6 +183,22 @@ void LumMainWindow::createRenderDialog()
         return;
     renderDialog_ = new LumRenderDialog(this);
     connect(renderDialog_, &LumRenderDialog::saveIconData, this, &LumMainWindow::setIconData);
+}
+
+void LumMainWindow::showVRWizard()
+{
+    createRenderDialog();
+    if (!vrWizard_) {
+        // The render dialog goes with each scene, so the wizard asks for it each time.
+        vrWizard_ = new LumVRWizard(this, [this](bool create) {
+            if (create)
+                createRenderDialog();
+            return renderDialog_;
+        });
+    }
+    vrWizard_->restart();
+    vrWizard_->show();
+    vrWizard_->activateWindow();
 }
 
 void LumMainWindow::render()

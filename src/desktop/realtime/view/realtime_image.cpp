@@ -5,6 +5,9 @@
 #include "desktop/app/config/configuration_context.h"
 #include "desktop/app/context.h"
 #include "desktop/app/render_session/render_context.h"
+#include "desktop/plugins/interface/plugin_interface.h"
+#include "desktop/plugins/plugin.h"
+#include "desktop/plugins/plugin_context.h"
 #include "desktop/realtime/color_management.h"
 #include "desktop/realtime/realtime_context.h"
 #include "desktop/realtime/view/image_presenter.h"
@@ -46,6 +49,25 @@ LumRealtimeImage::LumRealtimeImage(LumContext* context, QOpenGLWidget* surface) 
     device->init();
     connect(device, &space_navigator_device::sensor_update, this, &LumRealtimeImage::space_navigator_input);
     connect(device, &space_navigator_device::fit, this, &LumRealtimeImage::space_navigator_fit);
+    connectCameraProxies();
+}
+
+void LumRealtimeImage::connectCameraProxies()
+{
+    if (!context_.pluginContext)
+        return;
+    for (LumPlugin* plugin : context_.pluginContext->pluginsWithCapability(LumPluginInterface::CameraProxy, true)) {
+        LumPluginInterface* interface = plugin->pluginInterface();
+        LumPluginCameraProxy* proxy = nullptr;
+        if (!interface || !interface->getValue(LumPluginKey::CameraProxy, &proxy) || !proxy)
+            continue;
+        connect(proxy, &LumPluginCameraProxy::rotationTranslation, this, &LumRealtimeImage::onRotationTranslation);
+        connect(proxy, &LumPluginCameraProxy::absoluteView, this, &LumRealtimeImage::onAbsoluteView);
+        connect(proxy, &LumPluginCameraProxy::reset, this, &LumRealtimeImage::space_navigator_fit);
+        cameraProxies_.append(proxy);
+    }
+    if (!cameraProxies_.isEmpty())
+        connect(context_.cameraContext, &LumCameraContext::cameraUpdated, this, &LumRealtimeImage::onCameraUpdated);
 }
 
 LumRealtimeImage::~LumRealtimeImage() = default;
@@ -187,8 +209,10 @@ bool LumRealtimeImage::grabImage(QByteArray* out, const QSize& size, const char*
     if (!context_.renderContext->hasScene() || !(floats ? bool(floatFrame_) : bool(displayFrame_)))
         return false;
 
+    // Side by side, the right eye on the left, when the view is set up for stereo and the frame holds both eyes.
     QImage image = grabEye(0);
-    if (context_.configuration->stereoModeEnable && (floats ? floatFrame_.eyes : displayFrame_.eyes) == 2)
+    if (context_.configuration->stereoModeEnable && context_.renderContext->stereo &&
+        (floats ? floatFrame_.eyes : displayFrame_.eyes) == 2)
         image = sideBySide(grabEye(1), image);
     if (size.isValid())
         image = image.scaled(size, Qt::KeepAspectRatio, Qt::FastTransformation);

@@ -1,0 +1,438 @@
+// Drops on the realtime view of the main window, through real drag events that take the view's own way to the window.
+
+#include "desktop/app/config/configuration_context.h"
+#include "desktop/app/main_window/main_window.h"
+#include "desktop/app/main_window/texture_drop_dialog.h"
+#include "desktop/app/scene_model/scene_model.h"
+#include "desktop/app/scene_model/undo.h"
+#include "desktop/library/color_library.h"
+#include "desktop/library/color_library_page.h"
+#include "desktop/library/color_list_widget.h"
+#include "desktop/library/image_library.h"
+#include "desktop/library/library_list_widget.h"
+#include "desktop/library/library_page.h"
+#include "desktop/material_manager/material_manager.h"
+#include "desktop/realtime/central_widget.h"
+#include "support/test_application.h"
+
+#include <QApplication>
+#include <QDataStream>
+#include <QDir>
+#include <QGraphicsView>
+#include <QImage>
+#include <QMenu>
+#include <QMimeData>
+#include <QTest>
+#include <QTimer>
+
+#include <gmock/gmock.h>
+
+namespace {
+
+// The scene is 320 x 180 pixels and 10 units across: the squares lie on 64..128 and 192..256, rows 58..122.
+constexpr QPoint onLeft(96, 90), onRight(224, 90), onNothing(160, 30);
+
+std::string plasticSquare(const std::string& name, int id, double x)
+{
+    return "object \"" + name + "\" { id " + std::to_string(id) +
+           R"( geometry "triangles" { "vertices" [ -1.0 -1.0 0.0, -1.0 1.0 0.0, 1.0 1.0 0.0, 1.0 -1.0 0.0 ],
+           "triangles" [ 0, 1, 2, 0, 2, 3 ] } material ")" +
+           name + R"(" { surface "zev_plastic" { "diffuse" 0.8 0.8 0.8 } } translate )" + std::to_string(x) +
+           " 0.0 0.0 }";
+}
+
+class ViewDrops : public testing::Test {
+protected:
+    ViewDrops()
+    {
+        settings.enableAutoUpdate = false;
+        settings.showWelcomeWindow = false;
+        window.emplace(LUMETRA_BIN_DIR "/lumetra4", LumStartupOptions{.showSplash = false});
+        awaitPicture();
+        const std::string scene =
+            SceneText{.width = 320,
+                      .height = 180,
+                      .contents = SceneText::square("left", 11, -2, "0.8 0.8 0.8") + plasticSquare("right", 12, 2)}
+                .text();
+        window->openScene(app.folder.write("squares.zsn", scene).c_str());
+        awaitPicture();
+        view = window->findChild<LumCentralWidget*>()->findChild<QGraphicsView*>();
+        app->keepAspect = false;
+        window->setResolution(320, 180);
+        QTest::qWait(50);
+    }
+
+    void awaitPicture()
+    {
+        QByteArray bytes;
+        auto* central = window->findChild<LumCentralWidget*>();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return central->grabImage(&bytes, {}, "PNG"); }, 60'000));
+    }
+
+    int materialOf(int objectId) { return app->sceneModel->nodeByObjectId(objectId)->materialId; }
+
+    zevColor diffuseOf(int objectId)
+    {
+        app.api().wait_for_commands();
+        zevRT_shader_params_ptr parameters = app.api().material_parameters(materialOf(objectId));
+        zevShader_edit_parm* diffuse = parameters ? parameters->find("diffuse") : nullptr;
+        return diffuse && diffuse->color() ? *diffuse->color() : zevColor{-1, -1, -1};
+    }
+
+    // Each event goes to the view's viewport, which leaves these drags to its parents, as Qt does with a real one.
+    bool enter(const QMimeData& data, QPoint at)
+    {
+        QDragEnterEvent event(at, Qt::CopyAction, &data, Qt::LeftButton, {});
+        QApplication::sendEvent(view->viewport(), &event);
+        return event.isAccepted();
+    }
+    bool move(const QMimeData& data, QPoint at)
+    {
+        QDragMoveEvent event(at, Qt::CopyAction, &data, Qt::LeftButton, {});
+        QApplication::sendEvent(view->viewport(), &event);
+        return event.isAccepted();
+    }
+    // Qt ends a drag, or a part of it over one widget, at the widget under the pointer.
+    void leave()
+    {
+        QDragLeaveEvent event;
+        QApplication::sendEvent(view->viewport(), &event);
+    }
+    bool drop(const QMimeData& data, QPoint at, Qt::KeyboardModifiers modifiers = {})
+    {
+        QDropEvent event(at, Qt::CopyAction, &data, Qt::LeftButton, modifiers);
+        QApplication::sendEvent(view->viewport(), &event);
+        return event.isAccepted();
+    }
+
+    static std::unique_ptr<QMimeData> colorDrag(const LumColor& color, const QString& name)
+    {
+        QByteArray bytes;
+        QDataStream stream(&bytes, QIODevice::WriteOnly);
+        stream.setVersion(QDataStream::Qt_4_8);
+        stream << color << name;
+        auto data = std::make_unique<QMimeData>();
+        data->setData("lumetra/lumcolor", bytes);
+        return data;
+    }
+
+    std::unique_ptr<QMimeData> textureDrag(const QString& file)
+    {
+        QByteArray bytes;
+        QDataStream stream(&bytes, QIODevice::WriteOnly);
+        stream.setVersion(QDataStream::Qt_4_8);
+        stream << file;
+        auto data = std::make_unique<QMimeData>();
+        data->setData("lumetra/texture-data", bytes);
+        return data;
+    }
+
+    QString picture(const char* name, QSize size, QColor colour)
+    {
+        QImage image(size, QImage::Format_RGB32);
+        image.fill(colour);
+        const QString path = QString::fromStdString(app.folder / name);
+        EXPECT_TRUE(image.save(path));
+        return path;
+    }
+
+    zevMaterial_manager& manager() { return *app->materialManager; }
+
+    TestApplication app;
+    ScriptedShell& shell = app.shell;
+    LumSettings& settings = *app->configuration;
+    std::optional<LumMainWindow> window;
+    QGraphicsView* view = nullptr;
+};
+
+TEST_F(ViewDrops, AColourPreviewsOnEachPartAndOnlyTheDropStaysAsOneUndoStep)
+{
+    const zevColor grey = diffuseOf(11);
+    const size_t history = app->undo->size();
+    manager().openMaterial(materialOf(12), 12);
+    const auto red = colorDrag(LumColor(QColor(255, 0, 0)), "Signal Red");
+
+    // Over both parts and out again: nothing stays, and the material that was open is open again.
+    ASSERT_TRUE(enter(*red, onLeft));
+    EXPECT_TRUE(app->materialDragPreview);
+    EXPECT_TRUE(move(*red, onLeft));
+    EXPECT_NEAR(diffuseOf(11).r, 1, 1e-3);
+    EXPECT_NEAR(diffuseOf(11).g, 0, 1e-3);
+    EXPECT_TRUE(move(*red, onRight));
+    EXPECT_NEAR(diffuseOf(11).g, grey.g, 1e-5);
+    EXPECT_NEAR(diffuseOf(12).g, 0, 1e-3);
+    EXPECT_FALSE(move(*red, onNothing));
+    EXPECT_NEAR(diffuseOf(12).g, grey.g, 1e-5);
+    EXPECT_TRUE(move(*red, onLeft));
+    leave();
+    EXPECT_FALSE(app->materialDragPreview);
+    EXPECT_NEAR(diffuseOf(11).g, grey.g, 1e-5);
+    EXPECT_EQ(app->undo->size(), history);
+    EXPECT_EQ(manager().materialId(), materialOf(12));
+
+    // Dropped: the first colour parameter with the colour's name, the part's material open, one undo step.
+    ASSERT_TRUE(enter(*red, onLeft));
+    move(*red, onRight);
+    move(*red, onLeft);
+    EXPECT_TRUE(drop(*red, onLeft));
+    EXPECT_NEAR(diffuseOf(11).g, 0, 1e-3);
+    EXPECT_EQ(manager().materialId(), materialOf(11));
+    EXPECT_EQ(manager().colorName("diffuse"), "Signal Red");
+    EXPECT_EQ(app->undo->size(), history + 1);
+    app->undo->undo();
+    EXPECT_NEAR(diffuseOf(11).g, grey.g, 1e-5);
+    EXPECT_NEAR(diffuseOf(12).g, grey.g, 1e-5);
+
+    // A plain Qt colour goes the same way; a drag that is refused at the entry raises nothing.
+    QMimeData plain;
+    plain.setColorData(QColor(0, 0, 255));
+    enter(plain, onRight);
+    move(plain, onRight);
+    EXPECT_TRUE(drop(plain, onRight));
+    EXPECT_NEAR(diffuseOf(12).b, 1, 1e-3);
+    EXPECT_NEAR(diffuseOf(12).r, 0, 1e-3);
+    QMimeData text;
+    text.setText("red");
+    EXPECT_FALSE(enter(text, onLeft));
+    EXPECT_FALSE(app->materialDragPreview);
+}
+
+TEST_F(ViewDrops, WithAltAMenuListsTheColourParametersAndOnlyTheChoiceStays)
+{
+    const size_t history = app->undo->size();
+    const auto green = colorDrag(LumColor(QColor(0, 255, 0)), "Leaf");
+    enter(*green, onRight);
+    move(*green, onRight);
+    ASSERT_GE(manager().colorParameters().size(), 2u);
+    const std::string second = manager().colorParameters()[1]->name;
+
+    // The keys walk the menu over its first entry, which previews there, to the second, which is chosen.
+    QStringList entries;
+    QTimer::singleShot(0, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_TRUE(menu);
+        for (QAction* action : menu->actions())
+            entries.append(action->text());
+        QTest::keyClick(menu, Qt::Key_Down);
+        EXPECT_NEAR(diffuseOf(12).g, 1, 1e-3);
+        QTest::keyClick(menu, Qt::Key_Down);
+        EXPECT_NEAR(diffuseOf(12).g, 0.8, 1e-3);
+        QTest::keyClick(menu, Qt::Key_Return);
+    });
+    EXPECT_TRUE(drop(*green, onRight, Qt::AltModifier));
+    EXPECT_EQ(entries.first(), "Diffuse");
+    EXPECT_EQ(entries.size(), int(manager().colorParameters().size()));
+    EXPECT_NEAR(diffuseOf(12).g, 0.8, 1e-3);
+    app.api().wait_for_commands();
+    const zevColor chosen = *app.api().material_parameters(materialOf(12))->find(second)->color();
+    EXPECT_NEAR(chosen.g, 1, 1e-3);
+    EXPECT_EQ(app->undo->size(), history + 1);
+    app->undo->undo();
+    EXPECT_NEAR(app.api().material_parameters(materialOf(12))->find(second)->color()->g,
+                manager().colorParameters()[1]->color()->g, 1e-6);
+    EXPECT_EQ(app->undo->size(), history);
+
+    // Dismissed, the menu leaves nothing.
+    enter(*green, onRight);
+    move(*green, onRight);
+    QTimer::singleShot(0, [] { QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape); });
+    EXPECT_FALSE(drop(*green, onRight, Qt::AltModifier));
+    EXPECT_NEAR(diffuseOf(12).g, 0.8, 1e-3);
+    EXPECT_EQ(app->undo->size(), history);
+}
+
+TEST_F(ViewDrops, ATextureShowsOnThePartAsItIsDraggedAndOverBackgroundBecomesTheBackplate)
+{
+    const QString texture = picture("stripes.png", {32, 32}, Qt::blue);
+    const size_t history = app->undo->size();
+    const auto drag = textureDrag(texture);
+    ASSERT_TRUE(enter(*drag, onLeft));
+    EXPECT_TRUE(move(*drag, onLeft));
+    EXPECT_EQ(manager().colorLayer.file, texture);
+    EXPECT_TRUE(manager().colorLayer.enabled);
+    EXPECT_FALSE(app->backplateDragActive);
+    EXPECT_TRUE(move(*drag, onNothing));
+    EXPECT_TRUE(app->backplateDragActive);
+    EXPECT_FALSE(manager().colorLayer.enabled);
+    EXPECT_EQ(app->undo->size(), history);
+
+    EXPECT_TRUE(drop(*drag, onNothing));
+    EXPECT_FALSE(app->backplateDragActive);
+    EXPECT_THAT(app.api().backplate_image(), testing::EndsWith("stripes.png"));
+    EXPECT_THAT(shell.shown, testing::IsEmpty());
+}
+
+TEST_F(ViewDrops, TheDropDialogPreviewsTheFocusedSlotAndLeavesOnlyTheChoice)
+{
+    const QString texture = picture("bumps.png", {32, 32}, Qt::darkGray);
+    const size_t history = app->undo->size();
+    const auto drag = textureDrag(texture);
+    const auto focus = [](QWidget* button, QEvent::Type type) {
+        QFocusEvent event(type, Qt::MouseFocusReason);
+        QApplication::sendEvent(button, &event);
+    };
+    const auto button = [](QDialog& dialog, const QString& text) {
+        for (auto* found : dialog.findChildren<ToolButton*>())
+            if (found->text() == text)
+                return found;
+        ADD_FAILURE() << "no button " << text.toStdString();
+        return static_cast<ToolButton*>(nullptr);
+    };
+
+    // Escape, after a look at two slots, leaves the material as it was before the drag.
+    shell.onNextDialog([&](QDialog& dialog) {
+        QStringList texts;
+        for (auto* found : dialog.findChildren<ToolButton*>())
+            texts.append(found->text());
+        EXPECT_EQ(texts, QStringList({"Color", "Bump", "Specular", "Opacity", "Add label"}));
+        EXPECT_FALSE(manager().colorLayer.enabled);
+        focus(button(dialog, "Bump"), QEvent::FocusIn);
+        EXPECT_EQ(manager().bumpLayer.file, texture);
+        EXPECT_TRUE(manager().bumpLayer.enabled);
+        focus(button(dialog, "Bump"), QEvent::FocusOut);
+        focus(button(dialog, "Opacity"), QEvent::FocusIn);
+        EXPECT_FALSE(manager().bumpLayer.enabled);
+        EXPECT_TRUE(manager().opacityLayer.enabled);
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+        return dialog.result();
+    });
+    enter(*drag, onRight);
+    move(*drag, onRight);
+    EXPECT_TRUE(drop(*drag, onRight));
+    EXPECT_FALSE(manager().opacityLayer.enabled);
+    EXPECT_FALSE(manager().colorLayer.enabled);
+    EXPECT_EQ(app->undo->size(), history);
+    EXPECT_FALSE(app->materialDragPreview);
+
+    // Clicking Bump after a look at it keeps the file there, as one undo step.
+    shell.onNextDialog([&](QDialog& dialog) {
+        focus(button(dialog, "Bump"), QEvent::FocusIn);
+        button(dialog, "Bump")->click();
+        return dialog.result();
+    });
+    enter(*drag, onRight);
+    move(*drag, onRight);
+    EXPECT_TRUE(drop(*drag, onRight));
+    EXPECT_EQ(manager().materialId(), materialOf(12));
+    EXPECT_TRUE(manager().bumpLayer.enabled);
+    EXPECT_EQ(manager().bumpLayer.file, texture);
+    EXPECT_FALSE(manager().colorLayer.enabled);
+    EXPECT_EQ(app->undo->size(), history + 1);
+    app->undo->undo();
+    EXPECT_FALSE(manager().bumpLayer.enabled);
+}
+
+TEST_F(ViewDrops, AnAddedLabelLiesAtTheDropPointInTheShapeOfItsImage)
+{
+    // A blue label twice as wide as high, dropped on the middle of the grey diffuse square.
+    const QString file = picture("label.png", {64, 32}, Qt::blue);
+    QMimeData drag;
+    drag.setUrls({QUrl::fromLocalFile(file)});
+    shell.onNextDialog([&](QDialog& dialog) {
+        for (auto* found : dialog.findChildren<ToolButton*>())
+            if (found->text() == "Add label")
+                found->click();
+        return dialog.result();
+    });
+    enter(drag, onLeft);
+    move(drag, onLeft);
+    EXPECT_TRUE(drop(drag, onLeft));
+    ASSERT_EQ(manager().labels.size(), 1u);
+    const zevMaterial_texture& label = manager().labels.front();
+    EXPECT_EQ(label.mapping, zevMaterial_texture::PlacedOnModel);
+    EXPECT_FALSE(label.wrap);
+    EXPECT_FLOAT_EQ(label.scaleV / label.scaleU, 0.5f);
+    EXPECT_EQ(settings.lastOpenFolder, QString::fromStdString(app.folder.path()));
+
+    const zevRT_float_frame frame = app.view(32);
+    const zevColor middle = colour_at(frame, onLeft.x(), onLeft.y());
+    const zevColor corner = colour_at(frame, onLeft.x() - 28, onLeft.y() - 28);
+    EXPECT_GT(middle.b, 4 * std::max(middle.r, middle.g));
+    EXPECT_NEAR(corner.r, corner.b, 0.1 * corner.r);
+    app->undo->undo();
+    EXPECT_TRUE(manager().labels.empty());
+}
+
+TEST_F(ViewDrops, ItemsDraggedFromTheLibraryPagesLandOnTheParts)
+{
+    // A texture page and a colour library of the test's own, whose list entries make the drag data.
+    QDir().mkpath("Textures");
+    const QString stripes = picture("Textures/stripes.png", {16, 16}, Qt::darkCyan);
+    LumImageLibrary textures({new LumLibraryFolder(QDir::current().absoluteFilePath("Textures"), false)}, {32, 32},
+                             QDir::current().absoluteFilePath("texture_cache"), "*.png");
+    LumLibraryPage texturePage(&textures, "lumetra/texture-data", "lumetra/multi-texture-data", Textures, 1);
+    texturePage.initializeData();
+    ASSERT_EQ(texturePage.iconList()->count(), 1);
+    const std::unique_ptr<QMimeData> texture(
+        texturePage.iconList()->model()->mimeData({texturePage.iconList()->model()->index(0, 0)}));
+
+    shell.onNextDialog([&](QDialog& dialog) {
+        for (auto* found : dialog.findChildren<ToolButton*>())
+            if (found->text() == "Color")
+                found->click();
+        return dialog.result();
+    });
+    ASSERT_TRUE(enter(*texture, onRight));
+    move(*texture, onRight);
+    EXPECT_TRUE(drop(*texture, onRight));
+    EXPECT_EQ(QFileInfo(manager().colorLayer.file).canonicalFilePath(), QFileInfo(stripes).canonicalFilePath());
+    EXPECT_TRUE(manager().colorLayer.enabled);
+
+    QDir().mkpath("Colors");
+    LumColorLibrary* former =
+        std::exchange(app->colorLibrary, new LumColorLibrary({{QDir::current().absoluteFilePath("Colors")}},
+                                                             QDir::current().absoluteFilePath("Colors")));
+    app->colorLibrary->createLibrary("Own")->addItem("Sky Blue", LumColor::fromRGB(0.2f, 0.4f, 0.9f));
+    {
+        LumColorLibraryPage colorPage;
+        colorPage.initializeViews();
+        const QList<QListWidgetItem*> found = colorPage.list()->findItems("Sky Blue", Qt::MatchExactly);
+        ASSERT_EQ(found.size(), 1);
+        const std::unique_ptr<QMimeData> color(
+            colorPage.list()->model()->mimeData({colorPage.list()->indexFromItem(found.first())}));
+        ASSERT_TRUE(enter(*color, onLeft));
+        move(*color, onLeft);
+        EXPECT_TRUE(drop(*color, onLeft));
+    }
+    EXPECT_EQ(manager().colorName("diffuse"), "Sky Blue");
+    const zevColor blue = diffuseOf(11);
+    EXPECT_GT(blue.b, 2 * blue.r);
+    delete std::exchange(app->colorLibrary, former);
+}
+
+TEST_F(ViewDrops, FilesAreClassedByTheirNamesAndOpenOnlyAfterTheDrop)
+{
+    const struct {
+        const char* name;
+        bool takes;
+    } cases[] = {
+        {"part.prt.3", true}, {"ASSY.ASM.12", true}, {"model.st", true},   {"scene.vsq", true},
+        {"sky.hdr", true},    {"plate.png", true},   {"notes.txt", false}, {"noSuffix", false},
+    };
+    for (const auto& [name, takes] : cases) {
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(app.folder.write(name, "x").c_str())});
+        EXPECT_EQ(enter(data, onLeft), takes) << name;
+        leave();
+    }
+    QMimeData folder;
+    folder.setUrls({QUrl::fromLocalFile(app.folder.path().c_str())});
+    EXPECT_FALSE(enter(folder, onLeft));
+
+    // Of several files the first that has a class is taken; the import waits until the drop has returned.
+    QMimeData several;
+    several.setUrls({QUrl::fromLocalFile(app.folder.write("readme", "").c_str()),
+                     QUrl::fromLocalFile(app.folder.write("part.obj", "v 0 0 0\nv 1 0 0\nv 0 1 0\nf 1 2 3\n").c_str()),
+                     QUrl::fromLocalFile(app.folder.write("other.obj", "").c_str())});
+    shell.onNextDialog([](QDialog& dialog) {
+        dialog.accept();
+        return dialog.result();
+    });
+    enter(several, onLeft);
+    move(several, onLeft);
+    EXPECT_TRUE(drop(several, onLeft));
+    EXPECT_THAT(shell.shown, testing::IsEmpty());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !shell.shown.isEmpty(); }, 30'000));
+}
+
+} // namespace
