@@ -115,6 +115,7 @@ void LumMaterialEditPage::rebuild()
     addLabelButton_ = nullptr;
     addLabelMenu_ = nullptr;
     labelPosition_ = nullptr;
+    patternForms_.clear();
     std::ranges::fill(labelMoveButtons_, nullptr);
     std::ranges::fill(slotButtons_, nullptr);
 

@@ -106,6 +106,12 @@ private:
     void refreshTexture(zevMaterial_texture& layer);
     void selectSlot(int slot);
     void syncOthersWith(zevMaterial_texture& layer);
+
+    /// With the layers in step, the other layers that show the same pattern take this one's parameters.
+    void syncPatternsWith(const zevMaterial_texture& layer);
+
+    /// A layer that was given a pattern takes the parameters of another layer that shows it.
+    void takeMatchingPattern(zevMaterial_texture& layer);
     void imageClicked(RealtimeImageClickMode mode, LumRealtimeImageClickData& data);
 
     // Placing a layer (0 to 3) or label (1000 and up) with a click into the view or with the move tool
@@ -156,4 +162,5 @@ private:
 
     LumMaterialTexturePlacement placement_;
     QPointer<QAbstractButton> placementButton_;
+    QList<QPointer<LumMaterialPropertiesWidget>> patternForms_;
 };

@@ -10,6 +10,7 @@
 #include "desktop/realtime/realtime_context.h"
 #include "desktop/widgets/check_box.h"
 #include "desktop/widgets/color_widget.h"
+#include "desktop/widgets/icon_list.h"
 #include "desktop/widgets/icons.h"
 #include "desktop/widgets/scale_widget.h"
 #include "desktop/widgets/sliders.h"
@@ -77,8 +78,10 @@ QWidget* LumMaterialEditPage::buildLabelsTab()
     labelButton_ = new LumTextureButton(tr("Label"), false, false);
     labelButton_->setPlaceholderText(tr("No\nLabel\nLoaded"));
     labelButton_->setFixedWidth(64);
-    labelList_ = new QListWidget;
+    auto* list = new LumListWidget;
+    labelList_ = list;
     labelList_->setSelectionMode(QAbstractItemView::SingleSelection);
+    labelList_->setStyleSheet("QListWidget { border: 2px solid lightgray; border-radius: 4px; }");
     labelList_->setIconSize({32, 32});
     addLabelButton_ = iconButton("duplicate_label", tr("Add label"));
     auto* remove = iconButton("delete", tr("Delete label"));
@@ -142,6 +145,12 @@ QWidget* LumMaterialEditPage::buildLabelsTab()
             replaceLabelImage(path);
     });
     labelButton_->setAcceptDrops(true);
+
+    // A picture dropped on the list is a new label; dropped on the button, it replaces the label's picture.
+    connect(list, &LumListWidget::gotDropData, this, [this](const QMimeData* data) {
+        if (const QString path = droppedPath(data); !path.isEmpty())
+            addLabel(path);
+    });
     addLabelButton_->setPopupMode(QToolButton::InstantPopup);
     refreshLabelList();
     return page;
@@ -260,7 +269,7 @@ void LumMaterialEditPage::buildLabelPanel()
             [this, &label, scale](float u, float v) {
                 label.scaleU = u;
                 label.scaleV = v;
-                label.keepAspect = !scale->isOpen();
+                label.keepAspect = scale->isOpen();
                 parameterUpdated(LabelEditorKeys + 1);
             });
     const auto slider = [&](QVBoxLayout* into, const QString& text, float* value, double low, double high,

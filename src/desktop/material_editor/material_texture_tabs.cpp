@@ -13,6 +13,7 @@
 #include "desktop/realtime/realtime_context.h"
 #include "desktop/widgets/check_box.h"
 #include "desktop/widgets/icons.h"
+#include "desktop/widgets/scale_widget.h"
 #include "desktop/widgets/sliders.h"
 #include "desktop/widgets/texture_button.h"
 #include "engine_api/api.h"
@@ -30,6 +31,7 @@
 #include <QPushButton>
 #include <QScopedValueRollback>
 #include <QStackedLayout>
+#include <QStandardItemModel>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -39,6 +41,9 @@ namespace {
 enum Slot { ColorSlot, SpecularSlot, BumpSlot, OpacitySlot, SlotCount };
 
 constexpr QSize thumbnailSize(60, 64);
+
+/// Rows of a slot's texture type list; the patterns follow the header.
+enum TextureTypeRow { NoTextureRow, TextureMapRow, ProceduralsHeaderRow };
 
 } // namespace
 
@@ -149,30 +154,48 @@ QWidget* LumMaterialEditPage::buildTexturesTab()
         // An image, or one of the procedural patterns (which cannot cut holes).
         if (slot.slot != OpacitySlot) {
             auto* kind = new QComboBox;
-            kind->addItem(tr("Image"), QString());
-            const std::pair<const char*, const char*> patterns[] = {{QT_TR_NOOP("Wood"), "zev_wood"},
-                                                                    {QT_TR_NOOP("Granite"), "zev_granite"},
-                                                                    {QT_TR_NOOP("Noise"), "zev_noise"},
-                                                                    {QT_TR_NOOP("Leather"), "zev_leather_tex"},
-                                                                    {QT_TR_NOOP("Fractal Noise"), "zev_fractal_noise"},
-                                                                    {QT_TR_NOOP("Marble"), "zev_marble"}};
+            kind->addItem(tr("None"), QString());
+            kind->addItem(tr("Texture Map"), QString());
+            kind->addItem("--- " + tr("Procedurals") + " ---");
+            if (auto* rows = qobject_cast<QStandardItemModel*>(kind->model()))
+                rows->item(ProceduralsHeaderRow)->setEnabled(false);
+            const std::pair<const char*, const char*> patterns[] = {
+                {QT_TR_NOOP("Granite"), "zev_granite"},
+                {QT_TR_NOOP("Leather"), "zev_leather_tex"},
+                {QT_TR_NOOP("Marble"), "zev_marble"},
+                {QT_TR_NOOP("Noise (Texture)"), "zev_noise"},
+                {QT_TR_NOOP("Noise (Fractal)"), "zev_fractal_noise"},
+                {QT_TR_NOOP("Wood"), "zev_wood"}};
             for (const auto& [label, shader] : patterns)
                 kind->addItem(tr(label), QString::fromLatin1(shader));
-            kind->setCurrentIndex(layer.procedural ? std::max(0, kind->findData(layer.file)) : 0);
+            kind->setCurrentIndex(layer.procedural       ? std::max(0, kind->findData(layer.file))
+                                  : layer.file.isEmpty() ? NoTextureRow
+                                                         : TextureMapRow);
             auto* kindRow = new QHBoxLayout;
-            kindRow->addWidget(new QLabel(tr("Texture:")));
+            kindRow->addWidget(new QLabel(tr("Texture Type:")));
             kindRow->addWidget(kind, 1);
             form->addLayout(kindRow);
-            connect(kind, &QComboBox::currentIndexChanged, this, [this, &layer, kind, slot = slot.slot] {
-                const QString shader = kind->currentData().toString();
-                if (shader.isEmpty()) {
-                    chooseTexture(layer, TextureKey);
+            connect(kind, &QComboBox::activated, this, [this, &layer, kind, slot = slot.slot](int row) {
+                const QString shader = kind->itemData(row).toString();
+                if (row == NoTextureRow) {
+                    deleteTexture(layer, TextureKey);
                     return;
                 }
+                if (row == TextureMapRow) {
+                    // An image replaces the pattern only once one is chosen.
+                    if ((layer.procedural || layer.file.isEmpty()) && !chooseTexture(layer, TextureKey))
+                        kind->setCurrentIndex(layer.procedural       ? std::max(0, kind->findData(layer.file))
+                                              : layer.file.isEmpty() ? NoTextureRow
+                                                                     : TextureMapRow);
+                    return;
+                }
+                if (layer.procedural && layer.file == shader)
+                    return;
                 manager_->recordUndo();
                 undoKey_ = TextureKey;
                 if (manager_->setProceduralTexture(shader.toLatin1().constData(), slot)) {
                     manager_->updateMaterial();
+                    takeMatchingPattern(layer);
                     model_->requestSphere(materialId_);
                 }
                 rebuildPending_ = true;
@@ -181,8 +204,15 @@ QWidget* LumMaterialEditPage::buildTexturesTab()
             if (layer.procedural && layer.edit) {
                 auto* pattern = new LumMaterialPropertiesWidget(manager_, &layer.edit->entries,
                                                                 slot.slot == BumpSlot ? 1 : 0, false);
-                connect(pattern, &LumMaterialPropertiesWidget::parameterUpdated, this,
-                        [this](int key) { parameterUpdated(key); });
+                // Keeping patterns in step means something only when another layer shows the same one.
+                pattern->setCheckBoxEnabled("Sync", manager_->proceduralTextureUseCount(layer.file) > 1);
+                connect(pattern, &LumMaterialPropertiesWidget::parameterUpdated, this, [this, &layer](int key) {
+                    if (const bool* sync = layer.edit ? layer.edit->value_of<bool>("sync") : nullptr)
+                        manager_->setSynced(*sync);
+                    syncPatternsWith(layer);
+                    parameterUpdated(key);
+                });
+                patternForms_.append(pattern);
                 form->addWidget(pattern, 1);
             }
         }
@@ -239,15 +269,27 @@ QWidget* LumMaterialEditPage::buildTexturesTab()
             });
             form->addWidget(edit);
         };
-        addSlider(tr("Scale X"), &layer.scaleU, 0.01, 5);
-        addSlider(tr("Scale Y"), &layer.scaleV, 0.01, 5);
-        addSlider(tr("Shift X"), &layer.shiftU, -1, 1);
-        addSlider(tr("Shift Y"), &layer.shiftV, -1, 1);
+        auto* scale = new LumScaleWidget(layer.imageWidth, layer.imageHeight);
+        scale->setScale(layer.scaleU, layer.scaleV, float(layer.imageHeight) / float(std::max(1, layer.imageWidth)));
+        form->addWidget(scale);
+        connect(scale, qOverload<float, float>(&LumScaleWidget::scaleUpdated), this,
+                [this, &layer, scale](float u, float v) {
+                    layer.scaleU = u;
+                    layer.scaleV = v;
+                    layer.keepAspect = scale->isOpen();
+                    syncOthersWith(layer);
+                    parameterUpdated(0);
+                });
+        addSlider(tr("Shift X"), &layer.shiftU, -5, 5);
+        addSlider(tr("Shift Y"), &layer.shiftV, -5, 5);
         addSlider(tr("Angle"), &layer.angle, -180, 180);
         if (slot.slot == BumpSlot)
             addSlider(tr("Bump Height"), &layer.bumpScale, -5, 5);
         if (slot.slot == ColorSlot || slot.slot == SpecularSlot) {
-            addSlider(tr("Brightness"), &layer.colorScale, 0, 5);
+            auto* brightness =
+                new LumDoubleSliderEdit(tr("Brightness"), &layer.colorScale, nullptr, 0.01, 5, 0.01f, 1e6f);
+            connect(brightness, &LumDoubleSliderEdit::valueUpdated, this, [this] { parameterUpdated(0); });
+            form->addWidget(brightness);
             addSlider(tr("Contrast"), &layer.contrast, 0, 2);
         }
         const auto addCheck = [&](const QString& label, bool* value) {
@@ -317,6 +359,69 @@ void LumMaterialEditPage::syncOthersWith(zevMaterial_texture& layer)
     }
 }
 
+namespace {
+
+/// Gives `to` the parameters of `from`, a layer with the same pattern, entry by entry.
+void copyPatternParameters(const zevMaterial_texture& from, zevMaterial_texture& to)
+{
+    const auto& source = from.edit->entries;
+    auto& target = to.edit->entries;
+    for (size_t i = 0; i < source.size() && i < target.size(); ++i) {
+        const zevShader_edit_parm& value = source[i];
+        zevShader_edit_parm& entry = target[i];
+        if (value.is<zevColor>() || value.is<float>() || value.is<int>() || value.is<bool>())
+            entry.value = value.value;
+        else if (value.is<std::string>() && entry.value != value.value)
+            entry.value = value.value;
+        else
+            qDebug("Unsupported procedural shader edit type.");
+    }
+}
+
+bool sharesPattern(const zevMaterial_texture& layer, const zevMaterial_texture& other)
+{
+    return &layer != &other && layer.procedural && other.procedural && layer.edit && other.edit &&
+           layer.file == other.file;
+}
+
+} // namespace
+
+void LumMaterialEditPage::syncPatternsWith(const zevMaterial_texture& layer)
+{
+    if (!manager_ || !manager_->isSynced(nullptr) || !layer.procedural || !layer.edit)
+        return;
+    for (zevMaterial_texture* other : {&manager_->colorLayer, &manager_->specularLayer, &manager_->bumpLayer}) {
+        if (other->enabled && sharesPattern(layer, *other))
+            copyPatternParameters(layer, *other);
+    }
+    for (LumMaterialPropertiesWidget* form : patternForms_) {
+        if (form)
+            form->refreshValues();
+    }
+}
+
+void LumMaterialEditPage::takeMatchingPattern(zevMaterial_texture& layer)
+{
+    if (!manager_ || !layer.procedural || !layer.edit) {
+        qDebug("Only sync procedural shaders.");
+        return;
+    }
+    if (!manager_->isSynced(nullptr))
+        return;
+    zevMaterial_texture *color = &manager_->colorLayer, *specular = &manager_->specularLayer,
+                        *bump = &manager_->bumpLayer;
+    const std::array<zevMaterial_texture*, 2> order = &layer == color  ? std::array{bump, specular}
+                                                      : &layer == bump ? std::array{color, specular}
+                                                                       : std::array{bump, color};
+    for (zevMaterial_texture* other : order) {
+        if (sharesPattern(layer, *other)) {
+            copyPatternParameters(*other, layer);
+            manager_->updateMaterial();
+            return;
+        }
+    }
+}
+
 void LumMaterialEditPage::selectSlot(int slot)
 {
     if (!slotStack_ || slot < 0 || slot >= SlotCount)
@@ -335,10 +440,10 @@ bool LumMaterialEditPage::chooseTexture(zevMaterial_texture& layer, int key)
     QString file;
     {
         const QScopedValueRollback dialogOpen(context_->textureDialogOpen, true);
-        file = LumShell::openFile(this, tr("Load Texture"), configuration.lastTextureFolder,
+        file = LumShell::openFile(this, tr("Open Texture"), configuration.lastTextureFolder,
                                   imageDialogFilter(context_->imageFilter));
     }
-    if (file.isEmpty())
+    if (file.isEmpty() || !QFileInfo::exists(file))
         return false;
     configuration.lastTextureFolder = QFileInfo(file).absolutePath();
     loadTexture(layer, file, key);
@@ -383,7 +488,10 @@ void LumMaterialEditPage::refreshTexture(zevMaterial_texture& layer)
     zevRT_api* api = context_->renderContext->api;
     if (!manager_ || !api || layer.file.isEmpty() || layer.procedural)
         return;
-    api->release_texture(layer.file.toStdString());
+    if (!api->release_texture(layer.file.toUtf8().toStdString())) {
+        LumShell::warning(this, tr("Texture"), tr("Failed to reload texture %1").arg(layer.file));
+        return;
+    }
     layer.setFile(layer.file, context_, false);
     manager_->updateMaterial();
     model_->requestSphere(materialId_);

@@ -1,9 +1,11 @@
 // The scene page's context menus and the commands behind them.
 
+#include "core/scene/shading/material.h"
 #include "desktop/app/camera/camera_context.h"
 #include "desktop/app/config/configuration_context.h"
 #include "desktop/app/context.h"
 #include "desktop/app/render_session/render_context.h"
+#include "desktop/app/scene_model/paused_renderer.h"
 #include "desktop/app/scene_model/scene_model.h"
 #include "desktop/app/scene_model/selection.h"
 #include "desktop/app/scene_model/undo.h"
@@ -311,12 +313,18 @@ void LumScenePage::copyAction()
 
 void LumScenePage::pasteAction()
 {
-    const int material = context_->copiedMaterialId;
-    if (material < 0)
+    // Each paste gives its targets one new copy, so that editing it leaves the copied material alone.
+    if (context_->copiedMaterialId < 0)
         return;
-    const LumUndo::Group step(*context_->undo);
-    for (LumSceneTreeWidgetItem* item : targets())
-        item->node->assignMaterial(material);
+    const int copy = context_->sceneModel->duplicateMaterial(context_->copiedMaterialId, zevMaterial::InProject);
+    if (copy < 0)
+        return;
+    {
+        const LumUndo::Group step(*context_->undo);
+        for (LumSceneTreeWidgetItem* item : targets())
+            item->node->setMaterialRecursive(copy, true, false);
+    }
+    context_->inputContext->dispatch(LumInput::ProjectMaterialsChanged);
 }
 
 void LumScenePage::linkMaterialAction()
@@ -388,8 +396,10 @@ void LumScenePage::unlinkMaterialAction()
 void LumScenePage::hideAction()
 {
     {
+        const QList<LumSceneTreeWidgetItem*> items = targets();
         const LumUndo::Group step(*context_->undo);
-        for (LumSceneTreeWidgetItem* item : targets())
+        const LumHeldCommands held = holdCommandsFor(items);
+        for (LumSceneTreeWidgetItem* item : items)
             setLinkedHidden(item->node, true);
     }
     context_->selection->clear(true);
@@ -397,8 +407,17 @@ void LumScenePage::hideAction()
 
 void LumScenePage::unhideAction()
 {
-    for (LumSceneTreeWidgetItem* item : targets())
+    const QList<LumSceneTreeWidgetItem*> items = targets();
+    const LumHeldCommands held = holdCommandsFor(items);
+    for (LumSceneTreeWidgetItem* item : items)
         setLinkedHidden(item->node, false);
+}
+
+LumHeldCommands LumScenePage::holdCommandsFor(const QList<LumSceneTreeWidgetItem*>& items) const
+{
+    return {context_->sceneModel->renderApi(), std::ranges::all_of(items, [](const LumSceneTreeWidgetItem* item) {
+                return LumHeldCommands::canHold(*item->node);
+            })};
 }
 
 void LumScenePage::showAllParts()
@@ -412,6 +431,8 @@ void LumScenePage::showOnlyAction()
     if (items.isEmpty() || !modelsItem_)
         return;
     const LumUndo::Group step(*context_->undo);
+    LumNode* root = context_->sceneModel->root();
+    const LumHeldCommands held(context_->sceneModel->renderApi(), root && LumHeldCommands::canHold(*root));
     for (int i = 0; i < modelsItem_->childCount(); ++i)
         if (LumNode* model = static_cast<LumSceneTreeWidgetItem*>(modelsItem_->child(i))->node)
             model->hide();

@@ -14,6 +14,7 @@
 #include "desktop/widgets/check_box.h"
 #include "desktop/widgets/color_widget.h"
 #include "desktop/widgets/expandable_widget.h"
+#include "desktop/widgets/icon_list.h"
 #include "desktop/widgets/sliders.h"
 #include "engine_api/api.h"
 #include "support/test_application.h"
@@ -24,8 +25,10 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QMimeData>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStandardItemModel>
 #include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
@@ -261,6 +264,16 @@ TEST_F(MaterialEditPage, AddsDuplicatesAndOrdersLabelsAndLoadsTexturesInTheirPro
     EXPECT_EQ(manager.labels.size(), 3u);
     EXPECT_THAT(app.shell.shown.last().toStdString(), testing::HasSubstr("Failed to load"));
 
+    // A file dropped on the list is a label too.
+    QMimeData drop;
+    drop.setUrls({QUrl::fromLocalFile(wide)});
+    auto* list = qobject_cast<LumListWidget*>(labelList());
+    ASSERT_TRUE(list);
+    emit list->gotDropData(&drop);
+    ASSERT_EQ(manager.labels.size(), 4u);
+    EXPECT_EQ(manager.labels[0].file, wide);
+
+    app->undo->undo();
     app->undo->undo();
     QCoreApplication::processEvents();
     EXPECT_EQ(app->materialManager->labels[0].file, wide);
@@ -338,6 +351,119 @@ TEST_F(MaterialEditPage, PlacesARoundMappingWithTheMoveToolAndUndoesTheMove)
     app->undo->undo();
     QCoreApplication::processEvents();
     EXPECT_THAT(app->materialManager->labels[0].projection.translation(), IsNear(start.translation(), 1e-5));
+}
+
+TEST_F(MaterialEditPage, TextureSlotsStartTheMoveToolForRoundMappingsAndWaitForClicksOtherwise)
+{
+    page.editMaterial(idOf("paint"), 13);
+    app.shell.chooseNext({picture("wide.png", 200, 100)});
+    emit page.propertiesWidget()->colorMapInput()->loadTextureMap();
+    QCoreApplication::processEvents();
+
+    // The colour slot's panel is the one whose placement button is enabled.
+    QComboBox* mapping = nullptr;
+    QToolButton* position = nullptr;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    for (QComboBox* combo : page.findChildren<QComboBox*>()) {
+        for (QToolButton* button : combo->parentWidget()->findChildren<QToolButton*>()) {
+            if (combo->findText("UV Coordinates") >= 0 && button->isCheckable() && button->isEnabled())
+                std::tie(mapping, position) = std::pair(combo, button);
+        }
+    }
+    ASSERT_TRUE(mapping && position);
+    EXPECT_EQ(position->text(), "Mapping Tool");
+    mapping->setCurrentIndex(mapping->findData(int(zevMaterial_texture::PlanarX)));
+    EXPECT_EQ(position->text(), "Position");
+    position->click();
+    EXPECT_EQ(app->realtimeContext->clickMode(), RealtimeImageClickMode::Texture);
+    EXPECT_FALSE(app->moveTool->isMovingTexture());
+
+    // Another mapping ends the placement and changes the kind of the button.
+    mapping->setCurrentIndex(mapping->findData(int(zevMaterial_texture::Cylindrical)));
+    EXPECT_EQ(app->realtimeContext->clickMode(), RealtimeImageClickMode::None);
+    EXPECT_FALSE(position->isChecked());
+    EXPECT_EQ(position->text(), "Mapping Tool");
+    position->click();
+    ASSERT_TRUE(app->moveTool->isMovingTexture());
+    EXPECT_EQ(app->moveTool->texturePlacement()->mappingKind(0), int(zevMaterial_texture::Cylindrical));
+    app->moveTool->cancel();
+    EXPECT_FALSE(position->isChecked());
+
+    // The type list puts a pattern in the image's place and takes it out again; its header cannot be chosen.
+    const auto typeList = [&] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        for (QComboBox* combo : page.findChildren<QComboBox*>()) {
+            for (QToolButton* button : combo->parentWidget()->findChildren<QToolButton*>()) {
+                if (combo->findText("Texture Map") >= 0 && button->isCheckable() && button->isEnabled())
+                    return combo;
+            }
+        }
+        return static_cast<QComboBox*>(nullptr);
+    };
+    QComboBox* types = typeList();
+    ASSERT_TRUE(types);
+    EXPECT_EQ(types->currentText(), "Texture Map");
+    EXPECT_FALSE(qobject_cast<QStandardItemModel*>(types->model())->item(2)->isEnabled());
+    emit types->activated(types->findText("Wood"));
+    QCoreApplication::processEvents();
+    zevMaterial_manager& manager = *app->materialManager;
+    EXPECT_TRUE(manager.colorLayer.procedural);
+    app.api().wait_for_commands();
+    const auto colourShader = [&] {
+        const zevRT_shader_params_ptr root = app.api().material_parameters(idOf("paint"));
+        const zevRT_shader_params* diffuse = root->find("diffuse") ? root->find("diffuse")->sub_set.get() : nullptr;
+        return diffuse ? diffuse->definition : std::string();
+    };
+    EXPECT_EQ(colourShader(), "zev_wood");
+    types = typeList();
+    ASSERT_TRUE(types);
+    EXPECT_EQ(types->currentText(), "Wood");
+
+    // With the layers in step, the same pattern on the bump slot takes the colour's parameters, and follows them.
+    const auto firstFloat = [](zevMaterial_texture& layer) -> float* {
+        for (zevShader_edit_parm& entry : layer.edit->entries) {
+            if (entry.is<float>())
+                return &std::get<float>(entry.value);
+        }
+        return nullptr;
+    };
+    ASSERT_TRUE(manager.isSynced(nullptr));
+    ASSERT_TRUE(firstFloat(manager.colorLayer));
+    *firstFloat(manager.colorLayer) = 0.375f;
+    const auto panelWith = [&](const QString& text) -> QWidget* {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        for (QLabel* label : page.findChildren<QLabel*>()) {
+            if (label->text() == text)
+                return label->parentWidget()->parentWidget();
+        }
+        return nullptr;
+    };
+    QWidget* bumpPanel = panelWith("Bump Height");
+    ASSERT_TRUE(bumpPanel);
+    QComboBox* bumpTypes = bumpPanel->findChild<QComboBox*>();
+    ASSERT_TRUE(bumpTypes && bumpTypes->findText("Wood") >= 0);
+    emit bumpTypes->activated(bumpTypes->findText("Wood"));
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(manager.bumpLayer.procedural);
+    EXPECT_FLOAT_EQ(*firstFloat(manager.bumpLayer), 0.375f);
+    LumMaterialPropertiesWidget* colourPattern = nullptr;
+    bumpPanel = panelWith("Bump Height");
+    for (LumMaterialPropertiesWidget* form : page.findChildren<LumMaterialPropertiesWidget*>()) {
+        if (form != page.propertiesWidget() && !bumpPanel->isAncestorOf(form))
+            colourPattern = form;
+    }
+    ASSERT_TRUE(colourPattern);
+    *firstFloat(manager.colorLayer) = 0.5f;
+    emit colourPattern->parameterUpdated(0);
+    EXPECT_FLOAT_EQ(*firstFloat(manager.bumpLayer), 0.5f);
+    types = colourPattern->parentWidget()->findChild<QComboBox*>();
+    ASSERT_TRUE(types && types->findText("Texture Map") >= 0);
+
+    emit types->activated(0);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(manager.colorLayer.enabled);
+    app.api().wait_for_commands();
+    EXPECT_NE(colourShader(), "zev_wood");
 }
 
 TEST_F(MaterialEditPage, ChangesTheTypeAndRefusesANameThatIsTaken)

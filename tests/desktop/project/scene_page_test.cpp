@@ -1,11 +1,14 @@
 #include "desktop/project/scene_page.h"
 
+#include "core/scene/hierarchy/identifiers.h"
+#include "core/scene/hierarchy/object.h"
 #include "core/scene/platform/text.h"
 #include "desktop/app/camera/camera_context.h"
 #include "desktop/app/config/configuration_context.h"
 #include "desktop/app/scene_model/scene_model.h"
 #include "desktop/app/scene_model/selection.h"
 #include "desktop/app/scene_model/undo.h"
+#include "desktop/material_manager/material_manager.h"
 #include "desktop/project/add_to_group_dialog.h"
 #include "desktop/project/camera_properties.h"
 #include "desktop/project/model_properties.h"
@@ -17,15 +20,18 @@
 #include "desktop/project/transformation_properties.h"
 #include "desktop/realtime/realtime_context.h"
 #include "desktop/widgets/check_box.h"
+#include "desktop/widgets/color.h"
 #include "desktop/widgets/number_edits.h"
 #include "desktop/widgets/search_line_edit.h"
 #include "desktop/widgets/sliders.h"
 #include "engine_api/api.h"
+#include "engine_api/records/parameter_sets.h"
 #include "support/scene_parts.h"
 #include "support/test_application.h"
 
 #include <QAction>
 #include <QComboBox>
+#include <QDataStream>
 #include <QDir>
 #include <QDropEvent>
 #include <QElapsedTimer>
@@ -196,6 +202,50 @@ TEST_F(ScenePage, CheckBoxesHideAndShowInOneUndoStep)
     EXPECT_FALSE(node("Lid")->hidden);
     app->undo->undo();
     EXPECT_FALSE(node("Cover")->hidden);
+}
+
+TEST_F(ScenePage, HidingManyPartsReachesTheRendererAndComesBackWithOneUndo)
+{
+    constexpr int count = 300;
+    std::string parts;
+    for (int index = 0; index < count; ++index)
+        parts += part(zev_format("part_%d", index), 100 + index, index * 0.01);
+    const std::string lamp = R"(light "lamp" { material "lamp" { surface "zev_point_light" {} } translate 0 0 3 })";
+    open(group("parts", parts) + group("lit", part("lit part", 99, 0) + lamp));
+    const auto hiddenInRenderer = [this] {
+        zevRT_api& api = app.api();
+        const std::lock_guard lock(api);
+        int hidden = 0;
+        for (int id = 99; id < 100 + count; ++id)
+            hidden += zev_object_from_id(*api.scene(), id)->has(zevObject::Hidden);
+        return hidden;
+    };
+
+    // Parts alone hold the renderer's commands back until all are queued; a group with a light pauses it instead.
+    for (const std::vector<const char*>& rows : {std::vector{"parts"}, {"parts", "lit"}}) {
+        tree.clearSelection();
+        for (const char* name : rows)
+            row(name)->setSelected(true);
+        page.hideAction();
+        EXPECT_TRUE(node("part_250")->hidden);
+        EXPECT_EQ(row("part_250")->checkState(0), Qt::Unchecked);
+        EXPECT_EQ(hiddenInRenderer(), count + int(rows.size()) - 1);
+
+        app->undo->undo();
+        EXPECT_FALSE(node("part_250")->hidden);
+        EXPECT_EQ(hiddenInRenderer(), 0);
+    }
+
+    app->sceneModel->root()->visit([this](LumNode& node) {
+        if (node.isPart())
+            app->selection->add(&node, true);
+    });
+    page.showOnlyAction();
+    EXPECT_EQ(hiddenInRenderer(), 0);
+    app->sceneModel->hideSelection();
+    EXPECT_EQ(hiddenInRenderer(), count + 1);
+    app->sceneModel->showAll();
+    EXPECT_EQ(hiddenInRenderer(), 0);
 }
 
 TEST_F(ScenePage, MovedPartsKeepTheirOrderAndComeBackWithOneUndo)
@@ -453,7 +503,22 @@ TEST_F(ScenePage, MaterialMenuEditsLinksAndChangesTheTypeInOneUndoStepEach)
     EXPECT_EQ(edited[0][0].toInt(), node("Cover")->materialId);
     EXPECT_EQ(edited[0][1].toInt(), 13);
 
+    // A paste gives all its targets one new copy of the copied material, in one undo step.
+    page.copyAction();
+    tree.clearSelection();
+    row("Lid")->setSelected(true);
+    row("Base")->setSelected(true);
+    page.pasteAction();
+    EXPECT_EQ(node("Lid")->materialId, node("Base")->materialId);
+    EXPECT_NE(node("Lid")->materialId, node("Cover")->materialId);
+    EXPECT_THAT(node("Lid")->materialName().toStdString(), testing::StartsWith("red paint"));
+    app->undo->undo();
+    EXPECT_EQ(node("Lid")->materialName(), "grey");
+    EXPECT_EQ(node("Base")->materialName(), "grey");
+
     // Linking gives the others the first one's material.
+    tree.clearSelection();
+    row("Cover")->setSelected(true);
     row("Lid")->setSelected(true);
     row("Base")->setSelected(true);
     page.linkMaterialAction();
@@ -492,6 +557,101 @@ TEST_F(ScenePage, MaterialMenuEditsLinksAndChangesTheTypeInOneUndoStepEach)
     app.api().wait_for_commands();
     EXPECT_NE(app.api().material_parameters(paint)->definition, "zev_metal");
     EXPECT_NE(app.api().material_parameters(grey)->definition, "zev_metal");
+}
+
+/// Drag data of one kind: a material identifier, or a named colour.
+std::unique_ptr<QMimeData> dragged(const QString& format, int material, const QColor& colour = {})
+{
+    QByteArray bytes;
+    QDataStream stream(&bytes, QIODevice::WriteOnly);
+    stream.setVersion(QDataStream::Qt_4_8);
+    if (format == "lumetra/lumcolor")
+        stream << LumColor(colour) << QString("Signal");
+    else
+        stream << QString::number(material);
+    auto data = std::make_unique<QMimeData>();
+    data->setData(format, bytes);
+    return data;
+}
+
+TEST_F(ScenePage, MaterialsAndColoursDropOnTheSelectionOrTheRowUnderThem)
+{
+    open(assembly);
+    const int steel = node("Bolt")->materialId, paint = node("Cover")->materialId, grey = node("Lid")->materialId;
+    const auto over = [this](const char* name) {
+        tree.expandAll();
+        return tree.visualItemRect(row(name)).center();
+    };
+
+    // A project material goes to the selected parts, not to the row under the cursor, in one step.
+    tree.clearSelection();
+    row("Lid")->setSelected(true);
+    row("Cover")->setSelected(true);
+    const auto project = dragged("lumetra/inproject-material-data", steel);
+    QDropEvent onBase(over("Base"), Qt::CopyAction, project.get(), Qt::LeftButton, Qt::NoModifier);
+    page.dropMaterial(&onBase);
+    EXPECT_TRUE(onBase.isAccepted());
+    EXPECT_EQ(node("Lid")->materialId, steel);
+    EXPECT_EQ(node("Cover")->materialId, steel);
+    EXPECT_EQ(node("Base")->materialId, grey);
+    app->undo->undo();
+    EXPECT_EQ(node("Lid")->materialId, grey);
+    EXPECT_EQ(node("Cover")->materialId, paint);
+
+    // A library material is copied once for all targets; without a selection the row under the cursor takes it.
+    tree.clearSelection();
+    const auto library = dragged("lumetra/material-data", paint);
+    QDropEvent alone(over("Base"), Qt::CopyAction, library.get(), Qt::LeftButton, Qt::NoModifier);
+    ASSERT_EQ(tree.sceneItemAt(over("Base")), row("Base"));
+    ASSERT_TRUE(tree.selectedSceneItems().isEmpty());
+    page.dropMaterial(&alone);
+    const int copy = node("Base")->materialId;
+    EXPECT_NE(copy, paint);
+    EXPECT_NE(copy, grey);
+    EXPECT_EQ(node("Lid")->materialId, grey);
+    row("Engine")->setSelected(true);
+    row("Box")->setSelected(true);
+    page.dropMaterial(&alone);
+    const int second = node("Bolt")->materialId;
+    EXPECT_NE(second, copy);
+    for (const char* part : {"M6_Bolt_2", "Cover", "Lid", "Base"})
+        EXPECT_EQ(node(part)->materialId, second) << part;
+
+    // A material is taken over parts and groups with children, not over the cameras' section.
+    QDragMoveEvent overPart(over("Lid"), Qt::CopyAction, library.get(), Qt::LeftButton, Qt::NoModifier);
+    page.dragMaterialMove(&overPart);
+    EXPECT_TRUE(overPart.isAccepted());
+    QDragMoveEvent overCameras(tree.visualItemRect(page.camerasItem()).center(), Qt::CopyAction, library.get(),
+                               Qt::LeftButton, Qt::NoModifier);
+    page.dragMaterialMove(&overCameras);
+    EXPECT_FALSE(overCameras.isAccepted());
+
+    // A colour changes the first colour of every material below the targets, undone together.
+    open(assembly);
+    const auto colourOf = [this](int material) {
+        zevMaterial_manager& manager = *app->materialManager;
+        manager.openMaterial(material, -1);
+        const std::vector<zevShader_edit_parm*> colours = manager.colorParameters();
+        return colours.empty() ? zevColor(-1) : *colours.front()->color();
+    };
+    const int bolts = node("Bolt")->materialId, cover = node("Cover")->materialId;
+    const zevColor formerCover = colourOf(cover);
+    tree.clearSelection();
+    const auto red = dragged("lumetra/lumcolor", -1, QColor(255, 0, 0));
+    QDropEvent onEngine(over("Engine"), Qt::CopyAction, red.get(), Qt::LeftButton, Qt::NoModifier);
+    page.dropColor(&onEngine);
+    EXPECT_TRUE(onEngine.isAccepted());
+    for (const int material : {bolts, cover}) {
+        EXPECT_NEAR(colourOf(material).r, 1, 1e-3);
+        EXPECT_NEAR(colourOf(material).g, 0, 1e-3);
+    }
+    app->undo->undo();
+    EXPECT_NEAR(colourOf(cover).r, formerCover.r, 1e-4);
+    EXPECT_NEAR(colourOf(cover).g, formerCover.g, 1e-4);
+    QDropEvent onCameras(tree.visualItemRect(page.camerasItem()).center(), Qt::CopyAction, red.get(), Qt::LeftButton,
+                         Qt::NoModifier);
+    page.dropColor(&onCameras);
+    EXPECT_FALSE(onCameras.isAccepted());
 }
 
 TEST_F(ScenePage, LayersFollowTheChoiceAndTheEmptiedOneGoes)

@@ -102,10 +102,15 @@ QList<LumMainWindow::Command> LumMainWindow::renderCommands()
          [this] { render_.setPerformanceMode(!render_.performanceMode); },
          &render_.performanceMode},
         {},
+        {tr("Realtime Network"), {}, [this] { realtimeNetworkRendering(); }},
+        {},
         {.text = tr("Render") + "...",
          .key = {"Ctrl+P"},
          .run = [this] { render(); },
          .button = {Command::Render, "toolbar/render", tr("Render")}},
+        {.text = tr("LumetraVR Wizard") + "...",
+         .run = [this] { showVRWizard(); },
+         .button = {Command::Vr, "toolbar/vr", tr("LumetraVR")}},
     };
 }
 

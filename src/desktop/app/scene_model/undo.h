@@ -126,6 +126,10 @@ private:
     void restore(LumUndo_elem& element);
     void announceMaterials();
 
+    /// Whether the steps of the group at the end of the history only hide or show nodes that `LumHeldCommands`
+    /// may hold the renderer for.
+    bool onlyHidesOrShowsParts(int group) const;
+
     LumContext& owner_;
     std::deque<std::unique_ptr<LumUndo_elem>> history_;
     std::unique_ptr<LumUndo_elem> scratch_;
