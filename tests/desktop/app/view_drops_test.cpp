@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QDataStream>
 #include <QDir>
+#include <QFile>
 #include <QGraphicsView>
 #include <QImage>
 #include <QMenu>
@@ -433,6 +434,17 @@ TEST_F(ViewDrops, FilesAreClassedByTheirNamesAndOpenOnlyAfterTheDrop)
     EXPECT_TRUE(drop(several, onLeft));
     EXPECT_THAT(shell.shown, testing::IsEmpty());
     EXPECT_TRUE(QTest::qWaitFor([&] { return !shell.shown.isEmpty(); }, 30'000));
+
+    // An HDR image is an environment, also when a texture page offers it.
+    const QString sky = QString::fromStdString(app.folder / "sky.hdr");
+    QFile::remove(sky);
+    ASSERT_TRUE(QFile::copy(LUMETRA_BIN_DIR "/content/Environments/Overcast Sky.hdr", sky));
+    const auto fromTexturePage = textureDrag(sky);
+    enter(*fromTexturePage, onLeft);
+    move(*fromTexturePage, onLeft);
+    EXPECT_TRUE(drop(*fromTexturePage, onLeft));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return app.api().environment_image().ends_with("sky.hdr"); }, 30'000));
+    EXPECT_TRUE(manager().labels.empty());
 }
 
 } // namespace
