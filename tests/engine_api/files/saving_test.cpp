@@ -264,6 +264,8 @@ TEST(Saving, EveryEnvironmentValueChangesTheViewAndSurvivesSaveAndLoad)
     ASSERT_EQ(reloaded.size(), turned.size());
     for (size_t i = 0; i < reloaded.size(); ++i)
         ASSERT_NEAR(reloaded.pixels[i], turned.pixels[i], 1e-3) << i;
+}
+
 namespace {
 
 /// What a save left beside its file: a name for each entry of the folder.
