@@ -329,7 +329,10 @@ TEST_F(ViewDrops, AnAddedLabelLiesAtTheDropPointInTheShapeOfItsImage)
     const QString file = picture("label.png", {64, 32}, Qt::blue);
     QMimeData drag;
     drag.setUrls({QUrl::fromLocalFile(file)});
+    QStringList offered;
     shell.onNextDialog([&](QDialog& dialog) {
+        for (auto* found : dialog.findChildren<ToolButton*>())
+            offered.append(found->text());
         for (auto* found : dialog.findChildren<ToolButton*>())
             if (found->text() == "Add label")
                 found->click();
@@ -338,6 +341,7 @@ TEST_F(ViewDrops, AnAddedLabelLiesAtTheDropPointInTheShapeOfItsImage)
     enter(drag, onLeft);
     move(drag, onLeft);
     EXPECT_TRUE(drop(drag, onLeft));
+    EXPECT_EQ(offered, QStringList({"Color", "Bump", "Opacity", "Add label"})) << "a matte material has no specular";
     ASSERT_EQ(manager().labels.size(), 1u);
     const zevMaterial_texture& label = manager().labels.front();
     EXPECT_EQ(label.mapping, zevMaterial_texture::PlacedOnModel);
