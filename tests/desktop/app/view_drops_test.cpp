@@ -493,7 +493,7 @@ protected:
               << "1";
         QProcess pointer;
         pointer.start("xdotool", steps);
-        QTest::qWaitFor([&] { return pointer.state() == QProcess::NotRunning; }, 30'000);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return pointer.state() == QProcess::NotRunning; }, 30'000));
         QTest::qWait(300);
     }
 };
