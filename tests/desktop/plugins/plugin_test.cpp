@@ -19,6 +19,7 @@
 #include "support/picture_file.h"
 #include "support/test_application.h"
 
+#include <QApplication>
 #include <QCryptographicHash>
 #include <QFile>
 #include <QImage>
@@ -602,6 +603,23 @@ TEST_F(Plugins, TheEnvironmentPageStartsTheEditorAndTakesItsImages)
     // Reloading the environment hides the editor's window.
     page.reloadEnvironment();
     EXPECT_THAT(log("environment_plugin"), Contains("hideWindow"));
+}
+
+TEST_F(Plugins, AnEnvironmentEditorThatCannotStartIsDisabledWithItsMessage)
+{
+    install("failing_editor");
+    replacePluginContext(folder());
+    ASSERT_TRUE(app.open());
+    LumEnvironmentPage page(&app.context);
+    page.show();
+    app.shell.pressNext("OK");
+    page.editPopupMenu();
+    EXPECT_THAT(app.shell.shown, Contains("An error occurred loading the Studio Light Editor, please reinstall it"));
+    LumPlugin* editor = app->pluginContext->findPlugin("failing", LumPluginContext::ById);
+    ASSERT_TRUE(editor);
+    EXPECT_FALSE(editor->enabled);
+    EXPECT_FALSE(configuration.pluginEnabled.value("failing", true));
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
 } // namespace
