@@ -600,6 +600,17 @@ TEST_F(Plugins, TheEnvironmentPageStartsTheEditorAndTakesItsImages)
     settings.applySettings(ZEVRT_SETTINGS_IMAGE_INTENSITY);
     EXPECT_THAT(log("environment_plugin"), testing::IsSupersetOf({"key 258", "key 259"}));
 
+    // The editor asks for a highlight click; closing its window ends only that mode.
+    LumRealtimeContext& realtime = *app->realtimeContext;
+    emit editor->enableHighlightMode();
+    EXPECT_EQ(realtime.clickMode(), RealtimeImageClickMode::Highlight);
+    emit editor->windowClosed();
+    EXPECT_EQ(realtime.clickMode(), RealtimeImageClickMode::None);
+    realtime.setClickMode(RealtimeImageClickMode::LookAt);
+    emit editor->windowClosed();
+    EXPECT_EQ(realtime.clickMode(), RealtimeImageClickMode::LookAt);
+    realtime.clearClickMode();
+
     // Reloading the environment hides the editor's window.
     page.reloadEnvironment();
     EXPECT_THAT(log("environment_plugin"), Contains("hideWindow"));
