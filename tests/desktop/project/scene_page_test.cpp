@@ -527,6 +527,39 @@ TEST_F(ScenePage, PropertiesRenameInOneStepAndLinkMaterials)
     EXPECT_EQ(node("Lid")->materialName(), "grey");
 }
 
+TEST_F(ScenePage, PropertiesRoundTheEdgesOfTheChosenObjects)
+{
+    open(assembly);
+    LumObjectProperties& panel = *page.propertiesTab()->objectPanel();
+    const auto rounding = [&](int id) {
+        float radius = -1, angle = -1;
+        EXPECT_TRUE(app.api().get_object_value(id, radius, angle));
+        return std::pair(radius, angle);
+    };
+    ASSERT_TRUE(app.api().set_object_value(13, 0.25f, 10));
+    tree.clearSelection();
+    row("Cover")->setSelected(true);
+    EXPECT_FALSE(panel.roundedEdgesBox()->isHidden());
+    const auto edit = [](LumDoubleSliderEdit* field) { return field->findChild<LumDoubleEdit*>(); };
+    EXPECT_NEAR(edit(panel.radiusEdit())->text().toDouble(), 0.25, 1e-6);
+    EXPECT_NEAR(edit(panel.edgeAngleEdit())->text().toDouble(), 30, 1e-6) << "shown as at least 30";
+
+    tree.clearSelection();
+    row("Cover")->setSelected(true);
+    row("Lid")->setSelected(true);
+    edit(panel.radiusEdit())->setFocus();
+    edit(panel.radiusEdit())->selectAll();
+    QTest::keyClicks(edit(panel.radiusEdit()), "0.5");
+    QTest::keyClick(edit(panel.radiusEdit()), Qt::Key_Return);
+    EXPECT_EQ(rounding(13), std::pair(0.5f, 30.0f));
+    EXPECT_EQ(rounding(14), std::pair(0.5f, 30.0f));
+    EXPECT_EQ(rounding(15), std::pair(0.0f, 30.0f)) << "a part that was not chosen";
+
+    tree.clearSelection();
+    row("Box")->setSelected(true);
+    EXPECT_TRUE(panel.roundedEdgesBox()->isHidden()) << "groups have no edges of their own";
+}
+
 TEST_F(ScenePage, MaterialMenuEditsLinksAndChangesTheTypeInOneUndoStepEach)
 {
     open(assembly);
