@@ -269,9 +269,12 @@ void LumObjectProperties::layerActivated(int index)
     const int layer = renderLayerList_->itemData(index).toInt();
     if (layer == mixed)
         return;
-    for (LumNode* node : std::as_const(nodes_))
-        node->setRenderLayer(layer);
-    removeUndefinedLayers();
+    {
+        const LumUndo::Group step(*LumContext::instance()->undo);
+        for (LumNode* node : std::as_const(nodes_))
+            node->setRenderLayer(layer);
+        removeUndefinedLayers();
+    }
     refreshRenderLayers();
 }
 
@@ -289,6 +292,7 @@ void LumObjectProperties::addLayer()
         const QString name = askName(tr("Add Render Layer"), tr("Render Layer Name"), {});
         if (name.isEmpty())
             return;
+        const LumUndo::Group step(*LumContext::instance()->undo);
         const int layer = sceneModel().addRenderLayer(name);
         if (layer >= 0) {
             for (LumNode* node : std::as_const(nodes_))
