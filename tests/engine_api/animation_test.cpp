@@ -152,18 +152,28 @@ TEST(Animation, TheFramesOfAViewerStepThroughColumnsAndRows)
         const std::string tilt = "animation \"vr_camera\" \"c\" { \"hframes\" " + std::to_string(grid.columns) +
                                  ", \"vframes\" " + std::to_string(grid.rows) + (*grid.tilt ? ", " : "") + grid.tilt +
                                  " }";
-        TestSession session;
-        ASSERT_TRUE(session.open(with_camera_animations(animated("", turn), tilt)));
         const int frames = grid.columns * grid.rows;
-        const float step = session->scene()->options.animation_time_step = 1.0f / float(frames);
-        for (int frame = 0; frame < frames; ++frame) {
-            const double column = grid.column_angles[frame % grid.columns] * M_PI / 180;
-            const double row = grid.row_angles[frame / grid.columns] * M_PI / 180;
-            const zevVector center(float(-2 * std::cos(column)), 0, float(-2 * std::sin(column)));
-            const zevVector eye(0, float(5 * std::sin(row)), float(5 * std::cos(row)));
-            EXPECT_TRUE(is_at(center_at(session, float(frame) * step), center)) << turn << " frame " << frame;
-            EXPECT_TRUE(is_at(eye_at(session, float(frame) * step), eye)) << tilt << " frame " << frame;
-        }
+        const auto expect_grid = [&](TestSession& session, bool through_the_camera) {
+            const float step = session->scene()->options.animation_time_step = 1.0f / float(frames);
+            for (int frame = 0; frame < frames; ++frame) {
+                const double column = grid.column_angles[frame % grid.columns] * M_PI / 180;
+                const double row = grid.row_angles[frame / grid.columns] * M_PI / 180;
+                const zevVector center(float(-2 * std::cos(column)), 0, float(-2 * std::sin(column)));
+                const zevVector eye(0, float(5 * std::sin(row)), float(5 * std::cos(row)));
+                EXPECT_TRUE(is_at(center_at(session, float(frame) * step), center)) << turn << " frame " << frame;
+                if (through_the_camera)
+                    EXPECT_TRUE(is_at(eye_at(session, float(frame) * step), eye)) << tilt << " frame " << frame;
+            }
+        };
+        // The turn comes back from a saved scene unchanged. The tilt's camera is saved too, but not as the view, which
+        // a scene file keeps on its own.
+        TestSession first, second;
+        ASSERT_TRUE(first.open(with_camera_animations(animated("", turn), tilt)));
+        expect_grid(first, true);
+        first->save_scene(first.folder / "saved.zsn");
+        ASSERT_TRUE(first->wait_for_commands());
+        ASSERT_TRUE(second.open(read_file(first.folder / "saved.zsn")));
+        expect_grid(second, false);
     }
 }
 
