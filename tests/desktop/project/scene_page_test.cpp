@@ -537,6 +537,7 @@ TEST_F(ScenePage, PropertiesRoundTheEdgesOfTheChosenObjects)
         return std::pair(radius, angle);
     };
     ASSERT_TRUE(app.api().set_object_value(13, 0.25f, 10));
+    app.api(); // until the renderer has taken it
     tree.clearSelection();
     row("Cover")->setSelected(true);
     EXPECT_FALSE(panel.roundedEdgesBox()->isHidden());
