@@ -180,6 +180,7 @@ TEST_F(NetworkSession, TwoSlavesRenderTheLocalPictureAndFollowCameraAndHiddenPar
     network.reset();
     for (auto& slave : processes) {
         EXPECT_TRUE(slave->waitForFinished(20000));
+        EXPECT_EQ(slave->exitStatus(), QProcess::NormalExit);
         EXPECT_EQ(slave->exitCode(), 0);
     }
 }

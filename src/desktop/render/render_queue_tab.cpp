@@ -5,8 +5,8 @@
 #include "desktop/app/log/log_context.h"
 #include "desktop/app/pictures/image_cache.h"
 #include "desktop/app/render_session/render_context.h"
-#include "desktop/render/vr_ftp.h"
 #include "desktop/network/render_network_tab.h"
+#include "desktop/render/vr_ftp.h"
 #include "desktop/widgets/icons.h"
 #include "engine_api/api.h"
 #include "libs/utility/shell.h"
@@ -161,6 +161,10 @@ QList<QueueJobExtended> LumRenderQueueTab::selectedNetworkJobs()
             record.version = queueJobVersion();
             if (job.type == LumRenderQueueJob::VR) {
                 record.typeFlags = QueueJob::VRImages | QueueJob::KeepFrames;
+                // The slaves need the viewer's loading picture beside the scene's own textures.
+                const QString& icon = LumContext::instance()->renderContext->vrSettings.loadingIcon;
+                if (!icon.isEmpty() && QFileInfo::exists(icon))
+                    record.textures.append(icon);
             } else if (job.type == LumRenderQueueJob::Animation) {
                 record.typeFlags = QueueJob::Animation;
                 if (current && current->video_output)
