@@ -6,6 +6,7 @@
 #include "desktop/app/log/log_context.h"
 #include "desktop/app/render_session/render_context.h"
 #include "desktop/app/scene_model/scene_model.h"
+#include "desktop/library/image_library.h"
 #include "desktop/network/queue_progress_dialog.h"
 #include "desktop/network/render_network_tab.h"
 #include "desktop/plugins/plugin.h"
@@ -666,6 +667,8 @@ bool LumRenderDialog::renderStill()
     const QString name = QString::fromStdString(output().render_filename);
     context().popupMessage = tr("Saved render to %1").arg(name);
     log(tr("Saved render to %1").arg(outputPath_));
+    if (LumImageLibrary* renderings = context().renderingLibrary)
+        renderings->addImage(outputPath_);
     return true;
 }
 
