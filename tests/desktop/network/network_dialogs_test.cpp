@@ -23,6 +23,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTcpServer>
 #include <QTreeWidget>
 
 #include <gmock/gmock.h>
@@ -304,4 +305,28 @@ TEST(ClusterSettings, RefusesBadNamesAndKeepsItsListsConsistent)
     dialog.saveCluster();
     ASSERT_EQ(saved.count(), 1);
     EXPECT_EQ(saved[0][1].toList(), (QList<QVariant>{1, 2}));
+}
+
+TEST_F(NetworkDialogs, APortThatIsTakenEndsTheSessionWithAMessage)
+{
+    ASSERT_TRUE(app.open(SceneText{.width = 64, .height = 48}));
+    ASSERT_NO_FATAL_FAILURE(startQueue());
+    QTcpServer taken;
+    ASSERT_TRUE(taken.listen(QHostAddress::LocalHost));
+    LumRealtimeNetworkDialog dialog(nullptr, nullptr);
+    dialog.port = taken.serverPort();
+
+    runNextDialog();
+    dialog.sendSlaveClusterRequest();
+    ASSERT_TRUE(eventually([&] { return dialog.clusterList()->count() == 1; }));
+    dialog.clusterList()->item(0)->setSelected(true);
+    runNextDialog();
+    dialog.onRTSessionButton();
+    const QString expected = QString("Unable to listen on port %1").arg(taken.serverPort());
+    ASSERT_TRUE(eventually([&] { return dialog.statusText() == expected; }));
+    // The queue's answer to the stop leaves the message, and no slave was started.
+    eventually([] { return false; }, 1500);
+    EXPECT_EQ(dialog.statusText(), expected);
+    EXPECT_FALSE(dialog.isRunning());
+    EXPECT_FALSE(dialog.network());
 }
