@@ -236,6 +236,8 @@ TEST_F(NetworkDialogs, SendingAStillToTheNetworkRendersItThereAndDropsTheLocalJo
     output.render_width = 48;
     output.render_height = 32;
     output.render_output_type = 5;
+    // The renderer's folder for job files is taken once per process.
+    app.render.api->render_paths()->zsnFilesFolder = app->configuration->scenesFolder.toStdString();
     {
         // The queue's batch runs see no display.
         const WithoutDisplay batchRuns;
@@ -247,11 +249,11 @@ TEST_F(NetworkDialogs, SendingAStillToTheNetworkRendersItThereAndDropsTheLocalJo
     runNextDialog(); // the connection
     runNextDialog(); // the job
     dialog.renderAction();
-    EXPECT_TRUE(dialog.queueTab()->queue().jobs.isEmpty());
+    EXPECT_TRUE(dialog.queueTab()->queue().jobs.isEmpty()) << dialog.queueTab()->queue().jobs.size();
 
     const std::filesystem::path picture = app.folder.path() / "renders/car.5.png";
-    EXPECT_TRUE(
-        eventually([&] { return std::filesystem::exists(picture) && PictureFile(picture).width == 48; }, 90000));
+    EXPECT_TRUE(eventually([&] { return std::filesystem::exists(picture) && PictureFile(picture).width == 48; }, 90000))
+        << app.shell.shown.join(" | ").toStdString();
 }
 
 TEST(ClusterSettings, RefusesBadNamesAndKeepsItsListsConsistent)
