@@ -99,6 +99,7 @@ int main(int argc, char** argv)
                 for (const Group& candidate : groups)
                     group = argument == candidate.name ? &candidate : group;
                 if (!group) {
+                    std::fprintf(stderr, "lumetra_bench: no group or option is called %s\n\n", argument.c_str());
                     usage();
                     return 2;
                 }

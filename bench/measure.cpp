@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <fstream>
 #include <stdexcept>
 
 extern char** environ;
@@ -27,9 +28,13 @@ double median(std::vector<double> values)
 
 double peak_resident_mib()
 {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss / 1024.0; // kilobytes on Linux
+    // Unlike the resource usage's maximum, which a child inherits at its start, this is the process's own.
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmHWM:"))
+            return std::stod(line.substr(6)) / 1024.0; // kilobytes
+    }
+    return 0;
 }
 
 double process_cpu_seconds()

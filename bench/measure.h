@@ -27,7 +27,8 @@ struct ChildFigures {
     std::map<std::string, double> values;
     double seconds = 0;
 
-    /// The most memory that the process held in RAM, in MiB.
+    /// The most memory that the process held in RAM, in MiB, or that this program held when it started the process,
+    /// whichever is more.
     double peak_mib = 0;
 
     /// Throws when the process did not print the figure.

@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <stdexcept>
 
 namespace {
@@ -66,7 +67,10 @@ void write_scene_child(const std::vector<std::string>& arguments)
     std::filesystem::create_directories(folder);
     const std::string sky = folder / "sky.hdr", scene = folder / "assembly.zsn";
     BenchFolder::write_file(sky, bench_sky_picture());
-    BenchFolder::write_file(scene, BenchAssembly{.parts = std::stoi(arguments.at(0))}.text(sky));
+    std::ofstream file(scene, std::ios::binary);
+    BenchAssembly{.parts = std::stoi(arguments.at(0))}.write(file, sky);
+    if (!file.flush())
+        throw std::runtime_error("cannot write " + scene);
     std::printf("%s\n", scene.c_str());
 }
 
@@ -273,16 +277,16 @@ std::vector<BenchRow> measure_edits(const BenchOptions& options)
 
     std::vector<BenchRow> rows;
     const double pass = figures["full_pass"], build = figures["first_build"];
-    // With fast updates, which the view has by default, a pass gives every sixteenth pixel a sample.
-    rows.push_back(
-        {zev_format("One pass of the view, 800 x 450, %d threads (a sample in every pixel)", options.many_threads),
-         zev_format("%s (%s)", format_milliseconds(pass / 16).c_str(), format_milliseconds(pass).c_str()),
-         "",
-         {}});
+    // With fast updates, which the view has by default, each pass gives every sixteenth pixel a sample.
+    rows.push_back({zev_format("A full pass of the view at 800 x 450 on %d threads (one of its sixteen fast passes)",
+                               options.many_threads),
+                    zev_format("%s (%s)", format_milliseconds(pass).c_str(), format_milliseconds(pass / 16).c_str()),
+                    "",
+                    {}});
     for (const auto& [name, text] :
          {std::pair{"camera", "camera"}, {"material", "material"}, {"environment", "environment-rotation"}}) {
         rows.push_back({zev_format("From a %s edit to the next frame", text), format_milliseconds(figures[name]),
-                        "less than a pass, about 50 ms", figures[name] < std::max(pass / 16, 0.05)});
+                        "less than a full pass, about 50 ms", figures[name] < std::min(pass, 0.05)});
     }
     rows.push_back({"First build of the scene", format_milliseconds(build), "", {}});
     for (const auto& [name, text] : {std::pair{"move", "moving"}, {"hide", "hiding"}}) {

@@ -167,6 +167,8 @@ int run_scene_tree_child(int argc, char** argv, const std::vector<std::string>& 
         LumScenePage page;
         page.show();
         QCoreApplication::processEvents();
+        // The renderer's first turn after a load prepares the environment; a rebuild would wait for it.
+        render.api->wait_for_commands();
         LumSceneTreeWidget& tree = *page.tree();
         QElapsedTimer clock;
         const auto timed = [&clock](const char* name, const auto& step) {

@@ -22,14 +22,17 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDir>
 #include <QEvent>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMimeData>
 #include <QPushButton>
 #include <QScopedValueRollback>
+#include <QScrollArea>
 #include <QStackedLayout>
 #include <QStandardItemModel>
 #include <QTabWidget>
@@ -41,6 +44,16 @@ namespace {
 enum Slot { ColorSlot, SpecularSlot, BumpSlot, OpacitySlot, SlotCount };
 
 constexpr QSize thumbnailSize(60, 64);
+
+/// The picture of a procedural pattern, by its shader class.
+QIcon patternIcon(const QString& shader)
+{
+    static const QHash<QString, QString> names = {{"zev_granite", "granite"},       {"zev_leather_tex", "leather"},
+                                                  {"zev_marble", "marble"},         {"zev_noise", "noise"},
+                                                  {"zev_fractal_noise", "fractal"}, {"zev_wood", "wood"}};
+    const QString name = names.value(shader);
+    return name.isEmpty() ? QIcon() : lumIcon("project/procedural_" + name);
+}
 
 /// Rows of a slot's texture type list; the patterns follow the header.
 enum TextureTypeRow { NoTextureRow, TextureMapRow, ProceduralsHeaderRow };
@@ -114,7 +127,9 @@ QWidget* LumMaterialEditPage::buildTexturesTab()
         zevMaterial_texture& layer = *slot.layer;
         auto* button = new LumTextureButton(tr(slot.title), true, slot.slot != OpacitySlot);
         slotButtons_[slot.slot] = button;
-        if (!layer.file.isEmpty())
+        if (layer.procedural)
+            button->setTexture(patternIcon(layer.file).pixmap(thumbnailSize), "procedural:" + layer.file);
+        else if (!layer.file.isEmpty())
             button->setTexture(thumbnailOf(context_, layer.file, thumbnailSize), layer.file);
         button->setChecked(layer.enabled);
         buttons->addWidget(button);
@@ -138,22 +153,33 @@ QWidget* LumMaterialEditPage::buildTexturesTab()
         auto* panel = new QWidget;
         auto* form = new QVBoxLayout(panel);
         auto* fileRow = new QHBoxLayout;
-        auto* file = new QLabel(layer.file.isEmpty() ? tr("No texture") : QFileInfo(layer.file).fileName());
-        auto* load = new QPushButton(tr("Load..."));
-        auto* reload = new QPushButton(tr("Reload"));
-        auto* remove = new QPushButton(tr("Delete"));
+        auto* file = new QLineEdit(layer.procedural ? QString() : QFileInfo(layer.file).fileName());
+        file->setReadOnly(true);
+        file->setToolTip(layer.procedural ? QString() : QDir::toNativeSeparators(layer.file));
+        const auto fileButton = [](const char* icon, const QString& tip) {
+            auto* button = new QToolButton;
+            button->setIcon(lumIcon(QString("project/") + icon));
+            button->setIconSize({20, 20});
+            button->setAutoRaise(true);
+            button->setToolTip(tip);
+            return button;
+        };
+        auto* reload = fileButton("refresh", tr("Reload texture"));
+        auto* load = fileButton("load", tr("Load new texture"));
+        auto* remove = fileButton("delete", tr("Delete texture"));
         fileRow->addWidget(file, 1);
-        fileRow->addWidget(load);
         fileRow->addWidget(reload);
+        fileRow->addWidget(load);
         fileRow->addWidget(remove);
         form->addLayout(fileRow);
-        connect(load, &QPushButton::clicked, this, [this, &layer] { chooseTexture(layer, TextureKey); });
-        connect(reload, &QPushButton::clicked, this, [this, &layer] { refreshTexture(layer); });
-        connect(remove, &QPushButton::clicked, this, [this, &layer] { deleteTexture(layer, TextureKey); });
+        connect(load, &QToolButton::clicked, this, [this, &layer] { chooseTexture(layer, TextureKey); });
+        connect(reload, &QToolButton::clicked, this, [this, &layer] { refreshTexture(layer); });
+        connect(remove, &QToolButton::clicked, this, [this, &layer] { deleteTexture(layer, TextureKey); });
 
         // An image, or one of the procedural patterns (which cannot cut holes).
+        QComboBox* kindList = nullptr;
         if (slot.slot != OpacitySlot) {
-            auto* kind = new QComboBox;
+            auto* kind = kindList = new QComboBox;
             kind->addItem(tr("None"), QString());
             kind->addItem(tr("Texture Map"), QString());
             kind->addItem("--- " + tr("Procedurals") + " ---");
@@ -167,7 +193,7 @@ QWidget* LumMaterialEditPage::buildTexturesTab()
                 {QT_TR_NOOP("Noise (Fractal)"), "zev_fractal_noise"},
                 {QT_TR_NOOP("Wood"), "zev_wood"}};
             for (const auto& [label, shader] : patterns)
-                kind->addItem(tr(label), QString::fromLatin1(shader));
+                kind->addItem(patternIcon(shader), tr(label), QString::fromLatin1(shader));
             kind->setCurrentIndex(layer.procedural       ? std::max(0, kind->findData(layer.file))
                                   : layer.file.isEmpty() ? NoTextureRow
                                                          : TextureMapRow);
@@ -213,6 +239,7 @@ QWidget* LumMaterialEditPage::buildTexturesTab()
                     parameterUpdated(key);
                 });
                 patternForms_.append(pattern);
+                pattern->setMinimumHeight(240);
                 form->addWidget(pattern, 1);
             }
         }
@@ -332,7 +359,20 @@ QWidget* LumMaterialEditPage::buildTexturesTab()
             model_->requestSphere(materialId_);
         });
         form->addStretch();
-        slotStack_->addWidget(panel);
+        auto* scroll = new QScrollArea;
+        scroll->setWidgetResizable(true);
+        scroll->setFrameStyle(QFrame::NoFrame);
+        scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        scroll->setWidget(panel);
+        slotStack_->addWidget(scroll);
+
+        // A layer that is switched off keeps its settings, greyed; it can still be loaded, retyped or deleted.
+        for (QWidget* control : panel->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            const bool stays = control == load || control == remove || control == kindList ||
+                               qobject_cast<LumMaterialPropertiesWidget*>(control) || qobject_cast<QLabel*>(control);
+            if (!stays)
+                control->setEnabled(layer.enabled);
+        }
     }
     selectSlot(selectedSlot_);
     return page;
@@ -458,6 +498,22 @@ void LumMaterialEditPage::loadTexture(zevMaterial_texture& layer, const QString&
         return;
     manager_->recordUndo();
     undoKey_ = key;
+
+    // A pattern dragged from another slot is made anew in this one.
+    if (zevMaterial_texture::isProceduralPath(file)) {
+        const int slot = &layer == &manager_->colorLayer      ? ColorSlot
+                         : &layer == &manager_->specularLayer ? SpecularSlot
+                                                              : BumpSlot;
+        const QString shader = QString(file).remove("procedural:");
+        if (manager_->setProceduralTexture(shader.toLatin1().constData(), slot)) {
+            manager_->updateMaterial();
+            takeMatchingPattern(layer);
+            model_->requestSphere(materialId_);
+        }
+        rebuildPending_ = true;
+        QCoreApplication::postEvent(this, new QEvent(QEvent::User));
+        return;
+    }
     layer.setFile(file, context_, true);
     layer.procedural = false;
     layer.enabled = true;

@@ -120,6 +120,7 @@ public slots:
     void deleteAction();
     void clone_object_action();
     void lookAtObjectCenter();
+    void moveWidgetAction();
     void setActiveCamera();
     void addNewCamera();
     void addNewGroup();

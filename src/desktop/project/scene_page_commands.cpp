@@ -14,6 +14,7 @@
 #include "desktop/project/camera_names.h"
 #include "desktop/project/scene_page.h"
 #include "desktop/project/scene_tree.h"
+#include "desktop/realtime/move_tool/move_tool.h"
 #include "desktop/realtime/realtime_context.h"
 #include "engine_api/api.h"
 #include "libs/utility/shell.h"
@@ -147,6 +148,8 @@ void LumScenePage::popupMenu(QContextMenuEvent* event)
     visibility->addAction(tr("Hide"), this, &LumScenePage::hideAction)->setEnabled(hideAllowed);
     visibility->addAction(tr("Unhide"), this, &LumScenePage::unhideAction);
     menu.addSeparator();
+    menu.addSeparator();
+    menu.addAction(tr("Move"), this, &LumScenePage::moveWidgetAction)->setEnabled(hasTriangles);
     if (duplicable) {
         menu.addSeparator();
         menu.addAction(tr("Duplicate"), this, &LumScenePage::clone_object_action);
@@ -499,6 +502,12 @@ void LumScenePage::clone_object_action()
     context_->renderContext->setPaused(false);
     if (!treeCurrent_)
         rebuildTree();
+}
+
+void LumScenePage::moveWidgetAction()
+{
+    if (context_->moveTool)
+        context_->moveTool->moveSelection(false);
 }
 
 void LumScenePage::lookAtObjectCenter()

@@ -98,8 +98,6 @@ LumCentralWidget::LumCentralWidget(LumContext* context) : context_(*context), vi
     view_->setAcceptDrops(true);
     view_->viewport()->setAcceptDrops(true);
     setAcceptDrops(true);
-    // Qt sends the end of a drag only to the widget under the pointer, the view's surface, and not on to here.
-    view_->viewport()->installEventFilter(this);
 
     for (const Qt::GestureType gesture : {Qt::PanGesture, Qt::PinchGesture, Qt::SwipeGesture})
         grabGesture(gesture);
@@ -213,13 +211,6 @@ void LumCentralWidget::dragMoveEvent(QDragMoveEvent* event)
 {
     if (isOverView(*event))
         emit dragMove(event, view_);
-}
-
-bool LumCentralWidget::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::DragLeave && watched == view_->viewport())
-        emit dragLeave(static_cast<QDragLeaveEvent*>(event), view_);
-    return QWidget::eventFilter(watched, event);
 }
 
 void LumCentralWidget::dragLeaveEvent(QDragLeaveEvent* event)

@@ -2,6 +2,7 @@
 
 #include "desktop/app/config/credential_store.h"
 #include "engine_api/records/output_settings.h"
+#include "libs/utility/files.h"
 
 #include <QDir>
 #include <QFile>
@@ -181,7 +182,7 @@ bool LumRenderQueue::write()
     }
     writer.writeEndElement();
     writer.writeEndDocument();
-    return !writer.hasError() && file.commit();
+    return !writer.hasError() && commitWhole(file);
 }
 
 void LumRenderQueue::readExternalJobs(const QString& path, const LumQueuedScene& scene)

@@ -161,6 +161,10 @@ QList<QueueJobExtended> LumRenderQueueTab::selectedNetworkJobs()
             record.version = queueJobVersion();
             if (job.type == LumRenderQueueJob::VR) {
                 record.typeFlags = QueueJob::VRImages | QueueJob::KeepFrames;
+                // The slaves need the viewer's loading picture beside the scene's own textures.
+                const QString& icon = LumContext::instance()->renderContext->vrSettings.loadingIcon;
+                if (!icon.isEmpty() && QFileInfo::exists(icon))
+                    record.textures.append(icon);
             } else if (job.type == LumRenderQueueJob::Animation) {
                 record.typeFlags = QueueJob::Animation;
                 if (current && current->video_output)

@@ -2,6 +2,7 @@
 #include "desktop/app/main_window/main_window.h"
 #include "desktop/app/startup_options.h"
 #include "desktop/render/batch_render.h"
+#include "libs/utility/files.h"
 #include "libs/utility/installation.h"
 #include "libs/utility/product.h"
 #include "network/queue/queue_job.h"
@@ -38,8 +39,10 @@ void provideStartupScene()
     QFile builtIn(":/res/startup.zsn");
     QSaveFile copy(QCoreApplication::applicationDirPath() + "/startup.zsn");
     if (!QFile::exists(copy.fileName()) && builtIn.open(QIODevice::ReadOnly) && copy.open(QIODevice::WriteOnly)) {
-        copy.write(builtIn.readAll());
-        copy.commit();
+        // Only a whole copy takes the place: a short write cancels it.
+        const QByteArray contents = builtIn.readAll();
+        if (copy.write(contents) == contents.size())
+            static_cast<void>(commitWhole(copy));
     }
 }
 

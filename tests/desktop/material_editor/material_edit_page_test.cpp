@@ -353,6 +353,57 @@ TEST_F(MaterialEditPage, PlacesARoundMappingWithTheMoveToolAndUndoesTheMove)
     EXPECT_THAT(app->materialManager->labels[0].projection.translation(), IsNear(start.translation(), 1e-5));
 }
 
+TEST_F(MaterialEditPage, LabelClicksPlaceANormalProjectionMoveOthersAndMissesChangeNothing)
+{
+    page.editMaterial(idOf("paint"), 13);
+    page.show();
+    app.shell.chooseNext({picture("wide.png", 200, 100)});
+    toolButton("Add label")->click();
+    zevMaterial_manager& manager = *app->materialManager;
+    ASSERT_EQ(manager.labels.size(), 1u);
+
+    // A pixel on the part and one beside every part.
+    std::optional<QPoint> on, off;
+    app.api();
+    for (int y = 0; y < 400 && (!on || !off); y += 3) {
+        for (int x = 0; x < 600 && (!on || !off); x += 3) {
+            int objectId = -1, materialId = -1;
+            const bool hit = app->sceneModel->pickAt(x, y, objectId, materialId);
+            if (hit && objectId == 13 && !on)
+                on = QPoint(x, y);
+            else if (!hit && !off)
+                off = QPoint(x, y);
+        }
+    }
+    ASSERT_TRUE(on && off);
+    const auto click = [&](QPoint point) {
+        LumRealtimeImageClickData data{.position = point, .buttons = Qt::LeftButton};
+        emit app->realtimeContext->imageClicked(RealtimeImageClickMode::Label, data);
+    };
+
+    const size_t before = app->undo->size();
+    click(*off);
+    EXPECT_EQ(app->undo->size(), before);
+    click(*on);
+    EXPECT_EQ(manager.labels[0].mapping, int(zevMaterial_texture::PlacedOnModel));
+    EXPECT_EQ(app->undo->size(), before + 1);
+    click(*on);
+    EXPECT_EQ(app->undo->size(), before + 1);
+
+    // Another projection keeps its kind and moves its centre under the click.
+    QComboBox* projection = comboWith("Normal projection");
+    projection->setCurrentIndex(projection->findText("Planar Z"));
+    emit projection->activated(projection->currentIndex());
+    QCoreApplication::processEvents();
+    app->realtimeContext->setClickMode(RealtimeImageClickMode::Label);
+    manager.labels[0].shiftU = manager.labels[0].shiftV = 7;
+    click(*on);
+    EXPECT_EQ(manager.labels[0].mapping, int(zevMaterial_texture::PlanarZ));
+    EXPECT_LT(std::abs(manager.labels[0].shiftU), 3);
+    EXPECT_LT(std::abs(manager.labels[0].shiftV), 3);
+    app->realtimeContext->clearClickMode();
+}
+
 TEST_F(MaterialEditPage, TextureSlotsStartTheMoveToolForRoundMappingsAndWaitForClicksOtherwise)
 {
     page.editMaterial(idOf("paint"), 13);

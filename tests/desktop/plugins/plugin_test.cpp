@@ -19,6 +19,7 @@
 #include "support/picture_file.h"
 #include "support/test_application.h"
 
+#include <QApplication>
 #include <QCryptographicHash>
 #include <QFile>
 #include <QImage>
@@ -599,9 +600,37 @@ TEST_F(Plugins, TheEnvironmentPageStartsTheEditorAndTakesItsImages)
     settings.applySettings(ZEVRT_SETTINGS_IMAGE_INTENSITY);
     EXPECT_THAT(log("environment_plugin"), testing::IsSupersetOf({"key 258", "key 259"}));
 
+    // The editor asks for a highlight click; closing its window ends only that mode.
+    LumRealtimeContext& realtime = *app->realtimeContext;
+    emit editor->enableHighlightMode();
+    EXPECT_EQ(realtime.clickMode(), RealtimeImageClickMode::Highlight);
+    emit editor->windowClosed();
+    EXPECT_EQ(realtime.clickMode(), RealtimeImageClickMode::None);
+    realtime.setClickMode(RealtimeImageClickMode::LookAt);
+    emit editor->windowClosed();
+    EXPECT_EQ(realtime.clickMode(), RealtimeImageClickMode::LookAt);
+    realtime.clearClickMode();
+
     // Reloading the environment hides the editor's window.
     page.reloadEnvironment();
     EXPECT_THAT(log("environment_plugin"), Contains("hideWindow"));
+}
+
+TEST_F(Plugins, AnEnvironmentEditorThatCannotStartIsDisabledWithItsMessage)
+{
+    install("failing_editor");
+    replacePluginContext(folder());
+    ASSERT_TRUE(app.open());
+    LumEnvironmentPage page(&app.context);
+    page.show();
+    app.shell.pressNext("OK");
+    page.editPopupMenu();
+    EXPECT_THAT(app.shell.shown, Contains("An error occurred loading the Studio Light Editor, please reinstall it"));
+    LumPlugin* editor = app->pluginContext->findPlugin("failing", LumPluginContext::ById);
+    ASSERT_TRUE(editor);
+    EXPECT_FALSE(editor->enabled);
+    EXPECT_FALSE(configuration.pluginEnabled.value("failing", true));
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
 } // namespace

@@ -1,12 +1,20 @@
 // A plug-in library for the host's tests. It notes every call in a log that the test reads through the extra entry
 // point "callLog", and keeps the settings block that the host hands it. Its variants differ by the definitions
-// TEST_PLUGIN_ID, TEST_PLUGIN_VERSION, TEST_PLUGIN_TYPE, TEST_PLUGIN_CAPABILITIES and TEST_PLUGIN_ATTRIBUTES.
+// TEST_PLUGIN_ID, TEST_PLUGIN_VERSION, TEST_PLUGIN_TYPE, TEST_PLUGIN_CAPABILITIES and TEST_PLUGIN_ATTRIBUTES, and
+// optionally TEST_PLUGIN_NAME and TEST_PLUGIN_FAILS (its initialisation fails).
 
 #include "desktop/plugins/interface/plugin_interface.h"
 
 #include <QAction>
 #include <QDialog>
 #include <QStringList>
+
+#ifndef TEST_PLUGIN_NAME
+#define TEST_PLUGIN_NAME "Test plug-in " TEST_PLUGIN_ID
+#endif
+#ifndef TEST_PLUGIN_FAILS
+#define TEST_PLUGIN_FAILS 0
+#endif
 
 namespace {
 
@@ -15,7 +23,7 @@ QByteArray settingsBlock;
 
 LumPluginInfo record{
     .id = TEST_PLUGIN_ID,
-    .name = "Test plug-in " TEST_PLUGIN_ID,
+    .name = TEST_PLUGIN_NAME,
     .description = "Notes what the host calls",
     .capabilities = TEST_PLUGIN_CAPABILITIES,
     .type = TEST_PLUGIN_TYPE,
@@ -87,8 +95,8 @@ public:
     bool initialize() override
     {
         calls.append("initialize");
-        initialised_ = true;
-        return true;
+        initialised_ = !TEST_PLUGIN_FAILS;
+        return initialised_;
     }
 
     bool shutdown() override

@@ -18,6 +18,7 @@
 #include "desktop/project/scene_tree.h"
 #include "desktop/project/settings_page.h"
 #include "desktop/project/transformation_properties.h"
+#include "desktop/realtime/move_tool/move_tool.h"
 #include "desktop/realtime/realtime_context.h"
 #include "desktop/widgets/check_box.h"
 #include "desktop/widgets/color.h"
@@ -410,6 +411,40 @@ std::vector<std::string> tabTexts(const QTabWidget& tabs)
     return texts;
 }
 
+TEST_F(ScenePage, TheMoveToolStartsOnTheSelectionUnlessTheViewIsPaused)
+{
+    open(group("Parts", part("a", 11, 0) + part("b", 12, 3)) + group("Other", part("c", 13, 6) + part("d", 14, 9)));
+    LumTransformationProperties& panel = *page.propertiesTab()->transformationPanel();
+    LumMoveTool& tool = *app->moveTool;
+    tree.clearSelection();
+    row("a")->setSelected(true);
+    ASSERT_TRUE(panel.moveToolButton()->isEnabled());
+    ASSERT_THAT(selectedNames(), ElementsAre("a")) << node("a")->kind;
+
+    panel.moveToolButton()->click();
+    EXPECT_TRUE(tool.isActive());
+    tool.cancel();
+
+    // The tree's "Move" does the same. (Ending a move clears the selection.)
+    row("a")->setSelected(true);
+    page.moveWidgetAction();
+    EXPECT_TRUE(tool.isActive());
+    tool.cancel();
+
+    row("a")->setSelected(true);
+    app.render.setPaused(true);
+    panel.moveToolButton()->click();
+    EXPECT_FALSE(tool.isActive());
+    app.render.setPaused(false);
+
+    // Nothing to move in a group whose parts are all deleted.
+    LumNode* other = node("Other");
+    node("c")->remove(false);
+    node("d")->remove(false);
+    panel.setNodes({other});
+    EXPECT_FALSE(panel.moveToolButton()->isEnabled());
+}
+
 TEST_F(ScenePage, PositionShowsTheScaleOverItsSmallestPartAndEditsInSteps)
 {
     open(group("Scaled", part("a", 11, 0) + part("b", 12, 3) + "scale 2.0 4.0 2.0") +
@@ -490,6 +525,39 @@ TEST_F(ScenePage, PropertiesRenameInOneStepAndLinkMaterials)
     EXPECT_TRUE(panel.linkButton()->isHidden());
     app->undo->undo();
     EXPECT_EQ(node("Lid")->materialName(), "grey");
+}
+
+TEST_F(ScenePage, PropertiesRoundTheEdgesOfTheChosenObjects)
+{
+    open(assembly);
+    LumObjectProperties& panel = *page.propertiesTab()->objectPanel();
+    const auto rounding = [&](int id) {
+        float radius = -1, angle = -1;
+        EXPECT_TRUE(app.api().get_object_value(id, radius, angle));
+        return std::pair(radius, angle);
+    };
+    ASSERT_TRUE(app.api().set_object_value(13, 0.25f, 10));
+    tree.clearSelection();
+    row("Cover")->setSelected(true);
+    EXPECT_FALSE(panel.roundedEdgesBox()->isHidden());
+    const auto edit = [](LumDoubleSliderEdit* field) { return field->findChild<LumDoubleEdit*>(); };
+    EXPECT_NEAR(edit(panel.radiusEdit())->text().toDouble(), 0.25, 1e-6);
+    EXPECT_NEAR(edit(panel.edgeAngleEdit())->text().toDouble(), 30, 1e-6) << "shown as at least 30";
+
+    tree.clearSelection();
+    row("Cover")->setSelected(true);
+    row("Lid")->setSelected(true);
+    edit(panel.radiusEdit())->setFocus();
+    edit(panel.radiusEdit())->selectAll();
+    QTest::keyClicks(edit(panel.radiusEdit()), "0.5");
+    QTest::keyClick(edit(panel.radiusEdit()), Qt::Key_Return);
+    EXPECT_EQ(rounding(13), std::pair(0.5f, 30.0f));
+    EXPECT_EQ(rounding(14), std::pair(0.5f, 30.0f));
+    EXPECT_EQ(rounding(15), std::pair(0.0f, 30.0f)) << "a part that was not chosen";
+
+    tree.clearSelection();
+    row("Box")->setSelected(true);
+    EXPECT_TRUE(panel.roundedEdgesBox()->isHidden()) << "groups have no edges of their own";
 }
 
 TEST_F(ScenePage, MaterialMenuEditsLinksAndChangesTheTypeInOneUndoStepEach)
@@ -675,6 +743,12 @@ TEST_F(ScenePage, LayersFollowTheChoiceAndTheEmptiedOneGoes)
     EXPECT_EQ(model.renderLayers(), QStringList({"blue"}));
     EXPECT_EQ(node("Cover")->renderLayer(), 0);
     EXPECT_EQ(layers.currentText(), "blue");
+
+    // One undo brings back the deleted layer's name with the parts' layers.
+    app->undo->undo();
+    EXPECT_EQ(model.renderLayers(), QStringList({"red", "blue"}));
+    EXPECT_EQ(node("Cover")->renderLayer(), red);
+    EXPECT_EQ(node("Lid")->renderLayer(), blue);
 
     // Model sets, on the top-level model.
     tree.clearSelection();

@@ -217,6 +217,15 @@ TEST_F(RealtimeView, APivotPickMarksTheClickedPartUntilDone)
     EXPECT_EQ(realtime.clickMode(), RealtimeImageClickMode::LookAt);
     EXPECT_FALSE(app->pivotPointsShown);
     realtime.clearClickMode();
+
+    // Another scene takes the nodes away.
+    QSignalSpy left(&pick, &LumPivotPick::sceneLeft);
+    pick.start();
+    ASSERT_TRUE(app.open());
+    EXPECT_EQ(left.size(), 1);
+    EXPECT_FALSE(pick.isRunning());
+    EXPECT_FALSE(app->pivotPointsShown);
+    EXPECT_EQ(realtime.clickMode(), RealtimeImageClickMode::None);
 }
 
 TEST_F(RealtimeView, ShiftClicksPickAndPasteAMaterial)

@@ -4,6 +4,7 @@
 #include "desktop/app/config/configuration_context.h"
 #include "desktop/app/scene_model/scene_model.h"
 #include "desktop/render/render_dialog.h"
+#include "desktop/render/vr_render.h"
 #include "desktop/timeline/timeline_context.h"
 #include "desktop/vr/rotation_center_widget.h"
 #include "desktop/vr/vr_wizard_pages.h"
@@ -14,6 +15,7 @@
 
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -277,4 +279,99 @@ TEST_F(VRWizard, TheRotationCentreFramesTheChosenPart)
     EXPECT_NEAR(app->cameraContext->lookAt().x, 0, 1e-3) << "the environment turns about the vertical axis";
     EXPECT_NEAR(app->cameraContext->lookAt().z, 0, 1e-3);
     EXPECT_TRUE(completes.back());
+}
+
+TEST_F(VRWizard, TheSetTurnsAboutTheChosenPart)
+{
+    LumVRRotationCenterWidget chooser;
+    chooser.show();
+    chooser.choices()->button(LumVRRotationCenterWidget::Custom)->click();
+    const QList<QTreeWidgetItem*> found = chooser.tree()->findItems("right", Qt::MatchRecursive);
+    ASSERT_EQ(found.size(), 1);
+    chooser.tree()->setCurrentItem(found.front());
+    // From afar the part shows small, and its place in the frame tells about what the set turns.
+    app->cameraContext->setDistance(true, 6);
+    app.api().wait_for_commands();
+
+    LumVRSettings set;
+    set.folder = QString::fromStdString(app.folder / "vr");
+    set.name = "T";
+    set.hFrames = 2;
+    set.vFrames = 1;
+    set.uAngleBegin = 0;
+    set.uAngleEnd = 120;
+    set.vAngleBegin = set.vAngleEnd = app->cameraContext->inclination();
+    set.width = 96;
+    set.height = 72;
+    set.iBooksWidget = false;
+    output().max_render_time = 0;
+    output().max_frames = 4;
+    ASSERT_TRUE(lumRenderVRStill(set, nullptr)) << app.shell.shown.join("; ").toStdString();
+
+    const auto centreOf = [&](int column, bool green) {
+        const QImage frame(QString("%1/T/T/0_%2.jpg").arg(set.folder).arg(column));
+        double sum = 0, count = 0;
+        for (int y = 0; y < frame.height(); ++y)
+            for (int x = 0; x < frame.width(); ++x) {
+                const QColor pixel = frame.pixelColor(x, y);
+                const int mine = green ? pixel.green() : pixel.red();
+                const int other = green ? pixel.red() : pixel.green();
+                if (mine > 2 * other + 20 && mine > 2 * pixel.blue() + 20)
+                    sum += x, ++count;
+            }
+        return count > 4 ? sum / count : -100.0;
+    };
+    // A turn of 60 degrees about the green part leaves it where it was (about the model's centre, a unit away, it would
+    // move by half a unit, some 5 pixels), while the red part, two units away, moves by one.
+    EXPECT_NEAR(centreOf(0, true), 47.5, 2);
+    EXPECT_NEAR(centreOf(1, true), 47.5, 2);
+    EXPECT_GT(std::fabs(centreOf(1, false) - centreOf(0, false)), 7);
+}
+
+TEST_F(VRWizard, AnAnimationSetRendersTheTimelineAndGoesBackToItsPage)
+{
+    spin->setAnimationDuration(1);
+    app->timelineContext->setFps(30);
+    LumVRWizard wizard(nullptr, source);
+    wizard.restart();
+    wizard.show();
+    wizard.startPage()->kinds()->button(LumVRWizard::AnimationKind)->click();
+    EXPECT_EQ(next(wizard), LumVRWizard::Camera);
+    EXPECT_EQ(next(wizard), LumVRWizard::Animation);
+    EXPECT_EQ(vr().hFrames, 30);
+    vr().hFrames = 4;
+    wizard.animationPage()->onFramesChanged();
+    EXPECT_EQ(wizard.animationPage()->fpsLabel()->text(), "4");
+    EXPECT_EQ(next(wizard), LumVRWizard::Render);
+
+    LumVRWizardRenderPage& render = *wizard.renderPage();
+    render.widthEdit()->setText("32");
+    QMetaObject::invokeMethod(render.widthEdit(), "editingFinished");
+    render.nameEdit()->setText("A");
+    QMetaObject::invokeMethod(render.nameEdit(), "editingFinished");
+    output().max_render_time = 0;
+    output().max_frames = 2;
+    vr().iBooksWidget = false;
+    EXPECT_EQ(next(wizard), LumVRWizard::Animation) << "after the render the animation page comes back";
+    const QString folder = QString::fromStdString(app.folder / "vr");
+    EXPECT_TRUE(QFileInfo::exists(folder + "/A/A.html")) << app.shell.shown.join("; ").toStdString();
+    EXPECT_EQ(QImage(folder + "/A/A/0_3.jpg").width(), 32);
+    EXPECT_FALSE(QFileInfo::exists(folder + "/A/A/0_4.jpg"));
+}
+
+TEST_F(VRWizard, AnAnimatedCameraSkipsTheCameraPage)
+{
+    LumNode* camera = app->sceneModel->activeCamera();
+    ASSERT_TRUE(camera);
+    ASSERT_TRUE(camera->addAnimation("orbit", "around", false));
+    LumVRWizard wizard(nullptr, source);
+    wizard.restart();
+    wizard.show();
+    wizard.startPage()->kinds()->button(LumVRWizard::AnimationKind)->click();
+    EXPECT_EQ(next(wizard), LumVRWizard::Animation);
+    EXPECT_EQ(next(wizard), LumVRWizard::Render);
+    wizard.backButton()->click();
+    EXPECT_EQ(wizard.currentPage(), LumVRWizard::Animation);
+    wizard.backButton()->click();
+    EXPECT_EQ(wizard.currentPage(), LumVRWizard::Start);
 }

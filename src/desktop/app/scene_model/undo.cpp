@@ -156,7 +156,9 @@ bool restoreTree(LumSceneModel& model, const LumUndo_elem& element)
         node->setMaterial(element.materialId, false, false);
         return true;
     case LumUndo::RenderLayerChange:
-        if (LumNode* part = model.nodeByObjectId(element.objectId))
+        if (element.objectId == -1)
+            model.storeRenderLayers(element.names);
+        else if (LumNode* part = model.nodeByObjectId(element.objectId))
             part->setRenderLayer(element.layer);
         return true;
     default:

@@ -6,6 +6,7 @@
 
 #include <QObject>
 #include <QSize>
+#include <QStringList>
 
 #include <deque>
 
@@ -49,7 +50,7 @@ public:
         Rename = 17,               ///< node, text
         MoveModel = 18,            ///< objectId, worldMatrix, localMatrix
         PlaceModel = 19,           ///< objectId, worldMatrix
-        RenderLayerChange = 20,    ///< objectId, layer
+        RenderLayerChange = 20,    ///< objectId, layer; or objectId -1 and names: the list of layers
         EnvironmentRotation = 21,  ///< value: degrees
         AddAnimation = 22,         ///< node
         PasteAnimation = 23,       ///< node
@@ -154,6 +155,7 @@ struct LumUndo_elem {
     float value = 0;
     QSize size;
     QString text;
+    QStringList names;
 
     zevRT_settings settings;
     zevRT_settings_mask mask = ZEVRT_SETTINGS_NONE;

@@ -58,8 +58,12 @@ void LumRealtimeImage::connectCameraProxies()
         return;
     for (LumPlugin* plugin : context_.pluginContext->pluginsWithCapability(LumPluginInterface::CameraProxy, true)) {
         LumPluginInterface* interface = plugin->pluginInterface();
+        if (!interface)
+            continue;
+        // The pointer that the plug-in writes decides, whatever it answers.
         LumPluginCameraProxy* proxy = nullptr;
-        if (!interface || !interface->getValue(LumPluginKey::CameraProxy, &proxy) || !proxy)
+        interface->getValue(LumPluginKey::CameraProxy, &proxy);
+        if (!proxy)
             continue;
         connect(proxy, &LumPluginCameraProxy::rotationTranslation, this, &LumRealtimeImage::onRotationTranslation);
         connect(proxy, &LumPluginCameraProxy::absoluteView, this, &LumRealtimeImage::onAbsoluteView);

@@ -62,6 +62,7 @@ contexts = {
 ("Live Linking", "实时链接","Živé propojení","Liaison directe","Live-Verknüpfung","Collegamento dal vivo","ライブ リンク","라이브 링크","Łącze na żywo","Enlace en vivo","即時連結"),
 ("Stereoscopic Settings", "立体设置","Nastavení stereoskopie","Réglages stéréoscopiques","Stereoskopie-Einstellungen","Impostazioni stereoscopiche","立体視の設定","입체 설정","Ustawienia stereoskopii","Ajustes estereoscópicos","立體設定"),
 ("Screenshot", "截图","Snímek","Capture","Screenshot","Istantanea","スクリーンショット","스크린샷","Zrzut","Captura","擷圖"),
+("LumetraVR Wizard", "LumetraVR 向导","Průvodce LumetraVR","Assistant LumetraVR","LumetraVR-Assistent","Procedura guidata LumetraVR","LumetraVR ウィザード","LumetraVR 마법사","Kreator LumetraVR","Asistente LumetraVR","LumetraVR 精靈"),
 ],
 "LumMainToolBar": [
 ("Show text", "显示文字","Zobrazit text","Afficher le texte","Text zeigen","Mostra testo","テキストを表示","텍스트 표시","Pokaż tekst","Mostrar texto","顯示文字"),
