@@ -86,6 +86,10 @@ LumMaterialEditPage::~LumMaterialEditPage()
         QSettings().setValue(splitterKey, splitter_->saveState());
     context_->inputContext->unsubscribe(LumInput::RefreshMaterial, this, "refreshMaterial");
     context_->inputContext->unsubscribe(LumInput::MaterialDeleted, this, "materialDeleted");
+
+    // The label pages, also those of earlier builds that wait for deletion, use the placement: they go first.
+    positioning_.stop();
+    delete splitter_;
 }
 
 void LumMaterialEditPage::rebuild()

@@ -1,4 +1,4 @@
-// The "Textures" tab of the material edit page, and the placement of textures and labels on the part.
+// The "Textures" tab of the material edit page: the four texture slots and their patterns.
 
 #include "desktop/app/config/configuration_context.h"
 #include "desktop/app/context.h"
