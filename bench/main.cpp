@@ -28,7 +28,7 @@ const Group groups[] = {
     {"threads", "many threads against one, progressive and tile sampler", measure_threads},
     {"edits", "from an edit to the next frame of the renderer interface", measure_edits},
     {"start", "start of the application to its first frame", measure_window_start},
-    {"tree", "the scene tree of 1,000 and 10,000 parts", measure_scene_tree},
+    {"tree", "the scene tree of 5,000 and 10,000 parts", measure_scene_tree},
 };
 
 void usage()
@@ -99,6 +99,7 @@ int main(int argc, char** argv)
                 for (const Group& candidate : groups)
                     group = argument == candidate.name ? &candidate : group;
                 if (!group) {
+                    std::fprintf(stderr, "lumetra_bench: no group or option is called %s\n\n", argument.c_str());
                     usage();
                     return 2;
                 }

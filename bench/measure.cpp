@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <fstream>
 #include <stdexcept>
 
 extern char** environ;
@@ -27,9 +28,21 @@ double median(std::vector<double> values)
 
 double peak_resident_mib()
 {
+    // Unlike the resource usage's maximum, which a child inherits at its start, this is the process's own.
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmHWM:"))
+            return std::stod(line.substr(6)) / 1024.0; // kilobytes
+    }
+    return 0;
+}
+
+double process_cpu_seconds()
+{
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss / 1024.0; // kilobytes on Linux
+    const auto seconds = [](timeval time) { return time.tv_sec + time.tv_usec * 1e-6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
 double ChildFigures::operator[](const std::string& name) const
@@ -42,7 +55,13 @@ double ChildFigures::operator[](const std::string& name) const
 
 ChildFigures run_child(const std::vector<std::string>& arguments, const std::vector<std::string>& environment)
 {
-    std::vector<std::string> words{"/proc/self/exe"};
+    return run_program("/proc/self/exe", arguments, environment);
+}
+
+ChildFigures run_program(const std::string& program, const std::vector<std::string>& arguments,
+                         const std::vector<std::string>& environment)
+{
+    std::vector<std::string> words{program};
     words.insert(words.end(), arguments.begin(), arguments.end());
     std::vector<char*> argv;
     for (std::string& word : words)
@@ -72,7 +91,7 @@ ChildFigures run_child(const std::vector<std::string>& arguments, const std::vec
     ChildFigures figures;
     const BenchClock::time_point begin = BenchClock::now();
     pid_t child = 0;
-    const int failure = posix_spawn(&child, "/proc/self/exe", &actions, nullptr, argv.data(), envp.data());
+    const int failure = posix_spawn(&child, program.c_str(), &actions, nullptr, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
     close(pipe_ends[1]);
     if (failure) {
@@ -95,12 +114,29 @@ ChildFigures run_child(const std::vector<std::string>& arguments, const std::vec
     }
     std::fclose(output);
     int status = 0;
-    waitpid(child, &status, 0);
+    rusage usage{};
+    wait4(child, &status, 0, &usage);
     figures.seconds = seconds_since(begin);
+    figures.peak_mib = usage.ru_maxrss / 1024.0;
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        throw std::runtime_error("a measuring process failed: " + words.at(1) + " " +
+        throw std::runtime_error("a measuring process failed: " + program + " " +
+                                 (words.size() > 1 ? words[1] : std::string()) + " " +
                                  (words.size() > 2 ? words[2] : std::string()));
     return figures;
+}
+
+std::map<std::string, double> median_figures(int runs, const std::vector<std::string>& arguments,
+                                             const std::vector<std::string>& environment)
+{
+    std::map<std::string, std::vector<double>> all;
+    for (int run = 0; run < runs; ++run) {
+        for (const auto& [name, value] : run_child(arguments, environment).values)
+            all[name].push_back(value);
+    }
+    std::map<std::string, double> result;
+    for (const auto& [name, values] : all)
+        result[name] = median(values);
+    return result;
 }
 
 void report_figure(const std::string& name, double value)

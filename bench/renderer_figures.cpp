@@ -7,9 +7,11 @@
 #include "core/scene/shading/material.h"
 #include "engine_api/records/parameter_sets.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <stdexcept>
 
 namespace {
@@ -25,18 +27,19 @@ std::vector<double> repeated(int runs, Measure measure)
     return values;
 }
 
-/// Figures of a run of a measuring process, each the median over the runs.
-std::map<std::string, double> medians(int runs, const std::vector<std::string>& arguments)
+/// Reports the median of the seconds that `measure` returns, and the processor time of the same run as `name_cpu`.
+template <class Measure>
+void report_timed(const std::string& name, int runs, Measure measure)
 {
-    std::map<std::string, std::vector<double>> all;
+    std::vector<std::pair<double, double>> times;
     for (int run = 0; run < runs; ++run) {
-        for (const auto& [name, value] : run_child(arguments).values)
-            all[name].push_back(value);
+        const double cpu = process_cpu_seconds();
+        const double seconds = measure();
+        times.emplace_back(seconds, process_cpu_seconds() - cpu);
     }
-    std::map<std::string, double> result;
-    for (const auto& [name, values] : all)
-        result[name] = median(values);
-    return result;
+    std::ranges::sort(times);
+    report_figure(name, times[times.size() / 2].first);
+    report_figure(name + "_cpu", times[times.size() / 2].second);
 }
 
 int material_id(zevRT_api& api, const std::string& name)
@@ -64,7 +67,10 @@ void write_scene_child(const std::vector<std::string>& arguments)
     std::filesystem::create_directories(folder);
     const std::string sky = folder / "sky.hdr", scene = folder / "assembly.zsn";
     BenchFolder::write_file(sky, bench_sky_picture());
-    BenchFolder::write_file(scene, BenchAssembly{.parts = std::stoi(arguments.at(0))}.text(sky));
+    std::ofstream file(scene, std::ios::binary);
+    BenchAssembly{.parts = std::stoi(arguments.at(0))}.write(file, sky);
+    if (!file.flush())
+        throw std::runtime_error("cannot write " + scene);
     std::printf("%s\n", scene.c_str());
 }
 
@@ -92,13 +98,33 @@ std::vector<BenchRow> measure_loading(const BenchOptions& options)
     const BenchFolder folder;
     const std::string small = write_bench_scene(folder, assembly, "small.zsn");
     const std::string large = write_bench_scene(folder, assembly.times(options.scale), "large.zsn");
-    auto one = medians(options.runs, {"--child", "loading", small, folder / "saved.zsn"});
-    auto ten = medians(options.runs, {"--child", "loading", large});
+    auto one = median_figures(options.runs, {"--child", "loading", small, folder / "saved.zsn"});
+    auto ten = median_figures(options.runs, {"--child", "loading", large});
+
+    // The whole process, as a user who renders from the command line waits for it.
+    const std::string job =
+        write_bench_scene(folder, assembly, "first_pass.zsn",
+                          R"("render_standalone" on, "use_realtime_renderer" on, "max_frames" 1, "render_width" 480,
+           "render_height" 270, "render_output_type" 2,)",
+                          zev_format(R"(default graphics off default pic off output "%s" "exr" "rgb")",
+                                     (folder / "first_pass.exr").c_str()));
+    std::vector<double> first_pass, first_pass_memory;
+    for (int run = 0; run < options.runs; ++run) {
+        const ChildFigures process = run_program(bench_program_folder() + "/lumetra4", {"-server", job},
+                                                 {"LUMETRA4=" + (folder / "resources"), "QT_QPA_PLATFORM=offscreen"});
+        first_pass.push_back(process.seconds);
+        first_pass_memory.push_back(process.peak_mib);
+    }
 
     const double load = one["read"] + one["build"], load_ten = ten["read"] + ten["build"];
     const double time_ratio = load_ten / load, memory_ratio = ten["memory"] / one["memory"];
     const std::string scale = zev_format("%dx", options.scale);
     return {
+        {zev_format("First pass of %ld triangles in %d parts at 480 x 270, whole lumetra4 -server process; its peak "
+                    "memory",
+                    assembly.triangles(), assembly.parts),
+         zev_format("%s, %.0f MB", format_milliseconds(median(first_pass)).c_str(), median(first_pass_memory)),
+         "half of Cycles' (see the yardstick); 500 MB", median(first_pass_memory) <= 500},
         {zev_format("Load %ld triangles in %d parts (read + build), peak memory", assembly.triangles(), assembly.parts),
          zev_format("%s (%s + %s), %.0f MB", format_milliseconds(load).c_str(),
                     format_milliseconds(one["read"]).c_str(), format_milliseconds(one["build"]).c_str(), one["memory"]),
@@ -131,21 +157,25 @@ void run_threads_child(const std::vector<std::string>& arguments)
             throw std::runtime_error("the view did not start");
         session.refine(16);
         // With fast updates sixteen passes give each pixel one sample.
-        report_figure("seconds", median(repeated(runs, [&] {
-                          const BenchClock::time_point begin = BenchClock::now();
-                          session.refine(16);
-                          return seconds_since(begin);
-                      })));
+        report_timed("seconds", runs, [&] {
+            const BenchClock::time_point begin = BenchClock::now();
+            session.refine(16);
+            return seconds_since(begin);
+        });
         session->stop();
     } else {
-        report_figure("seconds", median(repeated(runs, [&] {
-                          BenchSession session(folder, threads, true);
-                          session.open(scene);
-                          const BenchClock::time_point begin = BenchClock::now();
-                          if (!session->start())
-                              throw std::runtime_error("the tile render failed");
-                          return seconds_since(begin);
-                      })));
+        // A batch session renders its job once.
+        std::vector<std::unique_ptr<BenchSession>> sessions;
+        for (int run = 0; run < runs; ++run) {
+            sessions.push_back(std::make_unique<BenchSession>(folder, threads, true));
+            sessions.back()->open(scene);
+        }
+        report_timed("seconds", runs, [&, run = 0]() mutable {
+            const BenchClock::time_point begin = BenchClock::now();
+            if (!(*sessions.at(run++))->start())
+                throw std::runtime_error("the tile render failed");
+            return seconds_since(begin);
+        });
     }
 }
 
@@ -162,15 +192,18 @@ std::vector<BenchRow> measure_threads(const BenchOptions& options)
     std::vector<BenchRow> rows;
     for (const auto& [sampler, scene] : {std::pair{"progressive", progressive}, {"tile", tile}}) {
         const auto time = [&](int threads) {
-            return run_child({"--child", "threads", sampler, scene, std::to_string(threads),
-                              std::to_string(options.runs)})["seconds"];
+            return run_child(
+                {"--child", "threads", sampler, scene, std::to_string(threads), std::to_string(options.runs)});
         };
-        const double one = time(1), many = time(options.many_threads);
-        const double speedup = one / many;
-        rows.push_back({zev_format("%d threads against 1, %s sampler", options.many_threads, sampler),
-                        zev_format("%.2f times (%s against %s)", speedup, format_milliseconds(many).c_str(),
-                                   format_milliseconds(one).c_str()),
-                        "at least 6.5 times", speedup >= 6.5});
+        const ChildFigures one = time(1), many = time(options.many_threads);
+        const double speedup = one["seconds"] / many["seconds"];
+        // Work that grows with the threads, such as waiting by spinning, shows as processor time beyond one thread's.
+        rows.push_back(
+            {zev_format("%d threads against 1, %s sampler", options.many_threads, sampler),
+             zev_format("%.2f times (%s against %s; %.2f times the processor time)", speedup,
+                        format_milliseconds(many["seconds"]).c_str(), format_milliseconds(one["seconds"]).c_str(),
+                        many["seconds_cpu"] / one["seconds_cpu"]),
+             "at least 6.5 times", speedup >= 6.5});
     }
     return rows;
 }
@@ -244,16 +277,16 @@ std::vector<BenchRow> measure_edits(const BenchOptions& options)
 
     std::vector<BenchRow> rows;
     const double pass = figures["full_pass"], build = figures["first_build"];
-    // With fast updates, which the view has by default, a pass gives every sixteenth pixel a sample.
-    rows.push_back(
-        {zev_format("One pass of the view, 800 x 450, %d threads (a sample in every pixel)", options.many_threads),
-         zev_format("%s (%s)", format_milliseconds(pass / 16).c_str(), format_milliseconds(pass).c_str()),
-         "",
-         {}});
+    // With fast updates, which the view has by default, each pass gives every sixteenth pixel a sample.
+    rows.push_back({zev_format("A full pass of the view at 800 x 450 on %d threads (one of its sixteen fast passes)",
+                               options.many_threads),
+                    zev_format("%s (%s)", format_milliseconds(pass).c_str(), format_milliseconds(pass / 16).c_str()),
+                    "",
+                    {}});
     for (const auto& [name, text] :
          {std::pair{"camera", "camera"}, {"material", "material"}, {"environment", "environment-rotation"}}) {
         rows.push_back({zev_format("From a %s edit to the next frame", text), format_milliseconds(figures[name]),
-                        "less than a pass, about 50 ms", figures[name] < std::max(pass / 16, 0.05)});
+                        "less than a full pass, about 50 ms", figures[name] < std::min(pass, 0.05)});
     }
     rows.push_back({"First build of the scene", format_milliseconds(build), "", {}});
     for (const auto& [name, text] : {std::pair{"move", "moving"}, {"hide", "hiding"}}) {

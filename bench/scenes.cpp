@@ -87,15 +87,14 @@ int grid_side(int parts)
 
 } // namespace
 
-std::string BenchAssembly::text(const std::string& environment, const std::string& settings,
-                                const std::string& image) const
+void BenchAssembly::write(std::ostream& out, const std::string& environment, const std::string& settings,
+                          const std::string& image) const
 {
     const int side = grid_side(parts);
     const double reach = side / 2.0;
     const zevVector eye = zevVector(6, 7, 14) * (reach / 10), target = zevVector(0, 0, 2) * (reach / 10);
     const zevVector view = normalized(target - eye);
-    std::string text =
-        zev_format(R"(//---orvane:vor:6---
+    out << zev_format(R"(//---orvane:vor:6---
 version 4
 load "zevrtopt.so" { %s "no_wait" on, "environment_height" 0.0, "effects" off }
 camera "Camera 1" {
@@ -107,23 +106,24 @@ image { resolution 800 450 gain 1.0 gamma 1.0 %s }
 group "assembly" {
 id 10
 )",
-                   settings.c_str(), eye.x, eye.y, eye.z, view.x, view.y, view.z, environment.c_str(), image.c_str());
+                      settings.c_str(), eye.x, eye.y, eye.z, view.x, view.y, view.z, environment.c_str(),
+                      image.c_str());
 
     const double size = reach + 4;
     const Mesh floor{{float(-size), 0, float(size), float(size), 0, float(size), float(size), 0, float(-size),
                       float(-size), 0, float(-size)},
                      {},
                      {2, 1, 0, 3, 2, 0}};
-    text += object_text("floor", 11, floor, R"("zev_diffuse" { "diffuse" 0.6 0.6 0.6 })");
+    out << object_text("floor", 11, floor, R"("zev_diffuse" { "diffuse" 0.6 0.6 0.6 })");
     for (int index = 0; index < parts; ++index) {
         const zevVector centre((index % side) - reach + 0.5, 0.21, (index / side) - reach + 0.5);
         const Mesh mesh = knot(centre, 0.14, rings, sides, 3 + 2 * (index % 2));
         const auto channel = [index](double phase) { return 0.45 + 0.35 * std::cos(index * 0.37 + phase); };
         const std::string surface =
             zev_format(R"("zev_diffuse" { "diffuse" %.4f %.4f %.4f })", channel(0), channel(2), channel(4));
-        text += object_text(zev_format("knot %d", index), 100 + index, mesh, surface);
+        out << object_text(zev_format("knot %d", index), 100 + index, mesh, surface);
     }
-    return text + "}\n";
+    out << "}\n";
 }
 
 BenchFolder::BenchFolder()
@@ -187,5 +187,10 @@ std::string write_bench_scene(const BenchFolder& folder, const BenchAssembly& as
     const std::string sky = folder.path() / "sky.hdr";
     if (!std::filesystem::exists(sky))
         folder.write("sky.hdr", bench_sky_picture());
-    return folder.write(name, assembly.text(sky, settings, image));
+    const std::string path = folder / name;
+    std::ofstream file(path, std::ios::binary);
+    assembly.write(file, sky, settings, image);
+    if (!file.flush())
+        throw std::runtime_error("cannot write " + path);
+    return path;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <iosfwd>
 #include <string>
 
 /// The scenes that the benchmark measures, generated anew in a folder of their own. Like a CAD assembly they hold many
@@ -14,8 +15,10 @@ struct BenchAssembly {
 
     /// Each part's material is its own, so that editing one leaves the others. `settings` are further keys of the
     /// renderer's settings block, each ending in a comma, and `image` further words of the image block.
-    std::string text(const std::string& environment, const std::string& settings = {},
-                     const std::string& image = {}) const;
+    ///
+    /// Written part by part, so that a large scene need not fit in memory.
+    void write(std::ostream& out, const std::string& environment, const std::string& settings = {},
+               const std::string& image = {}) const;
     long triangles() const { return long(parts) * rings * sides * 2 + 2; }
 
     /// `scale` times the parts, each as large as before.
@@ -47,7 +50,7 @@ private:
 /// A latitude-longitude Radiance picture of a graded sky with two round lamps, top row first.
 std::string bench_sky_picture(int rows = 256);
 
-/// Writes the sky and the scene into the folder, and returns the scene's path.
+/// Writes the sky and the scene into the folder, and returns the scene's path. Throws when it cannot.
 std::string write_bench_scene(const BenchFolder& folder, const BenchAssembly& assembly,
                               const std::string& name = "assembly.zsn", const std::string& settings = {},
                               const std::string& image = {});

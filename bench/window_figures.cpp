@@ -167,6 +167,8 @@ int run_scene_tree_child(int argc, char** argv, const std::vector<std::string>& 
         LumScenePage page;
         page.show();
         QCoreApplication::processEvents();
+        // The renderer's first turn after a load prepares the environment; a rebuild would wait for it.
+        render.api->wait_for_commands();
         LumSceneTreeWidget& tree = *page.tree();
         QElapsedTimer clock;
         const auto timed = [&clock](const char* name, const auto& step) {
@@ -219,17 +221,10 @@ std::vector<BenchRow> measure_scene_tree(const BenchOptions& options)
     const BenchFolder folder;
     const std::vector<std::string> environment = own_home(folder);
     const auto figures = [&](int parts) {
-        std::map<std::string, std::vector<double>> all;
-        for (int run = 0; run < options.runs; ++run) {
-            for (const auto& [name, value] : run_child({"--child", "tree", std::to_string(parts)}, environment).values)
-                all[name].push_back(value);
-        }
-        std::map<std::string, double> result;
-        for (const auto& [name, values] : all)
-            result[name] = median(values);
-        return result;
+        return median_figures(options.runs, {"--child", "tree", std::to_string(parts)}, environment);
     };
-    auto thousand = figures(1000), tenThousand = figures(10000);
+    // Each step has a part that does not grow with the parts, so doubling them tells more than a tenfold.
+    auto half = figures(5000), all = figures(10000);
 
     std::vector<BenchRow> rows;
     for (const auto& [name, text] : {std::pair{"rebuild", "rebuild the tree"},
@@ -237,11 +232,11 @@ std::vector<BenchRow> measure_scene_tree(const BenchOptions& options)
                                      {"select", "select all"},
                                      {"hide", "hide all"},
                                      {"undo", "undo the hiding"}}) {
-        const double growth = tenThousand[name] / std::max(thousand[name], 1e-6);
+        const double growth = all[name] / std::max(half[name], 1e-6);
         rows.push_back({zev_format("10,000 parts: %s", text),
-                        zev_format("%s (1,000 parts: %s, %.1f times)", format_milliseconds(tenThousand[name]).c_str(),
-                                   format_milliseconds(thousand[name]).c_str(), growth),
-                        "under 1 s, growing linearly", tenThousand[name] < 1 && growth < 10 * 1.5});
+                        zev_format("%s (5,000 parts: %s, %.1f times)", format_milliseconds(all[name]).c_str(),
+                                   format_milliseconds(half[name]).c_str(), growth),
+                        "under 1 s, growing linearly", all[name] < 1 && growth <= 2.5});
     }
     return rows;
 }

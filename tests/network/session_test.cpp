@@ -175,6 +175,14 @@ TEST_F(NetworkSession, TwoSlavesRenderTheLocalPictureAndFollowCameraAndHiddenPar
     LumCameraRecord asked;
     EXPECT_TRUE(api.get_camera("active", asked));
     EXPECT_EQ(asked.position.x, 2);
+
+    // The master goes without a word, as when the window opens another scene: the slaves end by themselves.
+    network.reset();
+    for (auto& slave : processes) {
+        EXPECT_TRUE(slave->waitForFinished(20000));
+        EXPECT_EQ(slave->exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(slave->exitCode(), 0);
+    }
 }
 
 TEST_F(NetworkSession, LosingSlavesLeavesTheRestTheRowsAndTheLastAbortsTheSession)
@@ -297,4 +305,32 @@ TEST_F(NetworkSession, TheInterfaceAnswersLocallyAndPacesCameras)
     ASSERT_EQ(wire.size(), 312);
     EXPECT_EQ(wire.mid(128, 16), QByteArray(16, '\0'));
     EXPECT_EQ(wire.mid(296, 8), QByteArray(8, '\0'));
+}
+
+TEST(PythonPeer, CompletesAFrameWithAMasterWrittenFromTheWireFormat)
+{
+    RTNetwork network;
+    network.autoLoadBalance = false;
+    ASSERT_TRUE(network.listen(0, QHostAddress::LocalHost));
+    QProcess peer;
+    peer.setProcessChannelMode(QProcess::ForwardedChannels);
+    peer.start("python3", {LUMETRA_SOURCE_DIR "/tests/network/python_peer.py", QString::number(network.serverPort())});
+    ASSERT_TRUE(peer.waitForStarted(10000));
+    ASSERT_TRUE(
+        waitFor([&] { return network.slaves().size() == 1 && network.slaves()[0]->hasFrameConnection(); }, 30000));
+    // Its report of two cores.
+    EXPECT_TRUE(waitFor([&] { return network.slaves()[0]->cores == 2; }));
+
+    network.setResolution(16, 8);
+    EXPECT_TRUE(network.setCamera(LumCameraRecord{}));
+    ASSERT_TRUE(waitFor([&] { return peer.state() == QProcess::NotRunning; }, 30000));
+    EXPECT_EQ(peer.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(peer.exitCode(), 0);
+
+    const zevRT_display_frame frame = network.frame();
+    ASSERT_TRUE(frame);
+    for (int row = 0; row < 8; ++row)
+        for (int x = 0; x < 16; ++x)
+            for (int c = 0; c < 3; ++c)
+                ASSERT_EQ(frame.pixel(x, row)[c], (x * 13 + row * 29 + c * 71) % 256) << x << ", " << row;
 }

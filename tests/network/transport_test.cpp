@@ -65,6 +65,11 @@ TEST(StatePacket, TravelsCompressedAndComesBackWithItsValues)
     EXPECT_EQ(empty->type(), 0);
     EXPECT_TRUE(empty->values().isEmpty());
     EXPECT_EQ(std::unique_ptr<RTStatePacket>(RTStatePacket::fromData("junk"))->type(), 0);
+
+    // A packet that claims to uncompress to gigabytes is refused before memory is taken for them.
+    QByteArray boasting = start.payload();
+    qToBigEndian<quint32>(0xFFFFFF00, boasting.data());
+    EXPECT_EQ(std::unique_ptr<RTStatePacket>(RTStatePacket::fromData(boasting))->type(), 0);
 }
 
 TEST(FramePacket, HeadersAreBoundedByThePayload)

@@ -1,5 +1,7 @@
 #include "desktop/library/color_library.h"
 
+#include "libs/utility/files.h"
+
 #include <QCoreApplication>
 #include <QDataStream>
 #include <QDebug>
@@ -337,7 +339,7 @@ bool LumColorLibrary::writeLibraryFile(const QString& path, LumColorLibraryGroup
     QDataStream stream(&file);
     prepare(stream);
     stream << libraryMagic << libraryVersion << quint8(group->fileReadOnly ? 1 : 0) << group;
-    if (stream.status() != QDataStream::Ok || !file.commit()) {
+    if (stream.status() != QDataStream::Ok || !commitWhole(file)) {
         qWarning().noquote() << "Failed to write" << ('"' + path + '"') + ":" << file.errorString();
         return false;
     }
@@ -467,7 +469,7 @@ bool LumColorLibrary::exportPalette(const QString& path, const QList<LumColorLib
     stream << paletteMagic << paletteVersion << quint16(items.size());
     for (const LumColorLibraryItem* item : items)
         stream << item;
-    return stream.status() == QDataStream::Ok && file.commit();
+    return stream.status() == QDataStream::Ok && commitWhole(file);
 }
 
 QList<QPair<float, LumColorLibraryItem*>> LumColorLibrary::colorDistances(const LumColor& color,

@@ -1,6 +1,7 @@
 #include "desktop/library/file_copy_progress.h"
 
 #include "desktop/library/file_conflict.h"
+#include "libs/utility/files.h"
 #include "libs/utility/shell.h"
 
 #include <QApplication>
@@ -120,5 +121,5 @@ LumFileCopyProgress::CopyResult LumFileCopyProgress::copyFile(const QString& sou
             close();
         return wasCanceled() ? Done : SourceUnreadable;
     }
-    return out.commit() ? Done : TargetUnwritable;
+    return commitWhole(out) ? Done : TargetUnwritable;
 }

@@ -124,5 +124,6 @@ bool LumImageLibraryData::read(QDataStream& stream)
     const int perPixel = pixelKind == ArgbBytes ? 4 : 3;
     const bool knownKind = pixelKind == RgbBytes || pixelKind == RgbFloat || pixelKind == ArgbBytes;
     return knownKind && thumbnailSize.width() > 0 && thumbnailSize.height() > 0 &&
-           qint64(thumbnailSize.width()) * thumbnailSize.height() * perPixel == count;
+           // Unsigned: two widths of up to 2^31 and four bytes a pixel cannot wrap around.
+           quint64(thumbnailSize.width()) * quint64(thumbnailSize.height()) * perPixel == quint64(count);
 }

@@ -1,6 +1,7 @@
 #include "desktop/app/config/configuration_context.h"
 #include "desktop/app/context.h"
 #include "desktop/library/material_library.h"
+#include "libs/utility/files.h"
 #include "libs/utility/shell.h"
 
 #include <QDir>
@@ -99,7 +100,7 @@ bool LumMaterialLibrary::migrateMaterialFile(const QString& file, QWidget* paren
         }
         QSaveFile out(path);
         if (!out.open(QIODevice::WriteOnly) || out.write(firstLine + part) != firstLine.size() + part.size() ||
-            !out.commit()) {
+            !commitWhole(out)) {
             LumShell::warning(parent, tr("Failed"), tr("Could not open %1 for writing").arg(path));
             return false;
         }

@@ -51,7 +51,7 @@ bool copyOver(const QString& source, const QString& target)
     if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly))
         return false;
     const QByteArray bytes = in.readAll();
-    return in.error() == QFile::NoError && out.write(bytes) == bytes.size() && out.commit();
+    return in.error() == QFile::NoError && out.write(bytes) == bytes.size() && commitWhole(out);
 }
 
 QByteArray manifest(const QStringList& materials, const QStringList& textures)
@@ -151,7 +151,8 @@ bool LumMaterialLibrary::exportItems(LumLibraryItemList& list, QWidget* parent)
     const QString manifestPath = QDir(staging->path()).filePath(manifestName);
     QSaveFile manifestFile(manifestPath);
     const QByteArray xml = manifest(materials, textures);
-    if (!manifestFile.open(QIODevice::WriteOnly) || manifestFile.write(xml) != xml.size() || !manifestFile.commit()) {
+    if (!manifestFile.open(QIODevice::WriteOnly) || manifestFile.write(xml) != xml.size() ||
+        !commitWhole(manifestFile)) {
         LumShell::critical(parent, {}, tr("Could not create configuration file %1").arg(manifestPath));
         return true;
     }

@@ -7,6 +7,7 @@
 #include "desktop/app/scene_model/scene_model.h"
 #include "engine_api/api.h"
 #include "engine_api/records/material_library.h"
+#include "libs/utility/files.h"
 
 #include <QDebug>
 #include <QDir>
@@ -145,7 +146,7 @@ bool LumMaterialTemplate::save(zevRT_api* api)
     }
     writer.writeEndElement();
     writer.writeEndDocument();
-    return !writer.hasError() && file.commit();
+    return !writer.hasError() && commitWhole(file);
 }
 
 void LumMaterialTemplate::syncMaterials(zevRT_api* api)

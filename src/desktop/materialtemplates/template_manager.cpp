@@ -13,6 +13,8 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include <filesystem>
+
 namespace {
 
 zevRT_api* mainApi()
@@ -219,25 +221,27 @@ bool LumMaterialTemplateManager::exportTo(const QString& packagePath, QString& m
 {
     if (!currentTemplate)
         return false;
-    // Writing adds to an archive that exists.
-    if (QFileInfo::exists(packagePath) && !QFile::remove(packagePath)) {
-        message = tr("Could not replace %1.").arg(packagePath);
-        return false;
-    }
+    // Writing adds to an archive that exists, so the package is made beside it and only a complete one replaces it.
+    const QString part = packagePath + ".part";
+    QFile::remove(part);
     const QDir dir(currentTemplate->folder());
     const QStringList files = LumMaterialTemplate::listFiles(dir.path());
     bool written = true;
     {
-        Zip zip(packagePath);
+        Zip zip(part);
         for (const QString& file : files)
             written = zip.zipFile(dir.filePath(file)) && written;
         written = zip.close() && written;
     }
-    if (!written) {
-        QFile::remove(packagePath);
+    std::error_code error;
+    if (written)
+        std::filesystem::rename(part.toStdString(), packagePath.toStdString(), error);
+    if (!written || error) {
+        QFile::remove(part);
         message = tr("Failed to write the material template package %1.").arg(packagePath);
+        return false;
     }
-    return written;
+    return true;
 }
 
 LumMaterialTemplate* LumMaterialTemplateManager::importTemplate(QWidget* parent)

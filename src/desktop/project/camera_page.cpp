@@ -13,6 +13,7 @@
 #include "desktop/realtime/realtime_context.h"
 #include "desktop/widgets/combo_box.h"
 #include "desktop/widgets/icons.h"
+#include "desktop/widgets/layout.h"
 #include "desktop/widgets/number_edits.h"
 #include "desktop/widgets/sliders.h"
 #include "libs/utility/shell.h"
@@ -93,14 +94,7 @@ LumCameraPage::LumCameraPage(LumContext* context)
     rows->addWidget(buildDepthOfFieldGroup());
     rows->addWidget(buildMiscGroup());
     rows->addStretch();
-    auto* scroll = new QScrollArea;
-    scroll->setFrameStyle(0);
-    scroll->setWidgetResizable(true);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setWidget(content);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(scroll);
+    LumLayout::scrolling(this, content);
 
     connect(cameras_, &QComboBox::activated, this, &LumCameraPage::onSelectedCameraChanged);
     connect(lock_, &QToolButton::clicked, this, &LumCameraPage::onLockedChanged);

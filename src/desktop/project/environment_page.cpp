@@ -18,6 +18,7 @@
 #include "desktop/widgets/color_widget.h"
 #include "desktop/widgets/expandable_widget.h"
 #include "desktop/widgets/icons.h"
+#include "desktop/widgets/layout.h"
 #include "desktop/widgets/number_edits.h"
 #include "desktop/widgets/sliders.h"
 #include "desktop/widgets/thumb_wheel.h"
@@ -164,14 +165,7 @@ LumEnvironmentPage::LumEnvironmentPage(LumContext* context)
     rows->addStretch();
     showBackplateWidgets(false);
 
-    auto* scroll = new QScrollArea;
-    scroll->setFrameStyle(0);
-    scroll->setWidgetResizable(true);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setWidget(content);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(scroll);
+    LumLayout::scrolling(this, content);
 
     advanced_->setExpanded(QSettings().value(advancedKey, false).toBool());
 

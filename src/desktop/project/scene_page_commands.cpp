@@ -5,6 +5,7 @@
 #include "desktop/app/config/configuration_context.h"
 #include "desktop/app/context.h"
 #include "desktop/app/render_session/render_context.h"
+#include "desktop/app/scene_model/paused_renderer.h"
 #include "desktop/app/scene_model/scene_model.h"
 #include "desktop/app/scene_model/selection.h"
 #include "desktop/app/scene_model/undo.h"
@@ -13,6 +14,7 @@
 #include "desktop/project/camera_names.h"
 #include "desktop/project/scene_page.h"
 #include "desktop/project/scene_tree.h"
+#include "desktop/realtime/move_tool/move_tool.h"
 #include "desktop/realtime/realtime_context.h"
 #include "engine_api/api.h"
 #include "libs/utility/shell.h"
@@ -146,6 +148,8 @@ void LumScenePage::popupMenu(QContextMenuEvent* event)
     visibility->addAction(tr("Hide"), this, &LumScenePage::hideAction)->setEnabled(hideAllowed);
     visibility->addAction(tr("Unhide"), this, &LumScenePage::unhideAction);
     menu.addSeparator();
+    menu.addSeparator();
+    menu.addAction(tr("Move"), this, &LumScenePage::moveWidgetAction)->setEnabled(hasTriangles);
     if (duplicable) {
         menu.addSeparator();
         menu.addAction(tr("Duplicate"), this, &LumScenePage::clone_object_action);
@@ -395,8 +399,10 @@ void LumScenePage::unlinkMaterialAction()
 void LumScenePage::hideAction()
 {
     {
+        const QList<LumSceneTreeWidgetItem*> items = targets();
         const LumUndo::Group step(*context_->undo);
-        for (LumSceneTreeWidgetItem* item : targets())
+        const LumHeldCommands held = holdCommandsFor(items);
+        for (LumSceneTreeWidgetItem* item : items)
             setLinkedHidden(item->node, true);
     }
     context_->selection->clear(true);
@@ -404,8 +410,17 @@ void LumScenePage::hideAction()
 
 void LumScenePage::unhideAction()
 {
-    for (LumSceneTreeWidgetItem* item : targets())
+    const QList<LumSceneTreeWidgetItem*> items = targets();
+    const LumHeldCommands held = holdCommandsFor(items);
+    for (LumSceneTreeWidgetItem* item : items)
         setLinkedHidden(item->node, false);
+}
+
+LumHeldCommands LumScenePage::holdCommandsFor(const QList<LumSceneTreeWidgetItem*>& items) const
+{
+    return {context_->sceneModel->renderApi(), std::ranges::all_of(items, [](const LumSceneTreeWidgetItem* item) {
+                return LumHeldCommands::canHold(*item->node);
+            })};
 }
 
 void LumScenePage::showAllParts()
@@ -419,6 +434,8 @@ void LumScenePage::showOnlyAction()
     if (items.isEmpty() || !modelsItem_)
         return;
     const LumUndo::Group step(*context_->undo);
+    LumNode* root = context_->sceneModel->root();
+    const LumHeldCommands held(context_->sceneModel->renderApi(), root && LumHeldCommands::canHold(*root));
     for (int i = 0; i < modelsItem_->childCount(); ++i)
         if (LumNode* model = static_cast<LumSceneTreeWidgetItem*>(modelsItem_->child(i))->node)
             model->hide();
@@ -485,6 +502,12 @@ void LumScenePage::clone_object_action()
     context_->renderContext->setPaused(false);
     if (!treeCurrent_)
         rebuildTree();
+}
+
+void LumScenePage::moveWidgetAction()
+{
+    if (context_->moveTool)
+        context_->moveTool->moveSelection(false);
 }
 
 void LumScenePage::lookAtObjectCenter()

@@ -12,6 +12,7 @@
 #include "desktop/widgets/check_box.h"
 #include "desktop/widgets/color.h"
 #include "desktop/widgets/expandable_widget.h"
+#include "desktop/widgets/layout.h"
 #include "desktop/widgets/sliders.h"
 #include "engine_api/api.h"
 
@@ -168,14 +169,7 @@ LumSettingsPage::LumSettingsPage(LumContext* context)
     column->addWidget(qualityBox);
     column->addWidget(effects_);
     column->addStretch();
-    auto* scroller = new QScrollArea;
-    scroller->setFrameStyle(0);
-    scroller->setWidgetResizable(true);
-    scroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroller->setWidget(content);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(scroller);
+    LumLayout::scrolling(this, content);
     advanced_->setExpanded(QSettings().value(advancedKey, false).toBool());
 
     connect(presetsMenu_, &QMenu::triggered, this, &LumSettingsPage::resolutionPresetAction);

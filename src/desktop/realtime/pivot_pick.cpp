@@ -29,6 +29,7 @@ void LumPivotPick::start()
     LumRealtimeContext& realtime = *context_.realtimeContext;
     realtime.setClickMode(pickMode);
     connect(&realtime, &LumRealtimeContext::imageClicked, this, &LumPivotPick::clicked);
+    connect(context_.sceneModel, &LumSceneModel::aboutToClear, this, &LumPivotPick::leaveScene);
     context_.inputContext->subscribe(LumInput::DoneControlClosed, this, "doneControlClosed");
     context_.pivotPointsShown = true;
     redraw();
@@ -40,6 +41,7 @@ void LumPivotPick::stop()
         return;
     LumRealtimeContext& realtime = *context_.realtimeContext;
     disconnect(&realtime, &LumRealtimeContext::imageClicked, this, &LumPivotPick::clicked);
+    disconnect(context_.sceneModel, &LumSceneModel::aboutToClear, this, &LumPivotPick::leaveScene);
     context_.inputContext->unsubscribe(LumInput::DoneControlClosed, this, "doneControlClosed");
     // Another tool may have taken the view's clicks meanwhile.
     if (realtime.clickMode() == pickMode)
@@ -74,6 +76,12 @@ void LumPivotPick::doneControlClosed(LumInput::Action)
         return;
     stop();
     emit finished();
+}
+
+void LumPivotPick::leaveScene()
+{
+    stop();
+    emit sceneLeft();
 }
 
 void LumPivotPick::redraw()

@@ -37,11 +37,15 @@ signals:
     /// The user pressed Done on the view. The pick has stopped.
     void finished();
 
+    /// The scene is being replaced, and its nodes go with it. The pick has stopped.
+    void sceneLeft();
+
 private slots:
     void doneControlClosed(LumInput::Action action);
 
 private:
     void clicked(RealtimeImageClickMode mode, const LumRealtimeImageClickData& data);
+    void leaveScene();
     void redraw();
 
     LumContext& context_;

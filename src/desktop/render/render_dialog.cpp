@@ -6,6 +6,8 @@
 #include "desktop/app/log/log_context.h"
 #include "desktop/app/render_session/render_context.h"
 #include "desktop/app/scene_model/scene_model.h"
+#include "desktop/network/queue_progress_dialog.h"
+#include "desktop/network/render_network_tab.h"
 #include "desktop/render/frame_names.h"
 #include "desktop/render/movie_encoding.h"
 #include "desktop/render/render_animation_page.h"
@@ -14,8 +16,10 @@
 #include "desktop/render/render_settings_pages.h"
 #include "desktop/render/vr_render.h"
 #include "engine_api/api.h"
+#include "libs/utility/desktop_services.h"
 #include "libs/utility/shell.h"
 #include "libs/vr/vr_settings.h"
+#include "network/queue/queue_messages.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -58,16 +62,15 @@ LumRenderDialog::LumRenderDialog(QWidget* parent)
     queue_ = new LumRenderQueueTab;
     region_ = new LumRenderRegionTab;
     passes_ = new LumRenderPassesTab;
+    network_ = new LumRenderNetworkTab;
 
     pageList_->setFixedWidth(100);
     pageList_->setFrameShape(QFrame::Panel);
     pageList_->setFrameShadow(QFrame::Raised);
     pageList_->setSpacing(3);
-    const std::pair<QString, QWidget*> pages[] = {{tr("Output"), main_},
-                                                  {tr("Quality"), quality_},
-                                                  {tr("Queue"), queue_},
-                                                  {tr("Region"), region_},
-                                                  {tr("Passes"), passes_}};
+    const std::pair<QString, QWidget*> pages[] = {{tr("Output"), main_},   {tr("Quality"), quality_},
+                                                  {tr("Queue"), queue_},   {tr("Region"), region_},
+                                                  {tr("Passes"), passes_}, {tr("Network"), network_}};
     for (const auto& [text, page] : pages) {
         auto* item = new QListWidgetItem(text, pageList_);
         item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -92,6 +95,8 @@ LumRenderDialog::LumRenderDialog(QWidget* parent)
     connect(main_, &LumRenderMainTab::refreshRegion, region_, &LumRenderRegionTab::valuesUpdated);
     connect(action_, &QPushButton::clicked, this, &LumRenderDialog::actionClicked);
     connect(queue_, &LumRenderQueueTab::addJob, this, &LumRenderDialog::addToQueue);
+    connect(queue_, &LumRenderQueueTab::addNetworkJob, this, [this] { addNetworkJob(false); });
+    connect(network_, &LumRenderNetworkTab::newConnection, this, &LumRenderDialog::onNewConnection);
     connect(pageList_, &QListWidget::currentRowChanged, pages_, &QStackedWidget::setCurrentIndex);
     connect(pageList_, &QListWidget::currentRowChanged, this, &LumRenderDialog::setCurrentWidget);
     pageList_->setCurrentRow(0);
@@ -163,6 +168,7 @@ void LumRenderDialog::onSceneFileRenamed()
     output().render_filename = QFileInfo(context().fileName).fileName().toStdString();
     output().render_filename = makeOutputFileName(true).toStdString();
     main_->reloadNames();
+    main_->reloadVRPage();
 }
 
 void LumRenderDialog::showPage(QWidget* page)
@@ -191,9 +197,77 @@ void LumRenderDialog::renderAction()
     case LumRenderMainTab::AddToQueue:
         addToQueue();
         break;
+    case LumRenderMainTab::SendToNetwork:
+        addNetworkJob(true);
+        break;
     default:
-        break; // the network queue program is not part of this build
+        break;
     }
+}
+
+void LumRenderDialog::onNewConnection(LocalConnection* connection)
+{
+    if (connection_ && connection_ != connection)
+        delete connection_;
+    connection_ = connection;
+    connect(connection, &LocalConnection::disconnected, this, &LumRenderDialog::onTrayDisconnected);
+    main_->setNetworkEnabled(true);
+    queue_->setNetworkEnabled(true);
+}
+
+void LumRenderDialog::onTrayDisconnected(LocalConnection* connection)
+{
+    showTrayMessage(tr("Lumetra"), tr("Network Queue went offline"), QSystemTrayIcon::Information, 10000);
+    if (connection == connection_)
+        connection_ = nullptr;
+    connection->deleteLater();
+    network_->setConnection(nullptr);
+}
+
+void LumRenderDialog::addNetworkJob(bool addCurrent)
+{
+    if (quality_->isMaximumTimeChecked()) {
+        LumShell::warning(this, tr("Lumetra 4"),
+                          tr("Maximum time quality setting cannot be used with network rendering.\nPlease select "
+                             "another quality mode."));
+        return;
+    }
+    if (!connection_ || connection_->state() != LocalSocket::Connected) {
+        delete connection_;
+        auto* connection = new LocalConnection;
+        LumQueueProgressDialog progress(connection, LumRenderNetworkTab::queueApplicationPath(), this);
+        if (!progress.connectToQueue()) {
+            // Rejecting the sheet has disposed of the connection.
+            connection_ = nullptr;
+            network_->setConnection(nullptr);
+            return;
+        }
+        connection_ = progress.connection();
+        connect(connection_, &LocalConnection::disconnected, this, &LumRenderDialog::onTrayDisconnected);
+        network_->setConnection(connection_);
+    }
+    if (addCurrent) {
+        if (!addToQueue())
+            return;
+        queue_->selectLastJob();
+    }
+    const QList<QueueJobExtended> jobs = queue_->selectedNetworkJobs();
+    if (jobs.isEmpty())
+        return;
+    QVariantList list;
+    for (const QueueJobExtended& job : jobs)
+        list.append(QVariant::fromValue(job));
+    auto packet = std::make_unique<XMLPacket>(QueueSubmitJobs);
+    (*packet)["jobs"] = list;
+    (*packet)["extendedJob"] = true;
+    LumQueueProgressDialog progress(connection_, LumRenderNetworkTab::queueApplicationPath(), this);
+    if (!progress.sendPacket(std::move(packet))) {
+        connection_ = nullptr;
+        network_->setConnection(nullptr);
+        return;
+    }
+    queue_->removeSelectedJobs();
+    queue_->refresh(false);
 }
 
 void LumRenderDialog::setCurrentWidget(int row)

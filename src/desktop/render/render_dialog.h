@@ -1,8 +1,12 @@
 #pragma once
 
+#include "libs/utility/local/local_connection.h"
+
 #include <QDialog>
+#include <QPointer>
 
 class LumRenderMainTab;
+class LumRenderNetworkTab;
 class LumRenderPassesTab;
 class LumRenderQualityTab;
 class LumRenderQueueTab;
@@ -55,6 +59,12 @@ public slots:
     void renderMode(int mode, int previous);
     void renderingAction(bool rendering);
 
+    /// Sends the queue page's selected jobs to the network queue program; `addCurrent` first queues the scene's
+    /// job and selects it.
+    void addNetworkJob(bool addCurrent);
+    void onNewConnection(LocalConnection* connection);
+    void onTrayDisconnected(LocalConnection* connection);
+
 protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
@@ -98,6 +108,8 @@ private:
     LumRenderQueueTab* queue_;
     LumRenderRegionTab* region_;
     LumRenderPassesTab* passes_;
+    LumRenderNetworkTab* network_;
+    QPointer<LocalConnection> connection_;
     QPushButton* action_;
     bool rendering_ = false;
     QString outputPath_;

@@ -3,6 +3,7 @@
 #include "desktop/app/config/configuration_context.h"
 #include "desktop/app/context.h"
 #include "desktop/app/render_session/render_context.h"
+#include "desktop/network/render_network_tab.h"
 #include "desktop/render/frame_names.h"
 #include "desktop/render/render_animation_page.h"
 #include "desktop/render/vr_page.h"
@@ -430,8 +431,7 @@ LumRenderMainTab::LumRenderMainTab()
     }
     outputModes_->button(Default)->setChecked(true);
 
-    // The network queue program is not part of this build.
-    setNetworkEnabled(false);
+    setNetworkEnabled(LumRenderNetworkTab::isQueueInstalled());
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(kinds);

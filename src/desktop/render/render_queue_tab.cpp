@@ -5,6 +5,7 @@
 #include "desktop/app/log/log_context.h"
 #include "desktop/app/pictures/image_cache.h"
 #include "desktop/app/render_session/render_context.h"
+#include "desktop/network/render_network_tab.h"
 #include "desktop/render/vr_ftp.h"
 #include "desktop/widgets/icons.h"
 #include "engine_api/api.h"
@@ -112,7 +113,7 @@ LumRenderQueueTab::LumRenderQueueTab(const QString& folder)
     layout->addWidget(view_);
     layout->addLayout(column);
 
-    networkButton_->setEnabled(false);
+    networkButton_->setEnabled(LumRenderNetworkTab::isQueueInstalled());
     connect(buttons[0].button, &QPushButton::clicked, this, &LumRenderQueueTab::addJob);
     connect(networkButton_, &QPushButton::clicked, this, &LumRenderQueueTab::addNetworkJob);
     connect(buttons[2].button, &QPushButton::clicked, this, &LumRenderQueueTab::deleteAction);
@@ -126,6 +127,72 @@ LumRenderQueueTab::~LumRenderQueueTab() = default;
 void LumRenderQueueTab::setNetworkEnabled(bool enabled)
 {
     networkButton_->setEnabled(enabled);
+}
+
+QList<QueueJobExtended> LumRenderQueueTab::selectedNetworkJobs()
+{
+    QList<QueueJobExtended> records;
+    const zevRT_output_settings* current =
+        LumContext::instance()->renderContext ? LumContext::instance()->renderContext->outputSettings.get() : nullptr;
+    for (QTreeWidgetItem* row : view_->selectedItems()) {
+        const QString file = row->data(1, Qt::UserRole).toString();
+        for (const LumRenderQueueJob& job : std::as_const(queue_.jobs)) {
+            if (job.file != file)
+                continue;
+            if (job.use_max_time) {
+                LumShell::warning(this, tr("Incompatible Mode"),
+                                  tr("Job \"%1\" cannot be sent to network rendering because it is in maximum time "
+                                     "mode and maximum time mode can only be rendered locally.")
+                                      .arg(job.output));
+                row->setSelected(false);
+                continue;
+            }
+            QueueJobExtended record;
+            record.sceneFile = file;
+            record.output = job.output;
+            record.videoOutput = job.video_output;
+            record.textures = job.textures;
+            record.totalFrames = job.total_frames;
+            record.vrFTPHost = job.vrFTPHost;
+            record.vrFTPPort = job.vrFTPPort;
+            record.vrFTPRemoteRoot = job.vrFTPRemoteRoot;
+            record.vrFTPUsername = job.vrFTPUsername;
+            record.vrFTPPassword = job.vrFTPPassword;
+            record.version = queueJobVersion();
+            if (job.type == LumRenderQueueJob::VR) {
+                record.typeFlags = QueueJob::VRImages | QueueJob::KeepFrames;
+                // The slaves need the viewer's loading picture beside the scene's own textures.
+                const QString& icon = LumContext::instance()->renderContext->vrSettings.loadingIcon;
+                if (!icon.isEmpty() && QFileInfo::exists(icon))
+                    record.textures.append(icon);
+            } else if (job.type == LumRenderQueueJob::Animation) {
+                record.typeFlags = QueueJob::Animation;
+                if (current && current->video_output)
+                    record.typeFlags |= QueueJob::EncodeMovie;
+                if (current && current->frames_output)
+                    record.typeFlags |= QueueJob::KeepFrames;
+            } else {
+                record.typeFlags = QueueJob::Still;
+            }
+            records.append(record);
+        }
+    }
+    return records;
+}
+
+void LumRenderQueueTab::removeSelectedJobs()
+{
+    QSet<QString> sent;
+    for (QTreeWidgetItem* row : view_->selectedItems())
+        sent.insert(row->data(1, Qt::UserRole).toString());
+    for (qsizetype i = queue_.jobs.size() - 1; i >= 0; --i)
+        if (sent.contains(queue_.jobs[i].file)) {
+            // The queue program renders from the file: it is not ours to delete any more.
+            LumRenderQueue::markHandedOver(queue_.jobs[i].file);
+            queue_.forget(queue_.jobs[i]);
+            queue_.jobs.removeAt(i);
+        }
+    writeQueue();
 }
 
 bool LumRenderQueueTab::writeQueue()

@@ -2,6 +2,7 @@
 
 #include "desktop/app/config/credential_store.h"
 #include "desktop/render/render_queue.h"
+#include "network/queue/queue_job.h"
 
 #include <QWidget>
 
@@ -26,8 +27,15 @@ public:
     void readQueue();
     void selectLastJob();
 
-    /// The network queue program is not part of this build, so the button stays off until it is.
+    /// On while the network queue program is installed or connected.
     void setNetworkEnabled(bool enabled);
+
+    /// The network job records of the selected rows. A job in maximum-time mode is refused with a warning, and
+    /// its row deselected so that it stays here.
+    QList<QueueJobExtended> selectedNetworkJobs();
+
+    /// After a network hand-over: the selected rows leave the list, their job files stay for the queue program.
+    void removeSelectedJobs();
 
     /// The program that renders each job; by default this one.
     void setRenderProgram(const QString& program) { program_ = program; }

@@ -106,6 +106,50 @@ QString lumRenumberedVRName(const QString& name, int counter)
     return name.left(end) + QString::number(counter);
 }
 
+LumAngleRepair lumRepairAfterBegin(float& begin, float& end, float highest)
+{
+    LumAngleRepair moved;
+    if (begin > end) {
+        end = begin + 1;
+        moved.end = true;
+        if (end > highest) {
+            end = highest;
+            begin = highest - 1;
+            moved.begin = true;
+        }
+    }
+    return moved;
+}
+
+LumAngleRepair lumRepairAfterEnd(float& begin, float& end, float lowest)
+{
+    LumAngleRepair moved;
+    if (!(end >= begin)) {
+        begin = end - 1;
+        moved.begin = true;
+        if (!(begin >= lowest)) {
+            begin = lowest;
+            end = lowest + 1;
+            moved.end = true;
+        }
+    }
+    return moved;
+}
+
+void lumShowLoadingIcon(const QString& path, QString& icon, QLabel* pathLabel, QLabel* preview, int width)
+{
+    icon = !path.isEmpty() ? path : icon.isEmpty() ? defaultLoadingIcon : icon;
+    pathLabel->setText(icon == defaultLoadingIcon ? QObject::tr("Default loading icon")
+                                                  : pathLabel->fontMetrics().elidedText(icon, Qt::ElideLeft, width));
+    QPixmap picture;
+    if (picture.load(icon)) {
+        preview->setPixmap(picture.scaled(iconSide, iconSide, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+        preview->show();
+    } else {
+        preview->hide();
+    }
+}
+
 QString lumAngleIncrementText(float begin, float end, int frames, int closedRange)
 {
     if (frames < 2)
@@ -635,54 +679,31 @@ void LumRenderVRWidget::updateInfoLabels()
 
 void LumRenderVRWidget::uAngleBeginChanged()
 {
-    LumVRSettings& settings = vr();
-    if (settings.uAngleBegin > settings.uAngleEnd) {
-        settings.uAngleEnd = settings.uAngleBegin + 1;
-        angles_[1]->updateValue();
-    }
-    writeSettings();
-    updateInfoLabels();
+    // This page leaves the horizontal range unbounded.
+    showRepair(lumRepairAfterBegin(vr().uAngleBegin, vr().uAngleEnd, HUGE_VALF), 0);
 }
 
 void LumRenderVRWidget::uAngleEndChanged()
 {
-    LumVRSettings& settings = vr();
-    if (!(settings.uAngleEnd >= settings.uAngleBegin)) {
-        settings.uAngleBegin = settings.uAngleEnd - 1;
-        angles_[0]->updateValue();
-    }
-    writeSettings();
-    updateInfoLabels();
+    showRepair(lumRepairAfterEnd(vr().uAngleBegin, vr().uAngleEnd, -HUGE_VALF), 0);
 }
 
 void LumRenderVRWidget::vAngleBeginChanged()
 {
-    LumVRSettings& settings = vr();
-    if (settings.vAngleBegin > settings.vAngleEnd) {
-        settings.vAngleEnd = settings.vAngleBegin + 1;
-        if (settings.vAngleEnd > 270) {
-            settings.vAngleEnd = 270;
-            settings.vAngleBegin = 269;
-            angles_[2]->updateValue();
-        }
-        angles_[3]->updateValue();
-    }
-    writeSettings();
-    updateInfoLabels();
+    showRepair(lumRepairAfterBegin(vr().vAngleBegin, vr().vAngleEnd, 270), 2);
 }
 
 void LumRenderVRWidget::vAngleEndChanged()
 {
-    LumVRSettings& settings = vr();
-    if (!(settings.vAngleEnd >= settings.vAngleBegin)) {
-        settings.vAngleBegin = settings.vAngleEnd - 1;
-        if (!(settings.vAngleBegin >= -90)) {
-            settings.vAngleBegin = -90;
-            settings.vAngleEnd = -89;
-            angles_[3]->updateValue();
-        }
-        angles_[2]->updateValue();
-    }
+    showRepair(lumRepairAfterEnd(vr().vAngleBegin, vr().vAngleEnd, -90), 2);
+}
+
+void LumRenderVRWidget::showRepair(LumAngleRepair moved, int beginEdit)
+{
+    if (moved.begin)
+        angles_[beginEdit]->updateValue();
+    if (moved.end)
+        angles_[beginEdit + 1]->updateValue();
     writeSettings();
     updateInfoLabels();
 }
@@ -741,26 +762,7 @@ void LumRenderVRWidget::folderClicked()
 
 void LumRenderVRWidget::setLoadingIcon(const QString& path)
 {
-    QString icon = path;
-    if (icon.isEmpty())
-        icon = vr().loadingIcon.isEmpty() ? defaultLoadingIcon : vr().loadingIcon;
-    if (icon == defaultLoadingIcon)
-        iconPath_->setText(tr("Default loading icon"));
-    else
-        iconPath_->setText(iconPath_->fontMetrics().elidedText(icon, Qt::ElideLeft, iconPathWidth));
-    vr().loadingIcon = icon;
-    showLoadingIconPreview();
-}
-
-void LumRenderVRWidget::showLoadingIconPreview()
-{
-    QPixmap picture;
-    if (picture.load(vr().loadingIcon)) {
-        iconPreview_->setPixmap(picture.scaled(iconSide, iconSide, Qt::KeepAspectRatio, Qt::SmoothTransformation));
-        iconPreview_->show();
-    } else {
-        iconPreview_->hide();
-    }
+    lumShowLoadingIcon(path, vr().loadingIcon, iconPath_, iconPreview_, iconPathWidth);
 }
 
 void LumRenderVRWidget::loadingIconChooseClicked()

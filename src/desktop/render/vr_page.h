@@ -122,7 +122,7 @@ private:
     void updateAnimationOption();
     void applyTimeRange();
     void setLoadingIcon(const QString& path);
-    void showLoadingIconPreview();
+    void showRepair(struct LumAngleRepair moved, int beginEdit);
     void enableAngleEdits();
     void setQualityScale(bool png);
     float rangeDuration() const;
@@ -180,6 +180,24 @@ private:
     QCheckBox* genTag_;
     QCheckBox* embed_;
 };
+
+/// Which of two angle bounds a repair moved.
+struct LumAngleRepair {
+    bool begin = false;
+    bool end = false;
+};
+
+/// After the begin angle moved above the end: the end follows to begin + 1, but not beyond `highest`, where the two
+/// become `highest` - 1 and `highest`.
+LumAngleRepair lumRepairAfterBegin(float& begin, float& end, float highest);
+
+/// After the end angle moved below the begin: the begin follows to end - 1, but not below `lowest`, where the two
+/// become `lowest` and `lowest` + 1.
+LumAngleRepair lumRepairAfterEnd(float& begin, float& end, float lowest);
+
+/// Shows a VR output's loading icon: an empty `path` stands for the record's icon or else the built-in one, which
+/// `icon` then names. The path label is elided to `width` pixels; the preview is hidden when the file is no picture.
+void lumShowLoadingIcon(const QString& path, QString& icon, QLabel* pathLabel, QLabel* preview, int width);
 
 /// "NAME12" with the counter at 13 becomes "NAME13"; a name without trailing digits stays as it is.
 QString lumRenumberedVRName(const QString& name, int counter);

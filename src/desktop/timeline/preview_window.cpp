@@ -8,6 +8,7 @@
 #include "desktop/timeline/timeline_context.h"
 #include "desktop/widgets/icons.h"
 #include "engine_api/api.h"
+#include "libs/utility/files.h"
 #include "libs/utility/shell.h"
 
 #include <QAudioOutput>
@@ -367,7 +368,7 @@ void LumPreviewWindow::onSaveVideo()
     QFile movie(moviePath);
     QSaveFile copy(target);
     const bool written = movie.open(QIODevice::ReadOnly) && copy.open(QIODevice::WriteOnly) &&
-                         copy.write(movie.readAll()) == movie.size() && copy.commit();
+                         copy.write(movie.readAll()) == movie.size() && commitWhole(copy);
     if (!written) {
         LumShell::warning(this, tr("Save video to"), tr("The movie cannot be saved as %1.").arg(target));
         return;

@@ -61,7 +61,7 @@ void emptyBox(double min[3], double max[3])
 
 } // namespace
 
-void lumFrameCameraOnBox(double min[3], double max[3], bool centerOnAxis)
+void LumVRRotationCenterWidget::frameCameraOnBox(double min[3], double max[3], bool centerOnAxis)
 {
     LumCameraContext* camera = context().cameraContext;
     if (!camera)
@@ -119,9 +119,11 @@ void LumVRRotationCenterWidget::buttonClicked(int mode)
 {
     LumSceneModel* model = context().sceneModel;
     if (mode == Custom) {
-        if (!std::exchange(treeBuilt_, true)) {
+        if (!treeBuilt_) {
             rebuildTree(centerNodeId_);
             treeBuilt_ = true;
+            // The new tree forgets the choice that asked for it.
+            choices_->button(Custom)->setChecked(true);
         }
         if (selectedNode_ && selectedItem_)
             tree_->setCurrentItem(selectedItem_);
@@ -134,7 +136,7 @@ void LumVRRotationCenterWidget::buttonClicked(int mode)
             double min[3], max[3];
             emptyBox(min, max);
             collectBounds(*model->root()->children.front(), min, max);
-            lumFrameCameraOnBox(min, max, mode == Environment);
+            frameCameraOnBox(min, max, mode == Environment);
         }
         context().modelPickMode = false;
         emit complete(true);
@@ -160,7 +162,7 @@ void LumVRRotationCenterWidget::itemSelectionChanged()
         double min[3], max[3];
         emptyBox(min, max);
         collectBounds(*selectedNode_, min, max);
-        lumFrameCameraOnBox(min, max, false);
+        frameCameraOnBox(min, max, false);
         emit selectedNodeId(nodeId(*selectedNode_));
         usable = true;
     }

@@ -15,7 +15,7 @@ class LumVRRotationCenterWidget : public QWidget {
     Q_OBJECT
 
 public:
-    enum Mode { NoMode = 0, Environment = 1, Object = 2, Custom = 3 };
+    enum LumVRCenterMode { NoMode = 0, Environment = 1, Object = 2, Custom = 3 };
 
     LumVRRotationCenterWidget();
 
@@ -30,6 +30,10 @@ public:
 
     /// The id by which a VR record names the node.
     static int nodeId(const LumNode& node);
+
+    /// Frames the view's camera on the box; with `centerOnAxis` about the vertical axis through the origin. A box
+    /// whose diagonal is 1000 or more, and an empty one, leave the camera as it is.
+    static void frameCameraOnBox(double min[3], double max[3], bool centerOnAxis);
 
 signals:
     void rotationCenterMode(int mode);
@@ -54,7 +58,3 @@ private:
     bool treeBuilt_ = false;
     int centerNodeId_ = -1;
 };
-
-/// Frames the view's camera on the box; with `centerOnAxis` about the vertical axis through the origin. A box whose
-/// diagonal is 1000 or more, and an empty one, leave the camera as it is.
-void lumFrameCameraOnBox(double min[3], double max[3], bool centerOnAxis);

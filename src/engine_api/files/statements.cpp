@@ -9,6 +9,9 @@
 #include "core/scene/shading/material.h"
 #include "core/scenelang/scene_language.h"
 
+#include <cerrno>
+#include <cstring>
+
 namespace {
 
 template <class T>
@@ -154,9 +157,11 @@ zevRT_write_result zevRT_write_statements(const std::string& path, const std::fu
     write(*writer);
     writer->finish();
     const bool complete = writer->good();
+    const int write_error = errno; // of the failed write, such as a full disk
     writer.reset();
     if (complete && file.commit())
         return zevRT_write_result::Written;
-    zev_critical("Cannot write \"%s\"\n", path.c_str());
+    zev_critical("Cannot write \"%s\": %s\n", path.c_str(),
+                 complete ? file.error().c_str() : std::strerror(write_error));
     return zevRT_write_result::Failed;
 }

@@ -4,6 +4,12 @@
 #include <QDir>
 #include <QSaveFile>
 
+bool commitWhole(QSaveFile& file)
+{
+    // Without a successful flush the file is discarded when it goes, and the earlier one stays.
+    return file.flush() && file.commit();
+}
+
 namespace {
 
 bool copyContents(QFile& source, const QString& destination)
@@ -17,7 +23,7 @@ bool copyContents(QFile& source, const QString& destination)
         if (block.isEmpty() || copy.write(block) != block.size())
             return false;
     }
-    return copy.setPermissions(source.permissions() | QFile::WriteOwner) && copy.commit();
+    return copy.setPermissions(source.permissions() | QFile::WriteOwner) && commitWhole(copy);
 }
 
 } // namespace

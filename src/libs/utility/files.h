@@ -2,6 +2,12 @@
 
 #include <QString>
 
+class QSaveFile;
+
+/// Puts the file in place only when all that was written to it reached the disk. Qt's `commit` alone also puts in
+/// place a file that a full disk cut short at its last write, and says that it succeeded.
+bool commitWhole(QSaveFile& file);
+
 /// Hidden entries stay, and so do the folders that hold them. Links are removed, not followed.
 void removeDirectoryRecursively(const QString& folder);
 

@@ -3,6 +3,7 @@
 #include <QDataStream>
 #include <QIODevice>
 #include <QMap>
+#include <QtEndian>
 
 /// A data stream in the one format that all of Lumetra's files and peers use.
 class LumDataStream : public QDataStream {
@@ -11,6 +12,16 @@ public:
     explicit LumDataStream(const QByteArray& bytes) : QDataStream(bytes) { setVersion(Qt_4_8); }
     explicit LumDataStream(QByteArray* bytes) : QDataStream(bytes, QIODevice::WriteOnly) { setVersion(Qt_4_8); }
 };
+
+/// What `qCompress` made these bytes of; empty for bytes that it cannot have made. The size that they claim is
+/// believed only as far as deflate can compress, so that a few bytes from a peer cannot take gigabytes.
+inline QByteArray lumUncompress(const QByteArray& bytes)
+{
+    constexpr qint64 deflateRatio = 1032, slack = 64;
+    if (bytes.size() < 4 || qFromBigEndian<quint32>(bytes.constData()) > (bytes.size() - 4) * deflateRatio + slack)
+        return {};
+    return qUncompress(bytes);
+}
 
 /// The bytes of the values, one after the other.
 template <class... Values>

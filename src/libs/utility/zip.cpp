@@ -217,7 +217,7 @@ bool Zip::extractCurrentEntry(const QString& name, const QString& destination, b
         // Closing compares the checksum.
         entry.close();
         read = read && entry.getZipError() == UNZ_OK;
-        if (read && file.commit())
+        if (read && commitWhole(file))
             return true;
     }
     if (read)

@@ -1,5 +1,6 @@
 #include "libs/vr/vr_builder.h"
 
+#include "libs/utility/files.h"
 #include "libs/utility/shell.h"
 
 #include <QDir>
@@ -38,7 +39,7 @@ QByteArray hexOf(float component)
 bool writeFile(const QString& path, const QByteArray& bytes)
 {
     QSaveFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && commitWhole(file);
 }
 
 QByteArray readFile(const QString& path)

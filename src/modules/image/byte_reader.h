@@ -2,6 +2,7 @@
 
 #include "modules/image/decoders.h"
 
+#include <cstdint>
 #include <cstring>
 #include <string_view>
 
@@ -39,6 +40,14 @@ public:
     }
 
     std::string_view rest() const { return {reinterpret_cast<const char*>(rest_.data()), rest_.size()}; }
+
+    /// Throws unless `rows` rows of `row_bytes` each are left, so that memory is taken only for pixels that the file
+    /// can fill.
+    void expect_rows(uint64_t rows, uint64_t row_bytes) const
+    {
+        if (row_bytes != 0 && rows > rest_.size() / row_bytes)
+            throw zevBad_image::truncated();
+    }
 
 private:
     zevFile_bytes rest_;

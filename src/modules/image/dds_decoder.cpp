@@ -52,6 +52,7 @@ zevImage_ptr read_masked(zevByte_reader& file, const Header& header, const Bit_l
 {
     if (layout.bit_count == 0 || layout.bit_count > 32 || layout.bit_count % 8 != 0)
         throw zevBad_image("its pixel format is not supported");
+    file.expect_rows(header.height, uint64_t(header.width) * (layout.bit_count / 8));
     zevImage_builder<uint8_t> image(header.width, header.height, layout.masks[3] ? 4 : 3);
     for (int y = 0; y < int(header.height); ++y) {
         for (int x = 0; x < int(header.width); ++x) {
@@ -73,6 +74,7 @@ zevImage_ptr read_bytes(zevByte_reader& file, const Header& header)
 template <class Stored, int Channels>
 zevImage_ptr read_floats(zevByte_reader& file, const Header& header)
 {
+    file.expect_rows(header.height, uint64_t(header.width) * Channels * sizeof(Stored));
     zevImage_builder<float> image(header.width, header.height, Channels);
     image.fill([&] { return float(file.take<Stored>()); });
     return image.finish();
@@ -145,9 +147,10 @@ Block read_bc3_block(zevByte_reader& file)
     return block;
 }
 
-template <Block (*read_block)(zevByte_reader&)>
+template <Block (*read_block)(zevByte_reader&), int block_bytes>
 zevImage_ptr read_blocks(zevByte_reader& file, const Header& header)
 {
+    file.expect_rows((uint64_t(header.height) + 3) / 4, (uint64_t(header.width) + 3) / 4 * block_bytes);
     zevImage_builder<uint8_t> image(header.width, header.height, 4);
     const int width = int(header.width);
     const int height = int(header.height);
@@ -168,9 +171,9 @@ struct Format {
 };
 
 constexpr Format formats[] = {
-    {code("DXT1"), {71, 72}, read_blocks<read_bc1_block>},
-    {code("DXT3"), {74, 75}, read_blocks<read_bc2_block>},
-    {code("DXT5"), {77, 78}, read_blocks<read_bc3_block>},
+    {code("DXT1"), {71, 72}, read_blocks<read_bc1_block, 8>},
+    {code("DXT3"), {74, 75}, read_blocks<read_bc2_block, 16>},
+    {code("DXT5"), {77, 78}, read_blocks<read_bc3_block, 16>},
     {111, {54}, read_floats<zevHalf, 1>},
     {113, {10}, read_floats<zevHalf, 4>},
     {114, {41}, read_floats<float, 1>},

@@ -43,7 +43,10 @@ zevImage_ptr zev_decode_ppm(zevFile_bytes bytes)
         throw zevBad_image("its sample range is impossible");
     file.take(1);
 
-    zevImage_builder<uint8_t> image(width, height, is_grey ? 1 : 3);
+    // A sample takes a byte at least, a digit in a text file.
+    const int channels = is_grey ? 1 : 3;
+    file.expect_rows(height, uint64_t(width) * channels * (!is_text && largest > UINT8_MAX ? 2 : 1));
+    zevImage_builder<uint8_t> image(width, height, channels);
     image.fill(
         [&] { return zev_sample_to_byte(is_text ? take_number(file) : take_binary_sample(file, largest), largest); });
     return image.finish();

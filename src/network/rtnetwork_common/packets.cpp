@@ -52,7 +52,7 @@ void RTStatePacket::parse()
 {
     type_ = 0;
     values_.clear();
-    const QByteArray plain = qUncompress(bytes_);
+    const QByteArray plain = lumUncompress(bytes_);
     LumDataStream stream(plain);
     qint32 type = 0;
     stream >> type;

@@ -2,8 +2,10 @@
 #include "desktop/app/main_window/main_window.h"
 #include "desktop/app/startup_options.h"
 #include "desktop/render/batch_render.h"
+#include "libs/utility/files.h"
 #include "libs/utility/installation.h"
 #include "libs/utility/product.h"
+#include "network/queue/queue_job.h"
 
 #include <QApplication>
 #include <QFile>
@@ -37,8 +39,10 @@ void provideStartupScene()
     QFile builtIn(":/res/startup.zsn");
     QSaveFile copy(QCoreApplication::applicationDirPath() + "/startup.zsn");
     if (!QFile::exists(copy.fileName()) && builtIn.open(QIODevice::ReadOnly) && copy.open(QIODevice::WriteOnly)) {
-        copy.write(builtIn.readAll());
-        copy.commit();
+        // Only a whole copy takes the place: a short write cancels it.
+        const QByteArray contents = builtIn.readAll();
+        if (copy.write(contents) == contents.size())
+            static_cast<void>(commitWhole(copy));
     }
 }
 
@@ -60,6 +64,7 @@ int main(int argc, char** argv)
     // Qt takes the user's locale for everything; the renderer writes and reads numbers with a point.
     std::setlocale(LC_NUMERIC, "C");
     setLibraryPathToApplicationDir();
+    registerQueueJobTypes();
     if (options.render)
         return runBatchRender(options);
 

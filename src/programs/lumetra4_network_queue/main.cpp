@@ -98,6 +98,20 @@ public:
         connect(&server_, &Server::accepted, this, &Queue::onClient);
         sessionTimeout_.setSingleShot(true);
         connect(&sessionTimeout_, &QTimer::timeout, this, [this] { failSession("The render slaves did not connect"); });
+        // Without LUMETRA_QUEUE_IDLE_MS the queue waits for clients for as long as it runs.
+        bool isNumber = false;
+        const int idleMs = qEnvironmentVariableIntValue("LUMETRA_QUEUE_IDLE_MS", &isNumber);
+        if (isNumber && idleMs > 0) {
+            idle_.setInterval(idleMs);
+            idle_.setSingleShot(true);
+            connect(&idle_, &QTimer::timeout, this, [this] {
+                if (clients_ == 0 && !renderer_ && slaves_.empty())
+                    QCoreApplication::quit();
+                else
+                    idle_.start();
+            });
+            idle_.start();
+        }
     }
 
     bool listen()
@@ -119,8 +133,13 @@ private:
     void onClient(LocalConnection* connection)
     {
         connection->setParent(this);
+        ++clients_;
         connect(connection, &LocalConnection::xmlPacket, this, &Queue::onPacket);
-        connect(connection, &LocalConnection::disconnected, this, [](LocalConnection* gone) { gone->deleteLater(); });
+        connect(connection, &LocalConnection::disconnected, this, [this](LocalConnection* gone) {
+            --clients_;
+            gone->disconnect(this);
+            gone->deleteLater();
+        });
     }
 
     static void reply(LocalConnection* connection, int type, const QVariantMap& values = {})
@@ -383,6 +402,9 @@ private:
     bool loadingAnnounced_ = false;
     quint64 slaveCounter_ = 0;
     QTimer sessionTimeout_;
+
+    QTimer idle_;
+    int clients_ = 0;
 
     QList<StoredJob> pending_;
     std::unique_ptr<QProcess> renderer_;

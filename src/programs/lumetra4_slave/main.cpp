@@ -17,6 +17,7 @@
 #include <QThread>
 #include <QTimer>
 
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -442,6 +443,8 @@ std::optional<Options> parse(const QCoreApplication& app)
 
 int main(int argc, char** argv)
 {
+    // A master that goes while a frame is on its way is a normal end, not a reason to die of the signal.
+    std::signal(SIGPIPE, SIG_IGN);
     QCoreApplication app(argc, argv);
     app.setApplicationName("lumetra4_slave");
     const std::optional<Options> options = parse(app);

@@ -305,3 +305,21 @@ TEST_F(Builder, SurvivesDamagedFiles)
     EXPECT_EQ(outline(root()), "Sample(Square)");
     EXPECT_THAT(messages.problems(), IsEmpty());
 }
+
+TEST_F(Builder, ARepeatedArrayOfAnObjectReplacesTheEarlierOneAndLeaksNothing)
+{
+    const auto leftOver = [&](const std::string& arrays) {
+        const uint64_t before = tracked_memory();
+        build(group("G", "object o { geometry triangles { " + arrays + " } }"));
+        EXPECT_EQ(find("o").get_bounding_box().upper.y, 1) << arrays;
+        zev_clear_scene(scene(), false);
+        return tracked_memory() - before;
+    };
+    const std::string last =
+        "vertices [ 0 0 0, 1 0 0, 0 1 0 ], triangles [ " + block_of<int32_t>('i', {0, 1, 2}) + " ]";
+    leftOver(last); // which makes what the scene keeps for later parses
+    const uint64_t once = leftOver(last);
+    // Given as text, and as binary blocks that are taken whole.
+    EXPECT_EQ(leftOver("vertices [ 5 5 5, 6 6 6 ], triangles [ 0, 0, 0 ], " + last), once);
+    EXPECT_EQ(leftOver("triangles [ " + block_of<int32_t>('i', {2, 1, 0}) + " ], " + last), once);
+}

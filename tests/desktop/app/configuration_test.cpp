@@ -2,6 +2,7 @@
 #include "desktop/app/config/credential_store.h"
 #include "desktop/app/config/settings_file.h"
 #include "engine_api/records/render_paths.h"
+#include "support/disk_faults.h"
 #include "support/temporary_folder.h"
 
 #include <QDir>
@@ -157,8 +158,18 @@ TEST_F(Configuration, WithoutAFileRenderingsGoToTheCurrentFolder)
     EXPECT_EQ(LumConfigurationContext(4).renderPaths()->screenshotsFolder, ".");
 }
 
-TEST_F(Configuration, ReportsAFailedSave)
+TEST_F(Configuration, ReportsAFailedSaveAndKeepsTheEarlierFile)
 {
+    LumConfigurationContext configuration(4);
+    ASSERT_TRUE(configuration.save());
+    const std::string earlier = file();
+    configuration.scenesFolder = QString(500, 'S');
+    {
+        const FullDisk full(earlier.size());
+        EXPECT_FALSE(configuration.save());
+    }
+    EXPECT_EQ(file(), earlier);
+
     qputenv("LUMETRA4", root.write("no folder", "").c_str());
     EXPECT_FALSE(LumConfigurationContext(4).save());
 }

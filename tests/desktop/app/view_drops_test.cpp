@@ -5,16 +5,26 @@
 #include "desktop/app/main_window/texture_drop_dialog.h"
 #include "desktop/app/scene_model/scene_model.h"
 #include "desktop/app/scene_model/undo.h"
+#include "desktop/library/color_library.h"
+#include "desktop/library/color_library_page.h"
+#include "desktop/library/color_list_widget.h"
+#include "desktop/library/image_library.h"
+#include "desktop/library/library_list_widget.h"
+#include "desktop/library/library_page.h"
 #include "desktop/material_manager/material_manager.h"
 #include "desktop/realtime/central_widget.h"
 #include "support/test_application.h"
 
 #include <QApplication>
 #include <QDataStream>
+#include <QDir>
+#include <QFile>
 #include <QGraphicsView>
 #include <QImage>
 #include <QMenu>
 #include <QMimeData>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
 
@@ -25,28 +35,26 @@ namespace {
 // The scene is 320 x 180 pixels and 10 units across: the squares lie on 64..128 and 192..256, rows 58..122.
 constexpr QPoint onLeft(96, 90), onRight(224, 90), onNothing(160, 30);
 
-std::string plasticSquare(const std::string& name, int id, double x)
+std::string plasticSquare(const std::string& name, int id, double x, int half = 1)
 {
-    return "object \"" + name + "\" { id " + std::to_string(id) +
-           R"( geometry "triangles" { "vertices" [ -1.0 -1.0 0.0, -1.0 1.0 0.0, 1.0 1.0 0.0, 1.0 -1.0 0.0 ],
-           "triangles" [ 0, 1, 2, 0, 2, 3 ] } material ")" +
-           name + R"(" { surface "zev_plastic" { "diffuse" 0.8 0.8 0.8 } } translate )" + std::to_string(x) +
-           " 0.0 0.0 }";
+    const std::string h = std::to_string(half) + ".0";
+    return "object \"" + name + "\" { id " + std::to_string(id) + " geometry \"triangles\" { \"vertices\" [ -" + h +
+           " -" + h + " 0.0, -" + h + " " + h + " 0.0, " + h + " " + h + " 0.0, " + h + " -" + h + " 0.0 ]," +
+           R"( "triangles" [ 0, 1, 2, 0, 2, 3 ] } material ")" + name +
+           R"(" { surface "zev_plastic" { "diffuse" 0.8 0.8 0.8 } } translate )" + std::to_string(x) + " 0.0 0.0 }";
 }
 
 class ViewDrops : public testing::Test {
 protected:
-    ViewDrops()
+    /// By default two squares: a matte one on the left (11) and a plastic one on the right (12).
+    explicit ViewDrops(const std::string& parts = SceneText::square("left", 11, -2, "0.8 0.8 0.8") +
+                                                  plasticSquare("right", 12, 2))
     {
         settings.enableAutoUpdate = false;
         settings.showWelcomeWindow = false;
         window.emplace(LUMETRA_BIN_DIR "/lumetra4", LumStartupOptions{.showSplash = false});
         awaitPicture();
-        const std::string scene =
-            SceneText{.width = 320,
-                      .height = 180,
-                      .contents = SceneText::square("left", 11, -2, "0.8 0.8 0.8") + plasticSquare("right", 12, 2)}
-                .text();
+        const std::string scene = SceneText{.width = 320, .height = 180, .contents = parts}.text();
         window->openScene(app.folder.write("squares.zsn", scene).c_str());
         awaitPicture();
         view = window->findChild<LumCentralWidget*>()->findChild<QGraphicsView*>();
@@ -85,6 +93,7 @@ protected:
         QApplication::sendEvent(view->viewport(), &event);
         return event.isAccepted();
     }
+    // Qt ends a drag at the widget that took its entry, which is the view's container.
     void leave()
     {
         QDragLeaveEvent event;
@@ -320,7 +329,10 @@ TEST_F(ViewDrops, AnAddedLabelLiesAtTheDropPointInTheShapeOfItsImage)
     const QString file = picture("label.png", {64, 32}, Qt::blue);
     QMimeData drag;
     drag.setUrls({QUrl::fromLocalFile(file)});
+    QStringList offered;
     shell.onNextDialog([&](QDialog& dialog) {
+        for (auto* found : dialog.findChildren<ToolButton*>())
+            offered.append(found->text());
         for (auto* found : dialog.findChildren<ToolButton*>())
             if (found->text() == "Add label")
                 found->click();
@@ -329,6 +341,7 @@ TEST_F(ViewDrops, AnAddedLabelLiesAtTheDropPointInTheShapeOfItsImage)
     enter(drag, onLeft);
     move(drag, onLeft);
     EXPECT_TRUE(drop(drag, onLeft));
+    EXPECT_EQ(offered, QStringList({"Color", "Bump", "Opacity", "Add label"})) << "a matte material has no specular";
     ASSERT_EQ(manager().labels.size(), 1u);
     const zevMaterial_texture& label = manager().labels.front();
     EXPECT_EQ(label.mapping, zevMaterial_texture::PlacedOnModel);
@@ -343,6 +356,53 @@ TEST_F(ViewDrops, AnAddedLabelLiesAtTheDropPointInTheShapeOfItsImage)
     EXPECT_NEAR(corner.r, corner.b, 0.1 * corner.r);
     app->undo->undo();
     EXPECT_TRUE(manager().labels.empty());
+}
+
+TEST_F(ViewDrops, ItemsDraggedFromTheLibraryPagesLandOnTheParts)
+{
+    // A texture page and a colour library of the test's own, whose list entries make the drag data.
+    QDir().mkpath("Textures");
+    const QString stripes = picture("Textures/stripes.png", {16, 16}, Qt::darkCyan);
+    LumImageLibrary textures({new LumLibraryFolder(QDir::current().absoluteFilePath("Textures"), false)}, {32, 32},
+                             QDir::current().absoluteFilePath("texture_cache"), "*.png");
+    LumLibraryPage texturePage(&textures, "lumetra/texture-data", "lumetra/multi-texture-data", Textures, 1);
+    texturePage.initializeData();
+    ASSERT_EQ(texturePage.iconList()->count(), 1);
+    const std::unique_ptr<QMimeData> texture(
+        texturePage.iconList()->model()->mimeData({texturePage.iconList()->model()->index(0, 0)}));
+
+    shell.onNextDialog([&](QDialog& dialog) {
+        for (auto* found : dialog.findChildren<ToolButton*>())
+            if (found->text() == "Color")
+                found->click();
+        return dialog.result();
+    });
+    ASSERT_TRUE(enter(*texture, onRight));
+    move(*texture, onRight);
+    EXPECT_TRUE(drop(*texture, onRight));
+    EXPECT_EQ(QFileInfo(manager().colorLayer.file).canonicalFilePath(), QFileInfo(stripes).canonicalFilePath());
+    EXPECT_TRUE(manager().colorLayer.enabled);
+
+    QDir().mkpath("Colors");
+    LumColorLibrary* former =
+        std::exchange(app->colorLibrary, new LumColorLibrary({{QDir::current().absoluteFilePath("Colors")}},
+                                                             QDir::current().absoluteFilePath("Colors")));
+    app->colorLibrary->createLibrary("Own")->addItem("Sky Blue", LumColor::fromRGB(0.2f, 0.4f, 0.9f));
+    {
+        LumColorLibraryPage colorPage;
+        colorPage.initializeViews();
+        const QList<QListWidgetItem*> found = colorPage.list()->findItems("Sky Blue", Qt::MatchExactly);
+        ASSERT_EQ(found.size(), 1);
+        const std::unique_ptr<QMimeData> color(
+            colorPage.list()->model()->mimeData({colorPage.list()->indexFromItem(found.first())}));
+        ASSERT_TRUE(enter(*color, onLeft));
+        move(*color, onLeft);
+        EXPECT_TRUE(drop(*color, onLeft));
+    }
+    EXPECT_EQ(manager().colorName("diffuse"), "Sky Blue");
+    const zevColor blue = diffuseOf(11);
+    EXPECT_GT(blue.b, 2 * blue.r);
+    delete std::exchange(app->colorLibrary, former);
 }
 
 TEST_F(ViewDrops, FilesAreClassedByTheirNamesAndOpenOnlyAfterTheDrop)
@@ -378,6 +438,112 @@ TEST_F(ViewDrops, FilesAreClassedByTheirNamesAndOpenOnlyAfterTheDrop)
     EXPECT_TRUE(drop(several, onLeft));
     EXPECT_THAT(shell.shown, testing::IsEmpty());
     EXPECT_TRUE(QTest::qWaitFor([&] { return !shell.shown.isEmpty(); }, 30'000));
+
+    // An HDR image is an environment, also when a texture page offers it.
+    const QString sky = QString::fromStdString(app.folder / "sky.hdr");
+    QFile::remove(sky);
+    ASSERT_TRUE(QFile::copy(LUMETRA_BIN_DIR "/content/Environments/Overcast Sky.hdr", sky));
+    const auto fromTexturePage = textureDrag(sky);
+    enter(*fromTexturePage, onLeft);
+    move(*fromTexturePage, onLeft);
+    EXPECT_TRUE(drop(*fromTexturePage, onLeft));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return app.api().environment_image().ends_with("sky.hdr"); }, 30'000));
+    EXPECT_TRUE(manager().labels.empty());
+}
+
+} // namespace
+
+namespace {
+
+/// Drags with the real pointer, through the window system; they need a display of their own.
+class RealPointerDrops : public ViewDrops {
+protected:
+    /// One part fills the view, so that a drag leaves the window straight from it.
+    RealPointerDrops() : ViewDrops(plasticSquare("right", 12, 0, 20)) {}
+
+    static bool ownDisplay()
+    {
+        return qEnvironmentVariableIsSet("LUMETRA_OWN_DISPLAY") && !QStandardPaths::findExecutable("xdotool").isEmpty();
+    }
+
+    /// Presses on `from`, moves through `to` and then in one jump to `end`, where it releases, while this process goes
+    /// on handling events.
+    static void drag(QPoint from, QPoint to, QPoint end)
+    {
+        QStringList steps = {"mousemove",
+                             QString::number(from.x()),
+                             QString::number(from.y()),
+                             "sleep",
+                             "0.3",
+                             "mousedown",
+                             "1",
+                             "sleep",
+                             "0.3"};
+        const auto walk = [&](QPoint a, QPoint b) {
+            for (int i = 1; i <= 6; ++i)
+                steps << "mousemove" << QString::number(a.x() + (b.x() - a.x()) * i / 6)
+                      << QString::number(a.y() + (b.y() - a.y()) * i / 6) << "sleep"
+                      << "0.15";
+            steps << "sleep"
+                  << "0.8";
+        };
+        walk(from, to);
+        walk(to, end);
+        steps << "mouseup"
+              << "1";
+        QProcess pointer;
+        pointer.start("xdotool", steps);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return pointer.state() == QProcess::NotRunning; }, 30'000));
+        QTest::qWait(300);
+    }
+};
+
+TEST_F(RealPointerDrops, AColourDraggedFromTheLibraryShowsOnThePartAndOnlyADropKeepsIt)
+{
+    if (!ownDisplay())
+        GTEST_SKIP() << "The pointer could be moved by someone else";
+    QDir().mkpath("Colors");
+    LumColorLibrary* former =
+        std::exchange(app->colorLibrary, new LumColorLibrary({{QDir::current().absoluteFilePath("Colors")}},
+                                                             QDir::current().absoluteFilePath("Colors")));
+    app->colorLibrary->createLibrary("Own")->addItem("Sky Blue", LumColor::fromRGB(0.2f, 0.4f, 0.9f));
+    auto page = std::make_unique<LumColorLibraryPage>();
+    page->initializeViews();
+    page->resize(360, 420);
+    page->move(window->frameGeometry().right() + 40, window->frameGeometry().top());
+    page->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(page.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&*window));
+    QTest::qWait(300);
+
+    const QList<QListWidgetItem*> found = page->list()->findItems("Sky Blue", Qt::MatchExactly);
+    ASSERT_EQ(found.size(), 1);
+    const QPoint swatch = page->list()->viewport()->mapToGlobal(page->list()->visualItemRect(found.first()).center());
+    const QPoint part = view->viewport()->mapToGlobal(onRight);
+    const QPoint nowhere(page->frameGeometry().left() + 20, page->frameGeometry().bottom() + 60);
+    const float grey = diffuseOf(12).b;
+    const size_t history = app->undo->size();
+
+    // While the drag is under way this process runs the drag's own event loop; a timer looks at the part meanwhile.
+    float bluest = grey;
+    QTimer look;
+    QObject::connect(&look, &QTimer::timeout, [&] {
+        bluest = std::max(bluest,
+                          manager().colorParameters().empty() ? 0.0f : manager().colorParameters().front()->color()->b);
+    });
+    look.start(50);
+    drag(swatch, part, nowhere);
+    look.stop();
+    EXPECT_GT(bluest, grey + 0.05f) << "the part showed the colour while the pointer was over it";
+    EXPECT_NEAR(diffuseOf(12).b, grey, 1e-5) << "taken out of the window, the colour leaves nothing";
+    EXPECT_EQ(app->undo->size(), history);
+
+    drag(swatch, part, part);
+    EXPECT_GT(diffuseOf(12).b, grey + 0.05f);
+    EXPECT_EQ(manager().colorName("diffuse"), "Sky Blue");
+    EXPECT_EQ(app->undo->size(), history + 1);
+    page.reset();
+    delete std::exchange(app->colorLibrary, former);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "desktop/import/query_server.h"
 
 #include "core/scene/shading/material.h"
+#include "desktop/import/link_receiver.h"
 #include "libs/utility/instance_daemon.h"
 #include "support/test_application.h"
 
@@ -12,6 +13,9 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QtEndian>
+
+#include <fstream>
+#include <thread>
 
 using namespace testing;
 
@@ -33,6 +37,24 @@ void useDaemonPort(int port)
     QFile file(QDir(qEnvironmentVariable("TMP")).filePath(".lumetra_daemon"));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(QByteArray::number(port) + "\n");
+}
+
+/// The local addresses that listen on the port, as the kernel lists them: "0100007F" is 127.0.0.1.
+std::vector<std::string> listeningAddresses(int port)
+{
+    std::vector<std::string> addresses;
+    for (const char* table : {"/proc/net/tcp", "/proc/net/tcp6"}) {
+        std::ifstream lines(table);
+        std::string line;
+        std::getline(lines, line);
+        for (std::string slot, local, remote, state; lines >> slot >> local >> remote >> state;) {
+            std::getline(lines, line);
+            const size_t colon = local.find(':');
+            if (state == "0A" && std::stoi(local.substr(colon + 1), nullptr, 16) == port)
+                addresses.push_back(local.substr(0, colon));
+        }
+    }
+    return addresses;
 }
 
 /// A peer that speaks in frames, as a program that asks the query server or the daemon.
@@ -175,6 +197,20 @@ TEST_F(QueryServer, ListensOnTheLoopbackAddressOnlyAndRefusesHugeRequests)
     qToLittleEndian(quint32(LumQueryServer::longestRequest + 1), huge.data());
     client.send(huge);
     EXPECT_TRUE(waitFor([&] { return client.socket_.state() == QAbstractSocket::UnconnectedState; }));
+}
+
+TEST_F(QueryServer, TheDaemonTheLiveLinkAndTheServerListenOnTheLoopbackAddressOnly)
+{
+    ASSERT_TRUE(server.start());
+    EXPECT_THAT(listeningAddresses(server.port()), ElementsAre("0100007F"));
+    EXPECT_THAT(listeningAddresses(daemon.port()), ElementsAre("0100007F"));
+
+    zevLink_receiver receiver;
+    std::thread listener([&] { receiver.listen(0); });
+    EXPECT_TRUE(waitFor([&] { return receiver.port() > 0; }));
+    EXPECT_THAT(listeningAddresses(receiver.port()), ElementsAre("0100007F"));
+    receiver.stop();
+    listener.join();
 }
 
 TEST(InstanceDaemon, TheProgramKeepsItsInstancesAndEndsWhenNoneIsLeft)

@@ -1,6 +1,7 @@
 #include "desktop/library/color_library.h"
 
 #include "desktop/library/color_import_dialog.h"
+#include "support/disk_faults.h"
 #include "support/temporary_folder.h"
 
 #include <QDataStream>
@@ -93,6 +94,14 @@ TEST(ColorLibrary, EmptyFoldersGiveOneLibraryColorsWrittenInTheFormatOnSave)
     LumColorLibrary again({folder(dir)}, root);
     again.load();
     EXPECT_EQ(again.libraries().size(), 1);
+
+    // A full disk keeps the earlier file.
+    again.libraries()[0].second->addItem(QString(200, 'G'), LumColor(LumColor::XYZ{1, 2, 3}));
+    {
+        const FullDisk full(saved.size() + 10);
+        EXPECT_FALSE(again.saveAll());
+    }
+    EXPECT_EQ(read_file(dir / "Colors.vlq"), saved);
 }
 
 TEST(ColorLibrary, ReadsOlderVersionsAndKeepsReadOnlyFilesAsTheyAre)

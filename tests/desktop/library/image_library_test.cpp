@@ -152,6 +152,35 @@ TEST(ImageLibrary, CacheFileHasItsLayoutAndSparesDecodingAtTheNextStart)
     EXPECT_EQ(thumbnailCentre(third.item("red.png")), Qt::blue);
 }
 
+TEST(ImageLibrary, CacheEntriesWhosePixelsDoNotFitTheirSizeAreRefused)
+{
+    struct Entry {
+        QSize size;
+        qint32 kind;
+        int pixels;
+    };
+    const Entry cases[] = {
+        {{2, 2}, LumImageLibraryData::RgbBytes, 12},
+        {{2, 2}, LumImageLibraryData::RgbBytes, 11},
+        {{2, 2}, 7, 12},
+        {{0x7FFFFFFF, 0x7FFFFFFF}, LumImageLibraryData::ArgbBytes, 12},
+        {{0x60000000, 0x60000000}, LumImageLibraryData::RgbBytes, 12},
+    };
+    for (const Entry& entry : cases) {
+        SCOPED_TRACE(entry.size.width());
+        LumImageLibraryData written(QString(), nullptr);
+        written.thumbnailSize = entry.size;
+        written.pixelKind = entry.kind;
+        written.bytePixels = QVector<char>(entry.pixels, 'x');
+        QByteArray bytes;
+        QDataStream out(&bytes, QIODevice::WriteOnly);
+        written.write(out);
+        QDataStream in(bytes);
+        LumImageLibraryData read(QString(), nullptr);
+        EXPECT_EQ(read.read(in), &entry == &cases[0]);
+    }
+}
+
 TEST(ImageLibrary, EightBitImagesAreFittedUprightInTheirBox)
 {
     TestApplication app;

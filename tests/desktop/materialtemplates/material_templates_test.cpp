@@ -5,6 +5,7 @@
 #include "desktop/app/scene_model/undo.h"
 #include "engine_api/api.h"
 #include "libs/utility/zip.h"
+#include "support/disk_faults.h"
 #include "support/scene_parts.h"
 #include "support/test_application.h"
 
@@ -322,6 +323,14 @@ TEST_F(MaterialTemplates, PackagesCarryTexturesIntoAnotherInstallation)
     EXPECT_THAT(entries, UnorderedElementsAre("Blue.mtl", "Pack.vtq", "paint.ppm"));
     EXPECT_FALSE(manager.exportTo(QString::fromStdString(app.folder / "missing/folder/P.vtqp"), message));
     EXPECT_FALSE(message.isEmpty());
+    // A full disk keeps the earlier package whole, and leaves nothing beside it.
+    const std::string exported = read_file(package.toStdString());
+    {
+        const FullDisk full(exported.size() / 2);
+        EXPECT_FALSE(manager.exportTo(package, message));
+    }
+    EXPECT_EQ(read_file(package.toStdString()), exported);
+    EXPECT_FALSE(QFileInfo::exists(package + ".part"));
 
     // The texture is gone from where the scene had it: only the installed template holds it now.
     QFile::remove(QString::fromStdString(app.folder / "paint.ppm"));

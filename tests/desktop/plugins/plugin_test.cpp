@@ -4,6 +4,10 @@
 #include "desktop/app/config/configuration_context.h"
 #include "desktop/app/main_window/main_window.h"
 #include "desktop/app/scene_model/undo.h"
+#include "desktop/library/image_library.h"
+#include "desktop/library/library_list_widget.h"
+#include "desktop/library/library_page.h"
+#include "desktop/library/library_window.h"
 #include "desktop/plugins/hdr_plugin_image.h"
 #include "desktop/plugins/plugin_context.h"
 #include "desktop/preferences/plugin_page.h"
@@ -15,12 +19,15 @@
 #include "support/picture_file.h"
 #include "support/test_application.h"
 
+#include <QApplication>
 #include <QCryptographicHash>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QLibrary>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
@@ -159,7 +166,8 @@ TEST_F(Plugins, InitialiseOnFirstUseOrAtOnceWithAutoLoad)
     EXPECT_THAT(log("generic_plugin"), ElementsAre("initialize", "isInitialized", "key 2: german"));
     EXPECT_TRUE(plugin("generic").initialised);
     EXPECT_EQ(plugin("generic").capabilitiesText(),
-              "Provides settings dialog, Adds menu item to program menu, Performs action on post scene save, "
+              "Provides settings dialog, Adds menu item to program menu, Adds menu item to context menus of items in "
+              "the Rendering tab in the Library window, Performs action on post scene save, "
               "Performs action on post package save");
     EXPECT_EQ(plugin("environment").typeName(), "Environment Plugin");
 }
@@ -244,6 +252,54 @@ TEST_F(Plugins, EventsReachOnlyEnabledPluginsWithTheCapability)
     plugins->reloadScenePlugins();
     EXPECT_THAT(log("environment_plugin"),
                 ElementsAre("get 3", "shutdown", "deleted", "createPlugin", "initialize", "isInitialized", "key 2: "));
+}
+
+TEST_F(Plugins, TheRenderingsTabOffersTheEntriesOfPluginsAndHandsThemTheSelectedFiles)
+{
+    install("generic_plugin");
+    install("environment_plugin");
+    replacePluginContext(folder());
+    app->pluginContext->loadPlugins();
+    QDir().mkpath("Renderings");
+    for (const char* name : {"first.png", "second.png"}) {
+        QImage image(8, 8, QImage::Format_RGB32);
+        image.fill(Qt::gray);
+        ASSERT_TRUE(image.save(QString("Renderings/") + name));
+    }
+    const QString root = QDir::current().absoluteFilePath("Renderings");
+    LumImageLibrary renderings({new LumLibraryFolder(root, false)}, {32, 32}, QDir::current().absoluteFilePath("cache"),
+                               "*.png");
+    LumLibraryPage page(&renderings, "lumetra/texture-data", "lumetra/multi-texture-data", Renderings, 1);
+    page.initializeData();
+    ASSERT_EQ(page.iconList()->count(), 2);
+
+    const auto entries = [&] {
+        QStringList texts;
+        const std::unique_ptr<QMenu> shown = page.contextMenu();
+        for (const QAction* action : shown->actions())
+            if (action->text().startsWith("Send renderings"))
+                texts.append(action->text());
+        return texts;
+    };
+    EXPECT_THAT(entries(), IsEmpty()) << "nothing is selected";
+    page.iconList()->selectAll();
+    clearLogs();
+    const std::unique_ptr<QMenu> menu = page.contextMenu();
+    QList<QAction*> offered = menu->actions();
+    offered.removeIf([](const QAction* action) { return !action->text().startsWith("Send renderings"); });
+    ASSERT_EQ(offered.size(), 1) << "only the enabled plug-in with the capability";
+    EXPECT_THAT(log("generic_plugin"), Contains("entry deleted"));
+    offered.first()->trigger();
+    EXPECT_THAT(log("generic_plugin"), Contains("event 0: " + root + "/first.png " + root + "/second.png"));
+
+    // Offered again, the entry still sends once per trigger; a disabled plug-in offers nothing.
+    page.contextMenu();
+    clearLogs();
+    offered.first()->trigger();
+    EXPECT_EQ(log("generic_plugin").filter("event 0").size(), 1);
+    app->pluginContext->disablePlugin(app->pluginContext->findPlugin("generic", LumPluginContext::ById));
+    EXPECT_THAT(entries(), IsEmpty());
+    replacePluginContext({});
 }
 
 TEST_F(Plugins, AHighlightClickSendsTheMirroredDirection)
@@ -443,6 +499,16 @@ TEST_F(PluginsInTheMainWindow, AnEntryTakesItsPlaceInTheFileMenu)
     EXPECT_THAT(fileMenu().mid(0, 7),
                 ElementsAre("&New...", "-", "&Open...", "-", "Test plug-in entry generic", "-", "Open recent"));
     EXPECT_THAT(log("generic_plugin"), Contains("entry deleted"));
+
+    // This entry also shows the library's renderings.
+    QList<QAction*> actions = window->menuBar()->actions().first()->menu()->actions();
+    actions.removeIf([](const QAction* action) { return action->text() != "Test plug-in entry generic"; });
+    ASSERT_EQ(actions.size(), 1);
+    actions.first()->trigger();
+    auto* library = window->findChild<LumLibraryWindow*>();
+    ASSERT_TRUE(library);
+    EXPECT_TRUE(library->isVisible());
+    EXPECT_EQ(library->currentPage(), LumLibraryWindow::RenderingsPage);
 }
 
 TEST_F(PluginsInTheMainWindow, EverySaveTakesTheEditorsStateAndIsAnnounced)
@@ -534,9 +600,37 @@ TEST_F(Plugins, TheEnvironmentPageStartsTheEditorAndTakesItsImages)
     settings.applySettings(ZEVRT_SETTINGS_IMAGE_INTENSITY);
     EXPECT_THAT(log("environment_plugin"), testing::IsSupersetOf({"key 258", "key 259"}));
 
+    // The editor asks for a highlight click; closing its window ends only that mode.
+    LumRealtimeContext& realtime = *app->realtimeContext;
+    emit editor->enableHighlightMode();
+    EXPECT_EQ(realtime.clickMode(), RealtimeImageClickMode::Highlight);
+    emit editor->windowClosed();
+    EXPECT_EQ(realtime.clickMode(), RealtimeImageClickMode::None);
+    realtime.setClickMode(RealtimeImageClickMode::LookAt);
+    emit editor->windowClosed();
+    EXPECT_EQ(realtime.clickMode(), RealtimeImageClickMode::LookAt);
+    realtime.clearClickMode();
+
     // Reloading the environment hides the editor's window.
     page.reloadEnvironment();
     EXPECT_THAT(log("environment_plugin"), Contains("hideWindow"));
+}
+
+TEST_F(Plugins, AnEnvironmentEditorThatCannotStartIsDisabledWithItsMessage)
+{
+    install("failing_editor");
+    replacePluginContext(folder());
+    ASSERT_TRUE(app.open());
+    LumEnvironmentPage page(&app.context);
+    page.show();
+    app.shell.pressNext("OK");
+    page.editPopupMenu();
+    EXPECT_THAT(app.shell.shown, Contains("An error occurred loading the Studio Light Editor, please reinstall it"));
+    LumPlugin* editor = app->pluginContext->findPlugin("failing", LumPluginContext::ById);
+    ASSERT_TRUE(editor);
+    EXPECT_FALSE(editor->enabled);
+    EXPECT_FALSE(configuration.pluginEnabled.value("failing", true));
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
 } // namespace

@@ -147,6 +147,8 @@ TEST_F(CameraPage, AMovedCameraIsUnsavedOutsideEditMode)
     EXPECT_EQ(page.editButton()->toolTip(), "Exit Edit Mode");
     cameras.setAzimuth(cameras.azimuth() + 20);
     EXPECT_EQ(page.cameraList()->findText("Camera 2 (unsaved)"), -1);
+    // The view's Done, as it closes in edit mode with no pick running.
+    app->realtimeContext->clearClickMode();
     app->inputContext->dispatch(LumInput::DoneControlClosed);
     EXPECT_FALSE(model.cameraEditing());
     EXPECT_FALSE(page.editButton()->isChecked());
@@ -262,6 +264,7 @@ TEST_F(CameraPage, OtherFieldsReachTheCamera)
     EXPECT_EQ(cameras.azimuth(), azimuth);
     page.lookAtButton()->click();
     EXPECT_EQ(app->realtimeContext->clickMode(), RealtimeImageClickMode::LookAt);
+    app->realtimeContext->clearClickMode();
     app->inputContext->dispatch(LumInput::DoneControlClosed);
     EXPECT_EQ(app->realtimeContext->clickMode(), RealtimeImageClickMode::None);
     EXPECT_FALSE(page.lookAtButton()->isChecked());

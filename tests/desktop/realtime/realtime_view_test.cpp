@@ -17,14 +17,18 @@
 #include "desktop/realtime/realtime_context.h"
 #include "desktop/realtime/view/context_menu.h"
 #include "desktop/realtime/view/image_presenter.h"
+#include "desktop/realtime/view/realtime_image.h"
 #include "desktop/realtime/view/realtime_scene.h"
 #include "desktop/timeline/timeline_context.h"
 #include "support/test_application.h"
 #include "view_fixture.h"
 
+#include <QGesture>
 #include <QGraphicsItem>
 #include <QGraphicsView>
 #include <QMimeData>
+#include <QOpenGLContext>
+#include <QOpenGLFunctions>
 #include <QOpenGLWidget>
 #include <QPainter>
 #include <QScreen>
@@ -76,6 +80,46 @@ TEST_F(RealtimeView, MouseMovesTheCameraUnlessItIsLocked)
     wheel(120);
     drag(Qt::LeftButton, {}, onLeft, onRight);
     EXPECT_EQ(camera.position(), locked.position);
+}
+
+TEST_F(RealtimeView, RefusesStereoInFrontOfEveryOtherWindowAndRunsMono)
+{
+    settings.stereoModeEnable = true;
+    Qt::WindowFlags flags;
+    app.shell.onNextDialog([&](QDialog& box) {
+        flags = box.windowFlags();
+        return int(QMessageBox::Ok);
+    });
+    show();
+    ASSERT_EQ(app.shell.shown.size(), 1);
+    EXPECT_EQ(app.shell.shown[0],
+              "Cannot enable stereoscopic rendering.\nPlease enable OpenGL quad buffering on your graphics card.");
+    EXPECT_TRUE(flags.testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_FALSE(settings.stereoModeEnable);
+}
+
+TEST_F(RealtimeView, APinchTurnsInStepsOfFifteenDegreesAndScalesTheFocalLength)
+{
+    show();
+    LumRealtimeImage& image = static_cast<LumRealtimeScene*>(view->scene())->image();
+    const float focalLength = camera.focalLength(), twist = camera.twist();
+    QPinchGesture pinch;
+    const auto pinchTo = [&](qreal angle, qreal scale) {
+        pinch.setChangeFlags(QPinchGesture::RotationAngleChanged | QPinchGesture::ScaleFactorChanged);
+        pinch.setTotalRotationAngle(angle);
+        pinch.setTotalScaleFactor(scale);
+        image.pinchGesture(&pinch);
+    };
+    // Totals since the gesture's start, each step from the start's values.
+    pinchTo(14, 1.5);
+    EXPECT_FLOAT_EQ(camera.twist(), twist);
+    EXPECT_NEAR(camera.focalLength(), 1.5 * focalLength, 1e-3 * focalLength);
+    pinchTo(40, 2);
+    EXPECT_FLOAT_EQ(camera.twist(), twist + 30);
+    EXPECT_NEAR(camera.focalLength(), 2 * focalLength, 1e-3 * focalLength);
+    pinchTo(-20, 1e-9);
+    EXPECT_FLOAT_EQ(camera.twist(), twist - 15);
+    EXPECT_NEAR(camera.focalLength(), 0.001, 1e-5);
 }
 
 TEST_F(RealtimeView, ControlDragTurnsTheEnvironmentInOneUndoStep)
@@ -173,6 +217,15 @@ TEST_F(RealtimeView, APivotPickMarksTheClickedPartUntilDone)
     EXPECT_EQ(realtime.clickMode(), RealtimeImageClickMode::LookAt);
     EXPECT_FALSE(app->pivotPointsShown);
     realtime.clearClickMode();
+
+    // Another scene takes the nodes away.
+    QSignalSpy left(&pick, &LumPivotPick::sceneLeft);
+    pick.start();
+    ASSERT_TRUE(app.open());
+    EXPECT_EQ(left.size(), 1);
+    EXPECT_FALSE(pick.isRunning());
+    EXPECT_FALSE(app->pivotPointsShown);
+    EXPECT_EQ(realtime.clickMode(), RealtimeImageClickMode::None);
 }
 
 TEST_F(RealtimeView, ShiftClicksPickAndPasteAMaterial)
@@ -743,6 +796,32 @@ TEST_P(RealtimePicture, AStereoScreenshotShowsTheRightEyeOnTheLeft)
     ASSERT_TRUE(widget->grabImage(&file, {}, "PNG"));
     EXPECT_EQ(QImage::fromData(file).size(), viewSize);
     settings.stereoModeEnable = false;
+}
+
+TEST_P(RealtimePicture, AViewWiderThanTheCardsTexturesIsDrawnInEightBits)
+{
+    GLint largest = 0;
+    surface().makeCurrent();
+    surface().context()->functions()->glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largest);
+    ASSERT_GT(largest, 0);
+
+    const QSize wide(largest + 16, 40);
+    widget->resize(wide);
+    QByteArray file;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return widget->grabImage(&file, {}, "PNG"); }, 60'000));
+    EXPECT_FALSE(app->glPresenterActive);
+    const QImage picture = QImage::fromData(file);
+    EXPECT_EQ(picture.size(), wide);
+
+    // Ten units across the view, the left square from -3 to -1.
+    const QColor left = picture.pixelColor(wide.width() * 3 / 10, 20);
+    EXPECT_GT(left.red(), 60) << left.name().toStdString();
+    EXPECT_LT(left.green(), 30) << left.name().toStdString();
+
+    widget->resize(viewSize);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return widget->grabImage(&file, {}, "PNG"); }, 60'000));
+    EXPECT_EQ(app->glPresenterActive, GetParam());
+    EXPECT_EQ(QImage::fromData(file).size(), viewSize);
 }
 
 TEST_P(RealtimePicture, BloomAndVignettingFollowTheirFormulas)

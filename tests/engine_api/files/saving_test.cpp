@@ -1,6 +1,7 @@
 #include "core/scene/hierarchy/identifiers.h"
 #include "core/scene/hierarchy/object.h"
 #include "core/scene/shading/material.h"
+#include "support/disk_faults.h"
 #include "support/message_recorder.h"
 #include "support/test_session.h"
 
@@ -8,6 +9,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <random>
 #include <regex>
 
 using testing::HasSubstr;
@@ -262,4 +264,102 @@ TEST(Saving, EveryEnvironmentValueChangesTheViewAndSurvivesSaveAndLoad)
     ASSERT_EQ(reloaded.size(), turned.size());
     for (size_t i = 0; i < reloaded.size(); ++i)
         ASSERT_NEAR(reloaded.pixels[i], turned.pixels[i], 1e-3) << i;
+}
+
+namespace {
+
+/// What a save left beside its file: a name for each entry of the folder.
+std::vector<std::string> entries_of(const std::filesystem::path& folder)
+{
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        names.push_back(entry.path().filename());
+    std::ranges::sort(names);
+    return names;
+}
+
+} // namespace
+
+TEST(Saving, AFullDiskKeepsTheEarlierSceneAndMaterialsAndSaysWhy)
+{
+    MessageRecorder messages;
+    TestSession session;
+    ASSERT_TRUE(session.start(rich_scene(session.folder)));
+    const std::string scene = session.folder / "scene.zsn", materials = session.folder / "materials.mtl";
+    const zevRT_named_material red{zev_material_from_id(*session->scene(), session.material_id("left")), "Red"};
+    session->save_scene(scene);
+    ASSERT_TRUE(session->wait_for_commands() && !session->last_write_failed());
+    ASSERT_TRUE(session->write_material_file(materials, 4, {&red, 1}));
+    const std::string earlier_scene = read_file(scene), earlier_materials = read_file(materials);
+    const std::vector<std::string> earlier_entries = entries_of(session.folder.path());
+
+    session->hide_object(left);
+    messages.clear();
+    {
+        const FullDisk full(earlier_materials.size() / 2);
+        session->save_scene(scene);
+        session->wait_for_commands();
+        EXPECT_TRUE(session->last_write_failed());
+        EXPECT_FALSE(session->write_material_file(materials, 4, {&red, 1}));
+    }
+    EXPECT_TRUE(session->scene_modified(false, false));
+    EXPECT_EQ(read_file(scene), earlier_scene);
+    EXPECT_EQ(read_file(materials), earlier_materials);
+    EXPECT_EQ(entries_of(session.folder.path()), earlier_entries);
+    for (const std::string& file : {scene, materials})
+        EXPECT_TRUE(messages.saw(file + "\": File too large")) << testing::PrintToString(messages.problems());
+}
+
+TEST(Saving, AProcessKilledWhileSavingLeavesTheEarlierSceneOrTheNewOne)
+{
+    // The sessions run in child processes only, since those have none of this process's threads.
+    TemporaryFolder folder;
+    const std::string scene = folder / "scene.zsn", children = folder / "children";
+    std::filesystem::create_directory(children);
+    SceneText big;
+    for (int i = 0; i < 400; ++i)
+        big.contents += SceneText::square("part " + std::to_string(i), 100 + i, i % 20 * 0.2 - 2, "0.5 0.5 0.5");
+    const auto save = [&](bool hidden, bool forever) {
+        return [&, hidden, forever](const std::function<void()>& ready) {
+            // A killed child's folders are removed with this test's.
+            setenv("TMPDIR", children.c_str(), 1);
+            TestSession session(1);
+            if (!session.open(big))
+                _exit(1);
+            if (hidden)
+                session->hide_object(100);
+            ready();
+            do {
+                session->save_scene(scene);
+                session->wait_for_commands();
+            } while (forever);
+        };
+    };
+    // Without the date, and the search path that names each child's own folder.
+    const auto dated = [](const std::string& text) {
+        return std::regex_replace(text, std::regex(R"(// Created.*|"zev_paths"[^\]]*)"), "");
+    };
+
+    ASSERT_FALSE(kill_while_running(save(true, false), 60'000'000));
+    const std::string hidden = dated(read_file(scene));
+    ASSERT_FALSE(kill_while_running(save(false, false), 60'000'000));
+    const std::string shown = dated(read_file(scene));
+    ASSERT_THAT(hidden, HasSubstr("part 399"));
+    ASSERT_NE(hidden, shown);
+
+    std::mt19937 random(27);
+    int caught_writing = 0;
+    for (int round = 0; round < 12; ++round) {
+        SCOPED_TRACE(round);
+        EXPECT_TRUE(kill_while_running(save(round % 2 == 0, true), std::uniform_int_distribution(0, 400'000)(random)));
+        const std::string text = dated(read_file(scene));
+        EXPECT_TRUE(text == hidden || text == shown);
+        // A killed save leaves its unfinished file behind, which the next save of the same process would not reuse.
+        for (const std::string& name : entries_of(folder.path()))
+            if (name != "scene.zsn" && name != "children") {
+                ++caught_writing;
+                std::filesystem::remove(folder / name);
+            }
+    }
+    EXPECT_GT(caught_writing, 0) << "no kill came while a file was being written";
 }

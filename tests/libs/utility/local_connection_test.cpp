@@ -51,6 +51,11 @@ TEST(Packets, EncodingsKeepTheByteOrderThatPeersExpect)
     EXPECT_EQ(XMLPacket::fromBytes(compressed.encode(), XMLPacket::Compressed)->values(), text.values());
     for (const char* bad : {"", "<other type='3'/>", "<packet/>", "<packet type='x' a='AAAAAQAB'/>"})
         EXPECT_EQ(XMLPacket::fromBytes(bad)->type(), 0) << bad;
+
+    // One that claims to uncompress to gigabytes is refused before memory is taken for them.
+    QByteArray boasting = compressed.encode();
+    qToBigEndian<quint32>(0xFFFFFF00, boasting.data());
+    EXPECT_EQ(XMLPacket::fromBytes(boasting, XMLPacket::Compressed)->type(), 0);
 }
 
 TEST(LocalConnection, SendsMessagesAndReadOnlyFilesAndReceivesByteByByte)

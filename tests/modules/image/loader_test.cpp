@@ -84,6 +84,30 @@ TEST_F(Loaders, ReportMissingAndTruncatedFilesAndSurviveDamagedOnes)
             decodes(file, damaged);
         }
     }
+
+    // Headers that claim a gigapixel with a few bytes behind them take no memory for it.
+    struct Claim {
+        const char* name;
+        std::string bytes;
+    };
+    std::string dds(128, '\0');
+    const uint32_t fields[] = {0x20534444, 124, 0x1007, 1 << 15, 1 << 15};
+    std::memcpy(dds.data(), fields, sizeof fields);
+    const uint32_t pixel_format[] = {32, 0x4, 0x31545844};
+    std::memcpy(dds.data() + 76, pixel_format, sizeof pixel_format);
+    const Claim claims[] = {
+        {"huge.dds", dds + std::string(64, '\1')},
+        {"huge.ppm", "P6 32768 32768 255\n" + std::string(64, '\1')},
+    };
+    for (const Claim& claim : claims) {
+        uint64_t usage = 0, peak = 0, total = 0, peak_after = 0;
+        zev_memory_usage(usage, peak, total);
+        test.messages.clear();
+        EXPECT_FALSE(decodes(claim.name, claim.bytes)) << claim.name;
+        zev_memory_usage(usage, peak_after, total);
+        EXPECT_LT(peak_after - peak, uint64_t(64) << 20) << claim.name;
+        EXPECT_TRUE(test.messages.saw("ends too early")) << claim.name;
+    }
 }
 
 } // namespace

@@ -71,6 +71,7 @@ bool zevScene_builder::set_whole_array(const char* name, zevType type, const zev
     const zevType element = zev_element_type(type);
     const zevParameters::Entry* const entry = block.parameters ? block.parameters->find(name) : nullptr;
     if (entry && entry->type == type && element != zevSTRING) {
+        const Array_slot slot(block, entry, top<ShaderBlock>() != nullptr);
         settle_array_owner(array.data);
         return block.parameters->set(name, type, &array, false, block.target) != zevParameters::Ignored;
     }
@@ -116,9 +117,24 @@ void zevScene_builder::end_array()
     if (!open)
         return;
     const Block& block = blocks_.back();
+    const bool in_shader = blocks_.size() >= 2 && std::prev(blocks_.end(), 2)->as<ShaderBlock>();
+    const Array_slot slot(block, open->array.entry >= 0 ? &block.parameters->entries[open->array.entry] : nullptr,
+                          in_shader);
     void* const elements = block.parameters ? block.parameters->array_finish(block.target, open->array) : nullptr;
     close();
     settle_array_owner(elements);
+}
+
+zevScene_builder::Array_slot::Array_slot(const Block& block, const zevParameters::Entry* entry, bool scene_owned)
+    : slot_(entry && block.target && !scene_owned ? &block.array_at(*entry) : nullptr),
+      earlier_(slot_ ? slot_->data : nullptr)
+{
+}
+
+zevScene_builder::Array_slot::~Array_slot()
+{
+    if (earlier_ && slot_->data != earlier_)
+        zev_free(earlier_);
 }
 
 /// Objects free their own arrays. A shader is never destructed, so the scene frees them for it.

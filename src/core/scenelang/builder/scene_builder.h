@@ -201,6 +201,20 @@ private:
     bool set_parameter(const char* name, zevType type, const void* value) override;
     bool set_whole_array(const char* name, zevType type, const zevArray<std::byte>& array);
     void settle_array_owner(void* elements);
+
+    /// Objects free only the arrays that they hold in the end: one that a repeated parameter replaces is freed when
+    /// this goes. A shader's arrays belong to the scene, which frees them all.
+    class Array_slot {
+    public:
+        Array_slot(const Block& block, const zevParameters::Entry* entry, bool scene_owned);
+        ~Array_slot();
+        Array_slot(const Array_slot&) = delete;
+        Array_slot& operator=(const Array_slot&) = delete;
+
+    private:
+        zevArray<std::byte>* const slot_;
+        std::byte* const earlier_;
+    };
     bool lacks_parameter_by_substitution(const char* name);
     bool is_open(const zevShader* shader);
     void warn_about_parameter(const char* name);

@@ -3,6 +3,7 @@
 #include "desktop/app/config/credential_store.h"
 #include "desktop/app/config/settings_file.h"
 #include "engine_api/records/render_paths.h"
+#include "libs/utility/files.h"
 #include "libs/utility/product.h"
 
 #include <QCoreApplication>
@@ -91,10 +92,13 @@ bool LumConfigurationContext::save()
     if (credentials_)
         storePasswords();
 
+    // The earlier file stays until the new one is complete. A full disk shows as a short write, not as an error.
     QSaveFile file(configurationFileName);
-    if (file.open(QIODevice::WriteOnly) && file.write(writeSettings(*this)) >= 0 && file.commit())
+    const QByteArray contents = writeSettings(*this);
+    if (file.open(QIODevice::WriteOnly) && file.write(contents) == contents.size() && commitWhole(file))
         return true;
-    qDebug() << "Could not open" << configurationFileName << "for writing.";
+    qCritical().noquote()
+        << QString("Could not write the configuration %1: %2").arg(configurationFileName, file.errorString());
     return false;
 }
 

@@ -2,6 +2,7 @@
 
 #include "desktop/app/context.h"
 #include "desktop/widgets/layout.h"
+#include "libs/utility/files.h"
 #include "libs/utility/installation.h"
 #include "libs/utility/product.h"
 #include "libs/utility/shell.h"
@@ -159,6 +160,7 @@ void LumLogWindow::onSave()
     if (name.isEmpty())
         return;
     QSaveFile file(name);
-    if (!file.open(QIODevice::WriteOnly) || file.write((fileHeader() + textFrom(0)).toUtf8()) < 0 || !file.commit())
+    const QByteArray contents = (fileHeader() + textFrom(0)).toUtf8();
+    if (!file.open(QIODevice::WriteOnly) || file.write(contents) != contents.size() || !commitWhole(file))
         LumShell::warning(this, "Lumetra", tr("Could not write log to file %1.").arg(name));
 }

@@ -227,6 +227,7 @@ bool LumMainWindow::maybeQuit(bool askQuit)
         return false;
 
     context_.applicationClosing = true;
+    endNetworkSession();
     if (render_.api)
         render_.api->request_stop();
     render_.shutdownRenderApi();

@@ -26,7 +26,9 @@ class LumLogWindow;
 class LumMainToolBar;
 class LumProjectWindow;
 class LumRenderContext;
+class LumRealtimeNetworkDialog;
 class LumRenderDialog;
+class LumVRWizard;
 class Zip;
 class LumMaterialTemplateDialog;
 struct LumConflictState;
@@ -105,6 +107,19 @@ public:
     /// Made when first needed, and dropped whenever another scene is opened.
     void createRenderDialog();
     void render();
+    void showVRWizard();
+
+    // The manual and the help pages
+    void manual();
+    void online_manual();
+    void quickstart();
+    void tutorials();
+    void webinars();
+    void quicktips();
+    void realtimeNetworkRendering();
+
+    /// Ends a realtime network session and drops its dialog, before a scene is replaced or the program ends.
+    void endNetworkSession();
 
 protected:
     bool event(QEvent* event) override;
@@ -264,9 +279,12 @@ private:
     LumLibraryWindow* libraryWindow_ = nullptr;
     LumHotkeyDialog* hotkeyDialog_ = nullptr;
     LumRenderDialog* renderDialog_ = nullptr;
+    LumVRWizard* vrWizard_ = nullptr;
+    LumRealtimeNetworkDialog* networkDialog_ = nullptr;
     QMenu* recentMenu_ = nullptr;
     QMenu* modelSetMenu_ = nullptr;
     QMenu* projectMenu_ = nullptr;
+    QMenu* learningMenu_ = nullptr;
     LumProjectWindow* projectWindow_ = nullptr;
     QAction* projectAction_ = nullptr;
     QAction* undoAction_ = nullptr;

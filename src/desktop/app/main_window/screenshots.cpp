@@ -5,6 +5,7 @@
 #include "desktop/app/scene_model/scene_model.h"
 #include "desktop/app/scene_model/selection.h"
 #include "desktop/realtime/central_widget.h"
+#include "libs/utility/files.h"
 #include "libs/utility/shell.h"
 
 #include <QSaveFile>
@@ -48,7 +49,7 @@ void LumMainWindow::takeScreenshot()
         return LumShell::information(this, "Lumetra",
                                      tr("Could not save screenshot. Try to change the screenshot format to PNG."));
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !commitWhole(file))
         return LumShell::information(
             this, "Lumetra",
             tr("Screenshot could not be written to disk.\nPlease check the folder %1 for write permissions.")

@@ -37,9 +37,16 @@ public:
     const QString file;
 };
 
-constexpr auto importFileEvent = QEvent::Type(QEvent::User + 5);
-constexpr auto bundleFileEvent = QEvent::Type(QEvent::User + 6);
-constexpr auto environmentFileEvent = QEvent::Type(QEvent::User + 7);
+template <int offset>
+class LumDroppedFileEvent : public LumFileEvent {
+public:
+    static constexpr auto kind = Type(User + offset);
+    explicit LumDroppedFileEvent(const QString& file) : LumFileEvent(kind, file) {}
+};
+
+using LumImportFileEvent = LumDroppedFileEvent<5>;
+using LumBundleFileEvent = LumDroppedFileEvent<6>;
+using LumEnvironmentFileEvent = LumDroppedFileEvent<7>;
 
 enum class FileClass { None, Import, Package, Environment, Texture };
 
@@ -276,13 +283,13 @@ void LumMainWindow::drop(QDropEvent* event, const QWidget* view)
             continue;
         switch (classOf(context_, path)) {
         case FileClass::Import:
-            QCoreApplication::postEvent(this, new LumFileEvent(importFileEvent, path));
+            QCoreApplication::postEvent(this, new LumImportFileEvent(path));
             break;
         case FileClass::Package:
-            QCoreApplication::postEvent(this, new LumFileEvent(bundleFileEvent, path));
+            QCoreApplication::postEvent(this, new LumBundleFileEvent(path));
             break;
         case FileClass::Environment:
-            QCoreApplication::postEvent(this, new LumFileEvent(environmentFileEvent, path));
+            QCoreApplication::postEvent(this, new LumEnvironmentFileEvent(path));
             break;
         case FileClass::Texture:
             if (!dropsReachScene()) {
@@ -407,15 +414,16 @@ void LumMainWindow::commitDrop()
 
 bool LumMainWindow::openFileEvent(QEvent* event)
 {
-    if (event->type() != importFileEvent && event->type() != bundleFileEvent && event->type() != environmentFileEvent)
+    const QEvent::Type type = event->type();
+    if (type != LumImportFileEvent::kind && type != LumBundleFileEvent::kind && type != LumEnvironmentFileEvent::kind)
         return false;
     event->accept();
     const QString file = static_cast<LumFileEvent*>(event)->file;
     if (fileOperationRunning_ || !render_.apiUp || render_.isLoading())
         return true;
-    if (event->type() == importFileEvent)
+    if (type == LumImportFileEvent::kind)
         importFile(file);
-    else if (event->type() == bundleFileEvent)
+    else if (type == LumBundleFileEvent::kind)
         openBundle(file);
     else if (!render_.setEnvironmentImage(file, false))
         LumShell::warning(this, "Lumetra", tr("Cannot open ") + file);

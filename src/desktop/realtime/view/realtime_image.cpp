@@ -58,8 +58,12 @@ void LumRealtimeImage::connectCameraProxies()
         return;
     for (LumPlugin* plugin : context_.pluginContext->pluginsWithCapability(LumPluginInterface::CameraProxy, true)) {
         LumPluginInterface* interface = plugin->pluginInterface();
+        if (!interface)
+            continue;
+        // The pointer that the plug-in writes decides, whatever it answers.
         LumPluginCameraProxy* proxy = nullptr;
-        if (!interface || !interface->getValue(LumPluginKey::CameraProxy, &proxy) || !proxy)
+        interface->getValue(LumPluginKey::CameraProxy, &proxy);
+        if (!proxy)
             continue;
         connect(proxy, &LumPluginCameraProxy::rotationTranslation, this, &LumRealtimeImage::onRotationTranslation);
         connect(proxy, &LumPluginCameraProxy::absoluteView, this, &LumRealtimeImage::onAbsoluteView);
@@ -109,13 +113,19 @@ void LumRealtimeImage::dropFrames()
     displayImage_ = {};
 }
 
+bool LumRealtimeImage::takesFloatFrames() const
+{
+    // A network session's slaves send 8-bit rows only: its picture is drawn as such, also on the GPU path.
+    return context_.glPresenterActive && !context_.renderContext->networkSessionActive;
+}
+
 void LumRealtimeImage::check_for_new_frame()
 {
     LumRenderContext& render = *context_.renderContext;
     if (!glInitialized_ || !render.hasScene() || context_.sceneLoading)
         return;
 
-    if (context_.glPresenterActive) {
+    if (takesFloatFrames()) {
         zevRT_float_frame frame = render.api->new_frame_buffer(true);
         if (!frame)
             return;
@@ -135,7 +145,7 @@ void LumRealtimeImage::paint(QPainter& painter)
 {
     if (!context_.renderContext->hasScene() || context_.restartingRenderer)
         return;
-    if (!context_.glPresenterActive)
+    if (!takesFloatFrames())
         return drawDisplayFrame(painter);
 
     painter.beginNativePainting();
@@ -187,7 +197,7 @@ void LumRealtimeImage::drawDisplayFrame(QPainter& painter)
 
 QImage LumRealtimeImage::grabEye(int eye)
 {
-    if (!context_.glPresenterActive)
+    if (!takesFloatFrames())
         return imageOf(displayFrame_, eye);
 
     surface_->makeCurrent();
@@ -199,7 +209,7 @@ QImage LumRealtimeImage::grabEye(int eye)
 bool LumRealtimeImage::grabImage(QByteArray* out, const QSize& size, const char* format)
 {
     check_for_new_frame();
-    const bool floats = context_.glPresenterActive;
+    const bool floats = takesFloatFrames();
     if (!context_.renderContext->hasScene() || !(floats ? bool(floatFrame_) : bool(displayFrame_)))
         return false;
 

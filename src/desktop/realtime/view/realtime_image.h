@@ -89,6 +89,7 @@ private:
     void preparePresenter();
     void drawFrameBuffer();
     void drawDisplayFrame(QPainter& painter);
+    bool takesFloatFrames() const;
     QImage grabEye(int eye);
 
     void showCameraMove();

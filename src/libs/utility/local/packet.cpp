@@ -67,7 +67,7 @@ void XMLPacket::parseText(const QByteArray& bytes)
 
 void XMLPacket::parseCompressed(const QByteArray& bytes)
 {
-    LumDataStream stream(qUncompress(bytes));
+    LumDataStream stream(lumUncompress(bytes));
     stream >> type_;
     if (type_ != 0)
         stream >> values_;
