@@ -161,8 +161,9 @@ TEST(Animation, TheFramesOfAViewerStepThroughColumnsAndRows)
                 const zevVector center(float(-2 * std::cos(column)), 0, float(-2 * std::sin(column)));
                 const zevVector eye(0, float(5 * std::sin(row)), float(5 * std::cos(row)));
                 EXPECT_TRUE(is_at(center_at(session, float(frame) * step), center)) << turn << " frame " << frame;
-                if (through_the_camera)
+                if (through_the_camera) {
                     EXPECT_TRUE(is_at(eye_at(session, float(frame) * step), eye)) << tilt << " frame " << frame;
+                }
             }
         };
         // The turn comes back from a saved scene unchanged. The tilt's camera is saved too, but not as the view, which
