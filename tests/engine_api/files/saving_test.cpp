@@ -212,6 +212,8 @@ TEST(Saving, AFullDiskKeepsTheEarlierSceneAndMaterialsAndSaysWhy)
 TEST(Saving, AProcessKilledWhileSavingLeavesTheEarlierSceneOrTheNewOne)
 {
     // The sessions run in child processes only, since those have none of this process's threads.
+    if (std::distance(std::filesystem::directory_iterator("/proc/self/task"), {}) > 1)
+        GTEST_SKIP() << "this process runs threads already, which a child could not have";
     TemporaryFolder folder;
     const std::string scene = folder / "scene.zsn", children = folder / "children";
     std::filesystem::create_directory(children);
