@@ -49,6 +49,9 @@ done
 readers=("$@")
 ((${#readers[@]})) || mapfile -t readers < <(ls "$seeds")
 
+# The readers' scratch files, which a run that crashed leaves behind, stay in the build tree.
+export TMPDIR=$work/tmp
+rm -rf "$TMPDIR" && mkdir -p "$TMPDIR"
 export ASAN_OPTIONS=detect_leaks=1:allocator_may_return_null=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 # Runs one reader; its verdict is the file "<reader>.verdict" beside its log.

@@ -43,10 +43,16 @@ bool kill_while_running(const std::function<void(const std::function<void()>& re
     char byte = 0;
     const bool started = read(ready[0], &byte, 1) == 1;
     close(ready[0]);
-    if (started)
-        std::this_thread::sleep_for(std::chrono::microseconds(microseconds));
-    const bool killed = kill(child, SIGKILL) == 0;
+    // Waits for the moment, or for the child to end first.
     int status = 0;
-    waitpid(child, &status, 0);
-    return started && killed && WIFSIGNALED(status);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::microseconds(started ? microseconds : 0);
+    while (waitpid(child, &status, WNOHANG) == 0) {
+        if (std::chrono::steady_clock::now() >= deadline) {
+            kill(child, SIGKILL);
+            waitpid(child, &status, 0);
+            break;
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    return started && WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
 }
