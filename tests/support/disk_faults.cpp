@@ -3,6 +3,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <stdexcept>
 #include <thread>
 
@@ -43,16 +45,17 @@ bool kill_while_running(const std::function<void(const std::function<void()>& re
     char byte = 0;
     const bool started = read(ready[0], &byte, 1) == 1;
     close(ready[0]);
-    // Waits for the moment, or for the child to end first.
+
+    // The child may end before its time is up; then there is nothing to kill.
     int status = 0;
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::microseconds(started ? microseconds : 0);
-    while (waitpid(child, &status, WNOHANG) == 0) {
-        if (std::chrono::steady_clock::now() >= deadline) {
-            kill(child, SIGKILL);
-            waitpid(child, &status, 0);
-            break;
-        }
-        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::microseconds(microseconds);
+    while (started && std::chrono::steady_clock::now() < deadline) {
+        if (waitpid(child, &status, WNOHANG) == child)
+            return false;
+        std::this_thread::sleep_for(std::min<std::chrono::steady_clock::duration>(
+            deadline - std::chrono::steady_clock::now(), std::chrono::milliseconds(1)));
     }
-    return started && WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+    const bool killed = kill(child, SIGKILL) == 0;
+    waitpid(child, &status, 0);
+    return started && killed && WIFSIGNALED(status);
 }

@@ -1,5 +1,6 @@
 #include "support/test_application.h"
 
+#include "desktop/app/camera/camera_context.h"
 #include "desktop/app/config/configuration_context.h"
 #include "desktop/app/scene_model/scene_model.h"
 
@@ -20,6 +21,9 @@ TestApplication::TestApplication()
     // The test before may have quit, and its scene is no longer there.
     context.applicationClosing = false;
     render.resetFirstFrame();
+
+    // Navigation limits belong to the context, which outlives a test.
+    context.cameraContext->setTurntableConstraint(false, false, 1, 1);
 }
 
 TestApplication::~TestApplication()

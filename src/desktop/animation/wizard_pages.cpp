@@ -4,6 +4,7 @@
 #include "desktop/app/context.h"
 #include "desktop/app/scene_model/scene_model.h"
 #include "desktop/app/scene_model/selection.h"
+#include "desktop/project/animation_properties.h"
 #include "desktop/timeline/timeline_context.h"
 #include "desktop/widgets/icons.h"
 
@@ -280,22 +281,11 @@ void LumAnimationCameraWidget::newCamera()
 // Timing
 
 LumAnimationPropertiesWidget::LumAnimationPropertiesWidget(LumAnimationWizardState* state)
-    : summary(new QLabel), startBox(new QDoubleSpinBox), durationBox(new QDoubleSpinBox), state_(*state)
+    : properties(new LumAnimationProperties(state->context)), state_(*state)
 {
-    auto* layout = new QFormLayout(this);
+    auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    summary->setWordWrap(true);
-    layout->addRow(summary);
-    for (QDoubleSpinBox* box : {startBox, durationBox}) {
-        box->setDecimals(3);
-        box->setSuffix(" s");
-        box->setSingleStep(0.1);
-        connect(box, &QDoubleSpinBox::valueChanged, this, &LumAnimationPropertiesWidget::apply);
-    }
-    startBox->setRange(0, 100000);
-    durationBox->setRange(0.001, 100000);
-    layout->addRow(tr("Start"), startBox);
-    layout->addRow(tr("Duration"), durationBox);
+    layout->addWidget(properties);
 }
 
 void LumAnimationPropertiesWidget::showEvent(QShowEvent* event)
@@ -303,25 +293,5 @@ void LumAnimationPropertiesWidget::showEvent(QShowEvent* event)
     QWidget::showEvent(event);
     state_.wizard->setFinishText(true);
     state_.wizard->setTitle(LumAnimationWizard::tr("Animation Properties"));
-    const LumNode* animation = state_.createdAnimation;
-    if (!animation)
-        return;
-    filling_ = true;
-    summary->setText(tr("\"%1\" moves \"%2\".").arg(animation->name, animation->parent->name));
-    startBox->setValue(animation->animationStart());
-    durationBox->setValue(animation->animationDuration());
-    filling_ = false;
-}
-
-void LumAnimationPropertiesWidget::apply()
-{
-    LumNode* animation = state_.createdAnimation;
-    if (filling_ || !animation)
-        return;
-    animation->setAnimationStart(float(startBox->value()));
-    animation->setAnimationDuration(float(durationBox->value()));
-    LumTimelineContext& timeline = *state_.context->timelineContext;
-    state_.context->sceneModel->setAnimationTime(timeline.currentTime);
-    timeline.animationChanged(animation);
-    state_.context->inputContext->dispatch(LumInput::AnimationPropertiesChanged);
+    properties->showAnimation(state_.createdAnimation);
 }

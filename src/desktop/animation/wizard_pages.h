@@ -3,6 +3,7 @@
 #include <QWidget>
 
 struct LumAnimationWizardState;
+class LumAnimationProperties;
 class LumNode;
 class QButtonGroup;
 class QDoubleSpinBox;
@@ -81,23 +82,18 @@ private:
     LumAnimationWizardState& state_;
 };
 
-/// Page 4: the new animation's start and length.
+/// Page 4: the properties of the new animation, in the editor of the project window.
 class LumAnimationPropertiesWidget : public QWidget {
     Q_OBJECT
 
 public:
     explicit LumAnimationPropertiesWidget(LumAnimationWizardState* state);
 
-    QLabel* summary;
-    QDoubleSpinBox* startBox;
-    QDoubleSpinBox* durationBox;
+    LumAnimationProperties* properties;
 
 protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void apply();
-
     LumAnimationWizardState& state_;
-    bool filling_ = false;
 };

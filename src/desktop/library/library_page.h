@@ -94,6 +94,9 @@ public slots:
     void renderFolderHqThumbnails() { renderFolderThumbnails(true); }
     void reloadThumbnail();
     void openInViewer();
+
+    /// Hands the files of the selected entries to the plug-in whose Renderings entry was triggered.
+    void sendPluginSelectedItems();
     void iconListResize(int delta);
     void copyMaterial(QListWidgetItem* entry);
     void pasteItem();
@@ -115,6 +118,9 @@ private:
     void setIconHeight(int height);
     void renderWithEmbeddedProgress(LumLibraryItemList items, bool highQuality);
     void open(QListWidgetItem* entry);
+
+    /// The entries that enabled plug-ins offer for selected renderings.
+    void addPluginEntries(QMenu& menu);
 
     LumAbstractLibrary* const library_;
     const LumLibraryKind kind_;

@@ -6,6 +6,9 @@
 #include "desktop/library/library_list_widget.h"
 #include "desktop/library/library_page.h"
 #include "desktop/library/material_library.h"
+#include "desktop/plugins/interface/plugin_interface.h"
+#include "desktop/plugins/plugin.h"
+#include "desktop/plugins/plugin_context.h"
 #include "engine_api/api.h"
 #include "libs/utility/shell.h"
 
@@ -263,7 +266,54 @@ std::unique_ptr<QMenu> LumLibraryPage::contextMenu()
         menu->addAction(kind_ == Environments ? tr("Use Environment") : tr("Open in Viewer"), this,
                         &LumLibraryPage::openInViewer);
     }
+    if (kind_ == Renderings && !selected.isEmpty())
+        addPluginEntries(*menu);
     return menu;
+}
+
+void LumLibraryPage::addPluginEntries(QMenu& menu)
+{
+    const LumPluginContext* plugins = LumContext::instance()->pluginContext;
+    if (!plugins)
+        return;
+    for (LumPlugin* plugin : plugins->pluginsWithCapability(LumPluginInterface::RenderingsMenuItem, true)) {
+        LumPluginInterface* interface = plugin->pluginInterface();
+        if (!interface)
+            continue;
+        LumPluginMenuEntry* entry = nullptr;
+        interface->getValue(LumPluginKey::RenderingsEntry, &entry);
+        if (!entry)
+            continue;
+        // The action is the plug-in's and may have been offered before: it is wired to this page afresh.
+        if (QAction* action = entry->action()) {
+            disconnect(action, nullptr, this, nullptr);
+            action->setData(QVariant::fromValue(static_cast<void*>(interface)));
+            if (entry->kind() == LumPluginMenuEntry::TakesSelectedRenderings)
+                connect(action, &QAction::triggered, this, &LumLibraryPage::sendPluginSelectedItems);
+            menu.addSeparator();
+            menu.addAction(action);
+        }
+        if (!entry->retained())
+            delete entry;
+    }
+}
+
+void LumLibraryPage::sendPluginSelectedItems()
+{
+    const auto* action = qobject_cast<QAction*>(sender());
+    auto* interface = action ? static_cast<LumPluginInterface*>(action->data().value<void*>()) : nullptr;
+    const LumPluginContext* plugins = LumContext::instance()->pluginContext;
+    // The pointer came back through the action's data: it is used only while a loaded plug-in still owns it.
+    if (!interface || !plugins ||
+        !plugins->interfacesWithCapability(LumPluginInterface::RenderingsMenuItem).contains(interface))
+        return;
+    QStringList files;
+    for (QListWidgetItem* entry : iconList_->selectedItems()) {
+        if (const LumAbstractLibraryItem* item = LumLibraryListWidget::itemOf(entry))
+            files.append(item->path());
+    }
+    LumPluginEvent event(LumPluginEvent::RenderingsSelected, &files);
+    interface->handleEvent(&event);
 }
 
 void LumLibraryPage::contextMenuEvent(QContextMenuEvent* event)

@@ -10,6 +10,7 @@
 #include "desktop/material_editor/project_material_model.h"
 #include "desktop/material_editor/project_material_view.h"
 #include "desktop/material_manager/material_manager.h"
+#include "desktop/realtime/move_tool/move_tool.h"
 #include "desktop/realtime/realtime_context.h"
 #include "desktop/widgets/check_box.h"
 #include "desktop/widgets/icon_list.h"
@@ -56,9 +57,11 @@ QVector<QPair<QString, QString>> LumMaterialEditPage::materialTypes()
 }
 
 LumMaterialEditPage::LumMaterialEditPage(LumProjectMaterialModel* model)
-    : context_(LumContext::instance()), model_(model)
+    : context_(LumContext::instance()), model_(model), placement_(context_)
 {
     rebuild();
+    if (context_->moveTool)
+        context_->moveTool->setTexturePlacement(&placement_);
     LumRealtimeContext* realtime = context_->realtimeContext;
     connect(realtime, &LumRealtimeContext::editMaterial, this, &LumMaterialEditPage::editMaterial);
     connect(realtime, &LumRealtimeContext::updateEditMaterial, this, &LumMaterialEditPage::updateEditMaterial);
@@ -72,6 +75,7 @@ LumMaterialEditPage::LumMaterialEditPage(LumProjectMaterialModel* model)
     connect(model_, &LumProjectMaterialModel::materialRenamed, this, &LumMaterialEditPage::materialRenamed);
     context_->inputContext->subscribe(LumInput::RefreshMaterial, this, "refreshMaterial");
     context_->inputContext->subscribe(LumInput::MaterialDeleted, this, "materialDeleted");
+    context_->inputContext->subscribe(LumInput::DoneControlClosed, this, "closedDoneControl");
 }
 
 LumMaterialEditPage::~LumMaterialEditPage()
@@ -80,6 +84,9 @@ LumMaterialEditPage::~LumMaterialEditPage()
         QSettings().setValue(splitterKey, splitter_->saveState());
     context_->inputContext->unsubscribe(LumInput::RefreshMaterial, this, "refreshMaterial");
     context_->inputContext->unsubscribe(LumInput::MaterialDeleted, this, "materialDeleted");
+    context_->inputContext->unsubscribe(LumInput::DoneControlClosed, this, "closedDoneControl");
+    if (context_->moveTool && context_->moveTool->texturePlacement() == &placement_)
+        context_->moveTool->setTexturePlacement(nullptr);
 }
 
 void LumMaterialEditPage::rebuild()
@@ -88,8 +95,10 @@ void LumMaterialEditPage::rebuild()
     rebuildPending_ = false;
     if (nameEdit_)
         disconnect(nameEdit_, nullptr, this, nullptr);
-    if (manager_)
+    if (manager_) {
         disconnect(manager_, &zevMaterial_manager::materialReplaced, this, nullptr);
+        disconnect(manager_, &zevMaterial_manager::texturePositionChanged, this, nullptr);
+    }
     if (container_) {
         container_->hide();
         container_->deleteLater();
@@ -102,6 +111,12 @@ void LumMaterialEditPage::rebuild()
     slotStack_ = nullptr;
     labelList_ = nullptr;
     labelPanel_ = nullptr;
+    labelButton_ = nullptr;
+    addLabelButton_ = nullptr;
+    addLabelMenu_ = nullptr;
+    labelPosition_ = nullptr;
+    patternForms_.clear();
+    std::ranges::fill(labelMoveButtons_, nullptr);
     std::ranges::fill(slotButtons_, nullptr);
 
     container_ = new QWidget;
@@ -109,8 +124,10 @@ void LumMaterialEditPage::rebuild()
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(buildHeader(), 0);
     layout->addWidget(buildBody(), 1);
-    if (manager_)
+    if (manager_) {
         connect(manager_, &zevMaterial_manager::materialReplaced, this, &LumMaterialEditPage::managerReplacedTree);
+        connect(manager_, &zevMaterial_manager::texturePositionChanged, this, &LumMaterialEditPage::rereadEditors);
+    }
 
     if (splitter_) {
         splitter_->insertWidget(0, container_);

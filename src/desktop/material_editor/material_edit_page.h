@@ -1,6 +1,7 @@
 #pragma once
 
 #include "desktop/app/input_context.h"
+#include "desktop/material_editor/texture_mapping_tool.h"
 
 #include <QPair>
 #include <QPointer>
@@ -15,11 +16,15 @@ class LumPixmapLabel;
 class LumProjectMaterialModel;
 class LumSplitter;
 class LumTextureButton;
+class QAbstractButton;
+class QCheckBox;
 class QComboBox;
 class QLineEdit;
 class QListWidget;
+class QMenu;
 class QStackedLayout;
 class QTabWidget;
+class QToolButton;
 class zevMaterial_manager;
 struct LumRealtimeImageClickData;
 struct zevMaterial_texture;
@@ -35,7 +40,16 @@ class LumMaterialEditPage : public QWidget {
 
 public:
     /// Fixed change-source keys of the page's own edits.
-    enum UndoKey { ColorMapKey = 2, SpecularMapKey = 3, TypeKey = 4, TextureKey = 5, LabelKey = 6 };
+    enum UndoKey {
+        ColorMapKey = 2,
+        SpecularMapKey = 3,
+        TypeKey = 4,
+        TextureKey = 5,
+        LabelKey = 6,
+        PlacementKey = 7,
+        /// The editors of a label: one key each, from here on.
+        LabelEditorKeys = 60
+    };
 
     explicit LumMaterialEditPage(LumProjectMaterialModel* model);
     ~LumMaterialEditPage() override;
@@ -61,8 +75,15 @@ public slots:
     /// The commit step; `key` names the control, 0 for the sender.
     void parameterUpdated(int key = 0);
 
+    /// The done control of a click placement closed.
+    void closedDoneControl(LumInput::Action action);
+
+    /// The move tool let go of the texture, or the click placement ended.
+    void placementEnded();
+
 protected:
     bool event(QEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     void rebuild();
@@ -85,14 +106,31 @@ private:
     void refreshTexture(zevMaterial_texture& layer);
     void selectSlot(int slot);
     void syncOthersWith(zevMaterial_texture& layer);
+
+    /// With the layers in step, the other layers that show the same pattern take this one's parameters.
+    void syncPatternsWith(const zevMaterial_texture& layer);
+
+    /// A layer that was given a pattern takes the parameters of another layer that shows it.
+    void takeMatchingPattern(zevMaterial_texture& layer);
     void imageClicked(RealtimeImageClickMode mode, LumRealtimeImageClickData& data);
 
+    // Placing a layer (0 to 3) or label (1000 and up) with a click into the view or with the move tool
+    void startPlacing(QAbstractButton* button, int layerIndex);
+    void stopPlacing();
+    void showPlacementKind(QToolButton* button, const zevMaterial_texture& layer);
+    void rereadEditors();
+
     // Labels
-    void addLabel();
+    void addLabel(QString file);
+    void duplicateLabel();
     void removeLabel();
     void moveLabel(int step);
+    void replaceLabelImage(QString file);
     void refreshLabelList();
+    void labelSelectionChanged();
     void buildLabelPanel();
+    zevMaterial_texture* currentLabel() const;
+    QString askForLabel();
 
     LumContext* context_;
     LumProjectMaterialModel* model_;
@@ -114,6 +152,15 @@ private:
     LumTextureButton* slotButtons_[4] = {};
     QListWidget* labelList_ = nullptr;
     QWidget* labelPanel_ = nullptr;
+    LumTextureButton* labelButton_ = nullptr;
+    QToolButton* addLabelButton_ = nullptr;
+    QMenu* addLabelMenu_ = nullptr;
+    QToolButton* labelPosition_ = nullptr;
+    QWidget* labelMoveButtons_[3] = {};
     int selectedSlot_ = 0;
     int currentLabel_ = -1;
+
+    LumMaterialTexturePlacement placement_;
+    QPointer<QAbstractButton> placementButton_;
+    QList<QPointer<LumMaterialPropertiesWidget>> patternForms_;
 };

@@ -1,4 +1,4 @@
-// The "Textures" and "Labels" tabs of the material edit page.
+// The "Textures" tab of the material edit page, and the placement of textures and labels on the part.
 
 #include "desktop/app/config/configuration_context.h"
 #include "desktop/app/context.h"
@@ -7,9 +7,13 @@
 #include "desktop/material_editor/material_edit_page.h"
 #include "desktop/material_editor/material_properties_widget.h"
 #include "desktop/material_editor/project_material_model.h"
+#include "desktop/material_editor/texture_files.h"
 #include "desktop/material_manager/material_manager.h"
+#include "desktop/realtime/move_tool/move_tool.h"
 #include "desktop/realtime/realtime_context.h"
 #include "desktop/widgets/check_box.h"
+#include "desktop/widgets/icons.h"
+#include "desktop/widgets/scale_widget.h"
 #include "desktop/widgets/sliders.h"
 #include "desktop/widgets/texture_button.h"
 #include "engine_api/api.h"
@@ -18,16 +22,21 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDir>
 #include <QEvent>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMimeData>
 #include <QPushButton>
 #include <QScopedValueRollback>
+#include <QScrollArea>
 #include <QStackedLayout>
+#include <QStandardItemModel>
 #include <QTabWidget>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -36,22 +45,38 @@ enum Slot { ColorSlot, SpecularSlot, BumpSlot, OpacitySlot, SlotCount };
 
 constexpr QSize thumbnailSize(60, 64);
 
+/// The picture of a procedural pattern, by its shader class.
+QIcon patternIcon(const QString& shader)
+{
+    static const QHash<QString, QString> names = {{"zev_granite", "granite"},       {"zev_leather_tex", "leather"},
+                                                  {"zev_marble", "marble"},         {"zev_noise", "noise"},
+                                                  {"zev_fractal_noise", "fractal"}, {"zev_wood", "wood"}};
+    const QString name = names.value(shader);
+    return name.isEmpty() ? QIcon() : lumIcon("project/procedural_" + name);
+}
+
+/// Rows of a slot's texture type list; the patterns follow the header.
+enum TextureTypeRow { NoTextureRow, TextureMapRow, ProceduralsHeaderRow };
+
+} // namespace
+
+namespace LumTextureFiles {
+
 QString imageDialogFilter(const QString& filter)
 {
     return QCoreApplication::translate("LumMaterialEditPage", "Images") + " (" +
            QString(filter).replace(';', ' ').simplified() + ")";
 }
 
-QPixmap thumbnailOf(LumContext* context, const QString& file)
+QPixmap thumbnailOf(LumContext* context, const QString& file, QSize size)
 {
     zevRT_api* api = context->renderContext->api;
     if (file.isEmpty() || zevMaterial_texture::isProceduralPath(file) || !context->imageCache || !api)
         return {};
-    const std::optional<LumImageCache::Thumbnail> thumbnail = context->imageCache->thumbnail(*api, file, thumbnailSize);
+    const std::optional<LumImageCache::Thumbnail> thumbnail = context->imageCache->thumbnail(*api, file, size);
     return thumbnail ? thumbnail->pixmap : QPixmap();
 }
 
-/// A path from a texture drag: a file of the library or another slot's texture.
 QString droppedPath(const QMimeData* data)
 {
     for (const char* type : {LumTextureButton::internalMimeType, LumTextureButton::textureMimeType}) {
@@ -70,7 +95,9 @@ QString droppedPath(const QMimeData* data)
     return {};
 }
 
-} // namespace
+} // namespace LumTextureFiles
+
+using namespace LumTextureFiles;
 
 QWidget* LumMaterialEditPage::buildTexturesTab()
 {
@@ -100,8 +127,10 @@ QWidget* LumMaterialEditPage::buildTexturesTab()
         zevMaterial_texture& layer = *slot.layer;
         auto* button = new LumTextureButton(tr(slot.title), true, slot.slot != OpacitySlot);
         slotButtons_[slot.slot] = button;
-        if (!layer.file.isEmpty())
-            button->setTexture(thumbnailOf(context_, layer.file), layer.file);
+        if (layer.procedural)
+            button->setTexture(patternIcon(layer.file).pixmap(thumbnailSize), "procedural:" + layer.file);
+        else if (!layer.file.isEmpty())
+            button->setTexture(thumbnailOf(context_, layer.file, thumbnailSize), layer.file);
         button->setChecked(layer.enabled);
         buttons->addWidget(button);
         connect(button, &LumTextureButton::clicked, this, [this, slot = slot.slot] { selectSlot(slot); });
@@ -124,46 +153,75 @@ QWidget* LumMaterialEditPage::buildTexturesTab()
         auto* panel = new QWidget;
         auto* form = new QVBoxLayout(panel);
         auto* fileRow = new QHBoxLayout;
-        auto* file = new QLabel(layer.file.isEmpty() ? tr("No texture") : QFileInfo(layer.file).fileName());
-        auto* load = new QPushButton(tr("Load..."));
-        auto* reload = new QPushButton(tr("Reload"));
-        auto* remove = new QPushButton(tr("Delete"));
+        auto* file = new QLineEdit(layer.procedural ? QString() : QFileInfo(layer.file).fileName());
+        file->setReadOnly(true);
+        file->setToolTip(layer.procedural ? QString() : QDir::toNativeSeparators(layer.file));
+        const auto fileButton = [](const char* icon, const QString& tip) {
+            auto* button = new QToolButton;
+            button->setIcon(lumIcon(QString("project/") + icon));
+            button->setIconSize({20, 20});
+            button->setAutoRaise(true);
+            button->setToolTip(tip);
+            return button;
+        };
+        auto* reload = fileButton("refresh", tr("Reload texture"));
+        auto* load = fileButton("load", tr("Load new texture"));
+        auto* remove = fileButton("delete", tr("Delete texture"));
         fileRow->addWidget(file, 1);
-        fileRow->addWidget(load);
         fileRow->addWidget(reload);
+        fileRow->addWidget(load);
         fileRow->addWidget(remove);
         form->addLayout(fileRow);
-        connect(load, &QPushButton::clicked, this, [this, &layer] { chooseTexture(layer, TextureKey); });
-        connect(reload, &QPushButton::clicked, this, [this, &layer] { refreshTexture(layer); });
-        connect(remove, &QPushButton::clicked, this, [this, &layer] { deleteTexture(layer, TextureKey); });
+        connect(load, &QToolButton::clicked, this, [this, &layer] { chooseTexture(layer, TextureKey); });
+        connect(reload, &QToolButton::clicked, this, [this, &layer] { refreshTexture(layer); });
+        connect(remove, &QToolButton::clicked, this, [this, &layer] { deleteTexture(layer, TextureKey); });
 
         // An image, or one of the procedural patterns (which cannot cut holes).
+        QComboBox* kindList = nullptr;
         if (slot.slot != OpacitySlot) {
-            auto* kind = new QComboBox;
-            kind->addItem(tr("Image"), QString());
-            const std::pair<const char*, const char*> patterns[] = {{QT_TR_NOOP("Wood"), "zev_wood"},
-                                                                    {QT_TR_NOOP("Granite"), "zev_granite"},
-                                                                    {QT_TR_NOOP("Noise"), "zev_noise"},
-                                                                    {QT_TR_NOOP("Leather"), "zev_leather_tex"},
-                                                                    {QT_TR_NOOP("Fractal Noise"), "zev_fractal_noise"},
-                                                                    {QT_TR_NOOP("Marble"), "zev_marble"}};
+            auto* kind = kindList = new QComboBox;
+            kind->addItem(tr("None"), QString());
+            kind->addItem(tr("Texture Map"), QString());
+            kind->addItem("--- " + tr("Procedurals") + " ---");
+            if (auto* rows = qobject_cast<QStandardItemModel*>(kind->model()))
+                rows->item(ProceduralsHeaderRow)->setEnabled(false);
+            const std::pair<const char*, const char*> patterns[] = {
+                {QT_TR_NOOP("Granite"), "zev_granite"},
+                {QT_TR_NOOP("Leather"), "zev_leather_tex"},
+                {QT_TR_NOOP("Marble"), "zev_marble"},
+                {QT_TR_NOOP("Noise (Texture)"), "zev_noise"},
+                {QT_TR_NOOP("Noise (Fractal)"), "zev_fractal_noise"},
+                {QT_TR_NOOP("Wood"), "zev_wood"}};
             for (const auto& [label, shader] : patterns)
-                kind->addItem(tr(label), QString::fromLatin1(shader));
-            kind->setCurrentIndex(layer.procedural ? std::max(0, kind->findData(layer.file)) : 0);
+                kind->addItem(patternIcon(shader), tr(label), QString::fromLatin1(shader));
+            kind->setCurrentIndex(layer.procedural       ? std::max(0, kind->findData(layer.file))
+                                  : layer.file.isEmpty() ? NoTextureRow
+                                                         : TextureMapRow);
             auto* kindRow = new QHBoxLayout;
-            kindRow->addWidget(new QLabel(tr("Texture:")));
+            kindRow->addWidget(new QLabel(tr("Texture Type:")));
             kindRow->addWidget(kind, 1);
             form->addLayout(kindRow);
-            connect(kind, &QComboBox::currentIndexChanged, this, [this, &layer, kind, slot = slot.slot] {
-                const QString shader = kind->currentData().toString();
-                if (shader.isEmpty()) {
-                    chooseTexture(layer, TextureKey);
+            connect(kind, &QComboBox::activated, this, [this, &layer, kind, slot = slot.slot](int row) {
+                const QString shader = kind->itemData(row).toString();
+                if (row == NoTextureRow) {
+                    deleteTexture(layer, TextureKey);
                     return;
                 }
+                if (row == TextureMapRow) {
+                    // An image replaces the pattern only once one is chosen.
+                    if ((layer.procedural || layer.file.isEmpty()) && !chooseTexture(layer, TextureKey))
+                        kind->setCurrentIndex(layer.procedural       ? std::max(0, kind->findData(layer.file))
+                                              : layer.file.isEmpty() ? NoTextureRow
+                                                                     : TextureMapRow);
+                    return;
+                }
+                if (layer.procedural && layer.file == shader)
+                    return;
                 manager_->recordUndo();
                 undoKey_ = TextureKey;
                 if (manager_->setProceduralTexture(shader.toLatin1().constData(), slot)) {
                     manager_->updateMaterial();
+                    takeMatchingPattern(layer);
                     model_->requestSphere(materialId_);
                 }
                 rebuildPending_ = true;
@@ -172,8 +230,16 @@ QWidget* LumMaterialEditPage::buildTexturesTab()
             if (layer.procedural && layer.edit) {
                 auto* pattern = new LumMaterialPropertiesWidget(manager_, &layer.edit->entries,
                                                                 slot.slot == BumpSlot ? 1 : 0, false);
-                connect(pattern, &LumMaterialPropertiesWidget::parameterUpdated, this,
-                        [this](int key) { parameterUpdated(key); });
+                // Keeping patterns in step means something only when another layer shows the same one.
+                pattern->setCheckBoxEnabled("Sync", manager_->proceduralTextureUseCount(layer.file) > 1);
+                connect(pattern, &LumMaterialPropertiesWidget::parameterUpdated, this, [this, &layer](int key) {
+                    if (const bool* sync = layer.edit ? layer.edit->value_of<bool>("sync") : nullptr)
+                        manager_->setSynced(*sync);
+                    syncPatternsWith(layer);
+                    parameterUpdated(key);
+                });
+                patternForms_.append(pattern);
+                pattern->setMinimumHeight(240);
                 form->addWidget(pattern, 1);
             }
         }
@@ -190,30 +256,36 @@ QWidget* LumMaterialEditPage::buildTexturesTab()
         auto* mappingRow = new QHBoxLayout;
         mappingRow->addWidget(new QLabel(tr("Mapping:")));
         mappingRow->addWidget(mapping, 1);
-        auto* position = new QPushButton(tr("Position"));
+        auto* position = new QToolButton;
         position->setCheckable(true);
+        position->setIconSize({32, 32});
+        position->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+        showPlacementKind(position, layer);
         position->setEnabled(objectId_ != -1 && layer.enabled);
         mappingRow->addWidget(position);
         form->addLayout(mappingRow);
-        connect(mapping, &QComboBox::currentIndexChanged, this, [this, &layer, mapping] {
+        connect(mapping, &QComboBox::currentIndexChanged, this, [this, &layer, mapping, position] {
+            stopPlacing();
             manager_->recordUndo();
             undoKey_ = TextureKey;
             layer.mapping = mapping->currentData().toInt();
             manager_->resetTexturePlacement(&layer);
             if (objectId_ == -1)
                 manager_->updateMaterial();
+            showPlacementKind(position, layer);
             model_->requestSphere(materialId_);
         });
-        connect(position, &QPushButton::toggled, this, [this, &layer](bool on) {
-            if (on) {
-                selectedSlot_ = int(&layer == &manager_->colorLayer      ? ColorSlot
-                                    : &layer == &manager_->specularLayer ? SpecularSlot
-                                    : &layer == &manager_->bumpLayer     ? BumpSlot
-                                                                         : OpacitySlot);
-                context_->realtimeContext->setClickMode(RealtimeImageClickMode::Texture);
-            } else {
-                context_->realtimeContext->clearClickMode();
+        connect(position, &QToolButton::toggled, this, [this, &layer, position](bool on) {
+            const int slot = int(&layer == &manager_->colorLayer      ? ColorSlot
+                                 : &layer == &manager_->specularLayer ? SpecularSlot
+                                 : &layer == &manager_->bumpLayer     ? BumpSlot
+                                                                      : OpacitySlot);
+            if (!on) {
+                stopPlacing();
+                return;
             }
+            selectedSlot_ = slot;
+            startPlacing(position, slot);
         });
 
         const auto addSlider = [&](const QString& label, float* value, double low, double high) {
@@ -224,15 +296,27 @@ QWidget* LumMaterialEditPage::buildTexturesTab()
             });
             form->addWidget(edit);
         };
-        addSlider(tr("Scale X"), &layer.scaleU, 0.01, 5);
-        addSlider(tr("Scale Y"), &layer.scaleV, 0.01, 5);
-        addSlider(tr("Shift X"), &layer.shiftU, -1, 1);
-        addSlider(tr("Shift Y"), &layer.shiftV, -1, 1);
+        auto* scale = new LumScaleWidget(layer.imageWidth, layer.imageHeight);
+        scale->setScale(layer.scaleU, layer.scaleV, float(layer.imageHeight) / float(std::max(1, layer.imageWidth)));
+        form->addWidget(scale);
+        connect(scale, qOverload<float, float>(&LumScaleWidget::scaleUpdated), this,
+                [this, &layer, scale](float u, float v) {
+                    layer.scaleU = u;
+                    layer.scaleV = v;
+                    layer.keepAspect = scale->isOpen();
+                    syncOthersWith(layer);
+                    parameterUpdated(0);
+                });
+        addSlider(tr("Shift X"), &layer.shiftU, -5, 5);
+        addSlider(tr("Shift Y"), &layer.shiftV, -5, 5);
         addSlider(tr("Angle"), &layer.angle, -180, 180);
         if (slot.slot == BumpSlot)
             addSlider(tr("Bump Height"), &layer.bumpScale, -5, 5);
         if (slot.slot == ColorSlot || slot.slot == SpecularSlot) {
-            addSlider(tr("Brightness"), &layer.colorScale, 0, 5);
+            auto* brightness =
+                new LumDoubleSliderEdit(tr("Brightness"), &layer.colorScale, nullptr, 0.01, 5, 0.01f, 1e6f);
+            connect(brightness, &LumDoubleSliderEdit::valueUpdated, this, [this] { parameterUpdated(0); });
+            form->addWidget(brightness);
             addSlider(tr("Contrast"), &layer.contrast, 0, 2);
         }
         const auto addCheck = [&](const QString& label, bool* value) {
@@ -275,7 +359,20 @@ QWidget* LumMaterialEditPage::buildTexturesTab()
             model_->requestSphere(materialId_);
         });
         form->addStretch();
-        slotStack_->addWidget(panel);
+        auto* scroll = new QScrollArea;
+        scroll->setWidgetResizable(true);
+        scroll->setFrameStyle(QFrame::NoFrame);
+        scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        scroll->setWidget(panel);
+        slotStack_->addWidget(scroll);
+
+        // A layer that is switched off keeps its settings, greyed; it can still be loaded, retyped or deleted.
+        for (QWidget* control : panel->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            const bool stays = control == load || control == remove || control == kindList ||
+                               qobject_cast<LumMaterialPropertiesWidget*>(control) || qobject_cast<QLabel*>(control);
+            if (!stays)
+                control->setEnabled(layer.enabled);
+        }
     }
     selectSlot(selectedSlot_);
     return page;
@@ -302,6 +399,69 @@ void LumMaterialEditPage::syncOthersWith(zevMaterial_texture& layer)
     }
 }
 
+namespace {
+
+/// Gives `to` the parameters of `from`, a layer with the same pattern, entry by entry.
+void copyPatternParameters(const zevMaterial_texture& from, zevMaterial_texture& to)
+{
+    const auto& source = from.edit->entries;
+    auto& target = to.edit->entries;
+    for (size_t i = 0; i < source.size() && i < target.size(); ++i) {
+        const zevShader_edit_parm& value = source[i];
+        zevShader_edit_parm& entry = target[i];
+        if (value.is<zevColor>() || value.is<float>() || value.is<int>() || value.is<bool>())
+            entry.value = value.value;
+        else if (value.is<std::string>() && entry.value != value.value)
+            entry.value = value.value;
+        else
+            qDebug("Unsupported procedural shader edit type.");
+    }
+}
+
+bool sharesPattern(const zevMaterial_texture& layer, const zevMaterial_texture& other)
+{
+    return &layer != &other && layer.procedural && other.procedural && layer.edit && other.edit &&
+           layer.file == other.file;
+}
+
+} // namespace
+
+void LumMaterialEditPage::syncPatternsWith(const zevMaterial_texture& layer)
+{
+    if (!manager_ || !manager_->isSynced(nullptr) || !layer.procedural || !layer.edit)
+        return;
+    for (zevMaterial_texture* other : {&manager_->colorLayer, &manager_->specularLayer, &manager_->bumpLayer}) {
+        if (other->enabled && sharesPattern(layer, *other))
+            copyPatternParameters(layer, *other);
+    }
+    for (LumMaterialPropertiesWidget* form : patternForms_) {
+        if (form)
+            form->refreshValues();
+    }
+}
+
+void LumMaterialEditPage::takeMatchingPattern(zevMaterial_texture& layer)
+{
+    if (!manager_ || !layer.procedural || !layer.edit) {
+        qDebug("Only sync procedural shaders.");
+        return;
+    }
+    if (!manager_->isSynced(nullptr))
+        return;
+    zevMaterial_texture *color = &manager_->colorLayer, *specular = &manager_->specularLayer,
+                        *bump = &manager_->bumpLayer;
+    const std::array<zevMaterial_texture*, 2> order = &layer == color  ? std::array{bump, specular}
+                                                      : &layer == bump ? std::array{color, specular}
+                                                                       : std::array{bump, color};
+    for (zevMaterial_texture* other : order) {
+        if (sharesPattern(layer, *other)) {
+            copyPatternParameters(*other, layer);
+            manager_->updateMaterial();
+            return;
+        }
+    }
+}
+
 void LumMaterialEditPage::selectSlot(int slot)
 {
     if (!slotStack_ || slot < 0 || slot >= SlotCount)
@@ -320,10 +480,10 @@ bool LumMaterialEditPage::chooseTexture(zevMaterial_texture& layer, int key)
     QString file;
     {
         const QScopedValueRollback dialogOpen(context_->textureDialogOpen, true);
-        file = LumShell::openFile(this, tr("Load Texture"), configuration.lastTextureFolder,
+        file = LumShell::openFile(this, tr("Open Texture"), configuration.lastTextureFolder,
                                   imageDialogFilter(context_->imageFilter));
     }
-    if (file.isEmpty())
+    if (file.isEmpty() || !QFileInfo::exists(file))
         return false;
     configuration.lastTextureFolder = QFileInfo(file).absolutePath();
     loadTexture(layer, file, key);
@@ -338,6 +498,22 @@ void LumMaterialEditPage::loadTexture(zevMaterial_texture& layer, const QString&
         return;
     manager_->recordUndo();
     undoKey_ = key;
+
+    // A pattern dragged from another slot is made anew in this one.
+    if (zevMaterial_texture::isProceduralPath(file)) {
+        const int slot = &layer == &manager_->colorLayer      ? ColorSlot
+                         : &layer == &manager_->specularLayer ? SpecularSlot
+                                                              : BumpSlot;
+        const QString shader = QString(file).remove("procedural:");
+        if (manager_->setProceduralTexture(shader.toLatin1().constData(), slot)) {
+            manager_->updateMaterial();
+            takeMatchingPattern(layer);
+            model_->requestSphere(materialId_);
+        }
+        rebuildPending_ = true;
+        QCoreApplication::postEvent(this, new QEvent(QEvent::User));
+        return;
+    }
     layer.setFile(file, context_, true);
     layer.procedural = false;
     layer.enabled = true;
@@ -368,7 +544,10 @@ void LumMaterialEditPage::refreshTexture(zevMaterial_texture& layer)
     zevRT_api* api = context_->renderContext->api;
     if (!manager_ || !api || layer.file.isEmpty() || layer.procedural)
         return;
-    api->release_texture(layer.file.toStdString());
+    if (!api->release_texture(layer.file.toUtf8().toStdString())) {
+        LumShell::warning(this, tr("Texture"), tr("Failed to reload texture %1").arg(layer.file));
+        return;
+    }
     layer.setFile(layer.file, context_, false);
     manager_->updateMaterial();
     model_->requestSphere(materialId_);
@@ -378,158 +557,136 @@ void LumMaterialEditPage::imageClicked(RealtimeImageClickMode mode, LumRealtimeI
 {
     if (!manager_ || !isVisible())
         return;
-    zevMaterial_texture* layer = nullptr;
+    const int x = data.position.x(), y = data.position.y();
+    zevMaterial_texture* label = currentLabel();
     bool placed = false;
     if (mode == RealtimeImageClickMode::Texture && slotButtons_[selectedSlot_]) {
-        layer = layerOf(slotButtons_[selectedSlot_]);
-        manager_->recordUndo();
-        placed = layer && manager_->moveTextureToImagePoint(layer, data.position.x(), data.position.y());
-    } else if (mode == RealtimeImageClickMode::Label && currentLabel_ >= 0 &&
-               currentLabel_ < int(manager_->labels.size())) {
-        layer = &manager_->labels[currentLabel_];
-        manager_->recordUndo();
-        placed = manager_->placeTextureAtImagePoint(layer, data.position.x(), data.position.y(), false);
+        zevMaterial_texture* layer = layerOf(slotButtons_[selectedSlot_]);
+        placed = layer && manager_->moveTextureToImagePoint(layer, x, y);
+        if (placed)
+            syncOthersWith(*layer);
+    } else if (mode == RealtimeImageClickMode::Label && label) {
+        placed = label->mapping == zevMaterial_texture::PlacedOnModel
+                     ? manager_->placeTextureAtImagePoint(label, x, y, false)
+                     : manager_->moveTextureToImagePoint(label, x, y);
     }
     if (!placed)
         return;
+
+    // Placing changes only the layer's fields, so the state last applied is still the one from before the click;
+    // further clicks of the same placement join its undo step.
+    if (undoKey_ != PlacementKey) {
+        manager_->recordUndo();
+        undoKey_ = PlacementKey;
+    }
+    manager_->updateMaterial();
+    rereadEditors();
+    model_->requestSphere(materialId_);
+}
+
+// Placement. Box, spherical and cylindrical mappings and the procedural patterns are placed with the move tool's
+// handles, everything else by clicks into the view.
+
+namespace {
+
+bool placedByMoveTool(const zevMaterial_texture& layer)
+{
+    return layer.procedural ||
+           (layer.mapping >= zevMaterial_texture::Box && layer.mapping <= zevMaterial_texture::Cylindrical);
+}
+
+void uncheck(QAbstractButton* button)
+{
+    if (!button)
+        return;
+    const QSignalBlocker quiet(button);
+    button->setChecked(false);
+}
+
+} // namespace
+
+void LumMaterialEditPage::showPlacementKind(QToolButton* button, const zevMaterial_texture& layer)
+{
+    const bool tool = placedByMoveTool(layer);
+    button->setIcon(lumIcon(tool ? "project/mapping_tool" : "project/position_tool"));
+    button->setText(tool ? tr("Mapping Tool") : tr("Position"));
+}
+
+void LumMaterialEditPage::startPlacing(QAbstractButton* button, int layerIndex)
+{
+    stopPlacing();
     undoKey_ = 0;
-    manager_->updateMaterial();
-    model_->requestSphere(materialId_);
-}
-
-QWidget* LumMaterialEditPage::buildLabelsTab()
-{
-    auto* page = new QWidget;
-    auto* layout = new QVBoxLayout(page);
-    labelList_ = new QListWidget;
-    layout->addWidget(labelList_, 1);
-    auto* buttons = new QHBoxLayout;
-    auto* add = new QPushButton(tr("Add Label..."));
-    auto* remove = new QPushButton(tr("Remove"));
-    auto* up = new QPushButton(tr("Move up"));
-    auto* down = new QPushButton(tr("Move down"));
-    auto* position = new QPushButton(tr("Position"));
-    position->setEnabled(objectId_ != -1);
-    for (QPushButton* button : {add, remove, up, down, position})
-        buttons->addWidget(button);
-    layout->addLayout(buttons);
-    connect(add, &QPushButton::clicked, this, &LumMaterialEditPage::addLabel);
-    connect(remove, &QPushButton::clicked, this, &LumMaterialEditPage::removeLabel);
-    connect(up, &QPushButton::clicked, this, [this] { moveLabel(-1); });
-    connect(down, &QPushButton::clicked, this, [this] { moveLabel(1); });
-    connect(position, &QPushButton::clicked, this,
-            [this] { context_->realtimeContext->setClickMode(RealtimeImageClickMode::Label); });
-    labelPanel_ = new QWidget;
-    new QVBoxLayout(labelPanel_);
-    layout->addWidget(labelPanel_);
-    connect(labelList_, &QListWidget::currentRowChanged, this, [this](int row) {
-        currentLabel_ = row;
-        buildLabelPanel();
+    const zevMaterial_texture* layer = manager_ ? manager_->layerByIndex(layerIndex) : nullptr;
+    if (!layer || objectId_ == -1) {
+        uncheck(button);
+        return;
+    }
+    placementButton_ = button;
+    if (!placedByMoveTool(*layer)) {
+        context_->realtimeContext->setClickMode(layerIndex >= LumTexturePlacement::labelLayer
+                                                    ? RealtimeImageClickMode::Label
+                                                    : RealtimeImageClickMode::Texture);
+        return;
+    }
+    // The tool ends the placement by Done, Cancel or anything else that stops it.
+    LumMoveTool* tool = context_->moveTool;
+    if (tool) {
+        placement_.begin();
+        tool->setTexturePlacement(&placement_);
+        tool->moveTextureMapping(objectId_, layerIndex,
+                                 layerIndex < LumTexturePlacement::labelLayer && manager_->isSynced(nullptr));
+    }
+    if (!tool || !tool->isMovingTexture()) {
+        placementEnded();
+        return;
+    }
+    connect(tool, &LumMoveTool::changed, this, [this, tool] {
+        if (!tool->isMovingTexture()) {
+            disconnect(tool, &LumMoveTool::changed, this, nullptr);
+            placementEnded();
+        }
     });
-    refreshLabelList();
-    buildLabelPanel();
-    return page;
 }
 
-void LumMaterialEditPage::buildLabelPanel()
+void LumMaterialEditPage::stopPlacing()
 {
-    if (!labelPanel_)
-        return;
-    QLayout* layout = labelPanel_->layout();
-    while (QLayoutItem* item = layout->takeAt(0)) {
-        delete item->widget();
-        delete item;
+    uncheck(std::exchange(placementButton_, nullptr));
+    if (LumMoveTool* tool = context_->moveTool) {
+        disconnect(tool, &LumMoveTool::changed, this, nullptr);
+        if (tool->isMovingTexture())
+            tool->stop();
     }
-    if (!manager_ || currentLabel_ < 0 || currentLabel_ >= int(manager_->labels.size()))
-        return;
-
-    // The editors point into the label list, so they are made anew whenever it changes.
-    zevMaterial_texture& label = manager_->labels[currentLabel_];
-    auto* size = new LumDoubleSliderEdit(tr("Size"), &label.scaleU, nullptr, 0.01, 5, 1e-4f, 1e6f);
-    connect(size, &LumDoubleSliderEdit::valueUpdated, this, [this, &label] {
-        if (label.keepAspect && label.imageWidth > 0)
-            label.scaleV = label.scaleU * float(label.imageHeight) / float(label.imageWidth);
-        parameterUpdated(LabelKey + 1);
-    });
-    auto* angle = new LumDoubleSliderEdit(tr("Angle"), &label.angle, nullptr, -180, 180, -360, 360);
-    connect(angle, &LumDoubleSliderEdit::valueUpdated, this, [this] { parameterUpdated(LabelKey + 2); });
-    auto* repeat = new LumCheckBox(tr("Repeat"), &label.wrap);
-    connect(repeat, &LumCheckBox::valueUpdated, this, [this] { parameterUpdated(LabelKey + 3); });
-    layout->addWidget(size);
-    layout->addWidget(angle);
-    layout->addWidget(repeat);
+    const RealtimeImageClickMode mode = context_->realtimeContext->clickMode();
+    if (mode == RealtimeImageClickMode::Texture || mode == RealtimeImageClickMode::Label)
+        context_->realtimeContext->clearClickMode();
 }
 
-void LumMaterialEditPage::refreshLabelList()
+void LumMaterialEditPage::placementEnded()
 {
-    if (!labelList_ || !manager_)
+    if (!placementButton_)
         return;
-    const QSignalBlocker quiet(labelList_);
-    labelList_->clear();
-    for (const zevMaterial_texture& label : manager_->labels) {
-        auto* item = new QListWidgetItem(QIcon(thumbnailOf(context_, label.file)), QFileInfo(label.file).fileName());
-        item->setToolTip(label.file);
-        labelList_->addItem(item);
-    }
-    if (currentLabel_ >= labelList_->count())
-        currentLabel_ = labelList_->count() - 1;
-    labelList_->setCurrentRow(currentLabel_);
-    buildLabelPanel();
+    uncheck(std::exchange(placementButton_, nullptr));
+    rereadEditors();
+    undoKey_ = 0;
+    if (manager_)
+        model_->requestSphere(materialId_);
 }
 
-void LumMaterialEditPage::addLabel()
+void LumMaterialEditPage::closedDoneControl(LumInput::Action)
 {
-    if (!manager_)
-        return;
-    QString file;
-    {
-        const QScopedValueRollback dialogOpen(context_->textureDialogOpen, true);
-        file = LumShell::openFile(this, tr("Load Label"), context_->configuration->lastTextureFolder,
-                                  imageDialogFilter(context_->imageFilter));
-    }
-    if (file.isEmpty())
-        return;
-    context_->configuration->lastTextureFolder = QFileInfo(file).absolutePath();
-
-    // A new label lies on top, unrepeated, and waits for a click that places it.
-    manager_->recordUndo();
-    undoKey_ = LabelKey;
-    zevMaterial_texture label;
-    label.setFile(file, context_, true);
-    label.enabled = true;
-    label.wrap = false;
-    label.mapping = zevMaterial_texture::PlacedOnModel;
-    manager_->labels.insert(manager_->labels.begin(), label);
-    manager_->updateMaterial();
-    currentLabel_ = 0;
-    refreshLabelList();
-    model_->requestSphere(materialId_);
-    if (objectId_ != -1)
-        context_->realtimeContext->setClickMode(RealtimeImageClickMode::Label);
+    placementEnded();
 }
 
-void LumMaterialEditPage::removeLabel()
+void LumMaterialEditPage::hideEvent(QHideEvent* event)
 {
-    if (!manager_ || currentLabel_ < 0 || currentLabel_ >= int(manager_->labels.size()))
-        return;
-    manager_->recordUndo();
-    undoKey_ = LabelKey;
-    manager_->labels.erase(manager_->labels.begin() + currentLabel_);
-    manager_->updateMaterial();
-    refreshLabelList();
-    model_->requestSphere(materialId_);
+    stopPlacing();
+    QWidget::hideEvent(event);
 }
 
-void LumMaterialEditPage::moveLabel(int step)
+void LumMaterialEditPage::rereadEditors()
 {
-    const int target = currentLabel_ + step;
-    if (!manager_ || currentLabel_ < 0 || target < 0 || target >= int(manager_->labels.size()))
+    if (!container_)
         return;
-    manager_->recordUndo();
-    undoKey_ = LabelKey;
-    std::swap(manager_->labels[currentLabel_], manager_->labels[target]);
-    currentLabel_ = target;
-    manager_->updateMaterial();
-    refreshLabelList();
-    model_->requestSphere(materialId_);
+    for (LumDoubleSliderEdit* edit : container_->findChildren<LumDoubleSliderEdit*>())
+        edit->updateValue();
 }

@@ -3,6 +3,8 @@
 #include "core/scene/scene.h"
 #include "core/scene/shading/shader.h"
 #include "core/scenelang/scene_api.h"
+#include "desktop/app/context.h"
+#include "desktop/app/scene_model/scene_model.h"
 #include "desktop/material_manager/layer_parameters.h"
 #include "desktop/material_manager/material_manager.h"
 #include "engine_api/api.h"
@@ -147,6 +149,17 @@ void zevMaterial_manager::updateMaterial()
     current_->object_id = objectId_;
     api_->apply_material_parameters(*current_);
     backup_ = current_->clone();
+
+    // A part's row in the scene tree shows whether its material is a light.
+    const std::pair<int, std::string> type{materialId(), base_->definition};
+    if (type != appliedType_) {
+        appliedType_ = type;
+        api_->wait_for_commands();
+        LumNodeList parts;
+        context_->sceneModel->partsWithMaterial(parts, type.first);
+        for (LumNode* part : parts)
+            emit context_->sceneModel->nodeMaterialChanged(part);
+    }
 }
 
 void zevMaterial_manager::rebuild()

@@ -71,6 +71,7 @@ void zevMaterial_manager::openMaterial(int materialId, int objectId)
         opened->object_id = objectId;
     objectId_ = opened ? objectId : -1;
     adoptCurrent(std::move(opened));
+    appliedType_ = {materialId, base_ ? base_->definition : std::string()};
     emit materialReplaced();
 }
 

@@ -6,6 +6,8 @@
 
 #include <deque>
 #include <functional>
+#include <string>
+#include <utility>
 #include <vector>
 
 class LumContext;
@@ -159,6 +161,9 @@ private:
     bool hasColorTexture_ = false;
     bool hasSpecularTexture_ = false;
     int objectId_ = -1;
+
+    /// The material and its type as the renderer has them.
+    std::pair<int, std::string> appliedType_{-1, {}};
 
     std::vector<zevRT_shader_params_ptr> savedStates_;
     std::deque<std::pair<int, int>> history_;

@@ -4,6 +4,7 @@
 #include "desktop/app/context.h"
 #include "desktop/app/scene_model/scene_model.h"
 #include "desktop/app/scene_model/undo.h"
+#include "desktop/project/camera_names.h"
 #include "libs/utility/shell.h"
 
 #include <QGroupBox>
@@ -18,20 +19,13 @@ namespace {
 
 const QString freeCameraName = QStringLiteral("Free Camera");
 
-/// The core finds cameras by name, and keeps those of removed ones, so no such name may be given again.
-bool isCameraNameTaken(const LumSceneModel& model, const QString& name)
-{
-    if (name == QLatin1String("active") || name == QLatin1String("last_active"))
-        return true;
-    return std::ranges::any_of(model.cameraNodes(), [&name](const auto& camera) { return camera->name == name; });
-}
-
 } // namespace
 
 LumCameraProperties::LumCameraProperties()
-    : name_(new QLineEdit), makeActive_(new QToolButton), delete_(new QToolButton)
+    : name_(new QLineEdit), makeActive_(new QToolButton), settings_(new QToolButton), delete_(new QToolButton)
 {
     makeActive_->setText(tr("Make Active"));
+    settings_->setText(tr("Settings"));
     delete_->setText(tr("Delete"));
     auto* box = new QGroupBox(tr("Camera"));
     auto* rows = new QVBoxLayout(box);
@@ -41,6 +35,7 @@ LumCameraProperties::LumCameraProperties()
     rows->addLayout(nameRow);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(makeActive_);
+    buttons->addWidget(settings_);
     buttons->addWidget(delete_);
     rows->addLayout(buttons);
     auto* layout = new QVBoxLayout(this);
@@ -50,6 +45,7 @@ LumCameraProperties::LumCameraProperties()
     connect(name_, &QLineEdit::editingFinished, this, &LumCameraProperties::nameEditingFinished);
     connect(makeActive_, &QToolButton::clicked, this, &LumCameraProperties::makeActive);
     connect(delete_, &QToolButton::clicked, this, &LumCameraProperties::deleteCamera);
+    connect(settings_, &QToolButton::clicked, this, &LumCameraProperties::editCamera);
 }
 
 void LumCameraProperties::setCamera(LumNode* camera)
@@ -76,7 +72,7 @@ void LumCameraProperties::nameEditingFinished()
     if (name == camera_->name)
         return;
     LumContext& context = *LumContext::instance();
-    if (isCameraNameTaken(*context.sceneModel, name)) {
+    if (lumTakenCameraNames(context).contains(name)) {
         name_->setText(camera_->name);
         return LumShell::warning(this, tr("Camera Exists"), tr("Camera %1 already exists.").arg(name));
     }
@@ -105,4 +101,10 @@ void LumCameraProperties::deleteCamera()
     context.sceneModel->rebuildCameraList();
     camera_ = nullptr;
     emit showModelProperties();
+}
+
+void LumCameraProperties::editCamera()
+{
+    if (camera_)
+        emit LumContext::instance()->cameraContext->editCamera(camera_);
 }

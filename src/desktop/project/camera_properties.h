@@ -6,7 +6,7 @@ class LumNode;
 class QLineEdit;
 class QToolButton;
 
-/// The chosen camera: its name, and buttons that make it the active one or delete it.
+/// The chosen camera: its name, and buttons that make it the active one, open it on the camera page or delete it.
 class LumCameraProperties : public QWidget {
     Q_OBJECT
 
@@ -16,6 +16,7 @@ public:
 
     QLineEdit* nameEdit() const { return name_; }
     QToolButton* makeActiveButton() const { return makeActive_; }
+    QToolButton* settingsButton() const { return settings_; }
     QToolButton* deleteButton() const { return delete_; }
 
 signals:
@@ -27,9 +28,13 @@ public slots:
     void makeActive();
     void deleteCamera();
 
+    /// Opens the camera page on this camera.
+    void editCamera();
+
 private:
     LumNode* camera_ = nullptr;
     QLineEdit* name_;
     QToolButton* makeActive_;
+    QToolButton* settings_;
     QToolButton* delete_;
 };

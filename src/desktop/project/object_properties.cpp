@@ -1,11 +1,16 @@
 #include "desktop/project/object_properties.h"
 
+#include "core/scene/hierarchy/object.h"
 #include "desktop/app/context.h"
 #include "desktop/app/input_context.h"
+#include "desktop/app/render_session/render_context.h"
 #include "desktop/app/scene_model/scene_model.h"
 #include "desktop/app/scene_model/undo.h"
 #include "desktop/realtime/realtime_context.h"
 #include "desktop/widgets/icons.h"
+#include "desktop/widgets/layout.h"
+#include "desktop/widgets/sliders.h"
+#include "engine_api/api.h"
 #include "libs/utility/shell.h"
 
 #include <QComboBox>
@@ -17,10 +22,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QScrollArea>
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <limits>
 #include <set>
 
 namespace {
@@ -49,7 +55,10 @@ LumObjectProperties::LumObjectProperties()
     : nameLabel_(new QLabel(tr("Name:"))), materialLabel_(new QLabel(tr("Material:"))), materialName_(new QLabel),
       info_(new QLabel), nameEdit_(new QLineEdit), editButton_(new QToolButton), linkButton_(new QToolButton),
       unlinkButton_(new QToolButton), topBox_(new QGroupBox), renderLayerList_(new QComboBox),
-      modelSetList_(new QComboBox), modelSetBox_(new QGroupBox(tr("Model Set")))
+      modelSetList_(new QComboBox), modelSetBox_(new QGroupBox(tr("Model Set"))),
+      roundedEdgesBox_(new QGroupBox(tr("Rounded Edges / Experimental"))),
+      radiusEdit_(new LumDoubleSliderEdit(tr("Radius"), &radius_, nullptr, 0, 1, 0, std::numeric_limits<float>::max())),
+      edgeAngleEdit_(new LumDoubleSliderEdit(tr("Minimum Edge Angle"), &minEdgeAngle_, nullptr, 30, 180, 30, 180))
 {
     editButton_->setText(tr("Edit Material"));
     linkButton_->setText(tr("Link Materials"));
@@ -85,20 +94,18 @@ LumObjectProperties::LumObjectProperties()
     setRow->addWidget(modelSetList_, 1);
     setRow->addWidget(menuButton("project/model_sets_action_icon", setMenu));
 
+    auto* edges = new QVBoxLayout(roundedEdgesBox_);
+    edges->addWidget(radiusEdit_);
+    edges->addWidget(edgeAngleEdit_);
+
     auto* content = new QWidget;
     auto* column = new QVBoxLayout(content);
     column->addWidget(topBox_);
     column->addWidget(layerBox);
     column->addWidget(modelSetBox_);
+    column->addWidget(roundedEdgesBox_);
     column->addStretch();
-    auto* scroller = new QScrollArea;
-    scroller->setContentsMargins(0, 0, 0, 0);
-    scroller->setWidgetResizable(true);
-    scroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroller->setWidget(content);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(scroller, 1);
+    LumLayout::scrolling(this, content);
 
     connect(nameEdit_, &QLineEdit::editingFinished, this, &LumObjectProperties::nameEditingFinished);
     connect(editButton_, &QToolButton::clicked, this, &LumObjectProperties::editMaterial);
@@ -106,6 +113,8 @@ LumObjectProperties::LumObjectProperties()
     connect(unlinkButton_, &QToolButton::clicked, this, &LumObjectProperties::unlinkMaterial);
     connect(renderLayerList_, &QComboBox::activated, this, &LumObjectProperties::layerActivated);
     connect(modelSetList_, &QComboBox::textActivated, this, &LumObjectProperties::modelSetActivated);
+    connect(radiusEdit_, &LumDoubleSliderEdit::valueUpdated, this, &LumObjectProperties::radiusUpdated);
+    connect(edgeAngleEdit_, &LumDoubleSliderEdit::valueUpdated, this, &LumObjectProperties::minEdgeAngleUpdated);
 }
 
 void LumObjectProperties::setNodes(const QList<LumNode*>& nodes)
@@ -121,6 +130,9 @@ void LumObjectProperties::setNodes(const QList<LumNode*>& nodes)
         nameEdit_->show();
         nameLabel_->show();
         topBox_->setTitle(node->kind == LumNode::Group ? tr("Group") : tr("Object"));
+        roundedEdgesBox_->setVisible(node->kind != LumNode::Group);
+        if (node->kind == LumNode::Object)
+            readRoundedEdges();
         if (const QString source = node->sourceFile(); node->kind == LumNode::Group && !source.isEmpty()) {
             info_->setText(tr("Source file: ") + QFileInfo(source).fileName());
             info_->setToolTip(QDir::toNativeSeparators(QFileInfo(source).absoluteFilePath()));
@@ -128,6 +140,11 @@ void LumObjectProperties::setNodes(const QList<LumNode*>& nodes)
         }
     } else {
         topBox_->setTitle(tr("Objects"));
+        const bool objects =
+            std::ranges::all_of(nodes, [](const LumNode* node) { return node->kind == LumNode::Object; });
+        roundedEdgesBox_->setVisible(objects);
+        if (objects)
+            readRoundedEdges();
         const bool named = std::ranges::all_of(
             nodes, [](const LumNode* node) { return node->kind == LumNode::Group || node->kind == LumNode::Object; });
         const bool same =
@@ -143,6 +160,37 @@ void LumObjectProperties::setNodes(const QList<LumNode*>& nodes)
     refreshMaterial();
     refreshModelSets();
     adjustSize();
+}
+
+int LumObjectProperties::coreObjectId(const LumNode* node)
+{
+    const zevObject* shown = node->object ? node->object->instanced() : nullptr;
+    return shown ? shown->id : node->objectId;
+}
+
+void LumObjectProperties::readRoundedEdges()
+{
+    radius_ = 0;
+    minEdgeAngle_ = 30;
+    if (zevRT_api* api = LumContext::instance()->renderContext->api)
+        api->get_object_value(coreObjectId(nodes_.front()), radius_, minEdgeAngle_);
+    minEdgeAngle_ = std::max(minEdgeAngle_, 30.0f);
+    radius_ = std::max(radius_, 0.0f);
+    radiusEdit_->updateValue();
+    edgeAngleEdit_->updateValue();
+}
+
+void LumObjectProperties::radiusUpdated()
+{
+    zevRT_api* api = LumContext::instance()->renderContext->api;
+    for (const LumNode* node : std::as_const(nodes_))
+        if (api)
+            api->set_object_value(coreObjectId(node), radius_, minEdgeAngle_);
+}
+
+void LumObjectProperties::minEdgeAngleUpdated()
+{
+    radiusUpdated();
 }
 
 void LumObjectProperties::refreshMaterial()
@@ -269,9 +317,12 @@ void LumObjectProperties::layerActivated(int index)
     const int layer = renderLayerList_->itemData(index).toInt();
     if (layer == mixed)
         return;
-    for (LumNode* node : std::as_const(nodes_))
-        node->setRenderLayer(layer);
-    removeUndefinedLayers();
+    {
+        const LumUndo::Group step(*LumContext::instance()->undo);
+        for (LumNode* node : std::as_const(nodes_))
+            node->setRenderLayer(layer);
+        removeUndefinedLayers();
+    }
     refreshRenderLayers();
 }
 
@@ -289,6 +340,7 @@ void LumObjectProperties::addLayer()
         const QString name = askName(tr("Add Render Layer"), tr("Render Layer Name"), {});
         if (name.isEmpty())
             return;
+        const LumUndo::Group step(*LumContext::instance()->undo);
         const int layer = sceneModel().addRenderLayer(name);
         if (layer >= 0) {
             for (LumNode* node : std::as_const(nodes_))

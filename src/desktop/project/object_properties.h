@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+class LumDoubleSliderEdit;
 class LumNode;
 class QGroupBox;
 class QComboBox;
@@ -29,6 +30,9 @@ public:
     QComboBox* renderLayerList() const { return renderLayerList_; }
     QComboBox* modelSetList() const { return modelSetList_; }
     QGroupBox* modelSetBox() const { return modelSetBox_; }
+    QGroupBox* roundedEdgesBox() const { return roundedEdgesBox_; }
+    LumDoubleSliderEdit* radiusEdit() const { return radiusEdit_; }
+    LumDoubleSliderEdit* edgeAngleEdit() const { return edgeAngleEdit_; }
 
     void refreshRenderLayers();
     void refreshModelSets();
@@ -38,6 +42,10 @@ public slots:
     void editMaterial();
     void linkMaterial();
     void unlinkMaterial();
+
+    /// Hand the rounding of edges to the renderer for every chosen object. No undo is recorded.
+    void minEdgeAngleUpdated();
+    void radiusUpdated();
 
     // Render layers and model sets
     void layerActivated(int index);
@@ -54,6 +62,10 @@ private:
     /// The name typed into a dialog titled so; empty when it was cancelled or blank.
     QString askName(const QString& title, const QString& label, const QString& start);
     void setModelSets(const QString& name);
+    void readRoundedEdges();
+
+    /// The renderer's object of a node: for an instance, the one it shows.
+    static int coreObjectId(const LumNode* node);
 
     QList<LumNode*> nodes_;
     QLabel* nameLabel_;
@@ -68,4 +80,9 @@ private:
     QComboBox* renderLayerList_;
     QComboBox* modelSetList_;
     QGroupBox* modelSetBox_;
+    QGroupBox* roundedEdgesBox_;
+    float radius_ = 0;
+    float minEdgeAngle_ = 30;
+    LumDoubleSliderEdit* radiusEdit_;
+    LumDoubleSliderEdit* edgeAngleEdit_;
 };

@@ -1,8 +1,12 @@
 #include "desktop/project/project_window.h"
 
+#include "desktop/app/camera/camera_context.h"
 #include "desktop/app/context.h"
+#include "desktop/app/scene_model/node.h"
 #include "desktop/material_editor/material_edit_page.h"
 #include "desktop/material_editor/project_material_model.h"
+#include "desktop/project/camera_page.h"
+#include "desktop/project/environment_page.h"
 #include "desktop/project/scene_page.h"
 #include "desktop/project/settings_page.h"
 #include "desktop/widgets/resizable_tabs.h"
@@ -43,6 +47,8 @@ LumProjectWindow::LumProjectWindow(LumContext* context, QWidget* parent)
     materialModel_->setParent(this);
     setPage(Scene, scenePage_);
     setPage(Material, materialPage_);
+    setPage(Environment, new LumEnvironmentPage(context));
+    setPage(Camera, cameraPage_ = new LumCameraPage(context));
     setPage(Settings, new LumSettingsPage(context));
 
     auto* holder = new QWidget(this);
@@ -57,6 +63,7 @@ LumProjectWindow::LumProjectWindow(LumContext* context, QWidget* parent)
     connect(scenePage_, &LumScenePage::refreshMaterialEdit, materialPage_,
             &LumMaterialEditPage::refreshIfMaterialInSet);
     connect(materialModel_, &LumProjectMaterialModel::showSceneTree, this, &LumProjectWindow::showScenePage);
+    connect(context->cameraContext, &LumCameraContext::editCamera, this, &LumProjectWindow::editCamera);
 }
 
 LumProjectWindow::~LumProjectWindow()
@@ -106,4 +113,15 @@ void LumProjectWindow::open(int type)
 void LumProjectWindow::refreshSceneInformation()
 {
     scenePage_->refreshSceneInformation();
+}
+
+void LumProjectWindow::nextCamera()
+{
+    cameraPage_->nextCamera();
+}
+
+void LumProjectWindow::editCamera(LumNode* camera)
+{
+    open(Camera);
+    cameraPage_->selectCamera(camera);
 }

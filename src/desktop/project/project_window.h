@@ -2,6 +2,7 @@
 
 #include "desktop/widgets/dock_widget.h"
 
+class LumCameraPage;
 class LumContext;
 class LumMaterialEditPage;
 class LumNode;
@@ -28,6 +29,7 @@ public:
     void setPage(PageType type, QWidget* page);
     QWidget* page(PageType type) const;
     LumScenePage* scenePage() const { return scenePage_; }
+    LumCameraPage* cameraPage() const { return cameraPage_; }
     LumProjectMaterialModel* materialModel() const { return materialModel_; }
     QTabWidget* tabs() const;
 
@@ -39,11 +41,18 @@ public slots:
     void showMaterialPage() { open(Material); }
     void showScenePage() { open(Scene); }
 
+    /// The camera page activates the camera after its current one.
+    void nextCamera();
+
+    /// Opens the camera page on that camera.
+    void editCamera(LumNode* camera);
+
 private:
     LumContext* context_;
     LumResizableTabWidget* tabs_;
     LumProjectMaterialModel* materialModel_;
     LumScenePage* scenePage_;
     LumMaterialEditPage* materialPage_;
+    LumCameraPage* cameraPage_ = nullptr;
     QWidget* pages_[Settings + 1] = {};
 };

@@ -3,6 +3,7 @@
 #include "desktop/app/context.h"
 #include "desktop/app/scene_model/node.h"
 #include "desktop/material_editor/project_material_view.h"
+#include "desktop/project/animation_properties.h"
 #include "desktop/project/camera_properties.h"
 #include "desktop/project/model_properties.h"
 #include "desktop/project/object_properties.h"
@@ -14,11 +15,13 @@
 LumPropertiesTab::LumPropertiesTab(LumProjectMaterialModel* materialModel)
     : tabs_(new QTabWidget), modelPanel_(new LumModelProperties), objectPanel_(new LumObjectProperties),
       cameraPanel_(new LumCameraProperties),
-      transformationPanel_(new LumTransformationProperties(LumContext::instance()))
+      transformationPanel_(new LumTransformationProperties(LumContext::instance())),
+      animationPanel_(new LumAnimationProperties(LumContext::instance()))
 {
     // Panels out of the tabs stay alive; the tab owns them all.
     for (QWidget* panel : {static_cast<QWidget*>(modelPanel_), static_cast<QWidget*>(objectPanel_),
-                           static_cast<QWidget*>(transformationPanel_), static_cast<QWidget*>(cameraPanel_)}) {
+                           static_cast<QWidget*>(transformationPanel_), static_cast<QWidget*>(animationPanel_),
+                           static_cast<QWidget*>(cameraPanel_)}) {
         panel->setParent(this);
         panel->hide();
     }
@@ -37,6 +40,7 @@ void LumPropertiesTab::reset()
     objectPanel_->setNodes({});
     transformationPanel_->setNodes({});
     cameraPanel_->setCamera(nullptr);
+    animationPanel_->clear();
     showNodes({});
 }
 
@@ -47,8 +51,11 @@ void LumPropertiesTab::showNodes(const QList<LumNode*>& nodes)
         modelPanel_->refresh();
         return showPanels(ScenePage);
     }
-    if (nodes.size() == 1 && nodes.front()->kind == LumNode::Animation)
+    if (nodes.size() == 1 && nodes.front()->kind == LumNode::Animation) {
+        if (animationPanel_->node() != nodes.front())
+            animationPanel_->showAnimation(nodes.front());
         return showPanels(AnimationPage);
+    }
     if (nodes.size() == 1 && nodes.front()->kind == LumNode::Camera) {
         cameraPanel_->setCamera(nodes.front());
         return showPanels(CameraPage);
@@ -75,6 +82,7 @@ void LumPropertiesTab::showPanels(Page page)
     place(modelPanel_, page == ScenePage, tr("Scene"));
     place(transformationPanel_, page == ObjectPage, tr("Position"));
     place(objectPanel_, page == ObjectPage, tr("Properties"));
+    place(animationPanel_, page == AnimationPage, tr("Animation"));
     place(cameraPanel_, page == CameraPage, tr("Camera"));
     if (nodes_.isEmpty() || tabs_->indexOf(current) < 0)
         tabs_->setCurrentIndex(0);

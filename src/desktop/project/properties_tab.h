@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+class LumAnimationProperties;
 class LumCameraProperties;
 class LumModelProperties;
 class LumNode;
@@ -30,6 +31,7 @@ public:
     LumTransformationProperties* transformationPanel() const { return transformationPanel_; }
     LumObjectProperties* objectPanel() const { return objectPanel_; }
     LumCameraProperties* cameraPanel() const { return cameraPanel_; }
+    LumAnimationProperties* animationPanel() const { return animationPanel_; }
 
 public slots:
     void showModelProperties() { showNodes({}); }
@@ -45,5 +47,6 @@ private:
     LumObjectProperties* objectPanel_;
     LumCameraProperties* cameraPanel_;
     LumTransformationProperties* transformationPanel_;
+    LumAnimationProperties* animationPanel_;
     QList<LumNode*> nodes_;
 };

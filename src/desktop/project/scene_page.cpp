@@ -93,6 +93,10 @@ LumScenePage::LumScenePage(LumProjectMaterialModel* materialModel)
 
     connect(tree_, &QTreeWidget::itemChanged, this, &LumScenePage::changed);
     connect(tree_, &LumSceneTreeWidget::popupMenu, this, &LumScenePage::popupMenu);
+    connect(tree_, &LumSceneTreeWidget::dropMaterial, this, &LumScenePage::dropMaterial);
+    connect(tree_, &LumSceneTreeWidget::dragMaterialMove, this, &LumScenePage::dragMaterialMove);
+    connect(tree_, &LumSceneTreeWidget::dropColor, this, &LumScenePage::dropColor);
+    connect(tree_, &LumSceneTreeWidget::dragColorMove, this, &LumScenePage::dragColorMove);
     connect(tree_, &QTreeWidget::itemSelectionChanged, this, &LumScenePage::itemSelectionChanged);
     connect(tree_, &QTreeWidget::itemCollapsed, this, &LumScenePage::collapseItem);
     connect(tree_, &QTreeWidget::itemExpanded, this, &LumScenePage::expandItem);

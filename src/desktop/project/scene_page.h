@@ -10,6 +10,8 @@
 #include <vector>
 
 class LumContext;
+class QDragMoveEvent;
+class QDropEvent;
 class LumNode;
 class LumNode_animation;
 class LumProjectMaterialModel;
@@ -29,6 +31,8 @@ class QTreeWidgetItem;
 /// application's selection both ways, with check boxes that hide and show, a filter by names, and the commands of
 /// its context menus. The tree follows the scene model while the page is shown, and is built anew when it is shown
 /// after the scene has changed.
+class LumHeldCommands;
+
 class LumScenePage : public QWidget {
     Q_OBJECT
 
@@ -95,9 +99,18 @@ public slots:
     void unlinkAnimation();
 
     // Materials
+    void editMaterialAction();
     void copyAction();
     void pasteAction();
+    void linkMaterialAction();
     void unlinkMaterialAction();
+
+    // Library and project materials and colours dropped on the tree
+    void dropMaterial(QDropEvent* event);
+    void dragMaterialMove(QDragMoveEvent* event);
+    void dropColor(QDropEvent* event);
+    void dragColorMove(QDragMoveEvent* event);
+    void changeGroupShader();
 
     // Nodes
     void hideAction();
@@ -107,6 +120,7 @@ public slots:
     void deleteAction();
     void clone_object_action();
     void lookAtObjectCenter();
+    void moveWidgetAction();
     void setActiveCamera();
     void addNewCamera();
     void addNewGroup();
@@ -131,6 +145,7 @@ private:
 
     /// The selected rows, or else the current one; rows without a node are left out.
     QList<LumSceneTreeWidgetItem*> targets() const;
+    LumHeldCommands holdCommandsFor(const QList<LumSceneTreeWidgetItem*>& items) const;
     void addAnimation(const QString& type);
     void setLinkedHidden(LumNode* node, bool hidden);
 

@@ -1,21 +1,33 @@
 // The scene page's context menus and the commands behind them.
 
+#include "core/scene/shading/material.h"
 #include "desktop/app/camera/camera_context.h"
 #include "desktop/app/config/configuration_context.h"
 #include "desktop/app/context.h"
 #include "desktop/app/render_session/render_context.h"
+#include "desktop/app/scene_model/paused_renderer.h"
 #include "desktop/app/scene_model/scene_model.h"
 #include "desktop/app/scene_model/selection.h"
 #include "desktop/app/scene_model/undo.h"
+#include "desktop/material_editor/material_types.h"
 #include "desktop/project/add_to_group_dialog.h"
+#include "desktop/project/camera_names.h"
 #include "desktop/project/scene_page.h"
 #include "desktop/project/scene_tree.h"
+#include "desktop/realtime/move_tool/move_tool.h"
+#include "desktop/realtime/realtime_context.h"
+#include "engine_api/api.h"
 #include "libs/utility/shell.h"
 
+#include <QComboBox>
 #include <QContextMenuEvent>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QInputDialog>
 #include <QMenu>
 #include <QSet>
+#include <QStandardItemModel>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -121,17 +133,23 @@ void LumScenePage::popupMenu(QContextMenuEvent* event)
     }
     QMenu* material = menu.addMenu(tr("Material"));
     if (context_->copiedMaterialId != -1 || oneMaterial) {
+        material->addAction(tr("Edit material"), this, &LumScenePage::editMaterialAction)->setEnabled(oneMaterial);
         material->addAction(tr("Copy material"), this, &LumScenePage::copyAction)->setEnabled(oneMaterial);
         material->addAction(tr("Paste material"), this, &LumScenePage::pasteAction)
             ->setEnabled(context_->copiedMaterialId != -1);
     }
+    material->addAction(tr("Link material"), this, &LumScenePage::linkMaterialAction)
+        ->setEnabled(items.size() >= 2 && firstNode && firstNode->materialId >= 0);
     material->addAction(tr("Unlink material"), this, &LumScenePage::unlinkMaterialAction);
+    material->addAction(tr("Change material type"), this, &LumScenePage::changeGroupShader);
     QMenu* visibility = menu.addMenu(tr("Visibility"));
     visibility->addAction(tr("Show all parts"), this, &LumScenePage::showAllParts);
     visibility->addAction(tr("Show only"), this, &LumScenePage::showOnlyAction);
     visibility->addAction(tr("Hide"), this, &LumScenePage::hideAction)->setEnabled(hideAllowed);
     visibility->addAction(tr("Unhide"), this, &LumScenePage::unhideAction);
     menu.addSeparator();
+    menu.addSeparator();
+    menu.addAction(tr("Move"), this, &LumScenePage::moveWidgetAction)->setEnabled(hasTriangles);
     if (duplicable) {
         menu.addSeparator();
         menu.addAction(tr("Duplicate"), this, &LumScenePage::clone_object_action);
@@ -282,6 +300,13 @@ void LumScenePage::unlinkAnimation()
         unlink(rest.front());
 }
 
+void LumScenePage::editMaterialAction()
+{
+    const QList<LumSceneTreeWidgetItem*> items = targets();
+    if (const LumNode* node = items.isEmpty() ? nullptr : items.front()->node; node && node->materialId >= 0)
+        emit context_->realtimeContext->editMaterial(node->materialId, node->objectId);
+}
+
 void LumScenePage::copyAction()
 {
     const QList<LumSceneTreeWidgetItem*> items = targets();
@@ -291,12 +316,77 @@ void LumScenePage::copyAction()
 
 void LumScenePage::pasteAction()
 {
-    const int material = context_->copiedMaterialId;
-    if (material < 0)
+    // Each paste gives its targets one new copy, so that editing it leaves the copied material alone.
+    if (context_->copiedMaterialId < 0)
         return;
+    const int copy = context_->sceneModel->duplicateMaterial(context_->copiedMaterialId, zevMaterial::InProject);
+    if (copy < 0)
+        return;
+    {
+        const LumUndo::Group step(*context_->undo);
+        for (LumSceneTreeWidgetItem* item : targets())
+            item->node->setMaterialRecursive(copy, true, false);
+    }
+    context_->inputContext->dispatch(LumInput::ProjectMaterialsChanged);
+}
+
+void LumScenePage::linkMaterialAction()
+{
+    const QList<LumSceneTreeWidgetItem*> items = tree_->selectedSceneItems();
     const LumUndo::Group step(*context_->undo);
-    for (LumSceneTreeWidgetItem* item : targets())
-        item->node->assignMaterial(material);
+    const int material = items.size() >= 2 && items.front()->node ? items.front()->node->materialId : -1;
+    for (qsizetype i = 1; material >= 0 && i < items.size(); ++i) {
+        if (items[i]->node)
+            items[i]->node->assignMaterial(material);
+    }
+    context_->inputContext->dispatch(LumInput::ProjectMaterialsChanged);
+}
+
+void LumScenePage::changeGroupShader()
+{
+    QDialog dialog(this, Qt::Dialog | Qt::WindowTitleHint | Qt::CustomizeWindowHint);
+    dialog.setWindowTitle(tr("Select Material Type"));
+    auto* layout = new QVBoxLayout(&dialog);
+    auto* types = new QComboBox;
+    const QVector<QPair<QString, QString>> table = lumMaterialTypes();
+    types->setMaxVisibleItems(int(table.size()));
+    for (const auto& [label, shader] : table)
+        types->addItem(label, shader);
+    if (auto* rows = qobject_cast<QStandardItemModel*>(types->model())) {
+        for (int row = 0; row < table.size(); ++row) {
+            if (table[row].second.isEmpty())
+                rows->item(row)->setEnabled(false);
+        }
+    }
+
+    // Start on the first type that can be chosen.
+    types->setCurrentIndex(std::max(
+        0, int(std::ranges::find_if(table, [](const auto& row) { return !row.second.isEmpty(); }) - table.begin())));
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    layout->addWidget(types);
+    layout->addWidget(buttons);
+    connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    if (LumShell::instance().exec(dialog) != QDialog::Accepted)
+        return;
+    const QString shader = types->currentData().toString();
+    if (shader.isEmpty())
+        return;
+
+    std::set<int> changed;
+    {
+        const LumUndo::Group step(*context_->undo);
+        const QByteArray name = shader.toLocal8Bit();
+        for (LumSceneTreeWidgetItem* item : tree_->selectedSceneItems()) {
+            if (item->node)
+                item->node->changeShader(name.constData(), changed);
+        }
+    }
+    for (const int id : changed)
+        context_->inputContext->dispatch(LumInput::ProjectMaterialChanged, id);
+    if (zevRT_api* api = context_->renderContext->api)
+        api->wait_for_commands();
+    emit refreshMaterialEdit(changed);
 }
 
 void LumScenePage::unlinkMaterialAction()
@@ -309,8 +399,10 @@ void LumScenePage::unlinkMaterialAction()
 void LumScenePage::hideAction()
 {
     {
+        const QList<LumSceneTreeWidgetItem*> items = targets();
         const LumUndo::Group step(*context_->undo);
-        for (LumSceneTreeWidgetItem* item : targets())
+        const LumHeldCommands held = holdCommandsFor(items);
+        for (LumSceneTreeWidgetItem* item : items)
             setLinkedHidden(item->node, true);
     }
     context_->selection->clear(true);
@@ -318,8 +410,17 @@ void LumScenePage::hideAction()
 
 void LumScenePage::unhideAction()
 {
-    for (LumSceneTreeWidgetItem* item : targets())
+    const QList<LumSceneTreeWidgetItem*> items = targets();
+    const LumHeldCommands held = holdCommandsFor(items);
+    for (LumSceneTreeWidgetItem* item : items)
         setLinkedHidden(item->node, false);
+}
+
+LumHeldCommands LumScenePage::holdCommandsFor(const QList<LumSceneTreeWidgetItem*>& items) const
+{
+    return {context_->sceneModel->renderApi(), std::ranges::all_of(items, [](const LumSceneTreeWidgetItem* item) {
+                return LumHeldCommands::canHold(*item->node);
+            })};
 }
 
 void LumScenePage::showAllParts()
@@ -333,6 +434,8 @@ void LumScenePage::showOnlyAction()
     if (items.isEmpty() || !modelsItem_)
         return;
     const LumUndo::Group step(*context_->undo);
+    LumNode* root = context_->sceneModel->root();
+    const LumHeldCommands held(context_->sceneModel->renderApi(), root && LumHeldCommands::canHold(*root));
     for (int i = 0; i < modelsItem_->childCount(); ++i)
         if (LumNode* model = static_cast<LumSceneTreeWidgetItem*>(modelsItem_->child(i))->node)
             model->hide();
@@ -401,6 +504,12 @@ void LumScenePage::clone_object_action()
         rebuildTree();
 }
 
+void LumScenePage::moveWidgetAction()
+{
+    if (context_->moveTool)
+        context_->moveTool->moveSelection(false);
+}
+
 void LumScenePage::lookAtObjectCenter()
 {
     const QList<LumSceneTreeWidgetItem*> items = targets();
@@ -420,14 +529,7 @@ void LumScenePage::setActiveCamera()
 void LumScenePage::addNewCamera()
 {
     LumSceneModel& model = *context_->sceneModel;
-    // The core finds cameras by name, so a name must not be taken by any camera it knows.
-    QSet<QString> taken{QStringLiteral("active"), QStringLiteral("last_active")};
-    for (const auto& camera : model.cameraNodes())
-        taken.insert(camera->name);
-    int number = int(model.cameraNodes().size()) + 1;
-    while (taken.contains(QStringLiteral("Camera %1").arg(number)))
-        ++number;
-    if (LumNode* camera = model.addCamera(QStringLiteral("Camera %1").arg(number)))
+    if (LumNode* camera = model.addCamera(lumFreeCameraName(*context_, QStringLiteral("Camera"))))
         model.setActiveCamera(camera, true);
 }
 

@@ -164,8 +164,12 @@ LumSceneTreeWidget::LumSceneTreeWidget(LumContext* context) : context_(context)
     connect(model, &LumSceneModel::nodeMoved, this, &LumSceneTreeWidget::followMove);
     connect(model, &LumSceneModel::nodeAdded, this, &LumSceneTreeWidget::followAddition);
     connect(model, &LumSceneModel::nodeStateChanged, this, [this](LumNode* node, LumSceneModel::NodeState state) {
-        if (LumSceneTreeWidgetItem* row = itemOf(node))
+        if (LumSceneTreeWidgetItem* row = itemOf(node)) {
+            // The view looks each changed row up among all that it shows, unless a layout is due anyway: hiding or
+            // undoing thousands of parts would take time that grows with the square of their number.
+            scheduleDelayedItemsLayout();
             row->nodeStateChanged(state);
+        }
     });
     connect(model, &LumSceneModel::nodeRenamed, this, [this](LumNode* node) {
         if (LumSceneTreeWidgetItem* row = itemOf(node))

@@ -5,11 +5,14 @@
 #include "desktop/app/main_window/main_window.h"
 #include "desktop/app/render_session/render_context.h"
 #include "desktop/app/scene_model/undo.h"
+#include "desktop/plugins/interface/plugin_interface.h"
+#include "desktop/project/environment_page.h"
 #include "desktop/realtime/central_widget.h"
 #include "desktop/realtime/view/image_presenter.h"
 #include "desktop/widgets/check_box.h"
 #include "desktop/widgets/color.h"
 #include "desktop/widgets/expandable_widget.h"
+#include "desktop/widgets/layout.h"
 #include "desktop/widgets/sliders.h"
 #include "engine_api/api.h"
 
@@ -166,14 +169,7 @@ LumSettingsPage::LumSettingsPage(LumContext* context)
     column->addWidget(qualityBox);
     column->addWidget(effects_);
     column->addStretch();
-    auto* scroller = new QScrollArea;
-    scroller->setFrameStyle(0);
-    scroller->setWidgetResizable(true);
-    scroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroller->setWidget(content);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(scroller);
+    LumLayout::scrolling(this, content);
     advanced_->setExpanded(QSettings().value(advancedKey, false).toBool());
 
     connect(presetsMenu_, &QMenu::triggered, this, &LumSettingsPage::resolutionPresetAction);
@@ -279,6 +275,10 @@ void LumSettingsPage::applySettings(int mask)
     element->settings = applied_;
     api->set_settings(settings_, maskOf(mask));
     applied_ = settings_;
+    if (mask == ZEVRT_SETTINGS_IMAGE_INTENSITY) {
+        LumEnvironmentPage::sendToEnvironmentPlugins(*context_, LumPluginKey::ImageGamma, &settings_.gamma);
+        LumEnvironmentPage::sendToEnvironmentPlugins(*context_, LumPluginKey::ImageBrightness, &settings_.brightness);
+    }
 }
 
 void LumSettingsPage::intensityUpdated()

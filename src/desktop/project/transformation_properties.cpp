@@ -4,6 +4,7 @@
 #include "desktop/app/render_session/render_context.h"
 #include "desktop/app/scene_model/scene_model.h"
 #include "desktop/app/scene_model/undo.h"
+#include "desktop/realtime/move_tool/move_tool.h"
 #include "desktop/widgets/number_edits.h"
 #include "desktop/widgets/sliders.h"
 
@@ -43,6 +44,8 @@ LumTransformationProperties::LumTransformationProperties(LumContext* context) : 
     uniformScale_->autoRangeGrow = false;
     uniformScale_->setSingleRow(true, false);
     uniformScale_->setDecimals(4);
+    moveTool_ = new QToolButton;
+    moveTool_->setText(tr("Move Tool"));
     auto* snapButton = new QToolButton;
     snapButton->setText(tr("Snap to ground"));
     auto* centerButton = new QToolButton;
@@ -52,6 +55,7 @@ LumTransformationProperties::LumTransformationProperties(LumContext* context) : 
 
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(2);
+    grid->addWidget(moveTool_, 0, 0, 1, 4, Qt::AlignHCenter);
     grid->addWidget(new QLabel(tr("Translation")), 1, 1);
     grid->addWidget(new QLabel(tr("Rotation")), 1, 2);
     grid->addWidget(new QLabel(tr("Scale")), 1, 3);
@@ -88,6 +92,7 @@ LumTransformationProperties::LumTransformationProperties(LumContext* context) : 
         connect(scale_[axis], &QDoubleSpinBox::valueChanged, this, &LumTransformationProperties::scaleChanged);
     }
     connect(uniformScale_, &LumDoubleSliderEdit::valueUpdated, this, &LumTransformationProperties::valueChanged);
+    connect(moveTool_, &QToolButton::clicked, this, &LumTransformationProperties::moveTool);
     connect(snapButton, &QToolButton::clicked, this, &LumTransformationProperties::snapToGround);
     connect(centerButton, &QToolButton::clicked, this, &LumTransformationProperties::center);
     connect(resetButton, &QToolButton::clicked, this, &LumTransformationProperties::reset);
@@ -114,8 +119,15 @@ void LumTransformationProperties::setNodes(const QList<LumNode*>& nodes)
     node_ = nodes.size() == 1 ? nodes.front() : nullptr;
     setEnabled(!nodes.isEmpty());
     setFieldsEnabled(node_ != nullptr);
+    moveTool_->setEnabled(std::ranges::any_of(nodes, [](LumNode* node) { return node->triangleCount() > 0; }));
     if (node_)
         refresh();
+}
+
+void LumTransformationProperties::moveTool()
+{
+    if (!context_->renderContext->paused && context_->moveTool)
+        context_->moveTool->moveSelection(false);
 }
 
 void LumTransformationProperties::showTransform(const LumTransform& transform)

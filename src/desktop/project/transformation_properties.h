@@ -11,6 +11,7 @@ class LumDoubleSliderEdit;
 class LumDoubleSpinBox;
 class LumNode;
 struct LumTransform;
+class QToolButton;
 
 /// Where the chosen node sits: translation, rotation and scale, and a uniform scale factor. Each edit goes to the
 /// node at once, after the former values have been recorded for undo. The buttons place all chosen nodes.
@@ -28,6 +29,7 @@ public:
     LumDoubleSpinBox* rotationBox(int axis) const { return rotation_[axis]; }
     LumDoubleSpinBox* scaleBox(int axis) const { return scale_[axis]; }
     LumDoubleSliderEdit* uniformScale() const { return uniformScale_; }
+    QToolButton* moveToolButton() const { return moveTool_; }
     float uniformFactor() const { return uniformFactor_; }
 
 public slots:
@@ -35,6 +37,9 @@ public slots:
     void snapToGround();
     void center();
     void reset();
+
+    /// Starts the move tool on the selection, unless the view is paused.
+    void moveTool();
     void translationChanged(double);
     void rotationChanged(double);
     void scaleChanged(double);
@@ -52,6 +57,7 @@ private:
     QList<LumNode*> nodes_;
     std::array<LumDoubleSpinBox*, 3> translation_{}, rotation_{}, scale_{};
     LumDoubleSliderEdit* uniformScale_ = nullptr;
+    QToolButton* moveTool_ = nullptr;
     float uniformFactor_ = 1;
 
     // What the node had before the edit that runs now

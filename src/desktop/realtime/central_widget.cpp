@@ -113,9 +113,12 @@ LumCentralWidget::~LumCentralWidget()
 
 void LumCentralWidget::refuseStereo()
 {
-    LumShell::critical(
-        nullptr, tr("Lumetra"),
-        tr("Cannot enable stereoscopic rendering.\nPlease enable OpenGL quad buffering on your graphics card."));
+    // It comes while the splash screen covers the screen, so it must stay in front of it.
+    QMessageBox box(
+        QMessageBox::Critical, tr("Lumetra"),
+        tr("Cannot enable stereoscopic rendering.\nPlease enable OpenGL quad buffering on your graphics card."),
+        QMessageBox::Ok, nullptr, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint);
+    LumShell::instance().exec(box);
     context_.configuration->stereoModeEnable = false;
 }
 

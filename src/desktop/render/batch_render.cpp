@@ -3,14 +3,17 @@
 #include "core/scene/hierarchy/group.h"
 #include "core/scene/hierarchy/identifiers.h"
 #include "core/scene/platform/messages.h"
+#include "desktop/app/camera/camera_context.h"
 #include "desktop/app/config/configuration_context.h"
 #include "desktop/app/startup_options.h"
 #include "desktop/output/output_driver.h"
 #include "desktop/render/frame_names.h"
 #include "desktop/render/movie_encoding.h"
+#include "desktop/render/vr_ftp.h"
 #include "engine_api/api.h"
 #include "libs/utility/product.h"
 #include "libs/utility/shell.h"
+#include "libs/vr/vr_settings.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -35,6 +38,8 @@ private:
     bool finish();
     bool makeMovie();
     void removeFrames();
+    void prepareVR();
+    void finishVR();
     QString describe(zevRT_status failure) const;
     static void makeFolder(const QString& folder);
 
@@ -43,6 +48,10 @@ private:
     LumConfigurationContext configuration_{LumProduct::majorVersion};
     std::unique_ptr<zevRT_api> api_ = zevRT_api_create();
     zevRT_output_settings output_;
+    LumVRSettings vr_;
+    QString vrFrames_;
+    float azimuth_ = 0;
+    float inclination_ = 0;
 };
 
 bool BatchJob::startRenderer()
@@ -106,10 +115,12 @@ bool BatchJob::load()
 bool BatchJob::render()
 {
     api_->get_output_settings(output_);
+    zevRT_settings scene;
+    if (api_->get_settings(scene, ZEVRT_SETTINGS_BY_KIND, zevRT_settings_kind::VrData) && scene.item.text)
+        vr_.readFromScene(scene);
     makeFolder(QString::fromStdString(output_.render_folder));
-
-    // A job with VR data renders here as the scene's own output settings ask; the VR image set and its viewer are
-    // made by the VR output, which is to take its settings from the scene at this point.
+    if (vr_.vrEnabled)
+        prepareVR();
     if (!api_->start()) {
         zev_warning("Rendering was stopped\n");
         return false;
@@ -123,6 +134,10 @@ bool BatchJob::render()
 /// A job that asked for a movie is finished only when the movie exists; until then its frames stay.
 bool BatchJob::finish()
 {
+    if (vr_.vrEnabled) {
+        finishVR();
+        return true;
+    }
     if (!output_.animation_rendering || !output_.video_output)
         return true;
     if (!makeMovie())
@@ -160,6 +175,60 @@ void BatchJob::removeFrames()
         QFile::remove(folder.filePath(lumFrameFileName(pattern, frame)));
     if (!output_.render_folder.empty())
         folder.rmdir(folder.absolutePath());
+}
+
+/// Points the job at a folder of its own for the frames, and notes where the camera stands before it moves.
+void BatchJob::prepareVR()
+{
+    if (LumCameraRecord camera; api_->get_camera({}, camera))
+        LumCameraContext::anglesOf(zevVector(camera.direction), azimuth_, inclination_);
+    bool prepared = false;
+    if (vr_.vrType == LumVRSettings::animationType)
+        prepared = vr_.setupAnimationRenderOutput(output_, vrFrames_);
+    else if (vr_.createTempFolder(vrFrames_))
+        prepared = vr_.setupRenderOutput(output_, &vrFrames_);
+    if (prepared) {
+        output_.render_in_background = false;
+        output_.no_wait = true;
+        api_->set_output_settings(output_);
+    } else {
+        vrFrames_.clear();
+    }
+    zevRT_settings background;
+    if (api_->get_settings(background, zevRT_settings_mask(ZEVRT_SETTINGS_BACKGROUND_COLOR))) {
+        vr_.backgroundRed = background.background_color.r;
+        vr_.backgroundGreen = background.background_color.g;
+        vr_.backgroundBlue = background.background_color.b;
+    }
+    vr_.imageExtension = output_.render_output_type == zevRT_OUTPUT_PNG ? "png" : "jpg";
+}
+
+/// Builds the viewer from the frames; its notice and upload follow. A viewer that could not be written keeps them.
+void BatchJob::finishVR()
+{
+    const QString frames = vrFrames_.isEmpty() ? QString::fromStdString(output_.render_folder) : vrFrames_;
+    bool wroteWidget = false;
+    bool built = false;
+    if (vr_.vrType == LumVRSettings::animationType) {
+        built = vr_.buildAnimationOutput(frames, wroteWidget);
+    } else {
+        built = vr_.buildOutput(frames, true, wroteWidget, false, false, azimuth_, inclination_);
+        if (built && !vrFrames_.isEmpty())
+            LumVRSettings::removeFolder(vrFrames_);
+    }
+    if (!built) {
+        reportBatchError(tr("Failed to write the VR output to %1. The frames are kept in %2.")
+                             .arg(QDir(vr_.folder).filePath(vr_.name), frames));
+        return;
+    }
+    if (wroteWidget && vr_.iBooksShowDialog) {
+        LumVRIBooksWidgetDialog notice(&vr_, nullptr);
+        LumShell::instance().exec(notice);
+    }
+    // The batch run's own configuration, not the application's, names the preferred server.
+    const LumVRFtpSettings ftp = LumVRFtpSettings::resolve(vr_, lumPreferenceFtpSettings(configuration_), nullptr);
+    if (!ftp.host.isEmpty())
+        LumVRFtp(&vr_, nullptr).upload(ftp, false);
 }
 
 void BatchJob::makeFolder(const QString& folder)

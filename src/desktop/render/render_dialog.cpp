@@ -6,14 +6,20 @@
 #include "desktop/app/log/log_context.h"
 #include "desktop/app/render_session/render_context.h"
 #include "desktop/app/scene_model/scene_model.h"
+#include "desktop/network/queue_progress_dialog.h"
+#include "desktop/network/render_network_tab.h"
 #include "desktop/render/frame_names.h"
 #include "desktop/render/movie_encoding.h"
 #include "desktop/render/render_animation_page.h"
 #include "desktop/render/render_pages.h"
 #include "desktop/render/render_queue_tab.h"
 #include "desktop/render/render_settings_pages.h"
+#include "desktop/render/vr_render.h"
 #include "engine_api/api.h"
+#include "libs/utility/desktop_services.h"
 #include "libs/utility/shell.h"
+#include "libs/vr/vr_settings.h"
+#include "network/queue/queue_messages.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -56,16 +62,15 @@ LumRenderDialog::LumRenderDialog(QWidget* parent)
     queue_ = new LumRenderQueueTab;
     region_ = new LumRenderRegionTab;
     passes_ = new LumRenderPassesTab;
+    network_ = new LumRenderNetworkTab;
 
     pageList_->setFixedWidth(100);
     pageList_->setFrameShape(QFrame::Panel);
     pageList_->setFrameShadow(QFrame::Raised);
     pageList_->setSpacing(3);
-    const std::pair<QString, QWidget*> pages[] = {{tr("Output"), main_},
-                                                  {tr("Quality"), quality_},
-                                                  {tr("Queue"), queue_},
-                                                  {tr("Region"), region_},
-                                                  {tr("Passes"), passes_}};
+    const std::pair<QString, QWidget*> pages[] = {{tr("Output"), main_},   {tr("Quality"), quality_},
+                                                  {tr("Queue"), queue_},   {tr("Region"), region_},
+                                                  {tr("Passes"), passes_}, {tr("Network"), network_}};
     for (const auto& [text, page] : pages) {
         auto* item = new QListWidgetItem(text, pageList_);
         item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -90,6 +95,8 @@ LumRenderDialog::LumRenderDialog(QWidget* parent)
     connect(main_, &LumRenderMainTab::refreshRegion, region_, &LumRenderRegionTab::valuesUpdated);
     connect(action_, &QPushButton::clicked, this, &LumRenderDialog::actionClicked);
     connect(queue_, &LumRenderQueueTab::addJob, this, &LumRenderDialog::addToQueue);
+    connect(queue_, &LumRenderQueueTab::addNetworkJob, this, [this] { addNetworkJob(false); });
+    connect(network_, &LumRenderNetworkTab::newConnection, this, &LumRenderDialog::onNewConnection);
     connect(pageList_, &QListWidget::currentRowChanged, pages_, &QStackedWidget::setCurrentIndex);
     connect(pageList_, &QListWidget::currentRowChanged, this, &LumRenderDialog::setCurrentWidget);
     pageList_->setCurrentRow(0);
@@ -98,7 +105,14 @@ LumRenderDialog::LumRenderDialog(QWidget* parent)
 
 LumRenderDialog::~LumRenderDialog()
 {
+    if (LumContext* owner = LumContext::instance(); owner && owner->renderContext)
+        owner->renderContext->writeVRSettings();
     QSettings().setValue(geometryKey, saveGeometry());
+}
+
+LumVRSettings& LumRenderDialog::vr()
+{
+    return context().renderContext->vrSettings;
 }
 
 zevRT_output_settings& LumRenderDialog::output()
@@ -154,6 +168,7 @@ void LumRenderDialog::onSceneFileRenamed()
     output().render_filename = QFileInfo(context().fileName).fileName().toStdString();
     output().render_filename = makeOutputFileName(true).toStdString();
     main_->reloadNames();
+    main_->reloadVRPage();
 }
 
 void LumRenderDialog::showPage(QWidget* page)
@@ -171,6 +186,7 @@ void LumRenderDialog::actionClicked()
 
 void LumRenderDialog::renderAction()
 {
+    context().renderContext->writeVRSettings();
     switch (main_->outputMode()) {
     case LumRenderMainTab::Default:
         startRender();
@@ -181,9 +197,77 @@ void LumRenderDialog::renderAction()
     case LumRenderMainTab::AddToQueue:
         addToQueue();
         break;
+    case LumRenderMainTab::SendToNetwork:
+        addNetworkJob(true);
+        break;
     default:
-        break; // the network queue program is not part of this build
+        break;
     }
+}
+
+void LumRenderDialog::onNewConnection(LocalConnection* connection)
+{
+    if (connection_ && connection_ != connection)
+        delete connection_;
+    connection_ = connection;
+    connect(connection, &LocalConnection::disconnected, this, &LumRenderDialog::onTrayDisconnected);
+    main_->setNetworkEnabled(true);
+    queue_->setNetworkEnabled(true);
+}
+
+void LumRenderDialog::onTrayDisconnected(LocalConnection* connection)
+{
+    showTrayMessage(tr("Lumetra"), tr("Network Queue went offline"), QSystemTrayIcon::Information, 10000);
+    if (connection == connection_)
+        connection_ = nullptr;
+    connection->deleteLater();
+    network_->setConnection(nullptr);
+}
+
+void LumRenderDialog::addNetworkJob(bool addCurrent)
+{
+    if (quality_->isMaximumTimeChecked()) {
+        LumShell::warning(this, tr("Lumetra 4"),
+                          tr("Maximum time quality setting cannot be used with network rendering.\nPlease select "
+                             "another quality mode."));
+        return;
+    }
+    if (!connection_ || connection_->state() != LocalSocket::Connected) {
+        delete connection_;
+        auto* connection = new LocalConnection;
+        LumQueueProgressDialog progress(connection, LumRenderNetworkTab::queueApplicationPath(), this);
+        if (!progress.connectToQueue()) {
+            // Rejecting the sheet has disposed of the connection.
+            connection_ = nullptr;
+            network_->setConnection(nullptr);
+            return;
+        }
+        connection_ = progress.connection();
+        connect(connection_, &LocalConnection::disconnected, this, &LumRenderDialog::onTrayDisconnected);
+        network_->setConnection(connection_);
+    }
+    if (addCurrent) {
+        if (!addToQueue())
+            return;
+        queue_->selectLastJob();
+    }
+    const QList<QueueJobExtended> jobs = queue_->selectedNetworkJobs();
+    if (jobs.isEmpty())
+        return;
+    QVariantList list;
+    for (const QueueJobExtended& job : jobs)
+        list.append(QVariant::fromValue(job));
+    auto packet = std::make_unique<XMLPacket>(QueueSubmitJobs);
+    (*packet)["jobs"] = list;
+    (*packet)["extendedJob"] = true;
+    LumQueueProgressDialog progress(connection_, LumRenderNetworkTab::queueApplicationPath(), this);
+    if (!progress.sendPacket(std::move(packet))) {
+        connection_ = nullptr;
+        network_->setConnection(nullptr);
+        return;
+    }
+    queue_->removeSelectedJobs();
+    queue_->refresh(false);
 }
 
 void LumRenderDialog::setCurrentWidget(int row)
@@ -223,6 +307,30 @@ void LumRenderDialog::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     region_->showRealtimeRegion(output().region_rendering);
+    main_->reloadVRPage();
+}
+
+void LumRenderDialog::showVRSettings()
+{
+    showPage(main_);
+    main_->showVRMode();
+    show();
+}
+
+void LumRenderDialog::refreshVRPage()
+{
+    main_->reloadVRPage();
+}
+
+bool LumRenderDialog::renderVRFromWizard()
+{
+    showPage(main_);
+    show();
+    main_->showVRMode();
+    const bool done = startRender();
+    hide();
+    main_->reloadNames();
+    return done;
 }
 
 void LumRenderDialog::hideEvent(QHideEvent* event)
@@ -276,7 +384,10 @@ bool LumRenderDialog::validateRender()
     outputPath_ = QDir(folder.isEmpty() ? "." : folder).filePath(QString::fromStdString(record.render_filename));
 
     bool targetExists = false;
-    if (record.animation_rendering) {
+    if (vr().vrEnabled) {
+        if (!validateVR())
+            return false;
+    } else if (record.animation_rendering) {
         if (!validateAnimation(targetExists))
             return false;
     } else if (!folder.isEmpty() && !QDir().mkpath(folder)) {
@@ -331,6 +442,102 @@ bool LumRenderDialog::validateRender()
     return true;
 }
 
+bool LumRenderDialog::validateVR()
+{
+    LumVRSettings& settings = vr();
+    output().animation_rendering = false;
+    settings.name = settings.name.trimmed();
+    if (settings.name.isEmpty()) {
+        LumShell::warning(this, tr("Render"), tr("Please specify a name for LumetraVR."));
+        return false;
+    }
+    if (!LumVRSettings::isSafeName(settings.name)) {
+        LumShell::warning(this, tr("Render"), tr("The LumetraVR name \"%1\" cannot name a file.").arg(settings.name));
+        return false;
+    }
+    bool overwrite = false;
+    if (!confirmVROverwrite(overwrite))
+        return false;
+    if (output().region_rendering) {
+        output().region_rendering = false;
+        region_->valuesUpdated();
+    }
+    const std::pair<float, QString> spans[] = {
+        {settings.uAngleEnd - settings.uAngleBegin,
+         tr("The delta between the horizontal angles is larger than 360.0 degrees.")},
+        {settings.vAngleEnd - settings.vAngleBegin,
+         tr("The delta between the vertical angles is larger than 360.0 degrees.")}};
+    for (const auto& [span, text] : spans) {
+        if (std::fabs(span) - 360.00001f > 0.00001f &&
+            LumShell::question(this, tr("Lumetra 4"), text + "\n" + tr("Do you wish to continue?"),
+                               QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
+            return false;
+    }
+    if (!QDir(settings.folder).exists()) {
+        if (LumShell::question(this, tr("Lumetra 4"),
+                               tr("The output folder does not exist.") + "\n" +
+                                   tr("Do you wish to create the output folder at \"%1?\"").arg(settings.folder),
+                               QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) != QMessageBox::Yes)
+            return false;
+        if (settings.folder.isEmpty() || !QDir().mkpath(settings.folder)) {
+            LumShell::warning(this, tr("Lumetra 4"), tr("Unable to create the output folder."));
+            return false;
+        }
+    }
+    // Only now that nothing can stop the job any more does the earlier output go.
+    if (overwrite)
+        settings.removeExistingOutput();
+    return true;
+}
+
+bool LumRenderDialog::confirmVROverwrite(bool& overwrite)
+{
+    QString base = QFileInfo(QString::fromStdString(output().render_filename)).fileName();
+    for (const QString extension : {".jpg", ".png"}) {
+        if (base.endsWith(extension, Qt::CaseInsensitive)) {
+            base.chop(extension.size());
+            break;
+        }
+    }
+    overwrite = QFileInfo::exists(QDir(vr().folder).filePath(base + '/' + base + ".html"));
+    if (!overwrite)
+        return true;
+    QMessageBox box(QMessageBox::Warning, tr("Lumetra 4"), tr("Overwrite"), QMessageBox::Yes | QMessageBox::No, this);
+    box.setInformativeText(tr("%1 already exists.\nDo you want you to overwrite?").arg(base));
+    box.button(QMessageBox::Yes)->setText(tr("Overwrite"));
+    box.setDefaultButton(QMessageBox::No);
+    LumShell::instance().exec(box);
+    return box.clickedButton() == box.button(QMessageBox::Yes);
+}
+
+void LumRenderDialog::prepareVRJob(zevRT_output_settings& job)
+{
+    LumVRSettings& settings = vr();
+    if (!settings.vrEnabled)
+        return;
+    if (settings.vrType == LumVRSettings::animationType) {
+        QString frames;
+        settings.setupAnimationRenderOutput(job, frames);
+        return;
+    }
+    if (LumSceneModel* model = context().sceneModel) {
+        model->removeVrAnimations();
+        model->setupVrAnimations(settings.hFrames, settings.vFrames, settings.uAngleBegin, settings.uAngleEnd,
+                                 settings.vAngleBegin, settings.vAngleEnd);
+    }
+    settings.setupRenderOutput(job, nullptr);
+    // The batch run finds the VR output in the job's scene.
+    context().renderContext->writeVRSettings();
+}
+
+void LumRenderDialog::finishVRJob()
+{
+    if (!vr().vrEnabled)
+        return;
+    if (LumSceneModel* model = context().sceneModel)
+        model->removeVrAnimations();
+}
+
 LumRenderDialog::AnimationOutput LumRenderDialog::animationOutput() const
 {
     const LumRenderAnimationWidget& page = *main_->animationPage();
@@ -364,11 +571,18 @@ bool LumRenderDialog::startRender()
         return false;
     output().render_in_background = false;
     renderingAction(true);
-    const bool animation = output().animation_rendering;
-    const bool done = animation ? renderAnimation() : renderStill();
+    const bool vrOutput = vr().vrEnabled;
+    const bool animation = output().animation_rendering || vrOutput;
+    bool done = false;
+    if (vrOutput && vr().vrType == LumVRSettings::animationType)
+        done = lumRenderVRAnimation(vr(), this);
+    else if (vrOutput)
+        done = lumRenderVRStill(vr(), this);
+    else
+        done = output().animation_rendering ? renderAnimation() : renderStill();
     renderingAction(false);
 
-    // An animation advances the name even when it failed, so that its frames are never overwritten.
+    // An animation or VR set advances the name even when it failed, so that its frames are never overwritten.
     if (done || animation)
         advanceName();
     return done;
@@ -449,6 +663,7 @@ bool LumRenderDialog::renderInBackground()
     if (!validateRender())
         return false;
     zevRT_output_settings job = output();
+    prepareVRJob(job);
     job.render_in_background = true;
     job.job_filename = jobFileFor(outputPath_).toStdString();
     context().renderContext->setPaused(true);
@@ -459,6 +674,7 @@ bool LumRenderDialog::renderInBackground()
         waitWhileBusy(50);
         LumRenderQueue::markHandedOver(QString::fromStdString(job.job_filename));
     }
+    finishVRJob();
     // The image at the output path is the background process's to write: it is not touched here.
     advanceName();
     return handedOver;
@@ -482,6 +698,7 @@ bool LumRenderDialog::addToQueue()
     emit saveIconData();
     zevRT_api* api = context().renderContext->api;
     const bool wasPaused = api && api->is_paused();
+    prepareVRJob(job);
     waitWhileBusy(100);
     job.add_to_queue = true;
     LumSceneModel* model = context().sceneModel;
@@ -498,6 +715,7 @@ bool LumRenderDialog::addToQueue()
         queue_->refresh(true);
         advanceName();
     }
+    finishVRJob();
     if (api) {
         if (wasPaused) {
             api->wait_for_commands();

@@ -1,8 +1,12 @@
 #pragma once
 
+#include "libs/utility/local/local_connection.h"
+
 #include <QDialog>
+#include <QPointer>
 
 class LumRenderMainTab;
+class LumRenderNetworkTab;
 class LumRenderPassesTab;
 class LumRenderQualityTab;
 class LumRenderQueueTab;
@@ -10,6 +14,7 @@ class LumRenderRegionTab;
 class QListWidget;
 class QPushButton;
 class QStackedWidget;
+struct LumVRSettings;
 struct zevRT_output_settings;
 
 /// The window through which every final render starts: its pages edit the render context's output settings, and its
@@ -30,6 +35,11 @@ public:
     bool startRender();
     bool renderInBackground();
 
+    /// For the VR wizard: renders the VR output with the dialog's checks and messages, then hides the dialog again.
+    bool renderVRFromWizard();
+    void showVRSettings();
+    void refreshVRPage();
+
     LumRenderMainTab* mainTab() const { return main_; }
     LumRenderQueueTab* queueTab() const { return queue_; }
     LumRenderQualityTab* qualityTab() const { return quality_; }
@@ -49,6 +59,12 @@ public slots:
     void renderMode(int mode, int previous);
     void renderingAction(bool rendering);
 
+    /// Sends the queue page's selected jobs to the network queue program; `addCurrent` first queues the scene's
+    /// job and selects it.
+    void addNetworkJob(bool addCurrent);
+    void onNewConnection(LocalConnection* connection);
+    void onTrayDisconnected(LocalConnection* connection);
+
 protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
@@ -65,12 +81,20 @@ private:
     };
 
     static zevRT_output_settings& output();
+    static LumVRSettings& vr();
     AnimationOutput animationOutput() const;
     bool validateAnimation(bool& targetExists);
     bool renderAnimation();
     bool makeMovie(const AnimationOutput& animation);
     void initialiseOutput();
     bool validateRender();
+    bool validateVR();
+    /// False when the user keeps an earlier output of the name; `overwrite` says whether there is one to replace.
+    bool confirmVROverwrite(bool& overwrite);
+
+    /// Prepares a job that another process renders: the VR animations go into the job's scene.
+    void prepareVRJob(zevRT_output_settings& job);
+    void finishVRJob();
     bool renderStill();
     void advanceName();
     QString jobFileFor(const QString& outputFile) const;
@@ -84,6 +108,8 @@ private:
     LumRenderQueueTab* queue_;
     LumRenderRegionTab* region_;
     LumRenderPassesTab* passes_;
+    LumRenderNetworkTab* network_;
+    QPointer<LocalConnection> connection_;
     QPushButton* action_;
     bool rendering_ = false;
     QString outputPath_;

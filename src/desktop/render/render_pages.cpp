@@ -3,13 +3,16 @@
 #include "desktop/app/config/configuration_context.h"
 #include "desktop/app/context.h"
 #include "desktop/app/render_session/render_context.h"
+#include "desktop/network/render_network_tab.h"
 #include "desktop/render/frame_names.h"
 #include "desktop/render/render_animation_page.h"
+#include "desktop/render/vr_page.h"
 #include "desktop/timeline/timeline_context.h"
 #include "desktop/widgets/icons.h"
 #include "desktop/widgets/path_edits.h"
 #include "engine_api/records/output_settings.h"
 #include "libs/utility/shell.h"
+#include "libs/vr/vr_settings.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -62,7 +65,7 @@ QPushButton* lumFolderButton()
 
 LumResolutionPresets::LumResolutionPresets(QWidget* owner) : menu_(new QMenu(owner))
 {
-    for (const auto [width, height] :
+    for (const auto& [width, height] :
          {std::pair(1920, 1080), {1600, 1200}, {1280, 1024}, {1024, 768}, {800, 600}, {640, 480}}) {
         QAction* action = menu_->addAction(QString::asprintf("%d x %d", width, height));
         widths_.append({action, width});
@@ -392,12 +395,13 @@ LumAnimationTiming timelineTiming()
 
 LumRenderMainTab::LumRenderMainTab()
     : still_(new LumRenderImageWidget), animation_(new LumRenderAnimationWidget(timelineTiming)),
-      pages_(new QStackedWidget), stillButton_(new QPushButton(tr("Still Image"))),
-      animationButton_(new QPushButton(tr("Animation"))), outputModes_(new QButtonGroup(this)),
-      kinds_(new QButtonGroup(this))
+      vr_(new LumRenderVRWidget), pages_(new QStackedWidget), stillButton_(new QPushButton(tr("Still Image"))),
+      animationButton_(new QPushButton(tr("Animation"))), vrButton_(new QPushButton(tr("LumetraVR"))),
+      outputModes_(new QButtonGroup(this)), kinds_(new QButtonGroup(this))
 {
     pages_->addWidget(still_);
     pages_->addWidget(animation_);
+    pages_->addWidget(vr_);
     connect(still_, &LumRenderImageWidget::refreshRegion, this, &LumRenderMainTab::refreshRegion);
     connect(animation_, &LumRenderAnimationWidget::refreshRegion, this, &LumRenderMainTab::refreshRegion);
     connect(animation_, &LumRenderAnimationWidget::updateAnimationButton, this,
@@ -405,7 +409,7 @@ LumRenderMainTab::LumRenderMainTab()
 
     auto* kinds = new QHBoxLayout;
     kinds->addStretch();
-    for (QPushButton* button : {stillButton_, animationButton_}) {
+    for (QPushButton* button : {stillButton_, animationButton_, vrButton_}) {
         if (button != stillButton_)
             kinds->addSpacing(10);
         button->setCheckable(true);
@@ -427,8 +431,7 @@ LumRenderMainTab::LumRenderMainTab()
     }
     outputModes_->button(Default)->setChecked(true);
 
-    // The network queue program is not part of this build.
-    setNetworkEnabled(false);
+    setNetworkEnabled(LumRenderNetworkTab::isQueueInstalled());
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(kinds);
@@ -443,6 +446,23 @@ LumRenderMainTab::LumRenderMainTab()
 bool LumRenderMainTab::isAnimationShown() const
 {
     return pages_->currentWidget() == animation_;
+}
+
+bool LumRenderMainTab::isVRShown() const
+{
+    return pages_->currentWidget() == vr_;
+}
+
+void LumRenderMainTab::showVRMode()
+{
+    vr_->loadSettings();
+    vrButton_->setChecked(true);
+    renderModeClicked(2);
+}
+
+void LumRenderMainTab::reloadVRPage()
+{
+    vr_->loadSettings();
 }
 
 double LumRenderMainTab::fps() const
@@ -478,12 +498,22 @@ void LumRenderMainTab::renderModeClicked(int kind)
                              "animation wizard or the scene tree's right-click menu"));
         return;
     }
-    if (kind == 0)
+    LumRenderContext& render = *context().renderContext;
+    if (kind == 0) {
+        render.vrSettings.vrEnabled = false;
         pages_->setCurrentWidget(still_);
-    else if (kind == 1)
+    } else if (kind == 1) {
+        render.vrSettings.vrEnabled = false;
         pages_->setCurrentWidget(animation_);
-    else
+    } else if (kind == 2) {
+        // A region is never applied to a VR image set.
+        render.vrSettings.vrEnabled = true;
+        render.outputSettings->region_rendering = false;
+        emit refreshRegion();
+        pages_->setCurrentWidget(vr_);
+    } else {
         return;
+    }
     if (QAbstractButton* button = outputModes_->button(outputMode_))
         button->setChecked(true);
 }
@@ -500,10 +530,13 @@ void LumRenderMainTab::applyVisiblePage()
         still_->applyToOutputSettings();
     else if (pages_->currentWidget() == animation_)
         animation_->applyToOutputSettings();
+    else if (pages_->currentWidget() == vr_)
+        vr_->applyToOutputSettings();
 }
 
 void LumRenderMainTab::reloadNames()
 {
     still_->reloadName();
     animation_->reloadNames();
+    vr_->renumberName();
 }

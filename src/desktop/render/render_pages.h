@@ -13,6 +13,7 @@ class QPushButton;
 class QSpinBox;
 class QStackedWidget;
 class LumRenderAnimationWidget;
+class LumRenderVRWidget;
 struct zevRT_output_settings;
 
 /// The largest width or height that the output pages take.
@@ -124,9 +125,15 @@ public:
     void applyVisiblePage();
     void reloadNames();
 
+    /// Shows the VR page with the render context's VR settings, and makes the next render a VR one.
+    void showVRMode();
+    void reloadVRPage();
+
     LumRenderImageWidget* stillPage() const { return still_; }
     LumRenderAnimationWidget* animationPage() const { return animation_; }
+    LumRenderVRWidget* vrPage() const { return vr_; }
     bool isAnimationShown() const;
+    bool isVRShown() const;
 
     /// The timeline's frames a second.
     double fps() const;
@@ -144,9 +151,11 @@ public slots:
 private:
     LumRenderImageWidget* still_;
     LumRenderAnimationWidget* animation_;
+    LumRenderVRWidget* vr_;
     QStackedWidget* pages_;
     QPushButton* stillButton_;
     QPushButton* animationButton_;
+    QPushButton* vrButton_;
     QButtonGroup* outputModes_;
     QButtonGroup* kinds_;
     int outputMode_ = Default;

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QSaveFile>
 #include <QTextStream>
 #include <QXmlStreamReader>
@@ -113,6 +114,12 @@ LumRenderQueue::ReadResult LumRenderQueue::read()
     QFile file(listFile());
     if (!file.open(QIODevice::ReadOnly))
         return ReadResult::Missing;
+    // A password that no credential store could keep stays known for the same job and login.
+    QHash<QString, LumRenderQueueJob> known;
+    for (const LumRenderQueueJob& job : std::as_const(jobs)) {
+        if (!job.vrFTPPassword.isEmpty())
+            known.insert(job.file, job);
+    }
     jobs.clear();
     QXmlStreamReader reader(&file);
     while (!reader.atEnd() && !reader.hasError()) {
@@ -122,6 +129,10 @@ LumRenderQueue::ReadResult LumRenderQueue::read()
         const bool named = reader.attributes().hasAttribute("file");
         readJob(reader, job);
         if (named && !job.file.isEmpty() && QFileInfo::exists(job.file)) {
+            if (const auto before = known.constFind(job.file); before != known.cend() && job.vrFTPPassword.isEmpty() &&
+                                                               before->vrFTPHost == job.vrFTPHost &&
+                                                               before->vrFTPUsername == job.vrFTPUsername)
+                job.vrFTPPassword = before->vrFTPPassword;
             jobs.append(job);
             if (job.vrFTPPassword.isEmpty() && !job.vrFTPHost.isEmpty())
                 fetchPassword(jobs.last());

@@ -5,12 +5,16 @@
 #include "desktop/app/log/log_context.h"
 #include "desktop/app/pictures/image_cache.h"
 #include "desktop/app/render_session/render_context.h"
+#include "desktop/network/render_network_tab.h"
+#include "desktop/render/vr_ftp.h"
 #include "desktop/widgets/icons.h"
 #include "engine_api/api.h"
 #include "libs/utility/shell.h"
+#include "libs/vr/vr_settings.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -18,6 +22,7 @@
 #include <QProcess>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QThread>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -108,7 +113,7 @@ LumRenderQueueTab::LumRenderQueueTab(const QString& folder)
     layout->addWidget(view_);
     layout->addLayout(column);
 
-    networkButton_->setEnabled(false);
+    networkButton_->setEnabled(LumRenderNetworkTab::isQueueInstalled());
     connect(buttons[0].button, &QPushButton::clicked, this, &LumRenderQueueTab::addJob);
     connect(networkButton_, &QPushButton::clicked, this, &LumRenderQueueTab::addNetworkJob);
     connect(buttons[2].button, &QPushButton::clicked, this, &LumRenderQueueTab::deleteAction);
@@ -122,6 +127,72 @@ LumRenderQueueTab::~LumRenderQueueTab() = default;
 void LumRenderQueueTab::setNetworkEnabled(bool enabled)
 {
     networkButton_->setEnabled(enabled);
+}
+
+QList<QueueJobExtended> LumRenderQueueTab::selectedNetworkJobs()
+{
+    QList<QueueJobExtended> records;
+    const zevRT_output_settings* current =
+        LumContext::instance()->renderContext ? LumContext::instance()->renderContext->outputSettings.get() : nullptr;
+    for (QTreeWidgetItem* row : view_->selectedItems()) {
+        const QString file = row->data(1, Qt::UserRole).toString();
+        for (const LumRenderQueueJob& job : std::as_const(queue_.jobs)) {
+            if (job.file != file)
+                continue;
+            if (job.use_max_time) {
+                LumShell::warning(this, tr("Incompatible Mode"),
+                                  tr("Job \"%1\" cannot be sent to network rendering because it is in maximum time "
+                                     "mode and maximum time mode can only be rendered locally.")
+                                      .arg(job.output));
+                row->setSelected(false);
+                continue;
+            }
+            QueueJobExtended record;
+            record.sceneFile = file;
+            record.output = job.output;
+            record.videoOutput = job.video_output;
+            record.textures = job.textures;
+            record.totalFrames = job.total_frames;
+            record.vrFTPHost = job.vrFTPHost;
+            record.vrFTPPort = job.vrFTPPort;
+            record.vrFTPRemoteRoot = job.vrFTPRemoteRoot;
+            record.vrFTPUsername = job.vrFTPUsername;
+            record.vrFTPPassword = job.vrFTPPassword;
+            record.version = queueJobVersion();
+            if (job.type == LumRenderQueueJob::VR) {
+                record.typeFlags = QueueJob::VRImages | QueueJob::KeepFrames;
+                // The slaves need the viewer's loading picture beside the scene's own textures.
+                const QString& icon = LumContext::instance()->renderContext->vrSettings.loadingIcon;
+                if (!icon.isEmpty() && QFileInfo::exists(icon))
+                    record.textures.append(icon);
+            } else if (job.type == LumRenderQueueJob::Animation) {
+                record.typeFlags = QueueJob::Animation;
+                if (current && current->video_output)
+                    record.typeFlags |= QueueJob::EncodeMovie;
+                if (current && current->frames_output)
+                    record.typeFlags |= QueueJob::KeepFrames;
+            } else {
+                record.typeFlags = QueueJob::Still;
+            }
+            records.append(record);
+        }
+    }
+    return records;
+}
+
+void LumRenderQueueTab::removeSelectedJobs()
+{
+    QSet<QString> sent;
+    for (QTreeWidgetItem* row : view_->selectedItems())
+        sent.insert(row->data(1, Qt::UserRole).toString());
+    for (qsizetype i = queue_.jobs.size() - 1; i >= 0; --i)
+        if (sent.contains(queue_.jobs[i].file)) {
+            // The queue program renders from the file: it is not ours to delete any more.
+            LumRenderQueue::markHandedOver(queue_.jobs[i].file);
+            queue_.forget(queue_.jobs[i]);
+            queue_.jobs.removeAt(i);
+        }
+    writeQueue();
 }
 
 bool LumRenderQueueTab::writeQueue()
@@ -155,6 +226,16 @@ void LumRenderQueueTab::refresh(bool merge)
         if (render && render->api) {
             for (const std::string& texture : render->api->list_textures(false))
                 scene.textures.append(QString::fromStdString(texture));
+        }
+        if (render && render->vrSettings.vrEnabled) {
+            const LumVRSettings& vr = render->vrSettings;
+            const LumVRFtpSettings ftp = LumVRFtp::resolve(vr);
+            scene.vr = LumQueuedScene::VrJob{.output = QDir(vr.folder).absoluteFilePath(vr.name + ".png"),
+                                             .ftpHost = ftp.host,
+                                             .ftpPort = ftp.host.isEmpty() ? QString() : QString::number(ftp.port),
+                                             .ftpRemoteRoot = ftp.host.isEmpty() ? QString() : ftp.remoteRoot,
+                                             .ftpUsername = ftp.userName,
+                                             .ftpPassword = ftp.password};
         }
         if (scene.output) {
             queue_.readExternalJobs(queue_.pendingFile(), scene);
@@ -339,7 +420,9 @@ void LumRenderQueueTab::processAction()
             QCoreApplication::processEvents();
             continue;
         }
-        // A VR job's viewer and its upload are made by the VR output, which reads the job file at this point.
+        // The batch run removes the job file, so its VR settings are read first.
+        LumVRSettings vr;
+        const bool isVR = job.type == LumRenderQueueJob::VR && readSceneVRSettings(job.file, vr) && vr.vrEnabled;
         const Outcome outcome = renderJob(job, progress);
         progress->setValue(++processed);
         QCoreApplication::processEvents();
@@ -354,6 +437,8 @@ void LumRenderQueueTab::processAction()
             continue;
         }
         log(tr("Queue result saved to: %1").arg(job.output));
+        if (isVR)
+            deployVR(job, vr);
         queue_.forget(job);
         delete rowOf(job.file);
     }
@@ -363,6 +448,40 @@ void LumRenderQueueTab::processAction()
     refresh(false);
     if (render && render->api)
         render->setPaused(wasPaused);
+}
+
+bool LumRenderQueueTab::readSceneVRSettings(const QString& jobFile, LumVRSettings& vr)
+{
+    // Only the scene's "vr_data" option is needed, which a look at its text finds without loading the whole scene.
+    static const QRegularExpression option(R"re(^\s*"vr_data"\s+"([0-9a-fA-F]*)")re");
+    QFile file(jobFile);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return false;
+    while (!file.atEnd()) {
+        const QRegularExpressionMatch match = option.match(QString::fromUtf8(file.readLine()));
+        if (match.hasMatch() && !match.captured(1).isEmpty()) {
+            vr.fromHex(match.captured(1).toLatin1());
+            return true;
+        }
+    }
+    return false;
+}
+
+void LumRenderQueueTab::deployVR(const LumRenderQueueJob& job, LumVRSettings& vr)
+{
+    // The scene file keeps no password: the job brings the login it was queued with.
+    if (!job.vrFTPHost.isEmpty()) {
+        vr.ftpHost = job.vrFTPHost;
+        vr.ftpPort = quint16(job.vrFTPPort.toUInt());
+        vr.ftpRemoteRoot = job.vrFTPRemoteRoot;
+        vr.ftpUsername = job.vrFTPUsername;
+        vr.ftpPassword = job.vrFTPPassword;
+    }
+    LumVRFtp ftp(&vr, this);
+    if (!ftp.hasFtpHost())
+        return;
+    const bool uploaded = ftp.upload(LumVRFtp::resolve(vr), true);
+    log(uploaded ? tr("Queue VR FTP deployment successful") : tr("Queue VR FTP deployment failed"));
 }
 
 LumRenderQueueTab::Outcome LumRenderQueueTab::renderJob(const LumRenderQueueJob& job, QProgressDialog*& progress)

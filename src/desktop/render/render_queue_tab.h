@@ -2,9 +2,11 @@
 
 #include "desktop/app/config/credential_store.h"
 #include "desktop/render/render_queue.h"
+#include "network/queue/queue_job.h"
 
 #include <QWidget>
 
+struct LumVRSettings;
 class QPushButton;
 class QTreeWidget;
 class QTreeWidgetItem;
@@ -25,13 +27,23 @@ public:
     void readQueue();
     void selectLastJob();
 
-    /// The network queue program is not part of this build, so the button stays off until it is.
+    /// On while the network queue program is installed or connected.
     void setNetworkEnabled(bool enabled);
+
+    /// The network job records of the selected rows. A job in maximum-time mode is refused with a warning, and
+    /// its row deselected so that it stays here.
+    QList<QueueJobExtended> selectedNetworkJobs();
+
+    /// After a network hand-over: the selected rows leave the list, their job files stay for the queue program.
+    void removeSelectedJobs();
 
     /// The program that renders each job; by default this one.
     void setRenderProgram(const QString& program) { program_ = program; }
 
     const LumRenderQueue& queue() const { return queue_; }
+
+    /// The VR settings that a job scene file carries; false when it carries none.
+    static bool readSceneVRSettings(const QString& jobFile, LumVRSettings& vr);
     QTreeWidget* view() const { return view_; }
 
 signals:
@@ -53,6 +65,7 @@ private:
     enum class Outcome { Rendered, Failed, Cancelled };
 
     Outcome renderJob(const LumRenderQueueJob& job, class QProgressDialog*& progress);
+    void deployVR(const LumRenderQueueJob& job, LumVRSettings& vr);
     void addRow(const LumRenderQueueJob& job);
     QTreeWidgetItem* rowOf(const QString& file) const;
     void move(int step);

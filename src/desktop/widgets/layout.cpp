@@ -2,6 +2,7 @@
 
 #include <QGroupBox>
 #include <QLabel>
+#include <QScrollArea>
 
 namespace LumLayout {
 namespace {
@@ -88,6 +89,18 @@ QWidget* panel(QLayout* layout)
     auto* widget = new QWidget;
     widget->setLayout(layout);
     return widget;
+}
+
+void scrolling(QWidget* page, QWidget* content)
+{
+    auto* scroll = new QScrollArea;
+    scroll->setFrameStyle(0);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setWidget(content);
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(scroll);
 }
 
 } // namespace LumLayout

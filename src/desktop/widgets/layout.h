@@ -53,4 +53,7 @@ QGroupBox* group(const QString& title, QLayout* layout);
 /// A plain widget that holds the layout, so that all of it can be hidden or disabled at once.
 QWidget* panel(QLayout* layout);
 
+/// Fills the page with a frameless scroll area around the content, which keeps to the page's width.
+void scrolling(QWidget* page, QWidget* content);
+
 } // namespace LumLayout

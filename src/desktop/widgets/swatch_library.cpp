@@ -41,6 +41,23 @@ LumColor lumColorFromMimeData(const QMimeData* data)
     return {};
 }
 
+bool lumHasNamedColor(const QMimeData* data)
+{
+    return data->hasColor() || data->hasFormat(namedColorMimeType);
+}
+
+LumColor lumNamedColorFromMimeData(const QMimeData* data, QString* name)
+{
+    name->clear();
+    if (data->hasColor())
+        return LumColor(qvariant_cast<QColor>(data->colorData()));
+    QDataStream stream(data->data(namedColorMimeType));
+    stream.setVersion(QDataStream::Qt_4_8);
+    LumColor color;
+    stream >> color >> *name;
+    return color;
+}
+
 void lumStartColorDrag(QWidget* source, const LumColor& color)
 {
     QByteArray bytes;
@@ -51,6 +68,7 @@ void lumStartColorDrag(QWidget* source, const LumColor& color)
     }
     auto* data = new QMimeData;
     data->setData(LumColorSwatchLibrary::internalMimeType, bytes);
+    data->setData(namedColorMimeType, bytes);
     QPixmap picture(dragPictureSize);
     picture.fill(LumColor::toDisplay(color.toQColor()));
     auto* drag = new QDrag(source);

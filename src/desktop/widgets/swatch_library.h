@@ -69,5 +69,10 @@ private:
 bool lumHasColor(const QMimeData* data);
 /// The first colour in the data, in that order of preference; black when a record is of another version.
 LumColor lumColorFromMimeData(const QMimeData* data);
-/// Drag data for one colour under "LumColorSwatchLibrary-internal", with a 64 x 32 picture in its display form.
+/// Whether drag data carries a colour for a scene's materials: a plain colour or "lumetra/lumcolor".
+bool lumHasNamedColor(const QMimeData* data);
+/// That colour, a plain one first, with the name that "lumetra/lumcolor" may carry (empty for none).
+LumColor lumNamedColorFromMimeData(const QMimeData* data, QString* name);
+/// Drag data for one colour under "LumColorSwatchLibrary-internal" and "lumetra/lumcolor", with a 64 x 32 picture in
+/// its display form.
 void lumStartColorDrag(QWidget* source, const LumColor& color);

@@ -5,6 +5,7 @@
 #include "libs/utility/files.h"
 #include "libs/utility/installation.h"
 #include "libs/utility/product.h"
+#include "network/queue/queue_job.h"
 
 #include <QApplication>
 #include <QFile>
@@ -63,6 +64,7 @@ int main(int argc, char** argv)
     // Qt takes the user's locale for everything; the renderer writes and reads numbers with a point.
     std::setlocale(LC_NUMERIC, "C");
     setLibraryPathToApplicationDir();
+    registerQueueJobTypes();
     if (options.render)
         return runBatchRender(options);
 

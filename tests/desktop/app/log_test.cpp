@@ -37,6 +37,9 @@ protected:
                 button->click();
     }
 
+    LogWindow() { log.setShowCritical(false); }
+    ~LogWindow() override { log.setShowCritical(false); }
+
     TestApplication app;
     LumLogContext& log = *app->logContext;
     LumLogWindow window{&app.context, nullptr};
@@ -47,6 +50,11 @@ protected:
 
 TEST(Log, StartsAfreshOnlyAboveOneMebibyte)
 {
+    // A log file of its own, so that the application's stays open on the file it began.
+    const TemporaryFolder data;
+    const QByteArray formerData = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", QByteArray::fromStdString(data.path().string()));
+
     constexpr size_t limit = 1 << 20;
     LumInputContext bus;
     const LumLogContext creator(&bus);
@@ -57,6 +65,7 @@ TEST(Log, StartsAfreshOnlyAboveOneMebibyte)
         EXPECT_EQ(file.rfind("========== Lumetra 4.3.18 at "), size == limit ? limit + 3 : 0);
         EXPECT_TRUE(file.ends_with(" ==========\n[W] größe\n"));
     }
+    qputenv("XDG_DATA_HOME", formerData);
 }
 
 TEST(Log, KeepsTheNewestEntriesInOrderWhileTheLimitChanges)

@@ -296,6 +296,42 @@ TEST_F(MainWindow, TheFirstUsableDroppedFileIsImportedAfterTheDropHasReturned)
 
 } // namespace
 
+TEST_F(MainWindow, TheHelpMenuOpensTheManualAndThePagesThatComeWithTheProgram)
+{
+    const struct {
+        const char* entry;
+        const char* file;
+    } cases[] = {
+        {"Manual...", "Lumetra 4 - Manual.pdf"},
+        {"Online Manual", "help/manual.html"},
+        {"Quick Start Guide", "help/quickstart.html"},
+        {"Tutorials", "help/tutorials.html"},
+        {"Webinars", "help/webinars.html"},
+        {"Quicktips", "help/quicktips.html"},
+    };
+    QList<QAction*> actions = window->findChildren<QAction*>();
+    for (const auto& [entry, file] : cases) {
+        QList<QAction*> found = actions;
+        found.removeIf([&](const QAction* action) { return action->text() != entry; });
+        ASSERT_EQ(found.size(), 1) << entry;
+        shell.openedUrls.clear();
+        found.first()->trigger();
+        ASSERT_EQ(shell.openedUrls.size(), 1) << entry;
+        const QString opened = shell.openedUrls.first().toLocalFile();
+        EXPECT_EQ(opened, QCoreApplication::applicationDirPath() + "/" + file) << entry;
+        // The build puts them beside the program.
+        EXPECT_TRUE(QFileInfo(QString(LUMETRA_BIN_DIR "/") + file).size() > 1000) << file;
+    }
+    QFile manual(LUMETRA_BIN_DIR "/help/manual.html");
+    ASSERT_TRUE(manual.open(QIODevice::ReadOnly));
+    const QByteArray page = manual.readAll();
+    for (const char* heading : {"Quick start", "Working with Lumetra", "Tutorials", "Guided session", "Quick tips"})
+        EXPECT_TRUE(page.contains(heading)) << heading;
+    QFile pdf(LUMETRA_BIN_DIR "/Lumetra 4 - Manual.pdf");
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(pdf.read(5) == "%PDF-");
+}
+
 TEST_F(MainWindow, TheImportTestImportsEveryFileOfTheCurrentFolderAndReports)
 {
     const std::filesystem::path home = std::filesystem::current_path();

@@ -8,6 +8,7 @@
 #include "support/test_application.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
@@ -15,6 +16,8 @@
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
+
+#include <map>
 
 namespace {
 
@@ -120,8 +123,9 @@ TEST(MaterialLibrary, ScenesOpenedBeforeAndAfterTheScanAssignLibraryMaterials)
     ASSERT_GE(id, 0);
 
     for (int scene = 0; scene < 3; ++scene) {
-        if (scene > 0)
+        if (scene > 0) {
             ASSERT_TRUE(app.open());
+        }
         const LumNode* part = app->sceneModel->assignMaterialCopy(id, 11, true, true);
         ASSERT_TRUE(part) << "scene " << scene;
         const zevMaterial* assigned = zev_material_get(*app.api().scene(), part->materialId);
@@ -293,4 +297,37 @@ TEST(MaterialLibrary, ToolTipsShowTheThumbnailWhateverTheName)
     EXPECT_TRUE(label.text().contains("Paint #1 &lt;it&#x27;s 100%?&gt;") ||
                 label.text().contains("Paint #1 &lt;it's 100%?&gt;"))
         << qPrintable(label.text());
+}
+
+TEST(MaterialLibrary, TheStarterMaterialsComeWithThumbnailsThatNeedNoRendering)
+{
+    TestApplication app;
+    ASSERT_TRUE(app.open());
+    QStringList files;
+    const QString shipped = LUMETRA_BIN_DIR "/content/Materials";
+    for (QDirIterator found(shipped, {"*.mtl"}, QDir::Files, QDirIterator::Subdirectories); found.hasNext();) {
+        const QString file = found.next();
+        const QString copy = "Materials/" + QDir(shipped).relativeFilePath(file);
+        QDir().mkpath(QFileInfo(copy).absolutePath());
+        ASSERT_TRUE(QFile::copy(file, copy));
+        files.append(copy);
+    }
+    ASSERT_GT(files.size(), 50);
+
+    Library lib("Materials");
+    std::map<QString, QByteArray> before;
+    for (const QString& file : std::as_const(files))
+        before[file] = read(file);
+    lib.library.update();
+    for (const QString& file : std::as_const(files)) {
+        const LumMaterialLibraryItem* item = lib.item(QFileInfo(file).fileName());
+        ASSERT_TRUE(item && item->thumbnail) << file.toStdString();
+        EXPECT_EQ(item->thumbnail->size(), QSize(128, 128)) << file.toStdString();
+        EXPECT_EQ(read(file), before[file]) << file.toStdString() << " was rendered again";
+    }
+
+    // A rendered sphere, not a flat swatch: the middle and the corner differ.
+    const QImage chrome = *lib.item("Chrome.mtl")->thumbnail;
+    EXPECT_NE(chrome.pixel(64, 64), chrome.pixel(2, 2));
+    EXPECT_NE(chrome.pixel(64, 40), chrome.pixel(64, 90));
 }

@@ -2,29 +2,46 @@
 
 #include "core/scene/platform/text.h"
 #include "core/scene/shading/material.h"
+#include "desktop/app/scene_model/scene_model.h"
 #include "desktop/app/scene_model/undo.h"
 #include "desktop/app/widgets/texture_map_input.h"
 #include "desktop/material_editor/material_properties_widget.h"
 #include "desktop/material_editor/project_material_model.h"
 #include "desktop/material_manager/material_manager.h"
+#include "desktop/realtime/move_tool/move_tool.h"
+#include "desktop/realtime/move_tool/texture_placement.h"
 #include "desktop/realtime/realtime_context.h"
 #include "desktop/widgets/check_box.h"
 #include "desktop/widgets/color_widget.h"
 #include "desktop/widgets/expandable_widget.h"
+#include "desktop/widgets/icon_list.h"
 #include "desktop/widgets/sliders.h"
 #include "engine_api/api.h"
 #include "support/test_application.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMimeData>
 #include <QPushButton>
+#include <QSignalSpy>
+#include <QStandardItemModel>
 #include <QTabWidget>
 #include <QTest>
+#include <QToolButton>
 
 #include <gmock/gmock.h>
 
 namespace {
+
+MATCHER_P2(IsNear, expected, tolerance, "")
+{
+    *result_listener << "is (" << arg.x << ", " << arg.y << ", " << arg.z << ")";
+    return length(zevVector(arg) - zevVector(expected)) < tolerance;
+}
 
 std::string part(const char* name, int id, double x, const char* surface)
 {
@@ -52,6 +69,59 @@ protected:
         for (int i = 0; page.tabs() && i < page.tabs()->count(); ++i)
             texts << page.tabs()->tabText(i);
         return texts;
+    }
+
+    QString picture(const char* name, int width, int height) const
+    {
+        QImage image(width, height, QImage::Format_RGB32);
+        image.fill(Qt::darkCyan);
+        const QString file = QString::fromStdString(app.folder / name);
+        EXPECT_TRUE(image.save(file));
+        return file;
+    }
+
+    /// A button of the page as it is now, by its tool tip or, with `byText`, by its text.
+    QToolButton* toolButton(const QString& name, bool byText = false)
+    {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        for (QToolButton* button : page.findChildren<QToolButton*>()) {
+            if ((byText ? button->text() : button->toolTip()) == name)
+                return button;
+        }
+        return nullptr;
+    }
+
+    static QAction* menuAction(QToolButton* button, const QString& text)
+    {
+        for (QAction* action : button && button->menu() ? button->menu()->actions() : QList<QAction*>()) {
+            if (action->text() == text)
+                return action;
+        }
+        ADD_FAILURE() << "no entry " << text.toStdString();
+        static QAction nothing;
+        return &nothing;
+    }
+
+    QListWidget* labelList() { return page.findChild<QListWidget*>(); }
+
+    QComboBox* comboWith(const QString& text)
+    {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        for (QComboBox* combo : page.findChildren<QComboBox*>()) {
+            if (combo->findText(text) >= 0)
+                return combo;
+        }
+        return nullptr;
+    }
+
+    QWidget* depthEditor()
+    {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        for (QLabel* label : page.findChildren<QLabel*>()) {
+            if (label->text() == "Depth")
+                return label->parentWidget();
+        }
+        return nullptr;
     }
 
     TestApplication app;
@@ -142,39 +212,75 @@ TEST_F(MaterialEditPage, AnUndoKeepsTheTabAndTheOpenSection)
     EXPECT_EQ(app->materialManager->materialId(), idOf("paint"));
 }
 
-TEST_F(MaterialEditPage, AddsLabelsOnTopAndLoadsTexturesInTheirProportions)
+TEST_F(MaterialEditPage, AddsDuplicatesAndOrdersLabelsAndLoadsTexturesInTheirProportions)
 {
-    QImage picture(200, 100, QImage::Format_RGB32);
-    picture.fill(Qt::darkCyan);
-    const QString file = QString::fromStdString(app.folder / "wide.png");
-    ASSERT_TRUE(picture.save(file));
+    const QString wide = picture("wide.png", 200, 100), tall = picture("tall.png", 50, 100);
     page.editMaterial(idOf("paint"), 13);
     const size_t before = app->undo->size();
-
-    // A label: first, placed on the model, not repeated, and the view waits for the click that places it.
-    for (int i = 0; i < 2; ++i) {
-        app.shell.chooseNext({file});
-        for (QPushButton* button : page.findChildren<QPushButton*>()) {
-            if (button->text() == "Add Label...") {
-                button->click();
-                break;
-            }
-        }
-    }
     zevMaterial_manager& manager = *app->materialManager;
+
+    // A label: first, placed on the model, not repeated, and the view waits for the click that places it. With a
+    // label selected the button offers to add another or to copy the selected one.
+    app.shell.chooseNext({wide});
+    QToolButton* add = toolButton("Add label");
+    ASSERT_TRUE(add);
+    EXPECT_FALSE(add->menu());
+    add->click();
+    ASSERT_TRUE(add->menu());
+    app.shell.chooseNext({tall});
+    menuAction(add, "Add Label")->trigger();
     ASSERT_EQ(manager.labels.size(), 2u);
-    EXPECT_EQ(manager.labels.front().mapping, int(zevMaterial_texture::PlacedOnModel));
-    EXPECT_FALSE(manager.labels.front().wrap);
-    EXPECT_FLOAT_EQ(manager.labels.front().scaleV, 0.5f);
+    EXPECT_EQ(manager.labels[0].file, tall);
+    EXPECT_EQ(manager.labels[0].mapping, int(zevMaterial_texture::PlacedOnModel));
+    EXPECT_FALSE(manager.labels[0].wrap);
+    EXPECT_FLOAT_EQ(manager.labels[0].scaleV, 2);
+    EXPECT_FLOAT_EQ(manager.labels[1].scaleV, 0.5f);
     EXPECT_EQ(app->realtimeContext->clickMode(), RealtimeImageClickMode::Label);
     EXPECT_EQ(app->undo->size(), before + 2);
+
+    // The copy of the second lies on top with its own shader, in one undo step; moving it down puts the other on top,
+    // in the render too.
+    labelList()->setCurrentRow(1);
+    menuAction(toolButton("Add label"), "Duplicate Label")->trigger();
+    ASSERT_EQ(manager.labels.size(), 3u);
+    EXPECT_EQ(manager.labels[0].file, wide);
+    EXPECT_EQ(labelList()->currentRow(), 0);
+    EXPECT_EQ(app->undo->size(), before + 3);
+    toolButton("Move label down in hierarchy")->click();
+    EXPECT_EQ(labelList()->currentRow(), 1);
+    EXPECT_EQ(manager.labels[1].file, wide);
+    app.api().wait_for_commands();
+    const auto renderedLabel = [&](int i) {
+        const zevRT_shader_params_ptr root = app.api().material_parameters(idOf("paint"));
+        return *root->find("shaders")->sub_sets[i]->find("diffuse")->sub_set->value_of<std::string>("texture");
+    };
+    EXPECT_EQ(renderedLabel(0), tall.toStdString());
+    EXPECT_EQ(renderedLabel(1), wide.toStdString());
+    EXPECT_NE(manager.labels[1].edit, manager.labels[2].edit);
+
+    // A picture that cannot be read adds nothing.
+    app.shell.chooseNext({QString::fromStdString(app.folder / "missing.png")});
+    menuAction(toolButton("Add label"), "Add Label")->trigger();
+    EXPECT_EQ(manager.labels.size(), 3u);
+    EXPECT_THAT(app.shell.shown.last().toStdString(), testing::HasSubstr("Failed to load"));
+
+    // A file dropped on the list is a label too.
+    QMimeData drop;
+    drop.setUrls({QUrl::fromLocalFile(wide)});
+    auto* list = qobject_cast<LumListWidget*>(labelList());
+    ASSERT_TRUE(list);
+    emit list->gotDropData(&drop);
+    ASSERT_EQ(manager.labels.size(), 4u);
+    EXPECT_EQ(manager.labels[0].file, wide);
+
+    app->undo->undo();
     app->undo->undo();
     QCoreApplication::processEvents();
-    EXPECT_EQ(app->materialManager->labels.size(), 1u);
+    EXPECT_EQ(app->materialManager->labels[0].file, wide);
     app->realtimeContext->clearClickMode();
 
     // A texture of 200 x 100 pixels is half as high as wide, and reaches the scene.
-    app.shell.chooseNext({file});
+    app.shell.chooseNext({wide});
     ASSERT_TRUE(page.propertiesWidget()->colorMapInput());
     emit page.propertiesWidget()->colorMapInput()->loadTextureMap();
     QCoreApplication::processEvents();
@@ -183,7 +289,232 @@ TEST_F(MaterialEditPage, AddsLabelsOnTopAndLoadsTexturesInTheirProportions)
     app.api().wait_for_commands();
     const zevRT_shader_params_ptr root = app.api().material_parameters(idOf("paint"));
     const zevRT_shader_params_ptr plastic = root->find("shaders")->sub_sets.back();
-    EXPECT_EQ(*plastic->find("diffuse")->sub_set->value_of<std::string>("texture"), file.toStdString());
+    EXPECT_EQ(*plastic->find("diffuse")->sub_set->value_of<std::string>("texture"), wide.toStdString());
+}
+
+TEST_F(MaterialEditPage, PlacesARoundMappingWithTheMoveToolAndUndoesTheMove)
+{
+    page.editMaterial(idOf("paint"), 13);
+    app.shell.chooseNext({picture("wide.png", 200, 100)});
+    toolButton("Add label")->click();
+    zevMaterial_manager& manager = *app->materialManager;
+    ASSERT_EQ(manager.labels.size(), 1u);
+    QToolButton* position = toolButton("Position", true);
+    ASSERT_TRUE(position);
+    EXPECT_TRUE(position->isChecked());
+    EXPECT_TRUE(depthEditor()->isEnabled());
+
+    // A spherical projection is placed with the move tool's handles, not by clicks.
+    QComboBox* projection = comboWith("Normal projection");
+    ASSERT_TRUE(projection);
+    projection->setCurrentIndex(projection->findText("Spherical"));
+    emit projection->activated(projection->currentIndex());
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(position->isChecked());
+    EXPECT_EQ(app->realtimeContext->clickMode(), RealtimeImageClickMode::None);
+    EXPECT_EQ(position->text(), "Mapping Tool");
+    EXPECT_FALSE(depthEditor()->isEnabled());
+    position->click();
+    ASSERT_TRUE(app->moveTool->isMovingTexture());
+
+    // The tool's frame is the label's projection seen from the model: setting it back changes nothing, and a move of
+    // one unit along x moves the texture's centre there, in the render too; the whole placement is one undo step.
+    LumTexturePlacement& placement = *app->moveTool->texturePlacement();
+    const int layer = LumTexturePlacement::labelLayer;
+    ASSERT_TRUE(placement.hasLayer(layer));
+    EXPECT_EQ(placement.mappingKind(layer), int(zevMaterial_texture::Spherical));
+    const zevMatrix start = manager.labels[0].projection;
+    const zevMatrix frame = placement.placement(layer);
+    placement.setPlacement(layer, frame);
+    EXPECT_THAT(manager.labels[0].projection.translation(), IsNear(start.translation(), 1e-6));
+    const size_t before = app->undo->size();
+    zevMatrix moved = frame;
+    moved.translate(zevVector(1, 0, 0));
+    for (int drag = 0; drag < 2; ++drag) {
+        placement.recordUndo();
+        placement.setPlacement(layer, moved);
+        placement.updateMaterial();
+    }
+    EXPECT_EQ(app->undo->size(), before + 1);
+    const zevVector centre = start.inverse().transform_pos(zevVector(0, 0, 0));
+    EXPECT_THAT(manager.labels[0].projection.transform_pos(centre + zevVector(1, 0, 0)),
+                IsNear(zevVector(0, 0, 0), 1e-5));
+    app.api().wait_for_commands();
+    const zevRT_shader_params_ptr root = app.api().material_parameters(idOf("paint"));
+    const zevRT_shader_params_ptr label = root->find("shaders")->sub_sets[0]->find("diffuse")->sub_set;
+    EXPECT_THAT(label->value_of<zevMatrix>("transform_obj_to_uv")->translation(),
+                IsNear(manager.labels[0].projection.translation(), 1e-5));
+
+    // Closing the tool's panel releases the button; undo takes the move back.
+    app->moveTool->stop();
+    EXPECT_FALSE(toolButton("Mapping Tool", true)->isChecked());
+    app->undo->undo();
+    QCoreApplication::processEvents();
+    EXPECT_THAT(app->materialManager->labels[0].projection.translation(), IsNear(start.translation(), 1e-5));
+}
+
+TEST_F(MaterialEditPage, LabelClicksPlaceANormalProjectionMoveOthersAndMissesChangeNothing)
+{
+    page.editMaterial(idOf("paint"), 13);
+    page.show();
+    app.shell.chooseNext({picture("wide.png", 200, 100)});
+    toolButton("Add label")->click();
+    zevMaterial_manager& manager = *app->materialManager;
+    ASSERT_EQ(manager.labels.size(), 1u);
+
+    // A pixel on the part and one beside every part.
+    std::optional<QPoint> on, off;
+    app.api();
+    for (int y = 0; y < 400 && (!on || !off); y += 3) {
+        for (int x = 0; x < 600 && (!on || !off); x += 3) {
+            int objectId = -1, materialId = -1;
+            const bool hit = app->sceneModel->pickAt(x, y, objectId, materialId);
+            if (hit && objectId == 13 && !on)
+                on = QPoint(x, y);
+            else if (!hit && !off)
+                off = QPoint(x, y);
+        }
+    }
+    ASSERT_TRUE(on && off);
+    const auto click = [&](QPoint point) {
+        LumRealtimeImageClickData data{.position = point, .buttons = Qt::LeftButton};
+        emit app->realtimeContext->imageClicked(RealtimeImageClickMode::Label, data);
+    };
+
+    const size_t before = app->undo->size();
+    click(*off);
+    EXPECT_EQ(app->undo->size(), before);
+    click(*on);
+    EXPECT_EQ(manager.labels[0].mapping, int(zevMaterial_texture::PlacedOnModel));
+    EXPECT_EQ(app->undo->size(), before + 1);
+    click(*on);
+    EXPECT_EQ(app->undo->size(), before + 1);
+
+    // Another projection keeps its kind and moves its centre under the click.
+    QComboBox* projection = comboWith("Normal projection");
+    projection->setCurrentIndex(projection->findText("Planar Z"));
+    emit projection->activated(projection->currentIndex());
+    QCoreApplication::processEvents();
+    app->realtimeContext->setClickMode(RealtimeImageClickMode::Label);
+    manager.labels[0].shiftU = manager.labels[0].shiftV = 7;
+    click(*on);
+    EXPECT_EQ(manager.labels[0].mapping, int(zevMaterial_texture::PlanarZ));
+    EXPECT_LT(std::abs(manager.labels[0].shiftU), 3);
+    EXPECT_LT(std::abs(manager.labels[0].shiftV), 3);
+    app->realtimeContext->clearClickMode();
+}
+
+TEST_F(MaterialEditPage, TextureSlotsStartTheMoveToolForRoundMappingsAndWaitForClicksOtherwise)
+{
+    page.editMaterial(idOf("paint"), 13);
+    app.shell.chooseNext({picture("wide.png", 200, 100)});
+    emit page.propertiesWidget()->colorMapInput()->loadTextureMap();
+    QCoreApplication::processEvents();
+
+    // The colour slot's panel is the one whose placement button is enabled.
+    QComboBox* mapping = nullptr;
+    QToolButton* position = nullptr;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    for (QComboBox* combo : page.findChildren<QComboBox*>()) {
+        for (QToolButton* button : combo->parentWidget()->findChildren<QToolButton*>()) {
+            if (combo->findText("UV Coordinates") >= 0 && button->isCheckable() && button->isEnabled())
+                std::tie(mapping, position) = std::pair(combo, button);
+        }
+    }
+    ASSERT_TRUE(mapping && position);
+    EXPECT_EQ(position->text(), "Mapping Tool");
+    mapping->setCurrentIndex(mapping->findData(int(zevMaterial_texture::PlanarX)));
+    EXPECT_EQ(position->text(), "Position");
+    position->click();
+    EXPECT_EQ(app->realtimeContext->clickMode(), RealtimeImageClickMode::Texture);
+    EXPECT_FALSE(app->moveTool->isMovingTexture());
+
+    // Another mapping ends the placement and changes the kind of the button.
+    mapping->setCurrentIndex(mapping->findData(int(zevMaterial_texture::Cylindrical)));
+    EXPECT_EQ(app->realtimeContext->clickMode(), RealtimeImageClickMode::None);
+    EXPECT_FALSE(position->isChecked());
+    EXPECT_EQ(position->text(), "Mapping Tool");
+    position->click();
+    ASSERT_TRUE(app->moveTool->isMovingTexture());
+    EXPECT_EQ(app->moveTool->texturePlacement()->mappingKind(0), int(zevMaterial_texture::Cylindrical));
+    app->moveTool->cancel();
+    EXPECT_FALSE(position->isChecked());
+
+    // The type list puts a pattern in the image's place and takes it out again; its header cannot be chosen.
+    const auto typeList = [&] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        for (QComboBox* combo : page.findChildren<QComboBox*>()) {
+            for (QToolButton* button : combo->parentWidget()->findChildren<QToolButton*>()) {
+                if (combo->findText("Texture Map") >= 0 && button->isCheckable() && button->isEnabled())
+                    return combo;
+            }
+        }
+        return static_cast<QComboBox*>(nullptr);
+    };
+    QComboBox* types = typeList();
+    ASSERT_TRUE(types);
+    EXPECT_EQ(types->currentText(), "Texture Map");
+    EXPECT_FALSE(qobject_cast<QStandardItemModel*>(types->model())->item(2)->isEnabled());
+    emit types->activated(types->findText("Wood"));
+    QCoreApplication::processEvents();
+    zevMaterial_manager& manager = *app->materialManager;
+    EXPECT_TRUE(manager.colorLayer.procedural);
+    app.api().wait_for_commands();
+    const auto colourShader = [&] {
+        const zevRT_shader_params_ptr root = app.api().material_parameters(idOf("paint"));
+        const zevRT_shader_params* diffuse = root->find("diffuse") ? root->find("diffuse")->sub_set.get() : nullptr;
+        return diffuse ? diffuse->definition : std::string();
+    };
+    EXPECT_EQ(colourShader(), "zev_wood");
+    types = typeList();
+    ASSERT_TRUE(types);
+    EXPECT_EQ(types->currentText(), "Wood");
+
+    // With the layers in step, the same pattern on the bump slot takes the colour's parameters, and follows them.
+    const auto firstFloat = [](zevMaterial_texture& layer) -> float* {
+        for (zevShader_edit_parm& entry : layer.edit->entries) {
+            if (entry.is<float>())
+                return &std::get<float>(entry.value);
+        }
+        return nullptr;
+    };
+    ASSERT_TRUE(manager.isSynced(nullptr));
+    ASSERT_TRUE(firstFloat(manager.colorLayer));
+    *firstFloat(manager.colorLayer) = 0.375f;
+    const auto panelWith = [&](const QString& text) -> QWidget* {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        for (QLabel* label : page.findChildren<QLabel*>()) {
+            if (label->text() == text)
+                return label->parentWidget()->parentWidget();
+        }
+        return nullptr;
+    };
+    QWidget* bumpPanel = panelWith("Bump Height");
+    ASSERT_TRUE(bumpPanel);
+    QComboBox* bumpTypes = bumpPanel->findChild<QComboBox*>();
+    ASSERT_TRUE(bumpTypes && bumpTypes->findText("Wood") >= 0);
+    emit bumpTypes->activated(bumpTypes->findText("Wood"));
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(manager.bumpLayer.procedural);
+    EXPECT_FLOAT_EQ(*firstFloat(manager.bumpLayer), 0.375f);
+    LumMaterialPropertiesWidget* colourPattern = nullptr;
+    bumpPanel = panelWith("Bump Height");
+    for (LumMaterialPropertiesWidget* form : page.findChildren<LumMaterialPropertiesWidget*>()) {
+        if (form != page.propertiesWidget() && !bumpPanel->isAncestorOf(form))
+            colourPattern = form;
+    }
+    ASSERT_TRUE(colourPattern);
+    *firstFloat(manager.colorLayer) = 0.5f;
+    emit colourPattern->parameterUpdated(0);
+    EXPECT_FLOAT_EQ(*firstFloat(manager.bumpLayer), 0.5f);
+    types = colourPattern->parentWidget()->findChild<QComboBox*>();
+    ASSERT_TRUE(types && types->findText("Texture Map") >= 0);
+
+    emit types->activated(0);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(manager.colorLayer.enabled);
+    app.api().wait_for_commands();
+    EXPECT_NE(colourShader(), "zev_wood");
 }
 
 TEST_F(MaterialEditPage, ChangesTheTypeAndRefusesANameThatIsTaken)
@@ -194,6 +525,21 @@ TEST_F(MaterialEditPage, ChangesTheTypeAndRefusesANameThatIsTaken)
     app.api().wait_for_commands();
     EXPECT_EQ(app.api().material_parameters(idOf("paint"))->definition, "zev_metal");
     EXPECT_EQ(page.typeCombo()->currentText(), "Metal");
+
+    // A part whose material becomes a light shows a light in the scene tree, and again a part after undo.
+    QSignalSpy shown(app->sceneModel, &LumSceneModel::nodeMaterialChanged);
+    LumNode* node = app->sceneModel->nodeByObjectId(13);
+    ASSERT_TRUE(node);
+    EXPECT_EQ(node->iconKind(), int(LumNode::Object));
+    page.typeCombo()->setCurrentIndex(page.typeCombo()->findText("Point Light Diffuse"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(node->iconKind(), int(LumNode::Light));
+    EXPECT_THAT(shown, testing::Contains(QVariantList{QVariant::fromValue(node)}));
+    shown.clear();
+    app->undo->undo();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(node->iconKind(), int(LumNode::Object));
+    EXPECT_FALSE(shown.isEmpty());
 
     page.nameEdit()->setText("glow");
     emit page.nameEdit()->editingFinished();

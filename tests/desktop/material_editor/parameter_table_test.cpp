@@ -37,16 +37,19 @@ TEST(MaterialParameterTable, EveryRowNamesAVisibleParameterOfTheRealShaderOfFitt
 
         // The compound editors take a value, a sample count and a switch.
         if (row.group == Row::RoughnessGroup || row.group == Row::MetalRoughnessGroup ||
-            row.group == Row::DispersionGroup)
+            row.group == Row::DispersionGroup) {
             EXPECT_THAT(entry->type, testing::AnyOf(zevFLOAT, zevINT, zevBOOLEAN));
-        if (row.group == Row::LightPowerGroup)
+        }
+        if (row.group == Row::LightPowerGroup) {
             EXPECT_THAT(entry->type, testing::AnyOf(zevFLOAT, zevBOOLEAN));
+        }
     }
 
     // Every listed type has a shader, and the table looks rows up by type.
     for (const auto& [label, id] : lumMaterialTypes()) {
-        if (!id.isNull())
+        if (!id.isNull()) {
             EXPECT_TRUE(zev_shader_definition_lookup(scene, id.toLatin1().constData())) << id.toStdString();
+        }
     }
     EXPECT_STREQ(lumMaterialParameterRow("zev_metal", "roughness")->shader, "zev_metal");
     EXPECT_EQ(lumMaterialParameterRow("zev_advanced", "glossy")->group, Row::NoGroup);

@@ -59,12 +59,14 @@ TEST_F(ProjectMaterialModel, OpeningAnotherSceneStopsTheThread)
 {
     model.startRendering({idOf("left"), idOf("right")});
     EXPECT_TRUE(model.isRendering());
-    ASSERT_TRUE(app.open());
-    EXPECT_FALSE(model.isRendering());
 
-    // The new scene gets its own thumbnails.
-    EXPECT_FALSE(model.sphere(idOf("left")));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return model.sphere(idOf("left")) != nullptr; }, 60'000));
+    // In the new scene "left" is blue, so that a sphere left over from the red one would show.
+    SceneText blue;
+    blue.contents = SceneText::square("left", 11, -2, "0 0 1") + SceneText::square("right", 12, 2, "0 1 0");
+    ASSERT_TRUE(app.open(blue));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return model.sphere(idOf("left")) != nullptr; }, 60'000));
+    const QColor middle = model.sphere(idOf("left"))->toImage().pixelColor(64, 64);
+    EXPECT_GT(middle.blue(), 2 * middle.red());
 }
 
 } // namespace

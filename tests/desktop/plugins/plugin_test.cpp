@@ -1,20 +1,33 @@
 #include "desktop/plugins/plugin.h"
 
+#include "desktop/app/camera/camera_context.h"
 #include "desktop/app/config/configuration_context.h"
 #include "desktop/app/main_window/main_window.h"
+#include "desktop/app/scene_model/undo.h"
+#include "desktop/library/image_library.h"
+#include "desktop/library/library_list_widget.h"
+#include "desktop/library/library_page.h"
+#include "desktop/library/library_window.h"
 #include "desktop/plugins/hdr_plugin_image.h"
 #include "desktop/plugins/plugin_context.h"
 #include "desktop/preferences/plugin_page.h"
+#include "desktop/project/environment_page.h"
+#include "desktop/project/settings_page.h"
 #include "desktop/realtime/central_widget.h"
 #include "desktop/realtime/realtime_context.h"
+#include "engine_api/api.h"
 #include "support/picture_file.h"
 #include "support/test_application.h"
 
+#include <QApplication>
 #include <QCryptographicHash>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QLibrary>
+#include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
@@ -153,7 +166,8 @@ TEST_F(Plugins, InitialiseOnFirstUseOrAtOnceWithAutoLoad)
     EXPECT_THAT(log("generic_plugin"), ElementsAre("initialize", "isInitialized", "key 2: german"));
     EXPECT_TRUE(plugin("generic").initialised);
     EXPECT_EQ(plugin("generic").capabilitiesText(),
-              "Provides settings dialog, Adds menu item to program menu, Performs action on post scene save, "
+              "Provides settings dialog, Adds menu item to program menu, Adds menu item to context menus of items in "
+              "the Rendering tab in the Library window, Performs action on post scene save, "
               "Performs action on post package save");
     EXPECT_EQ(plugin("environment").typeName(), "Environment Plugin");
 }
@@ -240,6 +254,54 @@ TEST_F(Plugins, EventsReachOnlyEnabledPluginsWithTheCapability)
                 ElementsAre("get 3", "shutdown", "deleted", "createPlugin", "initialize", "isInitialized", "key 2: "));
 }
 
+TEST_F(Plugins, TheRenderingsTabOffersTheEntriesOfPluginsAndHandsThemTheSelectedFiles)
+{
+    install("generic_plugin");
+    install("environment_plugin");
+    replacePluginContext(folder());
+    app->pluginContext->loadPlugins();
+    QDir().mkpath("Renderings");
+    for (const char* name : {"first.png", "second.png"}) {
+        QImage image(8, 8, QImage::Format_RGB32);
+        image.fill(Qt::gray);
+        ASSERT_TRUE(image.save(QString("Renderings/") + name));
+    }
+    const QString root = QDir::current().absoluteFilePath("Renderings");
+    LumImageLibrary renderings({new LumLibraryFolder(root, false)}, {32, 32}, QDir::current().absoluteFilePath("cache"),
+                               "*.png");
+    LumLibraryPage page(&renderings, "lumetra/texture-data", "lumetra/multi-texture-data", Renderings, 1);
+    page.initializeData();
+    ASSERT_EQ(page.iconList()->count(), 2);
+
+    const auto entries = [&] {
+        QStringList texts;
+        const std::unique_ptr<QMenu> shown = page.contextMenu();
+        for (const QAction* action : shown->actions())
+            if (action->text().startsWith("Send renderings"))
+                texts.append(action->text());
+        return texts;
+    };
+    EXPECT_THAT(entries(), IsEmpty()) << "nothing is selected";
+    page.iconList()->selectAll();
+    clearLogs();
+    const std::unique_ptr<QMenu> menu = page.contextMenu();
+    QList<QAction*> offered = menu->actions();
+    offered.removeIf([](const QAction* action) { return !action->text().startsWith("Send renderings"); });
+    ASSERT_EQ(offered.size(), 1) << "only the enabled plug-in with the capability";
+    EXPECT_THAT(log("generic_plugin"), Contains("entry deleted"));
+    offered.first()->trigger();
+    EXPECT_THAT(log("generic_plugin"), Contains("event 0: " + root + "/first.png " + root + "/second.png"));
+
+    // Offered again, the entry still sends once per trigger; a disabled plug-in offers nothing.
+    page.contextMenu();
+    clearLogs();
+    offered.first()->trigger();
+    EXPECT_EQ(log("generic_plugin").filter("event 0").size(), 1);
+    app->pluginContext->disablePlugin(app->pluginContext->findPlugin("generic", LumPluginContext::ById));
+    EXPECT_THAT(entries(), IsEmpty());
+    replacePluginContext({});
+}
+
 TEST_F(Plugins, AHighlightClickSendsTheMirroredDirection)
 {
     install("environment_plugin");
@@ -266,6 +328,64 @@ TEST_F(Plugins, AHighlightClickSendsTheMirroredDirection)
     EXPECT_THAT(click(onLeftSquare, Qt::ControlModifier), ElementsAre("key 272" + mirrored));
     EXPECT_THAT(click({32, 5}, Qt::NoModifier), IsEmpty());
     realtime.clearClickMode();
+}
+
+TEST_F(Plugins, ACameraPluginSteersTheViewAndHearsOfEveryMove)
+{
+    install("camera_plugin");
+    install("proxyless_camera_plugin");
+    const char* lastActive = R"(camera "last_active" { position 0.0 0.0 5.0 direction 0.0 0.0 -1.0 up 0.0 1.0 0.0 })";
+    ASSERT_TRUE(app.open(SceneText().text() + lastActive));
+    replacePluginContext(folder());
+    app->pluginContext->loadPlugins();
+    LumCameraContext& camera = *app->cameraContext;
+    const zevVectorf start = camera.position();
+
+    const QString library = folder64() + "/camera_plugin.so";
+    auto* proxy = reinterpret_cast<LumPluginCameraProxy* (*)()>(QLibrary(library).resolve("cameraProxy"));
+    auto* views = reinterpret_cast<QStringList* (*)()>(QLibrary(library).resolve("viewLog"));
+    auto* drop = reinterpret_cast<void (*)()>(QLibrary(library).resolve("dropCameraProxy"));
+    ASSERT_TRUE(proxy && views && drop);
+    auto view = std::make_unique<LumCentralWidget>(&app.context);
+    ASSERT_NE(proxy(), nullptr);
+
+    emit proxy()->absoluteView(1, 2, 9, 0, 0, -1, 0, 1, 0);
+    EXPECT_NEAR(camera.position().x, 1, 1e-4);
+    EXPECT_NEAR(camera.position().z, 9, 1e-4);
+    ASSERT_FALSE(views()->isEmpty());
+    EXPECT_EQ(views()->last(), "1.000 2.000 9.000 0.000 0.000 -1.000 0.000 1.000 0.000");
+
+    // The plug-in counts the second and third rotation and the first translation the other way round.
+    const auto distance = [](const zevVectorf& a, const zevVectorf& b) { return length(a - b); };
+    const std::array<float, 6> steps[] = {
+        {0.5f, 0, 0, 0, 0, 0}, {0, 0.5f, 0, 0, 0, 0}, {0, 0, 0, 3, 0, 0}, {0, 0, 0, 0, 2, 0}};
+    for (const auto& [rx, ry, rz, tx, ty, tz] : steps) {
+        SCOPED_TRACE(testing::Message() << rx << ' ' << ry << ' ' << tx << ' ' << ty);
+        const zevVectorf before = camera.position();
+        emit proxy()->rotationTranslation(rx, ry, rz, tx, ty, tz);
+        const zevVectorf moved = camera.position();
+        EXPECT_GT(distance(moved, before), 0.01);
+        EXPECT_TRUE(views()->last().startsWith(QString::number(moved.x, 'f', 3)));
+        camera.navigate3dMouse(-rx, ry, rz, tx, -ty, -tz);
+        EXPECT_LT(distance(camera.position(), before), 1e-3);
+    }
+    const zevVectorf before = camera.position();
+
+    camera.setLocked(true);
+    emit proxy()->rotationTranslation(0.5f, 0, 0, 3, 2, 0);
+    EXPECT_LT(distance(camera.position(), before), 1e-6);
+    camera.setLocked(false);
+
+    emit proxy()->reset();
+    EXPECT_NEAR(camera.position().z, start.z, 1e-4);
+
+    // A plug-in may take its proxy away while the view lives.
+    drop();
+    views()->clear();
+    camera.setPosition(zevVector(0, 0, 7));
+    EXPECT_TRUE(views()->isEmpty());
+    view.reset();
+    replacePluginContext({});
 }
 
 class HdrPluginImage : public testing::Test {
@@ -379,6 +499,16 @@ TEST_F(PluginsInTheMainWindow, AnEntryTakesItsPlaceInTheFileMenu)
     EXPECT_THAT(fileMenu().mid(0, 7),
                 ElementsAre("&New...", "-", "&Open...", "-", "Test plug-in entry generic", "-", "Open recent"));
     EXPECT_THAT(log("generic_plugin"), Contains("entry deleted"));
+
+    // This entry also shows the library's renderings.
+    QList<QAction*> actions = window->menuBar()->actions().first()->menu()->actions();
+    actions.removeIf([](const QAction* action) { return action->text() != "Test plug-in entry generic"; });
+    ASSERT_EQ(actions.size(), 1);
+    actions.first()->trigger();
+    auto* library = window->findChild<LumLibraryWindow*>();
+    ASSERT_TRUE(library);
+    EXPECT_TRUE(library->isVisible());
+    EXPECT_EQ(library->currentPage(), LumLibraryWindow::RenderingsPage);
 }
 
 TEST_F(PluginsInTheMainWindow, EverySaveTakesTheEditorsStateAndIsAnnounced)
@@ -408,6 +538,99 @@ TEST_F(PluginsInTheMainWindow, EverySaveTakesTheEditorsStateAndIsAnnounced)
     window->close();
     EXPECT_THAT(log("environment_plugin"), Contains("hideWindow"));
     EXPECT_THAT(log("generic_plugin"), Contains("hideWindow"));
+}
+
+TEST_F(Plugins, TheEnvironmentPageStartsTheEditorAndTakesItsImages)
+{
+    install("environment_plugin");
+    replacePluginContext(folder());
+    ASSERT_TRUE(app.open());
+    LumEnvironmentPage page(&app.context);
+    page.show();
+    clearLogs();
+
+    // The only environment plug-in starts at once, and learns the window, the display values and the file in order.
+    page.editPopupMenu();
+    QStringList keys;
+    for (const QString& call : log("environment_plugin"))
+        if (call.startsWith("key "))
+            keys.append(call);
+    EXPECT_EQ(keys, QStringList({"key 265", "key 256", "key 257", "key 258", "key 259", "key 274", "key 260"}));
+    EXPECT_THAT(log("environment_plugin"), Contains("showWindow"));
+    LumPlugin* environment = app->pluginContext->findPlugin("environment", LumPluginContext::ById);
+    ASSERT_TRUE(environment);
+    auto* editor = qobject_cast<LumHDRPluginInterface*>(environment->pluginInterface());
+    ASSERT_TRUE(editor);
+
+    // Two images of one size are one image of the scene; another size makes a new one.
+    std::vector<float> pixels(8 * 4 * 3, 0.5f);
+    emit editor->onUpdate(8, 4, pixels.data(), false);
+    ASSERT_TRUE(page.liveImage());
+    const QString first = page.liveImage()->name();
+    EXPECT_EQ(QString::fromStdString(app.api().environment_image()), first);
+    emit editor->onUpdate(8, 4, pixels.data(), false);
+    EXPECT_EQ(page.liveImage()->name(), first);
+    emit editor->onUpdate(4, 2, new float[4 * 2 * 3]{}, true);
+    EXPECT_NE(page.liveImage()->name(), first);
+    EXPECT_NE(page.environmentFileEdit()->text(), first);
+
+    // A saved file becomes the environment with its undo step; its name is read as UTF-8, and it is not sent back.
+    const QString saved = QString::fromStdString(app.folder / "Stüdio.hdr");
+    ASSERT_TRUE(QFile::copy(LUMETRA_BIN_DIR "/content/Environments/startup.hdr", saved));
+    clearLogs();
+    emit editor->onFileUpdate(saved);
+    EXPECT_EQ(page.liveImage(), nullptr);
+    EXPECT_EQ(page.environmentFileEdit()->text(), "Stüdio.hdr");
+    EXPECT_EQ(app->undo->topType(), LumUndo::NewEnvironment);
+    EXPECT_THAT(log("environment_plugin"), Not(Contains("key 261")));
+    EXPECT_THAT(log("environment_plugin"), Contains("sceneData"));
+    zevRT_settings stored{};
+    app.api().get_settings(stored, ZEVRT_SETTINGS_HDRI_DATA);
+    ASSERT_TRUE(stored.hdri_data);
+    EXPECT_STREQ(stored.hdri_data, "edited by environment");
+
+    // A file loaded elsewhere is.
+    clearLogs();
+    ASSERT_TRUE(app.render.setEnvironmentImage(LUMETRA_BIN_DIR "/content/Environments/Sunny Sky.hdr", false));
+    EXPECT_THAT(log("environment_plugin"), Contains("key 261"));
+
+    // The realtime picture's gamma and brightness follow from the settings page.
+    clearLogs();
+    LumSettingsPage settings(&app.context);
+    settings.applySettings(ZEVRT_SETTINGS_IMAGE_INTENSITY);
+    EXPECT_THAT(log("environment_plugin"), testing::IsSupersetOf({"key 258", "key 259"}));
+
+    // The editor asks for a highlight click; closing its window ends only that mode.
+    LumRealtimeContext& realtime = *app->realtimeContext;
+    emit editor->enableHighlightMode();
+    EXPECT_EQ(realtime.clickMode(), RealtimeImageClickMode::Highlight);
+    emit editor->windowClosed();
+    EXPECT_EQ(realtime.clickMode(), RealtimeImageClickMode::None);
+    realtime.setClickMode(RealtimeImageClickMode::LookAt);
+    emit editor->windowClosed();
+    EXPECT_EQ(realtime.clickMode(), RealtimeImageClickMode::LookAt);
+    realtime.clearClickMode();
+
+    // Reloading the environment hides the editor's window.
+    page.reloadEnvironment();
+    EXPECT_THAT(log("environment_plugin"), Contains("hideWindow"));
+}
+
+TEST_F(Plugins, AnEnvironmentEditorThatCannotStartIsDisabledWithItsMessage)
+{
+    install("failing_editor");
+    replacePluginContext(folder());
+    ASSERT_TRUE(app.open());
+    LumEnvironmentPage page(&app.context);
+    page.show();
+    app.shell.pressNext("OK");
+    page.editPopupMenu();
+    EXPECT_THAT(app.shell.shown, Contains("An error occurred loading the Studio Light Editor, please reinstall it"));
+    LumPlugin* editor = app->pluginContext->findPlugin("failing", LumPluginContext::ById);
+    ASSERT_TRUE(editor);
+    EXPECT_FALSE(editor->enabled);
+    EXPECT_FALSE(configuration.pluginEnabled.value("failing", true));
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
 } // namespace

@@ -1,12 +1,20 @@
 // A plug-in library for the host's tests. It notes every call in a log that the test reads through the extra entry
 // point "callLog", and keeps the settings block that the host hands it. Its variants differ by the definitions
-// TEST_PLUGIN_ID, TEST_PLUGIN_VERSION, TEST_PLUGIN_TYPE, TEST_PLUGIN_CAPABILITIES and TEST_PLUGIN_ATTRIBUTES.
+// TEST_PLUGIN_ID, TEST_PLUGIN_VERSION, TEST_PLUGIN_TYPE, TEST_PLUGIN_CAPABILITIES and TEST_PLUGIN_ATTRIBUTES, and
+// optionally TEST_PLUGIN_NAME and TEST_PLUGIN_FAILS (its initialisation fails).
 
 #include "desktop/plugins/interface/plugin_interface.h"
 
 #include <QAction>
 #include <QDialog>
 #include <QStringList>
+
+#ifndef TEST_PLUGIN_NAME
+#define TEST_PLUGIN_NAME "Test plug-in " TEST_PLUGIN_ID
+#endif
+#ifndef TEST_PLUGIN_FAILS
+#define TEST_PLUGIN_FAILS 0
+#endif
 
 namespace {
 
@@ -15,7 +23,7 @@ QByteArray settingsBlock;
 
 LumPluginInfo record{
     .id = TEST_PLUGIN_ID,
-    .name = "Test plug-in " TEST_PLUGIN_ID,
+    .name = TEST_PLUGIN_NAME,
     .description = "Notes what the host calls",
     .capabilities = TEST_PLUGIN_CAPABILITIES,
     .type = TEST_PLUGIN_TYPE,
@@ -24,18 +32,19 @@ LumPluginInfo record{
 
 class MenuEntry final : public LumPluginMenuEntry {
 public:
-    explicit MenuEntry(QAction* action) : action_(action) {}
+    MenuEntry(QAction* action, int kind) : action_(action), kind_(kind) {}
     ~MenuEntry() override { calls.append("entry deleted"); }
     int menu() override { return FileMenu; }
     int anyPosition() override { return 0; }
     int position() override { return 3; }
     int separators() override { return SeparatorBefore | SeparatorAfter; }
-    int kind() override { return Plain; }
+    int kind() override { return kind_; }
     QAction* action() override { return action_; }
     bool retained() override { return false; }
 
 private:
     QAction* action_;
+    int kind_;
 };
 
 class TestPlugin final : public LumHDRPluginInterface {
@@ -71,7 +80,10 @@ public:
         if (key == LumPluginKey::SettingsBlock)
             *static_cast<QByteArray*>(out) = settingsBlock;
         if (key == LumPluginKey::FileMenuEntry)
-            *static_cast<LumPluginMenuEntry**>(out) = new MenuEntry(&action_);
+            *static_cast<LumPluginMenuEntry**>(out) = new MenuEntry(&action_, LumPluginMenuEntry::ShowsRenderings);
+        if (key == LumPluginKey::RenderingsEntry && (record.capabilities & RenderingsMenuItem))
+            *static_cast<LumPluginMenuEntry**>(out) =
+                new MenuEntry(&renderingsAction_, LumPluginMenuEntry::TakesSelectedRenderings);
         if (key == LumPluginKey::SettingsDialog) {
             auto* dialog = new QDialog;
             dialog->setWindowTitle("Test plug-in settings");
@@ -83,8 +95,8 @@ public:
     bool initialize() override
     {
         calls.append("initialize");
-        initialised_ = true;
-        return true;
+        initialised_ = !TEST_PLUGIN_FAILS;
+        return initialised_;
     }
 
     bool shutdown() override
@@ -126,6 +138,7 @@ public:
 private:
     bool initialised_ = false;
     QAction action_{"Test plug-in entry " TEST_PLUGIN_ID};
+    QAction renderingsAction_{"Send renderings to " TEST_PLUGIN_ID};
 };
 
 } // namespace

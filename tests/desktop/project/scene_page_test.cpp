@@ -1,11 +1,14 @@
 #include "desktop/project/scene_page.h"
 
+#include "core/scene/hierarchy/identifiers.h"
+#include "core/scene/hierarchy/object.h"
 #include "core/scene/platform/text.h"
 #include "desktop/app/camera/camera_context.h"
 #include "desktop/app/config/configuration_context.h"
 #include "desktop/app/scene_model/scene_model.h"
 #include "desktop/app/scene_model/selection.h"
 #include "desktop/app/scene_model/undo.h"
+#include "desktop/material_manager/material_manager.h"
 #include "desktop/project/add_to_group_dialog.h"
 #include "desktop/project/camera_properties.h"
 #include "desktop/project/model_properties.h"
@@ -15,15 +18,21 @@
 #include "desktop/project/scene_tree.h"
 #include "desktop/project/settings_page.h"
 #include "desktop/project/transformation_properties.h"
+#include "desktop/realtime/move_tool/move_tool.h"
+#include "desktop/realtime/realtime_context.h"
 #include "desktop/widgets/check_box.h"
+#include "desktop/widgets/color.h"
 #include "desktop/widgets/number_edits.h"
 #include "desktop/widgets/search_line_edit.h"
 #include "desktop/widgets/sliders.h"
+#include "engine_api/api.h"
+#include "engine_api/records/parameter_sets.h"
 #include "support/scene_parts.h"
 #include "support/test_application.h"
 
 #include <QAction>
 #include <QComboBox>
+#include <QDataStream>
 #include <QDir>
 #include <QDropEvent>
 #include <QElapsedTimer>
@@ -35,6 +44,8 @@
 #include <QMainWindow>
 #include <QMimeData>
 #include <QRadioButton>
+#include <QSignalSpy>
+#include <QStandardItemModel>
 #include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
@@ -192,6 +203,50 @@ TEST_F(ScenePage, CheckBoxesHideAndShowInOneUndoStep)
     EXPECT_FALSE(node("Lid")->hidden);
     app->undo->undo();
     EXPECT_FALSE(node("Cover")->hidden);
+}
+
+TEST_F(ScenePage, HidingManyPartsReachesTheRendererAndComesBackWithOneUndo)
+{
+    constexpr int count = 300;
+    std::string parts;
+    for (int index = 0; index < count; ++index)
+        parts += part(zev_format("part_%d", index), 100 + index, index * 0.01);
+    const std::string lamp = R"(light "lamp" { material "lamp" { surface "zev_point_light" {} } translate 0 0 3 })";
+    open(group("parts", parts) + group("lit", part("lit part", 99, 0) + lamp));
+    const auto hiddenInRenderer = [this] {
+        zevRT_api& api = app.api();
+        const std::lock_guard lock(api);
+        int hidden = 0;
+        for (int id = 99; id < 100 + count; ++id)
+            hidden += zev_object_from_id(*api.scene(), id)->has(zevObject::Hidden);
+        return hidden;
+    };
+
+    // Parts alone hold the renderer's commands back until all are queued; a group with a light pauses it instead.
+    for (const std::vector<const char*>& rows : {std::vector{"parts"}, {"parts", "lit"}}) {
+        tree.clearSelection();
+        for (const char* name : rows)
+            row(name)->setSelected(true);
+        page.hideAction();
+        EXPECT_TRUE(node("part_250")->hidden);
+        EXPECT_EQ(row("part_250")->checkState(0), Qt::Unchecked);
+        EXPECT_EQ(hiddenInRenderer(), count + int(rows.size()) - 1);
+
+        app->undo->undo();
+        EXPECT_FALSE(node("part_250")->hidden);
+        EXPECT_EQ(hiddenInRenderer(), 0);
+    }
+
+    app->sceneModel->root()->visit([this](LumNode& node) {
+        if (node.isPart())
+            app->selection->add(&node, true);
+    });
+    page.showOnlyAction();
+    EXPECT_EQ(hiddenInRenderer(), 0);
+    app->sceneModel->hideSelection();
+    EXPECT_EQ(hiddenInRenderer(), count + 1);
+    app->sceneModel->showAll();
+    EXPECT_EQ(hiddenInRenderer(), 0);
 }
 
 TEST_F(ScenePage, MovedPartsKeepTheirOrderAndComeBackWithOneUndo)
@@ -356,6 +411,40 @@ std::vector<std::string> tabTexts(const QTabWidget& tabs)
     return texts;
 }
 
+TEST_F(ScenePage, TheMoveToolStartsOnTheSelectionUnlessTheViewIsPaused)
+{
+    open(group("Parts", part("a", 11, 0) + part("b", 12, 3)) + group("Other", part("c", 13, 6) + part("d", 14, 9)));
+    LumTransformationProperties& panel = *page.propertiesTab()->transformationPanel();
+    LumMoveTool& tool = *app->moveTool;
+    tree.clearSelection();
+    row("a")->setSelected(true);
+    ASSERT_TRUE(panel.moveToolButton()->isEnabled());
+    ASSERT_THAT(selectedNames(), ElementsAre("a")) << node("a")->kind;
+
+    panel.moveToolButton()->click();
+    EXPECT_TRUE(tool.isActive());
+    tool.cancel();
+
+    // The tree's "Move" does the same. (Ending a move clears the selection.)
+    row("a")->setSelected(true);
+    page.moveWidgetAction();
+    EXPECT_TRUE(tool.isActive());
+    tool.cancel();
+
+    row("a")->setSelected(true);
+    app.render.setPaused(true);
+    panel.moveToolButton()->click();
+    EXPECT_FALSE(tool.isActive());
+    app.render.setPaused(false);
+
+    // Nothing to move in a group whose parts are all deleted.
+    LumNode* other = node("Other");
+    node("c")->remove(false);
+    node("d")->remove(false);
+    panel.setNodes({other});
+    EXPECT_FALSE(panel.moveToolButton()->isEnabled());
+}
+
 TEST_F(ScenePage, PositionShowsTheScaleOverItsSmallestPartAndEditsInSteps)
 {
     open(group("Scaled", part("a", 11, 0) + part("b", 12, 3) + "scale 2.0 4.0 2.0") +
@@ -438,6 +527,202 @@ TEST_F(ScenePage, PropertiesRenameInOneStepAndLinkMaterials)
     EXPECT_EQ(node("Lid")->materialName(), "grey");
 }
 
+TEST_F(ScenePage, PropertiesRoundTheEdgesOfTheChosenObjects)
+{
+    open(assembly);
+    LumObjectProperties& panel = *page.propertiesTab()->objectPanel();
+    const auto rounding = [&](int id) {
+        float radius = -1, angle = -1;
+        EXPECT_TRUE(app.api().get_object_value(id, radius, angle));
+        return std::pair(radius, angle);
+    };
+    ASSERT_TRUE(app.api().set_object_value(13, 0.25f, 10));
+    app.api(); // until the renderer has taken it
+    tree.clearSelection();
+    row("Cover")->setSelected(true);
+    EXPECT_FALSE(panel.roundedEdgesBox()->isHidden());
+    const auto edit = [](LumDoubleSliderEdit* field) { return field->findChild<LumDoubleEdit*>(); };
+    EXPECT_NEAR(edit(panel.radiusEdit())->text().toDouble(), 0.25, 1e-6);
+    EXPECT_NEAR(edit(panel.edgeAngleEdit())->text().toDouble(), 30, 1e-6) << "shown as at least 30";
+
+    tree.clearSelection();
+    row("Cover")->setSelected(true);
+    row("Lid")->setSelected(true);
+    edit(panel.radiusEdit())->setFocus();
+    edit(panel.radiusEdit())->selectAll();
+    QTest::keyClicks(edit(panel.radiusEdit()), "0.5");
+    QTest::keyClick(edit(panel.radiusEdit()), Qt::Key_Return);
+    EXPECT_EQ(rounding(13), std::pair(0.5f, 30.0f));
+    EXPECT_EQ(rounding(14), std::pair(0.5f, 30.0f));
+    EXPECT_EQ(rounding(15), std::pair(0.0f, 30.0f)) << "a part that was not chosen";
+
+    tree.clearSelection();
+    row("Box")->setSelected(true);
+    EXPECT_TRUE(panel.roundedEdgesBox()->isHidden()) << "groups have no edges of their own";
+}
+
+TEST_F(ScenePage, MaterialMenuEditsLinksAndChangesTheTypeInOneUndoStepEach)
+{
+    open(assembly);
+    QSignalSpy edited(app->realtimeContext, &LumRealtimeContext::editMaterial);
+    tree.clearSelection();
+    row("Cover")->setSelected(true);
+    page.editMaterialAction();
+    ASSERT_EQ(edited.size(), 1);
+    EXPECT_EQ(edited[0][0].toInt(), node("Cover")->materialId);
+    EXPECT_EQ(edited[0][1].toInt(), 13);
+
+    // A paste gives all its targets one new copy of the copied material, in one undo step.
+    page.copyAction();
+    tree.clearSelection();
+    row("Lid")->setSelected(true);
+    row("Base")->setSelected(true);
+    page.pasteAction();
+    EXPECT_EQ(node("Lid")->materialId, node("Base")->materialId);
+    EXPECT_NE(node("Lid")->materialId, node("Cover")->materialId);
+    EXPECT_THAT(node("Lid")->materialName().toStdString(), testing::StartsWith("red paint"));
+    app->undo->undo();
+    EXPECT_EQ(node("Lid")->materialName(), "grey");
+    EXPECT_EQ(node("Base")->materialName(), "grey");
+
+    // Linking gives the others the first one's material.
+    tree.clearSelection();
+    row("Cover")->setSelected(true);
+    row("Lid")->setSelected(true);
+    row("Base")->setSelected(true);
+    page.linkMaterialAction();
+    EXPECT_EQ(node("Lid")->materialName(), "red paint");
+    EXPECT_EQ(node("Base")->materialName(), "red paint");
+    EXPECT_EQ(node("Cover")->materialName(), "red paint");
+    app->undo->undo();
+    EXPECT_EQ(node("Lid")->materialName(), "grey");
+    EXPECT_EQ(node("Base")->materialName(), "grey");
+
+    // The chosen type goes to every material of the selection; section rows cannot be chosen; one undo takes it back.
+    tree.clearSelection();
+    row("Cover")->setSelected(true);
+    row("Lid")->setSelected(true);
+    const int paint = node("Cover")->materialId, grey = node("Lid")->materialId;
+    QSignalSpy refreshed(&page, &LumScenePage::refreshMaterialEdit);
+    const auto choose = [&](const QString& type) {
+        app.shell.onNextDialog([type](QDialog& dialog) {
+            auto* types = dialog.findChild<QComboBox*>();
+            auto* rows = qobject_cast<QStandardItemModel*>(types->model());
+            EXPECT_FALSE(rows->item(types->findText("--- Special Materials ---"))->isEnabled());
+            types->setCurrentIndex(types->findText(type));
+            return int(QDialog::Accepted);
+        });
+        page.changeGroupShader();
+    };
+    choose("Metal");
+    app.api().wait_for_commands();
+    EXPECT_EQ(app.api().material_parameters(paint)->definition, "zev_metal");
+    EXPECT_EQ(app.api().material_parameters(grey)->definition, "zev_metal");
+    ASSERT_EQ(refreshed.size(), 1);
+    EXPECT_EQ(refreshed[0][0].value<std::set<int>>(), (std::set<int>{paint, grey}));
+    choose("Metal");
+    EXPECT_TRUE(refreshed[1][0].value<std::set<int>>().empty());
+    app->undo->undo();
+    app.api().wait_for_commands();
+    EXPECT_NE(app.api().material_parameters(paint)->definition, "zev_metal");
+    EXPECT_NE(app.api().material_parameters(grey)->definition, "zev_metal");
+}
+
+/// Drag data of one kind: a material identifier, or a named colour.
+std::unique_ptr<QMimeData> dragged(const QString& format, int material, const QColor& colour = {})
+{
+    QByteArray bytes;
+    QDataStream stream(&bytes, QIODevice::WriteOnly);
+    stream.setVersion(QDataStream::Qt_4_8);
+    if (format == "lumetra/lumcolor")
+        stream << LumColor(colour) << QString("Signal");
+    else
+        stream << QString::number(material);
+    auto data = std::make_unique<QMimeData>();
+    data->setData(format, bytes);
+    return data;
+}
+
+TEST_F(ScenePage, MaterialsAndColoursDropOnTheSelectionOrTheRowUnderThem)
+{
+    open(assembly);
+    const int steel = node("Bolt")->materialId, paint = node("Cover")->materialId, grey = node("Lid")->materialId;
+    const auto over = [this](const char* name) {
+        tree.expandAll();
+        return tree.visualItemRect(row(name)).center();
+    };
+
+    // A project material goes to the selected parts, not to the row under the cursor, in one step.
+    tree.clearSelection();
+    row("Lid")->setSelected(true);
+    row("Cover")->setSelected(true);
+    const auto project = dragged("lumetra/inproject-material-data", steel);
+    QDropEvent onBase(over("Base"), Qt::CopyAction, project.get(), Qt::LeftButton, Qt::NoModifier);
+    page.dropMaterial(&onBase);
+    EXPECT_TRUE(onBase.isAccepted());
+    EXPECT_EQ(node("Lid")->materialId, steel);
+    EXPECT_EQ(node("Cover")->materialId, steel);
+    EXPECT_EQ(node("Base")->materialId, grey);
+    app->undo->undo();
+    EXPECT_EQ(node("Lid")->materialId, grey);
+    EXPECT_EQ(node("Cover")->materialId, paint);
+
+    // A library material is copied once for all targets; without a selection the row under the cursor takes it.
+    tree.clearSelection();
+    const auto library = dragged("lumetra/material-data", paint);
+    QDropEvent alone(over("Base"), Qt::CopyAction, library.get(), Qt::LeftButton, Qt::NoModifier);
+    ASSERT_EQ(tree.sceneItemAt(over("Base")), row("Base"));
+    ASSERT_TRUE(tree.selectedSceneItems().isEmpty());
+    page.dropMaterial(&alone);
+    const int copy = node("Base")->materialId;
+    EXPECT_NE(copy, paint);
+    EXPECT_NE(copy, grey);
+    EXPECT_EQ(node("Lid")->materialId, grey);
+    row("Engine")->setSelected(true);
+    row("Box")->setSelected(true);
+    page.dropMaterial(&alone);
+    const int second = node("Bolt")->materialId;
+    EXPECT_NE(second, copy);
+    for (const char* part : {"M6_Bolt_2", "Cover", "Lid", "Base"})
+        EXPECT_EQ(node(part)->materialId, second) << part;
+
+    // A material is taken over parts and groups with children, not over the cameras' section.
+    QDragMoveEvent overPart(over("Lid"), Qt::CopyAction, library.get(), Qt::LeftButton, Qt::NoModifier);
+    page.dragMaterialMove(&overPart);
+    EXPECT_TRUE(overPart.isAccepted());
+    QDragMoveEvent overCameras(tree.visualItemRect(page.camerasItem()).center(), Qt::CopyAction, library.get(),
+                               Qt::LeftButton, Qt::NoModifier);
+    page.dragMaterialMove(&overCameras);
+    EXPECT_FALSE(overCameras.isAccepted());
+
+    // A colour changes the first colour of every material below the targets, undone together.
+    open(assembly);
+    const auto colourOf = [this](int material) {
+        zevMaterial_manager& manager = *app->materialManager;
+        manager.openMaterial(material, -1);
+        const std::vector<zevShader_edit_parm*> colours = manager.colorParameters();
+        return colours.empty() ? zevColor(-1) : *colours.front()->color();
+    };
+    const int bolts = node("Bolt")->materialId, cover = node("Cover")->materialId;
+    const zevColor formerCover = colourOf(cover);
+    tree.clearSelection();
+    const auto red = dragged("lumetra/lumcolor", -1, QColor(255, 0, 0));
+    QDropEvent onEngine(over("Engine"), Qt::CopyAction, red.get(), Qt::LeftButton, Qt::NoModifier);
+    page.dropColor(&onEngine);
+    EXPECT_TRUE(onEngine.isAccepted());
+    for (const int material : {bolts, cover}) {
+        EXPECT_NEAR(colourOf(material).r, 1, 1e-3);
+        EXPECT_NEAR(colourOf(material).g, 0, 1e-3);
+    }
+    app->undo->undo();
+    EXPECT_NEAR(colourOf(cover).r, formerCover.r, 1e-4);
+    EXPECT_NEAR(colourOf(cover).g, formerCover.g, 1e-4);
+    QDropEvent onCameras(tree.visualItemRect(page.camerasItem()).center(), Qt::CopyAction, red.get(), Qt::LeftButton,
+                         Qt::NoModifier);
+    page.dropColor(&onCameras);
+    EXPECT_FALSE(onCameras.isAccepted());
+}
+
 TEST_F(ScenePage, LayersFollowTheChoiceAndTheEmptiedOneGoes)
 {
     open(assembly);
@@ -459,6 +744,12 @@ TEST_F(ScenePage, LayersFollowTheChoiceAndTheEmptiedOneGoes)
     EXPECT_EQ(model.renderLayers(), QStringList({"blue"}));
     EXPECT_EQ(node("Cover")->renderLayer(), 0);
     EXPECT_EQ(layers.currentText(), "blue");
+
+    // One undo brings back the deleted layer's name with the parts' layers.
+    app->undo->undo();
+    EXPECT_EQ(model.renderLayers(), QStringList({"red", "blue"}));
+    EXPECT_EQ(node("Cover")->renderLayer(), red);
+    EXPECT_EQ(node("Lid")->renderLayer(), blue);
 
     // Model sets, on the top-level model.
     tree.clearSelection();
@@ -591,10 +882,10 @@ TEST(ProjectWindow, OpensAPageAndShowsItself)
     parent.show();
     int opened = 0;
     QObject::connect(&window, &LumProjectWindow::opened, [&opened] { ++opened; });
-    auto* other = new QWidget;
-    window.setPage(LumProjectWindow::Camera, other);
+    QWidget* const other = window.page(LumProjectWindow::Environment);
+    ASSERT_TRUE(other);
     window.hide();
-    window.open(LumProjectWindow::Camera);
+    window.open(LumProjectWindow::Environment);
     EXPECT_TRUE(window.isVisible());
     EXPECT_EQ(window.tabs()->currentWidget(), other);
     EXPECT_GE(opened, 1);
@@ -615,8 +906,15 @@ TEST(ProjectWindow, OpensAPageAndShowsItself)
     ASSERT_TRUE(right);
     EXPECT_TRUE(right->isSelected());
     EXPECT_EQ(window.tabs()->tabText(1), "Material");
-    EXPECT_EQ(window.tabs()->tabText(2), "Camera");
-    EXPECT_EQ(window.tabs()->tabText(3), "Settings");
+    EXPECT_EQ(window.tabs()->tabText(2), "Environment");
+    EXPECT_EQ(window.tabs()->tabText(3), "Camera");
+    EXPECT_EQ(window.tabs()->tabText(4), "Settings");
+
+    // The camera panel's "Settings" opens the camera page on that camera.
+    LumNode* free = app->sceneModel->freeCameraNode();
+    emit app->cameraContext->editCamera(free);
+    EXPECT_EQ(window.tabs()->currentWidget(), window.page(LumProjectWindow::Camera));
+    EXPECT_EQ(app->sceneModel->activeCamera(), free);
     EXPECT_THAT(tabTexts(*window.scenePage()->propertiesTab()->tabs()),
                 ElementsAre("Properties", "Position", "Materials"));
 }

@@ -256,10 +256,12 @@ public:
         return true;
     }
     void updateMaterial() override { ++updates; }
+    void recordUndo() override { ++undoSteps; }
 
     std::array<zevMatrix, textureLayers> matrices;
     std::vector<int> placed;
     int updates = 0;
+    int undoSteps = 0;
 };
 
 TEST_F(MoveTool, ATextureMovesWithAllItsLayersAndCancelPutsThemBack)
@@ -278,10 +280,12 @@ TEST_F(MoveTool, ATextureMovesWithAllItsLayersAndCancelPutsThemBack)
         EXPECT_THAT(layer.translation(), IsNear(zevVector(1, 0, 0), 1e-3));
     EXPECT_GT(material.updates, 0);
     EXPECT_EQ(app->undo->size(), history);
+    EXPECT_EQ(material.undoSteps, 1);
 
     tool.setMode(LumMoveGizmo::Position);
     click(onRight);
     EXPECT_EQ(material.placed, std::vector({0, 2, 1, 3}));
+    EXPECT_EQ(material.undoSteps, 2);
 
     tool.cancel();
     for (const zevMatrix& layer : material.matrices)

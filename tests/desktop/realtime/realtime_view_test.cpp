@@ -3,6 +3,7 @@
 #include "core/scene/shading/material.h"
 #include "desktop/app/camera/camera_context.h"
 #include "desktop/app/config/configuration_context.h"
+#include "desktop/app/input_context.h"
 #include "desktop/app/scene_model/scene_model.h"
 #include "desktop/app/scene_model/selection.h"
 #include "desktop/app/scene_model/undo.h"
@@ -12,16 +13,22 @@
 #include "desktop/realtime/overlay/light_gizmos.h"
 #include "desktop/realtime/overlay/region_frame.h"
 #include "desktop/realtime/overlay/view_projection.h"
+#include "desktop/realtime/pivot_pick.h"
 #include "desktop/realtime/realtime_context.h"
 #include "desktop/realtime/view/context_menu.h"
 #include "desktop/realtime/view/image_presenter.h"
+#include "desktop/realtime/view/realtime_image.h"
 #include "desktop/realtime/view/realtime_scene.h"
+#include "desktop/timeline/timeline_context.h"
 #include "support/test_application.h"
 #include "view_fixture.h"
 
+#include <QGesture>
 #include <QGraphicsItem>
 #include <QGraphicsView>
 #include <QMimeData>
+#include <QOpenGLContext>
+#include <QOpenGLFunctions>
 #include <QOpenGLWidget>
 #include <QPainter>
 #include <QScreen>
@@ -75,6 +82,46 @@ TEST_F(RealtimeView, MouseMovesTheCameraUnlessItIsLocked)
     EXPECT_EQ(camera.position(), locked.position);
 }
 
+TEST_F(RealtimeView, RefusesStereoInFrontOfEveryOtherWindowAndRunsMono)
+{
+    settings.stereoModeEnable = true;
+    Qt::WindowFlags flags;
+    app.shell.onNextDialog([&](QDialog& box) {
+        flags = box.windowFlags();
+        return int(QMessageBox::Ok);
+    });
+    show();
+    ASSERT_EQ(app.shell.shown.size(), 1);
+    EXPECT_EQ(app.shell.shown[0],
+              "Cannot enable stereoscopic rendering.\nPlease enable OpenGL quad buffering on your graphics card.");
+    EXPECT_TRUE(flags.testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_FALSE(settings.stereoModeEnable);
+}
+
+TEST_F(RealtimeView, APinchTurnsInStepsOfFifteenDegreesAndScalesTheFocalLength)
+{
+    show();
+    LumRealtimeImage& image = static_cast<LumRealtimeScene*>(view->scene())->image();
+    const float focalLength = camera.focalLength(), twist = camera.twist();
+    QPinchGesture pinch;
+    const auto pinchTo = [&](qreal angle, qreal scale) {
+        pinch.setChangeFlags(QPinchGesture::RotationAngleChanged | QPinchGesture::ScaleFactorChanged);
+        pinch.setTotalRotationAngle(angle);
+        pinch.setTotalScaleFactor(scale);
+        image.pinchGesture(&pinch);
+    };
+    // Totals since the gesture's start, each step from the start's values.
+    pinchTo(14, 1.5);
+    EXPECT_FLOAT_EQ(camera.twist(), twist);
+    EXPECT_NEAR(camera.focalLength(), 1.5 * focalLength, 1e-3 * focalLength);
+    pinchTo(40, 2);
+    EXPECT_FLOAT_EQ(camera.twist(), twist + 30);
+    EXPECT_NEAR(camera.focalLength(), 2 * focalLength, 1e-3 * focalLength);
+    pinchTo(-20, 1e-9);
+    EXPECT_FLOAT_EQ(camera.twist(), twist - 15);
+    EXPECT_NEAR(camera.focalLength(), 0.001, 1e-5);
+}
+
 TEST_F(RealtimeView, ControlDragTurnsTheEnvironmentInOneUndoStep)
 {
     show();
@@ -126,6 +173,61 @@ TEST_F(RealtimeView, AClickModeTakesTheClicksUntilDoneIsPressed)
     EXPECT_EQ(realtime.clickMode(), RealtimeImageClickMode::None);
 }
 
+TEST_F(RealtimeView, APivotPickMarksTheClickedPartUntilDone)
+{
+    show();
+    LumRealtimeContext& realtime = *app->realtimeContext;
+    LumSceneModel& model = *app->sceneModel;
+    click(onRight);
+    QSignalSpy selectionSignals(app->selection, &LumSelection::nodeSelected);
+
+    LumPivotPick pick(&app.context);
+    QSignalSpy picked(&pick, &LumPivotPick::picked), finished(&pick, &LumPivotPick::finished);
+    pick.start();
+    EXPECT_EQ(realtime.clickMode(), RealtimeImageClickMode::HelperObject);
+    EXPECT_TRUE(app->pivotPointsShown);
+
+    click(onLeft);
+    ASSERT_EQ(picked.size(), 1);
+    EXPECT_EQ(picked[0][0].value<LumNode*>(), model.nodeByObjectId(11));
+    EXPECT_THAT(selectedParts(), ElementsAre(11));
+    click(onNothing);
+    EXPECT_EQ(picked.size(), 1);
+    EXPECT_THAT(selectedParts(), ElementsAre(11));
+    pick.mark(model.nodeByObjectId(12));
+    EXPECT_THAT(selectedParts(), ElementsAre(12));
+    EXPECT_TRUE(selectionSignals.isEmpty());
+
+    widget->resize(600, 400);
+    const QRectF bar = view->scene()->items().front()->sceneBoundingRect();
+    click(QPoint(bar.right() - 20, bar.center().y()));
+    EXPECT_EQ(finished.size(), 1);
+    EXPECT_FALSE(pick.isRunning());
+    EXPECT_FALSE(app->pivotPointsShown);
+    EXPECT_EQ(realtime.clickMode(), RealtimeImageClickMode::None);
+
+    // A tool that takes the clicks over keeps them, and its Done is its own.
+    pick.start();
+    realtime.setClickMode(RealtimeImageClickMode::LookAt);
+    realtime.clearClickMode();
+    app->inputContext->dispatch(LumInput::DoneControlClosed);
+    EXPECT_EQ(finished.size(), 1);
+    realtime.setClickMode(RealtimeImageClickMode::LookAt);
+    pick.stop();
+    EXPECT_EQ(realtime.clickMode(), RealtimeImageClickMode::LookAt);
+    EXPECT_FALSE(app->pivotPointsShown);
+    realtime.clearClickMode();
+
+    // Another scene takes the nodes away.
+    QSignalSpy left(&pick, &LumPivotPick::sceneLeft);
+    pick.start();
+    ASSERT_TRUE(app.open());
+    EXPECT_EQ(left.size(), 1);
+    EXPECT_FALSE(pick.isRunning());
+    EXPECT_FALSE(app->pivotPointsShown);
+    EXPECT_EQ(realtime.clickMode(), RealtimeImageClickMode::None);
+}
+
 TEST_F(RealtimeView, ShiftClicksPickAndPasteAMaterial)
 {
     show();
@@ -161,6 +263,17 @@ TEST_F(RealtimeView, ContextMenuOffersWhatSuitsTheClick)
     app->undo->undo();
     EXPECT_FALSE(right.hidden || left.hidden);
     app.api();
+
+    // The material of the part under the click goes to the editor or to the library.
+    QSignalSpy edited(app->realtimeContext, &LumRealtimeContext::editMaterial);
+    QSignalSpy added(app->realtimeContext, &LumRealtimeContext::addMaterial);
+    choose(onLeft, "Edit Material");
+    choose(onLeft, "Add Material to Library");
+    ASSERT_EQ(edited.size(), 1);
+    EXPECT_EQ(edited[0][0].toInt(), left.materialId);
+    EXPECT_EQ(edited[0][1].toInt(), 11);
+    ASSERT_EQ(added.size(), 1);
+    EXPECT_EQ(added[0][0].value<QList<int>>(), QList<int>{left.materialId});
 
     choose(onLeft, "Select Material");
     choose(onRight, "Apply Selected Material");
@@ -620,6 +733,95 @@ TEST_P(RealtimePicture, OutlinesTheSilhouetteOfTheSelection)
     up.translate(0, 1, 0);
     ASSERT_TRUE(app->sceneModel->transformNode(app->sceneModel->nodeByObjectId(12), up, false));
     expectOutline(20);
+
+    // Playback is not slowed down by it.
+    app->timelineContext->playing = true;
+    EXPECT_FALSE(isOrange(shown().pixelColor(160, 55)));
+    app->timelineContext->playing = false;
+}
+
+TEST_P(RealtimePicture, APivotPickShowsTheOutlineAndADotAtThePivot)
+{
+    app->scenePageShown = false;
+    LumPivotPick pick(&app.context);
+    pick.start();
+    pick.mark(app->sceneModel->nodeByObjectId(12));
+    const QImage picture = shown();
+    const QColor pivot = picture.pixelColor(onRight), beside = picture.pixelColor(onRight + QPoint(6, 0));
+    EXPECT_GT(pivot.red(), 200) << pivot.name().toStdString();
+    EXPECT_LT(pivot.green(), 60) << pivot.name().toStdString();
+    EXPECT_GT(beside.green(), 200) << beside.name().toStdString();
+    EXPECT_TRUE(isOrange(picture.pixelColor(160, 75)));
+
+    pick.stop();
+    const QColor after = shown().pixelColor(onRight);
+    EXPECT_GT(after.green(), 200) << after.name().toStdString();
+    EXPECT_FALSE(isOrange(shown().pixelColor(160, 75)));
+}
+
+/// The first column from the left, in the row through the middle of the view, that shows the red square.
+int leftEdgeOfRed(const QImage& picture, int from)
+{
+    for (int x = from; x < from + viewSize.width(); ++x) {
+        if (const QColor color = picture.pixelColor(x, onLeft.y()); color.red() > 60 && color.green() < 30)
+            return x - from;
+    }
+    return -1;
+}
+
+TEST_P(RealtimePicture, AStereoScreenshotShowsTheRightEyeOnTheLeft)
+{
+    const int middle = leftEdgeOfRed(shown(), 0);
+    app.render.setStereo(true, 0.5f);
+    const int shownEye = leftEdgeOfRed(shown(), 0);
+
+    QByteArray file;
+    ASSERT_TRUE(widget->grabImage(&file, {}, "PNG"));
+    EXPECT_EQ(QImage::fromData(file).size(), viewSize) << "stereo mode is off";
+
+    // The right eye sees the squares further to the left; the view shows the left eye.
+    settings.stereoModeEnable = true;
+    ASSERT_TRUE(widget->grabImage(&file, {}, "PNG"));
+    const QImage both = QImage::fromData(file);
+    ASSERT_EQ(both.size(), QSize(2 * viewSize.width(), viewSize.height()));
+    const int rightEye = leftEdgeOfRed(both, 0), leftEye = leftEdgeOfRed(both, viewSize.width());
+    EXPECT_LT(rightEye, middle - 1);
+    EXPECT_GT(leftEye, middle + 1);
+    EXPECT_NEAR(shownEye, leftEye, 1);
+    ASSERT_TRUE(widget->grabImage(&file, {100, 100}, "PNG"));
+    EXPECT_EQ(QImage::fromData(file).size(), QSize(100, 37));
+
+    app.render.setStereo(false, 0.5f);
+    EXPECT_NEAR(leftEdgeOfRed(shown(), 0), middle, 1);
+    ASSERT_TRUE(widget->grabImage(&file, {}, "PNG"));
+    EXPECT_EQ(QImage::fromData(file).size(), viewSize);
+    settings.stereoModeEnable = false;
+}
+
+TEST_P(RealtimePicture, AViewWiderThanTheCardsTexturesIsDrawnInEightBits)
+{
+    GLint largest = 0;
+    surface().makeCurrent();
+    surface().context()->functions()->glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largest);
+    ASSERT_GT(largest, 0);
+
+    const QSize wide(largest + 16, 40);
+    widget->resize(wide);
+    QByteArray file;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return widget->grabImage(&file, {}, "PNG"); }, 60'000));
+    EXPECT_FALSE(app->glPresenterActive);
+    const QImage picture = QImage::fromData(file);
+    EXPECT_EQ(picture.size(), wide);
+
+    // Ten units across the view, the left square from -3 to -1.
+    const QColor left = picture.pixelColor(wide.width() * 3 / 10, 20);
+    EXPECT_GT(left.red(), 60) << left.name().toStdString();
+    EXPECT_LT(left.green(), 30) << left.name().toStdString();
+
+    widget->resize(viewSize);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return widget->grabImage(&file, {}, "PNG"); }, 60'000));
+    EXPECT_EQ(app->glPresenterActive, GetParam());
+    EXPECT_EQ(QImage::fromData(file).size(), viewSize);
 }
 
 TEST_P(RealtimePicture, BloomAndVignettingFollowTheirFormulas)

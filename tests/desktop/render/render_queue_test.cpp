@@ -276,3 +276,44 @@ TEST(RenderQueueTab, CancellingStopsTheRunningJobAndKeepsIt)
     EXPECT_TRUE(std::filesystem::exists(job.job_filename));
     EXPECT_FALSE(std::filesystem::exists(app.folder / "out/slow.png"));
 }
+
+TEST(RenderQueueTab, SendsTheSelectedJobsToTheNetworkWithTheirKindAndFiles)
+{
+    TestApplication app;
+    ASSERT_TRUE(app.open());
+    const QString folder = QString::fromStdString(app.folder.path());
+    const QString icon = QString::fromStdString(app.folder.write("loading.png", "picture"));
+    app->renderContext->vrSettings.loadingIcon = icon;
+    app->renderContext->outputSettings->video_output = true;
+
+    LumRenderQueue queue(folder);
+    const std::pair<const char*, int> kinds[] = {
+        {"still.ext", LumRenderQueueJob::Image},
+        {"movie.ext", LumRenderQueueJob::Animation},
+        {"turntable.ext", LumRenderQueueJob::VR},
+        {"timed.ext", LumRenderQueueJob::Image},
+    };
+    for (const auto& [name, type] : kinds) {
+        LumRenderQueueJob job(QString::fromStdString(app.folder.write(name, "job")));
+        job.type = type;
+        job.textures = {"wood.jpg"};
+        job.use_max_time = std::string_view(name) == "timed.ext";
+        queue.jobs.append(job);
+    }
+    ASSERT_TRUE(queue.write());
+
+    LumRenderQueueTab tab(folder);
+    tab.refresh(false);
+    tab.view()->selectAll();
+    const QList<QueueJobExtended> jobs = tab.selectedNetworkJobs();
+
+    // A job in maximum time mode renders only here, and says so.
+    ASSERT_EQ(app.shell.shown.size(), 1);
+    EXPECT_THAT(app.shell.shown[0].toStdString(), HasSubstr("maximum time mode"));
+    ASSERT_EQ(jobs.size(), 3);
+    EXPECT_EQ(jobs[0].typeFlags, QueueJob::Still);
+    EXPECT_EQ(jobs[1].typeFlags, QueueJob::Animation | QueueJob::EncodeMovie);
+    EXPECT_EQ(jobs[2].typeFlags, QueueJob::VRImages | QueueJob::KeepFrames);
+    EXPECT_EQ(jobs[0].textures, QStringList("wood.jpg"));
+    EXPECT_EQ(jobs[2].textures, QStringList({"wood.jpg", icon}));
+}

@@ -4,6 +4,7 @@
 #include "desktop/animation/wizard_pages.h"
 #include "desktop/app/config/configuration_context.h"
 #include "desktop/app/scene_model/undo.h"
+#include "desktop/project/animation_properties.h"
 #include "desktop/timeline/preview_window.h"
 #include "desktop/timeline/timeline_bars.h"
 #include "desktop/timeline/timeline_settings.h"
@@ -91,6 +92,11 @@ TEST_F(TimelineWindows, WizardAddsOneAnimationThatCancelTakesAway)
     ASSERT_EQ(wizard.currentPage(), LumAnimationWizard::PropertiesPage);
     EXPECT_EQ(wizard.nextButton->text(), "Finish");
     EXPECT_EQ(barNames(), QStringList({"turntable 1"}));
+    // The last page edits the new animation.
+    LumAnimationProperties& properties =
+        *page<LumAnimationPropertiesWidget>(wizard, LumAnimationWizard::PropertiesPage).properties;
+    EXPECT_EQ(properties.node(), wizard.state.createdAnimation);
+    EXPECT_TRUE(properties.dial());
 
     // Another kind replaces the animation made for the first.
     wizard.back();

@@ -7,6 +7,8 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <functional>
 #include <random>
 #include <regex>
 
@@ -54,6 +56,11 @@ std::string save(TestSession& session, const char* name = "saved.zsn")
     EXPECT_TRUE(session->wait_for_commands());
     EXPECT_FALSE(session->last_write_failed());
     return std::regex_replace(read_file(session.folder / name), std::regex(R"(// Created.*|"zev_paths"[^\]]*)"), "");
+}
+
+bool same_pixels(const zevRT_float_frame& a, const zevRT_float_frame& b)
+{
+    return a.size() == b.size() && std::equal(a.pixels.get(), a.pixels.get() + a.size(), b.pixels.get());
 }
 
 void make_viewset_and_view(TestSession& session)
@@ -163,6 +170,100 @@ TEST(Saving, AFailureIsReportedAndKeepsTheSceneModified)
         EXPECT_TRUE(session->scene_modified(false, false));
         EXPECT_TRUE(messages.saw(path));
     }
+}
+
+TEST(Saving, EveryEnvironmentValueChangesTheViewAndSurvivesSaveAndLoad)
+{
+    struct Change {
+        const char* name;
+        zevRT_settings_mask mask;
+        std::function<void(zevRT_settings&)> set;
+        std::function<bool(const zevRT_settings&, const zevRT_settings&)> same;
+    };
+    const auto member = [](auto pointer) {
+        return [pointer](const zevRT_settings& a, const zevRT_settings& b) { return a.*pointer == b.*pointer; };
+    };
+    const Change changes[] = {
+        {"brightness", ZEVRT_SETTINGS_ENVIRONMENT_BRIGHTNESS, [](auto& s) { s.environment_brightness = 0.6f; },
+         member(&zevRT_settings::environment_brightness)},
+        {"gamma", ZEVRT_SETTINGS_ENVIRONMENT_GAMMA, [](auto& s) { s.environment_gamma = 1.8f; },
+         member(&zevRT_settings::environment_gamma)},
+        {"size", ZEVRT_SETTINGS_ENVIRONMENT_SIZE, [](auto& s) { s.environment_size = 9; },
+         member(&zevRT_settings::environment_size)},
+        {"height", ZEVRT_SETTINGS_ENVIRONMENT_HEIGHT, [](auto& s) { s.environment_height = 0.4f; },
+         member(&zevRT_settings::environment_height)},
+        {"flattening", ZEVRT_SETTINGS_FLATTEN_GROUND, [](auto& s) { s.flatten_ground = true; },
+         member(&zevRT_settings::flatten_ground)},
+        {"shadow colour", ZEVRT_SETTINGS_SHADOW_COLOR,
+         [](auto& s) {
+             s.shadow_color = {0.9f, 0, 0};
+         },
+         member(&zevRT_settings::shadow_color)},
+        {"ground size", ZEVRT_SETTINGS_GROUND_SIZE, [](auto& s) { s.ground_size = 3; },
+         member(&zevRT_settings::ground_size)},
+        {"ground shadows", ZEVRT_SETTINGS_GROUND_SHADOWS, [](auto& s) { s.ground_shadows = false; },
+         member(&zevRT_settings::ground_shadows)},
+        {"reflections", ZEVRT_SETTINGS_GROUND_REFLECTIONS, [](auto& s) { s.ground_reflections = true; },
+         member(&zevRT_settings::ground_reflections)},
+        {"hidden environment", ZEVRT_SETTINGS_ENVIRONMENT_VISIBLE, [](auto& s) { s.environment_visible = false; },
+         member(&zevRT_settings::environment_visible)},
+        {"background", ZEVRT_SETTINGS_BACKGROUND_COLOR,
+         [](auto& s) {
+             s.background_color = {0, 0.3f, 0.9f};
+         },
+         member(&zevRT_settings::background_color)},
+    };
+
+    // A camera above the ground, a ball on it, lit by a sky with a bright sun, so that every value shows.
+    TestSession first;
+    std::string sky = "P6 8 4 255\n";
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 8; ++x)
+            sky += x == 2 && y == 1 ? std::string("\xff\xff\xf0") : std::string{char(30 * x), char(60 * y), char(100)};
+    first.folder.write("sky.ppm", sky);
+    SceneText scene;
+    scene.environment = R"("file" "sky.ppm", "ground_shadows" on, "ground_size" 20.0, "height" 0.1,)";
+    scene.contents += R"(object "floor ball" { id 13 translate 0.0 0.8 1.0 geometry "sphere" { "radius" 0.8 }
+                            material "grey" { surface "zev_diffuse" { "diffuse" 0.6 0.6 0.6 } } })";
+    std::string text = scene.text();
+    text.replace(text.find(R"("ground" off)"), 12, R"("ground" on)");
+    text.replace(text.find("position 0.0 0.0 5.0"), 20, "position 0.0 1.5 5.0");
+    ASSERT_TRUE(first.open(text) && first->start());
+    zevMatrix turn;
+    turn.rotate_deg(30, 40, 0);
+
+    zevRT_settings_mask all = {};
+    zevRT_float_frame before = first.view_after(32);
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.name);
+        zevRT_settings settings = first.get(change.mask);
+        change.set(settings);
+        ASSERT_TRUE(first->set_settings(settings, change.mask));
+        const zevRT_float_frame after = first.view_after(32);
+        EXPECT_FALSE(same_pixels(after, before));
+        before = after;
+        all = zevRT_settings_mask(all | change.mask);
+    }
+    first->set_environment_transform(turn, false);
+    const zevRT_float_frame turned = first.view_after(32);
+    EXPECT_FALSE(same_pixels(turned, before));
+    const zevRT_settings saved = first.get(all);
+    save(first);
+
+    TestSession second;
+    ASSERT_TRUE(second.open(read_file(first.folder / "saved.zsn")) && second->start());
+    const zevRT_settings loaded = second.get(all);
+    for (const Change& change : changes)
+        EXPECT_TRUE(change.same(saved, loaded)) << change.name;
+    zevMatrix transform;
+    ASSERT_TRUE(second->get_environment_transform(transform));
+    for (int i = 0; i < 16; ++i)
+        EXPECT_NEAR((&transform.m[0][0])[i], (&turn.m[0][0])[i], 1e-5) << i;
+
+    const zevRT_float_frame reloaded = second.view_after(32);
+    ASSERT_EQ(reloaded.size(), turned.size());
+    for (size_t i = 0; i < reloaded.size(); ++i)
+        ASSERT_NEAR(reloaded.pixels[i], turned.pixels[i], 1e-3) << i;
 }
 
 namespace {

@@ -2,6 +2,7 @@
 #include "core/scene/hierarchy/group.h"
 #include "core/scene/hierarchy/identifiers.h"
 #include "core/scene/platform/threads.h"
+#include "core/scene/scene.h"
 #include "core/scene/shading/material.h"
 #include "support/message_recorder.h"
 #include "support/test_session.h"
@@ -253,4 +254,24 @@ TEST_F(Edits, NoCommandIsAppliedWhileTheCallerHoldsTheLock)
         EXPECT_TRUE(session->pick(left_x, middle_y, pick));
     }
     EXPECT_EQ(object_at(left_x), -1);
+}
+
+TEST_F(Edits, ALampLightsWhereItIsMovedStepByStep)
+{
+    SceneText scene;
+    scene.environment = R"("brightness" 0.0,)";
+    scene.contents += R"(light "lamp" { material "lamp" { surface "zev_point_light" {} } translate -2.0 0.0 1.5 })";
+    ASSERT_TRUE(session.start(scene));
+    zevLight* const lamp = session->scene()->lights;
+    ASSERT_NE(lamp, nullptr);
+    const zevColor lit = colour(left_x);
+    EXPECT_GT(lit.r, 0.01f);
+    EXPECT_GT(lit.r, 3 * colour(right_x).g);
+
+    // A drag's steps and its end each move the lamp on by their own matrix.
+    session->apply_shader_transform(lamp, translation(2, 0, 0), true);
+    EXPECT_NEAR(colour(left_x).r, colour(right_x).g, 0.15f * lit.r);
+    session->apply_shader_transform(lamp, translation(2, 0, 0), false);
+    EXPECT_GT(colour(right_x).g, 3 * colour(left_x).r);
+    EXPECT_NEAR(colour(right_x).g, lit.r, 0.1f * lit.r);
 }

@@ -66,6 +66,9 @@ public:
     /// Places the frame by the three angles; the next change applies it. A camera that has been panned stays panned.
     void updateOrbit();
 
+    /// The azimuth and inclination, in degrees, of a camera that looks along `direction`.
+    static void anglesOf(const zevVector& direction, float& azimuth, float& inclination);
+
     float distance() const { return distance_; }
     float inclination() const { return inclination_; }
     float azimuth() const { return azimuth_; }

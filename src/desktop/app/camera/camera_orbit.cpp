@@ -53,6 +53,13 @@ float twistOf(const zevVector& direction, const zevVector& up)
 
 } // namespace
 
+void LumCameraContext::anglesOf(const zevVector& direction, float& azimuth, float& inclination)
+{
+    const zevVector unit = normalized(direction);
+    azimuth = azimuthOf(unit, 0);
+    inclination = inclinationOf(unit);
+}
+
 void LumCameraContext::deriveOrbit()
 {
     const zevMatrix toWorld = navigation();

@@ -170,8 +170,10 @@ void LumMainWindow::connectContexts()
     connect(&render_, &LumRenderContext::backplateChanged, this, &LumMainWindow::updateBackplate);
     connect(&render_, &LumRenderContext::rtApiChanged, this, &LumMainWindow::adjustTitle);
     connect(&context_, &LumContext::filenameUpdated, this, &LumMainWindow::adjustTitle);
-    connect(central_, &LumCentralWidget::dragEnter, this, &LumMainWindow::dragEnterEvent);
-    connect(central_, &LumCentralWidget::drop, this, &LumMainWindow::dropEvent);
+    connect(central_, &LumCentralWidget::dragEnter, this, &LumMainWindow::dragEnter);
+    connect(central_, &LumCentralWidget::dragMove, this, &LumMainWindow::dragMove);
+    connect(central_, &LumCentralWidget::dragLeave, this, &LumMainWindow::dragLeave);
+    connect(central_, &LumCentralWidget::drop, this, &LumMainWindow::drop);
     connect(context_.importManager, &zevImport_manager::resolutionRequested, this,
             [this](int width, int height) { setResolution(width, height); });
     context_.inputContext->subscribe(LumInput::ChangeResolution, this, "changeResolution");
@@ -225,6 +227,7 @@ bool LumMainWindow::maybeQuit(bool askQuit)
         return false;
 
     context_.applicationClosing = true;
+    endNetworkSession();
     if (render_.api)
         render_.api->request_stop();
     render_.shutdownRenderApi();
@@ -243,6 +246,8 @@ void LumMainWindow::closeEvent(QCloseEvent* event)
 
 bool LumMainWindow::event(QEvent* event)
 {
+    if (openFileEvent(event))
+        return true;
     if (event->type() != QEvent::FileOpen)
         return QMainWindow::event(event);
     openDroppedFile(static_cast<QFileOpenEvent*>(event)->file());

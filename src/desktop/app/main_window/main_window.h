@@ -3,12 +3,20 @@
 #include "desktop/app/input_context.h"
 #include "desktop/app/main_window/dock_places.h"
 #include "desktop/app/startup_options.h"
+#include "desktop/widgets/color.h"
 
 #include <QMainWindow>
 #include <QTimer>
 #include <QTranslator>
 
+#include <optional>
+
 class LumAbstractProgressBar;
+class QDragEnterEvent;
+class QDragLeaveEvent;
+class QDragMoveEvent;
+class QDropEvent;
+class QMimeData;
 class LumCentralWidget;
 class LumConfigurationContext;
 class LumContext;
@@ -18,7 +26,9 @@ class LumLogWindow;
 class LumMainToolBar;
 class LumProjectWindow;
 class LumRenderContext;
+class LumRealtimeNetworkDialog;
 class LumRenderDialog;
+class LumVRWizard;
 class Zip;
 class LumMaterialTemplateDialog;
 struct LumConflictState;
@@ -97,6 +107,19 @@ public:
     /// Made when first needed, and dropped whenever another scene is opened.
     void createRenderDialog();
     void render();
+    void showVRWizard();
+
+    // The manual and the help pages
+    void manual();
+    void online_manual();
+    void quickstart();
+    void tutorials();
+    void webinars();
+    void quicktips();
+    void realtimeNetworkRendering();
+
+    /// Ends a realtime network session and drops its dialog, before a scene is replaced or the program ends.
+    void endNetworkSession();
 
 protected:
     bool event(QEvent* event) override;
@@ -112,6 +135,15 @@ protected:
 
 public slots:
     void setLanguage(LumInput::Action, const QString& key);
+
+    // Drags over the realtime view, which is the second argument
+    void dragEnter(QDragEnterEvent* event, const QWidget* view);
+    void dragMove(QDragMoveEvent* event, const QWidget* view);
+    void dragLeave(QDragLeaveEvent* event, const QWidget* view);
+    void drop(QDropEvent* event, const QWidget* view);
+
+    /// Shows the colour that is being dropped in the parameter of a hovered entry of the drop's colour menu.
+    void hoverColorMenu(QAction* action);
 
 private slots:
     void changeResolution(LumInput::Action, QSize size) { setResolution(size.width(), size.height()); }
@@ -152,6 +184,22 @@ private:
     void refreshRecentMenu();
     void recentFileHovered(const QString& file);
     void openDroppedFile(const QString& file);
+
+    // Drops on the view
+    bool canDrop(const QMimeData* data) const;
+    bool dropsReachScene() const;
+    void undoDropPreviews();
+
+    /// Shows the colour or the texture on the material of the part at the point of the view; false over background.
+    bool previewDrop(bool isColor, const QString& path, const LumColor& color, const QString& colorName, QPoint point);
+    void dropColor(QDropEvent* event, QPoint point);
+    void dropTexture(const QString& path, QPoint point);
+
+    /// Leaves the dropped-on material open, and tells its editors.
+    void commitDrop();
+
+    /// Runs a file that a drop posted; false for another event.
+    bool openFileEvent(QEvent* event);
 
     // Plug-ins
     void addPluginMenuEntries(int menuId, int& count, QMenu* menu);
@@ -231,9 +279,12 @@ private:
     LumLibraryWindow* libraryWindow_ = nullptr;
     LumHotkeyDialog* hotkeyDialog_ = nullptr;
     LumRenderDialog* renderDialog_ = nullptr;
+    LumVRWizard* vrWizard_ = nullptr;
+    LumRealtimeNetworkDialog* networkDialog_ = nullptr;
     QMenu* recentMenu_ = nullptr;
     QMenu* modelSetMenu_ = nullptr;
     QMenu* projectMenu_ = nullptr;
+    QMenu* learningMenu_ = nullptr;
     LumProjectWindow* projectWindow_ = nullptr;
     QAction* projectAction_ = nullptr;
     QAction* undoAction_ = nullptr;
@@ -254,4 +305,11 @@ private:
     int importTestMode_ = 0;
     /// While a package is saved, its scene's save tells the plug-ins nothing.
     bool suppressPostSaveEvent_ = false;
+
+    /// The material that shows what is dragged, while the pointer is over one of its parts.
+    std::optional<int> dropPreviewMaterial_;
+    /// The undo steps of the previews that must be taken back before a real change.
+    int dropPreviewCount_ = 0;
+    /// What the drop's colour menu shows while an entry is hovered.
+    LumColor dropColor_;
 };

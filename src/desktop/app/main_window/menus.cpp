@@ -102,10 +102,15 @@ QList<LumMainWindow::Command> LumMainWindow::renderCommands()
          [this] { render_.setPerformanceMode(!render_.performanceMode); },
          &render_.performanceMode},
         {},
+        {tr("Realtime Network"), {}, [this] { realtimeNetworkRendering(); }},
+        {},
         {.text = tr("Render") + "...",
          .key = {"Ctrl+P"},
          .run = [this] { render(); },
          .button = {Command::Render, "toolbar/render", tr("Render")}},
+        {.text = tr("LumetraVR Wizard") + "...",
+         .run = [this] { showVRWizard(); },
+         .button = {Command::Vr, "toolbar/vr", tr("LumetraVR")}},
     };
 }
 
@@ -157,6 +162,11 @@ QList<LumMainWindow::Command> LumMainWindow::helpCommands()
     const auto run = [](QDialog&& dialog) { LumShell::instance().exec(dialog); };
     return {
         {tr("Hot Keys Overview..."), {"K"}, [this] { hotkeys(); }},
+        {tr("Manual") + "...", {}, [this] { manual(); }},
+        {tr("Online Manual"), {}, [this] { online_manual(); }},
+        {tr("Quick Start Guide"), {}, [this] { quickstart(); }},
+        {},
+        {.text = tr("Learning"), .submenu = &learningMenu_},
         {},
         {tr("Check for Updates..."), {}, [this] { check_for_updates_explicit(); }},
         {},
@@ -171,6 +181,7 @@ QList<LumMainWindow::Command> LumMainWindow::hotKeys()
         {{}, {"Ctrl+E"}, [this] { loadEnvironment(); }},
         {{}, {"Ctrl+B"}, [this] { loadBackplate(); }},
         {{}, {"Ctrl+R"}, [this] { render_.resetEnvironmentRotation(); }},
+        {{}, {"Shift+N"}, [this] { projectWindow_->nextCamera(); }},
         {{}, {"S"}, [this] { render_.setSharpShadows(!render_.sharpShadows()); }},
         {{}, {"G"}, [this] { render_.setFlattenGround(!render_.flattenGround()); }},
         {{}, {"I"}, [this] { render_.toggleDetailedIndirectIllumination(); }},
@@ -196,6 +207,11 @@ void LumMainWindow::createMenus()
     addCommands(menuBar()->addMenu(tr("&Render")), renderCommands());
     addCommands(menuBar()->addMenu(tr("&View")), viewCommands());
     addCommands(menuBar()->addMenu(tr("&Help")), helpCommands());
+    addCommands(learningMenu_, {
+                                   {tr("Tutorials"), {}, [this] { tutorials(); }},
+                                   {tr("Webinars"), {}, [this] { webinars(); }},
+                                   {tr("Quicktips"), {}, [this] { quicktips(); }},
+                               });
     addCommands(modelSetMenu_, {{tr("Next Model Set"), {"Shift+M"}, [this] { nextModelSet(); }}});
     addCommands(projectMenu_,
                 {
@@ -205,7 +221,10 @@ void LumMainWindow::createMenus()
                      .button = {Command::Project, "toolbar/project", tr("Project")},
                      .action = &projectAction_},
                     {tr("Scene") + "...", {}, [this] { projectWindow_->open(LumProjectWindow::Scene); }},
+                    {tr("Material") + "...", {}, [this] { projectWindow_->open(LumProjectWindow::Material); }},
+                    {tr("Environment") + "...", {}, [this] { projectWindow_->open(LumProjectWindow::Environment); }},
                     {tr("Realtime Settings") + "...", {}, [this] { projectWindow_->open(LumProjectWindow::Settings); }},
+                    {tr("Camera") + "...", {}, [this] { projectWindow_->open(LumProjectWindow::Camera); }},
                 });
     projectAction_->setCheckable(true);
     projectAction_->setChecked(projectWindow_->isVisible());

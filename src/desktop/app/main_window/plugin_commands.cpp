@@ -1,9 +1,11 @@
 #include "desktop/app/context.h"
 #include "desktop/app/main_window/main_window.h"
 #include "desktop/app/render_session/render_context.h"
+#include "desktop/library/library_window.h"
 #include "desktop/plugins/plugin.h"
 #include "desktop/plugins/plugin_context.h"
 
+#include <QAction>
 #include <QDir>
 #include <QMenu>
 
@@ -25,7 +27,12 @@ void LumMainWindow::addPluginMenuEntries(int menuId, int& count, QMenu* menu)
             release();
             continue;
         }
-        // Showing the library's Renderings tab for kind 1 waits for the library window.
+        if (offered->kind() == LumPluginMenuEntry::ShowsRenderings) {
+            connect(offered->action(), &QAction::triggered, this, [this] {
+                if (libraryWindow_)
+                    libraryWindow_->open(LumLibraryWindow::RenderingsPage);
+            });
+        }
         const auto separator = [&](int bit) {
             if (offered->separators() & bit) {
                 menu->addSeparator();

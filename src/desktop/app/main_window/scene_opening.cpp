@@ -134,7 +134,11 @@ void LumMainWindow::openScene(const QString& file)
 {
     const QScopedValueRollback running(fileOperationRunning_, true);
     configuration_.save();
-    if ((!file.isEmpty() && !checkSceneFile(file)) || !offerToSave(tr("Do you want to save your changes?")))
+    if (!file.isEmpty() && !checkSceneFile(file))
+        return;
+    // Before the prompt: cancelling it does not bring the session back.
+    endNetworkSession();
+    if (!offerToSave(tr("Do you want to save your changes?")))
         return;
 
     untitled_ = file.isEmpty();
@@ -155,6 +159,7 @@ void LumMainWindow::openScene(const QString& file)
 
 bool LumMainWindow::replaceScene()
 {
+    endNetworkSession();
     // Its pages edit the output settings of the scene that goes.
     delete std::exchange(renderDialog_, nullptr);
     const QScopedValueRollback replacing(context_.sceneReplacing, true);

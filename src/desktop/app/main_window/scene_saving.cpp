@@ -9,8 +9,10 @@
 #include "desktop/app/pictures/image_cache.h"
 #include "desktop/app/render_session/render_context.h"
 #include "desktop/app/scene_model/scene_model.h"
+#include "desktop/network/realtime_network_dialog.h"
 #include "desktop/realtime/central_widget.h"
 #include "desktop/render/render_dialog.h"
+#include "desktop/vr/vr_wizard.h"
 #include "libs/utility/shell.h"
 
 #include <QApplication>
@@ -183,10 +185,49 @@ void LumMainWindow::createRenderDialog()
     connect(renderDialog_, &LumRenderDialog::saveIconData, this, &LumMainWindow::setIconData);
 }
 
+void LumMainWindow::showVRWizard()
+{
+    createRenderDialog();
+    if (!vrWizard_) {
+        // The render dialog goes with each scene, so the wizard asks for it each time.
+        vrWizard_ = new LumVRWizard(this, [this](bool create) {
+            if (create)
+                createRenderDialog();
+            return renderDialog_;
+        });
+    }
+    vrWizard_->restart();
+    vrWizard_->show();
+    vrWizard_->activateWindow();
+}
+
 void LumMainWindow::render()
 {
     createRenderDialog();
     renderDialog_->show();
     renderDialog_->raise();
     renderDialog_->activateWindow();
+}
+
+void LumMainWindow::realtimeNetworkRendering()
+{
+    createRenderDialog();
+    if (!networkDialog_) {
+        networkDialog_ = new LumRealtimeNetworkDialog(this, renderDialog_);
+        connect(networkDialog_, &LumRealtimeNetworkDialog::networkRTSessionStarted, &render_,
+                &LumRenderContext::onNetworkRTSessionStarted);
+        connect(networkDialog_, &LumRealtimeNetworkDialog::networkRTSessionEnded, &render_,
+                &LumRenderContext::onNetworkRTSessionEnded);
+    }
+    networkDialog_->show();
+    networkDialog_->activateWindow();
+    networkDialog_->sendSlaveClusterRequest();
+}
+
+void LumMainWindow::endNetworkSession()
+{
+    if (!networkDialog_)
+        return;
+    networkDialog_->endSession();
+    delete std::exchange(networkDialog_, nullptr);
 }

@@ -3,6 +3,7 @@
 #include "core/scene/platform/files.h"
 #include "core/scene/shading/material.h"
 #include "desktop/app/config/configuration_context.h"
+#include "desktop/app/config/credential_store.h"
 #include "desktop/app/context.h"
 #include "desktop/app/render_session/core_messages.h"
 #include "desktop/app/render_session/scene_loader.h"
@@ -200,6 +201,7 @@ void LumRenderContext::announceScene()
 {
     owner_->sceneAnimationTime = outputSettings->animation_set_time;
     owner_->sceneModel->setAnimationTime(owner_->sceneAnimationTime);
+    readVRSettings();
     handOverMaterialLibrary();
     sendStereo();
     if (stereo)
@@ -209,6 +211,48 @@ void LumRenderContext::announceScene()
     sceneLoaded = true;
     if (!std::exchange(firstFrameEmitted, true))
         emit firstFrameRendered();
+}
+
+void LumRenderContext::readVRSettings()
+{
+    // A password that the store could not keep stays in memory for the same login.
+    const QString knownAccount = LumVRSettings::credentialAccount(vrSettings.ftpHost, vrSettings.ftpUsername);
+    const QString knownPassword = vrSettings.ftpPassword;
+    vrSettings.setDefaults();
+    zevRT_settings scene;
+    if (!api || !api->get_settings(scene, ZEVRT_SETTINGS_BY_KIND, zevRT_settings_kind::VrData) || !scene.item.text)
+        return;
+    vrSettings.readFromScene(scene);
+    if (vrSettings.ftpHost.isEmpty() || vrSettings.ftpUsername.isEmpty())
+        return;
+    if (!vrCredentials_)
+        vrCredentials_ = LumCredentialStore::ofDesktop();
+    const QString account = LumVRSettings::credentialAccount(vrSettings.ftpHost, vrSettings.ftpUsername);
+    if (account == knownAccount)
+        vrSettings.ftpPassword = knownPassword;
+    vrCredentials_->read(account, [this, account](const QString& password) {
+        if (LumVRSettings::credentialAccount(vrSettings.ftpHost, vrSettings.ftpUsername) == account &&
+            vrSettings.ftpPassword.isEmpty())
+            vrSettings.ftpPassword = password;
+    });
+}
+
+void LumRenderContext::writeVRSettings()
+{
+    if (!api)
+        return;
+    vrSettings.writeToScene(api);
+    const std::optional<std::pair<QString, QString>> credential = vrSettings.credential();
+    if (!credential)
+        return;
+    // Only a change goes to the store, which may ask the desktop each time.
+    const QString written = credential->first + '\n' + credential->second;
+    if (written == vrCredentialWritten_)
+        return;
+    if (!vrCredentials_)
+        vrCredentials_ = LumCredentialStore::ofDesktop();
+    vrCredentials_->write(credential->first, credential->second);
+    vrCredentialWritten_ = written;
 }
 
 void LumRenderContext::resetFirstFrame()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine_api/api.h"
+#include "libs/vr/vr_settings.h"
 
 #include <QObject>
 #include <QRect>
@@ -10,6 +11,7 @@
 #include <optional>
 
 class LumContext;
+class LumCredentialStore;
 class LumZsnLoaderThread;
 class VornMessages;
 
@@ -111,6 +113,15 @@ public:
     /// Those of the scene, for final renders; null while there is no renderer.
     std::unique_ptr<zevRT_output_settings> outputSettings;
 
+    /// The VR output of the open scene, which the VR page, the VR wizard and the deployment edit in place.
+    LumVRSettings vrSettings;
+
+    /// Takes `vrSettings` from the scene, and its FTP password from the credential store.
+    void readVRSettings();
+
+    /// Stores `vrSettings` in the scene, and its FTP password in the credential store only.
+    void writeVRSettings();
+
     /// Of the last initialisation or load: a `zevRT_status`.
     int lastResult = zevRT_OK;
 
@@ -200,6 +211,8 @@ private:
     void sendEyeDistance(float distance);
 
     LumContext* const owner_;
+    std::unique_ptr<LumCredentialStore> vrCredentials_;
+    QString vrCredentialWritten_;
     const std::unique_ptr<VornMessages> messages_;
     std::unique_ptr<zevRT_api> localApi_;
     const std::unique_ptr<LumZsnLoaderThread> loaderThread_;

@@ -120,8 +120,14 @@ bool LumRenderContext::setEnvironmentImage(const QString& file, bool reload)
 
     api->wait_for_commands();
     const std::string old = api->environment_image();
-    if (!api->set_environment_image(path.toStdString(), reload))
+    if (!api->set_environment_image(path.toStdString(), false))
         return false;
+    if (reload) {
+        // A reload forgets the image and reads its file again under the same name. The held reference goes back
+        // first, or it would be taken from the new image while the environment shows it.
+        image.reset();
+        api->reload_environment();
+    }
     owner_->undo->push(LumUndo::NewEnvironment)->text = QString::fromStdString(old);
     emit environmentImageChanged(path);
     emit environmentSettingsUpdated();

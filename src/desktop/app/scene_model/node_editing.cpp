@@ -92,6 +92,15 @@ void LumNode::setHidden(bool on)
     emit sceneModel_.nodeStateChanged(this, on ? LumSceneModel::Hidden : LumSceneModel::Shown);
 }
 
+bool LumHeldCommands::canHold(LumNode& node)
+{
+    bool plain = true;
+    wholeOf(node).visit([&plain](const LumNode& member) {
+        plain &= member.kind != LumNode::Light && member.kind != LumNode::Camera && member.kind != LumNode::Animation;
+    });
+    return plain;
+}
+
 void LumNode::hide()
 {
     const LumUndo::Group step(*sceneModel_.owner_.undo);

@@ -17,3 +17,32 @@ public:
 private:
     zevRT_api& api_;
 };
+
+class LumNode;
+
+/// While it lives the renderer applies no command, so that hiding or showing thousands of parts queues them all for
+/// one turn of the renderer, instead of each call waiting for the turn that the one before began. It holds nothing
+/// without a renderer or unless `engaged`; engage it only for nodes that `canHold` accepts, as the edits of others lock
+/// or pause the renderer themselves and would wait for ever.
+class LumHeldCommands {
+public:
+    LumHeldCommands(zevRT_api* api, bool engaged) : api_(engaged ? api : nullptr)
+    {
+        if (api_)
+            api_->lock();
+    }
+    ~LumHeldCommands()
+    {
+        if (api_)
+            api_->unlock();
+    }
+    LumHeldCommands(const LumHeldCommands&) = delete;
+    LumHeldCommands& operator=(const LumHeldCommands&) = delete;
+
+    /// Whether hiding or showing the node and its subtree only queues commands: it holds no light, camera or
+    /// animation.
+    static bool canHold(LumNode& node);
+
+private:
+    zevRT_api* api_;
+};

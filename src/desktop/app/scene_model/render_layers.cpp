@@ -89,11 +89,20 @@ void LumSceneModel::storeRenderLayers(const QStringList& names)
     api_->set_settings(settings, ZEVRT_SETTINGS_BY_KIND, zevRT_settings_kind::RenderLayerNames);
 }
 
+void LumSceneModel::recordRenderLayers(const QStringList& names)
+{
+    // Undone after the parts, which then name their layers again.
+    LumUndo_elem* element = owner_.undo->push(LumUndo::RenderLayerChange);
+    element->objectId = -1;
+    element->names = names;
+}
+
 int LumSceneModel::addRenderLayer(const QString& name)
 {
     const QStringList names = renderLayers();
     if (names.contains(name))
         return -1;
+    recordRenderLayers(names);
     storeRenderLayers(names + QStringList{name});
     return int(names.size());
 }
@@ -113,6 +122,8 @@ bool LumSceneModel::removeRenderLayer(int index)
     QStringList names = renderLayers();
     if (index < 0 || index >= names.size())
         return false;
+    const LumUndo::Group step(*owner_.undo);
+    recordRenderLayers(names);
     if (root_)
         root_->removeRenderLayerIndex(index);
     names.removeAt(index);

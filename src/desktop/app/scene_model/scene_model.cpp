@@ -202,8 +202,11 @@ void LumSceneModel::selectModelOfPart(int objectId)
 
 void LumSceneModel::hideSelection()
 {
+    const LumNodeList nodes(owner_.selection->nodes());
     const LumUndo::Group step(*owner_.undo);
-    for (LumNode* node : LumNodeList(owner_.selection->nodes()))
+    const LumHeldCommands held(
+        api_, std::ranges::all_of(nodes, [](LumNode* node) { return LumHeldCommands::canHold(*node); }));
+    for (LumNode* node : nodes)
         node->hide();
 }
 
@@ -230,8 +233,10 @@ void LumSceneModel::deletePart(int objectId)
 
 void LumSceneModel::showAll()
 {
-    if (root_)
-        root_->show(false);
+    if (!root_)
+        return;
+    const LumHeldCommands held(api_, LumHeldCommands::canHold(*root_));
+    root_->show(false);
 }
 
 std::set<QString> LumSceneModel::modelSetNames() const

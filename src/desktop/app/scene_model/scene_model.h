@@ -105,6 +105,9 @@ public:
     int addRenderLayer(const QString& name);
     bool renameRenderLayer(int index, const QString& name);
     bool removeRenderLayer(int index);
+
+    /// Records the list of layers for undo.
+    void recordRenderLayers(const QStringList& names);
     bool isRenderLayerUsed(int index) const;
 
     // Materials

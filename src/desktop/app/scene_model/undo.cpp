@@ -6,6 +6,7 @@
 #include "core/scene/shading/material.h"
 #include "desktop/app/context.h"
 #include "desktop/app/input_context.h"
+#include "desktop/app/scene_model/paused_renderer.h"
 #include "desktop/app/scene_model/scene_model.h"
 #include "desktop/material_manager/material_manager.h"
 #include "desktop/widgets/color.h"
@@ -155,7 +156,9 @@ bool restoreTree(LumSceneModel& model, const LumUndo_elem& element)
         node->setMaterial(element.materialId, false, false);
         return true;
     case LumUndo::RenderLayerChange:
-        if (LumNode* part = model.nodeByObjectId(element.objectId))
+        if (element.objectId == -1)
+            model.storeRenderLayers(element.names);
+        else if (LumNode* part = model.nodeByObjectId(element.objectId))
             part->setRenderLayer(element.layer);
         return true;
     default:
@@ -235,6 +238,7 @@ void LumUndo::undo()
     const QScopedValueRollback applying(applying_, true);
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     const int group = history_.back()->groupId;
+    const LumHeldCommands held(owner_.sceneModel->renderApi(), onlyHidesOrShowsParts(group));
     bool materialsChanged = false;
     do {
         const std::unique_ptr<LumUndo_elem> element = std::move(history_.back());
@@ -246,6 +250,20 @@ void LumUndo::undo()
     if (materialsChanged)
         announceMaterials();
     QGuiApplication::restoreOverrideCursor();
+}
+
+bool LumUndo::onlyHidesOrShowsParts(int group) const
+{
+    for (auto element = history_.rbegin(); element != history_.rend(); ++element) {
+        const LumUndo_elem& step = **element;
+        if (step.groupId != group)
+            break;
+        if ((step.type != NodeHide && step.type != NodeShow) || !step.node || !LumHeldCommands::canHold(*step.node))
+            return false;
+        if (group == -1)
+            break;
+    }
+    return true;
 }
 
 void LumUndo::apply(LumUndo_elem& element)

@@ -6,6 +6,7 @@
 
 #include <QObject>
 #include <QSize>
+#include <QStringList>
 
 #include <deque>
 
@@ -49,7 +50,7 @@ public:
         Rename = 17,               ///< node, text
         MoveModel = 18,            ///< objectId, worldMatrix, localMatrix
         PlaceModel = 19,           ///< objectId, worldMatrix
-        RenderLayerChange = 20,    ///< objectId, layer
+        RenderLayerChange = 20,    ///< objectId, layer; or objectId -1 and names: the list of layers
         EnvironmentRotation = 21,  ///< value: degrees
         AddAnimation = 22,         ///< node
         PasteAnimation = 23,       ///< node
@@ -126,6 +127,10 @@ private:
     void restore(LumUndo_elem& element);
     void announceMaterials();
 
+    /// Whether the steps of the group at the end of the history only hide or show nodes that `LumHeldCommands`
+    /// may hold the renderer for.
+    bool onlyHidesOrShowsParts(int group) const;
+
     LumContext& owner_;
     std::deque<std::unique_ptr<LumUndo_elem>> history_;
     std::unique_ptr<LumUndo_elem> scratch_;
@@ -150,6 +155,7 @@ struct LumUndo_elem {
     float value = 0;
     QSize size;
     QString text;
+    QStringList names;
 
     zevRT_settings settings;
     zevRT_settings_mask mask = ZEVRT_SETTINGS_NONE;

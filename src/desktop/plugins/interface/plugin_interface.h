@@ -191,8 +191,8 @@ public slots:
                                      float uz);
 
 signals:
-    /// A relative step, like one sample of a 3D mouse: three translations, then three rotations.
-    void rotationTranslation(float tx, float ty, float tz, float rx, float ry, float rz);
+    /// A relative step, like one sample of a 3D mouse: three rotations, then three translations.
+    void rotationTranslation(float rx, float ry, float rz, float tx, float ty, float tz);
 
     /// Position, view direction and up vector of the camera to take.
     void absoluteView(float x, float y, float z, float dx, float dy, float dz, float ux, float uy, float uz);

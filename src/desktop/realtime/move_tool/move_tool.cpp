@@ -144,6 +144,13 @@ void LumMoveTool::moveTextureMapping(int objectId, int layer, bool allLayers)
     emit changed();
 }
 
+void LumMoveTool::setTexturePlacement(LumTexturePlacement* placement)
+{
+    if (placement != placement_ && isMovingTexture())
+        stop();
+    placement_ = placement;
+}
+
 void LumMoveTool::startSingle()
 {
     mode_ = LumMoveGizmo::Translate;
@@ -358,6 +365,8 @@ bool LumMoveTool::mousePress(const LumMouse& mouse)
         !context_.renderContext->api)
         return false;
     if (mode_ == LumMoveGizmo::Position) {
+        if (texture_)
+            recordUndo();
         const bool placed = texture_ && placeTexture(mouse.point);
         handle_ = placed ? LumMoveGizmo::PlacedTexture : LumMoveGizmo::NoHandle;
         return placed;
@@ -609,8 +618,12 @@ void LumMoveTool::applyDelta(bool fast)
 
 void LumMoveTool::recordUndo()
 {
-    if (texture_)
+    // A texture's placement belongs to its material, which keeps its own undo steps.
+    if (texture_) {
+        if (placement_)
+            placement_->recordUndo();
         return;
+    }
     LumUndo& undo = *context_.undo;
     const auto record = [&](LumNode* node) {
         LumNode* target = node->transformTarget();

@@ -35,8 +35,11 @@ public:
     /// A texture layer (0 to 3) or label (`LumTexturePlacement::labelLayer` + i) of the material that is open.
     void moveTextureMapping(int objectId, int layer, bool allLayers);
 
-    /// The material being edited, for texture moves; null when none is open. Not owned.
-    void setTexturePlacement(LumTexturePlacement* placement) { placement_ = placement; }
+    /// The material being edited, for texture moves; null when none is open. Not owned. A texture move of another
+    /// material ends.
+    void setTexturePlacement(LumTexturePlacement* placement);
+    LumTexturePlacement* texturePlacement() const { return placement_; }
+    bool isMovingTexture() const { return isActive() && texture_; }
 
     /// Ends the move where it is: the control closes and the selection is cleared.
     void stop();

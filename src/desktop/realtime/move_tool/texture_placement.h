@@ -27,4 +27,7 @@ public:
 
     /// Hands the changed placements to the renderer.
     virtual void updateMaterial() = 0;
+
+    /// Keeps the material as it is now as one undo step, before the tool changes a placement.
+    virtual void recordUndo() = 0;
 };

@@ -17,6 +17,7 @@
 #include "desktop/realtime/overlay/selection_outline.h"
 #include "desktop/realtime/overlay/view_projection.h"
 #include "desktop/realtime/realtime_context.h"
+#include "desktop/timeline/timeline_context.h"
 #include "desktop/widgets/icons.h"
 
 #include <QLocale>
@@ -59,7 +60,7 @@ std::optional<LumViewProjection> LumRealtimeOverlay::sceneProjection() const
 bool LumRealtimeOverlay::showsSelection() const
 {
     return context_.configuration->showSelectionOutlines && context_.selection->hasSelection() &&
-           (context_.scenePageShown || context_.modelPickMode);
+           (context_.scenePageShown || context_.modelPickMode || context_.pivotPointsShown);
 }
 
 void LumRealtimeOverlay::paintInScene(QPainter& painter)
@@ -67,10 +68,10 @@ void LumRealtimeOverlay::paintInScene(QPainter& painter)
     if (!context_.renderContext->hasScene() || context_.sceneReplacing || context_.renderContext->api->is_busy())
         return;
 
-    // Marks would slow a drag down. The renderer is locked only when there is something to draw.
+    // Marks would slow a drag or playback down. The renderer is locked only when there is something to draw.
     const LumSettings& settings = *context_.configuration;
-    const bool marks =
-        !context_.sceneLoading && !context_.interacting && (settings.showLightSources || showsSelection());
+    const bool marks = !context_.sceneLoading && !context_.interacting && !context_.timelineContext->playing &&
+                       (settings.showLightSources || showsSelection());
     const bool guides = context_.groundGridShown || settings.enableCoordinateLegend;
     const bool gizmo = context_.moveTool && context_.moveTool->isActive();
 

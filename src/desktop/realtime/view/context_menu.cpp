@@ -9,6 +9,7 @@
 #include "desktop/app/scene_model/selection.h"
 #include "desktop/app/scene_model/undo.h"
 #include "desktop/realtime/move_tool/move_tool.h"
+#include "desktop/realtime/realtime_context.h"
 #include "desktop/realtime/view/material_paste.h"
 
 namespace {
@@ -81,10 +82,14 @@ void LumRealtimeContextMenu::addPartAction(QMenu& menu, const QString& text, std
 
 void LumRealtimeContextMenu::addMaterialActions(QMenu& menu)
 {
+    addPartAction(menu, tr("Edit Material"),
+                  [this](Part part) { emit context_.realtimeContext->editMaterial(part.materialId, part.objectId); });
     menu.addAction(tr("Select Material"), this,
                    [this] { context_.copiedMaterialId = clickedPart().value_or(Part()).materialId; });
     addPartAction(menu, tr("Unlink Material"),
                   [this](Part part) { pasteMaterialCopy(context_, part.materialId, part.objectId); });
+    addPartAction(menu, tr("Add Material to Library"),
+                  [this](Part part) { emit context_.realtimeContext->addMaterial({part.materialId}); });
     addPartAction(menu, tr("Select Parts With Material"), [this](Part part) {
         context_.inputContext->dispatch(LumInput::SelectObjectInTree, part.objectId);
         context_.sceneModel->selectPartsWithMaterial(part.materialId);

@@ -2,6 +2,7 @@
 #include "desktop/app/config/configuration_context.h"
 #include "desktop/app/context.h"
 #include "desktop/app/render_session/render_context.h"
+#include "desktop/plugins/interface/plugin_interface.h"
 #include "desktop/realtime/move_tool/move_tool.h"
 #include "desktop/realtime/realtime_context.h"
 #include "desktop/realtime/view/realtime_image.h"
@@ -227,4 +228,31 @@ void LumRealtimeImage::space_navigator_fit()
 {
     if (!context_.applicationClosing && context_.renderContext->hasScene())
         context_.cameraContext->resetCamera();
+}
+
+void LumRealtimeImage::onRotationTranslation(float rotX, float rotY, float rotZ, float transX, float transY,
+                                             float transZ)
+{
+    // Plug-ins count some axes the other way round from the 3D mouse.
+    space_navigator_input(rotX, -rotY, -rotZ, -transX, transY, transZ);
+}
+
+void LumRealtimeImage::onAbsoluteView(float posX, float posY, float posZ, float dirX, float dirY, float dirZ, float upX,
+                                      float upY, float upZ)
+{
+    LumCameraContext& camera = *context_.cameraContext;
+    camera.setPosition(zevVector(posX, posY, posZ));
+    camera.setDirection(zevVector(dirX, dirY, dirZ));
+    camera.setUp(zevVector(upX, upY, upZ));
+}
+
+void LumRealtimeImage::onCameraUpdated()
+{
+    const LumCameraContext& camera = *context_.cameraContext;
+    const zevVectorf position = camera.position(), direction = camera.direction(), up = camera.up();
+    for (LumPluginCameraProxy* proxy : std::as_const(cameraProxies_)) {
+        if (proxy)
+            proxy->absoluteViewChanged(position.x, position.y, position.z, direction.x, direction.y, direction.z, up.x,
+                                       up.y, up.z);
+    }
 }

@@ -5,6 +5,9 @@
 #include "desktop/app/config/configuration_context.h"
 #include "desktop/app/context.h"
 #include "desktop/app/render_session/render_context.h"
+#include "desktop/plugins/interface/plugin_interface.h"
+#include "desktop/plugins/plugin.h"
+#include "desktop/plugins/plugin_context.h"
 #include "desktop/realtime/color_management.h"
 #include "desktop/realtime/realtime_context.h"
 #include "desktop/realtime/view/image_presenter.h"
@@ -46,6 +49,29 @@ LumRealtimeImage::LumRealtimeImage(LumContext* context, QOpenGLWidget* surface) 
     device->init();
     connect(device, &space_navigator_device::sensor_update, this, &LumRealtimeImage::space_navigator_input);
     connect(device, &space_navigator_device::fit, this, &LumRealtimeImage::space_navigator_fit);
+    connectCameraProxies();
+}
+
+void LumRealtimeImage::connectCameraProxies()
+{
+    if (!context_.pluginContext)
+        return;
+    for (LumPlugin* plugin : context_.pluginContext->pluginsWithCapability(LumPluginInterface::CameraProxy, true)) {
+        LumPluginInterface* interface = plugin->pluginInterface();
+        if (!interface)
+            continue;
+        // The pointer that the plug-in writes decides, whatever it answers.
+        LumPluginCameraProxy* proxy = nullptr;
+        interface->getValue(LumPluginKey::CameraProxy, &proxy);
+        if (!proxy)
+            continue;
+        connect(proxy, &LumPluginCameraProxy::rotationTranslation, this, &LumRealtimeImage::onRotationTranslation);
+        connect(proxy, &LumPluginCameraProxy::absoluteView, this, &LumRealtimeImage::onAbsoluteView);
+        connect(proxy, &LumPluginCameraProxy::reset, this, &LumRealtimeImage::space_navigator_fit);
+        cameraProxies_.append(proxy);
+    }
+    if (!cameraProxies_.isEmpty())
+        connect(context_.cameraContext, &LumCameraContext::cameraUpdated, this, &LumRealtimeImage::onCameraUpdated);
 }
 
 LumRealtimeImage::~LumRealtimeImage() = default;
@@ -87,13 +113,19 @@ void LumRealtimeImage::dropFrames()
     displayImage_ = {};
 }
 
+bool LumRealtimeImage::takesFloatFrames() const
+{
+    // A network session's slaves send 8-bit rows only: its picture is drawn as such, also on the GPU path.
+    return context_.glPresenterActive && !context_.renderContext->networkSessionActive;
+}
+
 void LumRealtimeImage::check_for_new_frame()
 {
     LumRenderContext& render = *context_.renderContext;
     if (!glInitialized_ || !render.hasScene() || context_.sceneLoading)
         return;
 
-    if (context_.glPresenterActive) {
+    if (takesFloatFrames()) {
         zevRT_float_frame frame = render.api->new_frame_buffer(true);
         if (!frame)
             return;
@@ -113,7 +145,7 @@ void LumRealtimeImage::paint(QPainter& painter)
 {
     if (!context_.renderContext->hasScene() || context_.restartingRenderer)
         return;
-    if (!context_.glPresenterActive)
+    if (!takesFloatFrames())
         return drawDisplayFrame(painter);
 
     painter.beginNativePainting();
@@ -165,7 +197,7 @@ void LumRealtimeImage::drawDisplayFrame(QPainter& painter)
 
 QImage LumRealtimeImage::grabEye(int eye)
 {
-    if (!context_.glPresenterActive)
+    if (!takesFloatFrames())
         return imageOf(displayFrame_, eye);
 
     surface_->makeCurrent();
@@ -177,12 +209,14 @@ QImage LumRealtimeImage::grabEye(int eye)
 bool LumRealtimeImage::grabImage(QByteArray* out, const QSize& size, const char* format)
 {
     check_for_new_frame();
-    const bool floats = context_.glPresenterActive;
+    const bool floats = takesFloatFrames();
     if (!context_.renderContext->hasScene() || !(floats ? bool(floatFrame_) : bool(displayFrame_)))
         return false;
 
+    // Side by side, the right eye on the left, when the view is set up for stereo and the frame holds both eyes.
     QImage image = grabEye(0);
-    if (context_.configuration->stereoModeEnable && (floats ? floatFrame_.eyes : displayFrame_.eyes) == 2)
+    if (context_.configuration->stereoModeEnable && context_.renderContext->stereo &&
+        (floats ? floatFrame_.eyes : displayFrame_.eyes) == 2)
         image = sideBySide(grabEye(1), image);
     if (size.isValid())
         image = image.scaled(size, Qt::KeepAspectRatio, Qt::FastTransformation);

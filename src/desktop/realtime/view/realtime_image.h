@@ -5,11 +5,13 @@
 
 #include <QImage>
 #include <QObject>
+#include <QPointer>
 
 #include <optional>
 
 class LumContext;
 class LumGLImagePresenter;
+class LumPluginCameraProxy;
 class QMimeData;
 class QOpenGLWidget;
 class QPanGesture;
@@ -55,6 +57,14 @@ public slots:
     void space_navigator_input(double rx, double ry, double rz, double tx, double ty, double tz);
     void space_navigator_fit();
 
+    // What camera plug-ins send: a step like one of a 3D mouse, rotations first, and a whole view.
+    void onRotationTranslation(float rotX, float rotY, float rotZ, float transX, float transY, float transZ);
+    void onAbsoluteView(float posX, float posY, float posZ, float dirX, float dirY, float dirZ, float upX, float upY,
+                        float upZ);
+
+    /// Tells the camera plug-ins where the camera is now.
+    void onCameraUpdated();
+
 signals:
     void box_select(int left, int top, int right, int bottom);
     void updateImage();
@@ -73,11 +83,13 @@ private:
         bool isActive() const { return objectId != -1; }
     };
 
+    void connectCameraProxies();
     void dropFrames();
     void choosePath();
     void preparePresenter();
     void drawFrameBuffer();
     void drawDisplayFrame(QPainter& painter);
+    bool takesFloatFrames() const;
     QImage grabEye(int eye);
 
     void showCameraMove();
@@ -115,4 +127,7 @@ private:
     int navigationMode_ = 0;
     std::optional<PinchStart> pinchStart_;
     MaterialPreview preview_;
+
+    /// They stay their plug-ins', which may go first.
+    QList<QPointer<LumPluginCameraProxy>> cameraProxies_;
 };

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QPixmap>
+#include <QString>
+
+class LumContext;
+class QMimeData;
+
+/// What the texture and label tabs of the material edit page share about picture files.
+namespace LumTextureFiles {
+
+/// The application's image filter in the form that a file dialog takes.
+QString imageDialogFilter(const QString& filter);
+
+/// Empty for no file, a procedural texture or a picture that cannot be read.
+QPixmap thumbnailOf(LumContext* context, const QString& file, QSize size);
+
+/// A path from a texture drag: a file of the library, another slot's texture or a file of the desktop.
+QString droppedPath(const QMimeData* data);
+
+} // namespace LumTextureFiles

@@ -1,0 +1,206 @@
+#pragma once
+
+#include "desktop/app/input_context.h"
+
+#include <QWidget>
+
+class LineEdit;
+class LumDirEdit;
+class LumDoubleSliderEdit;
+class LumExpandableWidget;
+class LumFileEdit;
+class LumFolderTimeline;
+class LumIntegerSliderEdit;
+class LumTimeline;
+class LumVRRotationCenterWidget;
+class QButtonGroup;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QSlider;
+class QSpinBox;
+struct LumVRSettings;
+struct zevRT_output_settings;
+
+/// The render dialog's page of a VR output: what it turns about, the frame grid and angles, the animation variant,
+/// name, folder, size, format and quality, how the viewer behaves, and where it is deployed. It keeps no value of its
+/// own: it edits the render context's VR settings in place and writes them into the scene after nearly every edit.
+/// GUI thread.
+class LumRenderVRWidget : public QWidget {
+    Q_OBJECT
+
+public:
+    LumRenderVRWidget();
+    ~LumRenderVRWidget() override;
+
+    void loadSettings();
+    void applyToOutputSettings();
+    void renumberName();
+
+    // For the dialog's tests and the wizard
+    LumVRRotationCenterWidget* rotationCenter() const { return center_; }
+    LumIntegerSliderEdit* horizontalFramesEdit() const { return hFrames_; }
+    LumDoubleSliderEdit* angleEdit(int index) const { return angles_[index]; }
+    QLabel* infoLabel(int index) const { return info_[index]; }
+    QCheckBox* animationFramesBox() const { return animationFrames_; }
+    QComboBox* formatBox() const { return format_; }
+    QSlider* qualitySlider() const { return qualitySlider_; }
+    QLineEdit* qualityEdit() const { return qualityEdit_; }
+    QLineEdit* nameEdit() const;
+    QLineEdit* widthEdit() const { return width_; }
+    QLineEdit* heightEdit() const { return height_; }
+    QLabel* loadingIconLabel() const { return iconPath_; }
+    QGroupBox* ftpGroup() const { return ftp_; }
+    LineEdit* ftpHostEdit() const { return host_; }
+    LineEdit* ftpRemoteRootEdit() const { return remoteRoot_; }
+    LineEdit* ftpUserEdit() const { return user_; }
+    LineEdit* ftpPasswordEdit() const { return password_; }
+    QSpinBox* ftpPortBox() const { return port_; }
+    QCheckBox* anonymousBox() const { return anonymous_; }
+    QCheckBox* embedBox() const { return embed_; }
+    QCheckBox* iBooksBox() const { return iBooks_; }
+    QComboBox* iBooksSizeBox() const { return iBooksSize_; }
+
+public slots:
+    void viewportWidthChanged();
+    void viewportHeightChanged();
+    void vrSettingChanged();
+    void uAngleBeginChanged();
+    void uAngleEndChanged();
+    void vAngleBeginChanged();
+    void vAngleEndChanged();
+    void showLoading();
+    void rotationCenterMode(int mode);
+    void selectedNodeId(int id);
+    void folderClicked();
+    void onVRFormatChanged(int index);
+    void onVRFormatAlphaToggled(bool on);
+    void onFtpToggled(bool on);
+    void onFtpEntryEditFinished();
+    void onAnonymousLoginChanged(int state);
+    void onEmbedSettingsChanged(int state);
+    void onConfirmDeployChanged(int state);
+    void onGenTagChanged(int state);
+    void onPortChanged(int value);
+    void onTestFtpSettings();
+    void onVRNameEdited(const QString& text);
+    void onVRIBooksWidgetChanged(int state);
+    void onVRIBooksResolutionChanged(int index);
+    void qualityPreview();
+    void loadingIconChooseClicked();
+    void loadingIconClearClicked();
+    void onFramesEnabledToggled(bool on);
+    void update_resolution(LumInput::Action action);
+    void onNewTimeline(LumTimeline* timeline, LumFolderTimeline* folder);
+    void onRemoveTimeline(LumTimeline* timeline, LumFolderTimeline* folder);
+    void onTimeRangeClicked(int id);
+    void onAnimationLoopChanged(int state);
+    void onQualitySliderChanged(int value);
+    void onQualityEditChanged();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    static LumVRSettings& vr();
+    static zevRT_output_settings& output();
+
+    QWidget* buildRotationGroup();
+    QWidget* buildSmoothnessGroup();
+    QWidget* buildAngleGroup();
+    QWidget* buildOutputGroup();
+    LumExpandableWidget* buildAdvanced();
+    QGroupBox* buildFtpGroup();
+
+    void updateInfoLabels();
+    void storeSettings(LumVRSettings& settings) const;
+    void writeSettings();
+    void updateAnimationOption();
+    void applyTimeRange();
+    void setLoadingIcon(const QString& path);
+    void showRepair(struct LumAngleRepair moved, int beginEdit);
+    void enableAngleEdits();
+    void setQualityScale(bool png);
+    float rangeDuration() const;
+    void setFrameRange(double fps, bool fromOutput);
+
+    void loadFtpSettings();
+    bool ftpEntriesValid() const;
+    void resetFtpSettings();
+    void storeFtpPreferences();
+
+    double aspect_ = 1;
+    bool loading_ = false;
+
+    LumVRRotationCenterWidget* center_;
+    QCheckBox* animationFrames_;
+    QWidget* timeRangeRow_;
+    QButtonGroup* timeRange_;
+    QCheckBox* loop_;
+    LumIntegerSliderEdit* hFrames_;
+    LumIntegerSliderEdit* vFrames_;
+    QLabel* info_[5];
+    QWidget* infoRows_[5];
+    LumDoubleSliderEdit* angles_[4];
+    LumFileEdit* name_;
+    LumDirEdit* folder_;
+    QLineEdit* width_;
+    QLineEdit* height_;
+    QComboBox* format_;
+    QCheckBox* alpha_;
+    QSlider* qualitySlider_;
+    QLineEdit* qualityEdit_;
+    QCheckBox* iBooks_;
+    QComboBox* iBooksSize_;
+    QCheckBox* downScale_;
+    QCheckBox* resizeButton_;
+    QCheckBox* playButton_;
+    QCheckBox* fullscreen_;
+    QGroupBox* loadingBox_;
+    QLabel* iconPreview_;
+    QLabel* iconPath_;
+    QLineEdit* divName_;
+    LumIntegerSliderEdit* damping_;
+    LumIntegerSliderEdit* sensitivity_;
+    QGroupBox* zoomBox_;
+    LumIntegerSliderEdit* zoomIn_;
+
+    QGroupBox* ftp_;
+    LineEdit* host_;
+    QSpinBox* port_;
+    LineEdit* remoteRoot_;
+    QCheckBox* anonymous_;
+    LineEdit* user_;
+    LineEdit* password_;
+    QCheckBox* confirm_;
+    QCheckBox* genTag_;
+    QCheckBox* embed_;
+};
+
+/// Which of two angle bounds a repair moved.
+struct LumAngleRepair {
+    bool begin = false;
+    bool end = false;
+};
+
+/// After the begin angle moved above the end: the end follows to begin + 1, but not beyond `highest`, where the two
+/// become `highest` - 1 and `highest`.
+LumAngleRepair lumRepairAfterBegin(float& begin, float& end, float highest);
+
+/// After the end angle moved below the begin: the begin follows to end - 1, but not below `lowest`, where the two
+/// become `lowest` and `lowest` + 1.
+LumAngleRepair lumRepairAfterEnd(float& begin, float& end, float lowest);
+
+/// Shows a VR output's loading icon: an empty `path` stands for the record's icon or else the built-in one, which
+/// `icon` then names. The path label is elided to `width` pixels; the preview is hidden when the file is no picture.
+void lumShowLoadingIcon(const QString& path, QString& icon, QLabel* pathLabel, QLabel* preview, int width);
+
+/// "NAME12" with the counter at 13 becomes "NAME13"; a name without trailing digits stays as it is.
+QString lumRenumberedVRName(const QString& name, int counter);
+
+/// The step between two frames of a range, or "N/A" for a single frame; a whole circle has no repeated end frame.
+QString lumAngleIncrementText(float begin, float end, int frames, int closedRange);

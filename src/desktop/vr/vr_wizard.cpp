@@ -1,0 +1,240 @@
+#include "desktop/vr/vr_wizard.h"
+
+#include "desktop/app/camera/camera_context.h"
+#include "desktop/app/context.h"
+#include "desktop/app/render_session/render_context.h"
+#include "desktop/app/scene_model/node.h"
+#include "desktop/app/scene_model/scene_model.h"
+#include "desktop/render/render_dialog.h"
+#include "desktop/vr/vr_wizard_pages.h"
+#include "desktop/widgets/icons.h"
+#include "libs/utility/shell.h"
+#include "libs/vr/vr_settings.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QSettings>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+const char* const geometryKey = "LumVRWizard.geometry";
+
+LumContext& context()
+{
+    return *LumContext::instance();
+}
+
+LumVRSettings& vr()
+{
+    return context().renderContext->vrSettings;
+}
+
+} // namespace
+
+LumVRWizard::LumVRWizard(QWidget* parent, DialogSource renderDialog)
+    : QDialog(parent), renderDialog_(std::move(renderDialog)), pages_(new QStackedWidget),
+      cancel_(new QPushButton(tr("Cancel"))), back_(new QPushButton(tr("Back"))), next_(new QPushButton(tr("Next"))),
+      renderOptions_(new QPushButton(tr("Render Options"))),
+      header_(new QLabel(tr("Choose object to be used for LumetraVR center.")))
+{
+    setWindowTitle(tr("LumetraVR Wizard"));
+    header_->setStyleSheet("QLabel { color: #82a7d4; font: 16px; }");
+    auto* picture = new QLabel;
+    picture->setPixmap(lumIcon("wizard/wizard").pixmap(48, 48));
+    auto* top = new QHBoxLayout;
+    top->addWidget(header_);
+    top->addStretch();
+    top->addWidget(picture, 0, Qt::AlignRight);
+    auto* line = new QFrame;
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Sunken);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(cancel_);
+    buttons->addStretch();
+    for (QPushButton* button : {back_, next_, renderOptions_})
+        buttons->addWidget(button);
+    for (QPushButton* button : {cancel_, back_, next_, renderOptions_})
+        button->setAutoDefault(false);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addWidget(line);
+    layout->addWidget(pages_, 1);
+    layout->addLayout(buttons);
+
+    renderOptions_->hide();
+    connect(cancel_, &QPushButton::clicked, this, &LumVRWizard::cancel);
+    connect(back_, &QPushButton::clicked, this, &LumVRWizard::back);
+    connect(next_, &QPushButton::clicked, this, &LumVRWizard::next);
+    connect(renderOptions_, &QPushButton::clicked, this, &LumVRWizard::renderSettingsButton);
+
+    start_ = new LumVRWizardStartPage(this);
+    model_ = new LumVRWizardModelWidget(this);
+    camera_ = new LumVRWizardCameraPage(this);
+    frames_ = new LumVRWizardFramesPage(this);
+    render_ = new LumVRWizardRenderPage(this);
+    animation_ = new LumVRWizardAnimationPage(this);
+    for (QWidget* page : std::initializer_list<QWidget*>{start_, model_, camera_, frames_, render_, animation_})
+        pages_->addWidget(page);
+
+    back_->hide();
+    setPageComplete(false);
+    restoreGeometry(QSettings().value(geometryKey).toByteArray());
+}
+
+LumVRWizard::~LumVRWizard()
+{
+    QSettings().setValue(geometryKey, saveGeometry());
+}
+
+void LumVRWizard::restart()
+{
+    showPage(Start);
+    renderOptions_->hide();
+    next_->setText(tr("Next"));
+    back_->hide();
+}
+
+void LumVRWizard::setHeaderText(const QString& text)
+{
+    header_->setText(text);
+}
+
+QString LumVRWizard::headerText() const
+{
+    return header_->text();
+}
+
+void LumVRWizard::setPageComplete(bool complete)
+{
+    pageComplete_ = complete;
+    next_->setEnabled(complete && !rendering_);
+}
+
+int LumVRWizard::currentPage() const
+{
+    return pages_->currentIndex();
+}
+
+LumVRWizardBackNextInf* LumVRWizard::page() const
+{
+    return dynamic_cast<LumVRWizardBackNextInf*>(pages_->currentWidget());
+}
+
+bool LumVRWizard::cameraAnimated() const
+{
+    const LumSceneModel* model = context().sceneModel;
+    const LumNode* camera = model ? model->activeCamera() : nullptr;
+    return camera && !camera->children.empty();
+}
+
+void LumVRWizard::unlockCamera()
+{
+    if (LumCameraContext* camera = context().cameraContext)
+        camera->setLocked(false);
+}
+
+void LumVRWizard::showPage(int index)
+{
+    pages_->setCurrentIndex(index);
+    back_->setVisible(index != Start);
+    renderOptions_->setVisible(index == Render);
+    next_->setText(index == Render ? tr("Render Now") : tr("Next"));
+}
+
+void LumVRWizard::next()
+{
+    context().renderContext->writeVRSettings();
+    if (LumVRWizardBackNextInf* current = page(); current && !current->allowNext())
+        return;
+    const int kind = vr().vrType;
+    const int from = currentPage();
+    if (from == Render) {
+        if (vr().name.simplified().isEmpty()) {
+            LumShell::warning(this, tr("LumetraVR Wizard"), tr("Please specify a name."));
+            return;
+        }
+        done(QDialog::Accepted);
+        vr().vrEnabled = true;
+        rendering_ = true;
+        next_->setEnabled(false);
+        LumRenderDialog* dialog = renderDialog_ ? renderDialog_(true) : nullptr;
+        const bool rendered = dialog && dialog->renderVRFromWizard();
+        rendering_ = false;
+        next_->setEnabled(pageComplete_);
+        unlockCamera();
+        if (!rendered)
+            show();
+    }
+    int target = from;
+    if (kind == AnimationKind) {
+        if (from == Animation)
+            target = Render;
+        else if (from == Start)
+            target = cameraAnimated() ? Animation : Camera;
+        else if (from != Render)
+            target = Animation;
+        else
+            target = Animation;
+    } else {
+        target = std::min(from + 1, int(Render));
+    }
+    showPage(target);
+}
+
+void LumVRWizard::back()
+{
+    if (LumVRWizardBackNextInf* current = page(); current && !current->allowBack())
+        return;
+    const int from = currentPage();
+    int target = Start;
+    if (vr().vrType == AnimationKind) {
+        if (from == Render)
+            target = Animation;
+        else if (from == Animation)
+            target = cameraAnimated() ? Start : Camera;
+    } else {
+        target = std::max(from - 1, int(Start));
+    }
+    showPage(target);
+    if (target == Start)
+        setPageComplete(true);
+}
+
+void LumVRWizard::cancel()
+{
+    if (LumVRWizardBackNextInf* current = page(); current && !current->allowCancel())
+        return;
+    unlockCamera();
+    done(QDialog::Rejected);
+}
+
+void LumVRWizard::renderSettingsButton()
+{
+    vr().divName = QStringLiteral("LumetraVR");
+    hide();
+    if (LumRenderDialog* dialog = renderDialog_ ? renderDialog_(true) : nullptr)
+        dialog->showVRSettings();
+    unlockCamera();
+}
+
+void LumVRWizard::keyPressEvent(QKeyEvent*)
+{
+    // Escape does not close the wizard, nor does Return press a button; the pages' controls take their keys.
+}
+
+void LumVRWizard::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+}
+
+void LumVRWizard::hideEvent(QHideEvent* event)
+{
+    QDialog::hideEvent(event);
+    if (LumRenderDialog* dialog = renderDialog_ ? renderDialog_(false) : nullptr)
+        dialog->refreshVRPage();
+    unlockCamera();
+}

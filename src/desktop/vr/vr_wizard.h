@@ -1,0 +1,99 @@
+#pragma once
+
+#include <QDialog>
+
+#include <functional>
+
+class LumRenderDialog;
+class LumVRWizardAnimationPage;
+class LumVRWizardCameraPage;
+class LumVRWizardFramesPage;
+class LumVRWizardModelWidget;
+class LumVRWizardRenderPage;
+class LumVRWizardStartPage;
+class QLabel;
+class QPushButton;
+class QStackedWidget;
+
+/// What the VR wizard asks of each of its pages before it cancels, goes back or goes on. A page that refuses says why.
+class LumVRWizardBackNextInf {
+public:
+    virtual ~LumVRWizardBackNextInf() = default;
+    virtual bool allowCancel() { return true; }
+    virtual bool allowBack() { return true; }
+    virtual bool allowNext() { return true; }
+};
+
+/// The step-by-step way to a VR output of the open scene: its kind, rotation centre, first view, frame grid and output,
+/// then the render, which goes through the render dialog. It edits the render context's VR settings in place and writes
+/// them into the scene at every step. Hidden, never closed for good, between uses. GUI thread.
+class LumVRWizard : public QDialog {
+    Q_OBJECT
+
+public:
+    enum LumVRWizardPageIndex { Start = 0, Model = 1, Camera = 2, Frames = 3, Render = 4, Animation = 5 };
+    enum Kind {
+        NoKind = 0,
+        Turntable = 1,
+        Spherical = 2,
+        Hemispherical = 3,
+        Tumble = 4,
+        Custom = 5,
+        AnimationKind = 6
+    };
+
+    /// `renderDialog` gives the render dialog, which it makes first when asked to create it, or else null; the wizard
+    /// never keeps it, for the dialog goes with the scene.
+    using DialogSource = std::function<LumRenderDialog*(bool create)>;
+    LumVRWizard(QWidget* parent, DialogSource renderDialog);
+    ~LumVRWizard() override;
+
+    void restart();
+    void setHeaderText(const QString& text);
+    void setPageComplete(bool complete);
+
+    int currentPage() const;
+    QString headerText() const;
+    QPushButton* nextButton() const { return next_; }
+    QPushButton* backButton() const { return back_; }
+    QPushButton* renderOptionsButton() const { return renderOptions_; }
+    LumVRWizardStartPage* startPage() const { return start_; }
+    LumVRWizardModelWidget* modelPage() const { return model_; }
+    LumVRWizardCameraPage* cameraPage() const { return camera_; }
+    LumVRWizardFramesPage* framesPage() const { return frames_; }
+    LumVRWizardRenderPage* renderPage() const { return render_; }
+    LumVRWizardAnimationPage* animationPage() const { return animation_; }
+
+public slots:
+    void cancel();
+    void back();
+    void next();
+    void renderSettingsButton();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    LumVRWizardBackNextInf* page() const;
+    bool cameraAnimated() const;
+    void showPage(int index);
+    void unlockCamera();
+
+    DialogSource renderDialog_;
+    QStackedWidget* pages_;
+    QPushButton* cancel_;
+    QPushButton* back_;
+    QPushButton* next_;
+    QPushButton* renderOptions_;
+    QLabel* header_;
+    LumVRWizardStartPage* start_;
+    LumVRWizardAnimationPage* animation_;
+    LumVRWizardModelWidget* model_;
+    LumVRWizardCameraPage* camera_;
+    LumVRWizardFramesPage* frames_;
+    LumVRWizardRenderPage* render_;
+    bool rendering_ = false;
+    bool pageComplete_ = false;
+};

@@ -1,0 +1,428 @@
+// The network queue: a program without windows that takes render jobs and realtime sessions from the application
+// over a local connection and runs them on the one configured cluster. Every job and every render slave is started
+// through the launcher command of the settings: none runs them on this machine, "srun" on a Slurm cluster that shares
+// the scene folder. Accepted jobs stay on disk until they have rendered.
+
+#include "libs/utility/local/local_connection.h"
+#include "libs/utility/streams.h"
+#include "network/queue/queue_job.h"
+#include "network/queue/queue_messages.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocalServer>
+#include <QPointer>
+#include <QProcess>
+#include <QSaveFile>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QThread>
+#include <QTimer>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+/// What the queue runs, and where; from the settings file of the program, with defaults for this machine.
+struct Settings {
+    QStringList launcher;
+    QString clusterName;
+    int slaves = 2;
+    int threadsPerSlave = 0;
+    QString slaveProgram;
+    QString renderProgram;
+    QString jobsFolder;
+
+    static Settings read()
+    {
+        const QSettings file(QSettings::IniFormat, QSettings::UserScope, "Orvane", "lumetra4_network_queue");
+        const QString here = QCoreApplication::applicationDirPath();
+        Settings settings;
+        settings.launcher = file.value("launcher").toStringList();
+        settings.clusterName = file.value("cluster/name", "This machine").toString();
+        settings.slaves = std::max(file.value("cluster/slaves", 2).toInt(), 1);
+        settings.threadsPerSlave = std::max(file.value("cluster/threads_per_slave", 0).toInt(), 0);
+        settings.slaveProgram = file.value("slave_program", here + "/lumetra4_slave").toString();
+        settings.renderProgram = file.value("render_program", here + "/lumetra4").toString();
+        settings.jobsFolder =
+            file.value("jobs_folder", QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + "/jobs")
+                .toString();
+        return settings;
+    }
+
+    int coresPerSlave() const { return threadsPerSlave > 0 ? threadsPerSlave : QThread::idealThreadCount(); }
+
+    /// A process of `program` with its arguments, through the launcher when there is one. No shell is involved.
+    void start(QProcess& process, const QString& program, const QStringList& arguments) const
+    {
+        if (launcher.isEmpty())
+            return process.start(program, arguments);
+        process.start(launcher.first(), launcher.mid(1) + QStringList{program} + arguments);
+    }
+};
+
+/// Accepts the application's connections on the local server.
+class Server : public QLocalServer {
+    Q_OBJECT
+
+signals:
+    void accepted(LocalConnection* connection);
+
+protected:
+    void incomingConnection(quintptr descriptor) override
+    {
+        auto socket = std::make_unique<LocalStateConnection>(qintptr(descriptor));
+        emit accepted(LocalConnection::fromSocket(std::move(socket)).release());
+    }
+};
+
+/// A job accepted for rendering: its folder in the jobs folder holds a copy of the scene and the record.
+struct StoredJob {
+    QString folder;
+    QueueJobExtended job;
+
+    QString sceneCopy() const { return QDir(folder).filePath(QFileInfo(job.sceneFile).fileName()); }
+};
+
+class Queue : public QObject {
+    Q_OBJECT
+
+public:
+    explicit Queue(Settings settings) : settings_(std::move(settings))
+    {
+        connect(&server_, &Server::accepted, this, &Queue::onClient);
+        sessionTimeout_.setSingleShot(true);
+        connect(&sessionTimeout_, &QTimer::timeout, this, [this] { failSession("The render slaves did not connect"); });
+        // Without LUMETRA_QUEUE_IDLE_MS the queue waits for clients for as long as it runs.
+        bool isNumber = false;
+        const int idleMs = qEnvironmentVariableIntValue("LUMETRA_QUEUE_IDLE_MS", &isNumber);
+        if (isNumber && idleMs > 0) {
+            idle_.setInterval(idleMs);
+            idle_.setSingleShot(true);
+            connect(&idle_, &QTimer::timeout, this, [this] {
+                if (clients_ == 0 && !renderer_ && slaves_.empty())
+                    QCoreApplication::quit();
+                else
+                    idle_.start();
+            });
+            idle_.start();
+        }
+    }
+
+    bool listen()
+    {
+        const QString name = lumQueueServerName();
+        // A queue that crashed leaves its socket file behind.
+        QLocalServer::removeServer(name);
+        server_.setSocketOptions(QLocalServer::UserAccessOption);
+        if (!server_.listen(name)) {
+            qCritical().noquote() << "Cannot listen on" << name << ":" << server_.errorString();
+            return false;
+        }
+        qInfo().noquote() << "Lumetra network queue listening on" << name;
+        loadStoredJobs();
+        return true;
+    }
+
+private:
+    void onClient(LocalConnection* connection)
+    {
+        connection->setParent(this);
+        ++clients_;
+        connect(connection, &LocalConnection::xmlPacket, this, &Queue::onPacket);
+        connect(connection, &LocalConnection::disconnected, this, [this](LocalConnection* gone) {
+            --clients_;
+            gone->disconnect(this);
+            gone->deleteLater();
+        });
+    }
+
+    static void reply(LocalConnection* connection, int type, const QVariantMap& values = {})
+    {
+        auto packet = std::make_unique<XMLPacket>(type);
+        for (auto it = values.begin(); it != values.end(); ++it)
+            (*packet)[it.key()] = it.value();
+        connection->sendXMLPacket(std::move(packet));
+    }
+
+    void onPacket(LocalConnection* connection, const XMLPacket* packet)
+    {
+        switch (packet->type()) {
+        case QueueLogin:
+            return reply(connection, QueueLoginReply,
+                         {{"protocol_version", lumQueueProtocolVersion}, {"has_master", true}});
+        case ClusterListRequest:
+            return reply(
+                connection, ClusterListReply,
+                {{"clusters", QStringList{settings_.clusterName}},
+                 {"clusterCores", QStringList{QString::number(settings_.slaves * settings_.coresPerSlave())}}});
+        case QueueSubmitJobs:
+            return onJobs(connection, packet->value("jobs").toList());
+        case RealtimeMasterAddress:
+            return startSlaves(connection, packet->value("host").toString(), packet->value("port").toInt());
+        case RealtimeStopSession:
+            endSession();
+            return reply(connection, RealtimeSessionEnded);
+        default:
+            qDebug() << "Unknown message" << packet->type();
+        }
+    }
+
+    void onJobs(LocalConnection* connection, const QVariantList& list)
+    {
+        QList<QueueJobExtended> jobs;
+        for (const QVariant& value : list)
+            jobs.append(QueueJobExtended::fromVariant(value));
+        const bool realtime = jobs.size() == 1 && jobs.first().realtime;
+        const bool scenesThere = !jobs.isEmpty() && std::all_of(jobs.begin(), jobs.end(), [](const auto& job) {
+            return QFileInfo(job.sceneFile).isFile();
+        });
+        if (!scenesThere || (realtime && jobs.first().cluster != settings_.clusterName)) {
+            qWarning() << "Job refused: a scene file is missing, or the cluster is unknown";
+            return reply(connection, QueueJobReply, {{"accepted", false}});
+        }
+        if (realtime) {
+            reply(connection, QueueJobReply, {{"accepted", true}});
+            return beginSession(connection, jobs.first());
+        }
+        // The application forgets the jobs once they are accepted: they are on disk before it hears so.
+        for (const QueueJobExtended& job : jobs)
+            if (!store(job))
+                return reply(connection, QueueJobReply, {{"accepted", false}});
+        reply(connection, QueueJobReply, {{"accepted", true}});
+        renderNext();
+    }
+
+    // Realtime sessions
+
+    void beginSession(LocalConnection* connection, const QueueJobExtended& job)
+    {
+        endSession();
+        sessionClient_ = connection;
+        sceneFolder_ = QFileInfo(job.sceneFile).absolutePath();
+        reply(connection, RealtimeSlavesConnecting);
+    }
+
+    void startSlaves(LocalConnection* connection, const QString& host, int port)
+    {
+        if (connection != sessionClient_ || !slaves_.empty() || port <= 0 || port > 0xffff || host.isEmpty())
+            return;
+        for (int i = 0; i < settings_.slaves; ++i) {
+            auto& slave = slaves_.emplace_back(std::make_unique<QProcess>());
+            QProcess* process = slave.get();
+            process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+            connect(process, &QProcess::readyReadStandardOutput, this, [this, process] { onSlaveOutput(process); });
+            // Queued: a failed start is told from within `start`, and the reaction may end the whole session.
+            connect(
+                process, &QProcess::finished, this, [this, process] { onSlaveFinished(process); },
+                Qt::QueuedConnection);
+            connect(
+                process, &QProcess::errorOccurred, this,
+                [this, process](QProcess::ProcessError error) {
+                    if (error == QProcess::FailedToStart)
+                        onSlaveFinished(process);
+                },
+                Qt::QueuedConnection);
+            // Two slaves on one machine would otherwise share its id, by which the master pairs connections.
+            const quint64 id = (quint64(QCoreApplication::applicationPid()) << 16) + quint64(++slaveCounter_);
+            settings_.start(*process, settings_.slaveProgram,
+                            {"--host", host, "--port", QString::number(port), "--scene-folder", sceneFolder_,
+                             "--threads", QString::number(settings_.threadsPerSlave), "--machine-id",
+                             QString::number(id)});
+        }
+        constexpr int connectLimitMs = 60000;
+        sessionTimeout_.start(connectLimitMs);
+    }
+
+    void onSlaveOutput(QProcess* process)
+    {
+        while (process->canReadLine())
+            if (process->readLine().trimmed() == "lumetra4_slave: connected")
+                ++connectedSlaves_;
+        // The master broadcasts the scene once, to the slaves connected at that moment: all must be there.
+        if (!loadingAnnounced_ && connectedSlaves_ == int(slaves_.size()) && sessionClient_) {
+            loadingAnnounced_ = true;
+            sessionTimeout_.stop();
+            reply(sessionClient_, RealtimeSlavesLoading);
+        }
+    }
+
+    void onSlaveFinished(QProcess* process)
+    {
+        const bool ofThisSession = std::any_of(slaves_.begin(), slaves_.end(),
+                                               [process](const auto& slave) { return slave.get() == process; });
+        if (!ofThisSession)
+            return;
+        if (!loadingAnnounced_ && sessionClient_) {
+            failSession(QString("A render slave could not start or connect: %1").arg(process->errorString()));
+            return;
+        }
+        // Slaves of a session that the application has left end by themselves; nobody is told.
+        const bool allGone = std::all_of(slaves_.begin(), slaves_.end(),
+                                         [](const auto& slave) { return slave->state() == QProcess::NotRunning; });
+        if (allGone)
+            QTimer::singleShot(0, this, [this] { endSession(); });
+    }
+
+    void failSession(const QString& error)
+    {
+        QPointer<LocalConnection> client = sessionClient_;
+        endSession();
+        if (client)
+            reply(client, RealtimeError, {{"error", error}});
+    }
+
+    void endSession()
+    {
+        sessionTimeout_.stop();
+        for (const auto& slave : slaves_) {
+            slave->disconnect(this);
+            if (slave->state() != QProcess::NotRunning) {
+                slave->terminate();
+                if (!slave->waitForFinished(5000))
+                    slave->kill();
+                slave->waitForFinished(5000);
+            }
+        }
+        slaves_.clear();
+        sessionClient_ = nullptr;
+        connectedSlaves_ = 0;
+        loadingAnnounced_ = false;
+    }
+
+    // Jobs
+
+    bool store(const QueueJobExtended& job)
+    {
+        const QString folder = QDir(settings_.jobsFolder)
+                                   .filePath(QString("job-%1-%2")
+                                                 .arg(QDateTime::currentMSecsSinceEpoch())
+                                                 .arg(++jobCounter_, 4, 10, QChar('0')));
+        if (!QDir().mkpath(folder)) {
+            qWarning().noquote() << "Cannot make the job folder" << folder;
+            return false;
+        }
+        StoredJob stored{folder, job};
+        if (!QFile::copy(job.sceneFile, stored.sceneCopy())) {
+            qWarning().noquote() << "Cannot copy the job file" << job.sceneFile;
+            QDir(folder).removeRecursively();
+            return false;
+        }
+        // The password stays in memory only; a job read back after a restart uploads nothing.
+        QueueJobExtended record = job;
+        record.vrFTPPassword.clear();
+        QSaveFile file(QDir(folder).filePath("job.dat"));
+        if (!file.open(QIODevice::WriteOnly)) {
+            QDir(folder).removeRecursively();
+            return false;
+        }
+        LumDataStream stream(&file);
+        stream << record;
+        if (!file.commit()) {
+            QDir(folder).removeRecursively();
+            return false;
+        }
+        pending_.append(stored);
+        qInfo().noquote() << "Job accepted:" << QFileInfo(job.sceneFile).fileName();
+        return true;
+    }
+
+    void loadStoredJobs()
+    {
+        QDir folder(settings_.jobsFolder);
+        for (const QString& name : folder.entryList({"job-*"}, QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
+            const QString path = folder.filePath(name);
+            if (QFileInfo::exists(QDir(path).filePath("failed")))
+                continue;
+            QFile file(QDir(path).filePath("job.dat"));
+            if (!file.open(QIODevice::ReadOnly))
+                continue;
+            StoredJob stored{path, {}};
+            LumDataStream stream(&file);
+            stream >> stored.job;
+            if (stream.status() == QDataStream::Ok && QFileInfo(stored.sceneCopy()).isFile())
+                pending_.append(stored);
+        }
+        if (!pending_.isEmpty())
+            qInfo() << pending_.size() << "stored jobs to render";
+        renderNext();
+    }
+
+    void renderNext()
+    {
+        if (renderer_ || pending_.isEmpty())
+            return;
+        const StoredJob job = pending_.takeFirst();
+        renderer_ = std::make_unique<QProcess>();
+        renderer_->setProcessChannelMode(QProcess::ForwardedChannels);
+        connect(renderer_.get(), &QProcess::finished, this, [this, job](int code, QProcess::ExitStatus status) {
+            finishJob(job, status == QProcess::NormalExit && code == 0);
+        });
+        connect(renderer_.get(), &QProcess::errorOccurred, this, [this, job](QProcess::ProcessError error) {
+            if (error == QProcess::FailedToStart)
+                finishJob(job, false);
+        });
+        qInfo().noquote() << "Rendering" << QFileInfo(job.job.sceneFile).fileName();
+        QStringList arguments{"-server"};
+        if (settings_.threadsPerSlave > 0)
+            arguments << "-threads" << QString::number(settings_.threadsPerSlave);
+        settings_.start(*renderer_, settings_.renderProgram, arguments << job.sceneCopy());
+    }
+
+    void finishJob(const StoredJob& job, bool rendered)
+    {
+        if (!renderer_)
+            return;
+        renderer_->disconnect(this);
+        renderer_.release()->deleteLater();
+        if (rendered) {
+            qInfo().noquote() << "Job rendered:" << QFileInfo(job.job.sceneFile).fileName();
+            QDir(job.folder).removeRecursively();
+        } else {
+            // Kept for whoever looks into it, but not tried again at every start.
+            qWarning().noquote() << "Job failed; it stays in" << job.folder;
+            QFile marker(QDir(job.folder).filePath("failed"));
+            marker.open(QIODevice::WriteOnly);
+        }
+        renderNext();
+    }
+
+    Settings settings_;
+    Server server_;
+
+    QPointer<LocalConnection> sessionClient_;
+    QString sceneFolder_;
+    std::vector<std::unique_ptr<QProcess>> slaves_;
+    int connectedSlaves_ = 0;
+    bool loadingAnnounced_ = false;
+    quint64 slaveCounter_ = 0;
+    QTimer sessionTimeout_;
+
+    QTimer idle_;
+    int clients_ = 0;
+
+    QList<StoredJob> pending_;
+    std::unique_ptr<QProcess> renderer_;
+    int jobCounter_ = 0;
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    app.setOrganizationName("Orvane");
+    app.setApplicationName("lumetra4_network_queue");
+    registerQueueJobTypes();
+    Queue queue(Settings::read());
+    if (!queue.listen())
+        return 1;
+    return app.exec();
+}
+
+#include "main.moc"

@@ -1,0 +1,95 @@
+// Renders the thumbnail of every material file below a folder, as the material library does when it finds a file
+// without one, and writes it into the file. The build runs it over the starter materials, so that the library shows
+// them at once at the first start.
+//
+//     lumetra_thumbnails <scene of the previews> <environment image> <folder of material files>
+
+#include "engine_api/api.h"
+
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QDirIterator>
+#include <QFileInfo>
+#include <QImage>
+
+#include <cstdio>
+
+namespace {
+
+constexpr int side = 128;
+constexpr int fileVersion = 3;
+constexpr char thumbnailTag = '0';
+
+int fail(const char* what, const QString& path)
+{
+    std::fprintf(stderr, "lumetra_thumbnails: %s %s\n", what, qUtf8Printable(path));
+    return 1;
+}
+
+QByteArray thumbnailBlock(const std::vector<uint8_t>& rgba)
+{
+    const QImage image(rgba.data(), side, side, side * 4, QImage::Format_RGBA8888);
+    QByteArray block(1, thumbnailTag);
+    QBuffer buffer(&block);
+    buffer.open(QIODevice::Append);
+    image.save(&buffer, "PNG");
+    return block;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const QCoreApplication application(argc, argv);
+    const QStringList arguments = QCoreApplication::arguments();
+    if (arguments.size() != 4) {
+        std::fprintf(stderr, "usage: lumetra_thumbnails <scene> <environment image> <material folder>\n");
+        return 2;
+    }
+    const QString scene = arguments[1], environment = arguments[2], folder = arguments[3];
+
+    const std::unique_ptr<zevRT_api> api = zevRT_api_create();
+    zevRT_init_params params;
+    params.application_path = QCoreApplication::applicationFilePath().toStdString();
+    params.batch_mode = true;
+    params.thread_count = 3; // a step of the build, beside others
+    params.verbosity = 0;
+    LumRenderPaths paths;
+    paths.environmentImagesFolder = QFileInfo(environment).absolutePath().toStdString();
+    if (api->init(params, &paths) != zevRT_OK)
+        return fail("cannot start the renderer for", scene);
+    if (api->load_scene(scene.toStdString()) != zevRT_OK || api->setup(true) != zevRT_OK || !api->start())
+        return fail("cannot set up", scene);
+    api->set_paused(true, false);
+    if (!api->set_environment_image(environment.toStdString(), false))
+        return fail("cannot read", environment);
+
+    QStringList files;
+    for (QDirIterator found(folder, {"*.mtl"}, QDir::Files, QDirIterator::Subdirectories); found.hasNext();)
+        files.append(found.next());
+    files.sort();
+
+    std::vector<uint8_t> rgba(size_t(side) * side * 4);
+    int written = 0;
+    api->begin_material_preview(zevRT_preview_quality::Normal);
+    for (const QString& file : std::as_const(files)) {
+        const zevRT_material_library_entry* entry = api->read_material_file(file.toStdString());
+        if (!entry || entry->items.size() != 1) {
+            api->end_material_preview();
+            return fail("cannot read one material from", file);
+        }
+        const zevRT_material_library_item& item = entry->items.front();
+        api->render_material_preview(item.material, side, side, rgba.data());
+        const QByteArray block = thumbnailBlock(rgba);
+        const zevRT_named_material named{item.material, item.name};
+        if (!api->write_material_file(file.toStdString(), fileVersion, {&named, 1},
+                                      {reinterpret_cast<const uint8_t*>(block.constData()), size_t(block.size())})) {
+            api->end_material_preview();
+            return fail("cannot write", file);
+        }
+        ++written;
+    }
+    api->end_material_preview();
+    std::printf("%d thumbnails rendered\n", written);
+    return 0;
+}

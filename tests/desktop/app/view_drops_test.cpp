@@ -1,0 +1,549 @@
+// Drops on the realtime view of the main window, through real drag events that take the view's own way to the window.
+
+#include "desktop/app/config/configuration_context.h"
+#include "desktop/app/main_window/main_window.h"
+#include "desktop/app/main_window/texture_drop_dialog.h"
+#include "desktop/app/scene_model/scene_model.h"
+#include "desktop/app/scene_model/undo.h"
+#include "desktop/library/color_library.h"
+#include "desktop/library/color_library_page.h"
+#include "desktop/library/color_list_widget.h"
+#include "desktop/library/image_library.h"
+#include "desktop/library/library_list_widget.h"
+#include "desktop/library/library_page.h"
+#include "desktop/material_manager/material_manager.h"
+#include "desktop/realtime/central_widget.h"
+#include "support/test_application.h"
+
+#include <QApplication>
+#include <QDataStream>
+#include <QDir>
+#include <QFile>
+#include <QGraphicsView>
+#include <QImage>
+#include <QMenu>
+#include <QMimeData>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTest>
+#include <QTimer>
+
+#include <gmock/gmock.h>
+
+namespace {
+
+// The scene is 320 x 180 pixels and 10 units across: the squares lie on 64..128 and 192..256, rows 58..122.
+constexpr QPoint onLeft(96, 90), onRight(224, 90), onNothing(160, 30);
+
+std::string plasticSquare(const std::string& name, int id, double x, int half = 1)
+{
+    const std::string h = std::to_string(half) + ".0";
+    return "object \"" + name + "\" { id " + std::to_string(id) + " geometry \"triangles\" { \"vertices\" [ -" + h +
+           " -" + h + " 0.0, -" + h + " " + h + " 0.0, " + h + " " + h + " 0.0, " + h + " -" + h + " 0.0 ]," +
+           R"( "triangles" [ 0, 1, 2, 0, 2, 3 ] } material ")" + name +
+           R"(" { surface "zev_plastic" { "diffuse" 0.8 0.8 0.8 } } translate )" + std::to_string(x) + " 0.0 0.0 }";
+}
+
+class ViewDrops : public testing::Test {
+protected:
+    /// By default two squares: a matte one on the left (11) and a plastic one on the right (12).
+    explicit ViewDrops(const std::string& parts = SceneText::square("left", 11, -2, "0.8 0.8 0.8") +
+                                                  plasticSquare("right", 12, 2))
+    {
+        settings.enableAutoUpdate = false;
+        settings.showWelcomeWindow = false;
+        window.emplace(LUMETRA_BIN_DIR "/lumetra4", LumStartupOptions{.showSplash = false});
+        awaitPicture();
+        const std::string scene = SceneText{.width = 320, .height = 180, .contents = parts}.text();
+        window->openScene(app.folder.write("squares.zsn", scene).c_str());
+        awaitPicture();
+        view = window->findChild<LumCentralWidget*>()->findChild<QGraphicsView*>();
+        app->keepAspect = false;
+        window->setResolution(320, 180);
+        QTest::qWait(50);
+    }
+
+    void awaitPicture()
+    {
+        QByteArray bytes;
+        auto* central = window->findChild<LumCentralWidget*>();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return central->grabImage(&bytes, {}, "PNG"); }, 60'000));
+    }
+
+    int materialOf(int objectId) { return app->sceneModel->nodeByObjectId(objectId)->materialId; }
+
+    zevColor diffuseOf(int objectId)
+    {
+        app.api().wait_for_commands();
+        zevRT_shader_params_ptr parameters = app.api().material_parameters(materialOf(objectId));
+        zevShader_edit_parm* diffuse = parameters ? parameters->find("diffuse") : nullptr;
+        return diffuse && diffuse->color() ? *diffuse->color() : zevColor{-1, -1, -1};
+    }
+
+    // Each event goes to the view's viewport, which leaves these drags to its parents, as Qt does with a real one.
+    bool enter(const QMimeData& data, QPoint at)
+    {
+        QDragEnterEvent event(at, Qt::CopyAction, &data, Qt::LeftButton, {});
+        QApplication::sendEvent(view->viewport(), &event);
+        return event.isAccepted();
+    }
+    bool move(const QMimeData& data, QPoint at)
+    {
+        QDragMoveEvent event(at, Qt::CopyAction, &data, Qt::LeftButton, {});
+        QApplication::sendEvent(view->viewport(), &event);
+        return event.isAccepted();
+    }
+    // Qt ends a drag at the widget that took its entry, which is the view's container.
+    void leave()
+    {
+        QDragLeaveEvent event;
+        QApplication::sendEvent(window->findChild<LumCentralWidget*>(), &event);
+    }
+    bool drop(const QMimeData& data, QPoint at, Qt::KeyboardModifiers modifiers = {})
+    {
+        QDropEvent event(at, Qt::CopyAction, &data, Qt::LeftButton, modifiers);
+        QApplication::sendEvent(view->viewport(), &event);
+        return event.isAccepted();
+    }
+
+    static std::unique_ptr<QMimeData> colorDrag(const LumColor& color, const QString& name)
+    {
+        QByteArray bytes;
+        QDataStream stream(&bytes, QIODevice::WriteOnly);
+        stream.setVersion(QDataStream::Qt_4_8);
+        stream << color << name;
+        auto data = std::make_unique<QMimeData>();
+        data->setData("lumetra/lumcolor", bytes);
+        return data;
+    }
+
+    std::unique_ptr<QMimeData> textureDrag(const QString& file)
+    {
+        QByteArray bytes;
+        QDataStream stream(&bytes, QIODevice::WriteOnly);
+        stream.setVersion(QDataStream::Qt_4_8);
+        stream << file;
+        auto data = std::make_unique<QMimeData>();
+        data->setData("lumetra/texture-data", bytes);
+        return data;
+    }
+
+    QString picture(const char* name, QSize size, QColor colour)
+    {
+        QImage image(size, QImage::Format_RGB32);
+        image.fill(colour);
+        const QString path = QString::fromStdString(app.folder / name);
+        EXPECT_TRUE(image.save(path));
+        return path;
+    }
+
+    zevMaterial_manager& manager() { return *app->materialManager; }
+
+    TestApplication app;
+    ScriptedShell& shell = app.shell;
+    LumSettings& settings = *app->configuration;
+    std::optional<LumMainWindow> window;
+    QGraphicsView* view = nullptr;
+};
+
+TEST_F(ViewDrops, AColourPreviewsOnEachPartAndOnlyTheDropStaysAsOneUndoStep)
+{
+    const zevColor grey = diffuseOf(11);
+    const size_t history = app->undo->size();
+    manager().openMaterial(materialOf(12), 12);
+    const auto red = colorDrag(LumColor(QColor(255, 0, 0)), "Signal Red");
+
+    // Over both parts and out again: nothing stays, and the material that was open is open again.
+    ASSERT_TRUE(enter(*red, onLeft));
+    EXPECT_TRUE(app->materialDragPreview);
+    EXPECT_TRUE(move(*red, onLeft));
+    EXPECT_NEAR(diffuseOf(11).r, 1, 1e-3);
+    EXPECT_NEAR(diffuseOf(11).g, 0, 1e-3);
+    EXPECT_TRUE(move(*red, onRight));
+    EXPECT_NEAR(diffuseOf(11).g, grey.g, 1e-5);
+    EXPECT_NEAR(diffuseOf(12).g, 0, 1e-3);
+    EXPECT_FALSE(move(*red, onNothing));
+    EXPECT_NEAR(diffuseOf(12).g, grey.g, 1e-5);
+    EXPECT_TRUE(move(*red, onLeft));
+    leave();
+    EXPECT_FALSE(app->materialDragPreview);
+    EXPECT_NEAR(diffuseOf(11).g, grey.g, 1e-5);
+    EXPECT_EQ(app->undo->size(), history);
+    EXPECT_EQ(manager().materialId(), materialOf(12));
+
+    // Dropped: the first colour parameter with the colour's name, the part's material open, one undo step.
+    ASSERT_TRUE(enter(*red, onLeft));
+    move(*red, onRight);
+    move(*red, onLeft);
+    EXPECT_TRUE(drop(*red, onLeft));
+    EXPECT_NEAR(diffuseOf(11).g, 0, 1e-3);
+    EXPECT_EQ(manager().materialId(), materialOf(11));
+    EXPECT_EQ(manager().colorName("diffuse"), "Signal Red");
+    EXPECT_EQ(app->undo->size(), history + 1);
+    app->undo->undo();
+    EXPECT_NEAR(diffuseOf(11).g, grey.g, 1e-5);
+    EXPECT_NEAR(diffuseOf(12).g, grey.g, 1e-5);
+
+    // A plain Qt colour goes the same way; a drag that is refused at the entry raises nothing.
+    QMimeData plain;
+    plain.setColorData(QColor(0, 0, 255));
+    enter(plain, onRight);
+    move(plain, onRight);
+    EXPECT_TRUE(drop(plain, onRight));
+    EXPECT_NEAR(diffuseOf(12).b, 1, 1e-3);
+    EXPECT_NEAR(diffuseOf(12).r, 0, 1e-3);
+    QMimeData text;
+    text.setText("red");
+    EXPECT_FALSE(enter(text, onLeft));
+    EXPECT_FALSE(app->materialDragPreview);
+}
+
+TEST_F(ViewDrops, WithAltAMenuListsTheColourParametersAndOnlyTheChoiceStays)
+{
+    const size_t history = app->undo->size();
+    const auto green = colorDrag(LumColor(QColor(0, 255, 0)), "Leaf");
+    enter(*green, onRight);
+    move(*green, onRight);
+    ASSERT_GE(manager().colorParameters().size(), 2u);
+    const std::string second = manager().colorParameters()[1]->name;
+
+    // The keys walk the menu over its first entry, which previews there, to the second, which is chosen.
+    QStringList entries;
+    QTimer::singleShot(0, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_TRUE(menu);
+        for (QAction* action : menu->actions())
+            entries.append(action->text());
+        QTest::keyClick(menu, Qt::Key_Down);
+        EXPECT_NEAR(diffuseOf(12).g, 1, 1e-3);
+        QTest::keyClick(menu, Qt::Key_Down);
+        EXPECT_NEAR(diffuseOf(12).g, 0.8, 1e-3);
+        QTest::keyClick(menu, Qt::Key_Return);
+    });
+    EXPECT_TRUE(drop(*green, onRight, Qt::AltModifier));
+    EXPECT_EQ(entries.first(), "Diffuse");
+    EXPECT_EQ(entries.size(), int(manager().colorParameters().size()));
+    EXPECT_NEAR(diffuseOf(12).g, 0.8, 1e-3);
+    app.api().wait_for_commands();
+    const zevColor chosen = *app.api().material_parameters(materialOf(12))->find(second)->color();
+    EXPECT_NEAR(chosen.g, 1, 1e-3);
+    EXPECT_EQ(app->undo->size(), history + 1);
+    app->undo->undo();
+    EXPECT_NEAR(app.api().material_parameters(materialOf(12))->find(second)->color()->g,
+                manager().colorParameters()[1]->color()->g, 1e-6);
+    EXPECT_EQ(app->undo->size(), history);
+
+    // Dismissed, the menu leaves nothing.
+    enter(*green, onRight);
+    move(*green, onRight);
+    QTimer::singleShot(0, [] { QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape); });
+    EXPECT_FALSE(drop(*green, onRight, Qt::AltModifier));
+    EXPECT_NEAR(diffuseOf(12).g, 0.8, 1e-3);
+    EXPECT_EQ(app->undo->size(), history);
+}
+
+TEST_F(ViewDrops, ATextureShowsOnThePartAsItIsDraggedAndOverBackgroundBecomesTheBackplate)
+{
+    const QString texture = picture("stripes.png", {32, 32}, Qt::blue);
+    const size_t history = app->undo->size();
+    const auto drag = textureDrag(texture);
+    ASSERT_TRUE(enter(*drag, onLeft));
+    EXPECT_TRUE(move(*drag, onLeft));
+    EXPECT_EQ(manager().colorLayer.file, texture);
+    EXPECT_TRUE(manager().colorLayer.enabled);
+    EXPECT_FALSE(app->backplateDragActive);
+    EXPECT_TRUE(move(*drag, onNothing));
+    EXPECT_TRUE(app->backplateDragActive);
+    EXPECT_FALSE(manager().colorLayer.enabled);
+    EXPECT_EQ(app->undo->size(), history);
+
+    EXPECT_TRUE(drop(*drag, onNothing));
+    EXPECT_FALSE(app->backplateDragActive);
+    EXPECT_THAT(app.api().backplate_image(), testing::EndsWith("stripes.png"));
+    EXPECT_THAT(shell.shown, testing::IsEmpty());
+}
+
+TEST_F(ViewDrops, TheDropDialogPreviewsTheFocusedSlotAndLeavesOnlyTheChoice)
+{
+    const QString texture = picture("bumps.png", {32, 32}, Qt::darkGray);
+    const size_t history = app->undo->size();
+    const auto drag = textureDrag(texture);
+    const auto focus = [](QWidget* button, QEvent::Type type) {
+        QFocusEvent event(type, Qt::MouseFocusReason);
+        QApplication::sendEvent(button, &event);
+    };
+    const auto button = [](QDialog& dialog, const QString& text) {
+        for (auto* found : dialog.findChildren<ToolButton*>())
+            if (found->text() == text)
+                return found;
+        ADD_FAILURE() << "no button " << text.toStdString();
+        return static_cast<ToolButton*>(nullptr);
+    };
+
+    // Escape, after a look at two slots, leaves the material as it was before the drag.
+    shell.onNextDialog([&](QDialog& dialog) {
+        QStringList texts;
+        for (auto* found : dialog.findChildren<ToolButton*>())
+            texts.append(found->text());
+        EXPECT_EQ(texts, QStringList({"Color", "Bump", "Specular", "Opacity", "Add label"}));
+        EXPECT_FALSE(manager().colorLayer.enabled);
+        focus(button(dialog, "Bump"), QEvent::FocusIn);
+        EXPECT_EQ(manager().bumpLayer.file, texture);
+        EXPECT_TRUE(manager().bumpLayer.enabled);
+        focus(button(dialog, "Bump"), QEvent::FocusOut);
+        focus(button(dialog, "Opacity"), QEvent::FocusIn);
+        EXPECT_FALSE(manager().bumpLayer.enabled);
+        EXPECT_TRUE(manager().opacityLayer.enabled);
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+        return dialog.result();
+    });
+    enter(*drag, onRight);
+    move(*drag, onRight);
+    EXPECT_TRUE(drop(*drag, onRight));
+    EXPECT_FALSE(manager().opacityLayer.enabled);
+    EXPECT_FALSE(manager().colorLayer.enabled);
+    EXPECT_EQ(app->undo->size(), history);
+    EXPECT_FALSE(app->materialDragPreview);
+
+    // Clicking Bump after a look at it keeps the file there, as one undo step.
+    shell.onNextDialog([&](QDialog& dialog) {
+        focus(button(dialog, "Bump"), QEvent::FocusIn);
+        button(dialog, "Bump")->click();
+        return dialog.result();
+    });
+    enter(*drag, onRight);
+    move(*drag, onRight);
+    EXPECT_TRUE(drop(*drag, onRight));
+    EXPECT_EQ(manager().materialId(), materialOf(12));
+    EXPECT_TRUE(manager().bumpLayer.enabled);
+    EXPECT_EQ(manager().bumpLayer.file, texture);
+    EXPECT_FALSE(manager().colorLayer.enabled);
+    EXPECT_EQ(app->undo->size(), history + 1);
+    app->undo->undo();
+    EXPECT_FALSE(manager().bumpLayer.enabled);
+}
+
+TEST_F(ViewDrops, AnAddedLabelLiesAtTheDropPointInTheShapeOfItsImage)
+{
+    // A blue label twice as wide as high, dropped on the middle of the grey diffuse square.
+    const QString file = picture("label.png", {64, 32}, Qt::blue);
+    QMimeData drag;
+    drag.setUrls({QUrl::fromLocalFile(file)});
+    QStringList offered;
+    shell.onNextDialog([&](QDialog& dialog) {
+        for (auto* found : dialog.findChildren<ToolButton*>())
+            offered.append(found->text());
+        for (auto* found : dialog.findChildren<ToolButton*>())
+            if (found->text() == "Add label")
+                found->click();
+        return dialog.result();
+    });
+    enter(drag, onLeft);
+    move(drag, onLeft);
+    EXPECT_TRUE(drop(drag, onLeft));
+    EXPECT_EQ(offered, QStringList({"Color", "Bump", "Opacity", "Add label"})) << "a matte material has no specular";
+    ASSERT_EQ(manager().labels.size(), 1u);
+    const zevMaterial_texture& label = manager().labels.front();
+    EXPECT_EQ(label.mapping, zevMaterial_texture::PlacedOnModel);
+    EXPECT_FALSE(label.wrap);
+    EXPECT_FLOAT_EQ(label.scaleV / label.scaleU, 0.5f);
+    EXPECT_EQ(settings.lastOpenFolder, QString::fromStdString(app.folder.path()));
+
+    const zevRT_float_frame frame = app.view(32);
+    const zevColor middle = colour_at(frame, onLeft.x(), onLeft.y());
+    const zevColor corner = colour_at(frame, onLeft.x() - 28, onLeft.y() - 28);
+    EXPECT_GT(middle.b, 4 * std::max(middle.r, middle.g));
+    EXPECT_NEAR(corner.r, corner.b, 0.1 * corner.r);
+    app->undo->undo();
+    EXPECT_TRUE(manager().labels.empty());
+}
+
+TEST_F(ViewDrops, ItemsDraggedFromTheLibraryPagesLandOnTheParts)
+{
+    // A texture page and a colour library of the test's own, whose list entries make the drag data.
+    QDir().mkpath("Textures");
+    const QString stripes = picture("Textures/stripes.png", {16, 16}, Qt::darkCyan);
+    LumImageLibrary textures({new LumLibraryFolder(QDir::current().absoluteFilePath("Textures"), false)}, {32, 32},
+                             QDir::current().absoluteFilePath("texture_cache"), "*.png");
+    LumLibraryPage texturePage(&textures, "lumetra/texture-data", "lumetra/multi-texture-data", Textures, 1);
+    texturePage.initializeData();
+    ASSERT_EQ(texturePage.iconList()->count(), 1);
+    const std::unique_ptr<QMimeData> texture(
+        texturePage.iconList()->model()->mimeData({texturePage.iconList()->model()->index(0, 0)}));
+
+    shell.onNextDialog([&](QDialog& dialog) {
+        for (auto* found : dialog.findChildren<ToolButton*>())
+            if (found->text() == "Color")
+                found->click();
+        return dialog.result();
+    });
+    ASSERT_TRUE(enter(*texture, onRight));
+    move(*texture, onRight);
+    EXPECT_TRUE(drop(*texture, onRight));
+    EXPECT_EQ(QFileInfo(manager().colorLayer.file).canonicalFilePath(), QFileInfo(stripes).canonicalFilePath());
+    EXPECT_TRUE(manager().colorLayer.enabled);
+
+    QDir().mkpath("Colors");
+    LumColorLibrary* former =
+        std::exchange(app->colorLibrary, new LumColorLibrary({{QDir::current().absoluteFilePath("Colors")}},
+                                                             QDir::current().absoluteFilePath("Colors")));
+    app->colorLibrary->createLibrary("Own")->addItem("Sky Blue", LumColor::fromRGB(0.2f, 0.4f, 0.9f));
+    {
+        LumColorLibraryPage colorPage;
+        colorPage.initializeViews();
+        const QList<QListWidgetItem*> found = colorPage.list()->findItems("Sky Blue", Qt::MatchExactly);
+        ASSERT_EQ(found.size(), 1);
+        const std::unique_ptr<QMimeData> color(
+            colorPage.list()->model()->mimeData({colorPage.list()->indexFromItem(found.first())}));
+        ASSERT_TRUE(enter(*color, onLeft));
+        move(*color, onLeft);
+        EXPECT_TRUE(drop(*color, onLeft));
+    }
+    EXPECT_EQ(manager().colorName("diffuse"), "Sky Blue");
+    const zevColor blue = diffuseOf(11);
+    EXPECT_GT(blue.b, 2 * blue.r);
+    delete std::exchange(app->colorLibrary, former);
+}
+
+TEST_F(ViewDrops, FilesAreClassedByTheirNamesAndOpenOnlyAfterTheDrop)
+{
+    const struct {
+        const char* name;
+        bool takes;
+    } cases[] = {
+        {"part.prt.3", true}, {"ASSY.ASM.12", true}, {"model.st", true},   {"scene.vsq", true},
+        {"sky.hdr", true},    {"plate.png", true},   {"notes.txt", false}, {"noSuffix", false},
+    };
+    for (const auto& [name, takes] : cases) {
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(app.folder.write(name, "x").c_str())});
+        EXPECT_EQ(enter(data, onLeft), takes) << name;
+        leave();
+    }
+    QMimeData folder;
+    folder.setUrls({QUrl::fromLocalFile(app.folder.path().c_str())});
+    EXPECT_FALSE(enter(folder, onLeft));
+
+    // Of several files the first that has a class is taken; the import waits until the drop has returned.
+    QMimeData several;
+    several.setUrls({QUrl::fromLocalFile(app.folder.write("readme", "").c_str()),
+                     QUrl::fromLocalFile(app.folder.write("part.obj", "v 0 0 0\nv 1 0 0\nv 0 1 0\nf 1 2 3\n").c_str()),
+                     QUrl::fromLocalFile(app.folder.write("other.obj", "").c_str())});
+    shell.onNextDialog([](QDialog& dialog) {
+        dialog.accept();
+        return dialog.result();
+    });
+    enter(several, onLeft);
+    move(several, onLeft);
+    EXPECT_TRUE(drop(several, onLeft));
+    EXPECT_THAT(shell.shown, testing::IsEmpty());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !shell.shown.isEmpty(); }, 30'000));
+
+    // An HDR image is an environment, also when a texture page offers it.
+    const QString sky = QString::fromStdString(app.folder / "sky.hdr");
+    QFile::remove(sky);
+    ASSERT_TRUE(QFile::copy(LUMETRA_BIN_DIR "/content/Environments/Overcast Sky.hdr", sky));
+    const auto fromTexturePage = textureDrag(sky);
+    enter(*fromTexturePage, onLeft);
+    move(*fromTexturePage, onLeft);
+    EXPECT_TRUE(drop(*fromTexturePage, onLeft));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return app.api().environment_image().ends_with("sky.hdr"); }, 30'000));
+    EXPECT_TRUE(manager().labels.empty());
+}
+
+} // namespace
+
+namespace {
+
+/// Drags with the real pointer, through the window system; they need a display of their own.
+class RealPointerDrops : public ViewDrops {
+protected:
+    /// One part fills the view, so that a drag leaves the window straight from it.
+    RealPointerDrops() : ViewDrops(plasticSquare("right", 12, 0, 20)) {}
+
+    static bool ownDisplay()
+    {
+        return qEnvironmentVariableIsSet("LUMETRA_OWN_DISPLAY") && !QStandardPaths::findExecutable("xdotool").isEmpty();
+    }
+
+    /// Presses on `from`, moves through `to` and then in one jump to `end`, where it releases, while this process goes
+    /// on handling events.
+    static void drag(QPoint from, QPoint to, QPoint end)
+    {
+        QStringList steps = {"mousemove",
+                             QString::number(from.x()),
+                             QString::number(from.y()),
+                             "sleep",
+                             "0.3",
+                             "mousedown",
+                             "1",
+                             "sleep",
+                             "0.3"};
+        const auto walk = [&](QPoint a, QPoint b) {
+            for (int i = 1; i <= 6; ++i)
+                steps << "mousemove" << QString::number(a.x() + (b.x() - a.x()) * i / 6)
+                      << QString::number(a.y() + (b.y() - a.y()) * i / 6) << "sleep"
+                      << "0.15";
+            steps << "sleep"
+                  << "0.8";
+        };
+        walk(from, to);
+        walk(to, end);
+        steps << "mouseup"
+              << "1";
+        QProcess pointer;
+        pointer.start("xdotool", steps);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return pointer.state() == QProcess::NotRunning; }, 30'000));
+        QTest::qWait(300);
+    }
+};
+
+TEST_F(RealPointerDrops, AColourDraggedFromTheLibraryShowsOnThePartAndOnlyADropKeepsIt)
+{
+    if (!ownDisplay())
+        GTEST_SKIP() << "The pointer could be moved by someone else";
+    QDir().mkpath("Colors");
+    LumColorLibrary* former =
+        std::exchange(app->colorLibrary, new LumColorLibrary({{QDir::current().absoluteFilePath("Colors")}},
+                                                             QDir::current().absoluteFilePath("Colors")));
+    app->colorLibrary->createLibrary("Own")->addItem("Sky Blue", LumColor::fromRGB(0.2f, 0.4f, 0.9f));
+    auto page = std::make_unique<LumColorLibraryPage>();
+    page->initializeViews();
+    page->resize(360, 420);
+    page->move(window->frameGeometry().right() + 40, window->frameGeometry().top());
+    page->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(page.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&*window));
+    QTest::qWait(300);
+
+    const QList<QListWidgetItem*> found = page->list()->findItems("Sky Blue", Qt::MatchExactly);
+    ASSERT_EQ(found.size(), 1);
+    const QPoint swatch = page->list()->viewport()->mapToGlobal(page->list()->visualItemRect(found.first()).center());
+    const QPoint part = view->viewport()->mapToGlobal(onRight);
+    const QPoint nowhere(page->frameGeometry().left() + 20, page->frameGeometry().bottom() + 60);
+    const float grey = diffuseOf(12).b;
+    const size_t history = app->undo->size();
+
+    // While the drag is under way this process runs the drag's own event loop; a timer looks at the part meanwhile.
+    float bluest = grey;
+    QTimer look;
+    QObject::connect(&look, &QTimer::timeout, [&] {
+        bluest = std::max(bluest,
+                          manager().colorParameters().empty() ? 0.0f : manager().colorParameters().front()->color()->b);
+    });
+    look.start(50);
+    drag(swatch, part, nowhere);
+    look.stop();
+    EXPECT_GT(bluest, grey + 0.05f) << "the part showed the colour while the pointer was over it";
+    EXPECT_NEAR(diffuseOf(12).b, grey, 1e-5) << "taken out of the window, the colour leaves nothing";
+    EXPECT_EQ(app->undo->size(), history);
+
+    drag(swatch, part, part);
+    EXPECT_GT(diffuseOf(12).b, grey + 0.05f);
+    EXPECT_EQ(manager().colorName("diffuse"), "Sky Blue");
+    EXPECT_EQ(app->undo->size(), history + 1);
+    page.reset();
+    delete std::exchange(app->colorLibrary, former);
+}
+
+} // namespace

@@ -1,0 +1,333 @@
+#include "desktop/render/vr_page.h"
+
+#include "desktop/app/config/configuration_context.h"
+#include "desktop/app/log/log_context.h"
+#include "desktop/app/scene_model/scene_model.h"
+#include "desktop/render/quality_preview.h"
+#include "desktop/render/render_dialog.h"
+#include "desktop/render/render_pages.h"
+#include "desktop/render/render_queue_tab.h"
+#include "desktop/render/vr_line_edit.h"
+#include "desktop/widgets/sliders.h"
+#include "engine_api/records/output_settings.h"
+#include "libs/vr/vr_settings.h"
+#include "support/ftp_server.h"
+#include "support/test_application.h"
+#include "without_display.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSlider>
+#include <QSpinBox>
+#include <QTreeWidget>
+
+#include <gmock/gmock.h>
+
+using namespace testing;
+
+namespace {
+
+class VRPage : public Test {
+protected:
+    void SetUp() override
+    {
+        SceneText scene;
+        scene.contents = "group \"model\" { " + SceneText::square("left", 11, -1.5, "1 0 0") +
+                         SceneText::square("right", 12, 0.5, "0 1 0") + "}";
+        const std::string file = app.folder.write("car.zsn", scene.text());
+        ASSERT_TRUE(app.openFile(QString::fromStdString(file)));
+        app.context.fileName = QString::fromStdString(file);
+        app->configuration->resetFtpSettings();
+        app->configuration->animationsFolder = QString::fromStdString(app.folder / "vr");
+        app->configuration->renderingsFolder = QString::fromStdString(app.folder / "renders");
+    }
+
+    LumVRSettings& vr() const { return app.render.vrSettings; }
+    zevRT_output_settings& output() const { return *app.render.outputSettings; }
+
+    /// The record as the scene holds it now.
+    LumVRSettings stored() const
+    {
+        zevRT_settings scene;
+        LumVRSettings settings;
+        if (app.render.api->get_settings(scene, ZEVRT_SETTINGS_BY_KIND, zevRT_settings_kind::VrData))
+            settings.readFromScene(scene);
+        return settings;
+    }
+
+    static void type(QLineEdit* edit, const QString& text)
+    {
+        edit->setText(text);
+        QMetaObject::invokeMethod(edit, "editingFinished");
+    }
+
+    TestApplication app;
+};
+
+} // namespace
+
+TEST(VRPageTexts, AngleStepsAndRenumberedNames)
+{
+    struct Step {
+        float begin, end;
+        int frames, closed;
+        const char* text;
+    };
+    for (const Step& step :
+         {Step{-180, 180, 18, 360, "20.0"}, Step{-180, 170, 18, 360, "20.6"}, Step{-90, 90, 9, 180, "20.0"},
+          Step{-90, 85, 9, 180, "21.9"}, Step{-180, 180, 1, 360, "N/A"}})
+        EXPECT_EQ(lumAngleIncrementText(step.begin, step.end, step.frames, step.closed), step.text)
+            << step.begin << ".." << step.end << " in " << step.frames;
+
+    EXPECT_EQ(lumRenumberedVRName("car_VR.12", 13), "car_VR.13");
+    EXPECT_EQ(lumRenumberedVRName("car_VR.07", 8), "car_VR.8");
+    EXPECT_EQ(lumRenumberedVRName("car_VR", 8), "car_VR");
+    EXPECT_EQ(lumRenumberedVRName("", 8), "");
+}
+
+TEST_F(VRPage, RepairsAnglesAndCouplesTheQualityToTheFormat)
+{
+    LumRenderDialog dialog(nullptr);
+    dialog.showVRSettings();
+    LumRenderVRWidget& page = *dialog.mainTab()->vrPage();
+    EXPECT_TRUE(vr().vrEnabled) << "the page makes the render a VR one";
+
+    vr().vAngleBegin = 270;
+    vr().vAngleEnd = 90;
+    page.vAngleBeginChanged();
+    EXPECT_EQ(vr().vAngleBegin, 269);
+    EXPECT_EQ(vr().vAngleEnd, 270);
+    vr().vAngleBegin = 0;
+    vr().vAngleEnd = -100;
+    page.vAngleEndChanged();
+    EXPECT_EQ(vr().vAngleBegin, -90);
+    EXPECT_EQ(vr().vAngleEnd, -89);
+    EXPECT_EQ(stored().vAngleEnd, -89) << "each repair goes into the scene";
+    vr().uAngleBegin = 200;
+    vr().uAngleEnd = 170;
+    page.uAngleBeginChanged();
+    EXPECT_EQ(vr().uAngleEnd, 201) << "this page has no clamp at 180";
+
+    vr().hFrames = 1;
+    page.vrSettingChanged();
+    EXPECT_EQ(page.infoLabel(1)->text(), "N/A");
+    EXPECT_FALSE(page.angleEdit(0)->isEnabled());
+
+    // PNG quality moves in steps of ten, and only once the slider moves.
+    type(page.qualityEdit(), "85");
+    page.qualitySlider()->setValue(85);
+    vr().quality = 85;
+    page.formatBox()->setCurrentIndex(1);
+    EXPECT_EQ(page.qualitySlider()->value(), 8);
+    EXPECT_EQ(page.qualityEdit()->text(), "80");
+    EXPECT_EQ(vr().quality, 85);
+    EXPECT_EQ(output().render_output_type, zevRT_OUTPUT_PNG);
+    page.qualitySlider()->setValue(6);
+    EXPECT_EQ(vr().quality, 60);
+
+    // The iBooks choice sets the viewer size only while the box is ticked.
+    const int before = vr().viewportWidth;
+    page.iBooksSizeBox()->setCurrentIndex(1);
+    EXPECT_EQ(vr().viewportWidth, before);
+    page.iBooksBox()->setChecked(true);
+    EXPECT_EQ(vr().viewportWidth, 1024);
+    EXPECT_EQ(vr().viewportHeight, 768);
+}
+
+TEST_F(VRPage, FillingThePageKeepsTheScenesFtpSettingsAndThePreferences)
+{
+    app->configuration->ftpHost = "127.0.0.2";
+    app->configuration->ftpUsername = "program";
+    vr().iBooksWidget = true;
+    vr().viewportWidth = 2048;
+    vr().ftpHost = "127.0.0.1";
+    vr().ftpPort = 2121;
+    vr().ftpRemoteRoot = "/web";
+    vr().ftpUsername = "vr";
+    vr().ftpPassword = "secret";
+    app.render.writeVRSettings();
+
+    LumRenderDialog dialog(nullptr);
+    LumRenderVRWidget& page = *dialog.mainTab()->vrPage();
+    EXPECT_TRUE(page.embedBox()->isChecked());
+    EXPECT_TRUE(page.ftpGroup()->isChecked());
+    EXPECT_THAT(app.shell.shown.join("\n").toStdString(), HasSubstr("scene file")) << "the embedding warning stays";
+    dialog.refreshVRPage();
+    page.vrSettingChanged();
+
+    const LumVRSettings scene = stored();
+    EXPECT_EQ(scene.ftpHost, "127.0.0.1");
+    EXPECT_EQ(scene.ftpPort, 2121);
+    EXPECT_EQ(scene.ftpUsername, "vr");
+    EXPECT_TRUE(scene.iBooksWidget);
+    EXPECT_EQ(vr().ftpPassword, "secret");
+    EXPECT_THAT(vr().toHex().toStdString(), Not(HasSubstr(QByteArray("secret").toHex().toStdString())));
+    EXPECT_EQ(app->configuration->ftpHost, "127.0.0.2") << "filling the page writes no preference";
+    EXPECT_EQ(app->configuration->ftpUsername, "program");
+
+    // An anonymous login embedded in another scene does not become the program's either.
+    vr().ftpUsername.clear();
+    vr().ftpPassword.clear();
+    app.render.writeVRSettings();
+    LumRenderVRWidget second;
+    EXPECT_TRUE(second.anonymousBox()->isChecked());
+    EXPECT_FALSE(second.ftpUserEdit()->isEnabled());
+    EXPECT_EQ(app->configuration->ftpUsername, "program");
+
+    // Turning the deployment off resets the program's settings.
+    second.ftpGroup()->setChecked(false);
+    EXPECT_EQ(app->configuration->ftpHost, "");
+    EXPECT_EQ(app->configuration->ftpPort, 21);
+    EXPECT_EQ(app->configuration->ftpRemoteRoot, "/");
+    EXPECT_TRUE(app->configuration->ftpConfirm && app->configuration->ftpGenTag);
+    app.shell.shown.clear();
+    second.onTestFtpSettings();
+    ASSERT_EQ(app.shell.shown.size(), 1);
+    EXPECT_THAT(app.shell.shown[0].toStdString(), HasSubstr("Fill out a correct host"));
+}
+
+TEST_F(VRPage, PreviewsTheQualityOfARenderedFrame)
+{
+    LumRenderDialog dialog(nullptr);
+    dialog.showVRSettings();
+    LumRenderVRWidget& page = *dialog.mainTab()->vrPage();
+    output().max_render_time = 0;
+    output().max_frames = 2;
+    vr().width = 64;
+    vr().height = 48;
+    vr().hFrames = 18;
+    vr().vFrames = 9;
+    page.formatBox()->setCurrentIndex(0);
+    QStringList sizes;
+    app.shell.onNextDialog([&](QDialog& shown) {
+        auto& window = dynamic_cast<LumQualityPreviewWindow&>(shown);
+        EXPECT_EQ(window.compressedImage().size(), QSize(64, 48)) << "the frame was rendered at the VR size";
+        LumQualityPreviewSlider& drawer = *window.drawer();
+        drawer.slider()->setValue(0);
+        sizes.append(drawer.sizeText());
+        drawer.slider()->setValue(100);
+        sizes.append(drawer.sizeText());
+        return int(QDialog::Accepted);
+    });
+    page.qualityPreview();
+    ASSERT_EQ(sizes.size(), 2) << app.shell.shown.join("; ").toStdString();
+    EXPECT_NE(sizes[0], sizes[1]) << "the size follows the slider";
+    EXPECT_THAT(sizes[1].toStdString(), HasSubstr("Estimated output size for all files"));
+    EXPECT_EQ(vr().quality, 100) << "the chosen quality comes back";
+    EXPECT_EQ(stored().quality, 100);
+}
+
+TEST(VRQualityPreview, SizesAreOfOneFileAndOfTheWholeSet)
+{
+    int quality = 50;
+    LumQualityPreviewSlider drawer(nullptr, &quality);
+    drawer.setSizeInfo(1536, 18 * 9);
+    EXPECT_EQ(drawer.sizeText(),
+              "Compressed single file size: 1.50 KB\nEstimated output size for all files: 243.00 KB");
+}
+
+TEST_F(VRPage, RendersTheSetFromTheDialogAndRenumbersItsName)
+{
+    LumRenderDialog dialog(nullptr);
+    dialog.showVRSettings();
+    LumRenderVRWidget& page = *dialog.mainTab()->vrPage();
+    output().max_render_time = 0;
+    output().max_frames = 2;
+    vr().hFrames = 3;
+    vr().vFrames = 2;
+    vr().uAngleBegin = -60;
+    vr().uAngleEnd = 60;
+    vr().vAngleBegin = 0;
+    vr().vAngleEnd = 40;
+    vr().iBooksWidget = false;
+    page.loadSettings();
+    page.formatBox()->setCurrentIndex(0);
+    type(page.widthEdit(), "40");
+    page.nameEdit()->setText("car_VR.4");
+    page.vrSettingChanged();
+    const int counter = app->configuration->screenshotNumber;
+
+    app.shell.pressNext("Yes"); // to making the output folder
+    const bool rendered = dialog.startRender();
+    ASSERT_TRUE(rendered) << app.shell.shown.join("; ").toStdString();
+    const QString folder = QString::fromStdString(app.folder / "vr");
+    EXPECT_TRUE(QFileInfo::exists(folder + "/car_VR.4/car_VR.4.html"));
+    EXPECT_EQ(QImage(folder + "/car_VR.4/car_VR.4/1_2.jpg").width(), 40);
+    EXPECT_EQ(vr().name, QString("car_VR.%1").arg(counter + 1)) << "the next set gets the next number";
+
+    // Over an earlier set the dialog asks; keeping it renders nothing.
+    vr().name = "car_VR.4";
+    page.loadSettings();
+    app.shell.shown.clear();
+    app.shell.pressNext("No");
+    EXPECT_FALSE(dialog.startRender());
+    EXPECT_THAT(app.shell.shown.join("\n").toStdString(), HasSubstr("Overwrite"));
+    EXPECT_TRUE(QFileInfo::exists(folder + "/car_VR.4/car_VR.4.html")) << "the earlier set stays";
+}
+
+TEST_F(VRPage, AQueuedSetIsRenderedByABatchRunAndDeployedWithoutAsking)
+{
+    app->configuration->scenesFolder = QString::fromStdString(app.folder.path());
+    const QString folder = QString::fromStdString(app.folder / "vr");
+    const QString served = QString::fromStdString(app.folder / "served");
+    QDir().mkpath(folder);
+    QDir().mkpath(served);
+    FtpServer server(served);
+    vr().hFrames = 2;
+    vr().vFrames = 2;
+    vr().uAngleBegin = -40;
+    vr().uAngleEnd = 40;
+    vr().vAngleBegin = 0;
+    vr().vAngleEnd = 30;
+    vr().iBooksWidget = false;
+    vr().ftpHost = "127.0.0.1";
+    vr().ftpPort = server.port;
+    vr().ftpRemoteRoot = "/";
+    vr().ftpUsername = "vr";
+    vr().ftpPassword = "secret";
+    app.render.writeVRSettings();
+    output().max_render_time = 0;
+    output().max_frames = 2;
+
+    LumRenderDialog dialog(nullptr);
+    dialog.showVRSettings();
+    LumRenderVRWidget& page = *dialog.mainTab()->vrPage();
+    page.formatBox()->setCurrentIndex(0);
+    type(page.widthEdit(), "24");
+    page.nameEdit()->setText("Q");
+    page.vrSettingChanged();
+    ASSERT_TRUE(dialog.addToQueue()) << app.shell.shown.join("; ").toStdString();
+    LumRenderQueueTab& queue = *dialog.queueTab();
+    ASSERT_EQ(queue.queue().jobs.size(), 1u);
+    EXPECT_EQ(queue.queue().jobs[0].type, LumRenderQueueJob::VR);
+    EXPECT_EQ(queue.queue().jobs[0].output, folder + "/Q.png");
+    const LumNode* model = app->sceneModel->root()->findByName("model");
+    ASSERT_TRUE(model);
+    EXPECT_TRUE(std::ranges::none_of(model->children, [](const auto& child) {
+        return !child->deleted && child->kind == LumNode::Animation;
+    })) << "the VR animations went into the job alone";
+
+    const WithoutDisplay batchRuns;
+    queue.setRenderProgram(LUMETRA_BIN_DIR "/lumetra4");
+    app.shell.onNextDialog([](QDialog& progress) { return progress.exec(); }); // the upload's progress window
+    queue.processAction();
+    EXPECT_TRUE(queue.queue().jobs.isEmpty());
+    EXPECT_TRUE(QFileInfo::exists(folder + "/Q/Q.html")) << "the batch run builds the viewer";
+    EXPECT_EQ(QImage(folder + "/Q/Q/1_1.jpg").width(), 24);
+    EXPECT_THAT(QDir(folder).entryList(QDir::Dirs | QDir::NoDotAndDotDot), ElementsAre("Q")) << "no frames are left";
+
+    QFile local(folder + "/Q/Q/1_1.jpg");
+    QFile uploaded(served + "/Q/Q/1_1.jpg");
+    ASSERT_TRUE(local.open(QIODevice::ReadOnly) && uploaded.open(QIODevice::ReadOnly)) << "the viewer was deployed";
+    EXPECT_EQ(local.readAll(), uploaded.readAll());
+    EXPECT_TRUE(QFileInfo::exists(served + "/Q/Q.html"));
+    QStringList log;
+    for (const LogEntry& entry : app->logContext->entries())
+        log.append(entry.text);
+    EXPECT_TRUE(log.contains("Queue VR FTP deployment successful")) << log.join("; ").toStdString();
+    EXPECT_THAT(app.shell.shown.join("\n").toStdString(), Not(HasSubstr("deploy to FTP now")))
+        << "the queue asks nothing";
+}

@@ -1,0 +1,377 @@
+#include "desktop/vr/vr_wizard.h"
+
+#include "desktop/app/camera/camera_context.h"
+#include "desktop/app/config/configuration_context.h"
+#include "desktop/app/scene_model/scene_model.h"
+#include "desktop/render/render_dialog.h"
+#include "desktop/render/vr_render.h"
+#include "desktop/timeline/timeline_context.h"
+#include "desktop/vr/rotation_center_widget.h"
+#include "desktop/vr/vr_wizard_pages.h"
+#include "desktop/widgets/sliders.h"
+#include "engine_api/records/output_settings.h"
+#include "libs/vr/vr_settings.h"
+#include "support/test_application.h"
+
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTreeWidget>
+
+#include <gmock/gmock.h>
+
+using namespace testing;
+
+namespace {
+
+class VRWizard : public Test {
+protected:
+    void SetUp() override
+    {
+        SceneText scene;
+        scene.contents = "group \"model\" { animation \"turntable\" \"spin\" {} " +
+                         SceneText::square("left", 11, -1.5, "1 0 0") + SceneText::square("right", 12, 0.5, "0 1 0") +
+                         "}";
+        const std::string file = app.folder.write("car.zsn", scene.text());
+        ASSERT_TRUE(app.openFile(QString::fromStdString(file)));
+        app.context.fileName = QString::fromStdString(file);
+        app->configuration->resetFtpSettings();
+        app->configuration->animationsFolder = QString::fromStdString(app.folder / "vr");
+        QDir().mkpath(app->configuration->animationsFolder);
+        spin = app->sceneModel->root()->findByName("spin");
+        ASSERT_TRUE(spin);
+    }
+
+    LumVRSettings& vr() const { return app.render.vrSettings; }
+    zevRT_output_settings& output() const { return *app.render.outputSettings; }
+
+    /// Next, and the page it leads to.
+    int next(LumVRWizard& wizard) const
+    {
+        wizard.nextButton()->click();
+        return wizard.currentPage();
+    }
+
+    TestApplication app;
+    LumNode* spin = nullptr;
+    LumRenderDialog* dialog = nullptr;
+    std::unique_ptr<LumRenderDialog> ownedDialog;
+    LumVRWizard::DialogSource source = [this](bool create) {
+        if (create && !ownedDialog)
+            ownedDialog = std::make_unique<LumRenderDialog>(nullptr);
+        return ownedDialog.get();
+    };
+};
+
+} // namespace
+
+TEST_F(VRWizard, AHemisphericalSetWalksAllPagesAndRendersTheViewer)
+{
+    LumVRWizard wizard(nullptr, source);
+    wizard.restart();
+    wizard.show();
+    EXPECT_EQ(wizard.headerText(), "Pick LumetraVR Mode");
+    EXPECT_FALSE(wizard.nextButton()->isEnabled()) << "no kind chosen yet";
+    wizard.startPage()->kinds()->button(LumVRWizard::Hemispherical)->click();
+    EXPECT_EQ(vr().hFrames, 18);
+    EXPECT_EQ(vr().vFrames, 5);
+    EXPECT_EQ(vr().vAngleBegin, 0);
+    EXPECT_EQ(vr().vAngleEnd, 80);
+    EXPECT_TRUE(wizard.startPage()->preview(LumVRWizard::Hemispherical)->isVisible());
+
+    EXPECT_EQ(next(wizard), LumVRWizard::Model);
+    EXPECT_FALSE(wizard.nextButton()->isEnabled()) << "no rotation centre yet";
+    wizard.modelPage()->chooser()->choices()->button(LumVRRotationCenterWidget::Object)->click();
+    EXPECT_EQ(vr().vrCenterType, LumVRRotationCenterWidget::Object);
+    EXPECT_EQ(next(wizard), LumVRWizard::Camera);
+
+    // The grid shows only while the camera page does.
+    QComboBox& grid = *wizard.cameraPage()->gridBox();
+    grid.setCurrentIndex(grid.findData(LumContext::Thirds));
+    QMetaObject::invokeMethod(&grid, "activated", Q_ARG(int, grid.currentIndex()));
+    EXPECT_EQ(app->gridOverlay, LumContext::Thirds);
+    app->cameraContext->setInclination(20);
+    app->cameraContext->setAzimuth(10);
+    EXPECT_EQ(next(wizard), LumVRWizard::Frames);
+    EXPECT_EQ(app->gridOverlay, LumContext::NoGrid);
+    EXPECT_TRUE(app->vrFramesPageShown);
+    EXPECT_EQ(wizard.framesPage()->infoLabel(0)->text(), "90");
+    EXPECT_EQ(wizard.framesPage()->infoLabel(2)->text(), "20.0");
+
+    vr().hFrames = 3;
+    vr().vFrames = 2;
+    vr().uAngleBegin = -60;
+    vr().uAngleEnd = 60;
+    vr().vAngleBegin = 10;
+    vr().vAngleEnd = 30;
+    EXPECT_EQ(next(wizard), LumVRWizard::Render);
+    EXPECT_FALSE(app->vrFramesPageShown);
+    EXPECT_TRUE(app->cameraContext->isLocked()) << "the view stays where the set begins";
+    EXPECT_EQ(wizard.nextButton()->text(), "Render Now");
+    EXPECT_TRUE(wizard.renderOptionsButton()->isVisible());
+
+    LumVRWizardRenderPage& render = *wizard.renderPage();
+    render.widthEdit()->setText("40");
+    QMetaObject::invokeMethod(render.widthEdit(), "editingFinished");
+    render.nameEdit()->setText("   ");
+    QMetaObject::invokeMethod(render.nameEdit(), "editingFinished");
+    EXPECT_EQ(next(wizard), LumVRWizard::Render);
+    EXPECT_TRUE(app.shell.shown.contains("Please specify a name.")) << app.shell.shown.join("; ").toStdString();
+
+    render.nameEdit()->setText("H");
+    QMetaObject::invokeMethod(render.nameEdit(), "editingFinished");
+    output().max_render_time = 0;
+    output().max_frames = 2;
+    vr().iBooksWidget = false;
+    EXPECT_EQ(next(wizard), LumVRWizard::Render) << "a set other than an animation stays on its page";
+    const QString folder = QString::fromStdString(app.folder / "vr");
+    EXPECT_TRUE(QFileInfo::exists(folder + "/H/H.html")) << app.shell.shown.join("; ").toStdString();
+    EXPECT_EQ(QImage(folder + "/H/H/1_2.jpg").width(), 40);
+    EXPECT_FALSE(wizard.isVisible()) << "a render that succeeded leaves the wizard closed";
+    EXPECT_FALSE(app->cameraContext->isLocked());
+}
+
+TEST_F(VRWizard, PagesFollowTheKindAndTheFramesPageAsksAboutTheCamera)
+{
+    LumVRWizard wizard(nullptr, source);
+    wizard.restart();
+    wizard.show();
+    spin->setAnimationDuration(10);
+    wizard.startPage()->kinds()->button(LumVRWizard::Turntable)->click();
+    vr().vrCenterType = LumVRRotationCenterWidget::Environment;
+    EXPECT_EQ(next(wizard), LumVRWizard::Model);
+    EXPECT_EQ(next(wizard), LumVRWizard::Camera);
+    app->cameraContext->setInclination(12);
+    EXPECT_EQ(next(wizard), LumVRWizard::Frames);
+    EXPECT_FLOAT_EQ(vr().vAngleBegin, 12) << "the turntable's ring lies at the chosen elevation";
+    EXPECT_FLOAT_EQ(vr().vAngleEnd, 12);
+    EXPECT_FALSE(wizard.framesPage()->angleGroup()->isVisible());
+    EXPECT_FALSE(wizard.framesPage()->framesEdit(false)->isVisible()) << "a turntable has one row";
+
+    // The frames page keeps its ranges within a turn.
+    vr().uAngleEnd = 170;
+    vr().uAngleBegin = 180;
+    wizard.framesPage()->uAngleBeginChanged();
+    EXPECT_EQ(vr().uAngleBegin, 179);
+    EXPECT_EQ(vr().uAngleEnd, 180);
+    vr().uAngleBegin = -170;
+    vr().uAngleEnd = -180;
+    wizard.framesPage()->uAngleEndChanged();
+    EXPECT_EQ(vr().uAngleBegin, -180);
+    EXPECT_EQ(vr().uAngleEnd, -179);
+
+    // A camera outside the ranges is questioned; No stays.
+    vr().uAngleBegin = -180;
+    vr().uAngleEnd = 180;
+    vr().vAngleBegin = 0;
+    vr().vAngleEnd = 10;
+    app->cameraContext->setInclination(20);
+    app.shell.shown.clear();
+    app.shell.pressNext("No");
+    EXPECT_EQ(next(wizard), LumVRWizard::Frames);
+    ASSERT_EQ(app.shell.shown.size(), 1);
+    EXPECT_THAT(app.shell.shown[0].toStdString(), HasSubstr("not part of the chosen Vertical Angle interval"));
+    EXPECT_FALSE(app->cameraContext->isLocked());
+
+    // Changing the kind on the way goes by the new kind's pages.
+    vr().vrType = LumVRWizard::AnimationKind;
+    app.shell.pressNext("Yes");
+    EXPECT_EQ(next(wizard), LumVRWizard::Animation);
+    wizard.backButton()->click();
+    EXPECT_EQ(wizard.currentPage(), LumVRWizard::Camera) << "the camera is not animated";
+    wizard.backButton()->click();
+    EXPECT_EQ(wizard.currentPage(), LumVRWizard::Start);
+    EXPECT_FALSE(wizard.backButton()->isVisible());
+    EXPECT_EQ(next(wizard), LumVRWizard::Camera);
+    EXPECT_EQ(next(wizard), LumVRWizard::Animation);
+    EXPECT_EQ(next(wizard), LumVRWizard::Render);
+    wizard.renderOptionsButton()->click();
+    EXPECT_EQ(vr().divName, "LumetraVR");
+    EXPECT_FALSE(wizard.isVisible());
+    ASSERT_TRUE(ownedDialog);
+    EXPECT_TRUE(ownedDialog->isVisible()) << "the render dialog shows the VR page";
+}
+
+TEST_F(VRWizard, TheAnimationPageResamplesTheTimeRangeIntoTheFrames)
+{
+    spin->setAnimationDuration(10);
+    app->timelineContext->setFps(30);
+    LumVRWizard wizard(nullptr, source);
+    vr().vrType = LumVRWizard::AnimationKind;
+    vr().animTimeRange = 0;
+    wizard.restart();
+    wizard.show();
+    EXPECT_TRUE(wizard.nextButton()->isEnabled()) << "the stored kind is there to pick";
+    EXPECT_EQ(next(wizard), LumVRWizard::Camera);
+    EXPECT_EQ(next(wizard), LumVRWizard::Animation);
+    LumVRWizardAnimationPage& page = *wizard.animationPage();
+    EXPECT_EQ(output().animation_number_of_frames, 300);
+    EXPECT_EQ(output().animation_first_frame, 0);
+    EXPECT_EQ(output().animation_last_frame, 300);
+    EXPECT_EQ(vr().hFrames, 300);
+    EXPECT_EQ(page.fpsLabel()->text(), "30");
+
+    vr().hFrames = 0;
+    page.onFramesChanged();
+    EXPECT_EQ(vr().hFrames, 1) << "a set has at least one frame";
+    vr().hFrames = 150;
+    page.onFramesChanged();
+    EXPECT_EQ(page.fpsLabel()->text(), "15");
+    EXPECT_EQ(output().animation_last_frame, 150);
+    EXPECT_DOUBLE_EQ(app->timelineContext->fps, 15);
+
+    app->timelineContext->setFps(30);
+    app->timelineContext->workAreaStart = 2;
+    app->timelineContext->workAreaEnd = -1;
+    page.rangeButtons()->button(1)->click();
+    EXPECT_EQ(output().animation_first_frame, 60);
+    EXPECT_EQ(output().animation_last_frame, 300);
+    EXPECT_EQ(vr().hFrames, 240);
+    EXPECT_EQ(vr().animTimeRange, 1);
+
+    // An empty range renders one frame and leaves the frame rate alone.
+    app->timelineContext->workAreaStart = 4;
+    app->timelineContext->workAreaEnd = 4;
+    page.rangeButtons()->button(1)->click();
+    EXPECT_EQ(vr().hFrames, 1);
+    EXPECT_EQ(page.fpsLabel()->text(), "N/A");
+    EXPECT_DOUBLE_EQ(app->timelineContext->fps, 30);
+}
+
+TEST_F(VRWizard, TheRotationCentreFramesTheChosenPart)
+{
+    LumVRRotationCenterWidget chooser;
+    chooser.show();
+    std::vector<bool> completes;
+    QObject::connect(&chooser, &LumVRRotationCenterWidget::complete, [&](bool usable) { completes.push_back(usable); });
+
+    chooser.choices()->button(LumVRRotationCenterWidget::Custom)->click();
+    EXPECT_TRUE(chooser.tree()->isVisible());
+    EXPECT_TRUE(chooser.choices()->button(LumVRRotationCenterWidget::Custom)->isChecked());
+    ASSERT_FALSE(completes.empty());
+    EXPECT_FALSE(completes.back()) << "nothing chosen in the tree yet";
+    const QList<QTreeWidgetItem*> found = chooser.tree()->findItems("right", Qt::MatchRecursive);
+    ASSERT_EQ(found.size(), 1);
+    LumNode* right = app->sceneModel->root()->findByName("right");
+    ASSERT_TRUE(right);
+    zevBox box;
+    ASSERT_TRUE(right->boundingBox(box));
+    chooser.tree()->setCurrentItem(found.front());
+    EXPECT_TRUE(completes.back());
+    const zevVector centre = app->cameraContext->lookAt();
+    EXPECT_NEAR(centre.x, box.center().x, 1e-3);
+    EXPECT_NEAR(centre.y, box.center().y, 1e-3);
+    EXPECT_NEAR(centre.z, box.center().z, 1e-3);
+    EXPECT_TRUE(app->modelPickMode) << "the chosen part is outlined";
+
+    // A stored centre is chosen again when the tree is rebuilt; one that is gone chooses nothing.
+    chooser.rebuildTree(LumVRRotationCenterWidget::nodeId(*right));
+    EXPECT_EQ(chooser.tree()->currentItem()->text(0), "right");
+    chooser.rebuildTree(987654);
+    EXPECT_FALSE(completes.back());
+
+    chooser.choices()->button(LumVRRotationCenterWidget::Environment)->click();
+    EXPECT_FALSE(chooser.tree()->isVisible());
+    EXPECT_NEAR(app->cameraContext->lookAt().x, 0, 1e-3) << "the environment turns about the vertical axis";
+    EXPECT_NEAR(app->cameraContext->lookAt().z, 0, 1e-3);
+    EXPECT_TRUE(completes.back());
+}
+
+TEST_F(VRWizard, TheSetTurnsAboutTheChosenPart)
+{
+    LumVRRotationCenterWidget chooser;
+    chooser.show();
+    chooser.choices()->button(LumVRRotationCenterWidget::Custom)->click();
+    const QList<QTreeWidgetItem*> found = chooser.tree()->findItems("right", Qt::MatchRecursive);
+    ASSERT_EQ(found.size(), 1);
+    chooser.tree()->setCurrentItem(found.front());
+    // From afar the part shows small, and its place in the frame tells about what the set turns.
+    app->cameraContext->setDistance(true, 6);
+    app.api().wait_for_commands();
+
+    LumVRSettings set;
+    set.folder = QString::fromStdString(app.folder / "vr");
+    set.name = "T";
+    set.hFrames = 2;
+    set.vFrames = 1;
+    set.uAngleBegin = 0;
+    set.uAngleEnd = 120;
+    set.vAngleBegin = set.vAngleEnd = app->cameraContext->inclination();
+    set.width = 96;
+    set.height = 72;
+    set.iBooksWidget = false;
+    output().max_render_time = 0;
+    output().max_frames = 4;
+    ASSERT_TRUE(lumRenderVRStill(set, nullptr)) << app.shell.shown.join("; ").toStdString();
+
+    const auto centreOf = [&](int column, bool green) {
+        const QImage frame(QString("%1/T/T/0_%2.jpg").arg(set.folder).arg(column));
+        double sum = 0, count = 0;
+        for (int y = 0; y < frame.height(); ++y)
+            for (int x = 0; x < frame.width(); ++x) {
+                const QColor pixel = frame.pixelColor(x, y);
+                const int mine = green ? pixel.green() : pixel.red();
+                const int other = green ? pixel.red() : pixel.green();
+                if (mine > 2 * other + 20 && mine > 2 * pixel.blue() + 20)
+                    sum += x, ++count;
+            }
+        return count > 4 ? sum / count : -100.0;
+    };
+    // A turn of 60 degrees about the green part leaves it where it was (about the model's centre, a unit away, it would
+    // move by half a unit, some 5 pixels), while the red part, two units away, moves by one.
+    EXPECT_NEAR(centreOf(0, true), 47.5, 2);
+    EXPECT_NEAR(centreOf(1, true), 47.5, 2);
+    EXPECT_GT(std::fabs(centreOf(1, false) - centreOf(0, false)), 7);
+}
+
+TEST_F(VRWizard, AnAnimationSetRendersTheTimelineAndGoesBackToItsPage)
+{
+    spin->setAnimationDuration(1);
+    app->timelineContext->setFps(30);
+    LumVRWizard wizard(nullptr, source);
+    wizard.restart();
+    wizard.show();
+    wizard.startPage()->kinds()->button(LumVRWizard::AnimationKind)->click();
+    EXPECT_EQ(next(wizard), LumVRWizard::Camera);
+    EXPECT_EQ(next(wizard), LumVRWizard::Animation);
+    EXPECT_EQ(vr().hFrames, 30);
+    vr().hFrames = 4;
+    wizard.animationPage()->onFramesChanged();
+    EXPECT_EQ(wizard.animationPage()->fpsLabel()->text(), "4");
+    EXPECT_EQ(next(wizard), LumVRWizard::Render);
+
+    LumVRWizardRenderPage& render = *wizard.renderPage();
+    render.widthEdit()->setText("32");
+    QMetaObject::invokeMethod(render.widthEdit(), "editingFinished");
+    render.nameEdit()->setText("A");
+    QMetaObject::invokeMethod(render.nameEdit(), "editingFinished");
+    output().max_render_time = 0;
+    output().max_frames = 2;
+    vr().iBooksWidget = false;
+    EXPECT_EQ(next(wizard), LumVRWizard::Animation) << "after the render the animation page comes back";
+    const QString folder = QString::fromStdString(app.folder / "vr");
+    EXPECT_TRUE(QFileInfo::exists(folder + "/A/A.html")) << app.shell.shown.join("; ").toStdString();
+    EXPECT_EQ(QImage(folder + "/A/A/0_3.jpg").width(), 32);
+    EXPECT_FALSE(QFileInfo::exists(folder + "/A/A/0_4.jpg"));
+}
+
+TEST_F(VRWizard, AnAnimatedCameraSkipsTheCameraPage)
+{
+    LumNode* camera = app->sceneModel->activeCamera();
+    ASSERT_TRUE(camera);
+    ASSERT_TRUE(camera->addAnimation("orbit", "around", false));
+    LumVRWizard wizard(nullptr, source);
+    wizard.restart();
+    wizard.show();
+    wizard.startPage()->kinds()->button(LumVRWizard::AnimationKind)->click();
+    EXPECT_EQ(next(wizard), LumVRWizard::Animation);
+    EXPECT_EQ(next(wizard), LumVRWizard::Render);
+    wizard.backButton()->click();
+    EXPECT_EQ(wizard.currentPage(), LumVRWizard::Animation);
+    wizard.backButton()->click();
+    EXPECT_EQ(wizard.currentPage(), LumVRWizard::Start);
+}

@@ -1,0 +1,297 @@
+#include "libs/utility/local/local_connection.h"
+#include "libs/utility/streams.h"
+#include "network/peer.h"
+#include "network/queue/queue_job.h"
+#include "network/queue/queue_messages.h"
+#include "network/rtnetwork_api/network.h"
+#include "network/rtnetwork_api/network_api.h"
+#include "support/test_session.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QSignalSpy>
+
+#include <gmock/gmock.h>
+
+using namespace testing;
+
+namespace {
+
+QueueJob fullJob()
+{
+    QueueJob job;
+    job.sceneFile = "/scenes/a.zsn";
+    job.output = "/out/a.jpg";
+    job.textures = {"/t/wood.jpg", "/t/sky.hdr"};
+    job.typeFlags = QueueJob::Still;
+    job.totalFrames = 1;
+    job.version = queueJobVersion();
+    job.vrFTPHost = "ftp.local";
+    job.vrFTPPort = "21";
+    job.vrFTPUsername = "me";
+    job.vrFTPPassword = "secret";
+    return job;
+}
+
+/// Reads a big-endian Qt string of the old stream format.
+QString readString(const QByteArray& bytes, qsizetype& at)
+{
+    const quint32 length = qFromBigEndian<quint32>(bytes.constData() + at);
+    at += 4;
+    if (length == 0xffffffff)
+        return {};
+    QString text(qsizetype(length / 2), Qt::Uninitialized);
+    for (qsizetype i = 0; i < text.size(); ++i)
+        text[i] = QChar(qFromBigEndian<quint16>(bytes.constData() + at + 2 * i));
+    at += length;
+    return text;
+}
+
+} // namespace
+
+TEST(QueueJobs, TravelInVariantsInTheOldStreamFormat)
+{
+    registerQueueJobTypes();
+    QueueJobExtended job(fullJob());
+    job.realtime = true;
+    job.cluster = "Render farm";
+
+    // Decoded by hand: user type 127, the type name, four zero bytes, the twelve fields, then realtime and cluster.
+    const QByteArray bytes = serialized(QVariant::fromValue(job));
+    EXPECT_EQ(qFromBigEndian<quint32>(bytes.constData()), 127u);
+    EXPECT_EQ(bytes[4], '\0');
+    qsizetype at = 5;
+    const quint32 nameLength = qFromBigEndian<quint32>(bytes.constData() + at);
+    EXPECT_EQ(QByteArray(bytes.constData() + at + 4, nameLength), QByteArray("QueueJobExtended", 17));
+    at += 4 + nameLength;
+    EXPECT_EQ(qFromBigEndian<qint32>(bytes.constData() + at), 0);
+    at += 4;
+    EXPECT_EQ(readString(bytes, at), "/scenes/a.zsn");
+    EXPECT_EQ(readString(bytes, at), "/out/a.jpg");
+    EXPECT_TRUE(readString(bytes, at).isEmpty());
+    EXPECT_EQ(qFromBigEndian<qint32>(bytes.constData() + at), 2);
+    at += 4;
+    EXPECT_EQ(readString(bytes, at), "/t/wood.jpg");
+    EXPECT_EQ(readString(bytes, at), "/t/sky.hdr");
+    EXPECT_EQ(qFromBigEndian<qint32>(bytes.constData() + at), 1);
+    EXPECT_EQ(qFromBigEndian<qint32>(bytes.constData() + at + 4), 1);
+    at += 8;
+    EXPECT_EQ(readString(bytes, at), "4.3.18");
+    for (const char* text : {"ftp.local", "21", "", "me", "secret"})
+        EXPECT_EQ(readString(bytes, at), text);
+    EXPECT_EQ(bytes[at++], '\1');
+    EXPECT_EQ(readString(bytes, at), "Render farm");
+    EXPECT_EQ(at, bytes.size());
+
+    LumDataStream in(bytes);
+    QVariant back;
+    in >> back;
+    EXPECT_EQ(QueueJobExtended::fromVariant(back), job);
+    EXPECT_EQ(QueueJobExtended::fromVariant(QVariant(42)), QueueJobExtended());
+}
+
+TEST(QueueJobs, OlderShortRecordsReadOneAfterAnother)
+{
+    registerQueueJobTypes();
+    // What an older sender wrote: the record ends after the type flags.
+    const auto shortJob = [](const QString& scene) {
+        QByteArray bytes;
+        LumDataStream out(&bytes);
+        out << quint32(127) << qint8(0) << "QueueJob" << scene << QString() << QString() << qint32(0)
+            << qint32(QueueJob::Still);
+        return bytes;
+    };
+    QByteArray list;
+    LumDataStream out(&list);
+    out << quint32(QMetaType::QVariantList) << qint8(0) << qint32(2);
+    list += shortJob("/one.zsn") + shortJob("/two.zsn");
+
+    LumDataStream in(list);
+    QVariant whole;
+    in >> whole;
+    const QVariantList jobs = whole.toList();
+    ASSERT_EQ(jobs.size(), 2);
+    const QueueJob first = jobs[0].value<QueueJob>(), second = jobs[1].value<QueueJob>();
+    EXPECT_EQ(first.sceneFile, "/one.zsn");
+    EXPECT_EQ(first.totalFrames, 0);
+    EXPECT_TRUE(first.version.isEmpty());
+    EXPECT_EQ(second.sceneFile, "/two.zsn");
+    EXPECT_EQ(second.version, "0.0.0");
+    EXPECT_EQ(second.typeFlags, QueueJob::Still);
+}
+
+namespace {
+
+/// The queue program with a folder, settings and a local server name of its own.
+class NetworkQueue : public Test {
+protected:
+    NetworkQueue()
+    {
+        registerQueueJobTypes();
+        home.write("config/Orvane/lumetra4_network_queue.ini",
+                   "[General]\nrender_program=" + QString(LUMETRA_BIN_DIR).toStdString() + "/lumetra4\njobs_folder=" +
+                       (home / "jobs") + "\n[cluster]\nname=Farm\nslaves=2\nthreads_per_slave=1\n");
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("XDG_CONFIG_HOME", QString::fromStdString(home / "config"));
+        environment.insert("XDG_DATA_HOME", QString::fromStdString(home / "data"));
+        environment.insert("LUMETRA_QUEUE_SERVER", server);
+        queue.setProcessEnvironment(environment);
+        queue.setProcessChannelMode(QProcess::ForwardedChannels);
+        queue.start(QString(LUMETRA_BIN_DIR) + "/lumetra4_network_queue", {});
+        EXPECT_TRUE(queue.waitForStarted(10000));
+        EXPECT_TRUE(waitFor(
+            [&] {
+                connection.connectToServer(server, true);
+                return connection.state() == LocalSocket::Connected;
+            },
+            5000));
+        QObject::connect(&connection, &LocalConnection::xmlPacket, [&](LocalConnection*, const XMLPacket* packet) {
+            received.push_back(XMLPacket::copyOf(*packet));
+        });
+    }
+
+    ~NetworkQueue() override
+    {
+        connection.disconnectFromServer();
+        queue.terminate();
+        if (!queue.waitForFinished(10000))
+            queue.kill();
+    }
+
+    void send(int type, const QVariantMap& values = {})
+    {
+        auto packet = std::make_unique<XMLPacket>(type);
+        for (auto it = values.begin(); it != values.end(); ++it)
+            (*packet)[it.key()] = it.value();
+        connection.sendXMLPacket(std::move(packet));
+    }
+
+    /// The next message of the type; the others before it are dropped.
+    std::unique_ptr<XMLPacket> next(int type, int ms = 30000)
+    {
+        std::unique_ptr<XMLPacket> found;
+        waitFor(
+            [&] {
+                while (!received.empty() && !found) {
+                    if (received.front()->type() == type)
+                        found = std::move(received.front());
+                    received.erase(received.begin());
+                }
+                return found != nullptr;
+            },
+            ms);
+        return found;
+    }
+
+    void submit(const QueueJobExtended& job)
+    {
+        send(QueueSubmitJobs, {{"jobs", QVariantList{QVariant::fromValue(job)}}, {"extendedJob", true}});
+    }
+
+    TemporaryFolder home;
+    QString server = QString::fromStdString(home / "queue.socket");
+    QProcess queue;
+    LocalConnection connection;
+    std::vector<std::unique_ptr<XMLPacket>> received;
+};
+
+} // namespace
+
+TEST_F(NetworkQueue, LogsInListsItsClusterAndRefusesJobsWithoutScenes)
+{
+    send(QueueLogin);
+    const auto login = next(QueueLoginReply);
+    ASSERT_TRUE(login);
+    EXPECT_EQ(login->value("protocol_version").toInt(), 5);
+    EXPECT_TRUE(login->value("has_master").toBool());
+
+    send(ClusterListRequest);
+    const auto clusters = next(ClusterListReply);
+    ASSERT_TRUE(clusters);
+    EXPECT_EQ(clusters->value("clusters").toStringList(), QStringList{"Farm"});
+    EXPECT_EQ(clusters->value("clusterCores").toStringList(), QStringList{"2"});
+
+    QueueJobExtended missing;
+    missing.sceneFile = QString::fromStdString(home / "nowhere.zsn");
+    submit(missing);
+    const auto refused = next(QueueJobReply);
+    ASSERT_TRUE(refused);
+    EXPECT_FALSE(refused->value("accepted").toBool());
+
+    // A realtime job for a cluster that the queue does not have.
+    QueueJobExtended other;
+    other.sceneFile = QString::fromStdString(home.write("s.zsn", SceneText{}.text()));
+    other.realtime = true;
+    other.cluster = "Elsewhere";
+    submit(other);
+    const auto unknown = next(QueueJobReply);
+    ASSERT_TRUE(unknown);
+    EXPECT_FALSE(unknown->value("accepted").toBool());
+}
+
+TEST_F(NetworkQueue, StartsTheClustersSlavesForARealtimeSessionAndEndsThem)
+{
+    TestSession local{1};
+    RTNetwork network;
+    ASSERT_TRUE(network.listen(0, QHostAddress::LocalHost));
+    zevRT_network_api api(&network, local.api.get());
+
+    QueueJobExtended job;
+    job.sceneFile = QString::fromStdString(local.folder.write("session.zsn", SceneText{}.text()));
+    job.realtime = true;
+    job.cluster = "Farm";
+    job.version = queueJobVersion();
+    submit(job);
+    const auto accepted = next(QueueJobReply);
+    ASSERT_TRUE(accepted);
+    EXPECT_TRUE(accepted->value("accepted").toBool());
+    ASSERT_TRUE(next(RealtimeSlavesConnecting));
+    send(RealtimeMasterAddress, {{"host", "127.0.0.1"}, {"port", network.serverPort()}});
+
+    ASSERT_TRUE(next(RealtimeSlavesLoading, 60000));
+    // Both slaves have both connections by then: the scene goes to both.
+    ASSERT_EQ(network.slaves().size(), 2);
+    EXPECT_TRUE(network.slaves()[0]->hasFrameConnection() && network.slaves()[1]->hasFrameConnection());
+    QSignalSpy initialised(&network, &RTNetwork::slavesInitialized);
+    api.init({.scene_file = job.sceneFile.toStdString()}, nullptr);
+    ASSERT_TRUE(waitFor([&] { return initialised.count() == 1; }, 60000));
+    api.set_resolution(64, 48);
+    api.start();
+    ASSERT_TRUE(waitFor([&] { return bool(network.frame()); }, 30000));
+
+    QSignalSpy aborted(&network, &RTNetwork::sessionAborted);
+    send(RealtimeStopSession);
+    ASSERT_TRUE(next(RealtimeSessionEnded));
+    // The slaves are gone, and with them the session.
+    EXPECT_TRUE(waitFor([&] { return aborted.count() == 1; }, 20000));
+    EXPECT_TRUE(network.slaves().isEmpty());
+}
+
+TEST_F(NetworkQueue, TellsWhenTheSlavesCannotStart)
+{
+    home.write("config/Orvane/lumetra4_network_queue.ini",
+               "[General]\nslave_program=" + (home / "missing_slave") + "\n[cluster]\nname=Farm\n");
+    queue.terminate();
+    queue.waitForFinished(10000);
+    connection.disconnectFromServer();
+    queue.start(QString(LUMETRA_BIN_DIR) + "/lumetra4_network_queue", {});
+    ASSERT_TRUE(queue.waitForStarted(10000));
+    ASSERT_TRUE(waitFor(
+        [&] {
+            connection.connectToServer(server, true);
+            return connection.state() == LocalSocket::Connected;
+        },
+        5000));
+
+    QueueJobExtended job;
+    job.sceneFile = QString::fromStdString(home.write("s.zsn", SceneText{}.text()));
+    job.realtime = true;
+    job.cluster = "Farm";
+    submit(job);
+    ASSERT_TRUE(next(RealtimeSlavesConnecting));
+    send(RealtimeMasterAddress, {{"host", "127.0.0.1"}, {"port", 40000}});
+    const auto error = next(RealtimeError);
+    ASSERT_TRUE(error);
+    EXPECT_THAT(error->value("error").toString().toStdString(), HasSubstr("could not start"));
+}
