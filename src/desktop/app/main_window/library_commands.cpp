@@ -34,6 +34,16 @@ void LumMainWindow::createLibraryWindow()
     });
 }
 
+void LumMainWindow::toggleMaterials()
+{
+    // Behind another tab the library counts as visible, but none of it is.
+    const bool inView = !libraryWindow_->visibleRegion().isEmpty();
+    if (inView && libraryWindow_->currentPage() == LumLibraryWindow::MaterialsPage)
+        libraryWindow_->hide();
+    else
+        libraryWindow_->open(LumLibraryWindow::MaterialsPage);
+}
+
 void LumMainWindow::toggleLibrary()
 {
     if (libraryWindow_->isVisible())

@@ -130,7 +130,6 @@ QList<LumMainWindow::Command> LumMainWindow::viewCommands()
          .action = &timelineAction_},
         {tr("Log..."), {}, [this] { showLog(); }},
         {.text = tr("Library"),
-         .key = {"M"},
          .run = [this] { toggleLibrary(); },
          .button = {Command::Library, "toolbar/library", tr("Library")}},
         {},
@@ -147,6 +146,8 @@ QList<LumMainWindow::Command> LumMainWindow::viewCommands()
          .action = &fullscreenAction_},
         {tr("Presentation Mode"), {"Shift+F"}, [this] { showPresentationMode(); }},
         {tr("Show Toolbar"), {"T"}, [this] { toggleToolbar(); }, &configuration_.showToolbar},
+        {tr("Enable Docking"), {}, [this] { enableDocking(); }, &configuration_.enableWindowDocking},
+        {.text = tr("Dock Windows"), .run = [this] { docks_.forceDocking(); }, .action = &dockWindowsAction_},
         {},
         {tr("Stereoscopic Settings"),
          {},
@@ -178,6 +179,7 @@ QList<LumMainWindow::Command> LumMainWindow::helpCommands()
 QList<LumMainWindow::Command> LumMainWindow::hotKeys()
 {
     return {
+        {{}, {"M"}, [this] { toggleMaterials(); }},
         {{}, {"Ctrl+E"}, [this] { loadEnvironment(); }},
         {{}, {"Ctrl+B"}, [this] { loadBackplate(); }},
         {{}, {"Ctrl+R"}, [this] { render_.resetEnvironmentRotation(); }},
@@ -231,6 +233,7 @@ void LumMainWindow::createMenus()
     connect(projectWindow_, &LumProjectWindow::opened, projectAction_, [this] { projectAction_->setChecked(true); });
     connect(projectWindow_, &LumProjectWindow::closed, projectAction_, [this] { projectAction_->setChecked(false); });
     addCommands(this, hotKeys());
+    dockWindowsAction_->setEnabled(configuration_.enableWindowDocking);
 
     undoAction_->setShortcutContext(Qt::ApplicationShortcut);
     connect(editMenu, &QMenu::aboutToShow, this, [this] {
