@@ -391,9 +391,11 @@ TEST_F(MainWindow, DockingIsSwitchedFromTheViewMenuAndMShowsTheMaterials)
     dockWindows->trigger();
     EXPECT_FALSE(library->isFloating());
 
+    QAction* libraryButton = entry("Library");
     library->hide();
+    EXPECT_FALSE(libraryButton->isChecked());
     press({"M"});
-    EXPECT_TRUE(library->isVisible());
+    EXPECT_TRUE(library->isVisible() && libraryButton->isChecked());
     EXPECT_EQ(library->currentPage(), LumLibraryWindow::MaterialsPage);
     library->open(LumLibraryWindow::ColorsPage);
     press({"M"});
@@ -401,6 +403,7 @@ TEST_F(MainWindow, DockingIsSwitchedFromTheViewMenuAndMShowsTheMaterials)
     EXPECT_EQ(library->currentPage(), LumLibraryWindow::MaterialsPage);
     press({"M"});
     EXPECT_TRUE(library->isHidden());
+    EXPECT_FALSE(libraryButton->isChecked());
 }
 
 TEST_F(MainWindow, TheFirstUsableDroppedFileIsImportedAfterTheDropHasReturned)

@@ -20,6 +20,10 @@ void LumMainWindow::createLibraryWindow()
     libraryWindow_->restoreWindowGeometry();
     docks_.add(libraryWindow_, "Library", Qt::RightDockWidgetArea);
     connect(libraryWindow_, &LumDockWidget::forceDocking, this, [this] { docks_.forceDocking(); });
+    libraryAction_->setCheckable(true);
+    libraryAction_->setChecked(libraryWindow_->isVisible());
+    connect(libraryWindow_, &LumDockWidget::opened, libraryAction_, [this] { libraryAction_->setChecked(true); });
+    connect(libraryWindow_, &LumDockWidget::closed, libraryAction_, [this] { libraryAction_->setChecked(false); });
 
     connect(central_, &LumCentralWidget::dragEnter, this, [](QDragEnterEvent* event, const QWidget*) {
         if (lumIsLibraryDrop(*event->mimeData()))

@@ -302,6 +302,7 @@ private:
     QAction* fullscreenAction_ = nullptr;
     QAction* timelineAction_ = nullptr;
     QAction* dockWindowsAction_ = nullptr;
+    QAction* libraryAction_ = nullptr;
     LumTimelineWindow* timelineWindow_ = nullptr;
 
     /// The splash or the loading dialog while a scene is loaded; not owned.
