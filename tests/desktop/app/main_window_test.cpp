@@ -12,6 +12,7 @@
 #include "desktop/library/library_window.h"
 #include "desktop/preferences/folder_page.h"
 #include "desktop/realtime/central_widget.h"
+#include "desktop/vr/vr_wizard.h"
 #include "libs/utility/zip.h"
 #include "support/test_application.h"
 
@@ -284,6 +285,10 @@ TEST_F(MainWindow, HotKeysChangeSettingsAndTheWindowMode)
     EXPECT_TRUE(window->isFullScreen() && toolBar->isHidden());
     QTest::keyClick(&*window, Qt::Key_Escape);
     EXPECT_FALSE(window->isFullScreen() || toolBar->isHidden());
+
+    press({"V"});
+    const auto* wizard = window->findChild<LumVRWizard*>();
+    EXPECT_TRUE(wizard && wizard->isVisible());
 }
 
 /// Keeps the renderer's critical and info messages while it is registered.

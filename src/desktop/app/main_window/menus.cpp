@@ -108,9 +108,6 @@ QList<LumMainWindow::Command> LumMainWindow::renderCommands()
          .key = {"Ctrl+P"},
          .run = [this] { render(); },
          .button = {Command::Render, "toolbar/render", tr("Render")}},
-        {.text = tr("LumetraVR Wizard") + "...",
-         .run = [this] { showVRWizard(); },
-         .button = {Command::Vr, "toolbar/vr", tr("LumetraVR")}},
     };
 }
 
@@ -128,6 +125,10 @@ QList<LumMainWindow::Command> LumMainWindow::viewCommands()
          .run = [this] { toggleTimeline(); },
          .button = {Command::Animation, "toolbar/timeline", tr("Animation")},
          .action = &timelineAction_},
+        {.text = tr("LumetraVR") + "...",
+         .key = {"V"},
+         .run = [this] { showVRWizard(); },
+         .button = {Command::Vr, "toolbar/vr", tr("LumetraVR")}},
         {tr("Log..."), {}, [this] { showLog(); }},
         {.text = tr("Library"),
          .run = [this] { toggleLibrary(); },
