@@ -120,9 +120,11 @@ int main(int argc, char** argv)
         }
         utsname system{};
         uname(&system);
-        std::printf("%s\nMedians of %d runs on %ld processors (%s); load average before %s, after %s.\n",
-                    format_table(rows).c_str(), options.runs, sysconf(_SC_NPROCESSORS_ONLN), system.machine,
-                    load_before.c_str(), machine_load().c_str());
+        std::printf(
+            "%s\nMedians of %d runs (of at least nine for the edits and five for the start) on %ld processors (%s); "
+            "load average before %s, after %s.\n",
+            format_table(rows).c_str(), options.runs, sysconf(_SC_NPROCESSORS_ONLN), system.machine,
+            load_before.c_str(), machine_load().c_str());
         return 0;
     } catch (const std::exception& error) {
         std::fprintf(stderr, "lumetra_bench: %s\n", error.what());

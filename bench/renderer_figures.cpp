@@ -124,7 +124,8 @@ std::vector<BenchRow> measure_loading(const BenchOptions& options)
                     "memory",
                     assembly.triangles(), assembly.parts),
          zev_format("%s, %.0f MB", format_milliseconds(median(first_pass)).c_str(), median(first_pass_memory)),
-         "half of Cycles' (see the yardstick); 500 MB", median(first_pass_memory) <= 500},
+         "memory at most 500 MB; the time, half of Cycles' first pass, is the yardstick's",
+         median(first_pass_memory) <= 500},
         {zev_format("Load %ld triangles in %d parts (read + build), peak memory", assembly.triangles(), assembly.parts),
          zev_format("%s (%s + %s), %.0f MB", format_milliseconds(load).c_str(),
                     format_milliseconds(one["read"]).c_str(), format_milliseconds(one["build"]).c_str(), one["memory"]),
@@ -284,8 +285,8 @@ std::vector<BenchRow> measure_edits(const BenchOptions& options)
                     "",
                     {}});
     for (const auto& [name, text] :
-         {std::pair{"camera", "camera"}, {"material", "material"}, {"environment", "environment-rotation"}}) {
-        rows.push_back({zev_format("From a %s edit to the next frame", text), format_milliseconds(figures[name]),
+         {std::pair{"camera", "a camera"}, {"material", "a material"}, {"environment", "an environment-rotation"}}) {
+        rows.push_back({zev_format("From %s edit to the next frame", text), format_milliseconds(figures[name]),
                         "less than a full pass, about 50 ms", figures[name] < std::min(pass, 0.05)});
     }
     rows.push_back({"First build of the scene", format_milliseconds(build), "", {}});

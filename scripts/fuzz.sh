@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Fuzzes the readers of outside bytes under the address and undefined-behaviour sanitizers, one after the other.
 #
-#     scripts/fuzz.sh [SECONDS for each reader, default 600] [READER ...]
+#     [FUZZ_JOBS=N] scripts/fuzz.sh [SECONDS for each reader, default 600] [READER ...]
 #
 # Builds the preset "fuzz" (clang 16) first. Inputs that found a fault land in build-fuzz/fuzz/findings/<reader>/,
 # the grown corpus in build-fuzz/fuzz/corpus/<reader>/, and each run's log beside them. Exits non-zero when a
@@ -14,6 +14,11 @@ shift || true
 build=build-fuzz
 jobs=${FUZZ_BUILD_JOBS:-3}
 
+# Not in scripts/packages.txt, since CI does not fuzz.
+command -v clang++-16 >/dev/null || {
+    echo "The fuzzer needs clang 16: apt-get install clang-16 libclang-rt-16-dev" >&2
+    exit 2
+}
 [[ -f $build/build.ninja ]] || cmake --preset fuzz -DLUMETRA_QUICK_UI=ON >/dev/null
 cmake --build "$build" -j"$jobs" --target fuzz_readers content
 fuzzer=$PWD/$build/tests/bin/fuzz_readers
@@ -44,21 +49,36 @@ done
 readers=("$@")
 ((${#readers[@]})) || mapfile -t readers < <(ls "$seeds")
 
+# The readers' scratch files, which a run that crashed leaves behind, stay in the build tree.
+export TMPDIR=$work/tmp
+rm -rf "$TMPDIR" && mkdir -p "$TMPDIR"
 export ASAN_OPTIONS=detect_leaks=1:allocator_may_return_null=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+# Runs one reader; its verdict is the file "<reader>.verdict" beside its log.
+fuzz() {
+    local reader=$1 corpus=$work/corpus/$1 findings=$work/findings/$1
+    mkdir -p "$corpus" "$findings"
+    if LUMETRA_FUZZ_READER=$reader "$fuzzer" "$corpus" "$seeds/$reader" -max_total_time="$seconds" -timeout=20 \
+        -rss_limit_mb=2048 -malloc_limit_mb=1024 -max_len=65536 -close_fd_mask=3 \
+        -artifact_prefix="$findings/" >"$work/$reader.log" 2>&1; then
+        echo "$reader: $(tail -n 1 "$work/$reader.log")" >"$work/$reader.verdict"
+    else
+        echo "$reader: FAULT $(grep -m 1 -E 'ERROR|runtime error' "$work/$reader.log")" >"$work/$reader.verdict"
+    fi
+}
+
+# FUZZ_JOBS readers run at once.
+echo "${#readers[@]} readers, $seconds s each, ${FUZZ_JOBS:-1} at once"
+for reader in "${readers[@]}"; do
+    while (($(jobs -rp | wc -l) >= ${FUZZ_JOBS:-1})); do wait -n || true; done
+    rm -f "$work/$reader.verdict"
+    fuzz "$reader" &
+done
+wait
 failed=()
 for reader in "${readers[@]}"; do
-    corpus=$work/corpus/$reader findings=$work/findings/$reader
-    mkdir -p "$corpus" "$findings"
-    echo "== $reader for $seconds s"
-    if LUMETRA_FUZZ_READER=$reader "$fuzzer" "$corpus" "$seeds/$reader" -max_total_time="$seconds" -timeout=20 \
-        -rss_limit_mb=3072 -malloc_limit_mb=2048 -max_len=65536 -close_fd_mask=3 \
-        -artifact_prefix="$findings/" >"$work/$reader.log" 2>&1; then
-        tail -n 1 "$work/$reader.log"
-    else
-        failed+=("$reader")
-        grep -m 3 -E 'ERROR|SUMMARY|runtime error' "$work/$reader.log" || tail -n 5 "$work/$reader.log"
-    fi
+    cat "$work/$reader.verdict"
+    grep -q ': FAULT' "$work/$reader.verdict" && failed+=("$reader")
 done
 
 ((${#failed[@]} == 0)) || {

@@ -9,6 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <string>
+#include <vector>
+
 namespace {
 
 constexpr int left = 11, right = 12;
@@ -131,16 +135,46 @@ TEST(Animation, TheCameraCirclesClimbsAndClosesIn)
 
 TEST(Animation, TheFramesOfAViewerStepThroughColumnsAndRows)
 {
-    TestSession session;
-    ASSERT_TRUE(session.open(
-        with_camera_animations(animated("", R"(animation "vr_object" "o" { "hframes" 4 })"),
-                               R"(animation "vr_camera" "c" { "hframes" 4, "vframes" 3, "end_angle" 270.0 })")));
-    const float step = session->scene()->options.animation_time_step = 1.0f / 12;
-    const zevVector columns[] = {{-2, 0, 0}, {0, 0, -2}, {2, 0, 0}, {0, 0, 2}};
-    const zevVector rows[] = {{0, 0, 5}, {0, 5, 0}, {0, 0, -5}};
-    for (int frame = 0; frame < 12; ++frame) {
-        EXPECT_TRUE(is_at(center_at(session, float(frame) * step), columns[frame % 4])) << frame;
-        EXPECT_TRUE(is_at(eye_at(session, float(frame) * step), rows[frame / 4])) << frame;
+    // A full turn leaves out the view that would repeat its first; an open range ends on its end angle. The tilt
+    // takes pole to pole as full, as the VR page counts it.
+    const struct {
+        const char *turn, *tilt;
+        int columns, rows;
+        std::vector<double> column_angles, row_angles;
+    } cases[] = {
+        {"", R"("end_angle" 180.0)", 4, 3, {0, 90, 180, 270}, {0, 60, 120}},
+        {R"("begin_angle" -40.0, "end_angle" 40.0)", R"("end_angle" 270.0)", 3, 3, {-40, 0, 40}, {0, 135, 270}},
+        {R"("end_angle" 90.0)", "", 1, 2, {0}, {0, 180}},
+    };
+    for (const auto& grid : cases) {
+        const std::string turn = "animation \"vr_object\" \"o\" { \"hframes\" " + std::to_string(grid.columns) +
+                                 (*grid.turn ? ", " : "") + grid.turn + " }";
+        const std::string tilt = "animation \"vr_camera\" \"c\" { \"hframes\" " + std::to_string(grid.columns) +
+                                 ", \"vframes\" " + std::to_string(grid.rows) + (*grid.tilt ? ", " : "") + grid.tilt +
+                                 " }";
+        const int frames = grid.columns * grid.rows;
+        const auto expect_grid = [&](TestSession& session, bool through_the_camera) {
+            const float step = session->scene()->options.animation_time_step = 1.0f / float(frames);
+            for (int frame = 0; frame < frames; ++frame) {
+                const double column = grid.column_angles[frame % grid.columns] * M_PI / 180;
+                const double row = grid.row_angles[frame / grid.columns] * M_PI / 180;
+                const zevVector center(float(-2 * std::cos(column)), 0, float(-2 * std::sin(column)));
+                const zevVector eye(0, float(5 * std::sin(row)), float(5 * std::cos(row)));
+                EXPECT_TRUE(is_at(center_at(session, float(frame) * step), center)) << turn << " frame " << frame;
+                if (through_the_camera) {
+                    EXPECT_TRUE(is_at(eye_at(session, float(frame) * step), eye)) << tilt << " frame " << frame;
+                }
+            }
+        };
+        // The turn comes back from a saved scene unchanged. The tilt's camera is saved too, but not as the view, which
+        // a scene file keeps on its own.
+        TestSession first, second;
+        ASSERT_TRUE(first.open(with_camera_animations(animated("", turn), tilt)));
+        expect_grid(first, true);
+        first->save_scene(first.folder / "saved.zsn");
+        ASSERT_TRUE(first->wait_for_commands());
+        ASSERT_TRUE(second.open(read_file(first.folder / "saved.zsn")));
+        expect_grid(second, false);
     }
 }
 

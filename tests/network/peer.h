@@ -56,12 +56,12 @@ public:
     }
 
     /// The next state packet from the master.
-    std::unique_ptr<RTStatePacket> next()
+    std::unique_ptr<RTStatePacket> next(int ms = 10000)
     {
         const auto whole = [this] {
             return received.size() >= 4 && received.size() >= 4 + qFromBigEndian<qint32>(received.constData());
         };
-        if (!waitFor([&] { return pull(), whole(); }))
+        if (!waitFor([&] { return pull(), whole(); }, ms))
             return nullptr;
         const qint32 length = qFromBigEndian<qint32>(received.constData());
         std::unique_ptr<RTStatePacket> packet(RTStatePacket::fromData(received.mid(4, length)));

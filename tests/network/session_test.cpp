@@ -334,3 +334,52 @@ TEST(PythonPeer, CompletesAFrameWithAMasterWrittenFromTheWireFormat)
             for (int c = 0; c < 3; ++c)
                 ASSERT_EQ(frame.pixel(x, row)[c], (x * 13 + row * 29 + c * 71) % 256) << x << ", " << row;
 }
+
+TEST(NetworkMaster, SendsNoCameraThatWasNeverGivenAndStaysQuietWhenItCannotListen)
+{
+    RTNetwork network;
+    network.autoLoadBalance = false;
+    ASSERT_TRUE(network.listen(0, QHostAddress::LocalHost));
+    std::vector<std::unique_ptr<Peer>> peers;
+    for (quint64 id : {1, 2}) {
+        peers.push_back(std::make_unique<Peer>(network.serverPort(), RTConnectionType::State, id));
+        ASSERT_TRUE(peers.back()->accepted());
+    }
+    ASSERT_TRUE(waitFor([&] { return network.slaves().size() == 2; }));
+    network.setResolution(64, 48);
+    for (RTSlave* slave : network.slaves())
+        slave->fps = 2;
+    network.slaves()[0]->fps = 4;
+
+    // The cameras that reach the peer within a few refresh ticks.
+    const auto cameras = [&](Peer& peer) {
+        int count = 0;
+        const QDeadlineTimer window(700);
+        while (!window.hasExpired())
+            if (const std::unique_ptr<RTStatePacket> packet = peer.next(50))
+                count += packet->type() == RTStatePacket::Camera;
+        return count;
+    };
+    // The automatic balance moves the bands, but no camera was ever set: none goes out at the ticks.
+    network.refresh_loadbalance(true);
+    EXPECT_NE(network.slaves()[0]->region.endRow, 24);
+    EXPECT_EQ(cameras(*peers[0]), 0);
+
+    // Once there is one, a balance sends it again with a current frame id.
+    EXPECT_TRUE(network.setCamera(LumCameraRecord{}));
+    EXPECT_EQ(cameras(*peers[0]), 1);
+    network.refresh_loadbalance(true);
+    EXPECT_EQ(cameras(*peers[0]), 1);
+
+    // A second master on the same port cannot listen: it is inactive, and its interface only asks the local one.
+    RTNetwork busy;
+    EXPECT_FALSE(busy.listen(network.serverPort(), QHostAddress::LocalHost));
+    EXPECT_FALSE(busy.active());
+    TestSession local{1};
+    ASSERT_TRUE(local.open(SceneText{}));
+    zevRT_network_api api(&busy, local.api.get());
+    EXPECT_FALSE(api.set_camera(LumCameraRecord{}));
+    EXPECT_FALSE(api.is_paused());
+    api.set_paused(true, true);
+    EXPECT_FALSE(local->is_paused());
+}

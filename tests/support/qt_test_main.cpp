@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#ifdef __SANITIZE_ADDRESS__
+extern "C" void __lsan_do_leak_check();
+#endif
+
 // Each test process has its own home and resource root, so tests neither see nor change the user's settings.
 int main(int argc, char** argv)
 {
@@ -30,5 +34,11 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
 
     const QApplication application(argc, argv);
-    return RUN_ALL_TESTS();
+    const int result = RUN_ALL_TESTS();
+#ifdef __SANITIZE_ADDRESS__
+    // Leaks are looked for while the application and the graphics driver are still there: once the driver is
+    // unloaded at exit, what it holds would look lost.
+    __lsan_do_leak_check();
+#endif
+    return result;
 }

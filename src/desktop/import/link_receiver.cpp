@@ -506,16 +506,22 @@ bool zevLink_receiver::read_packet(Packet& packet)
     if (size_t(header.length) <= shortPayload)
         return true;
 
-    const int rest = header.length - int(shortPayload);
-    try {
-        packet.payload.resize(size_t(header.length));
-    } catch (const std::bad_alloc&) {
-        zev_critical("Out of memory allocating %lu MB\n", (unsigned long)(header.length >> 20));
-        return false;
-    }
-    if (socket->read_n(packet.payload.data() + shortPayload, rest) != rest) {
-        zev_warning("Failed reading %d remaining bytes for packet %d\n", rest, int(header.kind));
-        return false;
+    // The buffer grows with what arrives, so that a length that a client only claims takes no memory.
+    constexpr size_t step = size_t(16) << 20;
+    while (packet.payload.size() < size_t(header.length)) {
+        const size_t done = packet.payload.size();
+        const int part = int(std::min(step, size_t(header.length) - done));
+        try {
+            packet.payload.resize(done + size_t(part));
+        } catch (const std::bad_alloc&) {
+            zev_critical("Out of memory allocating %lu MB\n", (unsigned long)(header.length >> 20));
+            return false;
+        }
+        if (socket->read_n(packet.payload.data() + done, part) != part) {
+            zev_warning("Failed reading %d remaining bytes for packet %d\n", int(header.length - done),
+                        int(header.kind));
+            return false;
+        }
     }
     return true;
 }

@@ -11,6 +11,7 @@
 #include "desktop/widgets/color_dialog.h"
 #include "desktop/widgets/icons.h"
 #include "desktop/widgets/splitter.h"
+#include "desktop/widgets/tool_bar.h"
 #include "libs/utility/shell.h"
 
 #include <QApplication>
@@ -22,7 +23,6 @@
 #include <QMessageBox>
 #include <QStandardPaths>
 #include <QTimer>
-#include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -43,8 +43,7 @@ LumColorLibraryPage::LumColorLibraryPage()
       splitter_(new LumSplitter), list_(new LumColorListWidget), tree_(new LumColorGroupTree(library_)),
       search_(new QLineEdit)
 {
-    auto* toolBar = new QToolBar;
-    toolBar->setStyleSheet("QToolBar { border: 0px }");
+    auto* toolBar = new LumToolBar(true);
     toolBar->setIconSize({20, 20});
     toolBar->addAction(lumIcon("library/new_folder"), tr("New folder"), this, &LumColorLibraryPage::addFolder);
     toolBar->addAction(lumIcon("library/refresh"), tr("Refresh"), this, &LumColorLibraryPage::refresh);
@@ -62,7 +61,7 @@ LumColorLibraryPage::LumColorLibraryPage()
             &LumColorLibraryPage::exportAction);
     toolBar->addWidget(new QLabel(" " + tr("Search: ")));
     toolBar->addWidget(search_);
-    QToolButton* nearest = toolButton("project/search", QString());
+    QToolButton* nearest = toolButton("project/crosshair", QString());
     nearest->setToolButtonStyle(Qt::ToolButtonIconOnly);
     nearest->setToolTip(tr("Find perceptual nearest colors in selected group"));
     connect(nearest, &QToolButton::clicked, this, &LumColorLibraryPage::findNearestColor);

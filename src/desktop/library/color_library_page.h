@@ -12,7 +12,7 @@ class LumColorListWidget;
 class QLabel;
 class QLineEdit;
 class QListWidgetItem;
-class QSplitter;
+class LumSplitter;
 
 /// The colours tab of the library: the group tree above the colour swatches. It carries out every colour command
 /// of the list, asks the user and saves the libraries after each edit.
@@ -58,7 +58,7 @@ private:
 
     LumColorLibrary* library_;
     QLabel* gammaNote_;
-    QSplitter* splitter_;
+    LumSplitter* splitter_;
     LumColorListWidget* list_;
     LumColorGroupTree* tree_;
     QLineEdit* search_;

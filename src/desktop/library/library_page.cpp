@@ -3,6 +3,8 @@
 #include "desktop/library/folder_tree_widget.h"
 #include "desktop/library/library_list_widget.h"
 #include "desktop/widgets/icons.h"
+#include "desktop/widgets/splitter.h"
+#include "desktop/widgets/tool_bar.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -12,7 +14,6 @@
 #include <QProgressDialog>
 #include <QShortcut>
 #include <QSlider>
-#include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -45,13 +46,12 @@ void LibraryUpdateThread::run()
 
 LumLibraryPage::LumLibraryPage(LumAbstractLibrary* library, const QString& mimeType, const QString& multiMimeType,
                                LumLibraryKind kind, float iconAspect)
-    : library_(library), kind_(kind), splitter_(new QSplitter(Qt::Vertical)),
+    : library_(library), kind_(kind), splitter_(new LumSplitter),
       iconList_(new LumLibraryListWidget(this, mimeType, multiMimeType)),
       folderTree_(new LumFolderTreeWidget(library, mimeType, multiMimeType, kind)), searchEdit_(new QLineEdit),
       iconAspect_(iconAspect)
 {
-    auto* toolBar = new QToolBar;
-    toolBar->setStyleSheet("QToolBar { border: 0px; }");
+    auto* toolBar = new LumToolBar(true);
     toolBar->setIconSize({20, 20});
     toolBar->addAction(lumIcon("library/new_folder"), tr("New folder"), this, &LumLibraryPage::newFolderClicked);
     toolBar->addAction(lumIcon("library/refresh"), tr("Refresh"), this, &LumLibraryPage::refreshClicked);

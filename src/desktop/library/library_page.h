@@ -1,9 +1,9 @@
 #pragma once
 
 #include "desktop/library/library_model.h"
+#include "desktop/widgets/splitter.h"
 
 #include <QDialog>
-#include <QSplitter>
 #include <QThread>
 #include <QTimer>
 #include <QWidget>
@@ -54,7 +54,7 @@ public:
     LumLibraryPage(LumAbstractLibrary* library, const QString& mimeType, const QString& multiMimeType,
                    LumLibraryKind kind, float iconAspect);
 
-    QSplitter* splitter() const { return splitter_; }
+    LumSplitter* splitter() const { return splitter_; }
     LumLibraryListWidget* iconList() const { return iconList_; }
     LumFolderTreeWidget* folderTree() const { return folderTree_; }
     QLineEdit* searchEdit() const { return searchEdit_; }
@@ -124,7 +124,7 @@ private:
 
     LumAbstractLibrary* const library_;
     const LumLibraryKind kind_;
-    QSplitter* splitter_;
+    LumSplitter* splitter_;
     LumLibraryListWidget* iconList_;
     LumFolderTreeWidget* folderTree_;
     QLineEdit* searchEdit_;

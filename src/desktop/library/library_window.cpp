@@ -7,11 +7,11 @@
 #include "desktop/library/library_page.h"
 #include "desktop/library/material_library.h"
 #include "desktop/realtime/realtime_context.h"
+#include "desktop/widgets/resizable_tabs.h"
 
 #include <QCoreApplication>
 #include <QLabel>
 #include <QSettings>
-#include <QTabWidget>
 #include <QVBoxLayout>
 
 namespace {
@@ -59,7 +59,7 @@ LumLibraryWindow::LumLibraryWindow(QWidget* parent) : LumDockWidget("Lumetra " +
 
     colorsPage_ = new LumColorLibraryPage;
     connect(colorsPage_, &LumColorLibraryPage::showMe, this, &LumLibraryWindow::showColorPage);
-    tabs_ = new QTabWidget;
+    tabs_ = new LumResizableTabWidget;
     tabs_->setContentsMargins(0, 0, 0, 0);
     const auto addTab = [this](QWidget* page, const QString& title) {
         tabs_->setTabToolTip(tabs_->addTab(page, title), title);

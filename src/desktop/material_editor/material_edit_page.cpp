@@ -5,6 +5,7 @@
 #include "desktop/app/context.h"
 #include "desktop/app/render_session/render_context.h"
 #include "desktop/app/widgets/texture_map_input.h"
+#include "desktop/material_editor/material_label_page.h"
 #include "desktop/material_editor/material_properties_widget.h"
 #include "desktop/material_editor/material_types.h"
 #include "desktop/material_editor/project_material_model.h"
@@ -57,11 +58,13 @@ QVector<QPair<QString, QString>> LumMaterialEditPage::materialTypes()
 }
 
 LumMaterialEditPage::LumMaterialEditPage(LumProjectMaterialModel* model)
-    : context_(LumContext::instance()), model_(model), placement_(context_)
+    : context_(LumContext::instance()), model_(model), positioning_(context_)
 {
     rebuild();
-    if (context_->moveTool)
-        context_->moveTool->setTexturePlacement(&placement_);
+    connect(&positioning_, &LumTexturePositioning::ended, this, &LumMaterialEditPage::placementEnded);
+
+    // A thumbnail in the making parks the renderer, which then neither applies edits nor shows them to a pick.
+    positioning_.setBeforePick([this] { model_->stopRendering(); });
     LumRealtimeContext* realtime = context_->realtimeContext;
     connect(realtime, &LumRealtimeContext::editMaterial, this, &LumMaterialEditPage::editMaterial);
     connect(realtime, &LumRealtimeContext::updateEditMaterial, this, &LumMaterialEditPage::updateEditMaterial);
@@ -75,7 +78,6 @@ LumMaterialEditPage::LumMaterialEditPage(LumProjectMaterialModel* model)
     connect(model_, &LumProjectMaterialModel::materialRenamed, this, &LumMaterialEditPage::materialRenamed);
     context_->inputContext->subscribe(LumInput::RefreshMaterial, this, "refreshMaterial");
     context_->inputContext->subscribe(LumInput::MaterialDeleted, this, "materialDeleted");
-    context_->inputContext->subscribe(LumInput::DoneControlClosed, this, "closedDoneControl");
 }
 
 LumMaterialEditPage::~LumMaterialEditPage()
@@ -84,9 +86,10 @@ LumMaterialEditPage::~LumMaterialEditPage()
         QSettings().setValue(splitterKey, splitter_->saveState());
     context_->inputContext->unsubscribe(LumInput::RefreshMaterial, this, "refreshMaterial");
     context_->inputContext->unsubscribe(LumInput::MaterialDeleted, this, "materialDeleted");
-    context_->inputContext->unsubscribe(LumInput::DoneControlClosed, this, "closedDoneControl");
-    if (context_->moveTool && context_->moveTool->texturePlacement() == &placement_)
-        context_->moveTool->setTexturePlacement(nullptr);
+
+    // The label pages, also those of earlier builds that wait for deletion, use the placement: they go first.
+    positioning_.stop();
+    delete splitter_;
 }
 
 void LumMaterialEditPage::rebuild()
@@ -109,14 +112,7 @@ void LumMaterialEditPage::rebuild()
     typeCombo_ = nullptr;
     thumbnailLabel_ = nullptr;
     slotStack_ = nullptr;
-    labelList_ = nullptr;
-    labelPanel_ = nullptr;
-    labelButton_ = nullptr;
-    addLabelButton_ = nullptr;
-    addLabelMenu_ = nullptr;
-    labelPosition_ = nullptr;
     patternForms_.clear();
-    std::ranges::fill(labelMoveButtons_, nullptr);
     std::ranges::fill(slotButtons_, nullptr);
 
     container_ = new QWidget;
@@ -240,7 +236,7 @@ QWidget* LumMaterialEditPage::buildBody()
             refreshTexture(*layer);
     });
     connect(propertiesWidget_, &LumMaterialPropertiesWidget::tweakAccepted, this, [this] {
-        undoKey_ = 0;
+        undoKey_ = LumMaterialLabelPage::lastChangeKey = 0;
         model_->requestSphere(materialId_);
     });
     connect(propertiesWidget_, &LumMaterialPropertiesWidget::showColorMap, this, [this] {
@@ -287,6 +283,7 @@ void LumMaterialEditPage::editMaterial(int materialId, int objectId)
     manager_ = context_->materialManager;
     if (manager_) {
         const QScopedValueRollback opening(building_, true);
+        model_->stopRendering();
         manager_->openMaterial(materialId, objectId);
         materialId_ = manager_->materialId();
         objectId_ = manager_->objectId();
@@ -295,7 +292,7 @@ void LumMaterialEditPage::editMaterial(int materialId, int objectId)
     } else {
         materialId_ = objectId_ = -1;
     }
-    undoKey_ = 0;
+    undoKey_ = LumMaterialLabelPage::lastChangeKey = 0;
     rebuild();
 }
 
@@ -319,16 +316,17 @@ void LumMaterialEditPage::refreshMaterial(LumInput::Action, zevRT_shader_params*
 {
     if (context_->materialDragPreview)
         return;
-    undoKey_ = 0;
+    undoKey_ = LumMaterialLabelPage::lastChangeKey = 0;
     if (!state || !state->material || state->material->id != materialId_)
         return;
     const bool collapsed = !propertiesWidget_ || propertiesWidget_->isAdvancedCollapsed();
     const int tab = tabs_ ? tabs_->currentIndex() : -1;
     const int slot = selectedSlot_;
-    const int label = currentLabel_;
+    const int label = labelPage_ ? labelPage_->currentLabelRow() : -1;
     manager_ = context_->materialManager;
     if (manager_ && manager_->materialId() != materialId_) {
         const QScopedValueRollback opening(building_, true);
+        model_->stopRendering();
         manager_->openMaterial(materialId_, objectId_);
     }
     rebuild();
@@ -338,8 +336,8 @@ void LumMaterialEditPage::refreshMaterial(LumInput::Action, zevRT_shader_params*
             propertiesWidget_->setAdvancedCollapsed(collapsed);
         tabs_->setCurrentIndex(tab);
         selectSlot(slot);
-        if (labelList_ && label >= 0 && label < labelList_->count())
-            labelList_->setCurrentRow(label);
+        if (labelPage_)
+            labelPage_->setCurrentLabelRow(label);
     }
 }
 
@@ -439,11 +437,12 @@ bool LumMaterialEditPage::event(QEvent* event)
     manager_ = context_->materialManager;
     if (manager_ && manager_->materialId() != materialId_ && materialId_ != -1) {
         const QScopedValueRollback opening(building_, true);
+        model_->stopRendering();
         manager_->openMaterial(materialId_, objectId_);
     }
     if (manager_ && manager_->materialId() == -1)
         manager_ = nullptr;
-    undoKey_ = 0;
+    undoKey_ = LumMaterialLabelPage::lastChangeKey = 0;
     const int tab = tabs_ ? tabs_->currentIndex() : -1;
     rebuild();
     if (tabs_ && tab >= 0 && tab < tabs_->count())

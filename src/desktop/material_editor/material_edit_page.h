@@ -1,7 +1,7 @@
 #pragma once
 
 #include "desktop/app/input_context.h"
-#include "desktop/material_editor/texture_mapping_tool.h"
+#include "desktop/material_editor/texture_positioning.h"
 
 #include <QPair>
 #include <QPointer>
@@ -11,6 +11,7 @@
 #include <set>
 
 class LumContext;
+class LumMaterialLabelPage;
 class LumMaterialPropertiesWidget;
 class LumPixmapLabel;
 class LumProjectMaterialModel;
@@ -40,16 +41,7 @@ class LumMaterialEditPage : public QWidget {
 
 public:
     /// Fixed change-source keys of the page's own edits.
-    enum UndoKey {
-        ColorMapKey = 2,
-        SpecularMapKey = 3,
-        TypeKey = 4,
-        TextureKey = 5,
-        LabelKey = 6,
-        PlacementKey = 7,
-        /// The editors of a label: one key each, from here on.
-        LabelEditorKeys = 60
-    };
+    enum UndoKey { ColorMapKey = 2, SpecularMapKey = 3, TypeKey = 4, TextureKey = 5, PlacementKey = 7 };
 
     explicit LumMaterialEditPage(LumProjectMaterialModel* model);
     ~LumMaterialEditPage() override;
@@ -74,12 +66,6 @@ public slots:
 
     /// The commit step; `key` names the control, 0 for the sender.
     void parameterUpdated(int key = 0);
-
-    /// The done control of a click placement closed.
-    void closedDoneControl(LumInput::Action action);
-
-    /// The move tool let go of the texture, or the click placement ended.
-    void placementEnded();
 
 protected:
     bool event(QEvent* event) override;
@@ -114,23 +100,9 @@ private:
     void takeMatchingPattern(zevMaterial_texture& layer);
     void imageClicked(RealtimeImageClickMode mode, LumRealtimeImageClickData& data);
 
-    // Placing a layer (0 to 3) or label (1000 and up) with a click into the view or with the move tool
-    void startPlacing(QAbstractButton* button, int layerIndex);
-    void stopPlacing();
-    void showPlacementKind(QToolButton* button, const zevMaterial_texture& layer);
+    /// A placement ended by itself.
+    void placementEnded();
     void rereadEditors();
-
-    // Labels
-    void addLabel(QString file);
-    void duplicateLabel();
-    void removeLabel();
-    void moveLabel(int step);
-    void replaceLabelImage(QString file);
-    void refreshLabelList();
-    void labelSelectionChanged();
-    void buildLabelPanel();
-    zevMaterial_texture* currentLabel() const;
-    QString askForLabel();
 
     LumContext* context_;
     LumProjectMaterialModel* model_;
@@ -150,17 +122,9 @@ private:
     LumPixmapLabel* thumbnailLabel_ = nullptr;
     QStackedLayout* slotStack_ = nullptr;
     LumTextureButton* slotButtons_[4] = {};
-    QListWidget* labelList_ = nullptr;
-    QWidget* labelPanel_ = nullptr;
-    LumTextureButton* labelButton_ = nullptr;
-    QToolButton* addLabelButton_ = nullptr;
-    QMenu* addLabelMenu_ = nullptr;
-    QToolButton* labelPosition_ = nullptr;
-    QWidget* labelMoveButtons_[3] = {};
+    QPointer<LumMaterialLabelPage> labelPage_;
     int selectedSlot_ = 0;
-    int currentLabel_ = -1;
 
-    LumMaterialTexturePlacement placement_;
-    QPointer<QAbstractButton> placementButton_;
+    LumTexturePositioning positioning_;
     QList<QPointer<LumMaterialPropertiesWidget>> patternForms_;
 };

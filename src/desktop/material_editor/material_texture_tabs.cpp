@@ -1,10 +1,11 @@
-// The "Textures" tab of the material edit page, and the placement of textures and labels on the part.
+// The "Textures" tab of the material edit page: the four texture slots and their patterns.
 
 #include "desktop/app/config/configuration_context.h"
 #include "desktop/app/context.h"
 #include "desktop/app/pictures/image_cache.h"
 #include "desktop/app/render_session/render_context.h"
 #include "desktop/material_editor/material_edit_page.h"
+#include "desktop/material_editor/material_label_page.h"
 #include "desktop/material_editor/material_properties_widget.h"
 #include "desktop/material_editor/project_material_model.h"
 #include "desktop/material_editor/texture_files.h"
@@ -77,6 +78,16 @@ QPixmap thumbnailOf(LumContext* context, const QString& file, QSize size)
     return thumbnail ? thumbnail->pixmap : QPixmap();
 }
 
+void learnImageSize(LumContext* context, zevMaterial_texture* layer)
+{
+    if (!layer || layer->procedural || layer->file.isEmpty() || layer->imageWidth > 1 || layer->imageHeight > 1)
+        return;
+    if (const QSize size = lumImageFileSize(layer->file, context); !size.isEmpty()) {
+        layer->imageWidth = size.width();
+        layer->imageHeight = size.height();
+    }
+}
+
 QString droppedPath(const QMimeData* data)
 {
     for (const char* type : {LumTextureButton::internalMimeType, LumTextureButton::textureMimeType}) {
@@ -125,6 +136,7 @@ QWidget* LumMaterialEditPage::buildTexturesTab()
             continue;
         }
         zevMaterial_texture& layer = *slot.layer;
+        learnImageSize(context_, &layer);
         auto* button = new LumTextureButton(tr(slot.title), true, slot.slot != OpacitySlot);
         slotButtons_[slot.slot] = button;
         if (layer.procedural)
@@ -260,19 +272,19 @@ QWidget* LumMaterialEditPage::buildTexturesTab()
         position->setCheckable(true);
         position->setIconSize({32, 32});
         position->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-        showPlacementKind(position, layer);
+        LumTexturePositioning::showKind(position, layer);
         position->setEnabled(objectId_ != -1 && layer.enabled);
         mappingRow->addWidget(position);
         form->addLayout(mappingRow);
         connect(mapping, &QComboBox::currentIndexChanged, this, [this, &layer, mapping, position] {
-            stopPlacing();
+            positioning_.stop();
             manager_->recordUndo();
             undoKey_ = TextureKey;
             layer.mapping = mapping->currentData().toInt();
             manager_->resetTexturePlacement(&layer);
             if (objectId_ == -1)
                 manager_->updateMaterial();
-            showPlacementKind(position, layer);
+            LumTexturePositioning::showKind(position, layer);
             model_->requestSphere(materialId_);
         });
         connect(position, &QToolButton::toggled, this, [this, &layer, position](bool on) {
@@ -281,11 +293,12 @@ QWidget* LumMaterialEditPage::buildTexturesTab()
                                  : &layer == &manager_->bumpLayer     ? BumpSlot
                                                                       : OpacitySlot);
             if (!on) {
-                stopPlacing();
+                positioning_.stop();
                 return;
             }
             selectedSlot_ = slot;
-            startPlacing(position, slot);
+            undoKey_ = 0;
+            positioning_.start(position, slot, objectId_);
         });
 
         const auto addSlider = [&](const QString& label, float* value, double low, double high) {
@@ -555,20 +568,18 @@ void LumMaterialEditPage::refreshTexture(zevMaterial_texture& layer)
 
 void LumMaterialEditPage::imageClicked(RealtimeImageClickMode mode, LumRealtimeImageClickData& data)
 {
+    // Also for the labels tab, whose page hears the click after this one.
+    if (manager_ && (mode == RealtimeImageClickMode::Texture || mode == RealtimeImageClickMode::Label))
+        model_->stopRendering();
     if (!manager_ || !isVisible())
         return;
     const int x = data.position.x(), y = data.position.y();
-    zevMaterial_texture* label = currentLabel();
     bool placed = false;
     if (mode == RealtimeImageClickMode::Texture && slotButtons_[selectedSlot_]) {
         zevMaterial_texture* layer = layerOf(slotButtons_[selectedSlot_]);
         placed = layer && manager_->moveTextureToImagePoint(layer, x, y);
         if (placed)
             syncOthersWith(*layer);
-    } else if (mode == RealtimeImageClickMode::Label && label) {
-        placed = label->mapping == zevMaterial_texture::PlacedOnModel
-                     ? manager_->placeTextureAtImagePoint(label, x, y, false)
-                     : manager_->moveTextureToImagePoint(label, x, y);
     }
     if (!placed)
         return;
@@ -584,102 +595,17 @@ void LumMaterialEditPage::imageClicked(RealtimeImageClickMode mode, LumRealtimeI
     model_->requestSphere(materialId_);
 }
 
-// Placement. Box, spherical and cylindrical mappings and the procedural patterns are placed with the move tool's
-// handles, everything else by clicks into the view.
-
-namespace {
-
-bool placedByMoveTool(const zevMaterial_texture& layer)
-{
-    return layer.procedural ||
-           (layer.mapping >= zevMaterial_texture::Box && layer.mapping <= zevMaterial_texture::Cylindrical);
-}
-
-void uncheck(QAbstractButton* button)
-{
-    if (!button)
-        return;
-    const QSignalBlocker quiet(button);
-    button->setChecked(false);
-}
-
-} // namespace
-
-void LumMaterialEditPage::showPlacementKind(QToolButton* button, const zevMaterial_texture& layer)
-{
-    const bool tool = placedByMoveTool(layer);
-    button->setIcon(lumIcon(tool ? "project/mapping_tool" : "project/position_tool"));
-    button->setText(tool ? tr("Mapping Tool") : tr("Position"));
-}
-
-void LumMaterialEditPage::startPlacing(QAbstractButton* button, int layerIndex)
-{
-    stopPlacing();
-    undoKey_ = 0;
-    const zevMaterial_texture* layer = manager_ ? manager_->layerByIndex(layerIndex) : nullptr;
-    if (!layer || objectId_ == -1) {
-        uncheck(button);
-        return;
-    }
-    placementButton_ = button;
-    if (!placedByMoveTool(*layer)) {
-        context_->realtimeContext->setClickMode(layerIndex >= LumTexturePlacement::labelLayer
-                                                    ? RealtimeImageClickMode::Label
-                                                    : RealtimeImageClickMode::Texture);
-        return;
-    }
-    // The tool ends the placement by Done, Cancel or anything else that stops it.
-    LumMoveTool* tool = context_->moveTool;
-    if (tool) {
-        placement_.begin();
-        tool->setTexturePlacement(&placement_);
-        tool->moveTextureMapping(objectId_, layerIndex,
-                                 layerIndex < LumTexturePlacement::labelLayer && manager_->isSynced(nullptr));
-    }
-    if (!tool || !tool->isMovingTexture()) {
-        placementEnded();
-        return;
-    }
-    connect(tool, &LumMoveTool::changed, this, [this, tool] {
-        if (!tool->isMovingTexture()) {
-            disconnect(tool, &LumMoveTool::changed, this, nullptr);
-            placementEnded();
-        }
-    });
-}
-
-void LumMaterialEditPage::stopPlacing()
-{
-    uncheck(std::exchange(placementButton_, nullptr));
-    if (LumMoveTool* tool = context_->moveTool) {
-        disconnect(tool, &LumMoveTool::changed, this, nullptr);
-        if (tool->isMovingTexture())
-            tool->stop();
-    }
-    const RealtimeImageClickMode mode = context_->realtimeContext->clickMode();
-    if (mode == RealtimeImageClickMode::Texture || mode == RealtimeImageClickMode::Label)
-        context_->realtimeContext->clearClickMode();
-}
-
 void LumMaterialEditPage::placementEnded()
 {
-    if (!placementButton_)
-        return;
-    uncheck(std::exchange(placementButton_, nullptr));
     rereadEditors();
     undoKey_ = 0;
     if (manager_)
         model_->requestSphere(materialId_);
 }
 
-void LumMaterialEditPage::closedDoneControl(LumInput::Action)
-{
-    placementEnded();
-}
-
 void LumMaterialEditPage::hideEvent(QHideEvent* event)
 {
-    stopPlacing();
+    positioning_.stop();
     QWidget::hideEvent(event);
 }
 
@@ -689,4 +615,11 @@ void LumMaterialEditPage::rereadEditors()
         return;
     for (LumDoubleSliderEdit* edit : container_->findChildren<LumDoubleSliderEdit*>())
         edit->updateValue();
+}
+
+QWidget* LumMaterialEditPage::buildLabelsTab()
+{
+    labelPage_ = new LumMaterialLabelPage(context_, manager_, objectId_, &positioning_);
+    connect(labelPage_, &LumMaterialLabelPage::changed, this, [this] { model_->requestSphere(materialId_); });
+    return labelPage_.data();
 }

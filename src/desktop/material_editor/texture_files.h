@@ -5,6 +5,7 @@
 
 class LumContext;
 class QMimeData;
+struct zevMaterial_texture;
 
 /// What the texture and label tabs of the material edit page share about picture files.
 namespace LumTextureFiles {
@@ -14,6 +15,10 @@ QString imageDialogFilter(const QString& filter);
 
 /// Empty for no file, a procedural texture or a picture that cannot be read.
 QPixmap thumbnailOf(LumContext* context, const QString& file, QSize size);
+
+/// A layer read back from a material knows its picture's size only once this has read the file's header; the scale
+/// editor shows its proportions by it. Nothing for patterns and layers whose size is known.
+void learnImageSize(LumContext* context, zevMaterial_texture* layer);
 
 /// A path from a texture drag: a file of the library, another slot's texture or a file of the desktop.
 QString droppedPath(const QMimeData* data);

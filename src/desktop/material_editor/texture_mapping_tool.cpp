@@ -58,6 +58,8 @@ int LumMaterialTexturePlacement::mappingKind(int layer) const
 bool LumMaterialTexturePlacement::moveToImagePoint(int layer, int x, int y)
 {
     zevMaterial_texture* texture = layerOf(layer);
+    if (texture && beforePick_)
+        beforePick_();
     return texture && context_->materialManager->moveTextureToImagePoint(texture, x, y);
 }
 

@@ -2,6 +2,8 @@
 
 #include "desktop/realtime/move_tool/texture_placement.h"
 
+#include <functional>
+
 class LumContext;
 class zevMaterial_manager;
 struct zevMaterial_texture;
@@ -16,6 +18,9 @@ public:
     /// A new placement begins: its first change records the one undo step that takes all of it back, so that undo
     /// after Cancel, which puts the start back, finds no step in between.
     void begin() { undoRecorded_ = false; }
+
+    /// Runs before a pick of the part.
+    void setBeforePick(std::function<void()> beforePick) { beforePick_ = std::move(beforePick); }
 
     bool hasLayer(int layer) const override;
     zevMatrix placement(int layer) const override;
@@ -33,4 +38,5 @@ private:
 
     LumContext* context_;
     bool undoRecorded_ = false;
+    std::function<void()> beforePick_;
 };

@@ -23,6 +23,29 @@ struct SurfacePoint {
     zevMatrix toWorld;
 };
 
+/// The renderer's shader that stands in `live`, the tree as the renderer holds it, where `wanted` stands in `mine`, the
+/// tree that was applied. Shaders that an edit added exist only in the renderer's copy.
+zevShader* counterpart(const zevRT_shader_params& mine, const zevRT_shader_params& live,
+                       const zevRT_shader_params* wanted)
+{
+    if (&mine == wanted)
+        return live.shader;
+    for (size_t i = 0; i < mine.entries.size() && i < live.entries.size(); ++i) {
+        const zevShader_edit_parm &a = mine.entries[i], &b = live.entries[i];
+        if (a.sub_set && b.sub_set) {
+            if (zevShader* found = counterpart(*a.sub_set, *b.sub_set, wanted))
+                return found;
+        }
+        for (size_t j = 0; j < a.sub_sets.size() && j < b.sub_sets.size(); ++j) {
+            if (!a.sub_sets[j] || !b.sub_sets[j])
+                continue;
+            if (zevShader* found = counterpart(*a.sub_sets[j], *b.sub_sets[j], wanted))
+                return found;
+        }
+    }
+    return nullptr;
+}
+
 } // namespace
 
 bool zevMaterial_manager::moveTextureToImagePoint(zevMaterial_texture* layer, int x, int y)
@@ -36,9 +59,11 @@ bool zevMaterial_manager::moveTextureToImagePoint(zevMaterial_texture* layer, in
     zevRT_pick pick;
     if (!context_->sceneModel->pickHit(x, y, pick) || !current_ || pick.ray->material != current_->material)
         return false;
+    // The renderer made its own shaders from the tree it was given last; ask the one that stands for the layer.
+    const zevRT_shader_params_ptr live = api_->material_parameters(materialId());
+    zevShader* shader = live ? counterpart(*current_, *live, layer->edit.get()) : nullptr;
     zevVector2f position;
-    if (!layer->edit->shader ||
-        !zev_call_info_shader(pick.ray, layer->edit->shader, zevINFO_TEXTURE_POSITION, &position)) {
+    if (!shader || !zev_call_info_shader(pick.ray, shader, zevINFO_TEXTURE_POSITION, &position)) {
         zev_warning("Could not extract texture location for %s\n", layer->file.toLatin1().constData());
         return false;
     }

@@ -237,6 +237,10 @@ void LumRealtimeNetworkDialog::xmlPacket(LocalConnection* connection, const XMLP
             start_->setText(tr("Start Session"));
         return;
     case RealtimeSessionEnded:
+        // The answer to a stop of a session that never came to be: there is nothing to end, and what the dialog
+        // says about it stays.
+        if (!network_ && !running_)
+            return;
         return endSession();
     case RealtimeError: {
         const QString error = packet->value("error").toString();

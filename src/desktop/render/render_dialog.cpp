@@ -6,8 +6,11 @@
 #include "desktop/app/log/log_context.h"
 #include "desktop/app/render_session/render_context.h"
 #include "desktop/app/scene_model/scene_model.h"
+#include "desktop/library/image_library.h"
 #include "desktop/network/queue_progress_dialog.h"
 #include "desktop/network/render_network_tab.h"
+#include "desktop/plugins/plugin.h"
+#include "desktop/plugins/plugin_context.h"
 #include "desktop/render/frame_names.h"
 #include "desktop/render/movie_encoding.h"
 #include "desktop/render/render_animation_page.h"
@@ -369,9 +372,24 @@ void LumRenderDialog::waitWhileBusy(int intervalMs) const
     }
 }
 
+void LumRenderDialog::commitEnvironmentEdits()
+{
+    LumPluginContext* plugins = context().pluginContext;
+    if (!plugins)
+        return;
+    for (LumPlugin* plugin : plugins->pluginsOfType(LumPluginInterface::Environment, true)) {
+        // A plug-in that has not started has no edits; asking for its interface would start it.
+        if (plugin->type != LumPluginInterface::Environment || !plugin->initialised)
+            continue;
+        if (auto* editor = qobject_cast<LumHDRPluginInterface*>(plugin->pluginInterface()))
+            editor->commit();
+    }
+}
+
 bool LumRenderDialog::validateRender()
 {
     action_->setFocus();
+    commitEnvironmentEdits();
     zevRT_output_settings& record = output();
     record.job_filename.clear();
     record.apply_only = false;
@@ -649,6 +667,8 @@ bool LumRenderDialog::renderStill()
     const QString name = QString::fromStdString(output().render_filename);
     context().popupMessage = tr("Saved render to %1").arg(name);
     log(tr("Saved render to %1").arg(outputPath_));
+    if (LumImageLibrary* renderings = context().renderingLibrary)
+        renderings->addImage(outputPath_);
     return true;
 }
 

@@ -11,7 +11,9 @@
 #include <QProgressDialog>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <optional>
 
 namespace {
@@ -23,6 +25,16 @@ constexpr float smallestRange = 1.1920929e-7f;
 int nearest(double value)
 {
     return int(value + 0.5);
+}
+
+/// The angle steps between the first and last view of `count`, as the renderer's viewer animations take them: a
+/// span of one of the `closed` whole-degree sizes is a full turn whose last view is left out, any other span shows
+/// both of its ends.
+int gridSteps(float begin, float end, int count, std::initializer_list<int> closed)
+{
+    const int span = int(std::fabs(end - begin));
+    const bool full = std::find(closed.begin(), closed.end(), span) != closed.end();
+    return std::max(full ? count : count - 1, 1);
 }
 
 bool coversFullTurn(float begin, float end)
@@ -130,7 +142,7 @@ int LumVRSettings::uStartIndex(float azimuth) const
 {
     if (hFrames < 2)
         return 0;
-    const double step = double(uAngleEnd - uAngleBegin) / hFrames;
+    const double step = double(uAngleEnd - uAngleBegin) / gridSteps(uAngleBegin, uAngleEnd, hFrames, {360});
     if (step == 0)
         return 0;
     double index = std::abs(double(uAngleBegin) - azimuth) / step;
@@ -145,7 +157,7 @@ int LumVRSettings::vStartIndex(float inclination) const
 {
     if (vFrames < 2)
         return 0;
-    const double step = double(vAngleEnd - vAngleBegin) / vFrames;
+    const double step = double(vAngleEnd - vAngleBegin) / gridSteps(vAngleBegin, vAngleEnd, vFrames, {180, 360});
     if (step == 0)
         return 0;
     const double index = std::abs(double(vAngleBegin) - inclination) / step;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 
 namespace {
 
@@ -188,11 +189,12 @@ private:
 class ViewGrid : public Motion {
 public:
     using Motion::Motion;
-    ZEV_MORE_PARAMETERS(ViewGrid,
-                        Motion,
-                        (float, begin_angle, "begin_angle", 0, "The angle of the first view"),
-                        (float, end_angle, "end_angle", 360, "The angle one step beyond the last view"),
-                        (int32_t, hframes, "hframes", 18, "The views in a row"))
+    ZEV_MORE_PARAMETERS(
+        ViewGrid,
+        Motion,
+        (float, begin_angle, "begin_angle", 0, "The angle of the first view"),
+        (float, end_angle, "end_angle", 360, "The angle of the last view, or the first again for a full turn"),
+        (int32_t, hframes, "hframes", 18, "The views in a row"))
 
 protected:
     struct Cell {
@@ -207,9 +209,15 @@ protected:
         return {frame % columns, frame / columns};
     }
 
-    double angle(int64_t index, int count) const
+    /// A full turn leaves out its last view, which would be the first again; an open range shows both of its ends,
+    /// as the angle increments of the VR page say. `closed` lists the spans, in whole degrees, that the page counts as
+    /// full: a turn, and for the tilt also the half turn from pole to pole.
+    double angle(int64_t index, int count, std::initializer_list<int> closed) const
     {
-        return begin_angle + double(index) * (end_angle - begin_angle) / std::max(count, 1);
+        const int span = int(std::fabs(end_angle - begin_angle));
+        const bool full = std::find(closed.begin(), closed.end(), span) != closed.end();
+        const int steps = full ? count : count - 1;
+        return begin_angle + double(index) * (double(end_angle) - double(begin_angle)) / std::max(steps, 1);
     }
 };
 
@@ -230,7 +238,7 @@ public:
             center = subject.point(Subject::Point::Center);
         else if (const zevCamera* camera = zev_camera_get(subject.scene); camera && center_mode == 2)
             center = camera->transform.transform_pos(camera->pivot);
-        return turn(-angle(cell(time, subject.scene.options).column, hframes), vertical, center);
+        return turn(-angle(cell(time, subject.scene.options).column, hframes, {360}), vertical, center);
     }
 };
 
@@ -243,7 +251,7 @@ public:
 
     zevMatrix at(float time, const Subject& camera) const override
     {
-        return tilt(angle(cell(time, camera.scene.options).row, vframes), camera);
+        return tilt(angle(cell(time, camera.scene.options).row, vframes, {180, 360}), camera);
     }
 };
 

@@ -10,6 +10,8 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 
+#include <sys/resource.h>
+
 #include <cstring>
 #include <future>
 #include <regex>
@@ -25,6 +27,14 @@ template <class... Values>
 std::string bytesOf(Values... values)
 {
     return (std::string(reinterpret_cast<const char*>(&values), sizeof values) + ...);
+}
+
+/// The most memory that the process has held.
+uint64_t peakResidentBytes()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return uint64_t(usage.ru_maxrss) << 10;
 }
 
 /// One packet as a client lays it out: filled up to 64 bytes when it is short.
@@ -210,6 +220,11 @@ TEST_F(LinkReceiver, RefusesPacketsThatDoNotHoldWhatTheyClaim)
     // A length that no packet has ends the transfer, keeping what came before.
     const std::string text = receivedBytes(handshake() + packet(BeginGroup, "g\0"s) + packet(EndGroup, "", -5));
     EXPECT_THAT(text, HasSubstr("group \"g\""));
+
+    // So does one that is claimed and not sent, without taking the memory that it claims.
+    const std::string claimed = packet(BeginGroup, "h\0"s, 1 << 30);
+    EXPECT_THAT(receivedBytes(handshake() + claimed), Not(HasSubstr("group \"h\"")));
+    EXPECT_LT(peakResidentBytes(), uint64_t(768) << 20);
 }
 
 TEST_F(LinkReceiver, ServesOnlyClientsThatIdentifyThemselves)

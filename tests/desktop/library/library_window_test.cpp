@@ -9,6 +9,7 @@
 #include "desktop/library/library_list_widget.h"
 #include "desktop/library/library_page.h"
 #include "desktop/library/material_library.h"
+#include "desktop/widgets/tool_bar.h"
 #include "support/test_application.h"
 
 #include <QCheckBox>
@@ -21,6 +22,8 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTabWidget>
+#include <QToolButton>
+#include <QWidgetAction>
 #include <QtEndian>
 
 #include <gtest/gtest.h>
@@ -133,6 +136,27 @@ TEST(LibraryWindow, HasSixTabsAndKeepsIconSizesOfEachPage)
     EXPECT_EQ(window.currentPage(), LumLibraryWindow::RenderingsPage);
     window.open(LumLibraryWindow::KeepPage);
     EXPECT_EQ(window.currentPage(), LumLibraryWindow::RenderingsPage);
+
+    // Every page's tool bar: each command has its picture, and the colour page has its find-nearest button.
+    const QList<QToolBar*> toolBars = window.findChildren<QToolBar*>();
+    EXPECT_EQ(toolBars.size(), 6);
+    int commands = 0;
+    for (const QToolBar* toolBar : toolBars) {
+        EXPECT_TRUE(dynamic_cast<const LumToolBar*>(toolBar));
+        for (const QAction* action : toolBar->actions())
+            if (!qobject_cast<const QWidgetAction*>(action)) {
+                EXPECT_FALSE(action->icon().isNull()) << action->text().toStdString();
+                ++commands;
+            }
+        for (const QToolButton* button : toolBar->findChildren<QToolButton*>(Qt::FindDirectChildrenOnly)) {
+            if (button->objectName() == "qt_toolbar_ext_button" ||
+                (button->defaultAction() && !qobject_cast<QWidgetAction*>(button->defaultAction())))
+                continue; // the button of an action counted above
+            EXPECT_FALSE(button->icon().isNull()) << button->text().toStdString();
+            ++commands;
+        }
+    }
+    EXPECT_EQ(commands, 6 * 4 + 1);
 }
 
 TEST(LibraryPage, SearchesAllFoldersAndFiltersByFolder)

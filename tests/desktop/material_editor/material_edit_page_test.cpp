@@ -5,6 +5,7 @@
 #include "desktop/app/scene_model/scene_model.h"
 #include "desktop/app/scene_model/undo.h"
 #include "desktop/app/widgets/texture_map_input.h"
+#include "desktop/material_editor/material_label_page.h"
 #include "desktop/material_editor/material_properties_widget.h"
 #include "desktop/material_editor/project_material_model.h"
 #include "desktop/material_manager/material_manager.h"
@@ -62,6 +63,13 @@ protected:
     }
 
     int idOf(const char* name) { return zev_material_find(*app.api().scene(), name, zevMaterial::InProject)->id; }
+
+    /// The material as the renderer has it; a thumbnail in the making would hold the last edits back.
+    zevRT_shader_params_ptr live(const char* name)
+    {
+        model.stopRendering();
+        return app.api().material_parameters(idOf(name));
+    }
 
     QStringList tabTexts() const
     {
@@ -181,16 +189,15 @@ TEST_F(MaterialEditPage, RecordsOneUndoStepForARunOfEditsFromOneControl)
     emit swatch->colorUpdated(QColor(0, 0, 255), QString("Blue"));
     EXPECT_EQ(app->undo->size(), before + 2);
     app.api().wait_for_commands();
-    zevRT_shader_params_ptr live = app.api().material_parameters(idOf("paint"));
-    const zevRT_shader_params* set = live.get();
+    const zevRT_shader_params_ptr applied = live("paint");
+    const zevRT_shader_params* set = applied.get();
     EXPECT_EQ(*const_cast<zevRT_shader_params*>(set)->value_of<zevColor>("diffuse_transmission"), zevColor(0, 0, 1));
 
     // Undo rebuilds the page for the restored state, and the next edit is a step of its own.
     app->undo->undo();
     QCoreApplication::processEvents();
     app.api().wait_for_commands();
-    EXPECT_EQ(*app.api().material_parameters(idOf("paint"))->value_of<zevColor>("diffuse_transmission"),
-              zevColor(0, 0, 0));
+    EXPECT_EQ(*live("paint")->value_of<zevColor>("diffuse_transmission"), zevColor(0, 0, 0));
     swatch = plainSwatch();
     ASSERT_TRUE(swatch);
     emit swatch->colorUpdated(QColor(0, 255, 0), QString());
@@ -251,7 +258,7 @@ TEST_F(MaterialEditPage, AddsDuplicatesAndOrdersLabelsAndLoadsTexturesInTheirPro
     EXPECT_EQ(manager.labels[1].file, wide);
     app.api().wait_for_commands();
     const auto renderedLabel = [&](int i) {
-        const zevRT_shader_params_ptr root = app.api().material_parameters(idOf("paint"));
+        const zevRT_shader_params_ptr root = live("paint");
         return *root->find("shaders")->sub_sets[i]->find("diffuse")->sub_set->value_of<std::string>("texture");
     };
     EXPECT_EQ(renderedLabel(0), tall.toStdString());
@@ -287,7 +294,7 @@ TEST_F(MaterialEditPage, AddsDuplicatesAndOrdersLabelsAndLoadsTexturesInTheirPro
     EXPECT_FLOAT_EQ(manager.colorLayer.scaleU, 1);
     EXPECT_FLOAT_EQ(manager.colorLayer.scaleV, 0.5f);
     app.api().wait_for_commands();
-    const zevRT_shader_params_ptr root = app.api().material_parameters(idOf("paint"));
+    const zevRT_shader_params_ptr root = live("paint");
     const zevRT_shader_params_ptr plastic = root->find("shaders")->sub_sets.back();
     EXPECT_EQ(*plastic->find("diffuse")->sub_set->value_of<std::string>("texture"), wide.toStdString());
 }
@@ -340,7 +347,7 @@ TEST_F(MaterialEditPage, PlacesARoundMappingWithTheMoveToolAndUndoesTheMove)
     EXPECT_THAT(manager.labels[0].projection.transform_pos(centre + zevVector(1, 0, 0)),
                 IsNear(zevVector(0, 0, 0), 1e-5));
     app.api().wait_for_commands();
-    const zevRT_shader_params_ptr root = app.api().material_parameters(idOf("paint"));
+    const zevRT_shader_params_ptr root = live("paint");
     const zevRT_shader_params_ptr label = root->find("shaders")->sub_sets[0]->find("diffuse")->sub_set;
     EXPECT_THAT(label->value_of<zevMatrix>("transform_obj_to_uv")->translation(),
                 IsNear(manager.labels[0].projection.translation(), 1e-5));
@@ -395,7 +402,16 @@ TEST_F(MaterialEditPage, LabelClicksPlaceANormalProjectionMoveOthersAndMissesCha
     projection->setCurrentIndex(projection->findText("Planar Z"));
     emit projection->activated(projection->currentIndex());
     QCoreApplication::processEvents();
-    app->realtimeContext->setClickMode(RealtimeImageClickMode::Label);
+    auto* labels = page.findChild<LumMaterialLabelPage*>();
+    ASSERT_TRUE(labels);
+    QToolButton* position = nullptr;
+    for (QToolButton* button : labels->findChildren<QToolButton*>()) {
+        if (button->text() == "Position")
+            position = button;
+    }
+    ASSERT_TRUE(position);
+    position->click();
+    EXPECT_EQ(app->realtimeContext->clickMode(), RealtimeImageClickMode::Label);
     manager.labels[0].shiftU = manager.labels[0].shiftV = 7;
     click(*on);
     EXPECT_EQ(manager.labels[0].mapping, int(zevMaterial_texture::PlanarZ));
@@ -461,7 +477,7 @@ TEST_F(MaterialEditPage, TextureSlotsStartTheMoveToolForRoundMappingsAndWaitForC
     EXPECT_TRUE(manager.colorLayer.procedural);
     app.api().wait_for_commands();
     const auto colourShader = [&] {
-        const zevRT_shader_params_ptr root = app.api().material_parameters(idOf("paint"));
+        const zevRT_shader_params_ptr root = live("paint");
         const zevRT_shader_params* diffuse = root->find("diffuse") ? root->find("diffuse")->sub_set.get() : nullptr;
         return diffuse ? diffuse->definition : std::string();
     };
@@ -523,7 +539,7 @@ TEST_F(MaterialEditPage, ChangesTheTypeAndRefusesANameThatIsTaken)
     page.typeCombo()->setCurrentIndex(page.typeCombo()->findText("Metal"));
     QCoreApplication::processEvents();
     app.api().wait_for_commands();
-    EXPECT_EQ(app.api().material_parameters(idOf("paint"))->definition, "zev_metal");
+    EXPECT_EQ(live("paint")->definition, "zev_metal");
     EXPECT_EQ(page.typeCombo()->currentText(), "Metal");
 
     // A part whose material becomes a light shows a light in the scene tree, and again a part after undo.

@@ -23,6 +23,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTcpServer>
 #include <QTreeWidget>
 
 #include <gmock/gmock.h>
@@ -235,6 +236,8 @@ TEST_F(NetworkDialogs, SendingAStillToTheNetworkRendersItThereAndDropsTheLocalJo
     output.render_width = 48;
     output.render_height = 32;
     output.render_output_type = 5;
+    // The renderer's folder for job files is taken once per process.
+    app.render.api->render_paths()->zsnFilesFolder = app->configuration->scenesFolder.toStdString();
     {
         // The queue's batch runs see no display.
         const WithoutDisplay batchRuns;
@@ -246,11 +249,11 @@ TEST_F(NetworkDialogs, SendingAStillToTheNetworkRendersItThereAndDropsTheLocalJo
     runNextDialog(); // the connection
     runNextDialog(); // the job
     dialog.renderAction();
-    EXPECT_TRUE(dialog.queueTab()->queue().jobs.isEmpty());
+    EXPECT_TRUE(dialog.queueTab()->queue().jobs.isEmpty()) << dialog.queueTab()->queue().jobs.size();
 
     const std::filesystem::path picture = app.folder.path() / "renders/car.5.png";
-    EXPECT_TRUE(
-        eventually([&] { return std::filesystem::exists(picture) && PictureFile(picture).width == 48; }, 90000));
+    EXPECT_TRUE(eventually([&] { return std::filesystem::exists(picture) && PictureFile(picture).width == 48; }, 90000))
+        << app.shell.shown.join(" | ").toStdString();
 }
 
 TEST(ClusterSettings, RefusesBadNamesAndKeepsItsListsConsistent)
@@ -304,4 +307,28 @@ TEST(ClusterSettings, RefusesBadNamesAndKeepsItsListsConsistent)
     dialog.saveCluster();
     ASSERT_EQ(saved.count(), 1);
     EXPECT_EQ(saved[0][1].toList(), (QList<QVariant>{1, 2}));
+}
+
+TEST_F(NetworkDialogs, APortThatIsTakenEndsTheSessionWithAMessage)
+{
+    ASSERT_TRUE(app.open(SceneText{.width = 64, .height = 48}));
+    ASSERT_NO_FATAL_FAILURE(startQueue());
+    QTcpServer taken;
+    ASSERT_TRUE(taken.listen(QHostAddress::LocalHost));
+    LumRealtimeNetworkDialog dialog(nullptr, nullptr);
+    dialog.port = taken.serverPort();
+
+    runNextDialog();
+    dialog.sendSlaveClusterRequest();
+    ASSERT_TRUE(eventually([&] { return dialog.clusterList()->count() == 1; }));
+    dialog.clusterList()->item(0)->setSelected(true);
+    runNextDialog();
+    dialog.onRTSessionButton();
+    const QString expected = QString("Unable to listen on port %1").arg(taken.serverPort());
+    ASSERT_TRUE(eventually([&] { return dialog.statusText() == expected; }));
+    // The queue's answer to the stop leaves the message, and no slave was started.
+    eventually([] { return false; }, 1500);
+    EXPECT_EQ(dialog.statusText(), expected);
+    EXPECT_FALSE(dialog.isRunning());
+    EXPECT_FALSE(dialog.network());
 }

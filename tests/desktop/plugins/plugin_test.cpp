@@ -15,7 +15,9 @@
 #include "desktop/project/settings_page.h"
 #include "desktop/realtime/central_widget.h"
 #include "desktop/realtime/realtime_context.h"
+#include "desktop/render/render_dialog.h"
 #include "engine_api/api.h"
+#include "engine_api/records/output_settings.h"
 #include "support/picture_file.h"
 #include "support/test_application.h"
 
@@ -30,6 +32,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
 
 #include <gmock/gmock.h>
@@ -252,6 +255,34 @@ TEST_F(Plugins, EventsReachOnlyEnabledPluginsWithTheCapability)
     plugins->reloadScenePlugins();
     EXPECT_THAT(log("environment_plugin"),
                 ElementsAre("get 3", "shutdown", "deleted", "createPlugin", "initialize", "isInitialized", "key 2: "));
+}
+
+TEST_F(Plugins, ARenderAsksTheRunningEnvironmentEditorsForTheirEditsFirst)
+{
+    install("environment_plugin");
+    replacePluginContext(folder());
+    const auto restore = qScopeGuard([this] { replacePluginContext({}); });
+    app->pluginContext->loadPlugins();
+    ASSERT_TRUE(app.open(SceneText{}));
+    configuration.renderingsFolder = QString::fromStdString(app.folder / "renders");
+    LumPlugin* environment = app->pluginContext->findPlugin("environment", LumPluginContext::ById);
+    ASSERT_TRUE(environment && environment->initialised);
+
+    LumRenderDialog dialog(nullptr);
+    zevRT_output_settings& output = *app.render.outputSettings;
+    output.render_width = 32;
+    output.render_height = 24;
+    output.no_wait = true;
+    clearLogs();
+    ASSERT_TRUE(dialog.startRender());
+    EXPECT_EQ(log("environment_plugin").count("commit"), 1) << log("environment_plugin").join(", ").toStdString();
+
+    // A plug-in that is switched off is neither asked nor started again.
+    app->pluginContext->disablePlugin(environment);
+    clearLogs();
+    ASSERT_TRUE(dialog.startRender());
+    EXPECT_THAT(log("environment_plugin"), Not(Contains("commit")));
+    EXPECT_THAT(log("environment_plugin"), Not(Contains("initialize")));
 }
 
 TEST_F(Plugins, TheRenderingsTabOffersTheEntriesOfPluginsAndHandsThemTheSelectedFiles)

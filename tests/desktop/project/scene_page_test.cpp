@@ -531,12 +531,17 @@ TEST_F(ScenePage, PropertiesRoundTheEdgesOfTheChosenObjects)
 {
     open(assembly);
     LumObjectProperties& panel = *page.propertiesTab()->objectPanel();
-    const auto rounding = [&](int id) {
-        float radius = -1, angle = -1;
-        EXPECT_TRUE(app.api().get_object_value(id, radius, angle));
-        return std::pair(radius, angle);
+    // The renderer takes the values between passes, and not while it renders a thumbnail.
+    const auto hasRounding = [&](int id, float radius, float angle) {
+        return QTest::qWaitFor(
+            [&] {
+                float r = -1, a = -1;
+                return app.api().get_object_value(id, r, a) && r == radius && a == angle;
+            },
+            10'000);
     };
     ASSERT_TRUE(app.api().set_object_value(13, 0.25f, 10));
+    ASSERT_TRUE(hasRounding(13, 0.25f, 10));
     tree.clearSelection();
     row("Cover")->setSelected(true);
     EXPECT_FALSE(panel.roundedEdgesBox()->isHidden());
@@ -551,9 +556,9 @@ TEST_F(ScenePage, PropertiesRoundTheEdgesOfTheChosenObjects)
     edit(panel.radiusEdit())->selectAll();
     QTest::keyClicks(edit(panel.radiusEdit()), "0.5");
     QTest::keyClick(edit(panel.radiusEdit()), Qt::Key_Return);
-    EXPECT_EQ(rounding(13), std::pair(0.5f, 30.0f));
-    EXPECT_EQ(rounding(14), std::pair(0.5f, 30.0f));
-    EXPECT_EQ(rounding(15), std::pair(0.0f, 30.0f)) << "a part that was not chosen";
+    EXPECT_TRUE(hasRounding(13, 0.5f, 30));
+    EXPECT_TRUE(hasRounding(14, 0.5f, 30));
+    EXPECT_TRUE(hasRounding(15, 0, 30)) << "a part that was not chosen";
 
     tree.clearSelection();
     row("Box")->setSelected(true);

@@ -45,7 +45,7 @@ class BatchRun : public testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(session.start());
+        ASSERT_TRUE(session.start(scene()));
         job.render_folder = session.folder / "out";
         job.render_filename = "still.png";
         job.render_output_type = 5;
@@ -83,6 +83,8 @@ protected:
         errors = program.readAllStandardError().toStdString();
         return program.exitStatus() == QProcess::NormalExit ? program.exitCode() : -3;
     }
+
+    virtual SceneText scene() const { return {}; }
 
     bool exists(const std::string& name) const { return fs::exists(session.folder / name); }
 
@@ -152,6 +154,54 @@ TEST_F(BatchRun, AnAnimationBecomesAMovieAndLosesItsFramesOnlyThen)
     EXPECT_EQ(runBatch({"-server", "-remove", QString::fromStdString(job.job_filename)}), 255);
     EXPECT_TRUE(exists("out/car (2).0.jpg") && exists("out/car (2).9.jpg"));
     EXPECT_TRUE(exists("movie.ext"));
+}
+
+namespace {
+
+/// A model that is the same to either side of the view, turned as the three columns of a viewer over part of a circle.
+class BatchViewerRun : public BatchRun {
+protected:
+    SceneText scene() const override
+    {
+        SceneText scene;
+        scene.contents = R"(animation "vr_object" "o" { "hframes" 3, "begin_angle" -40.0, "end_angle" 40.0 } )" +
+                         SceneText::square("left", 11, -1, "1 0 0") + SceneText::square("right", 12, 1, "0 1 0");
+        return scene;
+    }
+};
+
+} // namespace
+
+TEST_F(BatchViewerRun, RendersEveryViewOfTheGridInItsOwnFrame)
+{
+    job.animation_rendering = job.frames_output = true;
+    job.video_output = false;
+    job.animation_begin_time = 0;
+    job.animation_end_time = 1;
+    job.animation_number_of_frames = 3;
+    job.animation_first_frame = 0;
+    job.animation_last_frame = 2;
+    job.animation_filenames = "%d.png";
+    job.render_width = 80;
+    job.render_height = 60;
+    job.job_filename = session.folder / "viewer.ext";
+    ASSERT_TRUE(writeJob());
+    ASSERT_EQ(runBatch({"-server", "-remove", QString::fromStdString(job.job_filename)}), 0) << errors;
+
+    // The first and last views are the same turn to either side, so the model covers as much of both, and less than
+    // of the middle one, which faces it.
+    std::vector<int> covered;
+    for (int n = 0; n < 3; ++n) {
+        const QImage frame(QString::fromStdString(session.folder / ("out/" + std::to_string(n) + ".png")));
+        ASSERT_EQ(frame.size(), QSize(80, 60)) << n;
+        int count = 0;
+        for (int y = 0; y < frame.height(); ++y)
+            for (int x = 0; x < frame.width(); ++x)
+                count += qBlue(frame.pixel(x, y)) < 128;
+        covered.push_back(count);
+    }
+    EXPECT_NEAR(covered[2], covered[0], covered[0] / 30.0) << "the last view turns as far as the first";
+    EXPECT_LT(covered[0], covered[1]);
 }
 
 namespace {

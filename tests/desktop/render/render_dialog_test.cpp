@@ -1,6 +1,8 @@
 #include "desktop/render/render_dialog.h"
 
 #include "desktop/app/config/configuration_context.h"
+#include "desktop/app/context.h"
+#include "desktop/library/image_library.h"
 #include "desktop/render/render_animation_page.h"
 #include "desktop/render/render_pages.h"
 #include "desktop/render/render_queue_tab.h"
@@ -11,8 +13,11 @@
 #include "without_display.h"
 
 #include <QCheckBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMenu>
+#include <QScopeGuard>
 #include <QSpinBox>
 #include <QThread>
 
@@ -57,6 +62,14 @@ protected:
 
 TEST_F(RenderDialog, NamesRendersAndAdvancesTheStill)
 {
+    const QString renders = QString::fromStdString(app.folder / "renders");
+    QDir().mkpath(renders);
+    LumImageLibrary renderings({new LumLibraryFolder(renders, false)}, {32, 32},
+                               QString::fromStdString(app.folder / "rendering_cache"), "*.jpg;*.png");
+    renderings.update();
+    ASSERT_TRUE(renderings.isLoaded());
+    app->renderingLibrary = &renderings;
+    const auto forget = qScopeGuard([this] { app->renderingLibrary = nullptr; });
     LumRenderDialog dialog(nullptr);
     for (QWidget* page : std::initializer_list<QWidget*>{dialog.qualityTab(), dialog.regionTab()})
         EXPECT_TRUE(dialog.isAncestorOf(page));
@@ -80,6 +93,11 @@ TEST_F(RenderDialog, NamesRendersAndAdvancesTheStill)
          {"car.5_depth.exr", "car.5_normals.exr", "car.5_clown.png", "car.5_front.png", "car.5_back.png"})
         EXPECT_TRUE(rendered(pass)) << pass;
     EXPECT_EQ(output().render_filename, "car.6.png");
+    const LumLibraryItemList filed = renderings.items();
+    ASSERT_EQ(filed.size(), 1) << "the still, filed into the renderings library with its thumbnail";
+    EXPECT_TRUE(filed[0]->path().endsWith("car.5.png")) << filed[0]->path().toStdString();
+    EXPECT_GT(static_cast<LumImageLibraryData*>(filed[0])->thumbnailSize.width(), 0);
+    EXPECT_TRUE(QFileInfo::exists(QString::fromStdString(app.folder / "rendering_cache")));
 
     output().render_filename = "car.5.png";
     dialog.mainTab()->reloadNames();

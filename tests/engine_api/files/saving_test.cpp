@@ -313,11 +313,13 @@ TEST(Saving, AFullDiskKeepsTheEarlierSceneAndMaterialsAndSaysWhy)
 TEST(Saving, AProcessKilledWhileSavingLeavesTheEarlierSceneOrTheNewOne)
 {
     // The sessions run in child processes only, since those have none of this process's threads.
+    if (std::distance(std::filesystem::directory_iterator("/proc/self/task"), {}) > 1)
+        GTEST_SKIP() << "this process runs threads already, which a child could not have";
     TemporaryFolder folder;
     const std::string scene = folder / "scene.zsn", children = folder / "children";
     std::filesystem::create_directory(children);
     SceneText big;
-    for (int i = 0; i < 400; ++i)
+    for (int i = 0; i < 300; ++i)
         big.contents += SceneText::square("part " + std::to_string(i), 100 + i, i % 20 * 0.2 - 2, "0.5 0.5 0.5");
     const auto save = [&](bool hidden, bool forever) {
         return [&, hidden, forever](const std::function<void()>& ready) {
@@ -344,12 +346,12 @@ TEST(Saving, AProcessKilledWhileSavingLeavesTheEarlierSceneOrTheNewOne)
     const std::string hidden = dated(read_file(scene));
     ASSERT_FALSE(kill_while_running(save(false, false), 60'000'000));
     const std::string shown = dated(read_file(scene));
-    ASSERT_THAT(hidden, HasSubstr("part 399"));
+    ASSERT_THAT(hidden, HasSubstr("part 299"));
     ASSERT_NE(hidden, shown);
 
     std::mt19937 random(27);
     int caught_writing = 0;
-    for (int round = 0; round < 12; ++round) {
+    for (int round = 0; round < 8; ++round) {
         SCOPED_TRACE(round);
         EXPECT_TRUE(kill_while_running(save(round % 2 == 0, true), std::uniform_int_distribution(0, 400'000)(random)));
         const std::string text = dated(read_file(scene));

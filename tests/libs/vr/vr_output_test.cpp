@@ -321,6 +321,17 @@ TEST(VROutput, StartsWhereTheCameraStandsWithinTheGrid)
     EXPECT_EQ(vr.vStartIndex(30), 6);
     EXPECT_EQ(vr.vStartIndex(90), 8);
 
+    // An open range shows both of its ends, so its columns and rows are a step fewer apart than its count.
+    vr.uAngleBegin = -40;
+    vr.uAngleEnd = 40;
+    vr.hFrames = 3;
+    EXPECT_EQ(vr.uStartIndex(0), 1);
+    vr.vAngleBegin = 0;
+    vr.vAngleEnd = 90;
+    vr.vFrames = 3;
+    EXPECT_EQ(vr.vStartIndex(45), 1);
+    vr.hFrames = 18;
+
     // A range that starts late would begin before the first column, and an empty one has no step.
     vr.uAngleBegin = 10;
     vr.uAngleEnd = 100;

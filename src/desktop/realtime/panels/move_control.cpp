@@ -45,6 +45,8 @@ LumMoveControl::LumMoveControl(LumContext* context)
     hint_->hide();
     position_->setIcon(lumIcon("view/crosshair"));
     position_->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    // Only the texture layout holds it, so the panel owns it until then.
+    position_->setParent(this);
 
     axesRow_->addWidget(axisLabel_);
     axesRow_->addWidget(local_);

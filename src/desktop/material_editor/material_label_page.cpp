@@ -1,12 +1,12 @@
-// The "Labels" tab of the material edit page: pictures laid over the material like decals, the first on top.
+#include "desktop/material_editor/material_label_page.h"
 
 #include "desktop/app/config/configuration_context.h"
 #include "desktop/app/context.h"
 #include "desktop/app/render_session/render_context.h"
-#include "desktop/material_editor/material_edit_page.h"
-#include "desktop/material_editor/project_material_model.h"
 #include "desktop/material_editor/texture_files.h"
+#include "desktop/material_editor/texture_positioning.h"
 #include "desktop/material_manager/material_manager.h"
+#include "desktop/realtime/move_tool/texture_placement.h"
 #include "desktop/realtime/realtime_context.h"
 #include "desktop/widgets/check_box.h"
 #include "desktop/widgets/color_widget.h"
@@ -38,14 +38,14 @@ constexpr QSize labelThumbnailSize(128, 128);
 
 /// The projections that a label offers, with the mapping numbers of its texture.
 const std::pair<const char*, int> labelProjections[] = {
-    {QT_TRANSLATE_NOOP("LumMaterialEditPage", "Planar X"), zevMaterial_texture::PlanarX},
-    {QT_TRANSLATE_NOOP("LumMaterialEditPage", "Planar Y"), zevMaterial_texture::PlanarY},
-    {QT_TRANSLATE_NOOP("LumMaterialEditPage", "Planar Z"), zevMaterial_texture::PlanarZ},
-    {QT_TRANSLATE_NOOP("LumMaterialEditPage", "UV coordinates"), zevMaterial_texture::UvCoordinates},
-    {QT_TRANSLATE_NOOP("LumMaterialEditPage", "Box map"), zevMaterial_texture::Box},
-    {QT_TRANSLATE_NOOP("LumMaterialEditPage", "Spherical"), zevMaterial_texture::Spherical},
-    {QT_TRANSLATE_NOOP("LumMaterialEditPage", "Cylindrical"), zevMaterial_texture::Cylindrical},
-    {QT_TRANSLATE_NOOP("LumMaterialEditPage", "Normal projection"), zevMaterial_texture::PlacedOnModel},
+    {QT_TRANSLATE_NOOP("LumMaterialLabelPage", "Planar X"), zevMaterial_texture::PlanarX},
+    {QT_TRANSLATE_NOOP("LumMaterialLabelPage", "Planar Y"), zevMaterial_texture::PlanarY},
+    {QT_TRANSLATE_NOOP("LumMaterialLabelPage", "Planar Z"), zevMaterial_texture::PlanarZ},
+    {QT_TRANSLATE_NOOP("LumMaterialLabelPage", "UV coordinates"), zevMaterial_texture::UvCoordinates},
+    {QT_TRANSLATE_NOOP("LumMaterialLabelPage", "Box map"), zevMaterial_texture::Box},
+    {QT_TRANSLATE_NOOP("LumMaterialLabelPage", "Spherical"), zevMaterial_texture::Spherical},
+    {QT_TRANSLATE_NOOP("LumMaterialLabelPage", "Cylindrical"), zevMaterial_texture::Cylindrical},
+    {QT_TRANSLATE_NOOP("LumMaterialLabelPage", "Normal projection"), zevMaterial_texture::PlacedOnModel},
 };
 
 QToolButton* iconButton(const char* icon, const QString& tip)
@@ -60,17 +60,21 @@ QToolButton* iconButton(const char* icon, const QString& tip)
 
 } // namespace
 
-zevMaterial_texture* LumMaterialEditPage::currentLabel() const
+zevMaterial_texture* LumMaterialLabelPage::currentLabel() const
 {
     return manager_ && currentLabel_ >= 0 && currentLabel_ < int(manager_->labels.size())
                ? &manager_->labels[currentLabel_]
                : nullptr;
 }
 
-QWidget* LumMaterialEditPage::buildLabelsTab()
+int LumMaterialLabelPage::lastChangeKey = 0;
+
+LumMaterialLabelPage::LumMaterialLabelPage(LumContext* context, zevMaterial_manager* manager, int objectId,
+                                           LumTexturePositioning* positioning)
+    : context_(context), manager_(manager), objectId_(objectId), positioning_(positioning)
 {
-    auto* page = new QWidget;
-    auto* layout = new QVBoxLayout(page);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
 
     // The label's picture and switch, the list, and the buttons that change the list.
     auto* top = new QGridLayout;
@@ -79,70 +83,70 @@ QWidget* LumMaterialEditPage::buildLabelsTab()
     labelButton_->setPlaceholderText(tr("No\nLabel\nLoaded"));
     labelButton_->setFixedWidth(64);
     auto* list = new LumListWidget;
-    labelList_ = list;
-    labelList_->setSelectionMode(QAbstractItemView::SingleSelection);
-    labelList_->setStyleSheet("QListWidget { border: 2px solid lightgray; border-radius: 4px; }");
-    labelList_->setIconSize({32, 32});
-    addLabelButton_ = iconButton("duplicate_label", tr("Add label"));
+    list_ = list;
+    list_->setSelectionMode(QAbstractItemView::SingleSelection);
+    list_->setStyleSheet("QListWidget { border: 2px solid lightgray; border-radius: 4px; }");
+    list_->setIconSize({32, 32});
+    addButton_ = iconButton("duplicate_label", tr("Add label"));
     auto* remove = iconButton("delete", tr("Delete label"));
     auto* up = iconButton("label_up", tr("Move label up in hierarchy"));
     auto* down = iconButton("label_down", tr("Move label down in hierarchy"));
-    labelMoveButtons_[0] = remove;
-    labelMoveButtons_[1] = up;
-    labelMoveButtons_[2] = down;
+    moveButtons_[0] = remove;
+    moveButtons_[1] = up;
+    moveButtons_[2] = down;
     top->addWidget(labelButton_, 0, 0, 4, 1, Qt::AlignTop);
-    top->addWidget(labelList_, 0, 1, 5, 1);
-    top->addWidget(addLabelButton_, 0, 2);
+    top->addWidget(list_, 0, 1, 5, 1);
+    top->addWidget(addButton_, 0, 2);
     top->addWidget(remove, 1, 2);
     top->addWidget(up, 2, 2);
     top->addWidget(down, 3, 2);
     top->setColumnStretch(1, 1);
     layout->addLayout(top);
 
-    labelPosition_ = new QToolButton;
-    labelPosition_->setCheckable(true);
-    labelPosition_->setIconSize({32, 32});
-    labelPosition_->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    layout->addWidget(labelPosition_, 0, Qt::AlignHCenter);
+    positionButton_ = new QToolButton;
+    positionButton_->setCheckable(true);
+    positionButton_->setIconSize({32, 32});
+    positionButton_->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    layout->addWidget(positionButton_, 0, Qt::AlignHCenter);
 
-    labelPanel_ = new QWidget;
-    auto* panelLayout = new QVBoxLayout(labelPanel_);
+    panel_ = new QWidget;
+    auto* panelLayout = new QVBoxLayout(panel_);
     panelLayout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(labelPanel_);
+    layout->addWidget(panel_);
     layout->addStretch();
 
     // "Add label" offers a copy of the selected label too.
-    addLabelMenu_ = new QMenu(page);
-    addLabelMenu_->addAction(tr("Add Label"), this, [this] { addLabel({}); });
-    addLabelMenu_->addAction(tr("Duplicate Label"), this, &LumMaterialEditPage::duplicateLabel);
-    connect(addLabelButton_, &QToolButton::clicked, this, [this] { addLabel({}); });
-    connect(remove, &QToolButton::clicked, this, &LumMaterialEditPage::removeLabel);
-    connect(up, &QToolButton::clicked, this, [this] { moveLabel(-1); });
-    connect(down, &QToolButton::clicked, this, [this] { moveLabel(1); });
-    connect(labelList_, &QListWidget::itemSelectionChanged, this, &LumMaterialEditPage::labelSelectionChanged);
-    connect(labelPosition_, &QToolButton::toggled, this, [this](bool on) {
+    addMenu_ = new QMenu(this);
+    addMenu_->addAction(tr("Add Label"), this, [this] { addLabel(); });
+    addMenu_->addAction(tr("Duplicate Label"), this, &LumMaterialLabelPage::duplicateLabel);
+    connect(addButton_, &QToolButton::clicked, this, [this] { addLabel(); });
+    connect(remove, &QToolButton::clicked, this, &LumMaterialLabelPage::deleteLabel);
+    connect(up, &QToolButton::clicked, this, &LumMaterialLabelPage::moveUp);
+    connect(down, &QToolButton::clicked, this, &LumMaterialLabelPage::moveDown);
+    connect(list_, &QListWidget::itemSelectionChanged, this, &LumMaterialLabelPage::labelSelectionChanged);
+    connect(positionButton_, &QToolButton::toggled, this, [this](bool on) {
         if (!on)
-            stopPlacing();
+            positioning_->stop();
         else
-            startPlacing(labelPosition_, LumTexturePlacement::labelLayer + currentLabel_);
+            positioning_->start(positionButton_, LumTexturePlacement::labelLayer + currentLabel_, objectId_);
     });
     connect(labelButton_, &LumTextureButton::checkClicked, this, [this] {
         zevMaterial_texture* label = currentLabel();
         if (!label) {
-            addLabel({});
+            addLabel();
             return;
         }
         if (label->file.isEmpty()) {
-            replaceLabelImage({});
+            loadLabel({});
             return;
         }
         label->enabled = labelButton_->isChecked();
-        parameterUpdated(LabelKey);
+        plainEdit();
     });
-    connect(labelButton_, &LumTextureButton::doubleClicked, this, [this] { replaceLabelImage({}); });
+    connect(labelButton_, &LumTextureButton::doubleClicked, this, [this] { loadLabel({}); });
     connect(labelButton_, &LumTextureButton::gotDropData, this, [this](const QMimeData* data) {
         if (const QString path = droppedPath(data); !path.isEmpty())
-            replaceLabelImage(path);
+            loadLabel(path);
     });
     labelButton_->setAcceptDrops(true);
 
@@ -151,24 +155,28 @@ QWidget* LumMaterialEditPage::buildLabelsTab()
         if (const QString path = droppedPath(data); !path.isEmpty())
             addLabel(path);
     });
-    addLabelButton_->setPopupMode(QToolButton::InstantPopup);
+    addButton_->setPopupMode(QToolButton::InstantPopup);
+    connect(context_->realtimeContext, &LumRealtimeContext::imageClicked, this, &LumMaterialLabelPage::positionLabel);
+    connect(manager_, &zevMaterial_manager::texturePositionChanged, this, [this](zevMaterial_texture* layer) {
+        if (layer == currentLabel())
+            rereadEditors();
+    });
     refreshLabelList();
-    return page;
 }
 
-void LumMaterialEditPage::refreshLabelList()
+void LumMaterialLabelPage::refreshLabelList()
 {
-    if (!labelList_ || !manager_)
+    if (!list_ || !manager_)
         return;
     {
-        const QSignalBlocker quiet(labelList_);
-        labelList_->clear();
+        const QSignalBlocker quiet(list_);
+        list_->clear();
         bool switchedOff = false;
         for (zevMaterial_texture& label : manager_->labels) {
             const QPixmap thumbnail = thumbnailOf(context_, label.file, labelThumbnailSize);
             auto* item = new QListWidgetItem(QIcon(thumbnail), QFileInfo(label.file).fileName());
             item->setToolTip(QDir::toNativeSeparators(label.file));
-            labelList_->addItem(item);
+            list_->addItem(item);
 
             // A label whose picture cannot be read is switched off rather than shown as a blank.
             if (thumbnail.isNull() && label.enabled && lumImageFileSize(label.file, context_).isEmpty()) {
@@ -178,44 +186,45 @@ void LumMaterialEditPage::refreshLabelList()
         }
         if (switchedOff)
             manager_->updateMaterial();
-        currentLabel_ = std::min(currentLabel_, labelList_->count() - 1);
-        if (currentLabel_ < 0 && labelList_->count() > 0)
+        currentLabel_ = std::min(currentLabel_, list_->count() - 1);
+        if (currentLabel_ < 0 && list_->count() > 0)
             currentLabel_ = 0;
-        labelList_->setCurrentRow(currentLabel_);
+        list_->setCurrentRow(currentLabel_);
     }
     labelSelectionChanged();
 }
 
-void LumMaterialEditPage::labelSelectionChanged()
+void LumMaterialLabelPage::labelSelectionChanged()
 {
-    if (!labelList_)
+    if (!list_)
         return;
-    currentLabel_ = labelList_->currentRow();
-    const zevMaterial_texture* label = currentLabel();
-    for (QWidget* button : labelMoveButtons_)
+    currentLabel_ = list_->currentRow();
+    zevMaterial_texture* label = currentLabel();
+    learnImageSize(context_, label);
+    for (QWidget* button : moveButtons_)
         button->setEnabled(label);
 
     // With a label selected, adding asks whether to add a new one or copy that one.
-    addLabelButton_->setMenu(label ? addLabelMenu_ : nullptr);
-    labelPosition_->setEnabled(label && objectId_ != -1);
+    addButton_->setMenu(label ? addMenu_ : nullptr);
+    positionButton_->setEnabled(label && objectId_ != -1);
     if (label) {
-        showPlacementKind(labelPosition_, *label);
+        LumTexturePositioning::showKind(positionButton_, *label);
         labelButton_->setChecked(label->enabled);
         labelButton_->setTexture(thumbnailOf(context_, label->file, {60, 64}), label->file);
     } else {
-        labelPosition_->setIcon(lumIcon("project/position_tool"));
-        labelPosition_->setText(tr("Position"));
+        positionButton_->setIcon(lumIcon("project/position_tool"));
+        positionButton_->setText(tr("Position"));
         labelButton_->setChecked(false);
         labelButton_->clearTexture();
     }
     buildLabelPanel();
 }
 
-void LumMaterialEditPage::buildLabelPanel()
+void LumMaterialLabelPage::buildLabelPanel()
 {
-    if (!labelPanel_)
+    if (!panel_)
         return;
-    QLayout* layout = labelPanel_->layout();
+    QLayout* layout = panel_->layout();
     while (QLayoutItem* item = layout->takeAt(0)) {
         delete item->widget();
         delete item;
@@ -226,7 +235,7 @@ void LumMaterialEditPage::buildLabelPanel()
 
     // The editors point into the label list, so they are made anew whenever it changes.
     zevMaterial_texture& label = *current;
-    const auto edit = [this](int key) { return [this, key] { parameterUpdated(key); }; };
+    const auto edit = [this](int key) { return [this, key] { parametersChanged(key); }; };
 
     auto* fileRow = new QHBoxLayout;
     auto* file = new QLineEdit(QFileInfo(label.file).fileName());
@@ -238,7 +247,7 @@ void LumMaterialEditPage::buildLabelPanel()
     fileRow->addWidget(file, 1);
     fileRow->addWidget(load);
     fileRow->addWidget(refresh);
-    connect(load, &QToolButton::clicked, this, [this] { replaceLabelImage({}); });
+    connect(load, &QToolButton::clicked, this, [this] { loadLabel({}); });
     connect(refresh, &QToolButton::clicked, this, [this, &label] {
         zevRT_api* api = context_->renderContext->api;
         if (!api || !api->release_texture(label.file.toStdString())) {
@@ -248,7 +257,7 @@ void LumMaterialEditPage::buildLabelPanel()
         label.setFile(label.file, context_, false);
         manager_->updateMaterial();
         refreshLabelList();
-        model_->requestSphere(materialId_);
+        emit changed();
     });
 
     auto* mapping = new QGroupBox(tr("Mapping"));
@@ -270,7 +279,7 @@ void LumMaterialEditPage::buildLabelPanel()
                 label.scaleU = u;
                 label.scaleV = v;
                 label.keepAspect = scale->isOpen();
-                parameterUpdated(LabelEditorKeys + 1);
+                parametersChanged(ScaleKey);
             });
     const auto slider = [&](QVBoxLayout* into, const QString& text, float* value, double low, double high,
                             float editLow, float editHigh, int key) {
@@ -280,17 +289,14 @@ void LumMaterialEditPage::buildLabelPanel()
         return editor;
     };
     constexpr float unbounded = 1e6f;
-    slider(mappingLayout, tr("Shift X"), &label.shiftU, -10, 10, -unbounded, unbounded, LabelEditorKeys + 2);
-    slider(mappingLayout, tr("Shift Y"), &label.shiftV, -10, 10, -unbounded, unbounded, LabelEditorKeys + 3);
-    slider(mappingLayout, tr("Angle"), &label.angle, -180, 180, -180, 180, LabelEditorKeys + 4);
+    slider(mappingLayout, tr("Shift X"), &label.shiftU, -10, 10, -unbounded, unbounded, ShiftXKey);
+    slider(mappingLayout, tr("Shift Y"), &label.shiftV, -10, 10, -unbounded, unbounded, ShiftYKey);
+    slider(mappingLayout, tr("Angle"), &label.angle, -180, 180, -180, 180, AngleKey);
     auto* checks = new QGridLayout;
     checks->setHorizontalSpacing(20);
     const auto check = [&](const QString& text, bool* value, int row, int column) {
         auto* box = new LumCheckBox(text, value);
-        connect(box, &LumCheckBox::valueUpdated, this, [this] {
-            undoKey_ = 0;
-            parameterUpdated(LabelKey);
-        });
+        connect(box, &LumCheckBox::valueUpdated, this, &LumMaterialLabelPage::plainEdit);
         checks->addWidget(box, row, column);
     };
     check(tr("Flip horizontal"), &label.flipU, 0, 0);
@@ -300,12 +306,12 @@ void LumMaterialEditPage::buildLabelPanel()
 
     auto* properties = new QGroupBox(tr("Label Properties"));
     auto* propertiesLayout = new QVBoxLayout(properties);
-    slider(propertiesLayout, tr("Intensity"), &label.colorScale, 0, 5, -unbounded, unbounded, LabelEditorKeys + 5);
-    slider(propertiesLayout, tr("Contrast"), &label.contrast, 0, 2, -unbounded, unbounded, LabelEditorKeys + 6);
+    slider(propertiesLayout, tr("Intensity"), &label.colorScale, 0, 5, -unbounded, unbounded, IntensityKey);
+    slider(propertiesLayout, tr("Contrast"), &label.contrast, 0, 2, -unbounded, unbounded, ContrastKey);
     LumDoubleSliderEdit* depth =
-        slider(propertiesLayout, tr("Depth"), &label.textureDepth, 0, 5, -unbounded, unbounded, LabelEditorKeys + 7);
+        slider(propertiesLayout, tr("Depth"), &label.textureDepth, 0, 5, -unbounded, unbounded, DepthKey);
     depth->setEnabled(label.mapping == zevMaterial_texture::PlacedOnModel);
-    slider(propertiesLayout, tr("Refraction Index"), &label.labelIor, 1, 3, 1, 10, LabelEditorKeys + 8);
+    slider(propertiesLayout, tr("Refraction Index"), &label.labelIor, 1, 3, 1, 10, IorKey);
     auto* specularRow = new QHBoxLayout;
     const zevColor& specular = label.labelSpecular;
     auto* swatch = new LumColorWidget(QSize(64, 24), QColor::fromRgbF(std::clamp(specular.r, 0.f, 1.f),
@@ -317,39 +323,36 @@ void LumMaterialEditPage::buildLabelPanel()
     propertiesLayout->addLayout(specularRow);
     connect(swatch, qOverload<const QColor&>(&LumColorWidget::colorUpdated), this, [this, &label](const QColor& color) {
         label.labelSpecular = zevColor(float(color.redF()), float(color.greenF()), float(color.blueF()));
-        parameterUpdated(LabelEditorKeys + 9);
+        parametersChanged(SpecularKey);
     });
     auto* twoSided = new LumCheckBox(tr("Two sided"), &label.twoSided);
-    connect(twoSided, &LumCheckBox::valueUpdated, this, [this] {
-        undoKey_ = 0;
-        parameterUpdated(LabelKey);
-    });
+    connect(twoSided, &LumCheckBox::valueUpdated, this, &LumMaterialLabelPage::plainEdit);
     propertiesLayout->addWidget(twoSided);
 
     connect(projection, &QComboBox::activated, this, [this, &label, projection] {
         // The undo step holds the label as it was before its new projection was placed.
-        stopPlacing();
+        positioning_->stop();
         manager_->recordUndo();
-        undoKey_ = LabelKey;
+        lastChangeKey = 0;
         label.mapping = projection->currentData().toInt();
         manager_->resetTexturePlacement(&label);
         manager_->updateMaterial();
-        model_->requestSphere(materialId_);
-        QMetaObject::invokeMethod(this, &LumMaterialEditPage::labelSelectionChanged, Qt::QueuedConnection);
+        emit changed();
+        QMetaObject::invokeMethod(this, &LumMaterialLabelPage::labelSelectionChanged, Qt::QueuedConnection);
     });
 
     layout->addWidget(mapping);
     layout->addWidget(properties);
 }
 
-QString LumMaterialEditPage::askForLabel()
+QString LumMaterialLabelPage::askForLabel()
 {
     const QScopedValueRollback dialogOpen(context_->textureDialogOpen, true);
     return LumShell::openFile(this, tr("Load Label"), context_->configuration->lastTextureFolder,
                               imageDialogFilter(context_->imageFilter));
 }
 
-void LumMaterialEditPage::addLabel(QString file)
+void LumMaterialLabelPage::addLabel(QString file)
 {
     if (!manager_)
         return;
@@ -364,9 +367,9 @@ void LumMaterialEditPage::addLabel(QString file)
     context_->configuration->lastTextureFolder = QFileInfo(file).absolutePath();
 
     // A new label lies on top, unrepeated, laid onto the part where the user clicks next.
-    stopPlacing();
+    positioning_->stop();
     manager_->recordUndo();
-    undoKey_ = LabelKey;
+    lastChangeKey = 0;
     zevMaterial_texture label;
     label.setFile(file, context_, true);
     label.enabled = true;
@@ -376,19 +379,19 @@ void LumMaterialEditPage::addLabel(QString file)
     manager_->updateMaterial();
     currentLabel_ = 0;
     refreshLabelList();
-    model_->requestSphere(materialId_);
-    if (objectId_ != -1 && labelPosition_)
-        labelPosition_->setChecked(true);
+    emit changed();
+    if (objectId_ != -1 && positionButton_)
+        positionButton_->setChecked(true);
 }
 
-void LumMaterialEditPage::duplicateLabel()
+void LumMaterialLabelPage::duplicateLabel()
 {
     const zevMaterial_texture* label = currentLabel();
     if (!label)
         return;
-    stopPlacing();
+    positioning_->stop();
     manager_->recordUndo();
-    undoKey_ = LabelKey;
+    lastChangeKey = 0;
 
     // The copy gets a texture shader of its own at the rebuild.
     zevMaterial_texture copy = *label;
@@ -397,12 +400,12 @@ void LumMaterialEditPage::duplicateLabel()
     manager_->updateMaterial();
     currentLabel_ = 0;
     refreshLabelList();
-    model_->requestSphere(materialId_);
-    if (objectId_ != -1 && labelPosition_)
-        labelPosition_->setChecked(true);
+    emit changed();
+    if (objectId_ != -1 && positionButton_)
+        positionButton_->setChecked(true);
 }
 
-void LumMaterialEditPage::replaceLabelImage(QString file)
+void LumMaterialLabelPage::loadLabel(QString file)
 {
     zevMaterial_texture* label = currentLabel();
     if (!label) {
@@ -417,39 +420,108 @@ void LumMaterialEditPage::replaceLabelImage(QString file)
     }
     context_->configuration->lastTextureFolder = QFileInfo(file).absolutePath();
     manager_->recordUndo();
-    undoKey_ = LabelKey;
+    lastChangeKey = 0;
     label->setFile(file, context_, false);
     label->enabled = true;
     manager_->updateMaterial();
     refreshLabelList();
-    model_->requestSphere(materialId_);
+    emit changed();
 }
 
-void LumMaterialEditPage::removeLabel()
+void LumMaterialLabelPage::deleteLabel()
 {
     if (!currentLabel())
         return;
-    stopPlacing();
+    positioning_->stop();
     manager_->recordUndo();
-    undoKey_ = LabelKey;
+    lastChangeKey = 0;
     manager_->labels.erase(manager_->labels.begin() + currentLabel_);
     manager_->updateMaterial();
     currentLabel_ = 0;
     refreshLabelList();
-    model_->requestSphere(materialId_);
+    emit changed();
 }
 
-void LumMaterialEditPage::moveLabel(int step)
+void LumMaterialLabelPage::moveLabel(int step)
 {
     const int target = currentLabel_ + step;
     if (!currentLabel() || target < 0 || target >= int(manager_->labels.size()))
         return;
-    stopPlacing();
+    positioning_->stop();
     manager_->recordUndo();
-    undoKey_ = LabelKey;
+    lastChangeKey = 0;
     std::swap(manager_->labels[currentLabel_], manager_->labels[target]);
     currentLabel_ = target;
     manager_->updateMaterial();
     refreshLabelList();
-    model_->requestSphere(materialId_);
+    emit changed();
+}
+
+void LumMaterialLabelPage::moveUp()
+{
+    moveLabel(-1);
+}
+
+void LumMaterialLabelPage::moveDown()
+{
+    moveLabel(1);
+}
+
+int LumMaterialLabelPage::currentLabelRow() const
+{
+    return list_->currentRow();
+}
+
+void LumMaterialLabelPage::setCurrentLabelRow(int row)
+{
+    if (row >= 0 && row < list_->count())
+        list_->setCurrentRow(row);
+}
+
+void LumMaterialLabelPage::parametersChanged(int key)
+{
+    // A run of changes from one editor is one undo step; so are the clicks of one placement.
+    if (key != lastChangeKey) {
+        manager_->recordUndo();
+        lastChangeKey = key;
+    }
+    manager_->updateMaterial();
+    emit changed();
+}
+
+void LumMaterialLabelPage::plainEdit()
+{
+    manager_->recordUndo();
+    lastChangeKey = 0;
+    manager_->updateMaterial();
+    emit changed();
+}
+
+void LumMaterialLabelPage::positionLabel(RealtimeImageClickMode mode, LumRealtimeImageClickData& data)
+{
+    // Only the page whose placement runs takes the click.
+    zevMaterial_texture* label = currentLabel();
+    if (mode != RealtimeImageClickMode::Label || !label || positioning_->button() != positionButton_)
+        return;
+    const int x = data.position.x(), y = data.position.y();
+    const bool placed = label->mapping == zevMaterial_texture::PlacedOnModel
+                            ? manager_->placeTextureAtImagePoint(label, x, y, false)
+                            : manager_->moveTextureToImagePoint(label, x, y);
+
+    // Placing changes only the label's fields, so the state last applied is still the one from before the click.
+    if (placed)
+        parametersChanged(PlacementKey);
+}
+
+void LumMaterialLabelPage::rereadEditors()
+{
+    for (LumDoubleSliderEdit* edit : panel_->findChildren<LumDoubleSliderEdit*>())
+        edit->updateValue();
+}
+
+void LumMaterialLabelPage::hideEvent(QHideEvent* event)
+{
+    if (positioning_->button() == positionButton_)
+        positioning_->stop();
+    QWidget::hideEvent(event);
 }
