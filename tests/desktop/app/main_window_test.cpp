@@ -289,6 +289,8 @@ TEST_F(MainWindow, HotKeysChangeSettingsAndTheWindowMode)
     press({"V"});
     const auto* wizard = window->findChild<LumVRWizard*>();
     EXPECT_TRUE(wizard && wizard->isVisible());
+    window->newFile();
+    EXPECT_EQ(window->findChild<LumVRWizard*>(), nullptr);
 }
 
 /// Keeps the renderer's critical and info messages while it is registered.
