@@ -1,14 +1,18 @@
 #include "desktop/app/main_window/main_window.h"
 
 #include "core/scene/image/image_db.h"
+#include "core/scene/platform/messages.h"
 #include "desktop/app/config/configuration_context.h"
 #include "desktop/app/main_window/revisions.h"
 #include "desktop/app/main_window/scene_icon.h"
 #include "desktop/app/main_window/update_check.h"
+#include "desktop/app/render_session/render_context.h"
 #include "desktop/app/scene_model/scene_model.h"
 #include "desktop/import/import_manager.h"
+#include "desktop/library/library_window.h"
 #include "desktop/preferences/folder_page.h"
 #include "desktop/realtime/central_widget.h"
+#include "desktop/vr/vr_wizard.h"
 #include "libs/utility/zip.h"
 #include "support/test_application.h"
 
@@ -24,6 +28,9 @@
 #include <QToolBar>
 
 #include <gmock/gmock.h>
+
+#include <algorithm>
+#include <mutex>
 
 namespace {
 
@@ -278,6 +285,132 @@ TEST_F(MainWindow, HotKeysChangeSettingsAndTheWindowMode)
     EXPECT_TRUE(window->isFullScreen() && toolBar->isHidden());
     QTest::keyClick(&*window, Qt::Key_Escape);
     EXPECT_FALSE(window->isFullScreen() || toolBar->isHidden());
+
+    press({"V"});
+    const auto* wizard = window->findChild<LumVRWizard*>();
+    EXPECT_TRUE(wizard && wizard->isVisible());
+    window->newFile();
+    EXPECT_EQ(window->findChild<LumVRWizard*>(), nullptr);
+}
+
+/// Keeps the renderer's critical and info messages while it is registered.
+class CapturedMessages : public zevMessages {
+public:
+    CapturedMessages() : previous_(zev_register_messages_class(this)) {}
+    ~CapturedMessages() { zev_register_messages_class(previous_); }
+
+    /// The kept lines that begin with `prefix`.
+    std::vector<std::string> lines(const std::string& prefix)
+    {
+        const std::lock_guard lock(mutex_);
+        std::vector<std::string> found;
+        std::ranges::copy_if(lines_, std::back_inserter(found),
+                             [&](const std::string& line) { return line.starts_with(prefix); });
+        return found;
+    }
+
+    void info(const char* text) override { keep(text); }
+    void critical(const char* text) override { keep(text); }
+    void warning(const char*) override {}
+    void error(const char*) override {}
+    void note(const char*) override {}
+    void vnote(const char*) override {}
+    void fatal(const char*) override {}
+    void important(const char*) override {}
+    void mode(const char*) override {}
+    void progress(float) override {}
+
+private:
+    void keep(const char* text)
+    {
+        const std::lock_guard lock(mutex_);
+        lines_.emplace_back(text);
+    }
+
+    zevMessages* previous_;
+    std::mutex mutex_;
+    std::vector<std::string> lines_;
+};
+
+TEST_F(MainWindow, DiagnosticSlotsReportOnTheRendererAndChangeItsIllumination)
+{
+    CapturedMessages messages;
+    const auto call = [this](const char* slot) { ASSERT_TRUE(QMetaObject::invokeMethod(&*window, slot)) << slot; };
+    const auto traceLevel = [this] {
+        zevRT_settings record;
+        EXPECT_TRUE(app.api().get_settings(record, ZEVRT_SETTINGS_BY_KIND, zevRT_settings_kind::IndirectTraceLevel));
+        return record.item.integer;
+    };
+
+    for (int step = 0; step < 4; ++step)
+        call("toggle_interior");
+    EXPECT_THAT(messages.lines("Set interior"),
+                ElementsAre("Set interior = 1\n", "Set interior = 2\n", "Set interior = 0\n", "Set interior = 1\n"));
+
+    const int level = traceLevel();
+    call("increase_indirect_bounces");
+    EXPECT_EQ(traceLevel(), level + 1);
+    EXPECT_THAT(messages.lines("Set indirect bounces"),
+                ElementsAre("Set indirect bounces = " + std::to_string(level + 1) + "\n"));
+
+    call("enable_motion");
+    // Infos reach the sink only as the program's -v allows.
+    zev_set_verbosity(1);
+    call("toggle_caustics");
+    const std::vector<std::string> memory = messages.lines("Memory usage ");
+    ASSERT_EQ(memory.size(), 1u);
+    EXPECT_GT(std::stoi(memory[0].substr(13)), 0) << memory[0];
+    EXPECT_THAT(memory[0], testing::EndsWith(" MB \n"));
+    EXPECT_THAT(messages.lines("Frame number = "), testing::SizeIs(1));
+
+    const auto stereo = [this] {
+        zevRT_settings record;
+        app.api().get_settings(record, ZEVRT_SETTINGS_BY_KIND, zevRT_settings_kind::Stereo);
+        return std::pair(app->renderContext->stereo, record.stereo);
+    };
+    const auto before = stereo();
+    call("toggle_stereo");
+    EXPECT_EQ(stereo(), std::pair(!before.first, !before.second));
+    call("toggle_stereo");
+    EXPECT_EQ(stereo(), before);
+}
+
+TEST_F(MainWindow, DockingIsSwitchedFromTheViewMenuAndMShowsTheMaterials)
+{
+    const auto entry = [this](const QString& text) {
+        QList<QAction*> actions = window->findChildren<QAction*>();
+        actions.removeIf([&](QAction* action) { return action->text() != text; });
+        EXPECT_EQ(actions.size(), 1) << text.toStdString();
+        return actions.value(0);
+    };
+    auto* library = window->findChild<LumLibraryWindow*>();
+    QAction* docking = entry("Enable Docking");
+    QAction* dockWindows = entry("Dock Windows");
+    ASSERT_TRUE(docking && dockWindows && library);
+    ASSERT_TRUE(settings.enableWindowDocking && docking->isChecked() && dockWindows->isEnabled());
+
+    docking->trigger();
+    EXPECT_FALSE(settings.enableWindowDocking || docking->isChecked() || dockWindows->isEnabled());
+    EXPECT_TRUE(library->isFloating());
+    EXPECT_EQ(library->allowedAreas(), Qt::NoDockWidgetArea);
+    docking->trigger();
+    EXPECT_TRUE(settings.enableWindowDocking && dockWindows->isEnabled());
+    dockWindows->trigger();
+    EXPECT_FALSE(library->isFloating());
+
+    QAction* libraryButton = entry("Library");
+    library->hide();
+    EXPECT_FALSE(libraryButton->isChecked());
+    press({"M"});
+    EXPECT_TRUE(library->isVisible() && libraryButton->isChecked());
+    EXPECT_EQ(library->currentPage(), LumLibraryWindow::MaterialsPage);
+    library->open(LumLibraryWindow::ColorsPage);
+    press({"M"});
+    EXPECT_TRUE(library->isVisible());
+    EXPECT_EQ(library->currentPage(), LumLibraryWindow::MaterialsPage);
+    press({"M"});
+    EXPECT_TRUE(library->isHidden());
+    EXPECT_FALSE(libraryButton->isChecked());
 }
 
 TEST_F(MainWindow, TheFirstUsableDroppedFileIsImportedAfterTheDropHasReturned)

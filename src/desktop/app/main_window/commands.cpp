@@ -1,3 +1,5 @@
+#include "core/scene/platform/messages.h"
+#include "core/scene/status.h"
 #include "desktop/app/config/configuration_context.h"
 #include "desktop/app/context.h"
 #include "desktop/app/help/hotkey_dialog.h"
@@ -108,6 +110,58 @@ void LumMainWindow::toggleDisplayAid(bool& shown)
 {
     shown = !shown;
     render_.notifyUpdateDisplay();
+}
+
+void LumMainWindow::enableDocking()
+{
+    configuration_.enableWindowDocking = !configuration_.enableWindowDocking;
+    docks_.enableDocking(configuration_.enableWindowDocking);
+    dockWindowsAction_->setEnabled(configuration_.enableWindowDocking);
+}
+
+void LumMainWindow::enable_motion()
+{
+    const zevScene* scene = render_.apiUp ? render_.api->scene() : nullptr;
+    if (!scene)
+        return;
+    zev_status_info status;
+    zev_get_status(*scene, status);
+    zev_critical("Memory usage %d MB \n", int(status.memory >> 20));
+}
+
+void LumMainWindow::toggle_caustics()
+{
+    zevRT_settings record;
+    if (render_.apiUp && render_.api->get_settings(record, ZEVRT_SETTINGS_BY_KIND, zevRT_settings_kind::FrameNumber))
+        zev_info("Frame number = %d\n", record.item.integer);
+}
+
+void LumMainWindow::toggle_interior()
+{
+    static int mode = zevRT_ILLUMINATION_BOUNCES;
+    if (!render_.apiUp)
+        return;
+    zev_critical("Set interior = %d\n", mode);
+    zevRT_settings record;
+    record.item.integer = mode;
+    render_.api->set_settings(record, ZEVRT_SETTINGS_BY_KIND, zevRT_settings_kind::IlluminationMode);
+    mode = (mode + 1) % 3;
+}
+
+void LumMainWindow::increase_indirect_bounces()
+{
+    zevRT_settings record;
+    if (!render_.apiUp ||
+        !render_.api->get_settings(record, ZEVRT_SETTINGS_BY_KIND, zevRT_settings_kind::IndirectTraceLevel))
+        return;
+    ++record.item.integer;
+    zev_critical("Set indirect bounces = %d\n", record.item.integer);
+    render_.api->set_settings(record, ZEVRT_SETTINGS_BY_KIND, zevRT_settings_kind::IndirectTraceLevel);
+}
+
+void LumMainWindow::toggle_stereo()
+{
+    render_.toggleStereo();
 }
 
 void LumMainWindow::toggleToolbar()

@@ -20,6 +20,10 @@ void LumMainWindow::createLibraryWindow()
     libraryWindow_->restoreWindowGeometry();
     docks_.add(libraryWindow_, "Library", Qt::RightDockWidgetArea);
     connect(libraryWindow_, &LumDockWidget::forceDocking, this, [this] { docks_.forceDocking(); });
+    libraryAction_->setCheckable(true);
+    libraryAction_->setChecked(libraryWindow_->isVisible());
+    connect(libraryWindow_, &LumDockWidget::opened, libraryAction_, [this] { libraryAction_->setChecked(true); });
+    connect(libraryWindow_, &LumDockWidget::closed, libraryAction_, [this] { libraryAction_->setChecked(false); });
 
     connect(central_, &LumCentralWidget::dragEnter, this, [](QDragEnterEvent* event, const QWidget*) {
         if (lumIsLibraryDrop(*event->mimeData()))
@@ -32,6 +36,16 @@ void LumMainWindow::createLibraryWindow()
         if (lumDropLibraryItems(context_, *event->mimeData(), point))
             event->acceptProposedAction();
     });
+}
+
+void LumMainWindow::toggleMaterials()
+{
+    // Behind another tab the library counts as visible, but none of it is.
+    const bool inView = !libraryWindow_->visibleRegion().isEmpty();
+    if (inView && libraryWindow_->currentPage() == LumLibraryWindow::MaterialsPage)
+        libraryWindow_->hide();
+    else
+        libraryWindow_->open(LumLibraryWindow::MaterialsPage);
 }
 
 void LumMainWindow::toggleLibrary()

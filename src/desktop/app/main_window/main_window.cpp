@@ -17,6 +17,7 @@
 #include "desktop/plugins/plugin_context.h"
 #include "desktop/project/project_window.h"
 #include "desktop/realtime/central_widget.h"
+#include "desktop/realtime/move_tool/move_tool.h"
 #include "desktop/timeline/timeline_context.h"
 #include "desktop/timeline/timeline_window.h"
 #include "libs/utility/product.h"
@@ -160,6 +161,7 @@ void LumMainWindow::pauseRealtimeRender()
     render_.setPaused(!render_.paused);
     if (render_.paused)
         context_.timelineContext->stopPlayback();
+    context_.moveTool->stop();
 }
 
 void LumMainWindow::connectContexts()

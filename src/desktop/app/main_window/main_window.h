@@ -145,6 +145,14 @@ public slots:
     /// Shows the colour that is being dropped in the parameter of a hovered entry of the drop's colour menu.
     void hoverColorMenu(QAction* action);
 
+    // Diagnostics for support, on no menu or key: they report on the renderer and change its illumination.
+    void enable_motion();
+    void toggle_caustics();
+    /// Sets the illumination modes in turn, beginning with the bounces.
+    void toggle_interior();
+    void increase_indirect_bounces();
+    void toggle_stereo();
+
 private slots:
     void changeResolution(LumInput::Action, QSize size) { setResolution(size.width(), size.height()); }
     void changeAspectRatio(LumInput::Action);
@@ -254,6 +262,9 @@ private:
     void editMaterialTemplates();
     void createLibraryWindow();
     void toggleLibrary();
+    /// Brings the library's materials into view, or hides the library when they are already in view.
+    void toggleMaterials();
+    void enableDocking();
     void hotkeys();
     void createDocks();
     void toggleProject();
@@ -290,6 +301,8 @@ private:
     QAction* undoAction_ = nullptr;
     QAction* fullscreenAction_ = nullptr;
     QAction* timelineAction_ = nullptr;
+    QAction* dockWindowsAction_ = nullptr;
+    QAction* libraryAction_ = nullptr;
     LumTimelineWindow* timelineWindow_ = nullptr;
 
     /// The splash or the loading dialog while a scene is loaded; not owned.

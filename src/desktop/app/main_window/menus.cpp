@@ -108,9 +108,6 @@ QList<LumMainWindow::Command> LumMainWindow::renderCommands()
          .key = {"Ctrl+P"},
          .run = [this] { render(); },
          .button = {Command::Render, "toolbar/render", tr("Render")}},
-        {.text = tr("LumetraVR Wizard") + "...",
-         .run = [this] { showVRWizard(); },
-         .button = {Command::Vr, "toolbar/vr", tr("LumetraVR")}},
     };
 }
 
@@ -128,11 +125,15 @@ QList<LumMainWindow::Command> LumMainWindow::viewCommands()
          .run = [this] { toggleTimeline(); },
          .button = {Command::Animation, "toolbar/timeline", tr("Animation")},
          .action = &timelineAction_},
+        {.text = tr("LumetraVR") + "...",
+         .key = {"V"},
+         .run = [this] { showVRWizard(); },
+         .button = {Command::Vr, "toolbar/vr", tr("LumetraVR")}},
         {tr("Log..."), {}, [this] { showLog(); }},
         {.text = tr("Library"),
-         .key = {"M"},
          .run = [this] { toggleLibrary(); },
-         .button = {Command::Library, "toolbar/library", tr("Library")}},
+         .button = {Command::Library, "toolbar/library", tr("Library")},
+         .action = &libraryAction_},
         {},
         {tr("Material Templates"), {}, [this] { editMaterialTemplates(); }},
         {},
@@ -147,6 +148,8 @@ QList<LumMainWindow::Command> LumMainWindow::viewCommands()
          .action = &fullscreenAction_},
         {tr("Presentation Mode"), {"Shift+F"}, [this] { showPresentationMode(); }},
         {tr("Show Toolbar"), {"T"}, [this] { toggleToolbar(); }, &configuration_.showToolbar},
+        {tr("Enable Docking"), {}, [this] { enableDocking(); }, &configuration_.enableWindowDocking},
+        {.text = tr("Dock Windows"), .run = [this] { docks_.forceDocking(); }, .action = &dockWindowsAction_},
         {},
         {tr("Stereoscopic Settings"),
          {},
@@ -178,6 +181,7 @@ QList<LumMainWindow::Command> LumMainWindow::helpCommands()
 QList<LumMainWindow::Command> LumMainWindow::hotKeys()
 {
     return {
+        {{}, {"M"}, [this] { toggleMaterials(); }},
         {{}, {"Ctrl+E"}, [this] { loadEnvironment(); }},
         {{}, {"Ctrl+B"}, [this] { loadBackplate(); }},
         {{}, {"Ctrl+R"}, [this] { render_.resetEnvironmentRotation(); }},
@@ -231,6 +235,7 @@ void LumMainWindow::createMenus()
     connect(projectWindow_, &LumProjectWindow::opened, projectAction_, [this] { projectAction_->setChecked(true); });
     connect(projectWindow_, &LumProjectWindow::closed, projectAction_, [this] { projectAction_->setChecked(false); });
     addCommands(this, hotKeys());
+    dockWindowsAction_->setEnabled(configuration_.enableWindowDocking);
 
     undoAction_->setShortcutContext(Qt::ApplicationShortcut);
     connect(editMenu, &QMenu::aboutToShow, this, [this] {

@@ -5,6 +5,8 @@
 #include "libs/utility/shell.h"
 
 #include <QDateTime>
+#include <QDebug>
+#include <QFile>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -75,6 +77,8 @@ void LumRevisionManager::deleteAllRevisions()
                           tr("Delete all old revisions and only keep the latest?"), QMessageBox::Yes | QMessageBox::No,
                           QMessageBox::No) != QMessageBox::Yes)
         return;
-    revisions_.prune(0);
+    for (const QString& path : revisions_.list())
+        if (!QFile::remove(path))
+            qDebug() << "Could not delete revision:" << path;
     reject();
 }

@@ -10,12 +10,14 @@
 #include "desktop/app/pictures/image_cache.h"
 #include "desktop/app/render_session/render_context.h"
 #include "desktop/app/scene_model/selection.h"
+#include "desktop/materialtemplates/template_dialog.h"
 #include "desktop/plugins/plugin_context.h"
 #include "desktop/realtime/move_tool/move_tool.h"
 #include "desktop/realtime/realtime_context.h"
 #include "desktop/render/render_dialog.h"
 #include "desktop/timeline/timeline_context.h"
 #include "desktop/timeline/timeline_window.h"
+#include "desktop/vr/vr_wizard.h"
 #include "engine_api/scene_check.h"
 #include "libs/utility/product.h"
 #include "libs/utility/shell.h"
@@ -160,8 +162,10 @@ void LumMainWindow::openScene(const QString& file)
 bool LumMainWindow::replaceScene()
 {
     endNetworkSession();
-    // Its pages edit the output settings of the scene that goes.
+    // Their pages edit the output settings of the scene that goes.
+    delete std::exchange(vrWizard_, nullptr);
     delete std::exchange(renderDialog_, nullptr);
+    delete std::exchange(materialTemplates_, nullptr);
     const QScopedValueRollback replacing(context_.sceneReplacing, true);
     const QScopedValueRollback restarting(context_.restartingRenderer, true);
     context_.realtimeContext->clearClickMode();

@@ -17,14 +17,24 @@ LumMainToolBar::LumMainToolBar(LumSettings& settings) : settings_(settings)
 {
     addSpacer();
     buttons_[std::numeric_limits<int>::max()] = addSpacer();
+    orientationInput(orientation());
+    connect(this, &QToolBar::orientationChanged, this, &LumMainToolBar::orientationInput);
     applySettings();
 }
 
 QAction* LumMainToolBar::addSpacer()
 {
     auto* spacer = new QWidget;
-    spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    spacers_.append(spacer);
     return addWidget(spacer);
+}
+
+void LumMainToolBar::orientationInput(Qt::Orientation orientation)
+{
+    const bool horizontal = orientation == Qt::Horizontal;
+    for (QWidget* spacer : std::as_const(spacers_))
+        spacer->setSizePolicy(horizontal ? QSizePolicy::Expanding : QSizePolicy::Preferred,
+                              horizontal ? QSizePolicy::Preferred : QSizePolicy::Expanding);
 }
 
 void LumMainToolBar::addButton(QAction* action, int rank)

@@ -23,8 +23,11 @@ protected:
 private:
     QAction* addSpacer();
     void applySettings();
+    /// The spacers stretch along the bar only, so that the buttons stay centred and the bar stays narrow.
+    void orientationInput(Qt::Orientation orientation);
 
     LumSettings& settings_;
+    QList<QWidget*> spacers_;
 
     /// By rank, up to the trailing spacer.
     std::map<int, QAction*> buttons_;

@@ -47,6 +47,8 @@ contexts = {
 ("Show Fullscreen", "全屏显示","Zobrazit na celou obrazovku","Plein écran","Vollbild","Schermo intero","全画面表示","전체 화면으로 보기","Pełny ekran","Pantalla completa","全螢幕顯示"),
 ("Presentation Mode", "演示模式","Prezentační režim","Mode présentation","Präsentationsmodus","Modalità presentazione","プレゼンテーション モード","프레젠테이션 모드","Tryb prezentacji","Modo presentación","簡報模式"),
 ("Show Toolbar", "显示工具栏","Zobrazit panel nástrojů","Afficher la barre d'outils","Werkzeugleiste zeigen","Mostra barra degli strumenti","ツールバーを表示","도구 모음 표시","Pokaż pasek narzędzi","Mostrar barra de herramientas","顯示工具列"),
+("Enable Docking", "启用停靠","Povolit ukotvení","Activer l'ancrage","Andocken erlauben","Abilita ancoraggio","ドッキングを有効にする","도킹 사용","Włącz dokowanie","Permitir acoplar","啟用停駐"),
+("Dock Windows", "停靠窗口","Ukotvit okna","Ancrer les fenêtres","Fenster andocken","Ancora finestre","ウィンドウをドッキング","창 도킹","Zadokuj okna","Acoplar ventanas","停駐視窗"),
 ("Hot Keys Overview...", "快捷键一览...","Přehled klávesových zkratek...","Aperçu des raccourcis...","Tastenkürzel-Übersicht...","Elenco tasti rapidi...","ホットキー一覧...","단축키 개요...","Przegląd skrótów klawiszowych...","Resumen de atajos...","快速鍵一覽..."),
 ("Check for Updates...", "检查更新...","Vyhledat aktualizace...","Rechercher des mises à jour...","Nach Updates suchen...","Verifica aggiornamenti...","アップデートを確認...","업데이트 확인...","Sprawdź aktualizacje...","Buscar actualizaciones...","檢查更新..."),
 ("Manual", "手册","Příručka","Manuel","Handbuch","Manuale","マニュアル","설명서","Podręcznik","Manual","手冊"),
