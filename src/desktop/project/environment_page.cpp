@@ -13,6 +13,7 @@
 #include "desktop/plugins/hdr_plugin_image.h"
 #include "desktop/plugins/plugin.h"
 #include "desktop/plugins/plugin_context.h"
+#include "desktop/project/settings_edit.h"
 #include "desktop/realtime/realtime_context.h"
 #include "desktop/widgets/check_box.h"
 #include "desktop/widgets/color_widget.h"
@@ -370,15 +371,8 @@ void LumEnvironmentPage::cameraSelectionChanged()
 
 void LumEnvironmentPage::applySettings(int mask)
 {
-    zevRT_api* api = context_->renderContext->api;
-    if (!api)
-        return;
-    LumUndo_elem* element = context_->undo->push(LumUndo::SettingsChange, maskOf(mask));
-    element->mask = maskOf(mask);
-    element->settings = applied_;
-    api->set_settings(settings_, maskOf(mask));
-    applied_ = settings_;
-    context_->renderContext->notifyEnvironmentSettingsUpdated();
+    if (lumApplySettings(*context_, settings_, applied_, maskOf(mask)))
+        context_->renderContext->notifyEnvironmentSettingsUpdated();
 }
 
 // The environment image

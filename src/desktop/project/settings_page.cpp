@@ -7,6 +7,7 @@
 #include "desktop/app/scene_model/undo.h"
 #include "desktop/plugins/interface/plugin_interface.h"
 #include "desktop/project/environment_page.h"
+#include "desktop/project/settings_edit.h"
 #include "desktop/realtime/central_widget.h"
 #include "desktop/realtime/view/image_presenter.h"
 #include "desktop/widgets/check_box.h"
@@ -267,14 +268,8 @@ void LumSettingsPage::reload()
 
 void LumSettingsPage::applySettings(int mask)
 {
-    zevRT_api* api = context_->renderContext->api;
-    if (!api)
+    if (!lumApplySettings(*context_, settings_, applied_, maskOf(mask)))
         return;
-    LumUndo_elem* element = context_->undo->push(LumUndo::SettingsChange, maskOf(mask));
-    element->mask = maskOf(mask);
-    element->settings = applied_;
-    api->set_settings(settings_, maskOf(mask));
-    applied_ = settings_;
     if (mask == ZEVRT_SETTINGS_IMAGE_INTENSITY) {
         LumEnvironmentPage::sendToEnvironmentPlugins(*context_, LumPluginKey::ImageGamma, &settings_.gamma);
         LumEnvironmentPage::sendToEnvironmentPlugins(*context_, LumPluginKey::ImageBrightness, &settings_.brightness);

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "engine_api/records/settings.h"
+
+class LumContext;
+
+/// Hands the values of `mask` to the renderer as one undo step, which gives back those of `applied`, and makes them the
+/// applied ones. False when there is no renderer.
+bool lumApplySettings(LumContext& context, const zevRT_settings& settings, zevRT_settings& applied,
+                      zevRT_settings_mask mask);
