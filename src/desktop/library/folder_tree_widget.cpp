@@ -176,13 +176,20 @@ void LumFolderTreeWidget::contextMenuEvent(QContextMenuEvent* event)
     menu.exec(event->globalPos());
 }
 
-void LumFolderTreeWidget::addFolder()
+LumLibraryFolder* LumFolderTreeWidget::chosenWritableFolder(QTreeWidgetItem*& item) const
 {
     if (selectedItems().size() != 1)
-        return;
-    QTreeWidgetItem* parentItem = selectedItems().first();
-    LumLibraryFolder* parent = folderOf(parentItem);
-    if (!parent || parent->readOnly)
+        return nullptr;
+    item = selectedItems().first();
+    LumLibraryFolder* folder = folderOf(item);
+    return folder && !folder->readOnly ? folder : nullptr;
+}
+
+void LumFolderTreeWidget::addFolder()
+{
+    QTreeWidgetItem* parentItem = nullptr;
+    LumLibraryFolder* parent = chosenWritableFolder(parentItem);
+    if (!parent)
         return;
     QString name;
     if (!lumAskText(this, tr("Add folder"), tr("Add folder to %1").arg(parent->name()), name, askFlags) ||
@@ -204,11 +211,9 @@ void LumFolderTreeWidget::addFolder()
 
 void LumFolderTreeWidget::renameFolder()
 {
-    if (selectedItems().size() != 1)
-        return;
-    QTreeWidgetItem* item = selectedItems().first();
-    LumLibraryFolder* folder = folderOf(item);
-    if (!folder || folder->readOnly)
+    QTreeWidgetItem* item = nullptr;
+    LumLibraryFolder* folder = chosenWritableFolder(item);
+    if (!folder)
         return;
     const QString oldPath = folder->path();
     QString proposal = item->text(0);
@@ -231,11 +236,9 @@ void LumFolderTreeWidget::renameFolder()
 
 void LumFolderTreeWidget::removeFolder()
 {
-    if (selectedItems().size() != 1)
-        return;
-    QTreeWidgetItem* item = selectedItems().first();
-    LumLibraryFolder* folder = folderOf(item);
-    if (!folder || folder->readOnly)
+    QTreeWidgetItem* item = nullptr;
+    LumLibraryFolder* folder = chosenWritableFolder(item);
+    if (!folder)
         return;
     QMessageBox question(QMessageBox::Question, tr("Remove folder"),
                          tr("Remove folder %1 from disk?").arg(folder->name()), QMessageBox::Ok | QMessageBox::Cancel,

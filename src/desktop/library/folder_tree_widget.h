@@ -52,6 +52,8 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
+    /// The one chosen folder and its row, unless none or several are chosen or it is read-only.
+    LumLibraryFolder* chosenWritableFolder(QTreeWidgetItem*& item) const;
     void buildBranch(LumLibraryFolder* selected, LumLibraryFolder* parentFolder, QTreeWidgetItem* parentItem);
     void setUp(QTreeWidgetItem* item, LumLibraryFolder* folder) const;
     void dropDeletedFolder(LumLibraryFolder* folder);

@@ -22,6 +22,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -39,6 +40,7 @@
 #include <QTemporaryDir>
 #include <QVBoxLayout>
 
+#include <array>
 #include <climits>
 #include <cmath>
 
@@ -104,6 +106,37 @@ QString lumRenumberedVRName(const QString& name, int counter)
     while (end > 0 && name[end - 1].unicode() < 128 && name[end - 1].isDigit())
         --end;
     return name.left(end) + QString::number(counter);
+}
+
+void lumAddAngleEdits(LumVRSettings& settings, QBoxLayout* layout, LumVRAngleEdits& edits)
+{
+    const auto text = [](const char* label) { return QCoreApplication::translate("LumRenderVRWidget", label); };
+    edits[LumHorizontalBegin] = new LumDoubleSliderEdit(text("Horizontal Angle Begin"), &settings.uAngleBegin, nullptr,
+                                                        -180, 180, -180000, 180000);
+    edits[LumHorizontalEnd] =
+        new LumDoubleSliderEdit(text("Horizontal Angle End"), &settings.uAngleEnd, nullptr, -180, 180, -180000, 180000);
+    edits[LumVerticalBegin] = new LumDoubleSliderEdit(text("Vertical Angle Begin"), &settings.vAngleBegin, nullptr,
+                                                      lumLowestTilt, lumHighestTilt, -90000, 270000);
+    edits[LumVerticalEnd] = new LumDoubleSliderEdit(text("Vertical Angle End"), &settings.vAngleEnd, nullptr,
+                                                    lumLowestTilt, 90, -90000, 270000);
+    for (LumDoubleSliderEdit* edit : edits)
+        layout->addWidget(edit);
+}
+
+void lumEnableAngleEdits(const LumVRAngleEdits& edits, const LumVRSettings& settings)
+{
+    for (const LumVRAngleRow row : {LumHorizontalBegin, LumHorizontalEnd})
+        edits[row]->setEnabled(settings.hFrames > 1);
+    for (const LumVRAngleRow row : {LumVerticalBegin, LumVerticalEnd})
+        edits[row]->setEnabled(settings.vFrames > 1);
+}
+
+void lumShowAngleRepair(const LumVRAngleEdits& edits, LumAngleRepair moved, LumVRAngleRow begin)
+{
+    if (moved.begin)
+        edits[begin]->updateValue();
+    if (moved.end)
+        edits[begin + 1]->updateValue();
 }
 
 LumAngleRepair lumRepairAfterBegin(float& begin, float& end, float highest)
@@ -272,33 +305,12 @@ QWidget* LumRenderVRWidget::buildSmoothnessGroup()
 
 QWidget* LumRenderVRWidget::buildAngleGroup()
 {
-    LumVRSettings& settings = vr();
     auto* box = new QGroupBox(tr("Angle Control"));
-    auto* layout = new QVBoxLayout(box);
-    struct Row {
-        QString label;
-        float* value;
-        double sliderMinimum, sliderMaximum;
-        float editMinimum, editMaximum;
-        void (LumRenderVRWidget::*slot)();
-    };
-    const Row rows[] = {
-        {tr("Horizontal Angle Begin"), &settings.uAngleBegin, -180, 180, -180000, 180000,
-         &LumRenderVRWidget::uAngleBeginChanged},
-        {tr("Horizontal Angle End"), &settings.uAngleEnd, -180, 180, -180000, 180000,
-         &LumRenderVRWidget::uAngleEndChanged},
-        {tr("Vertical Angle Begin"), &settings.vAngleBegin, -90, 270, -90000, 270000,
-         &LumRenderVRWidget::vAngleBeginChanged},
-        {tr("Vertical Angle End"), &settings.vAngleEnd, -90, 90, -90000, 270000, &LumRenderVRWidget::vAngleEndChanged},
-    };
-    int index = 0;
-    for (const Row& row : rows) {
-        auto* edit = new LumDoubleSliderEdit(row.label, row.value, nullptr, row.sliderMinimum, row.sliderMaximum,
-                                             row.editMinimum, row.editMaximum);
-        angles_[index++] = edit;
-        layout->addWidget(edit);
-        connect(edit, &LumDoubleSliderEdit::valueUpdated, this, row.slot);
-    }
+    lumAddAngleEdits(vr(), new QVBoxLayout(box), angles_);
+    const std::array changed{&LumRenderVRWidget::uAngleBeginChanged, &LumRenderVRWidget::uAngleEndChanged,
+                             &LumRenderVRWidget::vAngleBeginChanged, &LumRenderVRWidget::vAngleEndChanged};
+    for (size_t row = 0; row < changed.size(); ++row)
+        connect(angles_[row], &LumDoubleSliderEdit::valueUpdated, this, changed[row]);
     return box;
 }
 
@@ -630,10 +642,7 @@ void LumRenderVRWidget::vrSettingChanged()
 
 void LumRenderVRWidget::enableAngleEdits()
 {
-    for (int index : {0, 1})
-        angles_[index]->setEnabled(vr().hFrames > 1);
-    for (int index : {2, 3})
-        angles_[index]->setEnabled(vr().vFrames > 1);
+    lumEnableAngleEdits(angles_, vr());
 }
 
 float LumRenderVRWidget::rangeDuration() const
@@ -680,30 +689,27 @@ void LumRenderVRWidget::updateInfoLabels()
 void LumRenderVRWidget::uAngleBeginChanged()
 {
     // This page leaves the horizontal range unbounded.
-    showRepair(lumRepairAfterBegin(vr().uAngleBegin, vr().uAngleEnd, HUGE_VALF), 0);
+    showRepair(lumRepairAfterBegin(vr().uAngleBegin, vr().uAngleEnd, HUGE_VALF), LumHorizontalBegin);
 }
 
 void LumRenderVRWidget::uAngleEndChanged()
 {
-    showRepair(lumRepairAfterEnd(vr().uAngleBegin, vr().uAngleEnd, -HUGE_VALF), 0);
+    showRepair(lumRepairAfterEnd(vr().uAngleBegin, vr().uAngleEnd, -HUGE_VALF), LumHorizontalBegin);
 }
 
 void LumRenderVRWidget::vAngleBeginChanged()
 {
-    showRepair(lumRepairAfterBegin(vr().vAngleBegin, vr().vAngleEnd, 270), 2);
+    showRepair(lumRepairAfterBegin(vr().vAngleBegin, vr().vAngleEnd, lumHighestTilt), LumVerticalBegin);
 }
 
 void LumRenderVRWidget::vAngleEndChanged()
 {
-    showRepair(lumRepairAfterEnd(vr().vAngleBegin, vr().vAngleEnd, -90), 2);
+    showRepair(lumRepairAfterEnd(vr().vAngleBegin, vr().vAngleEnd, lumLowestTilt), LumVerticalBegin);
 }
 
-void LumRenderVRWidget::showRepair(LumAngleRepair moved, int beginEdit)
+void LumRenderVRWidget::showRepair(LumAngleRepair moved, LumVRAngleRow begin)
 {
-    if (moved.begin)
-        angles_[beginEdit]->updateValue();
-    if (moved.end)
-        angles_[beginEdit + 1]->updateValue();
+    lumShowAngleRepair(angles_, moved, begin);
     writeSettings();
     updateInfoLabels();
 }

@@ -13,6 +13,7 @@ class LumFolderTimeline;
 class LumIntegerSliderEdit;
 class LumTimeline;
 class LumVRRotationCenterWidget;
+class QBoxLayout;
 class QButtonGroup;
 class QCheckBox;
 class QComboBox;
@@ -25,6 +26,10 @@ class QSlider;
 class QSpinBox;
 struct LumVRSettings;
 struct zevRT_output_settings;
+
+/// The four rows of a VR output's angles, in this order, bound to the settings' begin and end angles.
+enum LumVRAngleRow { LumHorizontalBegin, LumHorizontalEnd, LumVerticalBegin, LumVerticalEnd };
+using LumVRAngleEdits = LumDoubleSliderEdit* [4];
 
 /// The render dialog's page of a VR output: what it turns about, the frame grid and angles, the animation variant,
 /// name, folder, size, format and quality, how the viewer behaves, and where it is deployed. It keeps no value of its
@@ -122,7 +127,7 @@ private:
     void updateAnimationOption();
     void applyTimeRange();
     void setLoadingIcon(const QString& path);
-    void showRepair(struct LumAngleRepair moved, int beginEdit);
+    void showRepair(struct LumAngleRepair moved, LumVRAngleRow begin);
     void enableAngleEdits();
     void setQualityScale(bool png);
     float rangeDuration() const;
@@ -145,7 +150,7 @@ private:
     LumIntegerSliderEdit* vFrames_;
     QLabel* info_[5];
     QWidget* infoRows_[5];
-    LumDoubleSliderEdit* angles_[4];
+    LumVRAngleEdits angles_;
     LumFileEdit* name_;
     LumDirEdit* folder_;
     QLineEdit* width_;
@@ -186,6 +191,19 @@ struct LumAngleRepair {
     bool begin = false;
     bool end = false;
 };
+
+/// The repairs of the vertical range stop at these angles, in degrees.
+inline constexpr float lumHighestTilt = 270;
+inline constexpr float lumLowestTilt = -90;
+
+/// Adds the rows to the layout.
+void lumAddAngleEdits(LumVRSettings& settings, QBoxLayout* layout, LumVRAngleEdits& edits);
+
+/// A direction with a single frame has no range to edit.
+void lumEnableAngleEdits(const LumVRAngleEdits& edits, const LumVRSettings& settings);
+
+/// Shows what a repair moved; `begin` is the row of the pair's begin angle.
+void lumShowAngleRepair(const LumVRAngleEdits& edits, LumAngleRepair moved, LumVRAngleRow begin);
 
 /// After the begin angle moved above the end: the end follows to begin + 1, but not beyond `highest`, where the two
 /// become `highest` - 1 and `highest`.

@@ -25,9 +25,13 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <array>
 #include <cmath>
 
 namespace {
+
+/// The wizard keeps a turn within half a turn to either side.
+constexpr float halfTurn = 180;
 
 constexpr int iconSide = 80;
 constexpr int iconPathWidth = 200;
@@ -86,32 +90,11 @@ LumVRWizardFramesPage::LumVRWizardFramesPage(LumVRWizard* wizard)
     connect(hFrames_, &LumIntegerSliderEdit::valueUpdated, this, &LumVRWizardFramesPage::horizontalFramesChanged);
     connect(vFrames_, &LumIntegerSliderEdit::valueUpdated, this, &LumVRWizardFramesPage::verticalFramesChanged);
 
-    auto* angles = new QVBoxLayout(angleGroup_);
-    struct Row {
-        QString label;
-        float* value;
-        double sliderMinimum, sliderMaximum;
-        float editMinimum, editMaximum;
-        void (LumVRWizardFramesPage::*slot)();
-    };
-    const Row table[] = {
-        {tr("Horizontal Angle Begin"), &settings.uAngleBegin, -180, 180, -180000, 180000,
-         &LumVRWizardFramesPage::uAngleBeginChanged},
-        {tr("Horizontal Angle End"), &settings.uAngleEnd, -180, 180, -180000, 180000,
-         &LumVRWizardFramesPage::uAngleEndChanged},
-        {tr("Vertical Angle Begin"), &settings.vAngleBegin, -90, 270, -90000, 270000,
-         &LumVRWizardFramesPage::vAngleBeginChanged},
-        {tr("Vertical Angle End"), &settings.vAngleEnd, -90, 90, -90000, 270000,
-         &LumVRWizardFramesPage::vAngleEndChanged},
-    };
-    int index = 0;
-    for (const Row& row : table) {
-        auto* edit = new LumDoubleSliderEdit(row.label, row.value, nullptr, row.sliderMinimum, row.sliderMaximum,
-                                             row.editMinimum, row.editMaximum);
-        angles_[index++] = edit;
-        angles->addWidget(edit);
-        connect(edit, &LumDoubleSliderEdit::valueUpdated, this, row.slot);
-    }
+    lumAddAngleEdits(settings, new QVBoxLayout(angleGroup_), angles_);
+    const std::array changed{&LumVRWizardFramesPage::uAngleBeginChanged, &LumVRWizardFramesPage::uAngleEndChanged,
+                             &LumVRWizardFramesPage::vAngleBeginChanged, &LumVRWizardFramesPage::vAngleEndChanged};
+    for (size_t row = 0; row < changed.size(); ++row)
+        connect(angles_[row], &LumDoubleSliderEdit::valueUpdated, this, changed[row]);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(smoothness);
     layout->addWidget(angleGroup_);
@@ -181,10 +164,7 @@ void LumVRWizardFramesPage::updateInfoLabels()
 
 void LumVRWizardFramesPage::enableAngleEdits()
 {
-    for (int index : {0, 1})
-        angles_[index]->setEnabled(vr().hFrames > 1);
-    for (int index : {2, 3})
-        angles_[index]->setEnabled(vr().vFrames > 1);
+    lumEnableAngleEdits(angles_, vr());
 }
 
 void LumVRWizardFramesPage::horizontalFramesChanged()
@@ -203,30 +183,27 @@ void LumVRWizardFramesPage::verticalFramesChanged()
 
 void LumVRWizardFramesPage::uAngleBeginChanged()
 {
-    showRepair(lumRepairAfterBegin(vr().uAngleBegin, vr().uAngleEnd, 180), 0);
+    showRepair(lumRepairAfterBegin(vr().uAngleBegin, vr().uAngleEnd, halfTurn), LumHorizontalBegin);
 }
 
 void LumVRWizardFramesPage::uAngleEndChanged()
 {
-    showRepair(lumRepairAfterEnd(vr().uAngleBegin, vr().uAngleEnd, -180), 0);
+    showRepair(lumRepairAfterEnd(vr().uAngleBegin, vr().uAngleEnd, -halfTurn), LumHorizontalBegin);
 }
 
 void LumVRWizardFramesPage::vAngleBeginChanged()
 {
-    showRepair(lumRepairAfterBegin(vr().vAngleBegin, vr().vAngleEnd, 270), 2);
+    showRepair(lumRepairAfterBegin(vr().vAngleBegin, vr().vAngleEnd, lumHighestTilt), LumVerticalBegin);
 }
 
 void LumVRWizardFramesPage::vAngleEndChanged()
 {
-    showRepair(lumRepairAfterEnd(vr().vAngleBegin, vr().vAngleEnd, -90), 2);
+    showRepair(lumRepairAfterEnd(vr().vAngleBegin, vr().vAngleEnd, lumLowestTilt), LumVerticalBegin);
 }
 
-void LumVRWizardFramesPage::showRepair(LumAngleRepair moved, int beginEdit)
+void LumVRWizardFramesPage::showRepair(LumAngleRepair moved, LumVRAngleRow begin)
 {
-    if (moved.begin)
-        angles_[beginEdit]->updateValue();
-    if (moved.end)
-        angles_[beginEdit + 1]->updateValue();
+    lumShowAngleRepair(angles_, moved, begin);
     updateInfoLabels();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "desktop/app/input_context.h"
+#include "desktop/render/vr_page.h"
 #include "desktop/vr/vr_wizard.h"
 
 #include <QWidget>
@@ -142,13 +143,13 @@ private:
     void updateInfoLabels();
     void enterPreview();
     void leavePreview(bool lock);
-    void showRepair(struct LumAngleRepair moved, int beginEdit);
+    void showRepair(struct LumAngleRepair moved, LumVRAngleRow begin);
     void enableAngleEdits();
 
     LumVRWizard* wizard_;
     LumIntegerSliderEdit* hFrames_;
     LumIntegerSliderEdit* vFrames_;
-    LumDoubleSliderEdit* angles_[4];
+    LumVRAngleEdits angles_;
     QLabel* info_[3];
     QWidget* infoRows_[3];
     QGroupBox* angleGroup_;
