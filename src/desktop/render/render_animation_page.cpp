@@ -295,9 +295,7 @@ void LumRenderAnimationWidget::menuResolution(QAction* action)
 
 void LumRenderAnimationWidget::update_resolution(LumInput::Action)
 {
-    const LumRenderContext& render = *context().renderContext;
-    if (render.realtimeWidth > 0 && render.realtimeHeight > 0)
-        aspectRatio_ = double(render.realtimeWidth) / double(render.realtimeHeight);
+    aspectRatio_ = context().renderContext->realtimeAspect(aspectRatio_);
     output().render_height = qRound(output().render_width / aspectRatio_);
     showSize();
     presets_.setAspectRatio(aspectRatio_);

@@ -319,9 +319,7 @@ void LumRenderImageWidget::menuResolution(QAction* action)
 
 void LumRenderImageWidget::update_resolution(LumInput::Action)
 {
-    const LumRenderContext& render = *context().renderContext;
-    if (render.realtimeWidth > 0 && render.realtimeHeight > 0)
-        aspectRatio_ = double(render.realtimeWidth) / double(render.realtimeHeight);
+    aspectRatio_ = context().renderContext->realtimeAspect(aspectRatio_);
     output().render_height = qRound(output().render_width / aspectRatio_);
     printSizeFromPixels();
     showSizes();

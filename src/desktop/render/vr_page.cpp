@@ -204,8 +204,7 @@ zevRT_output_settings& LumRenderVRWidget::output()
 LumRenderVRWidget::LumRenderVRWidget()
 {
     LumRenderContext& render = *context().renderContext;
-    if (render.realtimeHeight > 0)
-        aspect_ = double(render.realtimeWidth) / render.realtimeHeight;
+    aspect_ = render.realtimeAspect(aspect_);
     zevRT_settings scene;
     if (render.api && render.api->get_settings(scene, ZEVRT_SETTINGS_BY_KIND, zevRT_settings_kind::VrData) &&
         scene.item.text)
@@ -737,7 +736,7 @@ void LumRenderVRWidget::update_resolution(LumInput::Action)
     const LumRenderContext& render = *context().renderContext;
     if (render.realtimeHeight <= 0 || render.realtimeWidth <= 0)
         return;
-    aspect_ = double(render.realtimeWidth) / render.realtimeHeight;
+    aspect_ = render.realtimeAspect(aspect_);
     output().render_height = int(std::lround(output().render_width / aspect_));
     viewportWidthChanged();
 }

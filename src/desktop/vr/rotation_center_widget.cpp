@@ -74,7 +74,7 @@ void LumVRRotationCenterWidget::frameCameraOnBox(double min[3], double max[3], b
     const float radius = diagonal / 2;
     const float halfFov = std::tan(camera->fov() / 2 * float(M_PI) / 180);
     const LumRenderContext& render = *context().renderContext;
-    const float aspect = render.realtimeHeight > 0 ? float(render.realtimeWidth) / float(render.realtimeHeight) : 1;
+    const auto aspect = float(render.realtimeAspect(1));
     camera->setDistance(false, std::max(radius / (halfFov / aspect), radius / halfFov));
     camera->updateOrbit();
     camera->setLookAt({(min[0] + max[0]) / 2, (min[1] + max[1]) / 2, (min[2] + max[2]) / 2});

@@ -49,9 +49,7 @@ LumVRSettings& vr()
 
 double realtimeAspect()
 {
-    const LumRenderContext& render = *context().renderContext;
-    return render.realtimeHeight > 0 && render.realtimeWidth > 0 ? double(render.realtimeWidth) / render.realtimeHeight
-                                                                 : 1.0;
+    return context().renderContext->realtimeAspect(1);
 }
 
 QWidget* infoRow(const QString& caption, QLabel* value)

@@ -130,6 +130,12 @@ public:
     int realtimeWidth = 0;
     int realtimeHeight = 0;
 
+    /// The view's width over its height, or `fallback` while it has no size.
+    double realtimeAspect(double fallback) const
+    {
+        return realtimeWidth > 0 && realtimeHeight > 0 ? double(realtimeWidth) / realtimeHeight : fallback;
+    }
+
     /// Until the main window sets it, `setRealtimeResolution` leaves the renderer at the scene's own size.
     bool resolutionRequested = false;
 
