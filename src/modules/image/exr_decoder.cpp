@@ -109,6 +109,35 @@ zevImage_ptr read_luminance_and_chroma(zevFile_bytes bytes)
     return image.finish();
 }
 
+/// The library takes memory for the size that each attribute of a header claims before it reads the attribute, so
+/// every claim is held to the bytes that are left first. A file of several parts ends its headers with an empty one.
+void check_attribute_sizes(zevFile_bytes bytes)
+{
+    zevByte_reader file(bytes);
+    const auto little_endian = [&file] {
+        const zevFile_bytes number = file.take(4);
+        return uint32_t(number[0]) | uint32_t(number[1]) << 8 | uint32_t(number[2]) << 16 | uint32_t(number[3]) << 24;
+    };
+    const auto take_name = [&file] {
+        const std::string_view name = file.rest().substr(0, file.rest().find('\0'));
+        file.take(name.size() + 1);
+        return name;
+    };
+    constexpr uint32_t magic = 20000630, multipart = 0x1000;
+    if (file.rest().size() < 8 || little_endian() != magic)
+        return;
+    const bool several_parts = little_endian() & multipart;
+    for (bool more = true; more;) {
+        int attributes = 0;
+        while (!take_name().empty()) {
+            take_name();
+            file.take(little_endian());
+            ++attributes;
+        }
+        more = several_parts && attributes > 0;
+    }
+}
+
 } // namespace
 
 zevImage_ptr zev_decode_exr(zevFile_bytes bytes)
@@ -121,6 +150,7 @@ zevImage_ptr zev_decode_exr(zevFile_bytes bytes)
         return true;
     }();
 
+    check_attribute_sizes(bytes);
     Memory_stream stream(bytes);
     Imf::InputFile file(stream);
     return file.header().channels().findChannel("RY") ? read_luminance_and_chroma(bytes) : read_channels(file);

@@ -98,6 +98,8 @@ TEST_F(Loaders, ReportMissingAndTruncatedFilesAndSurviveDamagedOnes)
     const Claim claims[] = {
         {"huge.dds", dds + std::string(64, '\1')},
         {"huge.ppm", "P6 32768 32768 255\n" + std::string(64, '\1')},
+        {"huge.exr", std::string("\x76\x2f\x31\x01\x02\0\0\0x\0opaque\0\xff\xff\xff\x7f", 21) + std::string(64, '\1')},
+        {"huge.hdr", "#?RADIANCE\n\n-Y 32768 +X 32768\n" + std::string(64, '\x80')},
     };
     for (const Claim& claim : claims) {
         uint64_t usage = 0, peak = 0, total = 0, peak_after = 0;
