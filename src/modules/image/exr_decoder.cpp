@@ -110,7 +110,8 @@ zevImage_ptr read_luminance_and_chroma(zevFile_bytes bytes)
 }
 
 /// The library takes memory for the size that each attribute of a header claims before it reads the attribute, so
-/// every claim is held to the bytes that are left first. A file of several parts ends its headers with an empty one.
+/// every claim is held to the bytes that are left first. The headers are walked as the library reads them: a name
+/// ends at its nul or at its longest, and a file of several parts ends its headers with an empty one.
 void check_attribute_sizes(zevFile_bytes bytes)
 {
     zevByte_reader file(bytes);
@@ -118,23 +119,27 @@ void check_attribute_sizes(zevFile_bytes bytes)
         const zevFile_bytes number = file.take(4);
         return uint32_t(number[0]) | uint32_t(number[1]) << 8 | uint32_t(number[2]) << 16 | uint32_t(number[3]) << 24;
     };
-    const auto take_name = [&file] {
-        const std::string_view name = file.rest().substr(0, file.rest().find('\0'));
-        file.take(name.size() + 1);
-        return name;
-    };
-    constexpr uint32_t magic = 20000630, multipart = 0x1000;
+    constexpr uint32_t magic = 20000630, long_names = 0x400, multipart = 0x1000;
     if (file.rest().size() < 8 || little_endian() != magic)
         return;
-    const bool several_parts = little_endian() & multipart;
+    const uint32_t version = little_endian();
+    const size_t longest_name = version & long_names ? 256 : 32;
+    const auto take_name = [&file, longest_name] {
+        const std::string_view name = file.rest().substr(0, longest_name);
+        const size_t end = name.find('\0');
+        file.take(end == name.npos ? name.size() : end + 1);
+        return end != 0;
+    };
     for (bool more = true; more;) {
         int attributes = 0;
-        while (!take_name().empty()) {
+        for (; take_name(); ++attributes) {
             take_name();
-            file.take(little_endian());
-            ++attributes;
+            const uint32_t size = little_endian();
+            if (size > file.rest().size())
+                throw zevBad_image("an attribute of its header claims more bytes than the file has");
+            file.take(size);
         }
-        more = several_parts && attributes > 0;
+        more = version & multipart && attributes > 0;
     }
 }
 

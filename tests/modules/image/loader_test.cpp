@@ -89,6 +89,7 @@ TEST_F(Loaders, ReportMissingAndTruncatedFilesAndSurviveDamagedOnes)
     struct Claim {
         const char* name;
         std::string bytes;
+        const char* problem = "ends too early";
     };
     std::string dds(128, '\0');
     const uint32_t fields[] = {0x20534444, 124, 0x1007, 1 << 15, 1 << 15};
@@ -98,7 +99,9 @@ TEST_F(Loaders, ReportMissingAndTruncatedFilesAndSurviveDamagedOnes)
     const Claim claims[] = {
         {"huge.dds", dds + std::string(64, '\1')},
         {"huge.ppm", "P6 32768 32768 255\n" + std::string(64, '\1')},
-        {"huge.exr", std::string("\x76\x2f\x31\x01\x02\0\0\0x\0opaque\0\xff\xff\xff\x7f", 21) + std::string(64, '\1')},
+        {"huge.exr", std::string("\x76\x2f\x31\x01\x02\0\0\0", 8) + std::string(32, 'n') + // a name at its longest
+                         std::string("opaque\0\xff\xff\xff\x7f", 11) + std::string(64, '\1'),
+         "claims more bytes than the file has"},
         {"huge.hdr", "#?RADIANCE\n\n-Y 32768 +X 32768\n" + std::string(64, '\x80')},
     };
     for (const Claim& claim : claims) {
@@ -108,7 +111,7 @@ TEST_F(Loaders, ReportMissingAndTruncatedFilesAndSurviveDamagedOnes)
         EXPECT_FALSE(decodes(claim.name, claim.bytes)) << claim.name;
         zev_memory_usage(usage, peak_after, total);
         EXPECT_LT(peak_after - peak, uint64_t(64) << 20) << claim.name;
-        EXPECT_TRUE(test.messages.saw("ends too early")) << claim.name;
+        EXPECT_TRUE(test.messages.saw(claim.problem)) << claim.name;
     }
 }
 
