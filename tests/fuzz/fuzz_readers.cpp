@@ -148,8 +148,8 @@ void unpack(Bytes bytes)
     QDir(parent).removeRecursively();
     QDir().mkpath(parent + "/inside");
     Zip(archive).unzipAll(parent + "/inside", true);
-    const QStringList beside = QDir(parent).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden |
-                                                      QDir::System);
+    const QStringList beside =
+        QDir(parent).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
     if (beside != QStringList{"inside"}) {
         std::fprintf(stderr, "The package wrote beside its folder: %s\n", qPrintable(beside.join(", ")));
         std::abort();

@@ -77,18 +77,19 @@ TEST(Packets, ValuesReadBackOnlyTheKindsThatPacketsCarry)
     for (int depth = 0; depth < 12; ++depth)
         nested = value(9, serialized(quint32(1)) + nested);
     const QByteArray hostile[] = {
-        value(9, serialized(quint32(0x80000000))),                   // a list of two billion values
-        value(11, serialized(quint32(0x80000000))),                  // as many texts
-        value(8, serialized(quint32(0x40000000))),                   // a map of a billion
-        value(65, serialized(quint32(0x7fffffff))),                  // a picture, which packets never carry
+        value(9, serialized(quint32(0x80000000))),                     // a list of two billion values
+        value(11, serialized(quint32(0x80000000))),                    // as many texts
+        value(8, serialized(quint32(0x40000000))),                     // a map of a billion
+        value(65, serialized(quint32(0x7fffffff))),                    // a picture, which packets never carry
         value(127, serialized(QByteArray("QObject*", 9), quint32(1))), // a record that is not ours
-        nested,                                                      // lists in lists in lists
+        nested,                                                        // lists in lists in lists
     };
     for (const QByteArray& bytes : hostile) {
         const QByteArray text = "<packet type='9' a='" + bytes.toBase64() + "' />";
-        EXPECT_EQ(XMLPacket::fromBytes(text)->values(), (QVariantMap{{"a", QVariant()}})) << bytes.toHex().left(40).toStdString();
-        const auto packet = XMLPacket::fromBytes(compressed(serialized(quint32(1), QString("a")) + bytes),
-                                                 XMLPacket::Compressed);
+        EXPECT_EQ(XMLPacket::fromBytes(text)->values(), (QVariantMap{{"a", QVariant()}}))
+            << bytes.toHex().left(40).toStdString();
+        const auto packet =
+            XMLPacket::fromBytes(compressed(serialized(quint32(1), QString("a")) + bytes), XMLPacket::Compressed);
         EXPECT_EQ(packet->type(), 9);
         EXPECT_TRUE(packet->values().isEmpty()) << bytes.toHex().left(40).toStdString();
     }
