@@ -4,8 +4,8 @@
 #     [FUZZ_JOBS=N] [FUZZ_BUILD=folder] scripts/fuzz.sh [SECONDS for each reader, default 600] [READER ...]
 #
 # Builds the preset "fuzz" (clang 16) first, in FUZZ_BUILD (default build-fuzz). Inputs that found a fault land in
-# <build>/fuzz/findings/<reader>/, the grown corpus in <build>/fuzz/corpus/<reader>/, and each run's log beside them. Exits non-zero when a
-# reader crashed, hung or ran out of memory.
+# <build>/fuzz/findings/<reader>/, the grown corpus in <build>/fuzz/corpus/<reader>/, and each run's log beside them.
+# Exits non-zero when a reader crashed, hung or ran out of memory.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
