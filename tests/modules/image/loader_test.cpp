@@ -119,7 +119,7 @@ TEST_F(Loaders, ReportMissingAndTruncatedFilesAndSurviveDamagedOnes)
         {"huge.exr",
          std::string("\x76\x2f\x31\x01\x02\0\0\0", 8) + std::string(32, 'n') + // a name at its longest
              std::string("opaque\0\xff\xff\xff\x7f", 11) + std::string(64, '\1'),
-         "claims more bytes than the file has"},
+         "its header is damaged"},
         {"huge.tif", tiff(1, std::string(64, '\1')), "Read error"},
         {"deflated.tif",
          tiff(8,
