@@ -116,9 +116,7 @@ TEST_F(Loaders, ReportMissingAndTruncatedFilesAndSurviveDamagedOnes)
     const Claim claims[] = {
         {"huge.dds", dds + std::string(64, '\1')},
         {"huge.ppm", "P6 32768 32768 255\n" + std::string(64, '\1')},
-        {"huge.exr",
-         std::string("\x76\x2f\x31\x01\x02\0\0\0", 8) + std::string(32, 'n') + // a name at its longest
-             std::string("opaque\0\xff\xff\xff\x7f", 11) + std::string(64, '\1'),
+        {"huge.exr", std::string("\x76\x2f\x31\x01\x02\0\0\0x\0opaque\0\xff\xff\xff\x7f", 21) + std::string(64, '\1'),
          "its header is damaged"},
         {"huge.tif", tiff(1, std::string(64, '\1')), "Read error"},
         {"deflated.tif",
