@@ -242,11 +242,11 @@ private:
         settings.import_camera = nullptr;
         mask &= ~localOnlyBits;
         if (isLocalOnlyKind(zevRT_settings_kind(kind))) {
+            // Among them are the items that carry texts, by pointers into the master.
             mask &= ~uint32_t(ZEVRT_SETTINGS_BY_KIND);
             kind = 0;
+            settings.item = {};
         }
-        if (kind == int(zevRT_settings_kind::VrData) || kind == int(zevRT_settings_kind::RenderLayerNames))
-            settings.item.text = nullptr;
         if (mask != 0)
             api_->set_settings(settings, zevRT_settings_mask(mask), zevRT_settings_kind(kind));
     }
