@@ -1,6 +1,7 @@
 // Writes the reference of every class that the renderer's modules install: shaders, geometry, animations and output
 // drivers, and the settings of the `load` statement, each with its parameters as a scene names them. The modules are
 // loaded into a scene just as a render loads them, so the table can never describe classes that are not there.
+// A parameter without a help text, and a hint in one that it does not know, are reported on the standard error.
 //
 //     lumetra_classes [--output FILE]
 
@@ -190,8 +191,7 @@ std::string value_text(zevType type, const void* address)
     }
 }
 
-/// Reads "-tag,a,b,...-" hints out of a help text. The editor lays its forms out by them; a reader of a scene wants
-/// the ranges, and not the marks that only choose a control.
+/// A help text without its hints, and what the hints say to a reader of a scene.
 struct Help {
     std::string text;
     std::vector<std::string> notes;
@@ -214,9 +214,12 @@ size_t hint_end(std::string_view text, size_t at)
     return std::string_view::npos;
 }
 
+/// Reads "-tag,a,b,...-" hints out of a help text. The editor lays its forms out by them; a reader of a scene wants
+/// the ranges, and not the marks that only choose a control.
 Help read_help(const char* help, std::map<std::string, int>& unknown_hints)
 {
     Help result;
+    std::string slider, limits;
     const std::string_view text = help ? help : "";
     size_t at = 0;
     while (at < text.size()) {
@@ -236,9 +239,9 @@ Help read_help(const char* help, std::map<std::string, int>& unknown_hints)
         const std::vector<std::string> values(fields.begin() + (fields.empty() ? 0 : 1), fields.end());
 
         if (tag == "spin" && !range(values).empty())
-            result.notes.push_back("usually " + range(values));
+            slider = range(values);
         else if (tag == "limits" && !range(values).empty())
-            result.notes.push_back("from " + range(values));
+            limits = range(values);
         else if (tag == "hide" || tag == "noshow")
             result.notes.push_back("not shown in the material editor");
         else if (tag == "kelvin")
@@ -248,6 +251,12 @@ Help read_help(const char* help, std::map<std::string, int>& unknown_hints)
             ++unknown_hints[tag];
         at = end + 1;
     }
+
+    // A slider that spans the whole of the limits says nothing more.
+    if (!slider.empty() && slider != limits)
+        result.notes.insert(result.notes.begin(), "usually " + slider);
+    if (!limits.empty())
+        result.notes.insert(result.notes.begin() + (slider.empty() || slider == limits ? 0 : 1), "from " + limits);
 
     // What is left once the hints are out, without their spaces.
     std::string& left = result.text;
@@ -299,18 +308,18 @@ public:
             for (size_t i = 0; i < help.notes.size(); ++i)
                 meaning += (i > 0 ? ", " : "") + help.notes[i];
             if (meaning.empty())
-                ++empty_help_;
+                unexplained_.push_back(std::string(name) + " \"" + (list->name ? list->name : "") + "\"");
             result.rows.push_back({list->name ? list->name : "", type_name(type), value_text(type, value), meaning});
         }
         return result;
     }
 
     const std::map<std::string, int>& unknown_hints() const { return unknown_hints_; }
-    int empty_help() const { return empty_help_; }
+    const std::vector<std::string>& unexplained() const { return unexplained_; }
 
 private:
     std::map<std::string, int> unknown_hints_;
-    int empty_help_ = 0;
+    std::vector<std::string> unexplained_;
 };
 
 /// The file of the module that holds the installer's code; the core's own classes lie in its library.
@@ -552,6 +561,8 @@ int main(int argc, char** argv)
     const std::vector<Section> sections = collect(*render->get_scene(), reference);
     for (const auto& [hint, count] : reference.unknown_hints())
         std::fprintf(stderr, "lumetra_classes: unknown hint \"-%s-\" in %d help texts\n", hint.c_str(), count);
+    for (const std::string& parameter : reference.unexplained())
+        std::fprintf(stderr, "lumetra_classes: %s has no help text\n", parameter.c_str());
 
     int status = 0;
     if (output) {
