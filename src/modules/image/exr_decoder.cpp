@@ -114,6 +114,38 @@ zevImage_ptr read_luminance_and_chroma(zevFile_bytes bytes)
     return image.finish();
 }
 
+/// The picture library's reader takes memory for what an attribute claims before reading it, and reads names of up to
+/// 256 characters. A claim beyond the bytes left, on the way through the headers by their sizes, is refused.
+void check_attribute_sizes(zevFile_bytes bytes)
+{
+    zevByte_reader file(bytes);
+    const auto little_endian = [&file] {
+        const zevFile_bytes number = file.take(4);
+        return uint32_t(number[0]) | uint32_t(number[1]) << 8 | uint32_t(number[2]) << 16 | uint32_t(number[3]) << 24;
+    };
+    const auto take_name = [&file] {
+        const std::string_view name = file.rest().substr(0, 256);
+        const size_t end = name.find('\0');
+        file.take(end == name.npos ? name.size() : end + 1);
+        return end != 0;
+    };
+    constexpr uint32_t magic = 20000630, multipart = 0x1000;
+    if (file.rest().size() < 8 || little_endian() != magic)
+        return;
+    const bool several_parts = little_endian() & multipart;
+    for (bool more = true; more;) {
+        int attributes = 0;
+        for (; take_name(); ++attributes) {
+            take_name();
+            const uint32_t size = little_endian();
+            if (size > file.rest().size())
+                throw zevBad_image("its header is damaged: an attribute claims more bytes than the file has");
+            file.take(size);
+        }
+        more = several_parts && attributes > 0;
+    }
+}
+
 /// The picture library's reader takes memory for what each attribute of a header claims before it reads the
 /// attribute. Its newer reader holds every claim to the file's size, so it reads the headers first.
 void check_headers(zevFile_bytes bytes)
@@ -153,6 +185,7 @@ zevImage_ptr zev_decode_exr(zevFile_bytes bytes)
         return true;
     }();
 
+    check_attribute_sizes(bytes);
     check_headers(bytes);
     Memory_stream stream(bytes);
     Imf::InputFile file(stream);
