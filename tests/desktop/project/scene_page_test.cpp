@@ -952,7 +952,12 @@ protected:
             for (qsizetype step = 0; step < steps.size(); ++step) {
                 const QList<QAction*> actions = menu->actions();
                 const auto found = std::ranges::find(actions, steps[step], &QAction::text);
-                ASSERT_NE(found, actions.end()) << path.toStdString();
+                if (found == actions.end()) {
+                    ADD_FAILURE() << "no entry " << path.toStdString() << " in " << entries.join(", ").toStdString();
+                    while (QWidget* popup = QApplication::activePopupWidget())
+                        popup->close();
+                    return;
+                }
                 menu->setActiveAction(*found);
                 if (step + 1 < steps.size()) {
                     QTest::keyClick(menu, Qt::Key_Right);
@@ -962,7 +967,11 @@ protected:
                 }
             }
         });
+        tree.scrollToItem(item);
         const QPoint at = tree.visualItemRect(item).center();
+        // The press makes the row the current one, as a user's right click does.
+        QTest::mousePress(tree.viewport(), Qt::RightButton, {}, at);
+        QTest::mouseRelease(tree.viewport(), Qt::RightButton, {}, at);
         QContextMenuEvent event(QContextMenuEvent::Mouse, tree.viewport()->mapTo(&tree, at),
                                 tree.viewport()->mapToGlobal(at));
         page.popupMenu(&event);
@@ -1003,6 +1012,7 @@ protected:
 
 TEST_F(ScenePageMenus, EveryEntryOfEveryKindOfRowDoesSomethingThatCanBeSeen)
 {
+    LumNode* secondCamera = nullptr;
     const auto cover = [this] { return row("Cover"); };
     const auto firstAnimation = [this]() -> QTreeWidgetItem* {
         for (QTreeWidgetItemIterator row(&tree); *row; ++row)
@@ -1020,21 +1030,27 @@ TEST_F(ScenePageMenus, EveryEntryOfEveryKindOfRowDoesSomethingThatCanBeSeen)
         {"group", [this] { return row("Engine"); }, 15},
         {"models", [this] { return page.modelsItem(); }, 6},
         {"cameras", [this] { return page.camerasItem(); }, 4},
-        {"camera", [this] { return row("Camera 1"); }, 5},
+        {"camera", [&] { return tree.itemOf(secondCamera); }, 5},
         {"animation", firstAnimation, 4},
     };
     for (const auto& [kind, item, least] : menus) {
         const auto prepare = [&, item = item] {
             open(assembly);
-            EXPECT_TRUE(app->sceneModel->addCamera("Camera 1"));
+            secondCamera = app->sceneModel->addCamera("Camera 1");
+            EXPECT_TRUE(secondCamera);
             app.shell.shown.clear();
+            tree.expandAll();
             tree.clearSelection();
+            // An animation, something to paste, and a camera that is not the active one.
             openMenu(cover(), "Animation > Add Rotation");
-            // Something to paste, and a camera that is not the active one.
+            tree.expandAll();
             openMenu(cover(), "Material > Copy material");
             tree.clearSelection();
             QTreeWidgetItem* target = item();
             EXPECT_TRUE(target) << kind;
+            // Opening the menu selects the row; only what the entry itself does counts.
+            if (target)
+                openMenu(target);
             return target;
         };
         QTreeWidgetItem* target = prepare();
@@ -1045,7 +1061,8 @@ TEST_F(ScenePageMenus, EveryEntryOfEveryKindOfRowDoesSomethingThatCanBeSeen)
             target = prepare();
             const QStringList before = observable();
             openMenu(target, entry);
-            EXPECT_NE(observable(), before) << kind << ": " << entry.toStdString() << " did nothing that can be seen";
+            EXPECT_TRUE(observable() != before)
+                << kind << ": " << entry.toStdString() << " did nothing that can be seen";
         }
     }
 }
