@@ -64,9 +64,12 @@ as_user "$programs/orvane_geometry_obj" marker "$scratch/out/triangle.obj" - 1 >
 grep -q '^ *object "' "$scratch/out/triangle.zsn" || fail "The importer wrote no scene"
 as_user "$programs/ffmpeg" -version >/dev/null
 
-echo "--- the manual" >&2
+echo "--- what the build's own programs made: the manual and the materials' thumbnails" >&2
 [[ $(head -c 5 "$programs/Lumetra 4 - Manual.pdf") == %PDF- ]] || fail "The manual is missing"
 grep -q '<html' "$programs/help/manual.html" || fail "The help pages are missing"
+for material in "$programs"/content/Materials/*/*.mtl; do
+    grep -aq '^icon bX' "$material" || fail "$material has no thumbnail"
+done
 
 echo "--- the window" >&2
 as_user "$tree/bin/lumetra4" -nosplash -threads 2 >/dev/null 2>&1 &

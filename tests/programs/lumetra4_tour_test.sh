@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # A short tour of the window as a new user takes it, with the pointer and the keyboard: import a STEP assembly, drag
 # three library materials onto its parts, undo the last, change the environment, orbit, save, render a still with a
-# depth pass, quit, and reopen the scene. It needs a display of its own.
+# depth pass, add a turntable and render a movie of it, quit, and reopen the scene. It needs a display of its own.
 # Arguments: the program, the writer of the assembly, and a Python that has numpy and PIL.
 # LUMETRA_TOUR_SHOTS may name a folder that then keeps the screenshots and the log.
 set -euo pipefail
@@ -179,6 +179,52 @@ xdotool mousemove --window "$window" $((WIDTH - 49)) 11 click 1
 await gone '\[320 x 180\]$'
 xdotool windowfocus --sync "$options" key Escape
 await gone '^Render options$'
+
+step "add a turntable"
+xdotool windowfocus --sync "$main" key a
+await find_window '^Animation$'
+xdotool mousemove --window "$window" 465 36 click 1
+await find_window '^Animation Wizard$'
+wizard=$window
+# Each click leads to the next page: turntable, then the model, then the settings as they are.
+for click in "27 143" "110 128" "0 0"; do
+    [[ $click == "0 0" ]] || xdotool mousemove --window "$wizard" $click click 1
+    import -window "$wizard" "$shots/page.png"
+    xdotool mousemove --window "$wizard" 299 526 click 1
+    next_page() { gone '^Animation Wizard$' || { import -window "$wizard" "$shots/now.png" && $look differs "$shots/page.png" "$shots/now.png"; }; }
+    await next_page
+done
+await gone '^Animation Wizard$'
+
+step "render a movie"
+xdotool windowfocus --sync "$main" key ctrl+p
+await find_window '^Render options$'
+options=$window
+# One sample a pixel and no depth pass keep the movie quick. The dialog opens on the page it was left on.
+xdotool mousemove --window "$options" 139 52 click 1
+xdotool mousemove --window "$options" 72 30 click 1
+sleep 0.5
+xdotool mousemove --window "$options" 354 111 click --repeat 3 1 type 1
+xdotool mousemove --window "$options" 72 10 click 1
+sleep 0.5
+xdotool mousemove --window "$options" 392 24 click 1
+sleep 0.5
+for field in "255 52 160" "402 52 90"; do
+    read -r x y value <<<"$field"
+    xdotool mousemove --window "$options" "$x" "$y" click --repeat 3 1 type "$value"
+done
+xdotool mousemove --window "$options" 127 143 click 1 mousemove --window "$options" 634 514 click 1
+movie_made() {
+    movie=$(compgen -G "$LUMETRA4/Animations/lamp.*/lamp.*.mp4") || return 1
+    [[ $(ffprobe -v error -select_streams v -count_frames -show_entries stream=width,height,nb_read_frames \
+        -of csv=p=0 "$movie") =~ ^160,90,([0-9]+)$ ]] && ((BASH_REMATCH[1] >= 20))
+}
+await movie_made
+xdotool windowfocus --sync "$options" key Escape
+await gone '^Render options$'
+xdotool windowfocus --sync "$main" key ctrl+s
+saved_turntable() { grep -aq turntable "$home/lamp.zsn"; }
+await saved_turntable
 quit_program
 
 step "reopen the scene"
