@@ -27,12 +27,18 @@ programs=$tree/lib/lumetra
 
 # Only the process's own environment is passed on: no library path, no resource root.
 mkdir "$scratch/home" "$scratch/out"
-as_user() { env -i HOME="$scratch/home" PATH=/usr/bin:/bin DISPLAY="${DISPLAY:-}" "$@"; }
+as_user() { env -i HOME="$scratch/home" PATH=/usr/bin:/bin DISPLAY="${DISPLAY:-}" XAUTHORITY="${XAUTHORITY:-}" "$@"; }
 
 echo "--- nothing in the tree points back into the build" >&2
-if grep -rlF "$build" "$tree"; then
-    fail "These installed files name the build folder"
-fi
+# Programs and libraries find each other beside themselves; their debugging information may name the build.
+while IFS= read -r -d '' file; do
+    if [[ $(head -c 4 "$file") == $'\x7fELF' ]]; then
+        search_path=$(readelf -d "$file" | grep -E 'RPATH|RUNPATH' || true)
+        [[ -z $search_path || $search_path == *'[$ORIGIN]'* ]] || fail "$file searches $search_path"
+    elif grep -qF "$build" "$file"; then
+        fail "$file names the build folder"
+    fi
+done < <(find "$tree" -type f -print0)
 
 echo "--- the desktop entry and the icon" >&2
 entry=$tree/share/applications/lumetra4.desktop

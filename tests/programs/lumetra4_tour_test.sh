@@ -24,8 +24,10 @@ trap '[[ -z $program ]] || kill "$program" 2>/dev/null || true
 
 step() { echo "--- $*" >&2; }
 
+# Waits up to two minutes, which a loaded machine may need.
 await() {
-    for _ in $(seq 300); do
+    local deadline=$((SECONDS + 120))
+    while ((SECONDS < deadline)); do
         "$@" && return
         kill -0 "$program"
         sleep 0.2
@@ -76,10 +78,23 @@ drag() {
     xdotool mousemove "$3" "$4" mouseup 1
 }
 
-# Drags the one material that the library's search finds for a name onto a point of the screen.
+# The library's search shows one material: its first cell holds a thumbnail, the second is empty.
+one_material_shown() {
+    import -window "$library" "$shots/library.png"
+    (($($look brightness "$shots/library.png" 116 330) > 240 && $($look brightness "$shots/library.png" 42 330) < 230))
+}
+
+# Drags the one material that the library's search finds for a name onto a point of the screen. Keys that arrive
+# while the library is still busy may be lost, so the name is typed again until the search shows it.
 drop_material() {
-    xdotool mousemove --window "$library" 360 61 click --repeat 3 1 type --delay 5 "$1"
-    sleep 0.5
+    for _ in $(seq 5); do
+        xdotool mousemove --window "$library" 360 61 click --repeat 3 1 type --delay 20 "$1"
+        for _ in $(seq 10); do
+            one_material_shown && break 2
+            sleep 0.5
+        done
+    done
+    one_material_shown
     eval "$(xdotool getwindowgeometry --shell "$library")"
     drag $((X + 42)) $((Y + 330)) "$2" "$3"
 }
