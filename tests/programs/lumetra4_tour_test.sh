@@ -18,8 +18,9 @@ shots=$home/shots
 mkdir "$shots"
 "$2" "$home/lamp.step" >/dev/null
 program=
-trap '[[ -z $program ]] || kill "$program" 2>/dev/null || true
-      [[ -z ${LUMETRA_TOUR_SHOTS:-} ]] || { shoot last; cp -r "$shots/." "$home/log" "$LUMETRA_TOUR_SHOTS/"; }
+trap '[[ -z ${LUMETRA_TOUR_SHOTS:-} ]] || { shoot last; xdotool search --onlyvisible --name . getwindowname %@ >"$shots/windows.txt"
+          cp -r "$shots/." "$home/log" "$LUMETRA_TOUR_SHOTS/"; }
+      [[ -z $program ]] || kill "$program" 2>/dev/null || true
       rm -rf "$home"' EXIT
 
 step() { echo "--- $*" >&2; }
@@ -229,12 +230,29 @@ for field in "255 52 160" "402 52 90"; do
     xdotool mousemove --window "$options" "$x" "$y" click --repeat 3 1 type "$value"
 done
 xdotool mousemove --window "$options" 127 143 click 1 mousemove --window "$options" 634 514 click 1
+# A second of turntable at thirty frames a second. The movie is encoded once the render window is closed.
+all_frames() { (($(compgen -G "$LUMETRA4/Animations/lamp.*/frames/lamp.*.jpg" | wc -l) == 30)); }
+await all_frames
+await find_window '^"lamp \(Animation frame 29 / 29\)" \[160 x 90\]$'
+eval "$(xdotool getwindowgeometry --shell "$window")"
+xdotool mousemove --window "$window" $((WIDTH - 49)) 11 click 1
 movie_made() {
     movie=$(compgen -G "$LUMETRA4/Animations/lamp.*/lamp.*.mp4") || return 1
     [[ $(ffprobe -v error -select_streams v -count_frames -show_entries stream=width,height,nb_read_frames \
-        -of csv=p=0 "$movie") =~ ^160,90,([0-9]+)$ ]] && ((BASH_REMATCH[1] >= 20))
+        -of csv=p=0 "$movie" 2>/dev/null) =~ ^160,90,([0-9]+)$ ]] && ((BASH_REMATCH[1] >= 20))
 }
 await movie_made
+# The encoder's progress and then the box that tells where the movie lies; both are called "Lumetra 4".
+answered=0
+box_answered() {
+    if find_window '^Lumetra 4$'; then
+        xdotool windowfocus --sync "$window" key Return
+        answered=1
+        return 1
+    fi
+    ((answered))
+}
+await box_answered
 xdotool windowfocus --sync "$options" key Escape
 await gone '^Render options$'
 xdotool windowfocus --sync "$main" key ctrl+s

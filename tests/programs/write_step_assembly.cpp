@@ -1,10 +1,11 @@
 // Writes a small STEP assembly for the tests that import one through the window: a grey base plate with a red post
 // standing on it and a blue ball on top, each a part of its own, in an assembly called "Lamp". Y is up.
 
+#include <Quantity_Color.hxx>
+
 #include <BRepPrimAPI_MakeBox.hxx>
 #include <BRepPrimAPI_MakeCylinder.hxx>
 #include <BRepPrimAPI_MakeSphere.hxx>
-#include <Quantity_Color.hxx>
 #include <STEPCAFControl_Writer.hxx>
 #include <TDataStd_Name.hxx>
 #include <TDocStd_Document.hxx>
