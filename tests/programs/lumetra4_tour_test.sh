@@ -18,10 +18,16 @@ shots=$home/shots
 mkdir "$shots"
 "$2" "$home/lamp.step" >/dev/null
 program=
-trap '[[ -z ${LUMETRA_TOUR_SHOTS:-} ]] || { shoot last; xdotool search --onlyvisible --name . getwindowname %@ >"$shots/windows.txt"
-          cp -r "$shots/." "$home/log" "$LUMETRA_TOUR_SHOTS/"; }
-      [[ -z $program ]] || kill "$program" 2>/dev/null || true
-      rm -rf "$home"' EXIT
+leave() {
+    if [[ -n ${LUMETRA_TOUR_SHOTS:-} ]]; then
+        shoot last
+        xdotool search --onlyvisible --name . getwindowname %@ >"$shots/windows.txt" || true
+        cp -r "$shots/." "$home/log" "$LUMETRA_TOUR_SHOTS/"
+    fi
+    [[ -z $program ]] || kill "$program" 2>/dev/null || true
+    rm -rf "$home"
+}
+trap leave EXIT
 
 step() { echo "--- $*" >&2; }
 
@@ -269,7 +275,7 @@ view_geometry
 await sky_shown
 quit_program
 
-if grep -iE 'error|fail|critical' "$home/log"; then
+if grep -iE 'error|fail|critical|no such method' "$home/log"; then
     echo "The log reports a fault" >&2
     exit 1
 fi
