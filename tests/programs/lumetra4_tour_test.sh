@@ -62,16 +62,20 @@ view_geometry() {
 shows_picture() { (($(import -window "$main" -crop 40x300+5+60 -format %k info:) > 20)); }
 
 # Types a path into the file dialog of that name and accepts it; the first Return may only take the completion.
+# Keys that a busy dialog lost are made good by typing the path again.
 choose_file() {
     await find_window "$1"
-    xdotool windowfocus --sync "$window" type --delay 5 "$2"
     local dialog=$window
-    for _ in $(seq 10); do
-        gone "$1" && return
-        xdotool windowfocus --sync "$dialog" key Return
-        sleep 0.5
+    for _ in 1 2 3; do
+        xdotool windowfocus --sync "$dialog" key ctrl+a type --delay 10 "$2"
+        for _ in $(seq 6); do
+            gone "$1" && return
+            xdotool windowfocus --sync "$dialog" key Return
+            sleep 0.5
+        done
     done
-    gone "$1"
+    echo "The dialog $1 did not take $2" >&2
+    return 1
 }
 
 # Drags with the left button in small steps, so that the drop target sees the pointer arrive.
