@@ -48,9 +48,26 @@ start() {
     program=$!
 }
 
-# Sets $window to the one visible window with that name.
-find_window() { window=$(xdotool search --onlyvisible --name "$1" | head -1) && [[ -n $window ]]; }
-gone() { ! xdotool search --onlyvisible --name "$1" >/dev/null; }
+# Sets $window to the one visible window with that name. A window that closes during a search makes xdotool fail.
+find_window() { window=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1) && [[ -n $window ]]; }
+gone() {
+    for _ in 1 2; do
+        [[ -z $(xdotool search --onlyvisible --name "$1" 2>/dev/null) ]] || return 1
+        sleep 0.1
+    done
+}
+
+# Focuses a window and sends it keys. A window that is not yet shown refuses the focus; then it is tried again.
+send_to() {
+    local target=$1
+    shift
+    for _ in $(seq 20); do
+        xdotool windowfocus --sync "$target" 2>/dev/null && xdotool "$@" && return
+        sleep 0.2
+    done
+    echo "Cannot focus window $target" >&2
+    return 1
+}
 shoot() { import -window root "$shots/$1.png"; }
 
 # The view of the main window, as left, top, width, height on the screen.
@@ -67,10 +84,10 @@ choose_file() {
     await find_window "$1"
     local dialog=$window
     for _ in 1 2 3; do
-        xdotool windowfocus --sync "$dialog" key ctrl+a type --delay 10 "$2"
+        send_to "$dialog" key ctrl+a type --delay 10 "$2"
         for _ in $(seq 6); do
             gone "$1" && return
-            xdotool windowfocus --sync "$dialog" key Return
+            send_to "$dialog" key Return
             sleep 0.5
         done
     done
@@ -117,9 +134,9 @@ brighter_than() { (($(brightness_at "$1" "$2") > $3)); }
 
 quit_program() {
     find_window '^Lumetra 4.3 '
-    xdotool windowfocus --sync "$window" key ctrl+q
+    send_to "$window" key ctrl+q
     await find_window '^Lumetra 4$'
-    xdotool windowfocus --sync "$window" key Tab space
+    send_to "$window" key Tab space
     wait "$program"
     program=
 }
@@ -131,10 +148,10 @@ main=$window
 await shows_picture
 
 step "import the assembly"
-xdotool windowfocus --sync "$main" key ctrl+i
+send_to "$main" key ctrl+i
 choose_file '^Import file$' "$home/lamp.step"
 await find_window '^Lumetra Import$'
-xdotool windowfocus --sync "$window" key Return
+send_to "$window" key Return
 await gone '^Lumetra Import$'
 # The library opens at the left edge of the screen; the window moves aside for it.
 xdotool windowmove --sync "$main" 470 0
@@ -146,7 +163,7 @@ base_x=$post_bottom_x base_y=$((post_bottom_y + 25))
 base_before=$($look brightness "$shots/imported.png" "$base_x" "$base_y")
 
 step "drag three materials onto the parts"
-xdotool windowfocus --sync "$main" key m
+send_to "$main" key m
 await find_window '^Lumetra Library$'
 library=$window
 drop_material Chrome "$ball_x" "$ball_y"
@@ -157,11 +174,11 @@ drop_material "Black Gloss" "$base_x" "$base_y"
 await darker_than "$base_x" "$base_y" $((base_before - 40))
 
 step "undo the last drop"
-xdotool windowfocus --sync "$main" key ctrl+z
+send_to "$main" key ctrl+z
 await brighter_than "$base_x" "$base_y" $((base_before - 20))
 
 step "change the environment"
-xdotool windowfocus --sync "$main" key ctrl+e
+send_to "$main" key ctrl+e
 choose_file '^Open Environment$' "$LUMETRA4/Environments/Sunny Sky.hdr"
 view_geometry
 sky_shown() { shoot now && $look sky "$shots/now.png" "${view[0]}" "${view[1]}" "${view[2]}" 40; }
@@ -174,7 +191,7 @@ orbited() { shoot now && $look differs "$shots/before_orbit.png" "$shots/now.png
 await orbited
 
 step "save"
-xdotool windowfocus --sync "$main" key ctrl+s
+send_to "$main" key ctrl+s
 choose_file '^Save ZSN file as$' "$home/lamp.zsn"
 await find_window '^Lumetra 4.3  - lamp.zsn  - 64 bit$'
 for expected in '"Ball"' '"Post"' '"Base"' Chrome Brass 'Sunny Sky.hdr'; do
@@ -183,7 +200,7 @@ done
 ! grep -aqF "Black Gloss" "$home/lamp.zsn" || { echo "The undone material was saved" >&2; exit 1; }
 
 step "render a still with a depth pass"
-xdotool windowfocus --sync "$main" key ctrl+p
+send_to "$main" key ctrl+p
 await find_window '^Render options$'
 options=$window
 for field in "263 169 320" "408 169 180"; do
@@ -203,11 +220,11 @@ $look picture "$still" 320 180
 eval "$(xdotool getwindowgeometry --shell "$window")"
 xdotool mousemove --window "$window" $((WIDTH - 49)) 11 click 1
 await gone '\[320 x 180\]$'
-xdotool windowfocus --sync "$options" key Escape
+send_to "$options" key Escape
 await gone '^Render options$'
 
 step "add a turntable"
-xdotool windowfocus --sync "$main" key a
+send_to "$main" key a
 await find_window '^Animation$'
 xdotool mousemove --window "$window" 465 36 click 1
 await find_window '^Animation Wizard$'
@@ -223,7 +240,7 @@ done
 await gone '^Animation Wizard$'
 
 step "render a movie"
-xdotool windowfocus --sync "$main" key ctrl+p
+send_to "$main" key ctrl+p
 await find_window '^Render options$'
 options=$window
 # One sample a pixel and no depth pass keep the movie quick. The dialog opens on the page it was left on.
@@ -256,16 +273,16 @@ await movie_made
 answered=0
 box_answered() {
     if find_window '^Lumetra 4$'; then
-        xdotool windowfocus --sync "$window" key Return
+        send_to "$window" key Return
         answered=1
         return 1
     fi
     ((answered))
 }
 await box_answered
-xdotool windowfocus --sync "$options" key Escape
+send_to "$options" key Escape
 await gone '^Render options$'
-xdotool windowfocus --sync "$main" key ctrl+s
+send_to "$main" key ctrl+s
 saved_turntable() { grep -aq turntable "$home/lamp.zsn"; }
 await saved_turntable
 quit_program
