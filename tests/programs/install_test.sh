@@ -12,7 +12,8 @@ look="$3 $source/tests/programs/look.py"
 
 scratch=$(mktemp -d)
 program=
-trap '[[ -z $program ]] || kill "$program" 2>/dev/null || true; rm -rf "$scratch"' EXIT
+trap '[[ -z $program ]] || kill "$program" 2>/dev/null || true
+      rm -rf "$scratch" 2>/dev/null || { sleep 1 && rm -rf "$scratch"; }' EXIT
 
 fail() {
     echo "$*" >&2
@@ -26,8 +27,11 @@ tree=$scratch/elsewhere/lumetra
 programs=$tree/lib/lumetra
 
 # Only the process's own environment is passed on: no library path, no resource root.
-mkdir "$scratch/home" "$scratch/out"
-as_user() { env -i HOME="$scratch/home" PATH=/usr/bin:/bin DISPLAY="${DISPLAY:-}" XAUTHORITY="${XAUTHORITY:-}" "$@"; }
+mkdir "$scratch/home" "$scratch/out" "$scratch/tmp"
+as_user() {
+    env -i HOME="$scratch/home" TMP="$scratch/tmp" PATH=/usr/bin:/bin DISPLAY="${DISPLAY:-}" XAUTHORITY="${XAUTHORITY:-}" \
+        LUMETRA_DAEMON_IDLE_MS=500 "$@"
+}
 
 echo "--- nothing in the tree points back into the build" >&2
 # Programs and libraries find each other beside themselves; their debugging information may name the build.

@@ -25,7 +25,8 @@ leave() {
         cp -r "$shots/." "$home/log" "$LUMETRA_TOUR_SHOTS/"
     fi
     [[ -z $program ]] || kill "$program" 2>/dev/null || true
-    rm -rf "$home"
+    # The instance daemon may still be leaving its file behind.
+    rm -rf "$home" 2>/dev/null || { sleep 1 && rm -rf "$home"; }
 }
 trap leave EXIT
 
