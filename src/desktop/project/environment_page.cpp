@@ -387,17 +387,8 @@ void LumEnvironmentPage::loadEnvironment()
 
 void LumEnvironmentPage::reloadEnvironment()
 {
-    if (LumPluginContext* plugins = context_->pluginContext) {
-        for (LumPlugin* plugin : plugins->pluginsOfType(LumPluginInterface::AnyType, true)) {
-            if (plugin->type != LumPluginInterface::Environment)
-                continue;
-            // A plug-in that cannot be made has nothing to hand over.
-            if (auto* editor = qobject_cast<LumHDRPluginInterface*>(plugin->pluginInterface())) {
-                editor->commit();
-                editor->hideWindow();
-            }
-        }
-    }
+    if (LumPluginContext* plugins = context_->pluginContext)
+        plugins->commitEnvironmentEdits(LumPluginContext::EditorScope::StartAndClose);
     if (zevRT_api* api = context_->renderContext->api)
         api->reload_environment();
 }
