@@ -196,7 +196,7 @@ void LumMainWindow::firstFrameInitialization()
         perform_test(std::exchange(options_.importTest, 0));
 
     context_.undo->clear();
-    render_.api->wait_for_commands();
+    context_.sceneModel->applyCommands();
     render_.api->scene_modified(true, false);
 }
 
