@@ -670,8 +670,13 @@ TEST_F(ScenePackage, OpensWithoutItsSourcesInBothModes)
 TEST_F(ScenePackage, ConflictsAreAskedOnceForAllAndNothingLeavesTheDestination)
 {
     useSecondRoot();
-    QFile::copy(path("studio.hdr"), path("second/Environments/studio.hdr"));
+    QFile::copy(LUMETRA_BIN_DIR "/content/Environments/Studio Soft.hdr", path("second/Environments/studio.hdr"));
     QFile::copy(path("car.zsn"), path("second/Scenes/car.zsn"));
+    {
+        QFile edited(path("second/Scenes/car.zsn"));
+        ASSERT_TRUE(edited.open(QIODevice::Append));
+        edited.write("// edited since\n");
+    }
     openPackage("Copy files", path("second/Scenes/car.zsn"), [](QDialog& dialog) {
         dialog.findChild<QCheckBox*>()->setChecked(true);
         for (QAbstractButton* button : dialog.findChildren<QAbstractButton*>())
@@ -699,6 +704,18 @@ TEST_F(ScenePackage, ConflictsAreAskedOnceForAllAndNothingLeavesTheDestination)
     EXPECT_FALSE(QFile::exists(path("evil.png.part")));
     EXPECT_FALSE(QFile::exists(path("second/evil.png")));
     EXPECT_TRUE(shell.shown.join(" ").contains("Failed to extract")) << shell.shown.join(", ").toStdString();
+}
+
+TEST_F(ScenePackage, FilesAlreadyThereWithTheSameBytesAreNotAskedAbout)
+{
+    useSecondRoot();
+    QFile::copy(path("studio.hdr"), path("second/Environments/studio.hdr"));
+    QFile::copy(path("car.zsn"), path("second/Scenes/car.zsn"));
+    openPackage("Copy files", path("second/Scenes/car.zsn"));
+    EXPECT_EQ(shell.shown.count("Compare the two items"), 0) << shell.shown.join(", ").toStdString();
+    EXPECT_EQ(read_file(path("second/Environments/studio.hdr").toStdString()),
+              read_file(path("studio.hdr").toStdString()));
+    EXPECT_EQ(triangles(), 4u);
 }
 
 TEST_F(ScenePackage, NoToMissingFilesKeepsTheOldPackage)
