@@ -60,6 +60,7 @@ LumProjectMaterialModel::LumProjectMaterialModel(LumContext* context) : context_
 
     // Saving and picking must not meet a scene whose objects the sphere thread has swapped.
     connect(context_->sceneModel, &LumSceneModel::aboutToSave, this, [this] { stopRendering(); });
+    connect(context_->sceneModel, &LumSceneModel::viewNeeded, this, &LumProjectMaterialModel::yieldView);
 
     LumInputContext& bus = *context_->inputContext;
     bus.subscribe(LumInput::ProjectMaterialChanged, this, "inprojectMaterialRefresh");
@@ -160,15 +161,32 @@ void LumProjectMaterialModel::refreshSingleTimerEvent()
         startRendering(std::exchange(pending_, {}));
 }
 
+void LumProjectMaterialModel::endThread()
+{
+    if (!thread_)
+        return;
+    disconnect(thread_.get(), &QThread::finished, this, &LumProjectMaterialModel::finishedRendering);
+    thread_->stopRequested = true;
+    thread_->wait();
+    thread_.reset();
+    emit closeProgress();
+}
+
+void LumProjectMaterialModel::yieldView()
+{
+    if (!thread_)
+        return;
+    endThread();
+    for (const int id : std::as_const(running_))
+        if (!spheres_.contains(id))
+            pending_.insert(id);
+    running_.clear();
+    refreshTimer_.start();
+}
+
 void LumProjectMaterialModel::stopRendering(const QObject* view)
 {
-    if (thread_) {
-        disconnect(thread_.get(), &QThread::finished, this, &LumProjectMaterialModel::finishedRendering);
-        thread_->stopRequested = true;
-        thread_->wait();
-        thread_.reset();
-        emit closeProgress();
-    }
+    endThread();
     if (view && views_.contains(view)) {
         views_[view] = true;
         return;

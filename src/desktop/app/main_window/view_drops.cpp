@@ -209,7 +209,7 @@ bool LumMainWindow::previewDrop(bool isColor, const QString& path, const LumColo
     const LumNode* node = context_.sceneModel->pickNode(point.x(), point.y());
     if (!node) {
         if (dropPreviewCount_ > 0) {
-            render_.api->wait_for_commands();
+            context_.sceneModel->applyCommands();
             undoDropPreviews();
         }
         dropPreviewMaterial_.reset();
@@ -219,7 +219,7 @@ bool LumMainWindow::previewDrop(bool isColor, const QString& path, const LumColo
     if (dropPreviewMaterial_ == node->materialId)
         return true;
     if (dropPreviewMaterial_ && dropPreviewCount_ > 0) {
-        render_.api->wait_for_commands();
+        context_.sceneModel->applyCommands();
         undoDropPreviews();
     }
 
@@ -375,9 +375,10 @@ void LumMainWindow::dropTexture(const QString& path, QPoint point)
         render_.setBackplate(path);
         return;
     }
-    if (manager.materialId() != node->materialId) {
-        manager.rememberMaterial(node->materialId);
-        manager.openMaterial(node->materialId, -1);
+    const int target = node->materialId;
+    if (manager.materialId() != target) {
+        manager.rememberMaterial(target);
+        manager.openMaterial(target, -1);
     }
 
     int kind = LumDragAndDropDialog::Cancelled;
@@ -389,6 +390,10 @@ void LumMainWindow::dropTexture(const QString& path, QPoint point)
         kind = dialog.resultKind();
         context_.materialDragPreview = false;
     }
+    // The dialog's previews are undone through the undo stack, which may open another material: the choice goes to
+    // the part under the cursor.
+    if (kind != LumDragAndDropDialog::Cancelled && manager.materialId() != target)
+        manager.openMaterial(target, -1);
     if (kind <= LumDragAndDropDialog::Opacity) {
         zevMaterial_texture& layer = lumDropLayer(manager, kind);
         manager.recordUndo();
