@@ -1,21 +1,388 @@
 #include "modules/image/byte_reader.h"
 #include "modules/image/image_builder.h"
 
-#include <ImfChannelList.h>
 #include <ImfFrameBuffer.h>
-#include <ImfHeader.h>
 #include <ImfIO.h>
 #include <ImfInputFile.h>
-#include <ImfRgbaFile.h>
 #include <openexr.h>
 
 #include <algorithm>
+#include <array>
+#include <bit>
+#include <cmath>
 #include <cstring>
+#include <set>
+#include <string>
 #include <vector>
 
 namespace {
 
 constexpr int largest_side = 1 << 17;
+
+/// The bytes of a file, and what the library last said was wrong with them.
+struct Source {
+    zevFile_bytes bytes;
+    std::string problem;
+};
+
+/// The file opened over its bytes in memory. The library holds every size that a header claims to the file's size.
+class Exr_file {
+public:
+    explicit Exr_file(zevFile_bytes bytes) : source_{bytes, {}}
+    {
+        exr_context_initializer_t file = EXR_DEFAULT_CONTEXT_INITIALIZER;
+        file.user_data = &source_;
+        file.read_fn = [](exr_const_context_t,
+                          void* data,
+                          void* buffer,
+                          uint64_t size,
+                          uint64_t offset,
+                          exr_stream_error_func_ptr_t) -> int64_t {
+            const zevFile_bytes& bytes = static_cast<const Source*>(data)->bytes;
+            const size_t count = offset < bytes.size() ? std::min<uint64_t>(size, bytes.size() - offset) : 0;
+            std::memcpy(buffer, bytes.data() + std::min<uint64_t>(offset, bytes.size()), count);
+            return int64_t(count);
+        };
+        file.size_fn = [](exr_const_context_t, void* data) {
+            return int64_t(static_cast<const Source*>(data)->bytes.size());
+        };
+        file.error_handler_fn = [](exr_const_context_t context, exr_result_t, const char* message) {
+            void* data = nullptr;
+            if (exr_get_user_data(context, &data) == EXR_ERR_SUCCESS && data && message)
+                static_cast<Source*>(data)->problem = message;
+        };
+        file.max_image_width = file.max_image_height = largest_side;
+        file.max_tile_width = file.max_tile_height = largest_side / 16;
+        const exr_result_t result = exr_start_read(&context_, "EXR", &file);
+        if (result != EXR_ERR_SUCCESS) {
+            exr_finish(&context_);
+            check(result, "header is");
+        }
+    }
+    ~Exr_file() { exr_finish(&context_); }
+    Exr_file(const Exr_file&) = delete;
+    Exr_file& operator=(const Exr_file&) = delete;
+
+    exr_const_context_t context() const { return context_; }
+    size_t size() const { return source_.bytes.size(); }
+
+    /// Throws, naming what is damaged ("header is", "pixels are"), unless the library succeeded.
+    void check(exr_result_t result, const char* what) const
+    {
+        if (result == EXR_ERR_SUCCESS)
+            return;
+        const std::string message = source_.problem.empty() ? exr_get_default_error_message(result) : source_.problem;
+        throw zevBad_image(std::string("its ") + what + " damaged: " + message);
+    }
+
+private:
+    Source source_;
+    exr_context_t context_ = nullptr;
+};
+
+/// Where the samples of one channel of a chunk go: its first, and the steps in bytes to the next pixel and line.
+struct Target {
+    float* first = nullptr;
+    int32_t pixel_step = 0;
+    int32_t line_step = 0;
+};
+
+/// Decodes the chunks of the file's first part, each wanted channel to floats.
+class Chunk_decoder {
+public:
+    explicit Chunk_decoder(const Exr_file& file) : file_(file) {}
+    ~Chunk_decoder() { exr_decoding_destroy(file_.context(), &pipeline_); }
+    Chunk_decoder(const Chunk_decoder&) = delete;
+    Chunk_decoder& operator=(const Chunk_decoder&) = delete;
+
+    /// `aim(channel)` gives where the samples of a channel of the chunk go; one without a place is skipped.
+    template <class Aim>
+    void decode(const exr_chunk_info_t& chunk, Aim aim)
+    {
+        const exr_result_t started = started_ ? exr_decoding_update(file_.context(), 0, &chunk, &pipeline_)
+                                              : exr_decoding_initialize(file_.context(), 0, &chunk, &pipeline_);
+        started_ = true;
+        file_.check(started, "pixels are");
+        for (int index = 0; index < pipeline_.channel_count; ++index) {
+            exr_coding_channel_info_t& channel = pipeline_.channels[index];
+            const Target target = channel.width > 0 && channel.height > 0 ? aim(channel) : Target{};
+            channel.decode_to_ptr = reinterpret_cast<uint8_t*>(target.first);
+            channel.user_pixel_stride = target.pixel_step;
+            channel.user_line_stride = target.line_step;
+            channel.user_data_type = EXR_PIXEL_FLOAT;
+            channel.user_bytes_per_element = sizeof(float);
+        }
+        file_.check(exr_decoding_choose_default_routines(file_.context(), 0, &pipeline_), "pixels are");
+        file_.check(exr_decoding_run(file_.context(), 0, &pipeline_), "pixels are");
+    }
+
+private:
+    const Exr_file& file_;
+    exr_decode_pipeline_t pipeline_ = EXR_DECODE_PIPELINE_INITIALIZER;
+    bool started_ = false;
+};
+
+/// The first part's pixels, chunk by chunk.
+class Part {
+public:
+    explicit Part(const Exr_file& file) : file_(file)
+    {
+        int parts = 0;
+        file.check(exr_get_count(file.context(), &parts), "header is");
+        if (parts < 1)
+            throw zevBad_image("it has no pictures");
+        file.check(exr_get_storage(file.context(), 0, &storage_), "header is");
+        if (storage_ == EXR_STORAGE_DEEP_SCANLINE || storage_ == EXR_STORAGE_DEEP_TILED)
+            throw zevBad_image("its pixels are deep, which cannot be read as a picture");
+        file.check(exr_get_data_window(file.context(), 0, &window_), "header is");
+        file.check(exr_get_channels(file.context(), 0, &channels_), "header is");
+
+        // Each chunk has at least its place in the table of offsets, so a table beyond the file is a lie.
+        int32_t chunks = 0;
+        file.check(exr_get_chunk_count(file.context(), 0, &chunks), "header is");
+        if (chunks < 1 || uint64_t(chunks) > file.size() / sizeof(uint64_t))
+            throw zevBad_image("its header is damaged: it claims more pixels than the file holds");
+    }
+
+    int64_t width() const { return int64_t(window_.max.x) - window_.min.x + 1; }
+    int64_t height() const { return int64_t(window_.max.y) - window_.min.y + 1; }
+    const exr_attr_box2i_t& window() const { return window_; }
+    const exr_attr_chlist_t& channels() const { return *channels_; }
+    const Exr_file& file() const { return file_; }
+    bool tiled() const { return storage_ == EXR_STORAGE_TILED; }
+
+    exr_compression_t compression() const
+    {
+        exr_compression_t compression = EXR_COMPRESSION_NONE;
+        file_.check(exr_get_compression(file_.context(), 0, &compression), "header is");
+        return compression;
+    }
+
+    /// A chunk of the full-resolution picture, with its corner in the data window.
+    struct Chunk {
+        exr_chunk_info_t info;
+        int64_t left, top;
+    };
+
+    /// Those of the picture, each checked against the file and the data window before any pixel is decoded.
+    std::vector<Chunk> chunks() const
+    {
+        std::vector<Chunk> chunks;
+        each_chunk([&](const exr_chunk_info_t& info, int64_t left, int64_t top) {
+            if (info.width < 0 || info.height < 0 || left < 0 || top < 0 || left + info.width > width() ||
+                top + info.height > height())
+                throw zevBad_image("its pixels are damaged: a chunk lies outside the picture");
+            chunks.push_back({info, left, top});
+        });
+        return chunks;
+    }
+
+private:
+    /// Calls `place(chunk, x, y)` for each chunk of the full-resolution picture, with its corner in the data window.
+    template <class Place>
+    void each_chunk(Place place) const
+    {
+        exr_chunk_info_t chunk{};
+        if (storage_ == EXR_STORAGE_SCANLINE) {
+            int32_t lines = 0;
+            file_.check(exr_get_scanlines_per_chunk(file_.context(), 0, &lines), "header is");
+            for (int64_t y = 0; y < height(); y += std::max(lines, 1)) {
+                file_.check(exr_read_scanline_chunk_info(file_.context(), 0, int(window_.min.y + y), &chunk),
+                            "pixels are");
+                place(chunk, 0, int64_t(chunk.start_y) - window_.min.y);
+            }
+            return;
+        }
+        int32_t tile_width = 0, tile_height = 0, level_width = 0, level_height = 0;
+        file_.check(exr_get_tile_sizes(file_.context(), 0, 0, 0, &tile_width, &tile_height), "header is");
+        file_.check(exr_get_level_sizes(file_.context(), 0, 0, 0, &level_width, &level_height), "header is");
+        if (tile_width < 1 || tile_height < 1)
+            throw zevBad_image("its header is damaged: its tiles are empty");
+        const int64_t across = (int64_t(level_width) + tile_width - 1) / tile_width;
+        const int64_t down = (int64_t(level_height) + tile_height - 1) / tile_height;
+        for (int64_t row = 0; row < down; ++row) {
+            for (int64_t column = 0; column < across; ++column) {
+                file_.check(exr_read_tile_chunk_info(file_.context(), 0, int(column), int(row), 0, 0, &chunk),
+                            "pixels are");
+                place(chunk, int64_t(column) * tile_width, int64_t(row) * tile_height);
+            }
+        }
+    }
+
+    const Exr_file& file_;
+    exr_storage_t storage_ = EXR_STORAGE_SCANLINE;
+    exr_attr_box2i_t window_{};
+    const exr_attr_chlist_t* channels_ = nullptr;
+};
+
+bool has_channel(const exr_attr_chlist_t& channels, const std::string& name)
+{
+    for (int index = 0; index < channels.num_channels; ++index) {
+        if (name == channels.entries[index].name.str)
+            return true;
+    }
+    return false;
+}
+
+/// The channels that make up the picture: red, green and blue, or else one as grey; then alpha, if there is any.
+/// Those without a layer come first, then each layer by name.
+std::vector<std::string> picture_channels(const exr_attr_chlist_t& channels)
+{
+    std::set<std::string> layers;
+    for (int index = 0; index < channels.num_channels; ++index) {
+        const std::string name = channels.entries[index].name.str;
+        const size_t dot = name.rfind('.');
+        if (dot != name.npos && dot != 0 && dot + 1 < name.size())
+            layers.insert(name.substr(0, dot));
+    }
+    std::vector<std::string> prefixes{""};
+    for (const std::string& layer : layers)
+        prefixes.push_back(layer + '.');
+
+    for (const std::string& prefix : prefixes) {
+        const auto has = [&](const char* name) { return has_channel(channels, prefix + name); };
+        std::vector<std::string> names;
+        if (has("R") || has("G") || has("B"))
+            names = {prefix + "R", prefix + "G", prefix + "B"};
+        else if (has("Y"))
+            names = {prefix + "Y"};
+        else
+            continue;
+        if (has("A"))
+            names.push_back(prefix + "A");
+        return names;
+    }
+    if (channels.num_channels < 1)
+        throw zevBad_image("it has no channels");
+    return {channels.entries[0].name.str};
+}
+
+zevImage_ptr read_channels(const Part& part)
+{
+    const std::vector<std::string> names = picture_channels(part.channels());
+    const int count = int(names.size());
+    const std::vector<Part::Chunk> chunks = part.chunks();
+    zevImage_builder<float> image(part.width(), part.height(), count);
+
+    // A chunk's samples, interleaved; a channel that the file lacks stays 0.
+    std::vector<float> samples;
+    Chunk_decoder decoder(part.file());
+    for (const auto& [chunk, left, top] : chunks) {
+        samples.assign(size_t(chunk.width) * chunk.height * count, 0.0f);
+        decoder.decode(chunk, [&](const exr_coding_channel_info_t& channel) {
+            const auto wanted = std::ranges::find(names, channel.channel_name);
+            if (wanted == names.end())
+                return Target{};
+            if (channel.x_samples != 1 || channel.y_samples != 1)
+                throw zevBad_image(std::string("its channel ") + channel.channel_name + " is subsampled");
+            return Target{&samples[size_t(wanted - names.begin())],
+                          int32_t(count * sizeof(float)),
+                          int32_t(chunk.width * count * sizeof(float))};
+        });
+        const float* next = samples.data();
+        for (int y = 0; y < chunk.height; ++y) {
+            for (int x = 0; x < chunk.width; ++x) {
+                for (int channel = 0; channel < count; ++channel)
+                    image.set(int(left + x), int(top + y), channel, *next++);
+            }
+        }
+    }
+    return image.finish();
+}
+
+/// Appends numbers and records as the file has them, least significant byte first.
+class Byte_writer {
+public:
+    template <class T>
+    void put(T value)
+    {
+        static_assert(std::endian::native == std::endian::little);
+        const auto* const first = reinterpret_cast<const unsigned char*>(&value);
+        bytes.insert(bytes.end(), first, first + sizeof value);
+    }
+    void put_name(const char* name) { bytes.insert(bytes.end(), name, name + std::strlen(name) + 1); }
+    void put_attribute(const char* name, const char* type, uint32_t size)
+    {
+        put_name(name);
+        put_name(type);
+        put(size);
+    }
+
+    std::vector<unsigned char> bytes;
+};
+
+/// A file of one part at one level with a header written here, from what the newer reader read, and the chunks of
+/// the picture: what the older reader, which trusts every size that a header claims, can be given.
+std::vector<unsigned char> rewritten(const Part& part, const std::vector<Part::Chunk>& chunks, zevFile_bytes original)
+{
+    const exr_attr_chlist_t& channels = part.channels();
+    Byte_writer file;
+    bool long_names = false;
+    for (int index = 0; index < channels.num_channels; ++index)
+        long_names |= std::strlen(channels.entries[index].name.str) > 31;
+    file.put(uint32_t(20000630));
+    file.put(uint32_t(2 | (part.tiled() ? 0x200 : 0) | (long_names ? 0x400 : 0)));
+
+    uint32_t list_size = 1;
+    for (int index = 0; index < channels.num_channels; ++index)
+        list_size += uint32_t(std::strlen(channels.entries[index].name.str)) + 1 + 16;
+    file.put_attribute("channels", "chlist", list_size);
+    for (int index = 0; index < channels.num_channels; ++index) {
+        const exr_attr_chlist_entry_t& channel = channels.entries[index];
+        file.put_name(channel.name.str);
+        file.put(int32_t(channel.pixel_type));
+        file.put(uint32_t(channel.p_linear ? 1 : 0));
+        file.put(channel.x_sampling);
+        file.put(channel.y_sampling);
+    }
+    file.put('\0');
+    file.put_attribute("compression", "compression", 1);
+    file.put(uint8_t(part.compression()));
+    for (const char* window : {"dataWindow", "displayWindow"}) {
+        file.put_attribute(window, "box2i", 16);
+        file.put(part.window());
+    }
+    file.put_attribute("lineOrder", "lineOrder", 1);
+    file.put(uint8_t(EXR_LINEORDER_INCREASING_Y));
+    file.put_attribute("pixelAspectRatio", "float", 4);
+    file.put(1.0f);
+    file.put_attribute("screenWindowCenter", "v2f", 8);
+    file.put(0.0f);
+    file.put(0.0f);
+    file.put_attribute("screenWindowWidth", "float", 4);
+    file.put(1.0f);
+    if (part.tiled()) {
+        file.put_attribute("tiles", "tiledesc", 9);
+        file.put(uint32_t(chunks.front().info.width));
+        file.put(uint32_t(chunks.front().info.height));
+        file.put(uint8_t(EXR_TILE_ONE_LEVEL));
+    }
+    file.put('\0');
+
+    // The chunks come in the order of the table: rows, or tiles row by row.
+    size_t offset = file.bytes.size() + chunks.size() * sizeof(uint64_t);
+    const int tiles_across =
+        part.tiled() ? int((part.width() + chunks.front().info.width - 1) / chunks.front().info.width) : 1;
+    for (const Part::Chunk& chunk : chunks) {
+        file.put(uint64_t(offset));
+        offset += (part.tiled() ? 20 : 8) + chunk.info.packed_size;
+    }
+    for (const Part::Chunk& chunk : chunks) {
+        if (part.tiled()) {
+            const int index = int(&chunk - chunks.data());
+            file.put(int32_t(index % tiles_across));
+            file.put(int32_t(index / tiles_across));
+            file.put(int32_t(0));
+            file.put(int32_t(0));
+        } else {
+            file.put(chunk.info.start_y);
+        }
+        file.put(uint32_t(chunk.info.packed_size));
+        const auto data = original.subspan(chunk.info.data_offset, chunk.info.packed_size);
+        file.bytes.insert(file.bytes.end(), data.begin(), data.end());
+    }
+    return file.bytes;
+}
 
 class Memory_stream final : public Imf::IStream {
 public:
@@ -38,156 +405,181 @@ private:
     uint64_t position_ = 0;
 };
 
-/// The channels that make up the picture: red, green and blue, or else one as grey; then alpha, if there is any.
-std::vector<std::string> picture_channels(const Imf::ChannelList& channels)
+/// Pictures compressed by DWA, which only the older reader decodes, given a header of ours.
+zevImage_ptr read_channels_of_older_reader(const Part& part, zevFile_bytes original)
 {
-    std::vector<std::string> prefixes{""};
-    std::set<std::string> layers;
-    channels.layers(layers);
-    for (const std::string& layer : layers)
-        prefixes.push_back(layer + '.');
-
-    for (const std::string& prefix : prefixes) {
-        const auto has = [&](const char* name) { return channels.findChannel(prefix + name) != nullptr; };
-        std::vector<std::string> names;
-        if (has("R") || has("G") || has("B"))
-            names = {prefix + "R", prefix + "G", prefix + "B"};
-        else if (has("Y"))
-            names = {prefix + "Y"};
-        else
-            continue;
-        if (has("A"))
-            names.push_back(prefix + "A");
-        return names;
-    }
-    if (channels.begin() == channels.end())
-        throw zevBad_image("it has no channels");
-    return {channels.begin().name()};
-}
-
-zevImage_ptr read_channels(Imf::InputFile& file)
-{
-    const Imath::Box2i window = file.header().dataWindow();
-    const int width = window.size().x + 1;
-    const int height = window.size().y + 1;
-    const std::vector<std::string> names = picture_channels(file.header().channels());
+    const std::vector<std::string> names = picture_channels(part.channels());
     const int count = int(names.size());
-    zevImage_builder<float> image(width, height, count);
+    const std::vector<Part::Chunk> chunks = part.chunks();
+    for (const Part::Chunk& chunk : chunks) {
+        if (chunk.info.data_offset > original.size() ||
+            chunk.info.packed_size > original.size() - chunk.info.data_offset)
+            throw zevBad_image::truncated();
+    }
+    const std::vector<unsigned char> bytes = rewritten(part, chunks, original);
+    zevImage_builder<float> image(part.width(), part.height(), count);
 
+    Memory_stream stream(bytes);
+    Imf::InputFile file(stream);
     // With a row stride of 0, every row arrives in this one.
+    const int width = int(part.width());
     std::vector<float> row(size_t(width) * count);
     Imf::FrameBuffer buffer;
     for (int channel = 0; channel < count; ++channel) {
         Imf::Slice slice =
-            Imf::Slice::Make(Imf::FLOAT, &row[channel], {window.min.x, 0}, width, 1, count * sizeof(float));
+            Imf::Slice::Make(Imf::FLOAT, &row[channel], {part.window().min.x, 0}, width, 1, count * sizeof(float));
         slice.yStride = 0;
         buffer.insert(names[channel], slice);
     }
     file.setFrameBuffer(buffer);
-
-    for (int y = 0; y < height; ++y) {
-        file.readPixels(window.min.y + y);
+    for (int y = 0; y < int(part.height()); ++y) {
+        file.readPixels(part.window().min.y + y);
         image.set_row(y, row.data());
     }
     return image.finish();
 }
 
-/// Luminance with subsampled chroma, which only the library's RGBA interface converts.
-zevImage_ptr read_luminance_and_chroma(zevFile_bytes bytes)
-{
-    Memory_stream stream(bytes);
-    Imf::RgbaInputFile file(stream);
-    const Imath::Box2i window = file.dataWindow();
-    const int width = window.size().x + 1;
-    const int height = window.size().y + 1;
-    zevImage_builder<float> image(width, height, file.channels() & Imf::WRITE_A ? 4 : 3);
+/// One channel's samples over the data window, at its own sampling: those at the coordinates that divide by it.
+struct Plane {
+    Plane(const exr_attr_box2i_t& window, int x_sampling, int y_sampling)
+        : x_sampling(std::max(x_sampling, 1)), y_sampling(std::max(y_sampling, 1)),
+          first_x(first_multiple(window.min.x, this->x_sampling)),
+          first_y(first_multiple(window.min.y, this->y_sampling)),
+          width(std::max<int64_t>(0, (window.max.x - first_x) / this->x_sampling + 1)),
+          height(std::max<int64_t>(0, (window.max.y - first_y) / this->y_sampling + 1)),
+          samples(size_t(width * height), 0.0f)
+    {
+    }
 
-    std::vector<Imf::Rgba> row(width);
-    file.setFrameBuffer(row.data() - window.min.x, 1, 0);
-    for (int y = 0; y < height; ++y) {
-        file.readPixels(window.min.y + y);
-        for (int x = 0; x < width; ++x) {
-            const float samples[] = {row[x].r, row[x].g, row[x].b, row[x].a};
-            std::copy_n(samples, image.channels(), image.pixel(x, y));
+    static int64_t first_multiple(int64_t from, int64_t step)
+    {
+        const int64_t remainder = ((from % step) + step) % step;
+        return remainder == 0 ? from : from + step - remainder;
+    }
+
+    /// Between the nearest samples, at the pixel there.
+    float at(int64_t x, int64_t y) const
+    {
+        if (width == 0 || height == 0)
+            return 0;
+        const auto between = [](int64_t position, int64_t first, int step, int64_t count, int64_t& lower) {
+            const double place = std::clamp(double(position - first) / step, 0.0, double(count - 1));
+            lower = std::min(int64_t(place), count - 1);
+            return float(place - double(lower));
+        };
+        int64_t column = 0, row = 0;
+        const float across = between(x, first_x, x_sampling, width, column);
+        const float down = between(y, first_y, y_sampling, height, row);
+        const auto sample = [&](int64_t i, int64_t j) {
+            return samples[size_t(std::min(j, height - 1) * width + std::min(i, width - 1))];
+        };
+        const float upper = sample(column, row) + (sample(column + 1, row) - sample(column, row)) * across;
+        const float lower = sample(column, row + 1) + (sample(column + 1, row + 1) - sample(column, row + 1)) * across;
+        return upper + (lower - upper) * down;
+    }
+
+    int x_sampling, y_sampling;
+    int64_t first_x, first_y, width, height;
+    std::vector<float> samples;
+};
+
+/// The weights of red, green and blue in luminance, from the file's primaries and white (by default, those of HDTV).
+std::array<double, 3> luminance_weights(const Exr_file& file)
+{
+    exr_attr_chromaticities_t c{0.64f, 0.33f, 0.3f, 0.6f, 0.15f, 0.06f, 0.3127f, 0.329f};
+    exr_attr_get_chromaticities(file.context(), 0, "chromaticities", &c);
+    // The scales of the primaries, in XYZ with luminance 1, that sum to the white.
+    const auto column = [](double x, double y) { return std::array<double, 3>{x / y, 1, (1 - x - y) / y}; };
+    const std::array<double, 3> r = column(c.red_x, c.red_y), g = column(c.green_x, c.green_y),
+                                b = column(c.blue_x, c.blue_y), w = column(c.white_x, c.white_y);
+    const auto determinant =
+        [](const std::array<double, 3>& a, const std::array<double, 3>& b, const std::array<double, 3>& c) {
+            return a[0] * (b[1] * c[2] - b[2] * c[1]) - b[0] * (a[1] * c[2] - a[2] * c[1]) +
+                   c[0] * (a[1] * b[2] - a[2] * b[1]);
+        };
+    const double whole = determinant(r, g, b);
+    const std::array<double, 3> weights{
+        determinant(w, g, b) / whole, determinant(r, w, b) / whole, determinant(r, g, w) / whole};
+    const bool sound = std::ranges::all_of(weights, [](double weight) { return std::isfinite(weight); }) &&
+                       std::abs(weights[1]) > 1e-6;
+    return sound ? weights : std::array<double, 3>{0.2126, 0.7152, 0.0722};
+}
+
+/// Luminance with chroma, perhaps subsampled: the chroma is interpolated between its samples, then turned to RGB.
+zevImage_ptr read_luminance_and_chroma(const Part& part)
+{
+    const exr_attr_chlist_t& channels = part.channels();
+    const char* const names[] = {"Y", "RY", "BY", "A"};
+    std::vector<Plane> planes;
+    for (const char* name : names) {
+        int x_sampling = 1, y_sampling = 1;
+        for (int index = 0; index < channels.num_channels; ++index) {
+            if (std::strcmp(channels.entries[index].name.str, name) == 0) {
+                x_sampling = channels.entries[index].x_sampling;
+                y_sampling = channels.entries[index].y_sampling;
+            }
+        }
+        planes.emplace_back(part.window(), x_sampling, y_sampling);
+    }
+    const bool alpha = has_channel(channels, "A");
+    const std::vector<Part::Chunk> chunks = part.chunks();
+    zevImage_builder<float> image(part.width(), part.height(), alpha ? 4 : 3);
+
+    Chunk_decoder decoder(part.file());
+    for (const auto& [chunk, left, top] : chunks) {
+        decoder.decode(chunk, [&](const exr_coding_channel_info_t& channel) {
+            const auto* const name = std::ranges::find_if(
+                names, [&](const char* name) { return std::strcmp(name, channel.channel_name) == 0; });
+            if (name == std::end(names))
+                return Target{};
+            Plane& plane = planes[size_t(name - std::begin(names))];
+            const int64_t column =
+                (Plane::first_multiple(part.window().min.x + left, plane.x_sampling) - plane.first_x) /
+                plane.x_sampling;
+            const int64_t row =
+                (Plane::first_multiple(part.window().min.y + top, plane.y_sampling) - plane.first_y) / plane.y_sampling;
+            if (column + channel.width > plane.width || row + channel.height > plane.height)
+                throw zevBad_image(std::string("its pixels are damaged: channel ") + channel.channel_name +
+                                   " has more samples than its picture");
+            return Target{&plane.samples[size_t(row * plane.width + column)],
+                          int32_t(sizeof(float)),
+                          int32_t(plane.width * sizeof(float))};
+        });
+    }
+
+    const std::array<double, 3> weights = luminance_weights(part.file());
+    for (int64_t y = 0; y < part.height(); ++y) {
+        for (int64_t x = 0; x < part.width(); ++x) {
+            const int64_t at_x = part.window().min.x + x, at_y = part.window().min.y + y;
+            const float luminance = planes[0].at(at_x, at_y);
+            const float red_difference = planes[1].at(at_x, at_y), blue_difference = planes[2].at(at_x, at_y);
+            float* const pixel = image.pixel(int(x), int(y));
+            if (red_difference == 0 && blue_difference == 0) {
+                std::fill_n(pixel, 3, luminance);
+            } else {
+                pixel[0] = (red_difference + 1) * luminance;
+                pixel[2] = (blue_difference + 1) * luminance;
+                pixel[1] = float((luminance - pixel[0] * weights[0] - pixel[2] * weights[2]) / weights[1]);
+            }
+            if (alpha)
+                pixel[3] = planes[3].at(at_x, at_y);
         }
     }
     return image.finish();
-}
-
-/// The picture library's reader takes memory for what an attribute claims before reading it, and reads names of up to
-/// 256 characters. A claim beyond the bytes left, on the way through the headers by their sizes, is refused.
-void check_attribute_sizes(zevFile_bytes bytes)
-{
-    zevByte_reader file(bytes);
-    const auto little_endian = [&file] {
-        const zevFile_bytes number = file.take(4);
-        return uint32_t(number[0]) | uint32_t(number[1]) << 8 | uint32_t(number[2]) << 16 | uint32_t(number[3]) << 24;
-    };
-    const auto take_name = [&file] {
-        const std::string_view name = file.rest().substr(0, 256);
-        const size_t end = name.find('\0');
-        file.take(end == name.npos ? name.size() : end + 1);
-        return end != 0;
-    };
-    constexpr uint32_t magic = 20000630, multipart = 0x1000;
-    if (file.rest().size() < 8 || little_endian() != magic)
-        return;
-    const bool several_parts = little_endian() & multipart;
-    for (bool more = true; more;) {
-        int attributes = 0;
-        for (; take_name(); ++attributes) {
-            take_name();
-            const uint32_t size = little_endian();
-            if (size > file.rest().size())
-                throw zevBad_image("its header is damaged: an attribute claims more bytes than the file has");
-            file.take(size);
-        }
-        more = several_parts && attributes > 0;
-    }
-}
-
-/// The picture library's reader takes memory for what each attribute of a header claims before it reads the
-/// attribute. Its newer reader holds every claim to the file's size, so it reads the headers first.
-void check_headers(zevFile_bytes bytes)
-{
-    exr_context_initializer_t file = EXR_DEFAULT_CONTEXT_INITIALIZER;
-    file.user_data = &bytes;
-    file.read_fn =
-        [](exr_const_context_t, void* data, void* buffer, uint64_t size, uint64_t offset, exr_stream_error_func_ptr_t)
-        -> int64_t {
-        const zevFile_bytes& bytes = *static_cast<const zevFile_bytes*>(data);
-        const size_t count = offset < bytes.size() ? std::min<uint64_t>(size, bytes.size() - offset) : 0;
-        std::memcpy(buffer, bytes.data() + std::min<uint64_t>(offset, bytes.size()), count);
-        return int64_t(count);
-    };
-    file.size_fn = [](exr_const_context_t, void* data) {
-        return int64_t(static_cast<const zevFile_bytes*>(data)->size());
-    };
-    file.error_handler_fn = [](exr_const_context_t, exr_result_t, const char*) {};
-    file.max_image_width = file.max_image_height = largest_side;
-    file.max_tile_width = file.max_tile_height = largest_side / 16;
-
-    exr_context_t context = nullptr;
-    const exr_result_t result = exr_start_read(&context, "EXR", &file);
-    exr_finish(&context);
-    if (result != EXR_ERR_SUCCESS)
-        throw zevBad_image(std::string("its header is damaged: ") + exr_get_default_error_message(result));
 }
 
 } // namespace
 
 zevImage_ptr zev_decode_exr(zevFile_bytes bytes)
 {
-    // The library sizes its tables by the header, before anything here can object.
-    [[maybe_unused]] static const bool limited = [] {
-        Imf::Header::setMaxImageSize(largest_side, largest_side);
-        Imf::Header::setMaxTileSize(largest_side / 16, largest_side / 16);
-        return true;
-    }();
-
-    check_attribute_sizes(bytes);
-    check_headers(bytes);
-    Memory_stream stream(bytes);
-    Imf::InputFile file(stream);
-    return file.header().channels().findChannel("RY") ? read_luminance_and_chroma(bytes) : read_channels(file);
+    const Exr_file file(bytes);
+    const Part part(file);
+    // The newer reader does not yet decompress DWA.
+    const exr_compression_t compression = part.compression();
+    if (compression == EXR_COMPRESSION_DWAA || compression == EXR_COMPRESSION_DWAB) {
+        if (has_channel(part.channels(), "RY"))
+            throw zevBad_image("its luminance and chroma are compressed by DWA, which cannot be read");
+        return read_channels_of_older_reader(part, bytes);
+    }
+    return has_channel(part.channels(), "RY") ? read_luminance_and_chroma(part) : read_channels(part);
 }
