@@ -4,6 +4,7 @@
 #include <ImfFrameBuffer.h>
 #include <ImfIO.h>
 #include <ImfInputFile.h>
+#include <ImfRgbaFile.h>
 #include <openexr.h>
 
 #include <algorithm>
@@ -315,6 +316,11 @@ public:
 /// the picture: what the older reader, which trusts every size that a header claims, can be given.
 std::vector<unsigned char> rewritten(const Part& part, const std::vector<Part::Chunk>& chunks, zevFile_bytes original)
 {
+    for (const Part::Chunk& chunk : chunks) {
+        if (chunk.info.data_offset > original.size() ||
+            chunk.info.packed_size > original.size() - chunk.info.data_offset)
+            throw zevBad_image::truncated();
+    }
     const exr_attr_chlist_t& channels = part.channels();
     Byte_writer file;
     bool long_names = false;
@@ -351,6 +357,11 @@ std::vector<unsigned char> rewritten(const Part& part, const std::vector<Part::C
     file.put(0.0f);
     file.put_attribute("screenWindowWidth", "float", 4);
     file.put(1.0f);
+    exr_attr_chromaticities_t primaries;
+    if (exr_attr_get_chromaticities(part.file().context(), 0, "chromaticities", &primaries) == EXR_ERR_SUCCESS) {
+        file.put_attribute("chromaticities", "chromaticities", sizeof primaries);
+        file.put(primaries);
+    }
     if (part.tiled()) {
         file.put_attribute("tiles", "tiledesc", 9);
         file.put(uint32_t(chunks.front().info.width));
@@ -405,17 +416,12 @@ private:
     uint64_t position_ = 0;
 };
 
-/// Pictures compressed by DWA, which only the older reader decodes, given a header of ours.
+/// Pictures compressed by DWA, which the newer reader cannot yet decompress, for the older one with a header of ours.
 zevImage_ptr read_channels_of_older_reader(const Part& part, zevFile_bytes original)
 {
     const std::vector<std::string> names = picture_channels(part.channels());
     const int count = int(names.size());
     const std::vector<Part::Chunk> chunks = part.chunks();
-    for (const Part::Chunk& chunk : chunks) {
-        if (chunk.info.data_offset > original.size() ||
-            chunk.info.packed_size > original.size() - chunk.info.data_offset)
-            throw zevBad_image::truncated();
-    }
     const std::vector<unsigned char> bytes = rewritten(part, chunks, original);
     zevImage_builder<float> image(part.width(), part.height(), count);
 
@@ -439,130 +445,23 @@ zevImage_ptr read_channels_of_older_reader(const Part& part, zevFile_bytes origi
     return image.finish();
 }
 
-/// One channel's samples over the data window, at its own sampling: those at the coordinates that divide by it.
-struct Plane {
-    Plane(const exr_attr_box2i_t& window, int x_sampling, int y_sampling)
-        : x_sampling(std::max(x_sampling, 1)), y_sampling(std::max(y_sampling, 1)),
-          first_x(first_multiple(window.min.x, this->x_sampling)),
-          first_y(first_multiple(window.min.y, this->y_sampling)),
-          width(std::max<int64_t>(0, (window.max.x - first_x) / this->x_sampling + 1)),
-          height(std::max<int64_t>(0, (window.max.y - first_y) / this->y_sampling + 1)),
-          samples(size_t(width * height), 0.0f)
-    {
-    }
-
-    static int64_t first_multiple(int64_t from, int64_t step)
-    {
-        const int64_t remainder = ((from % step) + step) % step;
-        return remainder == 0 ? from : from + step - remainder;
-    }
-
-    /// Between the nearest samples, at the pixel there.
-    float at(int64_t x, int64_t y) const
-    {
-        if (width == 0 || height == 0)
-            return 0;
-        const auto between = [](int64_t position, int64_t first, int step, int64_t count, int64_t& lower) {
-            const double place = std::clamp(double(position - first) / step, 0.0, double(count - 1));
-            lower = std::min(int64_t(place), count - 1);
-            return float(place - double(lower));
-        };
-        int64_t column = 0, row = 0;
-        const float across = between(x, first_x, x_sampling, width, column);
-        const float down = between(y, first_y, y_sampling, height, row);
-        const auto sample = [&](int64_t i, int64_t j) {
-            return samples[size_t(std::min(j, height - 1) * width + std::min(i, width - 1))];
-        };
-        const float upper = sample(column, row) + (sample(column + 1, row) - sample(column, row)) * across;
-        const float lower = sample(column, row + 1) + (sample(column + 1, row + 1) - sample(column, row + 1)) * across;
-        return upper + (lower - upper) * down;
-    }
-
-    int x_sampling, y_sampling;
-    int64_t first_x, first_y, width, height;
-    std::vector<float> samples;
-};
-
-/// The weights of red, green and blue in luminance, from the file's primaries and white (by default, those of HDTV).
-std::array<double, 3> luminance_weights(const Exr_file& file)
+/// Luminance with chroma, perhaps subsampled, which only the older reader turns to colour, given a header of ours.
+zevImage_ptr read_luminance_and_chroma(const Part& part, zevFile_bytes original)
 {
-    exr_attr_chromaticities_t c{0.64f, 0.33f, 0.3f, 0.6f, 0.15f, 0.06f, 0.3127f, 0.329f};
-    exr_attr_get_chromaticities(file.context(), 0, "chromaticities", &c);
-    // The scales of the primaries, in XYZ with luminance 1, that sum to the white.
-    const auto column = [](double x, double y) { return std::array<double, 3>{x / y, 1, (1 - x - y) / y}; };
-    const std::array<double, 3> r = column(c.red_x, c.red_y), g = column(c.green_x, c.green_y),
-                                b = column(c.blue_x, c.blue_y), w = column(c.white_x, c.white_y);
-    const auto determinant =
-        [](const std::array<double, 3>& a, const std::array<double, 3>& b, const std::array<double, 3>& c) {
-            return a[0] * (b[1] * c[2] - b[2] * c[1]) - b[0] * (a[1] * c[2] - a[2] * c[1]) +
-                   c[0] * (a[1] * b[2] - a[2] * b[1]);
-        };
-    const double whole = determinant(r, g, b);
-    const std::array<double, 3> weights{
-        determinant(w, g, b) / whole, determinant(r, w, b) / whole, determinant(r, g, w) / whole};
-    const bool sound = std::ranges::all_of(weights, [](double weight) { return std::isfinite(weight); }) &&
-                       std::abs(weights[1]) > 1e-6;
-    return sound ? weights : std::array<double, 3>{0.2126, 0.7152, 0.0722};
-}
-
-/// Luminance with chroma, perhaps subsampled: the chroma is interpolated between its samples, then turned to RGB.
-zevImage_ptr read_luminance_and_chroma(const Part& part)
-{
-    const exr_attr_chlist_t& channels = part.channels();
-    const char* const names[] = {"Y", "RY", "BY", "A"};
-    std::vector<Plane> planes;
-    for (const char* name : names) {
-        int x_sampling = 1, y_sampling = 1;
-        for (int index = 0; index < channels.num_channels; ++index) {
-            if (std::strcmp(channels.entries[index].name.str, name) == 0) {
-                x_sampling = channels.entries[index].x_sampling;
-                y_sampling = channels.entries[index].y_sampling;
-            }
-        }
-        planes.emplace_back(part.window(), x_sampling, y_sampling);
-    }
-    const bool alpha = has_channel(channels, "A");
     const std::vector<Part::Chunk> chunks = part.chunks();
-    zevImage_builder<float> image(part.width(), part.height(), alpha ? 4 : 3);
+    const std::vector<unsigned char> bytes = rewritten(part, chunks, original);
+    const int width = int(part.width());
+    zevImage_builder<float> image(part.width(), part.height(), has_channel(part.channels(), "A") ? 4 : 3);
 
-    Chunk_decoder decoder(part.file());
-    for (const auto& [chunk, left, top] : chunks) {
-        decoder.decode(chunk, [&](const exr_coding_channel_info_t& channel) {
-            const auto* const name = std::ranges::find_if(
-                names, [&](const char* name) { return std::strcmp(name, channel.channel_name) == 0; });
-            if (name == std::end(names))
-                return Target{};
-            Plane& plane = planes[size_t(name - std::begin(names))];
-            const int64_t column =
-                (Plane::first_multiple(part.window().min.x + left, plane.x_sampling) - plane.first_x) /
-                plane.x_sampling;
-            const int64_t row =
-                (Plane::first_multiple(part.window().min.y + top, plane.y_sampling) - plane.first_y) / plane.y_sampling;
-            if (column + channel.width > plane.width || row + channel.height > plane.height)
-                throw zevBad_image(std::string("its pixels are damaged: channel ") + channel.channel_name +
-                                   " has more samples than its picture");
-            return Target{&plane.samples[size_t(row * plane.width + column)],
-                          int32_t(sizeof(float)),
-                          int32_t(plane.width * sizeof(float))};
-        });
-    }
-
-    const std::array<double, 3> weights = luminance_weights(part.file());
-    for (int64_t y = 0; y < part.height(); ++y) {
-        for (int64_t x = 0; x < part.width(); ++x) {
-            const int64_t at_x = part.window().min.x + x, at_y = part.window().min.y + y;
-            const float luminance = planes[0].at(at_x, at_y);
-            const float red_difference = planes[1].at(at_x, at_y), blue_difference = planes[2].at(at_x, at_y);
-            float* const pixel = image.pixel(int(x), int(y));
-            if (red_difference == 0 && blue_difference == 0) {
-                std::fill_n(pixel, 3, luminance);
-            } else {
-                pixel[0] = (red_difference + 1) * luminance;
-                pixel[2] = (blue_difference + 1) * luminance;
-                pixel[1] = float((luminance - pixel[0] * weights[0] - pixel[2] * weights[2]) / weights[1]);
-            }
-            if (alpha)
-                pixel[3] = planes[3].at(at_x, at_y);
+    Memory_stream stream(bytes);
+    Imf::RgbaInputFile file(stream);
+    std::vector<Imf::Rgba> row(static_cast<size_t>(width));
+    file.setFrameBuffer(row.data() - part.window().min.x, 1, 0);
+    for (int y = 0; y < int(part.height()); ++y) {
+        file.readPixels(part.window().min.y + y);
+        for (int x = 0; x < width; ++x) {
+            const float samples[] = {row[x].r, row[x].g, row[x].b, row[x].a};
+            std::copy_n(samples, image.channels(), image.pixel(x, y));
         }
     }
     return image.finish();
@@ -574,12 +473,13 @@ zevImage_ptr zev_decode_exr(zevFile_bytes bytes)
 {
     const Exr_file file(bytes);
     const Part part(file);
+    // The newer reader decodes subsampled channels, but the conversion to colour is the older reader's.
+    if (has_channel(part.channels(), "RY"))
+        return read_luminance_and_chroma(part, bytes);
     // The newer reader does not yet decompress DWA.
     const exr_compression_t compression = part.compression();
     if (compression == EXR_COMPRESSION_DWAA || compression == EXR_COMPRESSION_DWAB) {
-        if (has_channel(part.channels(), "RY"))
-            throw zevBad_image("its luminance and chroma are compressed by DWA, which cannot be read");
         return read_channels_of_older_reader(part, bytes);
     }
-    return has_channel(part.channels(), "RY") ? read_luminance_and_chroma(part) : read_channels(part);
+    return read_channels(part);
 }

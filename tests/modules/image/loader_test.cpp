@@ -3,6 +3,8 @@
 #include "core/scene/platform/text.h"
 #include "support/test_scene.h"
 
+#include <ImfRgbaFile.h>
+#include <ImfStandardAttributes.h>
 #include <gmock/gmock.h>
 
 #include <cstring>
@@ -135,6 +137,47 @@ TEST_F(Loaders, ReportMissingAndTruncatedFilesAndSurviveDamagedOnes)
         zev_memory_usage(usage, peak_after, total);
         EXPECT_LT(peak_after - peak, uint64_t(64) << 20) << claim.name;
         EXPECT_TRUE(test.messages.saw(claim.problem)) << claim.name << testing::PrintToString(test.messages.problems());
+    }
+}
+
+TEST_F(Loaders, TurnLuminanceAndChromaToColour)
+{
+    // Smooth ramps, with chroma at every other pixel and row, in the primaries of HDTV and in wider ones.
+    constexpr int width = 38, height = 22;
+    std::vector<Imf::Rgba> pixels;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x)
+            pixels.emplace_back(0.2f + 2.0f * x / width, 0.5f + 0.5f * y / height, 1.5f - float(x + y) / width,
+                                1.0f - 0.5f * y / height);
+    }
+    const Imf::Chromaticities wide({0.708f, 0.292f}, {0.17f, 0.797f}, {0.131f, 0.046f}, {0.3127f, 0.329f});
+    for (const auto& [primaries, channels] :
+         {std::pair{Imf::Chromaticities(), Imf::WRITE_YC}, std::pair{wide, Imf::WRITE_YCA}}) {
+        const std::string name = (pictures.path() / "chroma.exr").string();
+        Imf::Header header(width, height);
+        Imf::addChromaticities(header, primaries);
+        {
+            Imf::RgbaOutputFile file(name.c_str(), header, channels);
+            file.setFrameBuffer(pixels.data(), 1, width);
+            file.writePixels(height);
+        }
+        const zevImage* const image = zev_image_load(test.scene(), name.c_str(), true);
+        ASSERT_NE(image, nullptr) << testing::PrintToString(test.messages.problems());
+        ASSERT_EQ(image->width(), width);
+        ASSERT_EQ(image->height(), height);
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                const Imf::Rgba& written = pixels[size_t(y) * width + x];
+                float pixel[4] = {0, 0, 0, 1};
+                image->get_pixel(pixel, x, height - 1 - y);
+                const float expected[] = {written.r, written.g, written.b,
+                                          channels == Imf::WRITE_YCA ? float(written.a) : 1.0f};
+                for (int channel = 0; channel < 4; ++channel)
+                    ASSERT_NEAR(pixel[channel], expected[channel], 0.05f * std::max(1.0f, expected[channel]))
+                        << x << ", " << y << ", " << channel;
+            }
+        }
+        zev_image_free(test.scene(), name.c_str());
     }
 }
 
