@@ -6,6 +6,7 @@
 #include "desktop/app/scene_model/undo.h"
 #include "desktop/app/widgets/texture_map_input.h"
 #include "desktop/material_editor/material_label_page.h"
+#include "desktop/material_editor/material_map_page.h"
 #include "desktop/material_editor/material_properties_widget.h"
 #include "desktop/material_editor/project_material_model.h"
 #include "desktop/material_manager/material_manager.h"
@@ -14,6 +15,7 @@
 #include "desktop/realtime/realtime_context.h"
 #include "desktop/widgets/check_box.h"
 #include "desktop/widgets/color_widget.h"
+#include "desktop/widgets/combo_box.h"
 #include "desktop/widgets/expandable_widget.h"
 #include "desktop/widgets/icon_list.h"
 #include "desktop/widgets/sliders.h"
@@ -21,6 +23,7 @@
 #include "support/test_application.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -35,6 +38,8 @@
 #include <QToolButton>
 
 #include <gmock/gmock.h>
+
+#include <random>
 
 namespace {
 
@@ -118,6 +123,17 @@ protected:
         for (QComboBox* combo : page.findChildren<QComboBox*>()) {
             if (combo->findText(text) >= 0)
                 return combo;
+        }
+        return nullptr;
+    }
+
+    /// The map page of a texture layer, as the page is now.
+    LumMaterialMapPage* mapPage(const zevMaterial_texture* layer)
+    {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        for (LumMaterialMapPage* map : page.findChildren<LumMaterialMapPage*>()) {
+            if (map->layer() == layer)
+                return map;
         }
         return nullptr;
     }
@@ -280,6 +296,18 @@ TEST_F(MaterialEditPage, AddsDuplicatesAndOrdersLabelsAndLoadsTexturesInTheirPro
     ASSERT_EQ(manager.labels.size(), 4u);
     EXPECT_EQ(manager.labels[0].file, wide);
 
+    // A row's tip shows the picture and its path, which stays text whatever characters it holds.
+    const QString odd = picture("odd <b>name.png", 20, 10);
+    drop.setUrls({QUrl::fromLocalFile(odd)});
+    emit list->gotDropData(&drop);
+    ASSERT_EQ(manager.labels.size(), 5u);
+    const QString tip = labelList()->item(0)->toolTip();
+    EXPECT_TRUE(tip.contains("LumCACHE:")) << tip.toStdString();
+    EXPECT_TRUE(tip.contains("odd &lt;b&gt;name.png")) << tip.toStdString();
+    EXPECT_TRUE(tip.contains("20 x 10")) << tip.toStdString();
+    app->undo->undo();
+    QCoreApplication::processEvents();
+
     app->undo->undo();
     app->undo->undo();
     QCoreApplication::processEvents();
@@ -426,18 +454,13 @@ TEST_F(MaterialEditPage, TextureSlotsStartTheMoveToolForRoundMappingsAndWaitForC
     app.shell.chooseNext({picture("wide.png", 200, 100)});
     emit page.propertiesWidget()->colorMapInput()->loadTextureMap();
     QCoreApplication::processEvents();
+    zevMaterial_manager& manager = *app->materialManager;
 
-    // The colour slot's panel is the one whose placement button is enabled.
-    QComboBox* mapping = nullptr;
-    QToolButton* position = nullptr;
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    for (QComboBox* combo : page.findChildren<QComboBox*>()) {
-        for (QToolButton* button : combo->parentWidget()->findChildren<QToolButton*>()) {
-            if (combo->findText("UV Coordinates") >= 0 && button->isCheckable() && button->isEnabled())
-                std::tie(mapping, position) = std::pair(combo, button);
-        }
-    }
-    ASSERT_TRUE(mapping && position);
+    LumMaterialMapPage* colour = mapPage(&manager.colorLayer);
+    ASSERT_TRUE(colour);
+    QComboBox* mapping = colour->mappingList();
+    QToolButton* position = colour->positionButton();
+    EXPECT_TRUE(position->isEnabled());
     EXPECT_EQ(position->text(), "Mapping Tool");
     mapping->setCurrentIndex(mapping->findData(int(zevMaterial_texture::PlanarX)));
     EXPECT_EQ(position->text(), "Position");
@@ -457,24 +480,15 @@ TEST_F(MaterialEditPage, TextureSlotsStartTheMoveToolForRoundMappingsAndWaitForC
     EXPECT_FALSE(position->isChecked());
 
     // The type list puts a pattern in the image's place and takes it out again; its header cannot be chosen.
-    const auto typeList = [&] {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        for (QComboBox* combo : page.findChildren<QComboBox*>()) {
-            for (QToolButton* button : combo->parentWidget()->findChildren<QToolButton*>()) {
-                if (combo->findText("Texture Map") >= 0 && button->isCheckable() && button->isEnabled())
-                    return combo;
-            }
-        }
-        return static_cast<QComboBox*>(nullptr);
-    };
-    QComboBox* types = typeList();
+    QComboBox* types = colour->typeList();
     ASSERT_TRUE(types);
     EXPECT_EQ(types->currentText(), "Texture Map");
     EXPECT_FALSE(qobject_cast<QStandardItemModel*>(types->model())->item(2)->isEnabled());
+    const size_t before = app->undo->size();
     emit types->activated(types->findText("Wood"));
     QCoreApplication::processEvents();
-    zevMaterial_manager& manager = *app->materialManager;
     EXPECT_TRUE(manager.colorLayer.procedural);
+    EXPECT_EQ(app->undo->size(), before + 1);
     app.api().wait_for_commands();
     const auto colourShader = [&] {
         const zevRT_shader_params_ptr root = live("paint");
@@ -482,9 +496,14 @@ TEST_F(MaterialEditPage, TextureSlotsStartTheMoveToolForRoundMappingsAndWaitForC
         return diffuse ? diffuse->definition : std::string();
     };
     EXPECT_EQ(colourShader(), "zev_wood");
-    types = typeList();
-    ASSERT_TRUE(types);
-    EXPECT_EQ(types->currentText(), "Wood");
+    colour = mapPage(&manager.colorLayer);
+    ASSERT_TRUE(colour && colour->proceduralWidget());
+    EXPECT_EQ(colour->typeList()->currentText(), "Wood");
+
+    // Choosing the pattern that the layer shows already changes nothing.
+    emit colour->typeList()->activated(colour->typeList()->findText("Wood"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(app->undo->size(), before + 1);
 
     // With the layers in step, the same pattern on the bump slot takes the colour's parameters, and follows them.
     const auto firstFloat = [](zevMaterial_texture& layer) -> float* {
@@ -497,40 +516,187 @@ TEST_F(MaterialEditPage, TextureSlotsStartTheMoveToolForRoundMappingsAndWaitForC
     ASSERT_TRUE(manager.isSynced(nullptr));
     ASSERT_TRUE(firstFloat(manager.colorLayer));
     *firstFloat(manager.colorLayer) = 0.375f;
-    const auto panelWith = [&](const QString& text) -> QWidget* {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        for (QLabel* label : page.findChildren<QLabel*>()) {
-            if (label->text() == text)
-                return label->parentWidget()->parentWidget();
-        }
-        return nullptr;
-    };
-    QWidget* bumpPanel = panelWith("Bump Height");
-    ASSERT_TRUE(bumpPanel);
-    QComboBox* bumpTypes = bumpPanel->findChild<QComboBox*>();
-    ASSERT_TRUE(bumpTypes && bumpTypes->findText("Wood") >= 0);
-    emit bumpTypes->activated(bumpTypes->findText("Wood"));
+    LumMaterialMapPage* bump = mapPage(&manager.bumpLayer);
+    ASSERT_TRUE(bump && bump->typeList()->findText("Wood") >= 0);
+    emit bump->typeList()->activated(bump->typeList()->findText("Wood"));
     QCoreApplication::processEvents();
     ASSERT_TRUE(manager.bumpLayer.procedural);
     EXPECT_FLOAT_EQ(*firstFloat(manager.bumpLayer), 0.375f);
-    LumMaterialPropertiesWidget* colourPattern = nullptr;
-    bumpPanel = panelWith("Bump Height");
-    for (LumMaterialPropertiesWidget* form : page.findChildren<LumMaterialPropertiesWidget*>()) {
-        if (form != page.propertiesWidget() && !bumpPanel->isAncestorOf(form))
-            colourPattern = form;
-    }
-    ASSERT_TRUE(colourPattern);
+    colour = mapPage(&manager.colorLayer);
+    ASSERT_TRUE(colour->proceduralWidget());
     *firstFloat(manager.colorLayer) = 0.5f;
-    emit colourPattern->parameterUpdated(0);
+    emit colour->proceduralWidget()->parameterUpdated(0);
     EXPECT_FLOAT_EQ(*firstFloat(manager.bumpLayer), 0.5f);
-    types = colourPattern->parentWidget()->findChild<QComboBox*>();
-    ASSERT_TRUE(types && types->findText("Texture Map") >= 0);
 
-    emit types->activated(0);
+    emit colour->typeList()->activated(LumMaterialMapPage::NoneRow);
     QCoreApplication::processEvents();
     EXPECT_FALSE(manager.colorLayer.enabled);
     app.api().wait_for_commands();
     EXPECT_NE(colourShader(), "zev_wood");
+}
+
+TEST_F(MaterialEditPage, KeepsTheMappingsInStepOnlyWithSyncAndPlacesOnlyTheTextureWhosePlacementRuns)
+{
+    const QString wide = picture("wide.png", 200, 100);
+    page.editMaterial(idOf("paint"), 13);
+    page.show();
+    zevMaterial_manager& manager = *app->materialManager;
+    app.shell.chooseNext({wide});
+    emit page.propertiesWidget()->colorMapInput()->loadTextureMap();
+    QCoreApplication::processEvents();
+    app.shell.chooseNext({wide});
+    emit mapPage(&manager.bumpLayer)->loadTexture();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(manager.colorLayer.enabled && manager.bumpLayer.enabled);
+
+    const auto angleEditor = [&](zevMaterial_texture* layer) {
+        for (QLabel* label : mapPage(layer)->findChildren<QLabel*>()) {
+            if (label->text() == "Angle")
+                return qobject_cast<LumDoubleSliderEdit*>(label->parentWidget());
+        }
+        return static_cast<LumDoubleSliderEdit*>(nullptr);
+    };
+    const auto turnColour = [&](float angle) {
+        manager.colorLayer.angle = angle;
+        LumDoubleSliderEdit* editor = angleEditor(&manager.colorLayer);
+        ASSERT_TRUE(editor);
+        emit editor->valueUpdated();
+    };
+
+    // With "Sync" the bump layer follows the colour's angle, in the render too.
+    ASSERT_TRUE(manager.isSynced(nullptr));
+    turnColour(30);
+    EXPECT_FLOAT_EQ(manager.bumpLayer.angle, 30);
+
+    // Without it neither an angle nor a placement click moves the other layer; only the page whose placement runs
+    // hears the click.
+    QCheckBox* sync = nullptr;
+    for (QCheckBox* box : mapPage(&manager.colorLayer)->findChildren<QCheckBox*>()) {
+        if (box->text() == "Sync")
+            sync = box;
+    }
+    ASSERT_TRUE(sync);
+    sync->click();
+    EXPECT_FALSE(manager.isSynced(nullptr));
+    turnColour(45);
+    EXPECT_FLOAT_EQ(manager.bumpLayer.angle, 30);
+
+    LumMaterialMapPage* colour = mapPage(&manager.colorLayer);
+    colour->mappingList()->setCurrentIndex(colour->mappingList()->findData(int(zevMaterial_texture::PlanarZ)));
+    colour->positionButton()->click();
+    ASSERT_EQ(app->realtimeContext->clickMode(), RealtimeImageClickMode::Texture);
+    std::optional<QPoint> on;
+    for (int y = 0; y < 400 && !on; y += 3) {
+        for (int x = 0; x < 600 && !on; x += 3) {
+            int objectId = -1, materialId = -1;
+            if (app->sceneModel->pickAt(x, y, objectId, materialId) && objectId == 13)
+                on = QPoint(x, y);
+        }
+    }
+    ASSERT_TRUE(on);
+    manager.colorLayer.shiftU = manager.bumpLayer.shiftU = 7;
+    const size_t before = app->undo->size();
+    LumRealtimeImageClickData data{.position = *on, .buttons = Qt::LeftButton};
+    emit app->realtimeContext->imageClicked(RealtimeImageClickMode::Texture, data);
+    EXPECT_LT(std::abs(manager.colorLayer.shiftU), 3);
+    EXPECT_FLOAT_EQ(manager.bumpLayer.shiftU, 7);
+    EXPECT_EQ(app->undo->size(), before + 1);
+    app->realtimeContext->clearClickMode();
+}
+
+/// Edits of every kind, undos and switches between materials in an order that the seed gives, while the view and the
+/// thumbnails render. LUMETRA_MATERIAL_EDITS and LUMETRA_RANDOM_SEED choose a longer or another run; under the
+/// address sanitizer a long run is the check that no editor outlives the entry that it writes.
+TEST_F(MaterialEditPage, SurvivesMixedEditsAndUndosWhileTheViewRenders)
+{
+    const auto setting = [](const char* name, int otherwise) {
+        const QByteArray value = qgetenv(name);
+        return value.isEmpty() ? otherwise : value.toInt();
+    };
+    const int count = setting("LUMETRA_MATERIAL_EDITS", 40);
+    std::mt19937 random(setting("LUMETRA_RANDOM_SEED", 19));
+    const auto pick = [&](int n) { return std::uniform_int_distribution(0, n - 1)(random); };
+    const QString picture1 = picture("one.png", 64, 32), picture2 = picture("two.png", 32, 64);
+    const char* types[] = {"Plastic", "Metal", "Emissive", "Glass", "Paint", "Point Light Diffuse"};
+    const char* patterns[] = {"Wood", "Marble", "Granite", "Noise (Fractal)"};
+    page.show();
+    page.editMaterial(idOf("paint"), 13);
+
+    for (int step = 0; step < count; ++step) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        zevMaterial_manager* manager = app->materialManager;
+        ASSERT_TRUE(manager);
+        const auto anyMapPage = [&] {
+            const QList<LumMaterialMapPage*> pages = page.findChildren<LumMaterialMapPage*>();
+            return pages.isEmpty() ? nullptr : pages[pick(int(pages.size()))];
+        };
+        switch (pick(11)) {
+        case 0:
+            if (auto* slider =
+                    page.propertiesWidget() ? page.propertiesWidget()->findChild<LumDoubleSlider*>() : nullptr)
+                slider->setValue(slider->minimum() + pick(std::max(1, slider->maximum() - slider->minimum())));
+            break;
+        case 1:
+            if (QComboBox* combo = page.typeCombo())
+                combo->setCurrentIndex(combo->findText(types[pick(std::size(types))]));
+            break;
+        case 2:
+            if (page.propertiesWidget() && page.propertiesWidget()->colorMapInput()) {
+                app.shell.chooseNext({pick(2) ? picture1 : picture2});
+                emit page.propertiesWidget()->colorMapInput()->loadTextureMap();
+            }
+            break;
+        case 3:
+            if (LumMaterialMapPage* map = anyMapPage(); map && map->typeList())
+                emit map->typeList()->activated(map->typeList()->findText(patterns[pick(std::size(patterns))]));
+            break;
+        case 4:
+            if (LumMaterialMapPage* map = anyMapPage())
+                map->mappingList()->setCurrentIndex(pick(map->mappingList()->count()));
+            break;
+        case 5:
+            if (QToolButton* add = toolButton("Add label")) {
+                app.shell.chooseNext({picture2});
+                add->menu() ? menuAction(add, "Add Label")->trigger() : add->click();
+            }
+            break;
+        case 6:
+            if (QToolButton* remove = toolButton("Delete label"))
+                remove->click();
+            break;
+        case 7:
+        case 8:
+            app->undo->undo();
+            break;
+        case 9:
+            if (LumMaterialMapPage* map = anyMapPage()) {
+                if (pick(2))
+                    emit map->deleteTexture();
+                else if (auto* angle = map->findChild<LumDoubleSliderEdit*>()) {
+                    map->layer()->angle = float(pick(90));
+                    emit angle->valueUpdated();
+                }
+            }
+            break;
+        case 10:
+            page.editMaterial(idOf(pick(2) ? "paint" : "glow"), pick(2) ? 13 : 11);
+            model.requestSphere(page.materialId());
+            break;
+        }
+        app->realtimeContext->clearClickMode();
+        app->moveTool->stop();
+        QCoreApplication::processEvents();
+    }
+
+    // Still whole: the page edits its own material, whose edits reach the renderer, and the view goes on refining.
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(app->materialManager);
+    EXPECT_EQ(app->materialManager->materialId(), page.materialId());
+    page.editMaterial(idOf("paint"), 13);
+    page.typeCombo()->setCurrentIndex(page.typeCombo()->findText("Metal"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(live("paint")->definition, "zev_metal");
+    EXPECT_TRUE(app.view(2));
 }
 
 TEST_F(MaterialEditPage, ChangesTheTypeAndRefusesANameThatIsTaken)
