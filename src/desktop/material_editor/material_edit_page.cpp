@@ -283,7 +283,9 @@ zevMaterial_texture* LumMaterialEditPage::layerOf(const QObject* widget) const
 void LumMaterialEditPage::editMaterial(int materialId, int objectId)
 {
     emit showPage();
-    if (materialId == materialId_ && manager_)
+
+    // The same material again keeps its state, unless it now comes with the part that placement needs.
+    if (materialId == materialId_ && manager_ && (objectId == objectId_ || objectId == -1))
         return;
     manager_ = context_->materialManager;
     if (manager_) {

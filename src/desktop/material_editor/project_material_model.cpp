@@ -168,6 +168,10 @@ void LumProjectMaterialModel::stopRendering(const QObject* view)
         thread_->wait();
         thread_.reset();
         emit closeProgress();
+
+        // The spheres that the thread did not get to follow later, or the page would keep showing the old ones.
+        pending_ += std::exchange(running_, {});
+        refreshTimer_.start();
     }
     if (view && views_.contains(view)) {
         views_[view] = true;

@@ -450,6 +450,10 @@ TEST_F(MaterialEditPage, LabelClicksPlaceANormalProjectionMoveOthersAndMissesCha
 
 TEST_F(MaterialEditPage, TextureSlotsStartTheMoveToolForRoundMappingsAndWaitForClicksOtherwise)
 {
+    // Opened from the list of materials there is no part to place on, until the view opens it again with its part.
+    page.editMaterial(idOf("paint"), -1);
+    ASSERT_TRUE(mapPage(&app->materialManager->colorLayer));
+    EXPECT_FALSE(mapPage(&app->materialManager->colorLayer)->positionButton()->isEnabled());
     page.editMaterial(idOf("paint"), 13);
     app.shell.chooseNext({picture("wide.png", 200, 100)});
     emit page.propertiesWidget()->colorMapInput()->loadTextureMap();
