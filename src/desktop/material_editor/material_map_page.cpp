@@ -126,7 +126,7 @@ LumMaterialMapPage::LumMaterialMapPage(zevMaterial_texture* layer, zevMaterial_m
     if (typeList_) {
         auto* typeRow = new QHBoxLayout;
         typeRow->addWidget(new QLabel(tr("Texture Type:")), 0, Qt::AlignLeft);
-        typeRow->addWidget(typeList_, 1, Qt::AlignRight);
+        typeRow->addWidget(typeList_, 1);
         layout->addLayout(typeRow);
         layout->addSpacing(5);
     }
@@ -225,7 +225,7 @@ QWidget* LumMaterialMapPage::buildMappingPanel()
     mappingList_->setCurrentIndex(mappingList_->findData(layer_->mapping));
     auto* mappingRow = new QHBoxLayout;
     mappingRow->addWidget(new QLabel(tr("Type:")), 0, Qt::AlignLeft);
-    mappingRow->addWidget(mappingList_, 1, Qt::AlignRight);
+    mappingRow->addWidget(mappingList_, 1);
     form->addLayout(mappingRow);
     connect(mappingList_, &QComboBox::currentIndexChanged, this, &LumMaterialMapPage::projectionTypeChanged);
 

@@ -539,6 +539,19 @@ TEST_F(MaterialEditPage, TextureSlotsStartTheMoveToolForRoundMappingsAndWaitForC
     EXPECT_NE(colourShader(), "zev_wood");
 }
 
+TEST_F(MaterialEditPage, AMapPageOffersTheRareMappingsOnlyToALayerThatHasThem)
+{
+    page.editMaterial(idOf("paint"), 13);
+    zevMaterial_manager& manager = *app->materialManager;
+    const auto entries = [&](int mapping) {
+        manager.colorLayer.mapping = mapping;
+        LumMaterialMapPage map(&manager.colorLayer, &manager, 13, false, false, nullptr);
+        return std::pair(map.mappingList()->count(), map.mappingList()->currentText());
+    };
+    EXPECT_EQ(entries(zevMaterial_texture::PlacedOnModel), std::pair(8, QString("Planar")));
+    EXPECT_EQ(entries(zevMaterial_texture::Box), std::pair(7, QString("Box Map")));
+}
+
 TEST_F(MaterialEditPage, KeepsTheMappingsInStepOnlyWithSyncAndPlacesOnlyTheTextureWhosePlacementRuns)
 {
     const QString wide = picture("wide.png", 200, 100);
