@@ -164,6 +164,18 @@ TEST_F(NetworkSession, TwoSlavesRenderTheLocalPictureAndFollowCameraAndHiddenPar
     api.show_object(12);
     EXPECT_GT(greenPixels(frameAfter(500)), 80);
 
+    // A band that reaches outside the frame is refused: the slave keeps its rows, and frames keep being assembled.
+    auto* outside = new RTStatePacket(RTStatePacket::Region);
+    (*outside)["screen_x"] = width;
+    (*outside)["screen_y"] = height;
+    (*outside)["y_min"] = -8;
+    (*outside)["y_max"] = 24;
+    slaves[0]->send(outside);
+    for (int frames = 0; frames < 5; ++frames) {
+        const zevRT_display_frame last = network->frame();
+        ASSERT_TRUE(waitFor([&] { return network->frame().pixels != last.pixels; }));
+    }
+
     // The camera turns to the right: the red square moves to the left of the picture.
     LumCameraRecord camera;
     ASSERT_TRUE(api.get_camera("", camera));

@@ -184,6 +184,7 @@ QMimeData* LumColorGroupTree::mimeData(const QList<QTreeWidgetItem*>& items) con
 {
     QByteArray bytes;
     QDataStream stream(&bytes, QIODevice::WriteOnly);
+    stream.setVersion(QDataStream::Qt_4_8);
     stream << qint64(quintptr(this)) << qint32(items.size());
     for (const QTreeWidgetItem* item : items)
         stream << qint64(quintptr(item));
@@ -204,6 +205,7 @@ bool LumColorGroupTree::dropMimeData(QTreeWidgetItem* target, int, const QMimeDa
         return false;
     if (data->hasFormat(folderMoveType)) {
         QDataStream stream(data->data(folderMoveType));
+        stream.setVersion(QDataStream::Qt_4_8);
         qint64 source = 0;
         qint32 count = 0;
         stream >> source;
@@ -244,6 +246,7 @@ bool LumColorGroupTree::dropMimeData(QTreeWidgetItem* target, int, const QMimeDa
             for (LumColorLibraryItem* item : library.second->allItems())
                 live.insert(item);
         QDataStream stream(data->data(colorsType));
+        stream.setVersion(QDataStream::Qt_4_8);
         while (!stream.atEnd()) {
             qint64 id = 0;
             stream >> id;

@@ -192,6 +192,7 @@ QMimeData* LumColorListWidget::mimeData(const QList<QListWidgetItem*>& items) co
     }
     QByteArray ids;
     QDataStream stream(&ids, QIODevice::WriteOnly);
+    stream.setVersion(QDataStream::Qt_4_8);
     for (const QListWidgetItem* entry : items)
         if (const LumColorLibraryItem* item = itemOf(entry); item && item->group() && !item->group()->fileReadOnly)
             stream << qint64(quintptr(item));

@@ -21,7 +21,6 @@
 
 namespace {
 
-constexpr char thumbnailTag = '0';
 constexpr int scanPollInterval = 50;     // milliseconds
 constexpr int previewPollInterval = 100; // milliseconds
 constexpr int progressDelay = 500;       // milliseconds
@@ -232,7 +231,7 @@ bool LumMaterialLibrary::readItem(LumMaterialLibraryItem* item, zevRT_api& previ
         item->substituted = isStandIn && text.open(QIODevice::ReadOnly) && !text.readAll().contains(standIn);
     }
     item->fileMaterialName = QString::fromStdString(entry.name);
-    const bool isThumbnail = entry.icon.size() >= 2 && entry.icon.front() == uint8_t(thumbnailTag);
+    const bool isThumbnail = entry.icon.size() >= 2 && entry.icon.front() == uint8_t(zevRT_png_thumbnail_tag);
     item->thumbnailPng =
         isThumbnail ? QByteArray(reinterpret_cast<const char*>(entry.icon.data()) + 1, qsizetype(entry.icon.size()) - 1)
                     : QByteArray();
@@ -315,7 +314,7 @@ bool LumMaterialLibrary::writeItem(LumMaterialLibraryItem* item, const QString& 
         return false;
     QByteArray block;
     if (item->thumbnail)
-        block = thumbnailTag + pngOf(*item->thumbnail);
+        block = zevRT_png_thumbnail_tag + pngOf(*item->thumbnail);
     const zevRT_named_material named{item->material, materialName.toStdString()};
     return preview->write_material_file(item->path().toStdString(), fileVersion, {&named, 1},
                                         {reinterpret_cast<const uint8_t*>(block.constData()), size_t(block.size())});

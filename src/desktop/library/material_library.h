@@ -2,6 +2,7 @@
 
 #include "desktop/app/pictures/picture_scheme.h"
 #include "desktop/library/library_model.h"
+#include "engine_api/records/material_library.h"
 
 #include <QImage>
 #include <QThread>
@@ -63,8 +64,8 @@ class LumMaterialLibrary : public LumAbstractLibrary {
     Q_OBJECT
 
 public:
-    static constexpr int thumbnailSide = 128;
-    static constexpr int fileVersion = 3;
+    static constexpr int thumbnailSide = zevRT_thumbnail_side;
+    static constexpr int fileVersion = zevRT_material_file_version;
 
     LumMaterialLibrary(const QList<LumLibraryFolder*>& roots, const QString& nameFilter);
     ~LumMaterialLibrary() override;

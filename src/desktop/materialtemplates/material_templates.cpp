@@ -21,8 +21,6 @@
 
 namespace {
 
-constexpr int materialFileVersion = 3;
-
 int readType(const QString& text)
 {
     const int type = text.toInt();
@@ -173,7 +171,8 @@ void LumMaterialTemplate::syncMaterials(zevRT_api* api)
         }
         if (!present.contains(materialFile)) {
             const zevRT_named_material entry{.material = material, .name = {}};
-            api->write_material_file(dir.filePath(materialFile).toStdString(), materialFileVersion, {&entry, 1});
+            api->write_material_file(dir.filePath(materialFile).toStdString(), zevRT_material_file_version,
+                                     {&entry, 1});
         }
         zevShader* const shaders[] = {material->surface};
         if (!material->surface)

@@ -6,6 +6,13 @@
 
 struct zevMaterial;
 
+/// The version in which the application writes material files.
+inline constexpr int zevRT_material_file_version = 3;
+
+/// A thumbnail of a material file is this byte followed by a PNG picture of this many pixels a side.
+inline constexpr char zevRT_png_thumbnail_tag = '0';
+inline constexpr int zevRT_thumbnail_side = 128;
+
 /// One material of a material file.
 struct zevRT_material_library_item {
     /// Belongs to the scene.

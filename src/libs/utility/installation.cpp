@@ -87,9 +87,7 @@ QString osFamilyTag(qint32 family, int number)
 
 QString userFullName()
 {
-    static QString name;
-    if (name.isEmpty())
-        name = nativeFullUserName();
+    static const QString name = nativeFullUserName();
     return name;
 }
 

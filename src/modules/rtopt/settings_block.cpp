@@ -56,7 +56,7 @@ public:
             const zevType type = std::visit(
                 [](auto member) { return zev_type_of<typename decltype(field_of(member))::Stored>; }, key.member);
             const auto [size, alignment] = zev_type_layout(type);
-            list_.push_back({type, key.name});
+            list_.push_back({type, key.name, key.help});
             offsets_.push_back((size_ + alignment - 1) / alignment * alignment);
             size_ = offsets_.back() + size;
         }

@@ -134,10 +134,14 @@ private:
         switch (packet->type()) {
         case RTStatePacket::SceneFile:
             return loadScene(packet->value("filename").toString());
-        case RTStatePacket::Region:
-            band_ = {packet->value("screen_x").toInt(), packet->value("screen_y").toInt(),
-                     packet->value("y_min").toInt(), packet->value("y_max").toInt()};
+        case RTStatePacket::Region: {
+            const Band band{packet->value("screen_x").toInt(), packet->value("screen_y").toInt(),
+                            packet->value("y_min").toInt(), packet->value("y_max").toInt()};
+            if (!band.isWithinFrame())
+                return rejected(*packet);
+            band_ = band;
             return applyBand();
+        }
         case RTStatePacket::Start:
             wanted_ = true;
             return startRendering();
@@ -238,11 +242,11 @@ private:
         settings.import_camera = nullptr;
         mask &= ~localOnlyBits;
         if (isLocalOnlyKind(zevRT_settings_kind(kind))) {
+            // Among them are the items that carry texts, by pointers into the master.
             mask &= ~uint32_t(ZEVRT_SETTINGS_BY_KIND);
             kind = 0;
+            settings.item = {};
         }
-        if (kind == int(zevRT_settings_kind::VrData) || kind == int(zevRT_settings_kind::RenderLayerNames))
-            settings.item.text = nullptr;
         if (mask != 0)
             api_->set_settings(settings, zevRT_settings_mask(mask), zevRT_settings_kind(kind));
     }
@@ -347,7 +351,7 @@ private:
     /// The band's rows in the frame's order, three bytes a pixel.
     QByteArray bandPixels(const zevRT_display_frame& frame) const
     {
-        const int rows = std::min(band_.endRow, frame.height) - band_.firstRow;
+        const int rows = band_.endRow - band_.firstRow;
         QByteArray pixels(qsizetype(rows) * frame.width * 3, Qt::Uninitialized);
         char* out = pixels.data();
         if (frame.channels == 3) {
@@ -378,6 +382,9 @@ private:
         int height = 0;
         int firstRow = 0;
         int endRow = 0;
+
+        /// The rows are read from a frame of this size, so they must lie within it. An empty band is one to wait with.
+        bool isWithinFrame() const { return width >= 0 && firstRow >= 0 && firstRow <= endRow && endRow <= height; }
     };
 
     const Options options_;

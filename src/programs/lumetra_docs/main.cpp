@@ -47,9 +47,11 @@ bool writeWebPage(const QString& path, const QString& title, const QString& mark
 
 bool writePdf(const QString& path, const QString& markdown)
 {
-    const QString partial = path + ".part";
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return fail("cannot write", path);
     {
-        QPdfWriter writer(partial);
+        QPdfWriter writer(&file);
         writer.setTitle("Lumetra 4 - Manual");
         writer.setCreator("Lumetra");
         writer.setPageSize(QPageSize(QPageSize::A4));
@@ -61,8 +63,7 @@ bool writePdf(const QString& path, const QString& markdown)
         document.setDefaultFont(font);
         document.print(&writer);
     }
-    QFile::remove(path);
-    if (QFileInfo(partial).size() == 0 || !QFile::rename(partial, path))
+    if (file.size() == 0 || !file.commit())
         return fail("cannot write", path);
     return true;
 }

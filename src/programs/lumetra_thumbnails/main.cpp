@@ -16,9 +16,7 @@
 
 namespace {
 
-constexpr int side = 128;
-constexpr int fileVersion = 3;
-constexpr char thumbnailTag = '0';
+constexpr int side = zevRT_thumbnail_side;
 
 int fail(const char* what, const QString& path)
 {
@@ -29,7 +27,7 @@ int fail(const char* what, const QString& path)
 QByteArray thumbnailBlock(const std::vector<uint8_t>& rgba)
 {
     const QImage image(rgba.data(), side, side, side * 4, QImage::Format_RGBA8888);
-    QByteArray block(1, thumbnailTag);
+    QByteArray block(1, zevRT_png_thumbnail_tag);
     QBuffer buffer(&block);
     buffer.open(QIODevice::Append);
     image.save(&buffer, "PNG");
@@ -82,7 +80,7 @@ int main(int argc, char** argv)
         api->render_material_preview(item.material, side, side, rgba.data());
         const QByteArray block = thumbnailBlock(rgba);
         const zevRT_named_material named{item.material, item.name};
-        if (!api->write_material_file(file.toStdString(), fileVersion, {&named, 1},
+        if (!api->write_material_file(file.toStdString(), zevRT_material_file_version, {&named, 1},
                                       {reinterpret_cast<const uint8_t*>(block.constData()), size_t(block.size())})) {
             api->end_material_preview();
             return fail("cannot write", file);

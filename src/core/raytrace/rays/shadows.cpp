@@ -10,9 +10,6 @@ namespace {
 /// How far beyond a hit the search goes on at the least, relative to its distance: a few steps of a float.
 constexpr double smallest_step = 1e-6;
 
-/// Objects with this flag report only the first boundary of their medium.
-constexpr uint32_t traced_once = 0x8;
-
 /// One shadow test. It leaves the ray's origin, ends and medium as it found them, so the ray can serve the next light.
 class Shadow_test {
 public:
@@ -83,7 +80,8 @@ private:
             if (!material || !material->volume)
                 return material && material->shadow && passes_surface(material->shadow);
             zev_add_shadow_volume(ray_, material->volume);
-            if (ray_.object->has(traced_once))
+            // A shape reports only the first boundary of its medium; wrappers are searched on beyond each hit.
+            if (ray_.object->has(zevObject::CountsVertices))
                 break;
         }
         return ray_.shadow_colour != nullptr;

@@ -23,8 +23,8 @@ constexpr std::pair<const char*, const char*> default_modules[] = {
 struct Texture_module {
     // clang-format off
     ZEV_PARAMETERS(Texture_module,
-        (const char*,       filename, "filename", nullptr, "texture name"),
-        (zevArray<int32_t>, data,     "data",     {},      nullptr))
+        (const char*,       filename, "filename", nullptr, "The picture's file, by which shaders name it"),
+        (zevArray<int32_t>, data,     "data",     {},      "The file's bytes, carried in the scene"))
     // clang-format on
 
     bool build(zevScene& scene)

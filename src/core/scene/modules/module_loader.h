@@ -28,6 +28,7 @@ public:
     /// Null when no object is pending.
     zevParameters* parameters() const { return pending_.parameters; }
     void* parameter_block() const { return pending_.block; }
+    const zevInstaller* pending_installer() const { return pending_.installer; }
     void build(zevScene& scene);
 
     void announce(zevInstaller* installer) { pending_.installer = installer; }

@@ -25,6 +25,13 @@ public:
     /// Null, without a message, for an unknown name.
     const Entry* lookup(const char* name) const { return name ? entries_.find(name) : nullptr; }
 
+    /// Calls `visit(name, entry)` for every class, in no particular order.
+    template <class Visitor>
+    void for_each(Visitor visit) const
+    {
+        entries_.for_each(visit);
+    }
+
     static zevInstaller* installer(const Entry* entry) { return entry ? entry->installer : nullptr; }
     static zevParameters* parameters(const Entry* entry) { return entry ? entry->parameters : nullptr; }
 

@@ -28,7 +28,6 @@ public:
     bool accept_connection(bool keep_listener, int timeout_ms = 0);
 
     bool is_connected() const { return connection_ >= 0; }
-    bool is_listening() const { return listener_ >= 0; }
     int port() const { return port_; }
 
     /// `size`; fewer when the peer closed after at least one byte; otherwise `Failed`.

@@ -137,6 +137,9 @@ struct zevRT_scene_key {
 
     /// Whether a saved scene with these options carries the key.
     bool (*is_written)(const zevRT_scene_options& options);
+
+    /// What the key means, for the reference of the scene language.
+    const char* help = nullptr;
 };
 
 /// Every key, in the order in which they are written.

@@ -18,6 +18,13 @@ public:
     void register_class(const char* name, zevInstaller* installer);
     zevShader_definition* find(const char* name) const { return name ? definitions_.find(name) : nullptr; }
 
+    /// Calls `visit(name, definition)` for every class, in no particular order.
+    template <class Visitor>
+    void for_each(Visitor visit) const
+    {
+        definitions_.for_each(visit);
+    }
+
     /// Null for an unknown name. With `new_name` the instance also becomes the preset of a class of that name.
     zevShader* create_instance(const char* name, const char* new_name = nullptr);
 
