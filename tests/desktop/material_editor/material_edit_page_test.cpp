@@ -39,6 +39,7 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
 #include <random>
 
 namespace {
@@ -712,7 +713,15 @@ TEST_F(MaterialEditPage, SurvivesMixedEditsAndUndosWhileTheViewRenders)
     page.editMaterial(idOf("paint"), 13);
     page.typeCombo()->setCurrentIndex(page.typeCombo()->findText("Metal"));
     QCoreApplication::processEvents();
-    EXPECT_EQ(live("paint")->definition, "zev_metal");
+
+    // Labels, bump or opacity that the run left wrap the base shader in others.
+    const std::function<bool(const zevRT_shader_params&)> holdsMetal = [&](const zevRT_shader_params& set) {
+        return set.definition == "zev_metal" || std::ranges::any_of(set.entries, [&](const zevShader_edit_parm& entry) {
+                   return (entry.sub_set && holdsMetal(*entry.sub_set)) ||
+                          std::ranges::any_of(entry.sub_sets, [&](const auto& sub) { return sub && holdsMetal(*sub); });
+               });
+    };
+    EXPECT_TRUE(holdsMetal(*live("paint")));
     EXPECT_TRUE(app.view(2));
 }
 
