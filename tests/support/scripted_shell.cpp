@@ -1,6 +1,7 @@
 #include "support/scripted_shell.h"
 
 #include <QAbstractButton>
+#include <QFileDialog>
 
 #include <gtest/gtest.h>
 
@@ -24,6 +25,12 @@ int ScriptedShell::exec(QDialog& dialog)
     if (!users_.isEmpty())
         return users_.takeFirst()(dialog);
     return box ? int(QMessageBox::Cancel) : int(QDialog::Rejected);
+}
+
+QStringList ScriptedShell::chooseFiles(QFileDialog& dialog)
+{
+    fileDialogs.append(dialog.windowTitle());
+    return choices_.isEmpty() ? QStringList() : choices_.takeFirst();
 }
 
 void ScriptedShell::startDetached(const QString& program, const QStringList& arguments)

@@ -17,13 +17,15 @@ public:
     void chooseNext(const QStringList& files) { choices_.append(files); }
 
     int exec(QDialog& dialog) override;
-    QStringList chooseFiles(QFileDialog&) override { return choices_.isEmpty() ? QStringList() : choices_.takeFirst(); }
+    QStringList chooseFiles(QFileDialog& dialog) override;
     void openUrl(const QUrl& url) override { openedUrls.append(url); }
     void startDetached(const QString& program, const QStringList& arguments) override;
     void exit(int status) override { exitStatus = status; }
 
     /// The texts of the message boxes, and the titles of other dialogs.
     QStringList shown;
+    /// The titles of the file dialogs.
+    QStringList fileDialogs;
     QList<QUrl> openedUrls;
     QList<QStringList> startedCommands;
     std::optional<int> exitStatus;

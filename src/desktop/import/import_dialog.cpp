@@ -11,6 +11,8 @@
 #include "engine_api/api.h"
 #include "engine_api/scene_check.h"
 
+#include <QScreen>
+
 using namespace LumLayout;
 
 namespace {
@@ -311,6 +313,22 @@ void LumImportDialog::updateVisibility()
     for (const auto& [widget, visible] : visibility)
         if (widget)
             widget->setVisible(visible);
+    if (isVisible())
+        keepOnScreen();
+}
+
+void LumImportDialog::keepOnScreen()
+{
+    // The settings make the dialog grow downwards: pull it back onto its screen, so that its buttons stay in reach.
+    layout()->activate();
+    const QRect area = screen()->availableGeometry();
+    QRect frame = frameGeometry();
+    if (frame.bottom() > area.bottom())
+        frame.moveBottom(area.bottom());
+    if (frame.top() < area.top())
+        frame.moveTop(area.top());
+    if (frame.topLeft() != frameGeometry().topLeft())
+        move(frame.topLeft());
 }
 
 void LumImportDialog::accept()

@@ -42,6 +42,7 @@ private:
 
     bool opensScene() const;
     void updateVisibility();
+    void keepOnScreen();
     void fillRecord();
     void remember();
 

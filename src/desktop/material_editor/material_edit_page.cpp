@@ -38,12 +38,14 @@
 #include <QStackedLayout>
 #include <QStandardItemModel>
 #include <QTabWidget>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
 
 constexpr const char* splitterKey = "LumMaterialEditPage.splitter";
+constexpr int dragPollMs = 50; ///< how often a rebuild that waits for a drop looks again
 enum Slot { ColorSlot, SpecularSlot, BumpSlot, OpacitySlot, SlotCount };
 
 bool isOneOf(const char* type, std::initializer_list<const char*> names)
@@ -453,6 +455,12 @@ bool LumMaterialEditPage::event(QEvent* event)
         return QWidget::event(event);
     if (!rebuildPending_)
         return true;
+    if (context_->materialDragPreview) {
+        // A drop has the part's material open in the shared manager, for its previews and then for the choice of its
+        // dialog: the page takes its own material back once the drop is over.
+        QTimer::singleShot(dragPollMs, this, [this] { QCoreApplication::postEvent(this, new QEvent(QEvent::User)); });
+        return true;
+    }
     manager_ = context_->materialManager;
     if (manager_ && manager_->materialId() != materialId_ && materialId_ != -1) {
         const QScopedValueRollback opening(building_, true);

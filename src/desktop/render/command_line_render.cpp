@@ -212,5 +212,6 @@ int runCommandLineRender(const QStringList& arguments)
         qWarning("Width and height must be bigger than 0.");
         return failure;
     }
-    return render(request, arguments.value(0));
+    // The program's own file, not the name that it was started by: a link on the path lies elsewhere.
+    return render(request, QCoreApplication::applicationFilePath());
 }

@@ -406,6 +406,11 @@ void LumRenderAnimationWidget::timelineDeleted(LumInput::Action)
     emit updateAnimationButton();
 }
 
+void LumRenderAnimationWidget::timelineDeleted(LumInput::Action action, LumNode_animation*)
+{
+    timelineDeleted(action);
+}
+
 void LumRenderAnimationWidget::fileUpdated()
 {
     if (sender() == framesName_)

@@ -9,6 +9,7 @@
 
 class LumDirEdit;
 class LumFileEdit;
+class LumNode_animation;
 class QButtonGroup;
 class QCheckBox;
 class QComboBox;
@@ -73,6 +74,8 @@ public slots:
     void durationUpdated(LumInput::Action action);
     void workareaUpdated(LumInput::Action action);
     void timelineDeleted(LumInput::Action action);
+    /// The form in which the timeline announces an animation that it added or deleted.
+    void timelineDeleted(LumInput::Action action, LumNode_animation* node);
     void videoOutputClicked();
     void framesOutputClicked();
 

@@ -7,23 +7,30 @@
 #include "desktop/app/main_window/scene_icon.h"
 #include "desktop/app/main_window/update_check.h"
 #include "desktop/app/render_session/render_context.h"
+#include "desktop/app/scene_model/node.h"
 #include "desktop/app/scene_model/scene_model.h"
+#include "desktop/app/scene_model/undo.h"
 #include "desktop/import/import_manager.h"
 #include "desktop/library/library_window.h"
 #include "desktop/preferences/folder_page.h"
+#include "desktop/project/project_window.h"
 #include "desktop/realtime/central_widget.h"
+#include "desktop/timeline/timeline_context.h"
 #include "desktop/vr/vr_wizard.h"
 #include "libs/utility/zip.h"
 #include "support/test_application.h"
 
 #include <QAction>
 #include <QCheckBox>
+#include <QDockWidget>
 #include <QDropEvent>
 #include <QListWidget>
+#include <QMenuBar>
 #include <QMimeData>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabWidget>
 #include <QTest>
 #include <QToolBar>
 
@@ -398,7 +405,7 @@ TEST_F(MainWindow, DockingIsSwitchedFromTheViewMenuAndMShowsTheMaterials)
     dockWindows->trigger();
     EXPECT_FALSE(library->isFloating());
 
-    QAction* libraryButton = entry("Library");
+    QAction* libraryButton = entry("Library...");
     library->hide();
     EXPECT_FALSE(libraryButton->isChecked());
     press({"M"});
@@ -650,8 +657,13 @@ TEST_F(ScenePackage, OpensWithoutItsSourcesInBothModes)
 TEST_F(ScenePackage, ConflictsAreAskedOnceForAllAndNothingLeavesTheDestination)
 {
     useSecondRoot();
-    QFile::copy(path("studio.hdr"), path("second/Environments/studio.hdr"));
+    QFile::copy(LUMETRA_BIN_DIR "/content/Environments/Studio Soft.hdr", path("second/Environments/studio.hdr"));
     QFile::copy(path("car.zsn"), path("second/Scenes/car.zsn"));
+    {
+        QFile edited(path("second/Scenes/car.zsn"));
+        ASSERT_TRUE(edited.open(QIODevice::Append));
+        edited.write("// edited since\n");
+    }
     openPackage("Copy files", path("second/Scenes/car.zsn"), [](QDialog& dialog) {
         dialog.findChild<QCheckBox*>()->setChecked(true);
         for (QAbstractButton* button : dialog.findChildren<QAbstractButton*>())
@@ -681,6 +693,18 @@ TEST_F(ScenePackage, ConflictsAreAskedOnceForAllAndNothingLeavesTheDestination)
     EXPECT_TRUE(shell.shown.join(" ").contains("Failed to extract")) << shell.shown.join(", ").toStdString();
 }
 
+TEST_F(ScenePackage, FilesAlreadyThereWithTheSameBytesAreNotAskedAbout)
+{
+    useSecondRoot();
+    QFile::copy(path("studio.hdr"), path("second/Environments/studio.hdr"));
+    QFile::copy(path("car.zsn"), path("second/Scenes/car.zsn"));
+    openPackage("Copy files", path("second/Scenes/car.zsn"));
+    EXPECT_EQ(shell.shown.count("Compare the two items"), 0) << shell.shown.join(", ").toStdString();
+    EXPECT_EQ(read_file(path("second/Environments/studio.hdr").toStdString()),
+              read_file(path("studio.hdr").toStdString()));
+    EXPECT_EQ(triangles(), 4u);
+}
+
 TEST_F(ScenePackage, NoToMissingFilesKeepsTheOldPackage)
 {
     const QString old = QString::fromStdString(read_file(path("car.vsq").toStdString()));
@@ -690,6 +714,128 @@ TEST_F(ScenePackage, NoToMissingFilesKeepsTheOldPackage)
     window->saveBundle();
     EXPECT_TRUE(shell.shown.join(" ").contains("Could not find the following file:"));
     EXPECT_EQ(QString::fromStdString(read_file(path("car.vsq").toStdString())), old);
+}
+
+} // namespace
+
+namespace {
+
+/// What a user could tell apart after a command: the windows and docks shown and their state, the dialogs, pages
+/// and programs asked for, the stored settings, the renderer's settings, camera and scene, and the timeline.
+class EveryCommand : public MainWindow {
+protected:
+    LumSceneModel& model() { return *app->sceneModel; }
+
+    QStringList observable()
+    {
+        QStringList seen;
+        for (const QWidget* widget : QApplication::topLevelWidgets())
+            if (widget->isVisible())
+                seen += QString("%1 %2").arg(widget->metaObject()->className()).arg(int(widget->windowState()));
+        for (const QDockWidget* dock : window->findChildren<QDockWidget*>())
+            seen += QString("%1 %2 %3").arg(dock->windowTitle()).arg(dock->isVisible()).arg(dock->isFloating());
+        for (const QTabWidget* tabs : window->findChildren<QTabWidget*>())
+            if (tabs->isVisible())
+                seen += QString("tab %1").arg(tabs->currentIndex());
+        seen += window->findChild<QToolBar*>()->isVisible() ? "toolbar" : "no toolbar";
+        seen += shell.shown;
+        seen += shell.fileDialogs;
+        for (const QUrl& url : std::as_const(shell.openedUrls))
+            seen += url.toString();
+        for (const QStringList& command : std::as_const(shell.startedCommands))
+            seen += command.join(' ');
+        seen += QString::number(shell.exitStatus.value_or(-1));
+
+        app->configuration->save();
+        QFile stored(app->configuration->configurationFileName);
+        EXPECT_TRUE(stored.open(QIODevice::ReadOnly));
+        seen += stored.readAll();
+
+        zevRT_settings record{};
+        app.api().get_settings(record, zevRT_settings_mask(0x3fffffff));
+        seen += QByteArray(reinterpret_cast<const char*>(&record), sizeof record).toHex();
+        LumCameraRecord camera{};
+        app.api().get_camera({}, camera);
+        seen += QByteArray(reinterpret_cast<const char*>(&camera), sizeof camera).toHex();
+        seen += QString("paused %1 performance %2 rotation %3")
+                    .arg(app.render.paused)
+                    .arg(app.render.performanceMode)
+                    .arg(app.render.environmentRotation());
+        seen += QString("triangles %1 undo %2 revision %3 set %4")
+                    .arg(triangles())
+                    .arg(app->undo->size())
+                    .arg(revision())
+                    .arg(model().activeModelSet());
+        seen += model().activeCamera() ? model().activeCamera()->name : QString();
+        seen += QString("playing %1 at %2").arg(app->timelineContext->playing).arg(app->timelineContext->currentTime);
+        seen += window->windowTitle();
+        return seen;
+    }
+
+    /// The entries of the menu bar and its submenus, and the window's own hot keys, with their menus' titles.
+    QList<std::pair<QString, QAction*>> commands()
+    {
+        QList<std::pair<QString, QAction*>> found;
+        std::function<void(const QString&, QMenu*)> walk = [&](const QString& path, QMenu* menu) {
+            emit menu->aboutToShow();
+            for (QAction* action : menu->actions()) {
+                if (action->menu())
+                    walk(path + action->text() + " > ", action->menu());
+                else if (!action->isSeparator())
+                    found.append({path + action->text(), action});
+            }
+            emit menu->aboutToHide();
+        };
+        for (QAction* menu : window->menuBar()->actions())
+            walk(menu->text() + " > ", menu->menu());
+        for (QAction* action : window->actions())
+            if (!action->shortcut().isEmpty())
+                found.append({action->shortcut().toString(), action});
+        return found;
+    }
+};
+
+TEST_F(EveryCommand, EachMenuEntryAndHotKeyDoesSomethingThatCanBeSeen)
+{
+    QList<std::pair<QString, QAction*>> entries = commands();
+    // Leaving comes last. The history keeps no undone steps, so redo has nothing to do.
+    std::ranges::stable_partition(entries, [](const auto& entry) { return !entry.first.endsWith("E&xit"); });
+    entries.removeIf([](const auto& entry) { return entry.first == "Ctrl+Shift+Z"; });
+    ASSERT_GT(entries.size(), 50);
+
+    LumRenderContext& render = app.render;
+    LumSceneModel& model = *app->sceneModel;
+    // What a command needs to find, so that it has something to act on.
+    const std::map<QString, std::function<void()>> before = {
+        {"&Edit > Undo", [&] { render.setSharpShadows(!render.sharpShadows()); }},
+        {"&View > Model Sets > Next Model Set", [&] { model.root()->children.front()->setModelSet("Studio"); }},
+        {"Ctrl+R", [&] { render.setEnvironmentRotation(40, false, true); }},
+        {"Shift+N", [&] { model.addCamera("Second"); }},
+        {"Shift+Space", [&] { model.root()->children.front()->addAnimation("turntable", "spin", true); }},
+        {"E", [&] { render.setEnvironmentVisible(false); }},
+        {"C", [&] { render.setEnvironmentVisible(true); }},
+        {"B", [&] { render.setBackplateVisible(false); }},
+    };
+
+    for (const auto& [name, action] : std::as_const(entries)) {
+        if (triangles() == 0)
+            importModel();
+        if (const auto found = before.find(name); found != before.end())
+            found->second();
+        // The pages of the project window open it, and docking puts back a floating window.
+        if (name.startsWith("&View > Project > ") && !name.endsWith("Project..."))
+            window->findChild<LumProjectWindow*>()->hide();
+        if (name.endsWith("Dock Windows")) {
+            if (!settings.enableWindowDocking)
+                std::ranges::find(entries, QString("&View > Enable Docking"), &decltype(entries)::value_type::first)
+                    ->second->trigger();
+            window->findChild<LumLibraryWindow*>()->setFloating(true);
+        }
+        const QStringList earlier = observable();
+        action->trigger();
+        QTest::qWait(50);
+        EXPECT_TRUE(observable() != earlier) << name.toStdString() << " did nothing that can be seen";
+    }
 }
 
 } // namespace

@@ -8,6 +8,8 @@
 #include "desktop/import/placement.h"
 #include "support/test_application.h"
 
+#include <QScreen>
+
 using namespace testing;
 
 namespace {
@@ -275,6 +277,20 @@ TEST_F(Import, DialogRemembersTheChoicesOfEachFormat)
     EXPECT_EQ(remembered.stepUpVector, Parm::Z);
     EXPECT_EQ(remembered.upVector, Parm::Y);
     EXPECT_EQ(remembered.importAction, 2);
+}
+
+TEST_F(Import, DialogStaysOnItsScreenWhenItsSettingsOpen)
+{
+    Parm parm;
+    parm.file = "x.step";
+    LumImportDialog dialog(&app.context, &parm, false, nullptr);
+    dialog.show();
+    const QRect area = dialog.screen()->availableGeometry();
+    dialog.move(area.left(), area.bottom() - dialog.frameGeometry().height() - 2);
+    click(dialog, "Show Settings");
+
+    EXPECT_GT(dialog.height(), 400);
+    EXPECT_TRUE(area.contains(dialog.frameGeometry())) << dialog.frameGeometry().y() << " " << area.bottom();
 }
 
 TEST_F(Import, DialogOffersToOpenASceneButNotImporterOutput)

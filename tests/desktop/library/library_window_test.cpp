@@ -14,6 +14,7 @@
 
 #include <QCheckBox>
 #include <QDir>
+#include <QDirIterator>
 #include <QImage>
 #include <QInputDialog>
 #include <QLineEdit>
@@ -22,6 +23,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTabWidget>
+#include <QTest>
 #include <QToolButton>
 #include <QWidgetAction>
 #include <QtEndian>
@@ -351,4 +353,85 @@ TEST(LibraryPage, PastingTwiceGivesTwoFiles)
     EXPECT_EQ(QDir("Materials").entryList({"*.mtl"}).size(), 2);
     EXPECT_EQ(page.iconList()->count(), 2);
     app->copiedMaterialId = -1;
+}
+
+namespace {
+
+/// The files below the current folder with their sizes and times, the order of the list and the check marks of a
+/// fresh menu, the dialogs, the copied material, the environment and the undo depth.
+QStringList observable(TestApplication& app, LumLibraryPage& page)
+{
+    QStringList seen;
+    QDirIterator files(".", QDir::Files, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        const QFileInfo file(files.next());
+        seen += QString("%1 %2 %3").arg(file.filePath()).arg(file.size()).arg(file.lastModified().toMSecsSinceEpoch());
+    }
+    seen.sort();
+    for (int row = 0; row < page.iconList()->count(); ++row)
+        seen += page.iconList()->item(row)->text();
+    const std::unique_ptr<QMenu> menu = page.contextMenu();
+    for (const QAction* action : menu->actions())
+        seen += QString("%1 %2").arg(action->text()).arg(action->isChecked());
+    seen += app.shell.shown;
+    seen += QString("copied %1 undo %2 environment %3")
+                .arg(app->copiedMaterialId)
+                .arg(app->undo->size())
+                .arg(QString::fromStdString(app.api().environment_image()));
+    return seen;
+}
+
+} // namespace
+
+TEST(LibraryPage, EveryEntryOfTheMaterialAndEnvironmentMenusDoesSomethingThatCanBeSeen)
+{
+    TestApplication app;
+    ASSERT_TRUE(app.open());
+    Libraries libraries(*app.operator->());
+    QFile::copy(LUMETRA_BIN_DIR "/content/Environments/Overcast Sky.hdr", "Environments/Overcast Sky.hdr");
+    QFile::copy(LUMETRA_BIN_DIR "/content/Environments/Overcast Sky.hdr", "Environments/Second Sky.hdr");
+    QSignalSpy done(app->materialLibrary, &LumMaterialLibrary::scanDone);
+    app->materialLibrary->startUpdateThread();
+    ASSERT_TRUE(done.wait(60000));
+
+    LumLibraryPage materials(app->materialLibrary, "lumetra/material-data", "lumetra/multi-material-data", Materials,
+                             2);
+    materials.initializeData();
+    materials.folderTree()->topLevelItem(0)->setSelected(true);
+    zevMaterial* red = zev_material_find(*app.api().scene(), "left", zevMaterial::InProject);
+    ASSERT_TRUE(red);
+    app->copiedMaterialId = red->id;
+    materials.pasteItem();
+    materials.pasteItem();
+    LumLibraryPage environments(app->environmentLibrary, "lumetra/hdri-data", "lumetra/multi-hdri-data", Environments,
+                                2);
+    environments.initializeData();
+
+    for (LumLibraryPage* page : {&materials, &environments}) {
+        ASSERT_EQ(page->iconList()->count(), 2);
+        QStringList entries;
+        page->iconList()->item(0)->setSelected(true);
+        const std::unique_ptr<QMenu> first = page->contextMenu();
+        for (const QAction* action : first->actions())
+            if (!action->isSeparator() && !qobject_cast<const QWidgetAction*>(action))
+                entries += action->text();
+        EXPECT_GE(entries.size(), 6) << entries.join(", ").toStdString();
+
+        for (const QString& entry : std::as_const(entries)) {
+            // Each starts from one selected entry, nothing copied and the other order.
+            app->copiedMaterialId = -1;
+            (entry == "Sort A-Z" ? page->sortDescending() : page->sortAscending());
+            page->iconList()->clearSelection();
+            page->iconList()->item(0)->setSelected(true);
+            const std::unique_ptr<QMenu> menu = page->contextMenu();
+            const QList<QAction*> actions = menu->actions();
+            const auto found = std::ranges::find(actions, entry, &QAction::text);
+            ASSERT_NE(found, actions.end());
+            const QStringList before = observable(app, *page);
+            // A file written within the same millisecond would look unchanged.
+            QTest::qWait(5);
+            (*found)->trigger();
+            EXPECT_TRUE(observable(app, *page) != before) << entry.toStdString() << " did nothing that can be seen";
+        }
+    }
 }

@@ -25,6 +25,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -234,6 +235,23 @@ TEST_F(MaterialEditPage, AnUndoKeepsTheTabAndTheOpenSection)
     EXPECT_EQ(page.tabs()->currentIndex(), 2);
     EXPECT_FALSE(page.propertiesWidget()->isAdvancedCollapsed());
     EXPECT_EQ(app->materialManager->materialId(), idOf("paint"));
+}
+
+TEST_F(MaterialEditPage, LeavesTheSharedManagerToADropUntilItIsOver)
+{
+    page.editMaterial(idOf("paint"), 13);
+    zevMaterial_manager& manager = *app->materialManager;
+    app->materialDragPreview = true;
+    manager.openMaterial(idOf("glow"), -1);
+    QElapsedTimer clock;
+    for (clock.start(); clock.elapsed() < 300;)
+        QCoreApplication::processEvents();
+    EXPECT_EQ(manager.materialId(), idOf("glow"));
+
+    app->materialDragPreview = false;
+    for (clock.start(); clock.elapsed() < 2000 && manager.materialId() != idOf("paint");)
+        QCoreApplication::processEvents();
+    EXPECT_EQ(manager.materialId(), idOf("paint"));
 }
 
 TEST_F(MaterialEditPage, AddsDuplicatesAndOrdersLabelsAndLoadsTexturesInTheirProportions)

@@ -42,12 +42,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QMenu>
 #include <QMimeData>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <QTreeWidgetItemIterator>
 
@@ -921,6 +923,148 @@ TEST(ProjectWindow, OpensAPageAndShowsItself)
     EXPECT_EQ(app->sceneModel->activeCamera(), free);
     EXPECT_THAT(tabTexts(*window.scenePage()->propertiesTab()->tabs()),
                 ElementsAre("Properties", "Position", "Materials"));
+}
+
+/// Everything that the tree's commands can change, as the user would see it in the tree, the view and the dialogs.
+class ScenePageMenus : public ScenePage {
+protected:
+    /// Opens the menu of the row and chooses the entry that `path` names ("Visibility > Hide"); with no path, only
+    /// lists the entries that can be chosen.
+    QStringList openMenu(QTreeWidgetItem* item, const QString& path = {})
+    {
+        QStringList entries;
+        QTimer::singleShot(0, [&] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            ASSERT_TRUE(menu) << "no menu";
+            const std::function<void(QMenu*, const QString&)> list = [&](QMenu* at, const QString& prefix) {
+                for (QAction* action : at->actions())
+                    if (action->menu())
+                        list(action->menu(), prefix + action->text() + " > ");
+                    else if (!action->isSeparator() && action->isEnabled())
+                        entries += prefix + action->text();
+            };
+            list(menu, {});
+            if (path.isEmpty()) {
+                menu->close();
+                return;
+            }
+            const QStringList steps = path.split(" > ");
+            for (qsizetype step = 0; step < steps.size(); ++step) {
+                const QList<QAction*> actions = menu->actions();
+                const auto found = std::ranges::find(actions, steps[step], &QAction::text);
+                if (found == actions.end()) {
+                    ADD_FAILURE() << "no entry " << path.toStdString() << " in " << entries.join(", ").toStdString();
+                    while (QWidget* popup = QApplication::activePopupWidget())
+                        popup->close();
+                    return;
+                }
+                menu->setActiveAction(*found);
+                if (step + 1 < steps.size()) {
+                    QTest::keyClick(menu, Qt::Key_Right);
+                    menu = (*found)->menu();
+                } else {
+                    QTest::keyClick(menu, Qt::Key_Return);
+                }
+            }
+        });
+        tree.scrollToItem(item);
+        const QPoint at = tree.visualItemRect(item).center();
+        // The press makes the row the current one, as a user's right click does.
+        QTest::mousePress(tree.viewport(), Qt::RightButton, {}, at);
+        QTest::mouseRelease(tree.viewport(), Qt::RightButton, {}, at);
+        QContextMenuEvent event(QContextMenuEvent::Mouse, tree.viewport()->mapTo(&tree, at),
+                                tree.viewport()->mapToGlobal(at));
+        page.popupMenu(&event);
+        return entries;
+    }
+
+    QStringList observable()
+    {
+        QStringList seen{QString::fromStdString(rows(page.modelsItem()) + "|" + rows(page.camerasItem()))};
+        app->sceneModel->root()->visit([&](LumNode& node) {
+            seen += QString("%1 material %2 hidden %3 deleted %4 expanded %5")
+                        .arg(node.name)
+                        .arg(node.materialId)
+                        .arg(node.hidden)
+                        .arg(node.deleted)
+                        .arg(node.expanded);
+        });
+        for (QTreeWidgetItemIterator row(&tree); *row; ++row)
+            seen += QString("%1 %2 %3").arg((*row)->text(0)).arg((*row)->isExpanded()).arg((*row)->isSelected());
+        LumSceneModel& model = *app->sceneModel;
+        seen += QString("undo %1 copied %2 %3 camera %4 editing %5 moving %6 edited %7")
+                    .arg(app->undo->size())
+                    .arg(app->copiedMaterialId)
+                    .arg(model.copiedAnimation() ? model.copiedAnimation()->name : "-")
+                    .arg(model.activeCamera() ? model.activeCamera()->name : "-")
+                    .arg(model.cameraEditing())
+                    .arg(app->moveTool->isActive())
+                    .arg(edited.size());
+        LumCameraRecord camera{};
+        app.api().get_camera({}, camera);
+        seen += QByteArray(reinterpret_cast<const char*>(&camera), sizeof camera).toHex();
+        seen += app.shell.shown;
+        return seen;
+    }
+
+    QSignalSpy edited{app->realtimeContext, &LumRealtimeContext::editMaterial};
+};
+
+TEST_F(ScenePageMenus, EveryEntryOfEveryKindOfRowDoesSomethingThatCanBeSeen)
+{
+    LumNode* secondCamera = nullptr;
+    const auto cover = [this] { return row("Cover"); };
+    const auto firstAnimation = [this]() -> QTreeWidgetItem* {
+        for (QTreeWidgetItemIterator row(&tree); *row; ++row)
+            if (auto* item = static_cast<LumSceneTreeWidgetItem*>(*row);
+                item->node && item->node->kind == LumNode::Animation)
+                return item;
+        return nullptr;
+    };
+    const struct {
+        const char* row;
+        std::function<QTreeWidgetItem*()> item;
+        int least; ///< entries that the menu offers at least
+    } menus[] = {
+        {"part", cover, 15},
+        {"group", [this] { return row("Engine"); }, 15},
+        {"models", [this] { return page.modelsItem(); }, 6},
+        {"cameras", [this] { return page.camerasItem(); }, 4},
+        {"camera", [&] { return tree.itemOf(secondCamera); }, 5},
+        {"animation", firstAnimation, 4},
+    };
+    for (const auto& [kind, item, least] : menus) {
+        const auto prepare = [&, item = item] {
+            open(assembly);
+            secondCamera = app->sceneModel->addCamera("Camera 1");
+            EXPECT_TRUE(secondCamera);
+            app.shell.shown.clear();
+            tree.expandAll();
+            tree.clearSelection();
+            // An animation, something to paste, and a camera that is not the active one.
+            openMenu(cover(), "Animation > Add Rotation");
+            tree.expandAll();
+            openMenu(cover(), "Material > Copy material");
+            tree.clearSelection();
+            QTreeWidgetItem* target = item();
+            EXPECT_TRUE(target) << kind;
+            // Opening the menu selects the row; only what the entry itself does counts.
+            if (target)
+                openMenu(target);
+            return target;
+        };
+        QTreeWidgetItem* target = prepare();
+        ASSERT_TRUE(target) << kind;
+        const QStringList entries = openMenu(target);
+        EXPECT_GE(entries.size(), least) << kind << ": " << entries.join(", ").toStdString();
+        for (const QString& entry : entries) {
+            target = prepare();
+            const QStringList before = observable();
+            openMenu(target, entry);
+            EXPECT_TRUE(observable() != before)
+                << kind << ": " << entry.toStdString() << " did nothing that can be seen";
+        }
+    }
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
+#include <QFile>
 #include <QFileInfo>
 #include <QFrame>
 #include <QImageReader>
@@ -18,6 +19,20 @@
 namespace {
 
 constexpr int previewSide = 256;
+
+bool sameContents(const QString& first, const QString& second)
+{
+    QFile a(first), b(second);
+    if (a.size() != b.size() || !a.open(QIODevice::ReadOnly) || !b.open(QIODevice::ReadOnly))
+        return false;
+    constexpr qint64 block = 1 << 16;
+    while (!a.atEnd()) {
+        const QByteArray left = a.read(block);
+        if (left.isEmpty() || left != b.read(block))
+            return false;
+    }
+    return true;
+}
 
 /// The picture of an image, material or scene file at its full size; null for anything else.
 QImage loadPreview(const QString& path, LumContext* context)
@@ -124,6 +139,9 @@ int resolveConflict(LumConflictState& state, const QString& existingFile, const 
 {
     if (state.applyToAll)
         return state.choice;
+    // Keeping a file or overwriting it with the same bytes ends alike: there is nothing to ask.
+    if (sameContents(existingFile, newFile))
+        return LumImageCompareDialog::Skip;
     LumImageCompareDialog dialog(existingFile, newFile, LumContext::instance(), parent,
                                  LumImageCompareDialog::Overwrite | LumImageCompareDialog::Skip);
     LumShell::instance().exec(dialog);

@@ -50,5 +50,6 @@ struct LumConflictState {
     int choice = LumImageCompareDialog::Skip;
 };
 
-/// Asks about one conflict unless the state already holds the answer, and returns Overwrite or Skip.
+/// Asks about one conflict unless the state already holds the answer or the two files are the same bytes, and
+/// returns Overwrite or Skip.
 int resolveConflict(LumConflictState& state, const QString& existingFile, const QString& newFile, QWidget* parent);

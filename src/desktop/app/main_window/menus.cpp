@@ -130,7 +130,7 @@ QList<LumMainWindow::Command> LumMainWindow::viewCommands()
          .run = [this] { showVRWizard(); },
          .button = {Command::Vr, "toolbar/vr", tr("LumetraVR")}},
         {tr("Log..."), {}, [this] { showLog(); }},
-        {.text = tr("Library"),
+        {.text = tr("Library") + "...",
          .run = [this] { toggleLibrary(); },
          .button = {Command::Library, "toolbar/library", tr("Library")},
          .action = &libraryAction_},

@@ -375,9 +375,10 @@ void LumMainWindow::dropTexture(const QString& path, QPoint point)
         render_.setBackplate(path);
         return;
     }
-    if (manager.materialId() != node->materialId) {
-        manager.rememberMaterial(node->materialId);
-        manager.openMaterial(node->materialId, -1);
+    const int target = node->materialId;
+    if (manager.materialId() != target) {
+        manager.rememberMaterial(target);
+        manager.openMaterial(target, -1);
     }
 
     int kind = LumDragAndDropDialog::Cancelled;
@@ -389,6 +390,10 @@ void LumMainWindow::dropTexture(const QString& path, QPoint point)
         kind = dialog.resultKind();
         context_.materialDragPreview = false;
     }
+    // The dialog's previews are undone through the undo stack, which may open another material: the choice goes to
+    // the part under the cursor.
+    if (kind != LumDragAndDropDialog::Cancelled && manager.materialId() != target)
+        manager.openMaterial(target, -1);
     if (kind <= LumDragAndDropDialog::Opacity) {
         zevMaterial_texture& layer = lumDropLayer(manager, kind);
         manager.recordUndo();
