@@ -119,7 +119,7 @@ bool zevImport_manager::startImport(LumImport_parm& parm)
 
 void zevImport_manager::prepareScene()
 {
-    api_->wait_for_commands();
+    owner_.sceneModel->applyCommands();
     if (parm_->sizeMode == LumImport_parm::SameAsLastImport) {
         zevRT_settings settings;
         if (zev_scene_hierarchy_last_import(*scene_))

@@ -60,6 +60,7 @@ LumProjectMaterialModel::LumProjectMaterialModel(LumContext* context) : context_
 
     // Saving and picking must not meet a scene whose objects the sphere thread has swapped.
     connect(context_->sceneModel, &LumSceneModel::aboutToSave, this, [this] { stopRendering(); });
+    connect(context_->sceneModel, &LumSceneModel::viewNeeded, this, &LumProjectMaterialModel::yieldView);
 
     LumInputContext& bus = *context_->inputContext;
     bus.subscribe(LumInput::ProjectMaterialChanged, this, "inprojectMaterialRefresh");
@@ -160,19 +161,32 @@ void LumProjectMaterialModel::refreshSingleTimerEvent()
         startRendering(std::exchange(pending_, {}));
 }
 
+void LumProjectMaterialModel::endThread()
+{
+    if (!thread_)
+        return;
+    disconnect(thread_.get(), &QThread::finished, this, &LumProjectMaterialModel::finishedRendering);
+    thread_->stopRequested = true;
+    thread_->wait();
+    thread_.reset();
+    emit closeProgress();
+}
+
+void LumProjectMaterialModel::yieldView()
+{
+    if (!thread_)
+        return;
+    endThread();
+
+    // Also those with an earlier sphere: it may show the material from before the edit that asked for this one.
+    pending_ += std::exchange(running_, {});
+    refreshTimer_.start();
+}
+
 void LumProjectMaterialModel::stopRendering(const QObject* view)
 {
-    if (thread_) {
-        disconnect(thread_.get(), &QThread::finished, this, &LumProjectMaterialModel::finishedRendering);
-        thread_->stopRequested = true;
-        thread_->wait();
-        thread_.reset();
-        emit closeProgress();
-
-        // The spheres that the thread did not get to follow later, or the page would keep showing the old ones.
-        pending_ += std::exchange(running_, {});
-        refreshTimer_.start();
-    }
+    // The spheres that the thread did not get to follow later, or the page would keep showing the old ones.
+    yieldView();
     if (view && views_.contains(view)) {
         views_[view] = true;
         return;

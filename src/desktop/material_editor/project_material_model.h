@@ -95,6 +95,9 @@ public slots:
     void sceneUpdated();
 
 private:
+    void endThread();
+    /// Ends the running thread for someone who needs the view now; the spheres it had still to draw follow later.
+    void yieldView();
     void finishedRendering();
     void storeSphere(int materialId, const QImage& picture);
     void refreshSingleTimerEvent();

@@ -154,7 +154,7 @@ void zevMaterial_manager::updateMaterial()
     const std::pair<int, std::string> type{materialId(), base_->definition};
     if (type != appliedType_) {
         appliedType_ = type;
-        api_->wait_for_commands();
+        context_->sceneModel->applyCommands();
         LumNodeList parts;
         context_->sceneModel->partsWithMaterial(parts, type.first);
         for (LumNode* part : parts)

@@ -64,7 +64,7 @@ void zevMaterial_manager::detachLayers()
 void zevMaterial_manager::openMaterial(int materialId, int objectId)
 {
     // The renderer may not yet have applied what was handed to it last, and the tree is read from its shaders.
-    api_->wait_for_commands();
+    context_->sceneModel->applyCommands();
     releaseEdits();
     zevRT_shader_params_ptr opened = api_->material_parameters(materialId);
     if (opened)

@@ -55,7 +55,7 @@ bool zevMaterial_manager::moveTextureToImagePoint(zevMaterial_texture* layer, in
     if (layer->mapping == zevMaterial_texture::PlacedOnModel)
         return placeTextureAtImagePoint(layer, x, y, false);
 
-    api_->wait_for_commands();
+    context_->sceneModel->applyCommands();
     zevRT_pick pick;
     if (!context_->sceneModel->pickHit(x, y, pick) || !current_ || pick.ray->material != current_->material)
         return false;
@@ -79,7 +79,7 @@ bool zevMaterial_manager::placeTextureAtImagePoint(zevMaterial_texture* layer, i
 {
     if (!layer || !layer->edit || !current_)
         return false;
-    api_->wait_for_commands();
+    context_->sceneModel->applyCommands();
     zevRT_pick pick;
     if (!context_->sceneModel->pickHit(x, y, pick))
         return false;

@@ -223,6 +223,37 @@ void LumPluginContext::hideWindows() const
         plugin->hideWindow();
 }
 
+QList<LumHDRPluginInterface*> LumPluginContext::runningEnvironmentEditors() const
+{
+    QList<LumHDRPluginInterface*> editors;
+    for (LumPlugin* plugin : pluginsOfType(LumPluginInterface::Environment, true)) {
+        // Asking a plug-in that has not started for its interface would start it.
+        if (plugin->type != LumPluginInterface::Environment || !plugin->initialised)
+            continue;
+        auto* editor = qobject_cast<LumHDRPluginInterface*>(plugin->pluginInterface());
+        if (editor && editor->isInitialized())
+            editors.append(editor);
+    }
+    return editors;
+}
+
+void LumPluginContext::commitEnvironmentEdits(EditorScope scope) const
+{
+    if (scope == EditorScope::Running) {
+        for (LumHDRPluginInterface* editor : runningEnvironmentEditors())
+            editor->commit();
+        return;
+    }
+    for (LumPlugin* plugin : pluginsOfType(LumPluginInterface::Environment, true)) {
+        if (plugin->type != LumPluginInterface::Environment)
+            continue;
+        if (auto* editor = qobject_cast<LumHDRPluginInterface*>(plugin->pluginInterface())) {
+            editor->commit();
+            plugin->hideWindow();
+        }
+    }
+}
+
 void LumPluginContext::pick_highlight_point(RealtimeImageClickMode mode, LumRealtimeImageClickData& data)
 {
     using enum RealtimeImageClickMode;

@@ -5,6 +5,7 @@
 #include <QObject>
 
 class LumContext;
+class LumHDRPluginInterface;
 class LumPlugin;
 class LumPluginInterface;
 struct LumRealtimeImageClickData;
@@ -50,6 +51,17 @@ public:
     /// Reloads the enabled plug-ins that are tied to the scene, as a new one opens.
     void reloadScenePlugins() const;
     void hideWindows() const;
+
+    /// Which environment editors `commitEnvironmentEdits` asks.
+    enum class EditorScope { Running, StartAndClose };
+
+    /// The interfaces of the enabled environment editors that run already.
+    QList<LumHDRPluginInterface*> runningEnvironmentEditors() const;
+
+    /// Has the enabled environment editors hand their edits over to the scene. Before a save or a render only those
+    /// that run are asked, since one that has not started holds no edits; as another camera or environment takes
+    /// over, every one is asked, started when needed, and its window is closed after.
+    void commitEnvironmentEdits(EditorScope scope = EditorScope::Running) const;
 
     QDir pluginFolder() const { return pluginFolder_; }
     QDir folderForBitness(int bits) const { return bits == 64 ? folder64_ : folder32_; }

@@ -7,7 +7,6 @@
 #include "desktop/app/scene_model/node.h"
 #include "desktop/app/scene_model/scene_model.h"
 #include "desktop/app/scene_model/undo.h"
-#include "desktop/plugins/plugin.h"
 #include "desktop/plugins/plugin_context.h"
 #include "desktop/project/camera_names.h"
 #include "desktop/realtime/realtime_context.h"
@@ -406,22 +405,9 @@ void LumCameraPage::onCameraListUpdated()
 
 void LumCameraPage::stopEnvironmentEditing(bool hideWindows)
 {
-    if (!context_->pluginContext)
-        return;
-    for (LumPlugin* plugin : context_->pluginContext->pluginsOfType(LumPluginInterface::AnyType, true)) {
-        if (plugin->type != LumPluginInterface::Environment)
-            continue;
-        // Only plug-ins that are running already have edits to hand over, when no window is to be closed.
-        if (!hideWindows && !plugin->initialised)
-            continue;
-        LumPluginInterface* plugin_interface = plugin->pluginInterface();
-        if (!plugin_interface || (!hideWindows && !plugin_interface->isInitialized()))
-            continue;
-        if (auto* hdr = qobject_cast<LumHDRPluginInterface*>(plugin_interface))
-            hdr->commit();
-        if (hideWindows)
-            plugin->hideWindow();
-    }
+    using enum LumPluginContext::EditorScope;
+    if (context_->pluginContext)
+        context_->pluginContext->commitEnvironmentEdits(hideWindows ? StartAndClose : Running);
 }
 
 void LumCameraPage::onSelectedCameraChanged(int index)

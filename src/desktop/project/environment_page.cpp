@@ -8,6 +8,7 @@
 #include "desktop/app/main_window/prompts.h"
 #include "desktop/app/pictures/image_cache.h"
 #include "desktop/app/render_session/render_context.h"
+#include "desktop/app/scene_model/scene_model.h"
 #include "desktop/app/scene_model/undo.h"
 #include "desktop/library/image_library.h"
 #include "desktop/plugins/hdr_plugin_image.h"
@@ -364,8 +365,7 @@ void LumEnvironmentPage::reload()
 
 void LumEnvironmentPage::cameraSelectionChanged()
 {
-    if (zevRT_api* api = context_->renderContext->api)
-        api->wait_for_commands();
+    context_->sceneModel->applyCommands();
     reload();
 }
 
@@ -387,17 +387,8 @@ void LumEnvironmentPage::loadEnvironment()
 
 void LumEnvironmentPage::reloadEnvironment()
 {
-    if (LumPluginContext* plugins = context_->pluginContext) {
-        for (LumPlugin* plugin : plugins->pluginsOfType(LumPluginInterface::AnyType, true)) {
-            if (plugin->type != LumPluginInterface::Environment)
-                continue;
-            // A plug-in that cannot be made has nothing to hand over.
-            if (auto* editor = qobject_cast<LumHDRPluginInterface*>(plugin->pluginInterface())) {
-                editor->commit();
-                editor->hideWindow();
-            }
-        }
-    }
+    if (LumPluginContext* plugins = context_->pluginContext)
+        plugins->commitEnvironmentEdits(LumPluginContext::EditorScope::StartAndClose);
     if (zevRT_api* api = context_->renderContext->api)
         api->reload_environment();
 }
@@ -491,7 +482,7 @@ void LumEnvironmentPage::refreshBackplate()
     if (!api)
         return;
     api->reload_backplate();
-    api->wait_for_commands();
+    context_->sceneModel->applyCommands();
     backplateUpdated(QDir::toNativeSeparators(rendererBackplate()));
 }
 
@@ -603,8 +594,7 @@ void LumEnvironmentPage::updateBackplateImage()
     backgroundColor_->hide();
     showBackplateWidgets(true);
     // A backplate just chosen reaches the renderer through its queue; one dialog is enough.
-    if (zevRT_api* api = context_->renderContext->api)
-        api->wait_for_commands();
+    context_->sceneModel->applyCommands();
     if (const QString file = rendererBackplate(); !file.isEmpty())
         backplateUpdated(file);
 }
@@ -1001,7 +991,7 @@ void LumEnvironmentPage::onHDRPluginFileUpdate(const QString& path)
             render->setEnvironmentImage(path, true);
             connect(render, &LumRenderContext::environmentImageChanged, this,
                     &LumEnvironmentPage::environmentImageUpdated);
-            api->wait_for_commands();
+            context_->sceneModel->applyCommands();
             liveImage_.reset();
             QString state;
             auto* editor = qobject_cast<LumHDRPluginInterface*>(sender());

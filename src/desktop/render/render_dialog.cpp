@@ -9,7 +9,6 @@
 #include "desktop/library/image_library.h"
 #include "desktop/network/queue_progress_dialog.h"
 #include "desktop/network/render_network_tab.h"
-#include "desktop/plugins/plugin.h"
 #include "desktop/plugins/plugin_context.h"
 #include "desktop/render/frame_names.h"
 #include "desktop/render/movie_encoding.h"
@@ -372,24 +371,11 @@ void LumRenderDialog::waitWhileBusy(int intervalMs) const
     }
 }
 
-void LumRenderDialog::commitEnvironmentEdits()
-{
-    LumPluginContext* plugins = context().pluginContext;
-    if (!plugins)
-        return;
-    for (LumPlugin* plugin : plugins->pluginsOfType(LumPluginInterface::Environment, true)) {
-        // A plug-in that has not started has no edits; asking for its interface would start it.
-        if (plugin->type != LumPluginInterface::Environment || !plugin->initialised)
-            continue;
-        if (auto* editor = qobject_cast<LumHDRPluginInterface*>(plugin->pluginInterface()))
-            editor->commit();
-    }
-}
-
 bool LumRenderDialog::validateRender()
 {
     action_->setFocus();
-    commitEnvironmentEdits();
+    if (LumPluginContext* plugins = context().pluginContext)
+        plugins->commitEnvironmentEdits();
     zevRT_output_settings& record = output();
     record.job_filename.clear();
     record.apply_only = false;

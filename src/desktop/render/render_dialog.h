@@ -88,7 +88,6 @@ private:
     bool makeMovie(const AnimationOutput& animation);
     void initialiseOutput();
     /// Every running environment plug-in hands its edits of the environment over before a job starts.
-    void commitEnvironmentEdits();
     bool validateRender();
     bool validateVR();
     /// False when the user keeps an earlier output of the name; `overwrite` says whether there is one to replace.

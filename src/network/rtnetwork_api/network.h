@@ -41,9 +41,7 @@ public:
     QList<RTSlave*> slaves() const;
     float averageFps() const;
     void setShowRegions(bool show) { frameBuffer_->setShowRegions(show); }
-    bool showRegions() const { return frameBuffer_->showRegions(); }
     void setSyncFrames(bool sync);
-    bool syncFrames() const { return syncFrames_; }
     bool autoLoadBalance = true;
 
     // What the network renderer interface passes on

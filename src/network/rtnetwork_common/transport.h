@@ -37,7 +37,6 @@ public:
 
     /// Bytes that arrive while reading is held stay in the socket until a connection object takes it over.
     void setHoldReading(bool hold) { holdReading_ = hold; }
-    SocketState ownState() const { return ownState_; }
     void setOwnState(SocketState state) { ownState_ = state; }
 
 signals:

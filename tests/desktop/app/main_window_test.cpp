@@ -16,6 +16,7 @@
 #include "desktop/project/project_window.h"
 #include "desktop/realtime/central_widget.h"
 #include "desktop/timeline/timeline_context.h"
+#include "desktop/timeline/timeline_window.h"
 #include "desktop/vr/vr_wizard.h"
 #include "libs/utility/zip.h"
 #include "support/test_application.h"
@@ -403,7 +404,25 @@ TEST_F(MainWindow, DockingIsSwitchedFromTheViewMenuAndMShowsTheMaterials)
     docking->trigger();
     EXPECT_TRUE(settings.enableWindowDocking && dockWindows->isEnabled());
     dockWindows->trigger();
+    auto* project = window->findChild<LumProjectWindow*>();
+    auto* timeline = window->findChild<LumTimelineWindow*>();
+    ASSERT_TRUE(project && timeline);
+    for (auto [dock, area] : {std::pair<QDockWidget*, Qt::DockWidgetArea>{library, Qt::LeftDockWidgetArea},
+                              {project, Qt::RightDockWidgetArea},
+                              {timeline, Qt::BottomDockWidgetArea}}) {
+        EXPECT_FALSE(dock->isFloating()) << dock->windowTitle().toStdString();
+        EXPECT_EQ(window->dockWidgetArea(dock), area) << dock->windowTitle().toStdString();
+    }
+
+    // A dock that asks to be docked goes to its own side and leaves the others where they are.
+    library->setFloating(true);
+    project->setFloating(true);
+    emit library->forceDocking();
     EXPECT_FALSE(library->isFloating());
+    EXPECT_EQ(window->dockWidgetArea(library), Qt::LeftDockWidgetArea);
+    EXPECT_TRUE(project->isFloating());
+    emit project->forceDocking();
+    EXPECT_EQ(window->dockWidgetArea(project), Qt::RightDockWidgetArea);
 
     QAction* libraryButton = entry("Library...");
     library->hide();

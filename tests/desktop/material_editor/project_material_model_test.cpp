@@ -1,6 +1,9 @@
 #include "desktop/material_editor/project_material_model.h"
 
+#include "core/scene/math/matrix.h"
 #include "core/scene/shading/material.h"
+#include "desktop/app/render_session/render_context.h"
+#include "desktop/app/scene_model/scene_model.h"
 #include "engine_api/api.h"
 #include "support/test_application.h"
 
@@ -59,8 +62,12 @@ TEST_F(ProjectMaterialModel, RendersRequestsThatComeTogetherOnceOnAnotherThread)
 
 TEST_F(ProjectMaterialModel, SpheresThatAStopCutShortAreRenderedLater)
 {
-    QSignalSpy spheres(&model, &LumProjectMaterialModel::materialUpdated);
+    // "left" has a sphere from before: the one that an edit asks for must still come.
     const int left = idOf("left"), right = idOf("right");
+    model.startRendering({left});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return model.sphere(left) != nullptr; }, 60'000));
+    ASSERT_TRUE(awaitIdle());
+    QSignalSpy spheres(&model, &LumProjectMaterialModel::materialUpdated);
     model.startRendering({left, right});
     model.stopRendering();
     const auto arrived = [&](int id) {
@@ -81,6 +88,22 @@ TEST_F(ProjectMaterialModel, OpeningAnotherSceneStopsTheThread)
     ASSERT_TRUE(QTest::qWaitFor([&] { return model.sphere(idOf("left")) != nullptr; }, 60'000));
     const QColor middle = model.sphere(idOf("left"))->toImage().pixelColor(64, 64);
     EXPECT_GT(middle.blue(), 2 * middle.red());
+}
+
+TEST_F(ProjectMaterialModel, ACallerThatReadsTheRendererGetsTheViewBackAndTheSpheresFollow)
+{
+    const int left = idOf("left"), right = idOf("right");
+    model.startRendering({left, right});
+    zevMatrix turn;
+    turn.rotate_deg(0, 40, 0);
+    app.api().set_environment_transform(turn, false);
+    ASSERT_TRUE(model.isRendering());
+
+    // The queued turn is what the caller reads, not the orientation from before.
+    EXPECT_TRUE(app->sceneModel->applyCommands());
+    EXPECT_FALSE(model.isRendering());
+    EXPECT_NEAR(app.render.environmentRotation(), 40, 1e-3);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return model.sphere(left) && model.sphere(right); }, 60'000));
 }
 
 } // namespace

@@ -47,13 +47,20 @@ void LumDockPlaces::toggle(QDockWidget* dock) const
         dock->raise();
 }
 
+void LumDockPlaces::dock(QDockWidget* dock) const
+{
+    for (const Entry& entry : entries_)
+        if (entry.dock == dock) {
+            window_.addDockWidget(entry.home, dock);
+            dock->setFloating(false);
+        }
+}
+
 void LumDockPlaces::forceDocking() const
 {
     for (const Entry& entry : entries_)
-        if (entry.dock->isFloating()) {
-            window_.addDockWidget(entry.home, entry.dock);
-            entry.dock->setFloating(false);
-        }
+        if (entry.dock->isFloating())
+            dock(entry.dock);
 }
 
 void LumDockPlaces::enableDocking(bool enabled)

@@ -16,6 +16,8 @@ public:
     /// Hides a dock that is in view, and brings any other into view.
     void toggle(QDockWidget* dock) const;
 
+    /// Docks the window on its home side, whether docking is enabled or not.
+    void dock(QDockWidget* dock) const;
     /// Sends the floating docks home.
     void forceDocking() const;
     void enableDocking(bool enabled);

@@ -18,8 +18,8 @@ void LumMainWindow::createLibraryWindow()
 
     libraryWindow_ = new LumLibraryWindow(this);
     libraryWindow_->restoreWindowGeometry();
-    docks_.add(libraryWindow_, "Library", Qt::RightDockWidgetArea);
-    connect(libraryWindow_, &LumDockWidget::forceDocking, this, [this] { docks_.forceDocking(); });
+    docks_.add(libraryWindow_, "Library", Qt::LeftDockWidgetArea);
+    connect(libraryWindow_, &LumDockWidget::forceDocking, this, [this] { docks_.dock(libraryWindow_); });
     libraryAction_->setCheckable(true);
     libraryAction_->setChecked(libraryWindow_->isVisible());
     connect(libraryWindow_, &LumDockWidget::opened, libraryAction_, [this] { libraryAction_->setChecked(true); });

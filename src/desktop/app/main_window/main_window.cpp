@@ -103,10 +103,7 @@ void LumMainWindow::createDocks()
     docks_.add(projectWindow_, "Project", Qt::RightDockWidgetArea);
     if (projectWindow_->isFloating())
         projectWindow_->restoreWindowGeometry();
-    connect(projectWindow_, &LumDockWidget::forceDocking, this, [this] {
-        addDockWidget(Qt::RightDockWidgetArea, projectWindow_);
-        projectWindow_->setFloating(false);
-    });
+    connect(projectWindow_, &LumDockWidget::forceDocking, this, [this] { docks_.dock(projectWindow_); });
     connect(projectWindow_, &QDockWidget::topLevelChanged, projectWindow_, [this](bool floating) {
         if (floating)
             projectWindow_->restoreWindowGeometry();
@@ -128,10 +125,7 @@ void LumMainWindow::createTimelineWindow()
     docks_.add(timelineWindow_, "Timeline", Qt::BottomDockWidgetArea);
     if (timelineWindow_->isFloating())
         timelineWindow_->restoreSettings();
-    connect(timelineWindow_, &LumDockWidget::forceDocking, this, [this] {
-        addDockWidget(Qt::BottomDockWidgetArea, timelineWindow_);
-        timelineWindow_->setFloating(false);
-    });
+    connect(timelineWindow_, &LumDockWidget::forceDocking, this, [this] { docks_.dock(timelineWindow_); });
     timelineAction_->setCheckable(true);
     timelineAction_->setChecked(timelineWindow_->isVisible());
     connect(timelineWindow_, &QDockWidget::visibilityChanged, timelineAction_, &QAction::setChecked);
@@ -202,7 +196,7 @@ void LumMainWindow::firstFrameInitialization()
         perform_test(std::exchange(options_.importTest, 0));
 
     context_.undo->clear();
-    render_.api->wait_for_commands();
+    context_.sceneModel->applyCommands();
     render_.api->scene_modified(true, false);
 }
 

@@ -72,19 +72,14 @@ void LumMainWindow::importUriThroughPlugins()
 void LumMainWindow::collectPluginSceneData()
 {
     LumPluginContext& plugins = *context_.pluginContext;
-    for (LumPlugin* plugin : plugins.pluginsOfType(LumPluginInterface::Environment, true)) {
-        if (plugin->type != LumPluginInterface::Environment || !plugin->initialised)
-            continue;
-        auto* editor = qobject_cast<LumHDRPluginInterface*>(plugin->pluginInterface());
-        if (!editor || !editor->isInitialized())
-            continue;
+    for (LumHDRPluginInterface* editor : plugins.runningEnvironmentEditors()) {
         QString text;
         if (editor->sceneData(text) && !text.isEmpty()) {
             const QByteArray bytes = text.toLatin1();
             render_.api->set_settings({.hdri_data = bytes.constData()}, ZEVRT_SETTINGS_HDRI_DATA);
         }
-        editor->commit();
     }
+    plugins.commitEnvironmentEdits();
     plugins.saveState();
 }
 

@@ -38,7 +38,7 @@ bool LumMainWindow::hasUnsavedWork() const
 {
     if (!render_.api || !render_.sceneLoaded)
         return false;
-    render_.api->wait_for_commands();
+    context_.sceneModel->applyCommands();
     return render_.api->scene_modified(false, false) && !context_.sceneModel->isEmpty();
 }
 

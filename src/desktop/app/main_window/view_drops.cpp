@@ -209,7 +209,7 @@ bool LumMainWindow::previewDrop(bool isColor, const QString& path, const LumColo
     const LumNode* node = context_.sceneModel->pickNode(point.x(), point.y());
     if (!node) {
         if (dropPreviewCount_ > 0) {
-            render_.api->wait_for_commands();
+            context_.sceneModel->applyCommands();
             undoDropPreviews();
         }
         dropPreviewMaterial_.reset();
@@ -219,7 +219,7 @@ bool LumMainWindow::previewDrop(bool isColor, const QString& path, const LumColo
     if (dropPreviewMaterial_ == node->materialId)
         return true;
     if (dropPreviewMaterial_ && dropPreviewCount_ > 0) {
-        render_.api->wait_for_commands();
+        context_.sceneModel->applyCommands();
         undoDropPreviews();
     }
 

@@ -3,6 +3,7 @@
 #include "desktop/app/context.h"
 #include "desktop/app/input_context.h"
 #include "desktop/app/render_session/render_context.h"
+#include "desktop/app/scene_model/scene_model.h"
 #include "desktop/app/scene_model/undo.h"
 #include "desktop/widgets/color.h"
 
@@ -90,7 +91,7 @@ bool LumRenderContext::setBackplate(const QString& file)
     if (!file.isEmpty() && !image.emplace(*api, file.toStdString()).isReadable())
         return false;
 
-    api->wait_for_commands();
+    owner_->sceneModel->applyCommands();
     const std::string old = settings(ZEVRT_SETTINGS_BACKPLATE_VISIBLE).backplate_visible ? api->backplate_image() : "";
     if (!api->set_backplate_image(file.toStdString()))
         return false;
@@ -118,7 +119,7 @@ bool LumRenderContext::setEnvironmentImage(const QString& file, bool reload)
     if (!path.isEmpty() && !image.emplace(*api, path.toStdString()).isReadable())
         return false;
 
-    api->wait_for_commands();
+    owner_->sceneModel->applyCommands();
     const std::string old = api->environment_image();
     if (!api->set_environment_image(path.toStdString(), false))
         return false;
@@ -155,7 +156,7 @@ void LumRenderContext::setEnvironmentVisible(bool visible)
 
 float LumRenderContext::environmentRotation() const
 {
-    api->wait_for_commands();
+    owner_->sceneModel->applyCommands();
     zevMatrix transform;
     if (!api->get_environment_transform(transform))
         return 0;

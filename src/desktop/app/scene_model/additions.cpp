@@ -121,7 +121,7 @@ void LumSceneModel::duplicateNodes(LumNodeList nodes, bool shareMaterials)
     if (items.empty())
         return;
     {
-        const LumPausedRenderer paused(*api_);
+        const LumPausedRenderer paused(*this);
         for (zevGroup_item* item : items) {
             zevGroup_item* copy = duplicate(scene(), *item);
             if (copy && !shareMaterials)
@@ -139,7 +139,7 @@ void LumSceneModel::addGroundPlane()
     if (!api_->get_settings(settings, ZEVRT_SETTINGS_GROUND_SIZE) || settings.ground_size <= 0)
         return;
     {
-        const LumPausedRenderer paused(*api_);
+        const LumPausedRenderer paused(*this);
         buildGroundPlane(*scene().scene_api, settings.ground_size);
         zev_call_exit_shaders_position_dependent(scene());
         zev_scene_hierarchy_remap_identifiers(scene(), nullptr);

@@ -206,7 +206,7 @@ LumNode_animation* LumNode::addAnimation(const QString& type, const QString& ani
     zevRT_api& api = *sceneModel_.api_;
     std::optional<LumPausedRenderer> paused;
     if (pause)
-        paused.emplace(api);
+        paused.emplace(sceneModel_);
 
     zevScene_api& builder = *sceneModel_.scene().scene_api;
     builder.set_api_flags(zevAPI_DETACHED);
@@ -253,7 +253,7 @@ LumNode_animation* LumNode::copyAnimationFrom(LumNode* source, bool link, bool m
     }
     copy->name = copyName.toStdString();
 
-    std::optional<LumPausedRenderer> paused(std::in_place, *sceneModel_.api_);
+    std::optional<LumPausedRenderer> paused(std::in_place, sceneModel_);
     zevGroup_item& item = holder->attachAnimation(*copy);
     paused.reset();
 

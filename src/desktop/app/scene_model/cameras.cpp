@@ -138,7 +138,7 @@ void LumSceneModel::setActiveCamera(LumNode* node, bool activate)
     LumNode* previous = std::exchange(activeCamera_, node);
     if (activate)
         emit cameraRequested(QString::fromUtf8(node->camera()->name));
-    api_->wait_for_commands();
+    applyCommands();
     {
         const std::lock_guard lock(*api_);
         for (const auto& other : cameraNodes_)
@@ -163,7 +163,7 @@ void LumSceneModel::storeActiveCamera()
 
 LumNode* LumSceneModel::addCamera(const QString& name)
 {
-    api_->wait_for_commands();
+    applyCommands();
     if (!api_->store_camera(name.toStdString()))
         return nullptr;
     rebuildCameraList();
@@ -190,7 +190,7 @@ void LumSceneModel::setActiveCameraLocked(bool locked)
     if (!activeCoreCamera())
         return;
     // A record that is still queued would bring its own flags.
-    api_->wait_for_commands();
+    applyCommands();
     activeCamera_->setCameraLocked(locked);
 }
 
@@ -207,7 +207,7 @@ void LumSceneModel::setCameraEditing(bool editing, bool notify)
         return;
     if (cameraEditing_) {
         LumCameraRecord record;
-        api_->wait_for_commands();
+        applyCommands();
         if (api_->get_camera({}, record))
             setActiveCameraRecord(record);
     }

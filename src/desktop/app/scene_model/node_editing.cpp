@@ -81,7 +81,7 @@ void LumNode::setHidden(bool on)
     if (kind == Animation) {
         mark(api, animation(), zevAnimation::Disabled, on);
     } else if (kind == Light) {
-        const LumPausedRenderer paused(api);
+        const LumPausedRenderer paused(sceneModel_);
         mark(api, light(), zevLight::Hidden, on);
         sceneModel_.installEditedHierarchy();
     } else if (isPart()) {
@@ -136,7 +136,7 @@ void LumNode::setDeleted(bool on, bool dropTimeline)
             sceneModel_.setActiveCamera(sceneModel_.freeCameraNode(), false);
         emit sceneModel_.cameraListChanged();
     } else if (kind == Light) {
-        const LumPausedRenderer paused(api);
+        const LumPausedRenderer paused(sceneModel_);
         mark(api, light(), zevLight::Deleted, on);
         sceneModel_.installEditedHierarchy();
     } else if (isPart()) {
@@ -248,14 +248,14 @@ void LumNode::moveTo(LumNode* newParent, LumNode* after)
         previous = previous->children.back().get();
     zevRT_api& api = *sceneModel_.api_;
     api.move_node(coreItem->id, coreParent->coreItem->id, previous && previous->coreItem ? previous->coreItem->id : -1);
-    api.wait_for_commands();
+    sceneModel_.applyCommands();
     refreshMatrices(kind != Instance);
     emit sceneModel_.nodeMoved(this);
 }
 
 void LumNode::relinkChildren()
 {
-    const LumPausedRenderer paused(*sceneModel_.api_);
+    const LumPausedRenderer paused(sceneModel_);
     visit([](LumNode& node) {
         for (const auto& child : node.children)
             child->parent = &node;
@@ -289,7 +289,7 @@ LumNode* LumNode::addGroup(const QString& groupName)
     }
     LumNode* node = children.insert(children.begin(), std::make_unique<LumNode>(sceneModel_, Group, this))->get();
     {
-        const LumPausedRenderer paused(*sceneModel_.api_);
+        const LumPausedRenderer paused(sceneModel_);
         node->coreItem = zev_group_add(sceneModel_.scene(), group(), qUtf8Printable(groupName));
         node->group()->set(zevGroup::NoCollapse | zevGroup::KeptWhenEmpty);
         node->readMatrices();

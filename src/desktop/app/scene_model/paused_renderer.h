@@ -2,9 +2,15 @@
 
 #include "engine_api/api.h"
 
+class LumSceneModel;
+
 /// While it lives no ray is under way and no command is waiting, so the scene's hierarchy may be edited in place.
 class LumPausedRenderer {
 public:
+    /// A material preview that holds the model's view gives it back first (`LumSceneModel::applyCommands`).
+    explicit LumPausedRenderer(LumSceneModel& model);
+
+    /// For a renderer that shows no material previews.
     explicit LumPausedRenderer(zevRT_api& api) : api_(api)
     {
         api_.set_paused(true, false);

@@ -59,12 +59,26 @@ void LumSceneModel::clearNodes()
     triangleTotal_ = objectCount_ = animationNodeCount_ = highestGroupId_ = 0;
 }
 
+bool LumSceneModel::applyCommands()
+{
+    if (!api_)
+        return false;
+    emit viewNeeded();
+    return api_->wait_for_commands();
+}
+
+LumPausedRenderer::LumPausedRenderer(LumSceneModel& model) : api_(*model.renderApi())
+{
+    api_.set_paused(true, false);
+    model.applyCommands();
+}
+
 void LumSceneModel::rebuild()
 {
     clearNodes();
     if (!api_ || !api_->scene())
         return;
-    api_->wait_for_commands();
+    applyCommands();
     convertGeometry();
     {
         const std::lock_guard lock(*api_);
@@ -78,7 +92,7 @@ void LumSceneModel::rebuild()
         // At any other time than 0 this moves the animated parts there and back.
         std::optional<LumPausedRenderer> paused;
         if (animationTime_ > 0)
-            paused.emplace(*api_);
+            paused.emplace(*this);
         const std::lock_guard lock(*api_);
         zev_scene_hierarchy_update_locations(scene());
     }
@@ -94,7 +108,7 @@ void LumSceneModel::convertGeometry()
 {
     if (isReadyToTrace(*api_))
         return;
-    const LumPausedRenderer paused(*api_);
+    const LumPausedRenderer paused(*this);
     static const QByteArray mode = tr("Converting Lumetra Geometry").toUtf8();
     zev_mode_set(scene(), mode.constData());
     zev_scene_hierarchy_split_multi_material_meshes(scene());

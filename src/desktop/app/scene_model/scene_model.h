@@ -35,6 +35,11 @@ public:
     void setRenderApi(zevRT_api* api) { api_ = api; }
     zevRT_api* renderApi() const { return api_; }
 
+    /// Waits until the renderer has applied the commands queued so far, so that what the caller reads next is
+    /// current; a material preview that holds the view gives it back first (`viewNeeded`). False when nobody can
+    /// apply them, as during a final render.
+    bool applyCommands();
+
     // The tree
 
     /// Mirrors the renderer's scene anew. All nodes end, and with them the selection and the undo history.
@@ -214,6 +219,10 @@ signals:
 
     /// The last moment to give the renderer what belongs into the file.
     void aboutToSave();
+
+    /// Someone on the GUI thread needs the renderer to apply its commands now: a material preview that holds the
+    /// view ends at once, and may begin again later.
+    void viewNeeded();
 
     void nodeStateChanged(LumNode* node, LumSceneModel::NodeState state);
     void nodeMaterialChanged(LumNode* node);

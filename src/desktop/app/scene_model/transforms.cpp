@@ -183,7 +183,7 @@ void LumSceneModel::resetTransforms(const LumNodeList& nodes)
 bool LumSceneModel::alignNodes(const LumNodeList& nodes, bool onGround, bool center)
 {
     // The bounds are the renderer's, which may not have caught up with the last move.
-    api_->wait_for_commands();
+    applyCommands();
     const LumNodeList targets = outermostTargets(nodes);
     zevBox bounds;
     for (LumNode* target : targets)

@@ -83,9 +83,10 @@ bool changesMaterialsInUse(LumUndo::Type type)
     return type == LumUndo::NodeDelete || type == LumUndo::ObjectMaterialAssign || type == LumUndo::NodeMaterialAssign;
 }
 
-void turnEnvironmentTo(zevRT_api& api, float degrees)
+void turnEnvironmentTo(LumSceneModel& model, float degrees)
 {
-    api.wait_for_commands();
+    zevRT_api& api = *model.renderApi();
+    model.applyCommands();
     zevMatrix orientation, turn;
     api.get_environment_transform(orientation);
     const zevVector axis = orientation.row(0);
@@ -94,8 +95,9 @@ void turnEnvironmentTo(zevRT_api& api, float degrees)
 }
 
 /// Settings, the environment and animations, whose pages read the element to refresh themselves.
-bool restoreRendererValue(zevRT_api& api, const LumUndo_elem& element)
+bool restoreRendererValue(LumSceneModel& model, const LumUndo_elem& element)
 {
+    zevRT_api& api = *model.renderApi();
     switch (element.type) {
     case LumUndo::SettingsChange:
         api.set_settings(element.settings, element.mask);
@@ -109,7 +111,7 @@ bool restoreRendererValue(zevRT_api& api, const LumUndo_elem& element)
         api.set_backplate_image(element.text.toStdString());
         return true;
     case LumUndo::EnvironmentRotation:
-        turnEnvironmentTo(api, element.value);
+        turnEnvironmentTo(model, element.value);
         return true;
     case LumUndo::AnimationParameters:
         api.apply_object_parameters(*element.parameters);
@@ -306,7 +308,7 @@ void LumUndo::restore(LumUndo_elem& element)
             bus.dispatch(LumInput::RefreshMaterial, element.material.get());
         if (const zevMaterial* material = element.material->material)
             bus.dispatch(LumInput::ProjectMaterialChanged, material->id);
-    } else if (restoreRendererValue(*model.renderApi(), element)) {
+    } else if (restoreRendererValue(model, element)) {
         bus.dispatch(LumInput::UndoApplied, &element);
     } else if (!restoreTree(model, element) && !restorePlacement(model, element)) {
         zev_warning("Unknown undo type?\n");

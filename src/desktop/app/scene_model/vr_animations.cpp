@@ -49,7 +49,7 @@ bool LumSceneModel::setupVrAnimations(int hFrames, int vFrames, float uAngleBegi
         return false;
     LumNode& model = *root()->children.front();
     vrHiding_ = true;
-    const LumPausedRenderer paused(*api_);
+    const LumPausedRenderer paused(*this);
     zevAnimation* turn = reviveVrAnimation(model, objectAnimation, "vr_object");
     zevAnimation* tilt = activeCamera() ? reviveVrAnimation(*activeCamera(), cameraAnimation, "vr_camera") : nullptr;
     const float inclination = owner_.cameraContext->inclination();

@@ -227,8 +227,7 @@ void LumMoveTool::refresh(bool measure)
 void LumMoveTool::measureCentre()
 {
     // The bounds are the renderer's, which may not have taken the last edits yet.
-    if (zevRT_api* api = context_.renderContext->api)
-        api->wait_for_commands();
+    context_.sceneModel->applyCommands();
     if (group_) {
         zevBox bounds;
         for (LumNode* node : nodes_)
@@ -331,8 +330,7 @@ void LumMoveTool::snapToGround()
         return;
     const LumNodeList nodes = group_ ? context_.selection->nodes() : LumNodeList{node_};
     context_.sceneModel->alignNodes(nodes, true, false);
-    if (zevRT_api* api = context_.renderContext->api)
-        api->wait_for_commands();
+    context_.sceneModel->applyCommands();
     refresh(true);
     emit changed();
 }
