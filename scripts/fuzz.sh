@@ -1,17 +1,17 @@
 #!/usr/bin/env bash
 # Fuzzes the readers of outside bytes under the address and undefined-behaviour sanitizers, one after the other.
 #
-#     [FUZZ_JOBS=N] scripts/fuzz.sh [SECONDS for each reader, default 600] [READER ...]
+#     [FUZZ_JOBS=N] [FUZZ_BUILD=folder] scripts/fuzz.sh [SECONDS for each reader, default 600] [READER ...]
 #
-# Builds the preset "fuzz" (clang 16) first. Inputs that found a fault land in build-fuzz/fuzz/findings/<reader>/,
-# the grown corpus in build-fuzz/fuzz/corpus/<reader>/, and each run's log beside them. Exits non-zero when a
-# reader crashed, hung or ran out of memory.
+# Builds the preset "fuzz" (clang 16) first, in FUZZ_BUILD (default build-fuzz). Inputs that found a fault land in
+# <build>/fuzz/findings/<reader>/, the grown corpus in <build>/fuzz/corpus/<reader>/, and each run's log beside them.
+# Exits non-zero when a reader crashed, hung or ran out of memory.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 seconds=${1:-600}
 shift || true
-build=build-fuzz
+build=${FUZZ_BUILD:-build-fuzz}
 jobs=${FUZZ_BUILD_JOBS:-3}
 
 # Not in scripts/packages.txt, since CI does not fuzz.
@@ -19,10 +19,11 @@ command -v clang++-16 >/dev/null || {
     echo "The fuzzer needs clang 16: apt-get install clang-16 libclang-rt-16-dev" >&2
     exit 2
 }
-[[ -f $build/build.ninja ]] || cmake --preset fuzz -DLUMETRA_QUICK_UI=ON >/dev/null
+[[ -f $build/build.ninja ]] || cmake --preset fuzz -B "$build" -DLUMETRA_QUICK_UI=ON >/dev/null
 cmake --build "$build" -j"$jobs" --target fuzz_readers content
-fuzzer=$PWD/$build/tests/bin/fuzz_readers
-work=$PWD/$build/fuzz
+build=$(realpath "$build")
+fuzzer=$build/tests/bin/fuzz_readers
+work=$build/fuzz
 mkdir -p "$work"
 
 # The first inputs: what the product's own writers make, and the files of the build and the tests.

@@ -15,6 +15,7 @@
 #include "desktop/library/image_library.h"
 #include "desktop/materialtemplates/material_templates.h"
 #include "libs/utility/local/packet.h"
+#include "libs/utility/streams.h"
 #include "libs/utility/zip.h"
 #include "modules/lights/ies_profile.h"
 #include "network/rtnetwork_common/packets.h"
@@ -148,8 +149,12 @@ void unpack(Bytes bytes)
     QDir(parent).removeRecursively();
     QDir().mkpath(parent + "/inside");
     Zip(archive).unzipAll(parent + "/inside", true);
-    if (QDir(parent).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden) != QStringList{"inside"})
+    const QStringList beside =
+        QDir(parent).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+    if (beside != QStringList{"inside"}) {
+        std::fprintf(stderr, "The package wrote beside its folder: %s\n", qPrintable(beside.join(", ")));
         std::abort();
+    }
 }
 
 struct Reader {
@@ -306,26 +311,39 @@ const std::vector<Reader>& readers()
              zip.zipFile(QString::fromStdString(inside), "Materials");
              zip.close();
          }},
+        // Compressed packets are also made of the bytes, so that the values inside are reached.
         {"local_packet",
          [](Bytes bytes) {
              XMLPacket::fromBytes(qbytes(bytes), XMLPacket::Text);
              XMLPacket::fromBytes(qbytes(bytes), XMLPacket::Compressed);
+             XMLPacket::fromBytes(qCompress(qbytes(bytes)), XMLPacket::Compressed);
          },
          [](const fs::path& folder) {
-             XMLPacket packet(7);
-             packet["name"] = "scene.zsn";
-             packet["frame"] = 12;
-             packet["size"] = QSize(640, 480);
-             write_seed(folder, "text", packet.encode());
+             for (const auto protocol : {XMLPacket::Text, XMLPacket::Compressed}) {
+                 XMLPacket packet(7, protocol);
+                 packet["name"] = "scene.zsn";
+                 packet["frame"] = 12;
+                 packet["size"] = QSize(640, 480);
+                 packet["list"] = QVariantList{QStringList{"a", "b"}, 2.5};
+                 write_seed(folder, protocol == XMLPacket::Text ? "text" : "values", packet.encode());
+                 if (protocol == XMLPacket::Compressed)
+                     write_seed(folder, "values-plain", lumUncompress(packet.encode()));
+             }
          }},
         {"live_link", receive_link},
-        {"network_state", [](Bytes bytes) { delete RTStatePacket::fromData(qbytes(bytes)); },
+        {"network_state",
+         [](Bytes bytes) {
+             delete RTStatePacket::fromData(qbytes(bytes));
+             delete RTStatePacket::fromData(qCompress(qbytes(bytes)));
+         },
          [](const fs::path& folder) {
              RTStatePacket packet(RTStatePacket::Region);
              packet["x"] = 0;
              packet["height"] = 64;
              packet["file"] = "scene.zsn";
+             packet["rt_cam"] = QByteArray(48, 'c');
              write_seed(folder, "region", packet.payload());
+             write_seed(folder, "region-plain", lumUncompress(packet.payload()));
          }},
         {"network_frame", [](Bytes bytes) { RTFramePacket::header(qbytes(bytes)); },
          [](const fs::path& folder) {

@@ -1,5 +1,6 @@
 #include "network/rtnetwork_common/transport.h"
 
+#include "libs/utility/streams.h"
 #include "network/rtnetwork_common/packets.h"
 
 #include <QCoreApplication>
@@ -70,6 +71,13 @@ TEST(StatePacket, TravelsCompressedAndComesBackWithItsValues)
     QByteArray boasting = start.payload();
     qToBigEndian<quint32>(0xFFFFFF00, boasting.data());
     EXPECT_EQ(std::unique_ptr<RTStatePacket>(RTStatePacket::fromData(boasting))->type(), 0);
+
+    // Nor does a value that claims two billion elements take memory for them.
+    const QByteArray list =
+        serialized(qint32(RTStatePacket::Start), quint32(1), QString("a"), quint32(9), qint8(0), quint32(0x80000000));
+    const std::unique_ptr<RTStatePacket> claiming(RTStatePacket::fromData(qCompress(list)));
+    EXPECT_EQ(claiming->type(), RTStatePacket::Start);
+    EXPECT_TRUE(claiming->values().isEmpty());
 }
 
 TEST(FramePacket, HeadersAreBoundedByThePayload)

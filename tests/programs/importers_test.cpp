@@ -14,6 +14,8 @@
 #include <XCAFDoc_DocumentTool.hxx>
 #include <XCAFDoc_ShapeTool.hxx>
 
+#include <cstdlib>
+
 using namespace testing;
 
 namespace {
@@ -56,12 +58,22 @@ void collect(const zevGroup& group, const std::string& path, std::vector<Body>& 
     }
 }
 
+/// The importer runs without an environment, apart from what the sanitizers of a checking build are told.
+std::string sanitizer_options()
+{
+    std::string assignments;
+    for (const char* name : {"ASAN_OPTIONS", "LSAN_OPTIONS", "UBSAN_OPTIONS", "TSAN_OPTIONS"})
+        if (const char* value = std::getenv(name))
+            assignments += std::string(name) + "='" + value + "' ";
+    return assignments;
+}
+
 class Importers : public Test {
 protected:
     int run(const std::string& suffix, const std::string& file, const std::string& options = "0.2")
     {
-        const std::string command = "env -i " LUMETRA_BIN_DIR "/orvane_geometry" + suffix + " marker '" + file +
-                                    "' - " + options + " > '" + output + "'";
+        const std::string command = "env -i " + sanitizer_options() + LUMETRA_BIN_DIR "/orvane_geometry" + suffix +
+                                    " marker '" + file + "' - " + options + " > '" + output + "'";
         return WEXITSTATUS(std::system(command.c_str()));
     }
 

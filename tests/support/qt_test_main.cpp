@@ -37,7 +37,9 @@ int main(int argc, char** argv)
     const int result = RUN_ALL_TESTS();
 #ifdef __SANITIZE_ADDRESS__
     // Leaks are looked for while the application and the graphics driver are still there: once the driver is
-    // unloaded at exit, what it holds would look lost.
+    // unloaded at exit, what it holds would look lost. What a test left for the event loop to delete goes first,
+    // as the application's loop would have deleted it.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     __lsan_do_leak_check();
 #endif
     return result;

@@ -124,6 +124,11 @@ LumAbstractLibrary::LumAbstractLibrary(const QList<LumLibraryFolder*>& roots) : 
     qRegisterMetaType<LumLibraryFolder*>("LumLibraryFolder*");
 }
 
+LumAbstractLibrary::~LumAbstractLibrary()
+{
+    qDeleteAll(rootFolders_);
+}
+
 void LumAbstractLibrary::renderThumbnails(LumLibraryItemList&, bool, bool) {}
 
 void LumAbstractLibrary::reloadItems(LumLibraryItemList&) {}

@@ -116,8 +116,9 @@ class LumAbstractLibrary : public QObject {
     Q_OBJECT
 
 public:
-    /// The library neither owns nor deletes its roots.
+    /// The library owns its roots, and with them the whole tree.
     explicit LumAbstractLibrary(const QList<LumLibraryFolder*>& roots);
+    ~LumAbstractLibrary() override;
 
     virtual void update() = 0;
     virtual bool isLoaded() { return loaded; }

@@ -107,6 +107,8 @@ LumRenderDialog::LumRenderDialog(QWidget* parent)
 
 LumRenderDialog::~LumRenderDialog()
 {
+    // The connection to the queue has no parent: the dialog keeps it from the first job until it closes.
+    delete connection_;
     if (LumContext* owner = LumContext::instance(); owner && owner->renderContext)
         owner->renderContext->writeVRSettings();
     QSettings().setValue(geometryKey, saveGeometry());

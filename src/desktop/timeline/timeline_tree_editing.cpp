@@ -113,11 +113,17 @@ void LumTimelineTree::deleteAnimations()
     undo.beginGroup();
     const bool wasApplying = undo.applying();
     undo.setApplying(true);
+    // Removing an animation deletes its timeline, so what each one is is known before the first goes.
+    QList<LumNode*> animations;
+    QList<LumFolderTimeline*> folders;
+    for (LumTimeline* timeline : doomed)
+        if (timeline->isFolder())
+            folders << static_cast<LumFolderTimeline*>(timeline);
+        else if (LumNode* node = timeline->node())
+            animations << node;
+
     LumSceneModel& model = *context->owner().sceneModel;
-    for (LumTimeline* timeline : doomed) {
-        LumNode* node = timeline->isFolder() ? nullptr : timeline->node();
-        if (!node)
-            continue;
+    for (LumNode* node : animations) {
         LumNodeList members = {node};
         if (node->animationId() != -1)
             members = model.animationsInGroup(node->animationId(), true);
@@ -128,10 +134,9 @@ void LumTimelineTree::deleteAnimations()
             member->setDeleted(true);
         }
     }
-    for (LumTimeline* timeline : doomed) {
-        if (!timeline->isFolder() || retired_.contains(static_cast<LumFolderTimeline*>(timeline)))
+    for (LumFolderTimeline* folder : folders) {
+        if (retired_.contains(folder))
             continue;
-        auto* folder = static_cast<LumFolderTimeline*>(timeline);
         const QString parentName = folder->parent ? folder->parent->name() : QString();
         setFolderChecked(folder->name(), false);
         deleteFolder(folder);

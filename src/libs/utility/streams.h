@@ -3,6 +3,7 @@
 #include <QDataStream>
 #include <QIODevice>
 #include <QMap>
+#include <QVariant>
 #include <QtEndian>
 
 /// A data stream in the one format that all of Lumetra's files and peers use.
@@ -22,6 +23,12 @@ inline QByteArray lumUncompress(const QByteArray& bytes)
         return {};
     return qUncompress(bytes);
 }
+
+/// Read what `stream << value` or `stream << values` wrote, as peers send it, but only the kinds of value that
+/// Lumetra's packets carry, nested a few deep, and with no count believed beyond the bytes left. Anything else sets
+/// the stream's status to ReadCorruptData; the map is then empty.
+void lumReadValue(QDataStream& stream, QVariant& value);
+void lumReadValues(QDataStream& stream, QVariantMap& values);
 
 /// The bytes of the values, one after the other.
 template <class... Values>

@@ -7,10 +7,15 @@
 #include <ImfIO.h>
 #include <ImfInputFile.h>
 #include <ImfRgbaFile.h>
+#include <openexr.h>
 
+#include <algorithm>
+#include <cstring>
 #include <vector>
 
 namespace {
+
+constexpr int largest_side = 1 << 17;
 
 class Memory_stream final : public Imf::IStream {
 public:
@@ -109,18 +114,79 @@ zevImage_ptr read_luminance_and_chroma(zevFile_bytes bytes)
     return image.finish();
 }
 
+/// The picture library's reader takes memory for what an attribute claims before reading it, and reads names of up to
+/// 256 characters. A claim beyond the bytes left, on the way through the headers by their sizes, is refused.
+void check_attribute_sizes(zevFile_bytes bytes)
+{
+    zevByte_reader file(bytes);
+    const auto little_endian = [&file] {
+        const zevFile_bytes number = file.take(4);
+        return uint32_t(number[0]) | uint32_t(number[1]) << 8 | uint32_t(number[2]) << 16 | uint32_t(number[3]) << 24;
+    };
+    const auto take_name = [&file] {
+        const std::string_view name = file.rest().substr(0, 256);
+        const size_t end = name.find('\0');
+        file.take(end == name.npos ? name.size() : end + 1);
+        return end != 0;
+    };
+    constexpr uint32_t magic = 20000630, multipart = 0x1000;
+    if (file.rest().size() < 8 || little_endian() != magic)
+        return;
+    const bool several_parts = little_endian() & multipart;
+    for (bool more = true; more;) {
+        int attributes = 0;
+        for (; take_name(); ++attributes) {
+            take_name();
+            const uint32_t size = little_endian();
+            if (size > file.rest().size())
+                throw zevBad_image("its header is damaged: an attribute claims more bytes than the file has");
+            file.take(size);
+        }
+        more = several_parts && attributes > 0;
+    }
+}
+
+/// The picture library's reader takes memory for what each attribute of a header claims before it reads the
+/// attribute. Its newer reader holds every claim to the file's size, so it reads the headers first.
+void check_headers(zevFile_bytes bytes)
+{
+    exr_context_initializer_t file = EXR_DEFAULT_CONTEXT_INITIALIZER;
+    file.user_data = &bytes;
+    file.read_fn =
+        [](exr_const_context_t, void* data, void* buffer, uint64_t size, uint64_t offset, exr_stream_error_func_ptr_t)
+        -> int64_t {
+        const zevFile_bytes& bytes = *static_cast<const zevFile_bytes*>(data);
+        const size_t count = offset < bytes.size() ? std::min<uint64_t>(size, bytes.size() - offset) : 0;
+        std::memcpy(buffer, bytes.data() + std::min<uint64_t>(offset, bytes.size()), count);
+        return int64_t(count);
+    };
+    file.size_fn = [](exr_const_context_t, void* data) {
+        return int64_t(static_cast<const zevFile_bytes*>(data)->size());
+    };
+    file.error_handler_fn = [](exr_const_context_t, exr_result_t, const char*) {};
+    file.max_image_width = file.max_image_height = largest_side;
+    file.max_tile_width = file.max_tile_height = largest_side / 16;
+
+    exr_context_t context = nullptr;
+    const exr_result_t result = exr_start_read(&context, "EXR", &file);
+    exr_finish(&context);
+    if (result != EXR_ERR_SUCCESS)
+        throw zevBad_image(std::string("its header is damaged: ") + exr_get_default_error_message(result));
+}
+
 } // namespace
 
 zevImage_ptr zev_decode_exr(zevFile_bytes bytes)
 {
     // The library sizes its tables by the header, before anything here can object.
     [[maybe_unused]] static const bool limited = [] {
-        constexpr int largest_side = 1 << 17;
         Imf::Header::setMaxImageSize(largest_side, largest_side);
         Imf::Header::setMaxTileSize(largest_side / 16, largest_side / 16);
         return true;
     }();
 
+    check_attribute_sizes(bytes);
+    check_headers(bytes);
     Memory_stream stream(bytes);
     Imf::InputFile file(stream);
     return file.header().channels().findChannel("RY") ? read_luminance_and_chroma(bytes) : read_channels(file);

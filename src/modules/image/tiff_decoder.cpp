@@ -3,7 +3,9 @@
 
 #include <tiffio.h>
 
+#include <cstddef>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -197,12 +199,42 @@ zevImage_ptr read_converted(const Tiff_file& file, const Layout& layout)
     return image;
 }
 
+/// Compressed strips can claim gigapixels with a few bytes, and the picture takes its memory before the first strip
+/// is read. So a picture of many more pixels than its file has bytes is decoded once, a row or a tile at a time,
+/// before memory is taken for all of it; one whose data runs out is refused then.
+void walk_large_claim(const Tiff_file& file, const Layout& layout, size_t file_bytes)
+{
+    constexpr uint64_t pixels_per_byte = 64;
+    if (uint64_t(layout.width) * layout.height <= pixels_per_byte * file_bytes)
+        return;
+    const bool tiled = TIFFIsTiled(file);
+    // No picture of ours has a row or tile as large as this.
+    constexpr tmsize_t largest_piece = tmsize_t(64) << 20;
+    const tmsize_t piece_bytes = tiled ? TIFFTileSize(file) : TIFFScanlineSize(file);
+    if (piece_bytes <= 0 || piece_bytes > largest_piece)
+        throw zevBad_image("its rows or tiles are impossibly large");
+    const auto buffer = std::make_unique_for_overwrite<std::byte[]>(size_t(piece_bytes));
+    const int planes = layout.planar ? layout.samples : 1;
+    for (int plane = 0; plane < planes; ++plane) {
+        if (!tiled) {
+            for (uint32_t row = 0; row < layout.height; ++row)
+                file.check(TIFFReadScanline(file, buffer.get(), row, uint16_t(plane)) > 0);
+            continue;
+        }
+        for (uint64_t top = 0; top < layout.height; top += layout.piece_height) {
+            for (uint64_t left = 0; left < layout.width; left += layout.piece_width)
+                file.check(TIFFReadTile(file, buffer.get(), uint32_t(left), uint32_t(top), 0, uint16_t(plane)) > 0);
+        }
+    }
+}
+
 } // namespace
 
 zevImage_ptr zev_decode_tiff(zevFile_bytes bytes)
 {
     const Tiff_file file(bytes);
     const Layout layout(file);
+    walk_large_claim(file, layout, bytes.size());
     const auto format = file.field<uint16_t>(TIFFTAG_SAMPLEFORMAT);
     const auto bits = file.field<uint16_t>(TIFFTAG_BITSPERSAMPLE);
 

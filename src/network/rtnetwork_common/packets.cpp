@@ -60,7 +60,7 @@ void RTStatePacket::parse()
         return;
     type_ = type;
     if (type_ != 0)
-        stream >> values_;
+        lumReadValues(stream, values_);
 }
 
 QByteArray RTStatePacket::payload()

@@ -54,6 +54,10 @@ int runWindow(const LumStartupOptions& options)
 
 } // namespace
 
+#ifdef __SANITIZE_ADDRESS__
+extern "C" void __lsan_do_leak_check();
+#endif
+
 int main(int argc, char** argv)
 {
     LumStartupOptions options = LumStartupOptions::parse(QStringList(argv, argv + argc));
@@ -79,5 +83,10 @@ int main(int argc, char** argv)
 
     const int status = runWindow(options);
     LumContext::instance()->shutDown();
+#ifdef __SANITIZE_ADDRESS__
+    // A build with the address sanitizer looks for leaks while the graphics driver and the modules are still loaded,
+    // so that what they allocated can be named.
+    __lsan_do_leak_check();
+#endif
     return status;
 }

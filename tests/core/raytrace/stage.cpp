@@ -304,13 +304,16 @@ Picture Stage::render(int width, int height, const char* elements)
     return picture;
 }
 
-// The sanitizers would end the program at a request for too much memory, which the renderer has to survive.
-extern "C" const char* __asan_default_options()
+// The sanitizers would end the program at a request for too much memory, which the renderer has to survive. They ask
+// for their options before they are set up, so these must not be instrumented themselves.
+constexpr const char* sanitizer_options = "allocator_may_return_null=1";
+
+extern "C" __attribute__((no_sanitize("address", "thread", "undefined"))) const char* __asan_default_options()
 {
-    return "allocator_may_return_null=1";
+    return sanitizer_options;
 }
 
-extern "C" const char* __tsan_default_options()
+extern "C" __attribute__((no_sanitize("address", "thread", "undefined"))) const char* __tsan_default_options()
 {
-    return __asan_default_options();
+    return sanitizer_options;
 }

@@ -83,7 +83,7 @@ std::vector<qint64> pixelBlocks(const QString& file)
 /// A library of its own under the test's folder.
 struct Library {
     Library(const QString& folder, QSize thumbnail, const QString& filter, const QString& cache = "cache")
-        : ownedRoot(new LumLibraryFolder(QDir::current().filePath(folder), false)), root(ownedRoot.get()),
+        : root(new LumLibraryFolder(QDir::current().filePath(folder), false)),
           library({root}, thumbnail, QDir::current().filePath(cache), filter)
     {
     }
@@ -97,8 +97,6 @@ struct Library {
         return nullptr;
     }
 
-    /// The library does not own its roots; the folder goes after it.
-    std::unique_ptr<LumLibraryFolder> ownedRoot;
     LumLibraryFolder* root;
     LumImageLibrary library;
 };

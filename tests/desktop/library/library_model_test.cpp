@@ -49,27 +49,29 @@ QString in(const TemporaryFolder& folder, const QString& name)
 TEST(LibraryModel, TreesKeepTheirOrderAndPaths)
 {
     TemporaryFolder disk;
-    LumLibraryFolder first(in(disk, "one"), false), second(in(disk, "two"), true);
-    new Item(in(disk, "one/a"), &first);
-    LumLibraryFolder* metal = first.subFolder("Metal.old");
+    // The library owns its roots.
+    auto* first = new LumLibraryFolder(in(disk, "one"), false);
+    auto* second = new LumLibraryFolder(in(disk, "two"), true);
+    new Item(in(disk, "one/a"), first);
+    LumLibraryFolder* metal = first->subFolder("Metal.old");
     LumLibraryFolder* chrome = metal->subFolder("Chrome");
     new Item(in(disk, "one/Metal.old/b"), metal);
-    new Item(in(disk, "two/c"), &second);
-    new Item(in(disk, "two/Sub/d"), second.subFolder("Sub"));
+    new Item(in(disk, "two/c"), second);
+    new Item(in(disk, "two/Sub/d"), second->subFolder("Sub"));
 
-    Library library({&first, &second});
+    Library library({first, second});
     QStringList names;
     for (LumAbstractLibraryItem* item : library.items())
         names << item->name();
     EXPECT_EQ(names, QStringList({"a", "b", "c", "d"}));
-    EXPECT_EQ(first.relativePath(), "");
+    EXPECT_EQ(first->relativePath(), "");
     EXPECT_EQ(chrome->relativePath(), "./Metal/Chrome");
-    EXPECT_EQ(first.subFolder("Metal.old"), metal);
-    EXPECT_EQ(first.findSubFolder("Metal.old", false), metal);
-    EXPECT_EQ(first.findSubFolder("Chrome", false), nullptr);
-    EXPECT_EQ(first.findSubFolder("Chrome", true), chrome);
-    EXPECT_TRUE(second.subFolders().first()->readOnly);
-    EXPECT_TRUE(first.contains(chrome) && !chrome->contains(metal));
+    EXPECT_EQ(first->subFolder("Metal.old"), metal);
+    EXPECT_EQ(first->findSubFolder("Metal.old", false), metal);
+    EXPECT_EQ(first->findSubFolder("Chrome", false), nullptr);
+    EXPECT_EQ(first->findSubFolder("Chrome", true), chrome);
+    EXPECT_TRUE(second->subFolders().first()->readOnly);
+    EXPECT_TRUE(first->contains(chrome) && !chrome->contains(metal));
 
     // Taking a folder out announces every item below it.
     QSignalSpy removed(&library, &LumAbstractLibrary::removeImages);

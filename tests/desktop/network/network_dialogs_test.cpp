@@ -160,6 +160,8 @@ TEST_F(NetworkDialogs, OpeningTheQueueStartsItAndRefusesAnOldOne)
         QTimer::singleShot(60000, &dialog, &QDialog::reject);
         eventually([&] { return sheet.statusText().startsWith("Could not connect"); });
         shown = sheet.statusText();
+        // Closed as the user would, so that the sheet lets go of its connection.
+        dialog.reject();
         return int(QDialog::Rejected);
     });
     EXPECT_FALSE(sheet.connectToQueue());

@@ -9,6 +9,7 @@
 #include "desktop/widgets/thumb_wheel.h"
 #include "engine_api/api.h"
 #include "support/test_application.h"
+#include "support/time_scale.h"
 
 #include <QFileInfo>
 #include <QLineEdit>
@@ -198,8 +199,7 @@ TEST_F(EnvironmentPage, BackgroundModesAndTheBackplate)
 
 TEST_F(EnvironmentPage, ShowsTheEnvironmentFileAndFollowsNewOnes)
 {
-    QTest::qWait(150);
-    EXPECT_FALSE(page.environmentFileEdit()->text().isEmpty());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !page.environmentFileEdit()->text().isEmpty(); }, 150 * time_scale));
     ASSERT_TRUE(app.render.setEnvironmentImage(LUMETRA_BIN_DIR "/content/Environments/Sunny Sky.hdr", false));
     EXPECT_EQ(page.environmentFileEdit()->text(), "Sunny Sky.hdr");
     page.environmentImageUpdated("hdri_internal7.hdr");

@@ -1,5 +1,6 @@
 #include "support/caustic_scene.h"
 #include "support/test_session.h"
+#include "support/time_scale.h"
 
 #include <gtest/gtest.h>
 
@@ -33,7 +34,7 @@ TEST(FocusedCaustics, ViewGainsTheLightOfTheMirrorImage)
 
     // The photons come from a thread of their own, some time after the first passes.
     float share = 0;
-    for (int attempt = 0; attempt < 600 && !(share > 0.88f && share < 1.05f); ++attempt) {
+    for (int attempt = 0; attempt < 600 * time_scale && !(share > 0.88f && share < 1.05f); ++attempt) {
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
         if (const zevRT_float_frame frame = session->new_frame_buffer(true))
             share = caustic_share(frame);

@@ -58,6 +58,43 @@ TEST(Packets, EncodingsKeepTheByteOrderThatPeersExpect)
     EXPECT_EQ(XMLPacket::fromBytes(boasting, XMLPacket::Compressed)->type(), 0);
 }
 
+TEST(Packets, ValuesReadBackOnlyTheKindsThatPacketsCarry)
+{
+    XMLPacket sent(9);
+    sent["list"] = QVariantList{1, QString("two"), QStringList{"a", "b"}, QVariantMap{{"k", 2.5}}};
+    sent["size"] = QSize(640, 480);
+    sent["bytes"] = QByteArray("\0\1", 2);
+    sent["fps"] = 2.5f;
+    sent["none"] = QVariant();
+    EXPECT_EQ(XMLPacket::fromBytes(sent.encode())->values(), sent.values());
+    const auto compressed = [](const QByteArray& values) { return qCompress(serialized(qint32(9)) + values); };
+    EXPECT_EQ(XMLPacket::fromBytes(compressed(serialized(sent.values())), XMLPacket::Compressed)->values(),
+              sent.values());
+
+    // A value as a peer might send it: its type number, its null flag, then what follows.
+    const auto value = [](quint32 type, const QByteArray& rest) { return serialized(type, qint8(0)) + rest; };
+    QByteArray nested = value(2, serialized(qint32(1)));
+    for (int depth = 0; depth < 12; ++depth)
+        nested = value(9, serialized(quint32(1)) + nested);
+    const QByteArray hostile[] = {
+        value(9, serialized(quint32(0x80000000))),                     // a list of two billion values
+        value(11, serialized(quint32(0x80000000))),                    // as many texts
+        value(8, serialized(quint32(0x40000000))),                     // a map of a billion
+        value(65, serialized(quint32(0x7fffffff))),                    // a picture, which packets never carry
+        value(127, serialized(QByteArray("QObject*", 9), quint32(1))), // a record that is not ours
+        nested,                                                        // lists in lists in lists
+    };
+    for (const QByteArray& bytes : hostile) {
+        const QByteArray text = "<packet type='9' a='" + bytes.toBase64() + "' />";
+        EXPECT_EQ(XMLPacket::fromBytes(text)->values(), (QVariantMap{{"a", QVariant()}}))
+            << bytes.toHex().left(40).toStdString();
+        const auto packet =
+            XMLPacket::fromBytes(compressed(serialized(quint32(1), QString("a")) + bytes), XMLPacket::Compressed);
+        EXPECT_EQ(packet->type(), 9);
+        EXPECT_TRUE(packet->values().isEmpty()) << bytes.toHex().left(40).toStdString();
+    }
+}
+
 TEST(LocalConnection, SendsMessagesAndReadOnlyFilesAndReceivesByteByByte)
 {
     const TemporaryFolder folder;

@@ -89,15 +89,43 @@ TEST_F(Loaders, ReportMissingAndTruncatedFilesAndSurviveDamagedOnes)
     struct Claim {
         const char* name;
         std::string bytes;
+        const char* problem = "ends too early";
     };
     std::string dds(128, '\0');
     const uint32_t fields[] = {0x20534444, 124, 0x1007, 1 << 15, 1 << 15};
     std::memcpy(dds.data(), fields, sizeof fields);
     const uint32_t pixel_format[] = {32, 0x4, 0x31545844};
     std::memcpy(dds.data() + 76, pixel_format, sizeof pixel_format);
+    // One strip of 16384 rows of RGB floats, with so many bytes of data behind it.
+    const auto tiff = [](uint16_t compression, const std::string& data) {
+        const uint32_t entries[][3] = {{256 | 4 << 16, 1, 1 << 14},
+                                       {257 | 4 << 16, 1, 1 << 14},
+                                       {258 | 3 << 16, 1, 32},
+                                       {259 | 3 << 16, 1, compression},
+                                       {262 | 3 << 16, 1, 2},
+                                       {273 | 4 << 16, 1, 8 + 2 + 10 * 12 + 4},
+                                       {277 | 3 << 16, 1, 3},
+                                       {278 | 4 << 16, 1, 1 << 14},
+                                       {279 | 4 << 16, 1, uint32_t(data.size())},
+                                       {339 | 3 << 16, 1, 3}};
+        std::string file("II*\0\x08\0\0\0\x0a\0", 10);
+        for (const auto& entry : entries)
+            file.append(reinterpret_cast<const char*>(entry), sizeof entry);
+        return file + std::string(4, '\0') + data;
+    };
     const Claim claims[] = {
         {"huge.dds", dds + std::string(64, '\1')},
         {"huge.ppm", "P6 32768 32768 255\n" + std::string(64, '\1')},
+        {"huge.exr", std::string("\x76\x2f\x31\x01\x02\0\0\0x\0opaque\0\xff\xff\xff\x7f", 21) + std::string(64, '\1'),
+         "its header is damaged"},
+        {"huge.tif", tiff(1, std::string(64, '\1')), "Read error"},
+        {"deflated.tif",
+         tiff(8,
+              std::string("\x78\xda\xed\xc1\x01\x0d\x00\x00\x00\xc2\xa0\xf7\x4f\x6d\x0f\x07\x14\x00\x00\x00\xf0\x6e\x10"
+                          "\x00\x00\x01",
+                          26)),
+         "Not enough data"},
+        {"huge.hdr", "#?RADIANCE\n\n-Y 32768 +X 32768\n" + std::string(64, '\x80')},
     };
     for (const Claim& claim : claims) {
         uint64_t usage = 0, peak = 0, total = 0, peak_after = 0;
@@ -106,7 +134,7 @@ TEST_F(Loaders, ReportMissingAndTruncatedFilesAndSurviveDamagedOnes)
         EXPECT_FALSE(decodes(claim.name, claim.bytes)) << claim.name;
         zev_memory_usage(usage, peak_after, total);
         EXPECT_LT(peak_after - peak, uint64_t(64) << 20) << claim.name;
-        EXPECT_TRUE(test.messages.saw("ends too early")) << claim.name;
+        EXPECT_TRUE(test.messages.saw(claim.problem)) << claim.name << testing::PrintToString(test.messages.problems());
     }
 }
 

@@ -106,6 +106,13 @@ void LumMoveControl::setAxesGlobal(bool global)
     local_->setChecked(!global);
 }
 
+LumMoveControl::~LumMoveControl()
+{
+    // The texture layout has no row of axes, which the panel keeps until it is shown again.
+    if (textureLayout_)
+        delete axesRow_;
+}
+
 void LumMoveControl::clearGrid()
 {
     // The widgets stay with the panel; only their places go.

@@ -16,6 +16,7 @@ class LumMoveControl : public QWidget {
 
 public:
     explicit LumMoveControl(LumContext* context);
+    ~LumMoveControl() override;
 
     /// `kind` is 0 for translating, 1 for rotating and 2 for scaling.
     void showForMode(int kind);

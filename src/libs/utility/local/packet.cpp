@@ -61,7 +61,7 @@ void XMLPacket::parseText(const QByteArray& bytes)
     for (const QXmlStreamAttribute& attribute : reader.attributes())
         if (attribute.name() != u"type") {
             LumDataStream stream(QByteArray::fromBase64(attribute.value().toLatin1()));
-            stream >> values_[attribute.name().toString()];
+            lumReadValue(stream, values_[attribute.name().toString()]);
         }
 }
 
@@ -70,7 +70,7 @@ void XMLPacket::parseCompressed(const QByteArray& bytes)
     LumDataStream stream(lumUncompress(bytes));
     stream >> type_;
     if (type_ != 0)
-        stream >> values_;
+        lumReadValues(stream, values_);
 }
 
 QByteArray XMLPacket::encode() const
