@@ -21,6 +21,7 @@
 #include "desktop/widgets/sliders.h"
 #include "engine_api/api.h"
 #include "support/test_application.h"
+#include "support/test_session.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -344,6 +345,28 @@ TEST_F(MaterialEditPage, AddsDuplicatesAndOrdersLabelsAndLoadsTexturesInTheirPro
     const zevRT_shader_params_ptr root = live("paint");
     const zevRT_shader_params_ptr plastic = root->find("shaders")->sub_sets.back();
     EXPECT_EQ(*plastic->find("diffuse")->sub_set->value_of<std::string>("texture"), wide.toStdString());
+}
+
+TEST_F(MaterialEditPage, ReloadShowsTheTextureAsItIsNowOnDisk)
+{
+    const QString file = picture("paint.png", 8, 8);
+    page.editMaterial(idOf("paint"), 13);
+    app.shell.chooseNext({file});
+    ASSERT_TRUE(page.propertiesWidget()->colorMapInput());
+    emit page.propertiesWidget()->colorMapInput()->loadTextureMap();
+    QCoreApplication::processEvents();
+    model.stopRendering();
+    const zevColor cyan = colour_at(app.view(), 32, 24);
+    EXPECT_GT(cyan.g, 2 * cyan.r);
+
+    QImage red(8, 8, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    ASSERT_TRUE(red.save(file));
+    emit page.propertiesWidget()->colorMapInput()->refreshTextureMap();
+    QCoreApplication::processEvents();
+    model.stopRendering();
+    const zevColor reloaded = colour_at(app.view(), 32, 24);
+    EXPECT_GT(reloaded.r, 2 * reloaded.g);
 }
 
 TEST_F(MaterialEditPage, PlacesARoundMappingWithTheMoveToolAndUndoesTheMove)
