@@ -6,6 +6,7 @@
 #include "desktop/app/render_session/render_context.h"
 #include "desktop/app/widgets/texture_map_input.h"
 #include "desktop/material_editor/material_label_page.h"
+#include "desktop/material_editor/material_map_page.h"
 #include "desktop/material_editor/material_properties_widget.h"
 #include "desktop/material_editor/material_types.h"
 #include "desktop/material_editor/project_material_model.h"
@@ -114,8 +115,8 @@ void LumMaterialEditPage::rebuild()
     typeCombo_ = nullptr;
     thumbnailLabel_ = nullptr;
     slotStack_ = nullptr;
-    patternForms_.clear();
     std::ranges::fill(slotButtons_, nullptr);
+    std::ranges::fill(mapPages_, nullptr);
 
     container_ = new QWidget;
     auto* layout = new QVBoxLayout(container_);
@@ -266,6 +267,10 @@ zevMaterial_texture* LumMaterialEditPage::layerOf(const QObject* widget) const
 {
     if (!manager_ || !widget)
         return nullptr;
+    for (LumMaterialMapPage* page : mapPages_) {
+        if (page && widget == page)
+            return page->layer();
+    }
     if (widget == slotButtons_[BumpSlot])
         return &manager_->bumpLayer;
     if (widget == slotButtons_[ColorSlot] || (propertiesWidget_ && widget == propertiesWidget_->colorMapInput()))
@@ -280,7 +285,9 @@ zevMaterial_texture* LumMaterialEditPage::layerOf(const QObject* widget) const
 void LumMaterialEditPage::editMaterial(int materialId, int objectId)
 {
     emit showPage();
-    if (materialId == materialId_ && manager_)
+
+    // The same material again keeps its state, unless it now comes with the part that placement needs.
+    if (materialId == materialId_ && manager_ && (objectId == objectId_ || objectId == -1))
         return;
     manager_ = context_->materialManager;
     if (manager_) {
@@ -417,6 +424,10 @@ void LumMaterialEditPage::parameterUpdated(int key)
     }
     if (propertiesWidget_ && propertiesWidget_->colorMapInput())
         manager_->colorLayer.modulate = propertiesWidget_->colorMapInput()->isBlendEnabled();
+
+    // A change of one layer's mapping or pattern reaches the layers that are kept in step with it.
+    if (zevMaterial_texture* layer = sender() ? layerOf(sender()) : nullptr)
+        syncOtherPagesWith(layer);
     if (key == 0 && sender()) {
         static QHash<const QObject*, int> senders;
         static int next = 100;
@@ -428,6 +439,14 @@ void LumMaterialEditPage::parameterUpdated(int key)
     }
     manager_->updateMaterial();
     model_->requestSphere(materialId_);
+}
+
+void LumMaterialEditPage::beginChange(int key)
+{
+    if (building_ || !manager_ || key == undoKey_)
+        return;
+    manager_->recordUndo();
+    undoKey_ = key;
 }
 
 bool LumMaterialEditPage::event(QEvent* event)

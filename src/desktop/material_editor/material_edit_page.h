@@ -12,6 +12,7 @@
 
 class LumContext;
 class LumMaterialLabelPage;
+class LumMaterialMapPage;
 class LumMaterialPropertiesWidget;
 class LumPixmapLabel;
 class LumProjectMaterialModel;
@@ -41,7 +42,7 @@ class LumMaterialEditPage : public QWidget {
 
 public:
     /// Fixed change-source keys of the page's own edits.
-    enum UndoKey { ColorMapKey = 2, SpecularMapKey = 3, TypeKey = 4, TextureKey = 5, PlacementKey = 7 };
+    enum UndoKey { ColorMapKey = 2, SpecularMapKey = 3, TypeKey = 4, TextureKey = 5 };
 
     explicit LumMaterialEditPage(LumProjectMaterialModel* model);
     ~LumMaterialEditPage() override;
@@ -91,13 +92,19 @@ private:
     void deleteTexture(zevMaterial_texture& layer, int key);
     void refreshTexture(zevMaterial_texture& layer);
     void selectSlot(int slot);
-    void syncOthersWith(zevMaterial_texture& layer);
+    LumMaterialMapPage* mapPageOf(const zevMaterial_texture* layer) const;
 
-    /// With the layers in step, the other layers that show the same pattern take this one's parameters.
-    void syncPatternsWith(const zevMaterial_texture& layer);
+    /// A map page switched its layer to a pattern, or asks for an image in its place.
+    void proceduralTexture(bool on, zevMaterial_texture* layer);
 
     /// A layer that was given a pattern takes the parameters of another layer that shows it.
-    void takeMatchingPattern(zevMaterial_texture& layer);
+    void syncWithMatchingProceduralMap(zevMaterial_texture* layer);
+
+    /// With the layers in step, the other map pages take the mapping, or the pattern's parameters, of `layer`.
+    void syncOtherPagesWith(zevMaterial_texture* layer);
+
+    /// Records undo before a change that is applied at once, so that the commit that follows records none.
+    void beginChange(int key);
     void imageClicked(RealtimeImageClickMode mode, LumRealtimeImageClickData& data);
 
     /// A placement ended by itself.
@@ -122,9 +129,9 @@ private:
     LumPixmapLabel* thumbnailLabel_ = nullptr;
     QStackedLayout* slotStack_ = nullptr;
     LumTextureButton* slotButtons_[4] = {};
+    LumMaterialMapPage* mapPages_[4] = {};
     QPointer<LumMaterialLabelPage> labelPage_;
     int selectedSlot_ = 0;
 
     LumTexturePositioning positioning_;
-    QList<QPointer<LumMaterialPropertiesWidget>> patternForms_;
 };

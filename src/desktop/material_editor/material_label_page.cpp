@@ -2,6 +2,7 @@
 
 #include "desktop/app/config/configuration_context.h"
 #include "desktop/app/context.h"
+#include "desktop/app/pictures/image_cache.h"
 #include "desktop/app/render_session/render_context.h"
 #include "desktop/material_editor/texture_files.h"
 #include "desktop/material_editor/texture_positioning.h"
@@ -19,6 +20,7 @@
 #include "libs/utility/shell.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -35,6 +37,16 @@ using namespace LumTextureFiles;
 namespace {
 
 constexpr QSize labelThumbnailSize(128, 128);
+
+/// The picture of a label in rich text, with its path and full size; the path is text, never markup.
+QString pictureToolTip(LumContext* context, const zevMaterial_texture& label)
+{
+    QString tip = "<center><br>" + context->imageCache->imageTag(label.file) + "<br><b>" +
+                  QDir::toNativeSeparators(label.file).toHtmlEscaped() + "</b>";
+    if (label.imageWidth > 1 || label.imageHeight > 1)
+        tip += QStringLiteral("<br>%1 x %2").arg(label.imageWidth).arg(label.imageHeight);
+    return tip + "<br></center>";
+}
 
 /// The projections that a label offers, with the mapping numbers of its texture.
 const std::pair<const char*, int> labelProjections[] = {
@@ -175,7 +187,8 @@ void LumMaterialLabelPage::refreshLabelList()
         for (zevMaterial_texture& label : manager_->labels) {
             const QPixmap thumbnail = thumbnailOf(context_, label.file, labelThumbnailSize);
             auto* item = new QListWidgetItem(QIcon(thumbnail), QFileInfo(label.file).fileName());
-            item->setToolTip(QDir::toNativeSeparators(label.file));
+            item->setToolTip(thumbnail.isNull() ? QDir::toNativeSeparators(label.file)
+                                                : pictureToolTip(context_, label));
             list_->addItem(item);
 
             // A label whose picture cannot be read is switched off rather than shown as a blank.

@@ -177,16 +177,16 @@ void LumProjectMaterialModel::yieldView()
     if (!thread_)
         return;
     endThread();
-    for (const int id : std::as_const(running_))
-        if (!spheres_.contains(id))
-            pending_.insert(id);
-    running_.clear();
+
+    // Also those with an earlier sphere: it may show the material from before the edit that asked for this one.
+    pending_ += std::exchange(running_, {});
     refreshTimer_.start();
 }
 
 void LumProjectMaterialModel::stopRendering(const QObject* view)
 {
-    endThread();
+    // The spheres that the thread did not get to follow later, or the page would keep showing the old ones.
+    yieldView();
     if (view && views_.contains(view)) {
         views_[view] = true;
         return;

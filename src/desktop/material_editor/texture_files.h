@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QIcon>
 #include <QPixmap>
 #include <QString>
 
@@ -19,6 +20,9 @@ QPixmap thumbnailOf(LumContext* context, const QString& file, QSize size);
 /// A layer read back from a material knows its picture's size only once this has read the file's header; the scale
 /// editor shows its proportions by it. Nothing for patterns and layers whose size is known.
 void learnImageSize(LumContext* context, zevMaterial_texture* layer);
+
+/// The picture of a procedural pattern, by its shader class; none for another class.
+QIcon proceduralIcon(const QString& shader);
 
 /// A path from a texture drag: a file of the library, another slot's texture or a file of the desktop.
 QString droppedPath(const QMimeData* data);

@@ -6,6 +6,7 @@
 #include "desktop/app/scene_model/undo.h"
 #include "desktop/app/widgets/texture_map_input.h"
 #include "desktop/material_editor/material_label_page.h"
+#include "desktop/material_editor/material_map_page.h"
 #include "desktop/material_editor/material_properties_widget.h"
 #include "desktop/material_editor/project_material_model.h"
 #include "desktop/material_manager/material_manager.h"
@@ -14,13 +15,16 @@
 #include "desktop/realtime/realtime_context.h"
 #include "desktop/widgets/check_box.h"
 #include "desktop/widgets/color_widget.h"
+#include "desktop/widgets/combo_box.h"
 #include "desktop/widgets/expandable_widget.h"
 #include "desktop/widgets/icon_list.h"
 #include "desktop/widgets/sliders.h"
 #include "engine_api/api.h"
 #include "support/test_application.h"
+#include "support/test_session.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QLabel>
@@ -36,6 +40,9 @@
 #include <QToolButton>
 
 #include <gmock/gmock.h>
+
+#include <functional>
+#include <random>
 
 namespace {
 
@@ -119,6 +126,17 @@ protected:
         for (QComboBox* combo : page.findChildren<QComboBox*>()) {
             if (combo->findText(text) >= 0)
                 return combo;
+        }
+        return nullptr;
+    }
+
+    /// The map page of a texture layer, as the page is now.
+    LumMaterialMapPage* mapPage(const zevMaterial_texture* layer)
+    {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        for (LumMaterialMapPage* map : page.findChildren<LumMaterialMapPage*>()) {
+            if (map->layer() == layer)
+                return map;
         }
         return nullptr;
     }
@@ -298,6 +316,18 @@ TEST_F(MaterialEditPage, AddsDuplicatesAndOrdersLabelsAndLoadsTexturesInTheirPro
     ASSERT_EQ(manager.labels.size(), 4u);
     EXPECT_EQ(manager.labels[0].file, wide);
 
+    // A row's tip shows the picture and its path, which stays text whatever characters it holds.
+    const QString odd = picture("odd <b>name.png", 20, 10);
+    drop.setUrls({QUrl::fromLocalFile(odd)});
+    emit list->gotDropData(&drop);
+    ASSERT_EQ(manager.labels.size(), 5u);
+    const QString tip = labelList()->item(0)->toolTip();
+    EXPECT_TRUE(tip.contains("LumCACHE:")) << tip.toStdString();
+    EXPECT_TRUE(tip.contains("odd &lt;b&gt;name.png")) << tip.toStdString();
+    EXPECT_TRUE(tip.contains("20 x 10")) << tip.toStdString();
+    app->undo->undo();
+    QCoreApplication::processEvents();
+
     app->undo->undo();
     app->undo->undo();
     QCoreApplication::processEvents();
@@ -315,6 +345,28 @@ TEST_F(MaterialEditPage, AddsDuplicatesAndOrdersLabelsAndLoadsTexturesInTheirPro
     const zevRT_shader_params_ptr root = live("paint");
     const zevRT_shader_params_ptr plastic = root->find("shaders")->sub_sets.back();
     EXPECT_EQ(*plastic->find("diffuse")->sub_set->value_of<std::string>("texture"), wide.toStdString());
+}
+
+TEST_F(MaterialEditPage, ReloadShowsTheTextureAsItIsNowOnDisk)
+{
+    const QString file = picture("paint.png", 8, 8);
+    page.editMaterial(idOf("paint"), 13);
+    app.shell.chooseNext({file});
+    ASSERT_TRUE(page.propertiesWidget()->colorMapInput());
+    emit page.propertiesWidget()->colorMapInput()->loadTextureMap();
+    QCoreApplication::processEvents();
+    model.stopRendering();
+    const zevColor cyan = colour_at(app.view(), 32, 24);
+    EXPECT_GT(cyan.g, 2 * cyan.r);
+
+    QImage red(8, 8, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    ASSERT_TRUE(red.save(file));
+    emit page.propertiesWidget()->colorMapInput()->refreshTextureMap();
+    QCoreApplication::processEvents();
+    model.stopRendering();
+    const zevColor reloaded = colour_at(app.view(), 32, 24);
+    EXPECT_GT(reloaded.r, 2 * reloaded.g);
 }
 
 TEST_F(MaterialEditPage, PlacesARoundMappingWithTheMoveToolAndUndoesTheMove)
@@ -440,22 +492,21 @@ TEST_F(MaterialEditPage, LabelClicksPlaceANormalProjectionMoveOthersAndMissesCha
 
 TEST_F(MaterialEditPage, TextureSlotsStartTheMoveToolForRoundMappingsAndWaitForClicksOtherwise)
 {
+    // Opened from the list of materials there is no part to place on, until the view opens it again with its part.
+    page.editMaterial(idOf("paint"), -1);
+    ASSERT_TRUE(mapPage(&app->materialManager->colorLayer));
+    EXPECT_FALSE(mapPage(&app->materialManager->colorLayer)->positionButton()->isEnabled());
     page.editMaterial(idOf("paint"), 13);
     app.shell.chooseNext({picture("wide.png", 200, 100)});
     emit page.propertiesWidget()->colorMapInput()->loadTextureMap();
     QCoreApplication::processEvents();
+    zevMaterial_manager& manager = *app->materialManager;
 
-    // The colour slot's panel is the one whose placement button is enabled.
-    QComboBox* mapping = nullptr;
-    QToolButton* position = nullptr;
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    for (QComboBox* combo : page.findChildren<QComboBox*>()) {
-        for (QToolButton* button : combo->parentWidget()->findChildren<QToolButton*>()) {
-            if (combo->findText("UV Coordinates") >= 0 && button->isCheckable() && button->isEnabled())
-                std::tie(mapping, position) = std::pair(combo, button);
-        }
-    }
-    ASSERT_TRUE(mapping && position);
+    LumMaterialMapPage* colour = mapPage(&manager.colorLayer);
+    ASSERT_TRUE(colour);
+    QComboBox* mapping = colour->mappingList();
+    QToolButton* position = colour->positionButton();
+    EXPECT_TRUE(position->isEnabled());
     EXPECT_EQ(position->text(), "Mapping Tool");
     mapping->setCurrentIndex(mapping->findData(int(zevMaterial_texture::PlanarX)));
     EXPECT_EQ(position->text(), "Position");
@@ -475,24 +526,15 @@ TEST_F(MaterialEditPage, TextureSlotsStartTheMoveToolForRoundMappingsAndWaitForC
     EXPECT_FALSE(position->isChecked());
 
     // The type list puts a pattern in the image's place and takes it out again; its header cannot be chosen.
-    const auto typeList = [&] {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        for (QComboBox* combo : page.findChildren<QComboBox*>()) {
-            for (QToolButton* button : combo->parentWidget()->findChildren<QToolButton*>()) {
-                if (combo->findText("Texture Map") >= 0 && button->isCheckable() && button->isEnabled())
-                    return combo;
-            }
-        }
-        return static_cast<QComboBox*>(nullptr);
-    };
-    QComboBox* types = typeList();
+    QComboBox* types = colour->typeList();
     ASSERT_TRUE(types);
     EXPECT_EQ(types->currentText(), "Texture Map");
     EXPECT_FALSE(qobject_cast<QStandardItemModel*>(types->model())->item(2)->isEnabled());
+    const size_t before = app->undo->size();
     emit types->activated(types->findText("Wood"));
     QCoreApplication::processEvents();
-    zevMaterial_manager& manager = *app->materialManager;
     EXPECT_TRUE(manager.colorLayer.procedural);
+    EXPECT_EQ(app->undo->size(), before + 1);
     app.api().wait_for_commands();
     const auto colourShader = [&] {
         const zevRT_shader_params_ptr root = live("paint");
@@ -500,9 +542,14 @@ TEST_F(MaterialEditPage, TextureSlotsStartTheMoveToolForRoundMappingsAndWaitForC
         return diffuse ? diffuse->definition : std::string();
     };
     EXPECT_EQ(colourShader(), "zev_wood");
-    types = typeList();
-    ASSERT_TRUE(types);
-    EXPECT_EQ(types->currentText(), "Wood");
+    colour = mapPage(&manager.colorLayer);
+    ASSERT_TRUE(colour && colour->proceduralWidget());
+    EXPECT_EQ(colour->typeList()->currentText(), "Wood");
+
+    // Choosing the pattern that the layer shows already changes nothing.
+    emit colour->typeList()->activated(colour->typeList()->findText("Wood"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(app->undo->size(), before + 1);
 
     // With the layers in step, the same pattern on the bump slot takes the colour's parameters, and follows them.
     const auto firstFloat = [](zevMaterial_texture& layer) -> float* {
@@ -515,40 +562,208 @@ TEST_F(MaterialEditPage, TextureSlotsStartTheMoveToolForRoundMappingsAndWaitForC
     ASSERT_TRUE(manager.isSynced(nullptr));
     ASSERT_TRUE(firstFloat(manager.colorLayer));
     *firstFloat(manager.colorLayer) = 0.375f;
-    const auto panelWith = [&](const QString& text) -> QWidget* {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        for (QLabel* label : page.findChildren<QLabel*>()) {
-            if (label->text() == text)
-                return label->parentWidget()->parentWidget();
-        }
-        return nullptr;
-    };
-    QWidget* bumpPanel = panelWith("Bump Height");
-    ASSERT_TRUE(bumpPanel);
-    QComboBox* bumpTypes = bumpPanel->findChild<QComboBox*>();
-    ASSERT_TRUE(bumpTypes && bumpTypes->findText("Wood") >= 0);
-    emit bumpTypes->activated(bumpTypes->findText("Wood"));
+    LumMaterialMapPage* bump = mapPage(&manager.bumpLayer);
+    ASSERT_TRUE(bump && bump->typeList()->findText("Wood") >= 0);
+    emit bump->typeList()->activated(bump->typeList()->findText("Wood"));
     QCoreApplication::processEvents();
     ASSERT_TRUE(manager.bumpLayer.procedural);
     EXPECT_FLOAT_EQ(*firstFloat(manager.bumpLayer), 0.375f);
-    LumMaterialPropertiesWidget* colourPattern = nullptr;
-    bumpPanel = panelWith("Bump Height");
-    for (LumMaterialPropertiesWidget* form : page.findChildren<LumMaterialPropertiesWidget*>()) {
-        if (form != page.propertiesWidget() && !bumpPanel->isAncestorOf(form))
-            colourPattern = form;
-    }
-    ASSERT_TRUE(colourPattern);
+    colour = mapPage(&manager.colorLayer);
+    ASSERT_TRUE(colour->proceduralWidget());
     *firstFloat(manager.colorLayer) = 0.5f;
-    emit colourPattern->parameterUpdated(0);
+    emit colour->proceduralWidget()->parameterUpdated(0);
     EXPECT_FLOAT_EQ(*firstFloat(manager.bumpLayer), 0.5f);
-    types = colourPattern->parentWidget()->findChild<QComboBox*>();
-    ASSERT_TRUE(types && types->findText("Texture Map") >= 0);
 
-    emit types->activated(0);
+    emit colour->typeList()->activated(LumMaterialMapPage::NoneRow);
     QCoreApplication::processEvents();
     EXPECT_FALSE(manager.colorLayer.enabled);
     app.api().wait_for_commands();
     EXPECT_NE(colourShader(), "zev_wood");
+}
+
+TEST_F(MaterialEditPage, AMapPageOffersTheRareMappingsOnlyToALayerThatHasThem)
+{
+    page.editMaterial(idOf("paint"), 13);
+    zevMaterial_manager& manager = *app->materialManager;
+    const auto entries = [&](int mapping) {
+        manager.colorLayer.mapping = mapping;
+        LumMaterialMapPage map(&manager.colorLayer, &manager, 13, false, false, nullptr);
+        return std::pair(map.mappingList()->count(), map.mappingList()->currentText());
+    };
+    EXPECT_EQ(entries(zevMaterial_texture::PlacedOnModel), std::pair(8, QString("Planar")));
+    EXPECT_EQ(entries(zevMaterial_texture::Box), std::pair(7, QString("Box Map")));
+}
+
+TEST_F(MaterialEditPage, KeepsTheMappingsInStepOnlyWithSyncAndPlacesOnlyTheTextureWhosePlacementRuns)
+{
+    const QString wide = picture("wide.png", 200, 100);
+    page.editMaterial(idOf("paint"), 13);
+    page.show();
+    zevMaterial_manager& manager = *app->materialManager;
+    app.shell.chooseNext({wide});
+    emit page.propertiesWidget()->colorMapInput()->loadTextureMap();
+    QCoreApplication::processEvents();
+    app.shell.chooseNext({wide});
+    emit mapPage(&manager.bumpLayer)->loadTexture();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(manager.colorLayer.enabled && manager.bumpLayer.enabled);
+
+    const auto angleEditor = [&](zevMaterial_texture* layer) {
+        for (QLabel* label : mapPage(layer)->findChildren<QLabel*>()) {
+            if (label->text() == "Angle")
+                return qobject_cast<LumDoubleSliderEdit*>(label->parentWidget());
+        }
+        return static_cast<LumDoubleSliderEdit*>(nullptr);
+    };
+    const auto turnColour = [&](float angle) {
+        manager.colorLayer.angle = angle;
+        LumDoubleSliderEdit* editor = angleEditor(&manager.colorLayer);
+        ASSERT_TRUE(editor);
+        emit editor->valueUpdated();
+    };
+
+    // With "Sync" the bump layer follows the colour's angle, in the render too.
+    ASSERT_TRUE(manager.isSynced(nullptr));
+    turnColour(30);
+    EXPECT_FLOAT_EQ(manager.bumpLayer.angle, 30);
+
+    // Without it neither an angle nor a placement click moves the other layer; only the page whose placement runs
+    // hears the click.
+    QCheckBox* sync = nullptr;
+    for (QCheckBox* box : mapPage(&manager.colorLayer)->findChildren<QCheckBox*>()) {
+        if (box->text() == "Sync")
+            sync = box;
+    }
+    ASSERT_TRUE(sync);
+    sync->click();
+    EXPECT_FALSE(manager.isSynced(nullptr));
+    turnColour(45);
+    EXPECT_FLOAT_EQ(manager.bumpLayer.angle, 30);
+
+    LumMaterialMapPage* colour = mapPage(&manager.colorLayer);
+    colour->mappingList()->setCurrentIndex(colour->mappingList()->findData(int(zevMaterial_texture::PlanarZ)));
+    colour->positionButton()->click();
+    ASSERT_EQ(app->realtimeContext->clickMode(), RealtimeImageClickMode::Texture);
+    std::optional<QPoint> on;
+    for (int y = 0; y < 400 && !on; y += 3) {
+        for (int x = 0; x < 600 && !on; x += 3) {
+            int objectId = -1, materialId = -1;
+            if (app->sceneModel->pickAt(x, y, objectId, materialId) && objectId == 13)
+                on = QPoint(x, y);
+        }
+    }
+    ASSERT_TRUE(on);
+    manager.colorLayer.shiftU = manager.bumpLayer.shiftU = 7;
+    const size_t before = app->undo->size();
+    LumRealtimeImageClickData data{.position = *on, .buttons = Qt::LeftButton};
+    emit app->realtimeContext->imageClicked(RealtimeImageClickMode::Texture, data);
+    EXPECT_LT(std::abs(manager.colorLayer.shiftU), 3);
+    EXPECT_FLOAT_EQ(manager.bumpLayer.shiftU, 7);
+    EXPECT_EQ(app->undo->size(), before + 1);
+    app->realtimeContext->clearClickMode();
+}
+
+/// Edits of every kind, undos and switches between materials in an order that the seed gives, while the view and the
+/// thumbnails render. LUMETRA_MATERIAL_EDITS and LUMETRA_RANDOM_SEED choose a longer or another run; under the
+/// address sanitizer a long run is the check that no editor outlives the entry that it writes.
+TEST_F(MaterialEditPage, SurvivesMixedEditsAndUndosWhileTheViewRenders)
+{
+    const auto setting = [](const char* name, int otherwise) {
+        const QByteArray value = qgetenv(name);
+        return value.isEmpty() ? otherwise : value.toInt();
+    };
+    const int count = setting("LUMETRA_MATERIAL_EDITS", 40);
+    std::mt19937 random(setting("LUMETRA_RANDOM_SEED", 19));
+    const auto pick = [&](int n) { return std::uniform_int_distribution(0, n - 1)(random); };
+    const QString picture1 = picture("one.png", 64, 32), picture2 = picture("two.png", 32, 64);
+    const char* types[] = {"Plastic", "Metal", "Emissive", "Glass", "Paint", "Point Light Diffuse"};
+    const char* patterns[] = {"Wood", "Marble", "Granite", "Noise (Fractal)"};
+    page.show();
+    page.editMaterial(idOf("paint"), 13);
+
+    for (int step = 0; step < count; ++step) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        zevMaterial_manager* manager = app->materialManager;
+        ASSERT_TRUE(manager);
+        const auto anyMapPage = [&] {
+            const QList<LumMaterialMapPage*> pages = page.findChildren<LumMaterialMapPage*>();
+            return pages.isEmpty() ? nullptr : pages[pick(int(pages.size()))];
+        };
+        switch (pick(11)) {
+        case 0:
+            if (auto* slider =
+                    page.propertiesWidget() ? page.propertiesWidget()->findChild<LumDoubleSlider*>() : nullptr)
+                slider->setValue(slider->minimum() + pick(std::max(1, slider->maximum() - slider->minimum())));
+            break;
+        case 1:
+            if (QComboBox* combo = page.typeCombo())
+                combo->setCurrentIndex(combo->findText(types[pick(std::size(types))]));
+            break;
+        case 2:
+            if (page.propertiesWidget() && page.propertiesWidget()->colorMapInput()) {
+                app.shell.chooseNext({pick(2) ? picture1 : picture2});
+                emit page.propertiesWidget()->colorMapInput()->loadTextureMap();
+            }
+            break;
+        case 3:
+            if (LumMaterialMapPage* map = anyMapPage(); map && map->typeList())
+                emit map->typeList()->activated(map->typeList()->findText(patterns[pick(std::size(patterns))]));
+            break;
+        case 4:
+            if (LumMaterialMapPage* map = anyMapPage())
+                map->mappingList()->setCurrentIndex(pick(map->mappingList()->count()));
+            break;
+        case 5:
+            if (QToolButton* add = toolButton("Add label")) {
+                app.shell.chooseNext({picture2});
+                add->menu() ? menuAction(add, "Add Label")->trigger() : add->click();
+            }
+            break;
+        case 6:
+            if (QToolButton* remove = toolButton("Delete label"))
+                remove->click();
+            break;
+        case 7:
+        case 8:
+            app->undo->undo();
+            break;
+        case 9:
+            if (LumMaterialMapPage* map = anyMapPage()) {
+                if (pick(2))
+                    emit map->deleteTexture();
+                else if (auto* angle = map->findChild<LumDoubleSliderEdit*>()) {
+                    map->layer()->angle = float(pick(90));
+                    emit angle->valueUpdated();
+                }
+            }
+            break;
+        case 10:
+            page.editMaterial(idOf(pick(2) ? "paint" : "glow"), pick(2) ? 13 : 11);
+            model.requestSphere(page.materialId());
+            break;
+        }
+        app->realtimeContext->clearClickMode();
+        app->moveTool->stop();
+        QCoreApplication::processEvents();
+    }
+
+    // Still whole: the page edits its own material, whose edits reach the renderer, and the view goes on refining.
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(app->materialManager);
+    EXPECT_EQ(app->materialManager->materialId(), page.materialId());
+    page.editMaterial(idOf("paint"), 13);
+    page.typeCombo()->setCurrentIndex(page.typeCombo()->findText("Metal"));
+    QCoreApplication::processEvents();
+
+    // Labels, bump or opacity that the run left wrap the base shader in others.
+    const std::function<bool(const zevRT_shader_params&)> holdsMetal = [&](const zevRT_shader_params& set) {
+        return set.definition == "zev_metal" || std::ranges::any_of(set.entries, [&](const zevShader_edit_parm& entry) {
+                   return (entry.sub_set && holdsMetal(*entry.sub_set)) ||
+                          std::ranges::any_of(entry.sub_sets, [&](const auto& sub) { return sub && holdsMetal(*sub); });
+               });
+    };
+    EXPECT_TRUE(holdsMetal(*live("paint")));
+    EXPECT_TRUE(app.view(2));
 }
 
 TEST_F(MaterialEditPage, ChangesTheTypeAndRefusesANameThatIsTaken)

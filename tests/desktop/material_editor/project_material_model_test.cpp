@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 class ProjectMaterialModel : public testing::Test {
@@ -56,6 +58,22 @@ TEST_F(ProjectMaterialModel, RendersRequestsThatComeTogetherOnceOnAnotherThread)
     EXPECT_EQ(dropped.size(), 1);
     EXPECT_FALSE(model.sphere(left));
     ASSERT_TRUE(QTest::qWaitFor([&] { return model.sphere(left) != nullptr; }, 60'000));
+}
+
+TEST_F(ProjectMaterialModel, SpheresThatAStopCutShortAreRenderedLater)
+{
+    // "left" has a sphere from before: the one that an edit asks for must still come.
+    const int left = idOf("left"), right = idOf("right");
+    model.startRendering({left});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return model.sphere(left) != nullptr; }, 60'000));
+    ASSERT_TRUE(awaitIdle());
+    QSignalSpy spheres(&model, &LumProjectMaterialModel::materialUpdated);
+    model.startRendering({left, right});
+    model.stopRendering();
+    const auto arrived = [&](int id) {
+        return std::ranges::any_of(spheres, [id](const QVariantList& call) { return call[0].toInt() == id; });
+    };
+    EXPECT_TRUE(QTest::qWaitFor([&] { return arrived(left) && arrived(right); }, 60'000));
 }
 
 TEST_F(ProjectMaterialModel, OpeningAnotherSceneStopsTheThread)
