@@ -265,26 +265,27 @@ zevImage_ptr read_channels(const Part& part)
     const std::vector<Part::Chunk> chunks = part.chunks();
     zevImage_builder<float> image(part.width(), part.height(), count);
 
-    // A chunk's samples, interleaved; a channel that the file lacks stays 0.
+    // A chunk's samples, interleaved, with a spare sample after each pixel: given samples packed tight, the
+    // library's fast paths for four channels of halves put them in the file's order, not the one asked for. A
+    // channel that the file lacks stays 0.
+    const int step = count + 1;
     std::vector<float> samples;
     Chunk_decoder decoder(part.file());
     for (const auto& [chunk, left, top] : chunks) {
-        samples.assign(size_t(chunk.width) * chunk.height * count, 0.0f);
+        samples.assign(size_t(chunk.width) * chunk.height * step, 0.0f);
         decoder.decode(chunk, [&](const exr_coding_channel_info_t& channel) {
             const auto wanted = std::ranges::find(names, channel.channel_name);
             if (wanted == names.end())
                 return Target{};
-            if (channel.x_samples != 1 || channel.y_samples != 1)
-                throw zevBad_image(std::string("its channel ") + channel.channel_name + " is subsampled");
             return Target{&samples[size_t(wanted - names.begin())],
-                          int32_t(count * sizeof(float)),
-                          int32_t(chunk.width * count * sizeof(float))};
+                          int32_t(step * sizeof(float)),
+                          int32_t(chunk.width * step * sizeof(float))};
         });
-        const float* next = samples.data();
+        const float* pixel = samples.data();
         for (int y = 0; y < chunk.height; ++y) {
-            for (int x = 0; x < chunk.width; ++x) {
+            for (int x = 0; x < chunk.width; ++x, pixel += step) {
                 for (int channel = 0; channel < count; ++channel)
-                    image.set(int(left + x), int(top + y), channel, *next++);
+                    image.set(int(left + x), int(top + y), channel, pixel[channel]);
             }
         }
     }
@@ -416,7 +417,7 @@ private:
     uint64_t position_ = 0;
 };
 
-/// Pictures compressed by DWA, which the newer reader cannot yet decompress, for the older one with a header of ours.
+/// Pictures that the newer reader cannot decode, for the older one with a header of ours.
 zevImage_ptr read_channels_of_older_reader(const Part& part, zevFile_bytes original)
 {
     const std::vector<std::string> names = picture_channels(part.channels());
@@ -473,12 +474,17 @@ zevImage_ptr zev_decode_exr(zevFile_bytes bytes)
 {
     const Exr_file file(bytes);
     const Part part(file);
-    // The newer reader decodes subsampled channels, but the conversion to colour is the older reader's.
+    // Turning luminance and chroma to colour is the older reader's.
     if (has_channel(part.channels(), "RY"))
         return read_luminance_and_chroma(part, bytes);
-    // The newer reader does not yet decompress DWA.
+    // The newer reader does not yet decompress DWA, and takes a chunk with a subsampled channel to a null pointer.
     const exr_compression_t compression = part.compression();
-    if (compression == EXR_COMPRESSION_DWAA || compression == EXR_COMPRESSION_DWAB) {
+    const exr_attr_chlist_t& channels = part.channels();
+    const bool subsampled = std::any_of(
+        channels.entries, channels.entries + channels.num_channels, [](const exr_attr_chlist_entry_t& channel) {
+            return channel.x_sampling != 1 || channel.y_sampling != 1;
+        });
+    if (compression == EXR_COMPRESSION_DWAA || compression == EXR_COMPRESSION_DWAB || subsampled) {
         return read_channels_of_older_reader(part, bytes);
     }
     return read_channels(part);

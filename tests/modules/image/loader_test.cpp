@@ -140,9 +140,10 @@ TEST_F(Loaders, ReportMissingAndTruncatedFilesAndSurviveDamagedOnes)
     }
 }
 
-TEST_F(Loaders, TurnLuminanceAndChromaToColour)
+TEST_F(Loaders, ReadLuminanceChromaAndHalves)
 {
-    // Smooth ramps, with chroma at every other pixel and row, in the primaries of HDTV and in wider ones.
+    // Smooth ramps, with chroma at every other pixel and row, in the primaries of HDTV and in wider ones; and the
+    // same as RGBA halves, whose four channels the file keeps in another order.
     constexpr int width = 38, height = 22;
     std::vector<Imf::Rgba> pixels;
     for (int y = 0; y < height; ++y) {
@@ -151,8 +152,8 @@ TEST_F(Loaders, TurnLuminanceAndChromaToColour)
                                 1.0f - 0.5f * y / height);
     }
     const Imf::Chromaticities wide({0.708f, 0.292f}, {0.17f, 0.797f}, {0.131f, 0.046f}, {0.3127f, 0.329f});
-    for (const auto& [primaries, channels] :
-         {std::pair{Imf::Chromaticities(), Imf::WRITE_YC}, std::pair{wide, Imf::WRITE_YCA}}) {
+    for (const auto& [primaries, channels] : {std::pair{Imf::Chromaticities(), Imf::WRITE_YC},
+                                              std::pair{wide, Imf::WRITE_YCA}, std::pair{wide, Imf::WRITE_RGBA}}) {
         const std::string name = (pictures.path() / "chroma.exr").string();
         Imf::Header header(width, height);
         Imf::addChromaticities(header, primaries);
@@ -171,7 +172,7 @@ TEST_F(Loaders, TurnLuminanceAndChromaToColour)
                 float pixel[4] = {0, 0, 0, 1};
                 image->get_pixel(pixel, x, height - 1 - y);
                 const float expected[] = {written.r, written.g, written.b,
-                                          channels == Imf::WRITE_YCA ? float(written.a) : 1.0f};
+                                          channels & Imf::WRITE_A ? float(written.a) : 1.0f};
                 for (int channel = 0; channel < 4; ++channel)
                     ASSERT_NEAR(pixel[channel], expected[channel], 0.05f * std::max(1.0f, expected[channel]))
                         << x << ", " << y << ", " << channel;
