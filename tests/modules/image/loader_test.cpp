@@ -3,6 +3,9 @@
 #include "core/scene/platform/text.h"
 #include "support/test_scene.h"
 
+#include <ImfChannelList.h>
+#include <ImfFrameBuffer.h>
+#include <ImfOutputFile.h>
 #include <ImfRgbaFile.h>
 #include <ImfStandardAttributes.h>
 #include <gmock/gmock.h>
@@ -180,6 +183,31 @@ TEST_F(Loaders, ReadLuminanceChromaAndHalves)
         }
         zev_image_free(test.scene(), name.c_str());
     }
+
+    // RGB beside a channel that is not read, at every other row.
+    const std::string name = (pictures.path() / "depth.exr").string();
+    Imf::Header header(width, height);
+    Imf::FrameBuffer buffer;
+    std::vector<float> depth(size_t(width) * height / 2, 3.0f);
+    for (const auto& [channel, first] : {std::pair{"R", &pixels[0].r}, {"G", &pixels[0].g}, {"B", &pixels[0].b}}) {
+        header.channels().insert(channel, Imf::Channel(Imf::HALF));
+        buffer.insert(channel, Imf::Slice(Imf::HALF, reinterpret_cast<char*>(first), sizeof(Imf::Rgba),
+                                          sizeof(Imf::Rgba) * width));
+    }
+    header.channels().insert("Z", Imf::Channel(Imf::FLOAT, 1, 2));
+    buffer.insert(
+        "Z", Imf::Slice(Imf::FLOAT, reinterpret_cast<char*>(depth.data()), sizeof(float), sizeof(float) * width, 1, 2));
+    {
+        Imf::OutputFile file(name.c_str(), header);
+        file.setFrameBuffer(buffer);
+        file.writePixels(height);
+    }
+    const zevImage* const image = zev_image_load(test.scene(), name.c_str(), true);
+    ASSERT_NE(image, nullptr) << testing::PrintToString(test.messages.problems());
+    float pixel[4] = {0, 0, 0, 1};
+    image->get_pixel(pixel, 5, height - 1 - 7);
+    EXPECT_NEAR(pixel[0], pixels[7 * width + 5].r, 1e-6f);
+    EXPECT_NEAR(pixel[2], pixels[7 * width + 5].b, 1e-6f);
 }
 
 } // namespace
