@@ -29,7 +29,10 @@ programs=$tree/lib/lumetra
 # Only the process's own environment is passed on: no library path, no resource root.
 mkdir "$scratch/home" "$scratch/out" "$scratch/tmp"
 as_user() {
+    # A sanitizer build keeps its options, whose suppressions name what system libraries hold until exit.
     env -i HOME="$scratch/home" TMP="$scratch/tmp" PATH=/usr/bin:/bin DISPLAY="${DISPLAY:-}" XAUTHORITY="${XAUTHORITY:-}" \
+        ${ASAN_OPTIONS+ASAN_OPTIONS="$ASAN_OPTIONS"} ${LSAN_OPTIONS+LSAN_OPTIONS="$LSAN_OPTIONS"} \
+        ${UBSAN_OPTIONS+UBSAN_OPTIONS="$UBSAN_OPTIONS"} ${TSAN_OPTIONS+TSAN_OPTIONS="$TSAN_OPTIONS"} \
         LUMETRA_DAEMON_IDLE_MS=500 "$@"
 }
 

@@ -106,7 +106,8 @@ bool LumRealtimeNetworkDialog::ensureQueueConnection()
     auto* connection = new LocalConnection;
     LumQueueProgressDialog progress(connection, LumRenderNetworkTab::queueApplicationPath(), this);
     if (!progress.connectToQueue()) {
-        // Rejecting the sheet has disposed of the connection.
+        // Rejecting the sheet disposes of the connection later; a sheet that ended otherwise leaves it here.
+        delete progress.connection();
         queue_ = nullptr;
         return false;
     }

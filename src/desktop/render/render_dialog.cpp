@@ -241,7 +241,8 @@ void LumRenderDialog::addNetworkJob(bool addCurrent)
         auto* connection = new LocalConnection;
         LumQueueProgressDialog progress(connection, LumRenderNetworkTab::queueApplicationPath(), this);
         if (!progress.connectToQueue()) {
-            // Rejecting the sheet has disposed of the connection.
+            // Rejecting the sheet disposes of the connection later; a sheet that ended otherwise leaves it here.
+            delete progress.connection();
             connection_ = nullptr;
             network_->setConnection(nullptr);
             return;

@@ -5,8 +5,11 @@
 //
 //     lumetra_classes [--output FILE]
 
+#include "core/scene/hierarchy/animation.h"
+#include "core/scene/hierarchy/object.h"
 #include "core/scene/modules/module_loader.h"
 #include "core/scene/modules/registries.h"
+#include "core/scene/output.h"
 #include "core/scene/render.h"
 #include "core/scene/shading/shader_registry.h"
 
@@ -411,8 +414,13 @@ std::vector<Section> collect(zevScene& scene, Reference& reference)
         void* block = objects.new_parameter_block(entry);
         Class described = reference.describe(name.c_str(), *entry->installer, *entry->parameters, block);
         described.summary = "From `" + module_of(*entry->installer) + "`.";
-        (objects.is_animation(entry) ? animations : geometry).classes.push_back(std::move(described));
-        zev_free(block);
+        if (objects.is_animation(entry)) {
+            animations.classes.push_back(std::move(described));
+            zev_animation_destroy(static_cast<zevAnimation*>(block));
+        } else {
+            geometry.classes.push_back(std::move(described));
+            zev_object_destroy(static_cast<zevObject*>(block));
+        }
     });
 
     Section outputs{"Output drivers", "The drivers of `output FILE DRIVER ELEMENTS` in `image { }`.", {}};
@@ -422,7 +430,7 @@ std::vector<Section> collect(zevScene& scene, Reference& reference)
         Class described = reference.describe(name.c_str(), *entry->installer, *entry->parameters, block);
         described.summary = "From `" + module_of(*entry->installer) + "`.";
         outputs.classes.push_back(std::move(described));
-        zev_free(block);
+        zev_output_driver_destroy(static_cast<zevOutput_driver*>(block));
     });
 
     Section settings{"Settings of `load`",
