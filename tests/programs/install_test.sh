@@ -87,16 +87,7 @@ done
 echo "--- the window" >&2
 as_user "$tree/bin/lumetra4" -nosplash -threads 2 >/dev/null 2>&1 &
 program=$!
-await() {
-    for _ in $(seq 300); do
-        "$@" && return
-        kill -0 "$program"
-        sleep 0.2
-    done
-    fail "Timed out: $*"
-}
-find_window() { window=$(xdotool search --onlyvisible --name "$1" | head -1) && [[ -n $window ]]; }
-shows_picture() { (($(import -window "$window" -crop 40x300+5+60 -format %k info:) > 20)); }
+source "$(dirname "$0")/window_steps.sh"
 await find_window '^Lumetra 4.3  - untitled.zsn  - 64 bit$'
 await shows_picture
 xdotool windowfocus --sync "$window" key ctrl+q

@@ -11,20 +11,7 @@ export LUMETRA_DAEMON_IDLE_MS=500
 program=$!
 trap 'kill "$program" 2>/dev/null || true; rm -rf "$home"' EXIT
 
-await() {
-    for _ in $(seq 200); do
-        "$@" && return
-        kill -0 "$program"
-        sleep 0.2
-    done
-    echo "Timed out: $*" >&2
-    exit 1
-}
-
-find_window() { window=$(xdotool search --onlyvisible --name "$1"); }
-
-# A strip at the left edge of the view, clear of everything that is drawn over it
-shows_picture() { (($(import -window "$window" -crop 40x300+5+60 -format %k info:) > 20)); }
+source "$(dirname "$0")/window_steps.sh"
 
 await find_window '^Lumetra 4.3  - untitled.zsn  - 64 bit$'
 await shows_picture

@@ -32,17 +32,7 @@ trap leave EXIT
 
 step() { echo "--- $*" >&2; }
 
-# Waits up to two minutes, which a loaded machine may need.
-await() {
-    local deadline=$((SECONDS + 120))
-    while ((SECONDS < deadline)); do
-        "$@" && return
-        kill -0 "$program"
-        sleep 0.2
-    done
-    echo "Timed out: $*" >&2
-    exit 1
-}
+source "$(dirname "$0")/window_steps.sh"
 
 start() {
     "$program_file" -nosplash -threads 2 "$@" 2>>"$home/log" &
@@ -50,7 +40,6 @@ start() {
 }
 
 # Sets $window to the one visible window with that name. A window that closes during a search makes xdotool fail.
-find_window() { window=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1) && [[ -n $window ]]; }
 gone() {
     for _ in 1 2; do
         [[ -z $(xdotool search --onlyvisible --name "$1" 2>/dev/null) ]] || return 1
@@ -77,7 +66,6 @@ view_geometry() {
     view=("$X" $((Y + 20)) "$WIDTH" $((HEIGHT - 20 - 65)))
 }
 
-shows_picture() { (($(import -window "$main" -crop 40x300+5+60 -format %k info:) > 20)); }
 
 # Types a path into the file dialog of that name and accepts it; the first Return may only take the completion.
 # Keys that a busy dialog lost are made good by typing the path again.
@@ -146,7 +134,7 @@ step "start"
 start
 await find_window '^Lumetra 4.3  - untitled.zsn  - 64 bit$'
 main=$window
-await shows_picture
+await shows_picture "$main"
 
 step "import the assembly"
 send_to "$main" key ctrl+i
@@ -292,7 +280,7 @@ step "reopen the scene"
 start "$home/lamp.zsn"
 await find_window '^Lumetra 4.3  - lamp.zsn  - 64 bit$'
 main=$window
-await shows_picture
+await shows_picture "$main"
 view_geometry
 await sky_shown
 quit_program

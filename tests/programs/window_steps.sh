@@ -1,0 +1,21 @@
+# Steps that the tests of the real window share. They expect $program to be the process of the window.
+
+# Repeats a command until it succeeds, for up to two minutes, which a loaded machine may need; fails when the
+# program ends first or the time runs out.
+await() {
+    local deadline=$((SECONDS + 120))
+    while ((SECONDS < deadline)); do
+        "$@" && return
+        kill -0 "$program"
+        sleep 0.2
+    done
+    echo "Timed out: $*" >&2
+    exit 1
+}
+
+# Sets $window to the first visible window whose title matches.
+find_window() { window=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1) && [[ -n $window ]]; }
+
+# Whether the view of the given window (by default $window) shows a picture: a strip at its left edge, clear of
+# everything that is drawn over it, holds more than a few colours.
+shows_picture() { (($(import -window "${1:-$window}" -crop 40x300+5+60 -format %k info:) > 20)); }
