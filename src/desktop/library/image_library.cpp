@@ -110,25 +110,12 @@ void LumImageLibrary::update()
 
 int LumImageLibrary::scanFolder(LumLibraryFolder* folder)
 {
-    int made = 0;
-    const QDir directory(folder->path());
-    for (const QFileInfo& entry :
-         directory.entryInfoList(QDir::Dirs | QDir::Files | QDir::NoDotAndDotDot, QDir::Unsorted)) {
-        const QString path = nativePath(entry);
-        if (entry.isDir()) {
-            LumLibraryFolder* child = folder->findSubFolder(path, false);
-            if (!child) {
-                if (lumIsLinkBack(entry, folder))
-                    continue;
-                child = new LumLibraryFolder(path, folder);
-            }
-            made += scanFolder(child);
-        } else if (entry.isFile() && passesFilter(entry.fileName()) && !folder->findItem(path)) {
-            new LumImageLibraryData(path, folder);
-            ++made;
-        }
-    }
-    return made;
+    return lumAddNewEntries(folder, [this](const QFileInfo& file, const QString& path, LumLibraryFolder* into) {
+        if (!passesFilter(file.fileName()))
+            return false;
+        new LumImageLibraryData(path, into);
+        return true;
+    });
 }
 
 void LumImageLibrary::fillFolders(const QList<LumLibraryFolder*>& folders, bool& cacheChanged, int total)

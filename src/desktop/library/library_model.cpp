@@ -278,3 +278,27 @@ bool lumIsLinkBack(const QFileInfo& entry, const LumLibraryFolder* folder)
             return true;
     return false;
 }
+
+int lumAddNewEntries(
+    LumLibraryFolder* folder,
+    const std::function<bool(const QFileInfo& file, const QString& path, LumLibraryFolder* folder)>& add)
+{
+    int made = 0;
+    const QDir directory(folder->path());
+    for (const QFileInfo& entry :
+         directory.entryInfoList(QDir::Dirs | QDir::Files | QDir::NoDotAndDotDot, QDir::Unsorted)) {
+        const QString path = QDir::toNativeSeparators(entry.absoluteFilePath());
+        if (entry.isDir()) {
+            LumLibraryFolder* child = folder->findSubFolder(path, false);
+            if (!child) {
+                if (lumIsLinkBack(entry, folder))
+                    continue;
+                child = new LumLibraryFolder(path, folder);
+            }
+            made += lumAddNewEntries(child, add);
+        } else if (entry.isFile() && !folder->findItem(path) && add(entry, path, folder)) {
+            ++made;
+        }
+    }
+    return made;
+}

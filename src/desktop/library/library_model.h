@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include <atomic>
+#include <functional>
 
 class LumLibraryFolder;
 class QWidget;
@@ -170,6 +171,14 @@ bool lumRemoveDirectory(const QString& path);
 
 /// Whether a directory entry of the folder is a link to the folder or one above it, which a scan would never end.
 bool lumIsLinkBack(const QFileInfo& entry, const LumLibraryFolder* folder);
+
+/// Takes up what is new in the folder's directory and below it. A sub-directory becomes a sub-folder, or keeps the one
+/// the folder has, and is walked in turn; a link back to a folder above is passed over. A file of which the folder
+/// holds no item is offered to `add` (its entry, its path in native separators, the folder), which makes the item when
+/// it wants the file and says whether it did. Returns the number of items made.
+int lumAddNewEntries(
+    LumLibraryFolder* folder,
+    const std::function<bool(const QFileInfo& file, const QString& path, LumLibraryFolder* folder)>& add);
 
 /// `name` without the characters that no file name may hold, for material files.
 QString lumPlainFileName(const QString& name);

@@ -170,44 +170,27 @@ void LumMaterialLibrary::updateThreadFinished()
 
 int LumMaterialLibrary::scanFolder(LumLibraryFolder* folder)
 {
-    int made = 0;
-    const QDir directory(folder->path());
-    for (const QFileInfo& entry :
-         directory.entryInfoList(QDir::Dirs | QDir::Files | QDir::NoDotAndDotDot, QDir::Unsorted)) {
-        const QString path = QDir::toNativeSeparators(entry.absoluteFilePath());
-        if (entry.isDir()) {
-            LumLibraryFolder* child = folder->findSubFolder(path, false);
-            if (!child) {
-                if (lumIsLinkBack(entry, folder))
-                    continue;
-                child = new LumLibraryFolder(path, folder);
-            }
-            made += scanFolder(child);
-        } else if (entry.isFile() && hasSuffixIn(entry.fileName(), nameFilter_) && !folder->findItem(path)) {
-            new LumMaterialLibraryItem(path, folder);
-            ++made;
-        }
-    }
-    return made;
+    return lumAddNewEntries(folder, [this](const QFileInfo& file, const QString& path, LumLibraryFolder* into) {
+        if (!hasSuffixIn(file.fileName(), nameFilter_))
+            return false;
+        new LumMaterialLibraryItem(path, into);
+        return true;
+    });
 }
 
 void LumMaterialLibrary::rescanFolder(LumLibraryFolder* folder, const QString& nameFilter)
 {
     const QStringList patterns = nameFilter.split(' ', Qt::SkipEmptyParts);
-    const QDir directory(folder->path());
-    for (const QFileInfo& entry :
-         directory.entryInfoList(QDir::Dirs | QDir::Files | QDir::NoDotAndDotDot, QDir::Unsorted)) {
-        const QString path = QDir::toNativeSeparators(entry.absoluteFilePath());
-        if (entry.isDir()) {
-            LumLibraryFolder* child = folder->findSubFolder(path, false);
-            rescanFolder(child ? child : new LumLibraryFolder(path, folder), nameFilter);
-        } else if (entry.isFile() && !folder->findItem(path) &&
-                   std::ranges::any_of(patterns, [&](const QString& pattern) {
-                       return pattern.contains(entry.suffix(), Qt::CaseInsensitive);
-                   })) {
-            new LumMaterialLibraryItem(path, folder);
-        }
-    }
+    lumAddNewEntries(folder, [&patterns](const QFileInfo& file, const QString& path, LumLibraryFolder* into) {
+        const QString suffix = file.suffix();
+        const auto holdsSuffix = [&suffix](const QString& pattern) {
+            return pattern.contains(suffix, Qt::CaseInsensitive);
+        };
+        if (std::ranges::none_of(patterns, holdsSuffix))
+            return false;
+        new LumMaterialLibraryItem(path, into);
+        return true;
+    });
 }
 
 bool LumMaterialLibrary::readItem(LumMaterialLibraryItem* item, zevRT_api& preview)

@@ -5,6 +5,7 @@
 #include "desktop/app/config/configuration_context.h"
 #include "desktop/app/scene_model/node.h"
 #include "desktop/app/scene_model/scene_model.h"
+#include "support/temporary_folder.h"
 #include "support/test_application.h"
 
 #include <QDir>
@@ -277,6 +278,29 @@ TEST(MaterialPackages, OldFilesAreSplitIntoOneFileForEachMaterial)
     EXPECT_TRUE(read("Materials/Migrated/Metals/Gold 2.mtl").contains("1 0.77 0.34"));
     EXPECT_TRUE(read("Materials/Migrated/Metals/Gold.mtl").contains("Someone else's"));
     EXPECT_FALSE(QFile::exists("Materials/Migrated/Metals/not a material.mtl"));
+}
+
+TEST(MaterialLibrary, RescanTakesUpNewFilesOnceAndPassesOverALinkBack)
+{
+    TemporaryFolder disk;
+    const QString root = QString::fromStdString(disk / "Materials");
+    write(root + "/a.mtl", material("A").toUtf8());
+    write(root + "/notes.txt", "not a material");
+    LumLibraryFolder folder(root, false);
+    LumMaterialLibrary::rescanFolder(&folder, "*.mtl *.zsn");
+    ASSERT_EQ(folder.items().size(), 1);
+
+    // A link below the folder that leads back to it would be walked again and again, each round adding the same
+    // files under a longer path.
+    write(root + "/Sub/b.mtl", material("B").toUtf8());
+    ASSERT_TRUE(QFile::link(root, root + "/Sub/up"));
+    LumMaterialLibrary::rescanFolder(&folder, "*.mtl *.zsn");
+    EXPECT_EQ(folder.items().size(), 1) << "a.mtl is not taken twice";
+    ASSERT_EQ(folder.subFolders().size(), 1);
+    LumLibraryFolder* sub = folder.subFolders().front();
+    EXPECT_TRUE(sub->subFolders().isEmpty()) << "the link back made a folder";
+    ASSERT_EQ(sub->items().size(), 1);
+    EXPECT_EQ(sub->items().front()->fileName(), "b.mtl");
 }
 
 TEST(MaterialLibrary, ToolTipsShowTheThumbnailWhateverTheName)
