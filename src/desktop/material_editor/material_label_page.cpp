@@ -381,20 +381,12 @@ void LumMaterialLabelPage::addLabel(QString file)
 
     // A new label lies on top, unrepeated, laid onto the part where the user clicks next.
     positioning_->stop();
-    manager_->recordUndo();
-    lastChangeKey = 0;
     zevMaterial_texture label;
     label.setFile(file, context_, true);
     label.enabled = true;
     label.wrap = false;
     label.mapping = zevMaterial_texture::PlacedOnModel;
-    manager_->labels.insert(manager_->labels.begin(), label);
-    manager_->updateMaterial();
-    currentLabel_ = 0;
-    refreshLabelList();
-    emit changed();
-    if (objectId_ != -1 && positionButton_)
-        positionButton_->setChecked(true);
+    putOnTop(std::move(label));
 }
 
 void LumMaterialLabelPage::duplicateLabel()
@@ -403,13 +395,17 @@ void LumMaterialLabelPage::duplicateLabel()
     if (!label)
         return;
     positioning_->stop();
-    manager_->recordUndo();
-    lastChangeKey = 0;
-
     // The copy gets a texture shader of its own at the rebuild.
     zevMaterial_texture copy = *label;
     copy.edit.reset();
-    manager_->labels.insert(manager_->labels.begin(), copy);
+    putOnTop(std::move(copy));
+}
+
+void LumMaterialLabelPage::putOnTop(zevMaterial_texture label)
+{
+    manager_->recordUndo();
+    lastChangeKey = 0;
+    manager_->labels.insert(manager_->labels.begin(), std::move(label));
     manager_->updateMaterial();
     currentLabel_ = 0;
     refreshLabelList();

@@ -73,6 +73,8 @@ private:
     void plainEdit();
     void moveLabel(int step);
     void refreshLabelList();
+    /// Makes the label the first and current one, as one step of undo, and starts placing it on the part.
+    void putOnTop(zevMaterial_texture label);
     void buildLabelPanel();
     void rereadEditors();
     zevMaterial_texture* currentLabel() const;
