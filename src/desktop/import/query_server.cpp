@@ -124,13 +124,12 @@ bool LumQueryServer::start()
 
 void LumQueryServer::stop()
 {
+    // Closed without the reconnection that a lost daemon brings.
     if (daemon_) {
         daemon_->disconnect(this);
         daemon_->close();
-        daemon_->deleteLater();
-        daemon_ = nullptr;
-        acknowledged_ = false;
     }
+    dropDaemon();
     if (server_) {
         server_->deleteLater();
         server_ = nullptr;
@@ -152,16 +151,20 @@ void LumQueryServer::setTitle(const QString& text)
     sendInstanceInformation();
 }
 
+void LumQueryServer::dropDaemon()
+{
+    if (daemon_) {
+        daemon_->disconnect(this);
+        std::exchange(daemon_, nullptr)->deleteLater();
+    }
+    acknowledged_ = false;
+}
+
 void LumQueryServer::startDaemonConnection()
 {
     if (greetings_ > mostGreetings)
         return;
-    if (daemon_) {
-        daemon_->disconnect(this);
-        daemon_->deleteLater();
-        daemon_ = nullptr;
-    }
-    acknowledged_ = false;
+    dropDaemon();
 
     const int port = LumDaemonProtocol::port();
     qDebug() << "Trying to connect to daemon on port" << port;
@@ -219,12 +222,7 @@ void LumQueryServer::daemonReadyRead()
 void LumQueryServer::daemonDisconnected()
 {
     qDebug() << "Lost connection to daemon";
-    if (daemon_) {
-        daemon_->disconnect(this);
-        daemon_->deleteLater();
-        daemon_ = nullptr;
-    }
-    acknowledged_ = false;
+    dropDaemon();
     greetings_ = 0;
     qDebug() << "try reconnecting to daemon...";
     QTimer::singleShot(reconnectDelayMs, this, &LumQueryServer::startDaemonConnection);

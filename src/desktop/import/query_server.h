@@ -50,6 +50,8 @@ private slots:
 private:
     /// Answers the whole requests that `client` has sent; later ones wait while the program is busy.
     void serve(QTcpSocket& client);
+    /// Lets go of the connection to the daemon, whose handshake must then be made again.
+    void dropDaemon();
     void answer(QTcpSocket& client, QByteArray request);
     QByteArray answerCommand(QXmlStreamReader& request);
 
