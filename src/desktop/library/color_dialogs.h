@@ -41,7 +41,6 @@ public:
     LumColorLibraryGroup* selectedGroup() const;
     QString name() const;
     LumColorGroupTree* tree() const { return tree_; }
-    QLineEdit* nameField() const { return nameField_; }
 
 public slots:
     void accept() override;

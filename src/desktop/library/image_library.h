@@ -102,7 +102,6 @@ public:
     QSize thumbnailSize() const { return thumbnailSize_; }
     QString cacheFile() const { return cacheFile_; }
     QString nameFilter() const { return nameFilter_; }
-    bool isCacheLoaded() const { return cacheLoaded_; }
 
 private:
     friend class LumImageCacheThread;

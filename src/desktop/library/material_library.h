@@ -73,7 +73,6 @@ public:
     void startUpdateThread();
     void stopUpdateThread();
     void scanLibrary();
-    bool isScanFinished() const { return scanFinished_; }
     /// Waits for a scan under way to end, and hands its materials to the scenes.
     void waitUntilLoaded();
 

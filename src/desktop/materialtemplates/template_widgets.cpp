@@ -242,12 +242,6 @@ void LumMaterialTemplateTreeWidget::moveItems(const QList<QTreeWidgetItem*>& row
     emit updateItems();
 }
 
-void LumMaterialTemplateTreeWidget::saveTemplate()
-{
-    if (LumMaterialTemplate* tmpl = currentTemplate())
-        saveOrWarn(*tmpl, window());
-}
-
 void LumMaterialTemplateTreeWidget::contextMenuEvent(QContextMenuEvent* event)
 {
     QMenu menu(this);

@@ -46,9 +46,6 @@ public:
     void moveItems(const QList<QTreeWidgetItem*>& rows, int targetIndex);
     static bool isDefaultRow(const QTreeWidgetItem* item);
 
-    /// Saves the current template, and warns when that fails.
-    void saveTemplate();
-
     /// The drop of a material onto a row, by its identifier in the main scene.
     bool dropMaterial(int materialId, QTreeWidgetItem* row);
     /// Rules for the plain parts among the nodes and their subtrees.

@@ -62,11 +62,6 @@ LumRTClusterSettingsDialog::LumRTClusterSettingsDialog(QWidget* parent)
     connect(save, &QPushButton::clicked, this, qOverload<>(&LumRTClusterSettingsDialog::saveCluster));
 }
 
-QString LumRTClusterSettingsDialog::messageText() const
-{
-    return message_->text();
-}
-
 void LumRTClusterSettingsDialog::fill(QListWidget* list, const QStringList& names, const QList<QVariant>& ids)
 {
     list->clear();

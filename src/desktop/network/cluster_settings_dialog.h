@@ -18,7 +18,6 @@ public:
     QComboBox* clusterChoice() const { return clusters_; }
     QListWidget* clusterSlaves() const { return clusterSlaves_; }
     QListWidget* availableSlaves() const { return available_; }
-    QString messageText() const;
 
 signals:
     void clusterDetailsRequest(const QString& cluster);

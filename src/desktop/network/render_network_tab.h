@@ -28,7 +28,6 @@ public:
 
     QString statusText() const;
     QPushButton* openButton() const { return open_; }
-    QPushButton* findButton() const { return find_; }
 
 signals:
     void newConnection(LocalConnection* connection);

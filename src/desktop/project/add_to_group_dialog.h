@@ -23,7 +23,6 @@ public:
     /// The scene tree's row of the chosen group; null when none is chosen.
     LumSceneTreeWidgetItem* selectedGroupItem() const;
     QTreeWidget* tree() const { return tree_; }
-    QPushButton* newGroupButton() const { return newGroupButton_; }
 
 public slots:
     void itemSelectionChanged();

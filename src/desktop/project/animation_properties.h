@@ -49,15 +49,10 @@ public:
     LumTimeEdit* durationEdit() const { return duration_; }
     LumEaseChooser* easeChooser() const { return ease_; }
     LumDialWidget* dial() const { return dial_; }
-    LumDoubleSliderEdit* translateEdit(int axis) const { return translate_[axis]; }
-    LumDoubleSliderEdit* distanceEdit() const { return distance_; }
     QButtonGroup* axisGroup() const { return axisGroup_; }
-    QButtonGroup* orientationGroup() const { return orientationGroup_; }
-    QButtonGroup* pivotModeGroup() const { return pivotModeGroup_; }
     QButtonGroup* directionGroup() const { return directionGroup_; }
     QButtonGroup* centreGroup() const { return centreGroup_; }
     QToolButton* pickButton() const { return pick_; }
-    QToolButton* pivotResetButton() const { return pivotReset_; }
     QGroupBox* pivotBox() const { return pivotBox_; }
     LumElementSelectionDialog* pivotDialog() const { return pivotDialog_; }
 

@@ -42,13 +42,10 @@ public:
     QToolButton* lockButton() const { return lock_; }
     QToolButton* editButton() const { return edit_; }
     QToolButton* lookAtButton() const { return lookAtPick_; }
-    QToolButton* focusButton() const { return focusPick_; }
     QAction* removeAction() const { return remove_; }
-    QMenu* actionMenu() const { return menu_; }
     QRadioButton* perspectiveButton() const { return perspective_; }
     QRadioButton* orthographicButton() const { return orthographic_; }
     QGroupBox* depthOfFieldBox() const { return dofGroup_; }
-    QCheckBox* stayAboveGroundBox() const { return stayAboveGround_; }
 
     enum Field { Distance, Azimuth, Inclination, Perspective, FocalLength, Fov, Twist, FocusDistance, FStop, Fields };
     LumDoubleSliderEdit* field(Field field) const { return fields_[field]; }

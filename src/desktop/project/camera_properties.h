@@ -16,7 +16,6 @@ public:
 
     QLineEdit* nameEdit() const { return name_; }
     QToolButton* makeActiveButton() const { return makeActive_; }
-    QToolButton* settingsButton() const { return settings_; }
     QToolButton* deleteButton() const { return delete_; }
 
 signals:

@@ -68,11 +68,6 @@ LumElementSelectionDialog::~LumElementSelectionDialog()
     pick_->stop();
 }
 
-bool LumElementSelectionDialog::isPicking() const
-{
-    return pick_->isRunning();
-}
-
 void LumElementSelectionDialog::centerOver(QWidget* window, QWidget* other)
 {
     const QPoint centre = other->mapToGlobal(QPoint((other->width() - 1) / 2, (other->height() - 1) / 2));

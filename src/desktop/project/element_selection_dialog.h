@@ -25,7 +25,6 @@ public:
 
     QTreeWidget* tree() const { return tree_; }
     QDialogButtonBox* buttons() const { return buttons_; }
-    bool isPicking() const;
 
 signals:
     /// The confirmed choice; null after Reset, or OK with nothing chosen.

@@ -56,18 +56,13 @@ public:
     QRadioButton* backplateButton() const { return backplateImage_; }
     LumColorWidget* backgroundColorWidget() const { return backgroundColor_; }
     LumColorWidget* shadowColorWidget() const { return shadowColor_; }
-    LumLabel* backplateThumbnail() const { return backplateThumbnail_; }
     QPushButton* clearBackplateButton() const { return clearBackplate_; }
     LumCheckBox* groundShadowsBox() const { return groundShadows_; }
-    LumCheckBox* groundReflectionsBox() const { return groundReflections_; }
-    LumCheckBox* flattenGroundBox() const { return flattenGround_; }
-    LumCheckBox* adjustBrightnessBox() const { return adjustBrightness_; }
     LumCheckBox* groundGridBox() const { return groundGrid_; }
     LumDoubleSliderEdit* contrastEdit() const { return contrast_; }
     LumDoubleSliderEdit* brightnessEdit() const { return brightness_; }
     LumDoubleSliderEdit* heightEdit() const { return height_; }
     LumDoubleSliderEdit* sizeEdit() const { return size_; }
-    LumDoubleSliderEdit* groundSizeEdit() const { return groundSize_; }
     QtThumbWheel* rotationWheel() const { return rotationWheel_; }
     LumDoubleEdit* rotationEdit() const { return rotationEdit_; }
     LumExpandableWidget* advancedSection() const { return advanced_; }

@@ -44,11 +44,6 @@ LumModelProperties::LumModelProperties()
     connect(name_, &QLineEdit::editingFinished, this, &LumModelProperties::nameEditingFinished);
 }
 
-QString LumModelProperties::unitText() const
-{
-    return units_->text();
-}
-
 void LumModelProperties::refresh()
 {
     LumContext& context = *LumContext::instance();

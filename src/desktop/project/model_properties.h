@@ -13,7 +13,6 @@ public:
     LumModelProperties();
     void refresh();
     QLineEdit* nameEdit() const { return name_; }
-    QString unitText() const;
 
 public slots:
     void nameEditingFinished();

@@ -44,7 +44,6 @@ public:
     LumSceneTreeWidget* tree() const { return tree_; }
     LumPropertiesTab* propertiesTab() const { return propertiesTab_; }
     LumSearchLineEdit* searchEdit() const { return searchEdit_; }
-    QAction* selectPartsAction() const { return selectPartsAction_; }
     QAction* partNamesAction() const { return partNamesAction_; }
     QAction* materialNamesAction() const { return materialNamesAction_; }
     LumSceneTreeWidgetItem* modelsItem() const { return modelsItem_; }

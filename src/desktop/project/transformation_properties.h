@@ -26,7 +26,6 @@ public:
     void refresh();
 
     LumDoubleSpinBox* translationBox(int axis) const { return translation_[axis]; }
-    LumDoubleSpinBox* rotationBox(int axis) const { return rotation_[axis]; }
     LumDoubleSpinBox* scaleBox(int axis) const { return scale_[axis]; }
     LumDoubleSliderEdit* uniformScale() const { return uniformScale_; }
     QToolButton* moveToolButton() const { return moveTool_; }

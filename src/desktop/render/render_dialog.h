@@ -44,7 +44,6 @@ public:
     LumRenderQueueTab* queueTab() const { return queue_; }
     LumRenderQualityTab* qualityTab() const { return quality_; }
     LumRenderRegionTab* regionTab() const { return region_; }
-    QPushButton* actionButton() const { return action_; }
     void showPage(QWidget* page);
 
 signals:

@@ -441,16 +441,6 @@ LumRenderMainTab::LumRenderMainTab()
     (animation && timelineTiming().animations > 0 ? animationButton_ : stillButton_)->click();
 }
 
-bool LumRenderMainTab::isAnimationShown() const
-{
-    return pages_->currentWidget() == animation_;
-}
-
-bool LumRenderMainTab::isVRShown() const
-{
-    return pages_->currentWidget() == vr_;
-}
-
 void LumRenderMainTab::showVRMode()
 {
     vr_->loadSettings();

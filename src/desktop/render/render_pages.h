@@ -51,7 +51,6 @@ public:
     void applyToOutputSettings();
     void reloadName();
 
-    float printWidth() const { return printWidth_; }
     float printHeight() const { return printHeight_; }
 
 signals:
@@ -132,8 +131,6 @@ public:
     LumRenderImageWidget* stillPage() const { return still_; }
     LumRenderAnimationWidget* animationPage() const { return animation_; }
     LumRenderVRWidget* vrPage() const { return vr_; }
-    bool isAnimationShown() const;
-    bool isVRShown() const;
 
     /// The timeline's frames a second.
     double fps() const;

@@ -47,24 +47,16 @@ public:
     void renumberName();
 
     // For the dialog's tests and the wizard
-    LumVRRotationCenterWidget* rotationCenter() const { return center_; }
-    LumIntegerSliderEdit* horizontalFramesEdit() const { return hFrames_; }
     LumDoubleSliderEdit* angleEdit(int index) const { return angles_[index]; }
     QLabel* infoLabel(int index) const { return info_[index]; }
-    QCheckBox* animationFramesBox() const { return animationFrames_; }
     QComboBox* formatBox() const { return format_; }
     QSlider* qualitySlider() const { return qualitySlider_; }
     QLineEdit* qualityEdit() const { return qualityEdit_; }
     QLineEdit* nameEdit() const;
     QLineEdit* widthEdit() const { return width_; }
     QLineEdit* heightEdit() const { return height_; }
-    QLabel* loadingIconLabel() const { return iconPath_; }
     QGroupBox* ftpGroup() const { return ftp_; }
-    LineEdit* ftpHostEdit() const { return host_; }
-    LineEdit* ftpRemoteRootEdit() const { return remoteRoot_; }
     LineEdit* ftpUserEdit() const { return user_; }
-    LineEdit* ftpPasswordEdit() const { return password_; }
-    QSpinBox* ftpPortBox() const { return port_; }
     QCheckBox* anonymousBox() const { return anonymous_; }
     QCheckBox* embedBox() const { return embed_; }
     QCheckBox* iBooksBox() const { return iBooks_; }

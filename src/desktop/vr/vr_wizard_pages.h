@@ -169,7 +169,6 @@ public:
     QLineEdit* widthEdit() const { return width_; }
     QLineEdit* heightEdit() const { return height_; }
     QMenu* presetsMenu() const;
-    QLabel* iconLabel() const { return iconPath_; }
 
 public slots:
     void folderClicked();
@@ -211,7 +210,6 @@ public:
     LumIntegerSliderEdit* framesEdit() const { return frames_; }
     QButtonGroup* rangeButtons() const { return range_; }
     QLabel* fpsLabel() const { return fps_; }
-    QLabel* durationLabel() const { return duration_; }
 
 public slots:
     void onFramesChanged();

@@ -12,10 +12,8 @@ public:
                  QWidget* parent = nullptr);
 
     void setWrapsAround(bool wraps) { wrapsAround_ = wraps; }
-    bool wrapsAround() const { return wrapsAround_; }
     /// On: a drag counts only within the widget. Off: the pointer may go on beyond it.
     void setLimitedDrag(bool limited) { limitedDrag_ = limited; }
-    bool limitedDrag() const { return limitedDrag_; }
     double transmissionRatio() const { return transmissionRatio_; }
     void setTransmissionRatio(double ratio);
 
