@@ -169,14 +169,12 @@ void LumVRWizard::next()
         if (!rendered)
             show();
     }
-    int target = from;
+    int target;
     if (kind == AnimationKind) {
         if (from == Animation)
             target = Render;
         else if (from == Start)
             target = cameraAnimated() ? Animation : Camera;
-        else if (from != Render)
-            target = Animation;
         else
             target = Animation;
     } else {
