@@ -20,13 +20,13 @@ void LineEdit::updateStyle()
 void LineEdit::keyReleaseEvent(QKeyEvent* event)
 {
     updateStyle();
-    QWidget::keyReleaseEvent(event);
+    QLineEdit::keyReleaseEvent(event);
 }
 
 void LineEdit::showEvent(QShowEvent* event)
 {
     updateStyle();
-    QWidget::showEvent(event);
+    QLineEdit::showEvent(event);
 }
 
 void LineEdit::changeEvent(QEvent* event)
