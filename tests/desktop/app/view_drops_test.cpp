@@ -435,6 +435,7 @@ TEST_F(ViewDrops, FilesAreClassedByTheirNamesAndOpenOnlyAfterTheDrop)
     });
     enter(several, onLeft);
     move(several, onLeft);
+    EXPECT_FALSE(manager().colorLayer.file.endsWith("readme")) << "the file passed over showed as a texture";
     EXPECT_TRUE(drop(several, onLeft));
     EXPECT_THAT(shell.shown, testing::IsEmpty());
     EXPECT_TRUE(QTest::qWaitFor([&] { return !shell.shown.isEmpty(); }, 30'000));

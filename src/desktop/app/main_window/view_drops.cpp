@@ -104,13 +104,24 @@ struct Dragged {
     QString colorName;
 };
 
-Dragged draggedOver(const QMimeData& data)
+/// Of several files, the first that the view takes.
+QString firstDroppable(const LumContext& context, const QList<QUrl>& urls)
+{
+    for (const QUrl& url : urls) {
+        const QString path = url.toLocalFile();
+        if (isRegularFile(path) && classOf(context, path) != FileClass::None)
+            return path;
+    }
+    return {};
+}
+
+Dragged draggedOver(const LumContext& context, const QMimeData& data)
 {
     Dragged dragged;
     if (data.hasFormat(textureType)) {
         dragged.path = texturePath(data);
     } else if (data.hasUrls()) {
-        dragged.path = data.urls().first().toLocalFile();
+        dragged.path = firstDroppable(context, data.urls());
     } else if (lumHasNamedColor(&data)) {
         dragged.isColor = true;
         dragged.color = lumNamedColorFromMimeData(&data, &dragged.colorName);
@@ -139,14 +150,8 @@ void repaintView(const QWidget* view)
 
 bool LumMainWindow::canDrop(const QMimeData* data) const
 {
-    if (data->hasUrls()) {
-        for (const QUrl& url : data->urls()) {
-            const QString path = url.toLocalFile();
-            if (isRegularFile(path) && classOf(context_, path) != FileClass::None)
-                return true;
-        }
-        return false;
-    }
+    if (data->hasUrls())
+        return !firstDroppable(context_, data->urls()).isEmpty();
     return data->hasFormat(textureType) || lumHasNamedColor(data);
 }
 
@@ -179,7 +184,7 @@ void LumMainWindow::dragMove(QDragMoveEvent* event, const QWidget* view)
         event->ignore();
         return;
     }
-    const Dragged dragged = draggedOver(data);
+    const Dragged dragged = draggedOver(context_, data);
     if (!dragged.isColor && isRegularFile(dragged.path)) {
         const FileClass kind = classOf(context_, dragged.path);
         if (kind == FileClass::Import || kind == FileClass::Package || kind == FileClass::Environment) {
