@@ -963,18 +963,23 @@ void LumEnvironmentPage::onHDRPluginUpdate(int width, int height, float* rgb, bo
         delete[] rgb;
 }
 
-void LumEnvironmentPage::setPreviewFromHDR(const float* rgb, int width, int height)
+QImage LumEnvironmentPage::previewOfPixels(const float* rgb, int width, int height)
 {
     QImage image(width, height, QImage::Format_RGB32);
+    // Written so that a value that is not a number also comes out as 0.
+    const auto byte = [](float value) { return value > 0 ? int(std::min(value * 255, 255.0f)) : 0; };
     for (int y = 0; y < height; ++y) {
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
         const float* pixel = rgb + size_t(y) * width * 3;
-        for (int x = 0; x < width; ++x, pixel += 3) {
-            const auto byte = [](float value) { return std::min(255, int(value * 255)) & 0xff; };
+        for (int x = 0; x < width; ++x, pixel += 3)
             line[x] = qRgb(byte(pixel[0]), byte(pixel[1]), byte(pixel[2]));
-        }
     }
-    setEnvironmentPreview(QPixmap::fromImage(image));
+    return image;
+}
+
+void LumEnvironmentPage::setPreviewFromHDR(const float* rgb, int width, int height)
+{
+    setEnvironmentPreview(QPixmap::fromImage(previewOfPixels(rgb, width, height)));
 }
 
 void LumEnvironmentPage::onHDRPluginFileUpdate(const QString& path)

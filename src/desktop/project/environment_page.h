@@ -3,6 +3,7 @@
 #include "desktop/app/input_context.h"
 #include "engine_api/records/settings.h"
 
+#include <QImage>
 #include <QList>
 #include <QWidget>
 
@@ -45,6 +46,10 @@ public:
 
     /// The path itself when the file exists, else where the core's search path finds the name, else the path.
     static QString resolveFilePath(const QString& path);
+
+    /// The preview of a plug-in's live pixels: three floats a pixel, rows from the top; each channel times 255,
+    /// truncated, and held to 0..255 (a negative or undefined value is black).
+    static QImage previewOfPixels(const float* rgb, int width, int height);
 
     const zevRT_settings& editRecord() const { return settings_; }
     float rotation() const { return rotation_; }

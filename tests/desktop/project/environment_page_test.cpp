@@ -19,6 +19,8 @@
 
 #include <gmock/gmock.h>
 
+#include <limits>
+
 namespace {
 
 class EnvironmentPage : public testing::Test {
@@ -195,6 +197,17 @@ TEST_F(EnvironmentPage, BackgroundModesAndTheBackplate)
     page.delayUpdateBackplate();
     EXPECT_TRUE(page.environmentButton()->isChecked());
     EXPECT_FALSE(page.backplateFileEdit()->isVisible());
+}
+
+TEST(EnvironmentPreview, LivePixelsAreTruncatedAndHeldToTheByteRange)
+{
+    // A plug-in's pixels may hold values below 0, which must not wrap round to bright bytes.
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float rgb[] = {0.5f, 1, 7, -0.01f, -3, nan, 0.999f, 0.002f, 0};
+    const QImage image = LumEnvironmentPage::previewOfPixels(rgb, 3, 1);
+    EXPECT_EQ(image.pixel(0, 0), qRgb(127, 255, 255));
+    EXPECT_EQ(image.pixel(1, 0), qRgb(0, 0, 0));
+    EXPECT_EQ(image.pixel(2, 0), qRgb(254, 0, 0));
 }
 
 TEST_F(EnvironmentPage, ShowsTheEnvironmentFileAndFollowsNewOnes)
