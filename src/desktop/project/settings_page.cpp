@@ -460,7 +460,7 @@ void LumSettingsPage::requestResolution(int width, int height)
 
 void LumSettingsPage::resolutionUpdated()
 {
-    int width = settings_.width, height = settings_.height;
+    int width, height;
     const double ratio = context_->aspectRatio > 0 ? context_->aspectRatio : 1;
     if (sender() == width_ && width_->text().toInt() != settings_.width) {
         width = width_->text().toInt();
