@@ -433,9 +433,8 @@ void LumMaterialMapPage::syncWithLayer(zevMaterial_texture* other)
         for (size_t i = 0; i < source.size() && i < target.size(); ++i) {
             const zevShader_edit_parm& value = source[i];
             zevShader_edit_parm& entry = target[i];
-            if (value.is<zevColor>() || value.is<float>() || value.is<int>() || value.is<bool>())
-                entry.value = value.value;
-            else if (value.is<std::string>() && entry.value != value.value)
+            if (value.is<zevColor>() || value.is<float>() || value.is<int>() || value.is<bool>() ||
+                value.is<std::string>())
                 entry.value = value.value;
             else
                 qDebug("Unsupported procedural shader edit type.");
