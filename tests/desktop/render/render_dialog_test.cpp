@@ -108,6 +108,23 @@ TEST_F(RenderDialog, NamesRendersAndAdvancesTheStill)
     EXPECT_EQ(app->configuration->screenshotNumber, 6);
 }
 
+TEST_F(RenderDialog, StaysWhereTheUserPutItWhileItRenders)
+{
+    QWidget window;
+    window.setGeometry(100, 100, 900, 700);
+    window.show();
+    LumRenderDialog dialog(&window);
+    dialog.show();
+    const QPoint place = dialog.pos() + QPoint(150, 90);
+    dialog.move(place);
+    // A move through the window manager does not mark the dialog as placed by the program.
+    dialog.setAttribute(Qt::WA_Moved, false);
+    for (const bool rendering : {true, false}) {
+        dialog.renderingAction(rendering);
+        EXPECT_EQ(dialog.pos(), place) << (rendering ? "as the render starts" : "once it is over");
+    }
+}
+
 TEST_F(RenderDialog, KeepsTheViewsAspectAndThePrintSize)
 {
     app.render.realtimeWidth = 1600;
