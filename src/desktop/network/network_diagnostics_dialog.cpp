@@ -1,5 +1,6 @@
 #include "desktop/network/network_diagnostics_dialog.h"
 
+#include "desktop/widgets/layout.h"
 #include "network/rtnetwork_api/network.h"
 
 #include <QCheckBox>
@@ -16,6 +17,7 @@ LumRealtimeNetworkDiagnosticsDialog::LumRealtimeNetworkDiagnosticsDialog(QWidget
       balance_(new QPushButton(tr("Load balance"))), fps_(new QLabel), table_(new QTreeWidget)
 {
     setWindowTitle(tr("Realtime Network Diagnostics"));
+    LumLayout::wideEnoughForTitle(this);
     autoBalance_->setChecked(true);
     table_->setSortingEnabled(true);
     table_->setRootIsDecorated(false);

@@ -9,6 +9,7 @@
 #include "desktop/network/queue_progress_dialog.h"
 #include "desktop/network/render_network_tab.h"
 #include "desktop/render/render_dialog.h"
+#include "desktop/widgets/layout.h"
 #include "desktop/widgets/number_edits.h"
 #include "libs/utility/local/local_connection.h"
 #include "libs/utility/shell.h"
@@ -55,6 +56,7 @@ LumRealtimeNetworkDialog::LumRealtimeNetworkDialog(QWidget* parent, LumRenderDia
 {
     registerQueueJobTypes();
     setWindowTitle(tr("Realtime Network Rendering"));
+    LumLayout::wideEnoughForTitle(this);
     status_->setWordWrap(true);
     start_->setEnabled(false);
     showDiagnostics_->setEnabled(false);

@@ -98,6 +98,8 @@ bool zevOutput_qt::init(zevScene& scene, int width, int height, const char* name
     zevQt_image image(size, reduction, scene.options.gain, gamma, displays_->colors);
     const QString title = title_for(name, size, image);
     window_ = std::make_unique<zevQt_win>(scene, title, std::move(image));
+    // Left to the window manager, a large window may open with its foot below the screen.
+    window_->place();
     window_->show();
     window_->raise();
     window_->setFocus(Qt::OtherFocusReason);

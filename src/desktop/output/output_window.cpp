@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 
 namespace {
 
@@ -99,6 +100,21 @@ void zevQt_win::restart(const QString& title)
     setWindowTitle(title);
     done_ = false;
     button_->setText(tr("Stop"));
+}
+
+void zevQt_win::place()
+{
+    // Room for the title bar that the window manager adds above the window.
+    constexpr int title_bar = 32;
+    const QWidget* active = QApplication::activeWindow();
+    const QScreen* screen = active ? active->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    adjustSize();
+    const QRect room = screen->availableGeometry();
+    QRect frame(QPoint(), size() + QSize(0, title_bar));
+    frame.moveCenter(room.center());
+    move(std::max(frame.left(), room.left()), std::max(frame.top(), room.top()));
 }
 
 void zevQt_win::poll()

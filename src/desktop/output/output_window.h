@@ -26,6 +26,9 @@ public:
     /// Begins the next frame of an animation.
     void restart(const QString& title);
 
+    /// Puts the window, before it is first shown, whole in the middle of the screen of the active window.
+    void place();
+
     /// A render keeps the GUI thread busy, so all events of the application are handled in here.
     void poll();
 

@@ -29,7 +29,9 @@ QSettings applicationSettings()
 LumDarkListWidget::LumDarkListWidget()
 {
     setAutoFillBackground(false);
-    setStyleSheet("QListView:item:selected { border: 0px solid gray; }");
+    // The selected page shows in the highlight colour, without the frame of the focused item.
+    setStyleSheet("QListView::item:selected { border: 0px; background: palette(highlight); color: "
+                  "palette(highlighted-text); }");
 }
 
 void LumDarkListWidget::paintEvent(QPaintEvent* event)

@@ -272,6 +272,11 @@ void LumRenderAnimationWidget::showFrameRange()
 void LumRenderAnimationWidget::resolutionUpdated()
 {
     zevRT_output_settings& record = output();
+    // Leaving a size field reports it finished even when nothing was typed there; deriving the other side again
+    // from the rounded value would change the size that was typed.
+    if (sender() == height_ ? height_->text().toInt() == record.render_height
+                            : sender() == width_ && width_->text().toInt() == record.render_width)
+        return;
     if (sender() == height_) {
         record.render_height = height_->text().toInt();
         record.render_width = qRound(record.render_height * aspectRatio_);

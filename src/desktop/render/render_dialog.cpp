@@ -302,8 +302,13 @@ void LumRenderDialog::renderMode(int mode, int previous)
 void LumRenderDialog::renderingAction(bool rendering)
 {
     rendering_ = rendering;
+    // Shown again, a dialog would centre itself over the main window; it stays where the user put it.
+    const bool shown = isVisible();
+    const QPoint place = pos();
     hide();
     setWindowModality(rendering ? Qt::WindowModal : Qt::NonModal);
+    if (shown)
+        move(place);
     show();
     setEnabled(!rendering);
 }

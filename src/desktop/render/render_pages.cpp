@@ -262,6 +262,11 @@ void LumRenderImageWidget::printSizeUpdated()
 void LumRenderImageWidget::resolutionUpdated()
 {
     zevRT_output_settings& record = output();
+    // Leaving a size field reports it finished even when nothing was typed there; deriving the other side again
+    // from the rounded value would change the size that was typed.
+    if (sender() == height_ ? height_->text().toInt() == record.render_height
+                            : sender() == width_ && width_->text().toInt() == record.render_width)
+        return;
     if (sender() == height_) {
         record.render_height = height_->text().toInt();
         record.render_width = qRound(aspectRatio_ * record.render_height);

@@ -716,6 +716,10 @@ void LumRenderVRWidget::showRepair(LumAngleRepair moved, LumVRAngleRow begin)
 void LumRenderVRWidget::viewportWidthChanged()
 {
     LumVRSettings& settings = vr();
+    // Leaving a size field reports it finished even when nothing was typed there; deriving the other side again
+    // from the rounded value would change the size that was typed.
+    if (sender() == width_ && width_->text().toInt() == settings.width)
+        return;
     settings.width = width_->text().toInt();
     settings.height = int(std::lround(settings.width / aspect_));
     height_->setText(QString::number(settings.height));
@@ -725,6 +729,9 @@ void LumRenderVRWidget::viewportWidthChanged()
 void LumRenderVRWidget::viewportHeightChanged()
 {
     LumVRSettings& settings = vr();
+    // Nothing typed here either: see the width.
+    if (sender() == height_ && height_->text().toInt() == settings.height)
+        return;
     settings.height = height_->text().toInt();
     settings.width = int(std::lround(settings.height * aspect_));
     width_->setText(QString::number(settings.width));

@@ -1,8 +1,11 @@
 #include "desktop/widgets/layout.h"
 
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QScrollArea>
+
+#include <algorithm>
 
 namespace LumLayout {
 namespace {
@@ -101,6 +104,16 @@ void scrolling(QWidget* page, QWidget* content)
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(scroll);
+}
+
+void wideEnoughForTitle(QWidget* window)
+{
+    // The icon and the three buttons of a title bar, with their margins.
+    constexpr int titleBarControls = 140;
+    QFont bold = window->font();
+    bold.setBold(true);
+    const int title = QFontMetrics(bold).horizontalAdvance(window->windowTitle());
+    window->setMinimumWidth(std::max(window->minimumWidth(), title + titleBarControls));
 }
 
 } // namespace LumLayout

@@ -56,4 +56,7 @@ QWidget* panel(QLayout* layout);
 /// Fills the page with a frameless scroll area around the content, which keeps to the page's width.
 void scrolling(QWidget* page, QWidget* content);
 
+/// Keeps a small window wide enough for the title bar to show its whole title beside the window's buttons.
+void wideEnoughForTitle(QWidget* window);
+
 } // namespace LumLayout

@@ -3,6 +3,7 @@
 #include "core/raytrace/illum_api.h"
 #include "core/raytrace/ray.h"
 #include "core/scene/hierarchy/animation.h"
+#include "core/scene/modules/registries.h"
 #include "core/scene/output.h"
 #include "core/scene/platform/linked_range.h"
 #include "core/scene/platform/text.h"
@@ -191,6 +192,13 @@ bool Frame_render::declare_outputs()
 
 void Frame_render::declare_display(zevScene_api& api)
 {
+    // A run without a window, such as a batch run without a display, has no driver to show the render in; the
+    // images go to their files all the same, so that is no fault to warn about for every frame.
+    const std::string& driver = settings_.output_driver;
+    if (driver != "gfx" && scene_.output_registry && !scene_.output_registry->find(driver.c_str())) {
+        zev_vnote("No output window \"%s\": the images go to their files only\n", driver.c_str());
+        return;
+    }
     if (!api.begin_output(title_.c_str(), settings_.output_driver.c_str(), "rgb"))
         zev_warning("Cannot initialize output driver \"%s\"\n", settings_.output_driver.c_str());
     if (place_.animation)

@@ -20,6 +20,13 @@ namespace {
 
 constexpr int mostTemporaryFolders = 100;
 constexpr float wrapTolerance = 1e-5f;
+
+/// The frames of a VR set are the viewer's pictures. A pass written beside one would be taken for a frame, and a
+/// clown pass in PNG would replace the first picture of the set.
+void withoutPasses(zevRT_output_settings& output)
+{
+    output.render_depth = output.render_normals = output.render_clown = output.render_render_layers = false;
+}
 constexpr float smallestRange = 1.1920929e-7f;
 
 int nearest(double value)
@@ -101,6 +108,7 @@ bool LumVRSettings::setupRenderOutput(zevRT_output_settings& output, const QStri
         output.render_folder.clear();
     }
     const int frames = std::max(1, hFrames) * std::max(1, vFrames);
+    withoutPasses(output);
     output.render_width = width;
     output.render_height = height;
     output.video_output = false;
@@ -124,6 +132,7 @@ bool LumVRSettings::setupAnimationRenderOutput(zevRT_output_settings& output, QS
     output.render_output_type = zevRT_OUTPUT_JPEG;
     output.animation_rendering = true;
     output.animation_filenames = "%d.jpg";
+    withoutPasses(output);
     output.render_width = width;
     output.render_height = height;
     // An empty time range still gives one frame.

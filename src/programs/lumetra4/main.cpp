@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QFileOpenEvent>
+#include <QIcon>
 #include <QSaveFile>
 
 #include <clocale>
@@ -69,6 +70,8 @@ int main(int argc, char** argv)
     std::setlocale(LC_NUMERIC, "C");
     setLibraryPathToApplicationDir();
     registerQueueJobTypes();
+    // The windows of a batch run, such as its render window, carry the product's icon as the main window does.
+    QApplication::setWindowIcon(QIcon(":/res/lum4_128.svg"));
     if (options.render)
         return runBatchRender(options);
 

@@ -17,6 +17,7 @@
 #include <QComboBox>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QFontMetrics>
 #include <QInputDialog>
 #include <QListWidget>
 #include <QLocalServer>
@@ -333,4 +334,18 @@ TEST_F(NetworkDialogs, APortThatIsTakenEndsTheSessionWithAMessage)
     EXPECT_EQ(dialog.statusText(), expected);
     EXPECT_FALSE(dialog.isRunning());
     EXPECT_FALSE(dialog.network());
+}
+
+TEST_F(NetworkDialogs, TheSessionWindowsAreWideEnoughForTheirTitles)
+{
+    LumRealtimeNetworkDialog dialog(nullptr, nullptr);
+    for (QWidget* window : std::initializer_list<QWidget*>{&dialog, dialog.diagnostics()}) {
+        window->show();
+        QFont bold = window->font();
+        bold.setBold(true);
+        // Beside the title sit the window's icon and its three buttons.
+        EXPECT_GT(window->width(), QFontMetrics(bold).horizontalAdvance(window->windowTitle()) + 4 * 24)
+            << window->windowTitle().toStdString();
+        window->hide();
+    }
 }

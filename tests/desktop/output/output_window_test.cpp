@@ -4,6 +4,7 @@
 #include "core/scene/status.h"
 #include "support/test_application.h"
 
+#include <QScreen>
 #include <QTest>
 
 #include <gmock/gmock.h>
@@ -120,6 +121,22 @@ TEST_F(OutputWindow, ShowsWhatIsSavedAndClosesWithoutAsking)
     }
     EXPECT_TRUE(app.shell.shown.isEmpty());
     EXPECT_FALSE(app.api().stop_requested());
+}
+
+TEST_F(OutputWindow, OpensWholeInTheMiddleOfTheScreen)
+{
+    QRect placed, room;
+    render([&](zevQt_win& window, QPushButton& button) {
+        if (button.text() != "Close")
+            return;
+        placed = window.frameGeometry();
+        room = window.screen()->availableGeometry();
+        button.click();
+    });
+    ASSERT_FALSE(placed.isEmpty());
+    EXPECT_TRUE(room.contains(placed));
+    EXPECT_LT((placed.center() - room.center()).manhattanLength(), 40)
+        << placed.x() << "," << placed.y() << " in " << room.width() << " x " << room.height();
 }
 
 TEST_F(OutputWindow, StopsOnlyWhenConfirmedAndSavesOnlyWhenAsked)

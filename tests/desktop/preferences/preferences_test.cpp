@@ -81,6 +81,22 @@ TEST_F(Preferences, GeneralValuesAreShownByRangeAndReachTheRenderer)
         EXPECT_EQ(LumGeneralPage::pauseIndex(seconds), index) << seconds;
 }
 
+TEST_F(Preferences, TheChosenPageStandsOutInTheList)
+{
+    LumPreferencesDialog dialog(nullptr);
+    dialog.show();
+    auto* list = dialog.findChild<LumDarkListWidget*>();
+    ASSERT_TRUE(list && list->currentItem());
+    const QImage picture = list->viewport()->grab().toImage();
+    const QRect row = list->visualItemRect(list->currentItem());
+    const QColor seen = picture.pixelColor(row.left() + 3, row.center().y());
+    const QColor highlight = list->palette().color(QPalette::Active, QPalette::Highlight);
+    EXPECT_LT(std::abs(seen.red() - highlight.red()) + std::abs(seen.green() - highlight.green()) +
+                  std::abs(seen.blue() - highlight.blue()),
+              30)
+        << seen.name().toStdString() << " instead of " << highlight.name().toStdString();
+}
+
 TEST_F(Preferences, CancelLeavesTheFileAsItWasAndSaveWritesIt)
 {
     ASSERT_TRUE(configuration.save());

@@ -81,6 +81,7 @@ protected:
             return -2;
         }
         errors = program.readAllStandardError().toStdString();
+        messages = program.readAllStandardOutput().toStdString();
         return program.exitStatus() == QProcess::NormalExit ? program.exitCode() : -3;
     }
 
@@ -91,7 +92,7 @@ protected:
     TestSession session;
     TemporaryFolder home;
     zevRT_output_settings job;
-    std::string errors;
+    std::string errors, messages;
 };
 
 std::string configurationOf(const TemporaryFolder& home)
@@ -114,6 +115,7 @@ TEST_F(BatchRun, RendersAStoredJobRemovesItAndLeavesTheConfigurationAlone)
     EXPECT_EQ(std::pair(still.width, still.height), std::pair(40, 30));
     EXPECT_FALSE(exists("still.png.ext"));
     EXPECT_EQ(configurationOf(home), configuration);
+    EXPECT_THAT(errors + messages, testing::Not(testing::HasSubstr("Warning"))) << "nor a window to warn about";
 }
 
 TEST_F(BatchRun, AJobThatCannotBeReadFailsAndStays)

@@ -7,6 +7,7 @@
 #include "desktop/render/render_pages.h"
 #include "desktop/render/render_queue_tab.h"
 #include "desktop/render/render_settings_pages.h"
+#include "desktop/render/vr_page.h"
 #include "engine_api/records/output_settings.h"
 #include "support/picture_file.h"
 #include "support/test_application.h"
@@ -108,6 +109,23 @@ TEST_F(RenderDialog, NamesRendersAndAdvancesTheStill)
     EXPECT_EQ(app->configuration->screenshotNumber, 6);
 }
 
+TEST_F(RenderDialog, StaysWhereTheUserPutItWhileItRenders)
+{
+    QWidget window;
+    window.setGeometry(100, 100, 900, 700);
+    window.show();
+    LumRenderDialog dialog(&window);
+    dialog.show();
+    const QPoint place = dialog.pos() + QPoint(150, 90);
+    dialog.move(place);
+    // A move through the window manager does not mark the dialog as placed by the program.
+    dialog.setAttribute(Qt::WA_Moved, false);
+    for (const bool rendering : {true, false}) {
+        dialog.renderingAction(rendering);
+        EXPECT_EQ(dialog.pos(), place) << (rendering ? "as the render starts" : "once it is over");
+    }
+}
+
 TEST_F(RenderDialog, KeepsTheViewsAspectAndThePrintSize)
 {
     app.render.realtimeWidth = 1600;
@@ -137,6 +155,41 @@ TEST_F(RenderDialog, KeepsTheViewsAspectAndThePrintSize)
     EXPECT_EQ(presets->actions().first()->text(), "1920 x 1440");
     still.menuResolution(presets->actions().first());
     EXPECT_EQ(std::pair(output().render_width, output().render_height), std::pair(1920, 1440));
+}
+
+TEST_F(RenderDialog, LeavingASizeFieldUntouchedKeepsTheTypedSize)
+{
+    // In a view of 1440 x 916, 480 wide gives 305 high, and 305 high would give 479 wide.
+    app.render.realtimeWidth = 1440;
+    app.render.realtimeHeight = 916;
+    LumRenderDialog dialog(nullptr);
+    LumRenderMainTab& tab = *dialog.mainTab();
+    const auto sizeEdits = [](QWidget* page) {
+        QList<QLineEdit*> edits = page->findChildren<QLineEdit*>();
+        edits.removeIf([](QLineEdit* edit) { return !edit->validator() || edit->text().toInt() < 1; });
+        return edits;
+    };
+    for (QWidget* page : std::initializer_list<QWidget*>{tab.stillPage(), tab.animationPage()}) {
+        // Each page shows the record's size when it is shown; so does a change of the view's size.
+        output().render_width = 800;
+        if (page == tab.stillPage())
+            tab.stillPage()->update_resolution(LumInput::ResolutionChanged);
+        else
+            tab.animationPage()->update_resolution(LumInput::ResolutionChanged);
+        const QList<QLineEdit*> edits = sizeEdits(page);
+        ASSERT_GE(edits.size(), 2);
+        type(edits[0], "480");
+        ASSERT_EQ(output().render_height, 305);
+        QMetaObject::invokeMethod(edits[1], "editingFinished");
+        EXPECT_EQ(output().render_width, 480) << page->metaObject()->className();
+    }
+
+    LumRenderVRWidget& vrPage = *tab.vrPage();
+    vrPage.update_resolution(LumInput::ResolutionChanged);
+    type(vrPage.widthEdit(), "480");
+    ASSERT_EQ(app.render.vrSettings.height, 305);
+    QMetaObject::invokeMethod(vrPage.heightEdit(), "editingFinished");
+    EXPECT_EQ(app.render.vrSettings.width, 480);
 }
 
 TEST_F(RenderDialog, RendersOnlyTheRegionThatWasFramedInTheView)

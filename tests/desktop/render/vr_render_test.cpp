@@ -58,17 +58,21 @@ TEST(VRRender, RendersTheGridIntoTheViewerAndPutsTheSceneBack)
     zevRT_output_settings& output = *app.render.outputSettings;
     output.max_render_time = 0;
     output.max_frames = 4;
+    output.render_clown = output.render_depth = true;
     const zevRT_output_settings before = output;
 
     ASSERT_TRUE(lumRenderVRStill(vr, nullptr)) << app.shell.shown.join("; ").toStdString();
     // The squares are flat: the range keeps them from being seen edge on.
     EXPECT_EQ(distinctFrames(vr.folder + "/N/N", 4, 3, QSize(32, 24)), 12u)
         << "every frame shows the model from its own angle";
+    EXPECT_THAT(QDir(vr.folder + "/N/N").entryList({"*.png"}, QDir::Files), IsEmpty())
+        << "the passes of a still are no pictures of the viewer";
     EXPECT_TRUE(QFileInfo::exists(vr.folder + "/N/N.html"));
     EXPECT_THAT(QDir(vr.folder).entryList(QDir::Dirs | QDir::NoDotAndDotDot), ElementsAre("N"))
         << "the frames folder is gone";
     EXPECT_EQ(output.render_folder, before.render_folder) << "the dialog's own settings stay";
     EXPECT_EQ(output.animation_rendering, before.animation_rendering);
+    EXPECT_TRUE(output.render_clown && output.render_depth);
 
     const LumNode* spin = app->sceneModel->root()->findByName("spin");
     ASSERT_TRUE(spin && spin->animation());

@@ -263,7 +263,11 @@ bool zevScene_builder::begin_output(const char* file, const char* driver, const 
     if (ignored || !is_output_allowed(driver, scene_.options.output_flags))
         return false;
     if (!construct(block, *scene_.output_registry, find_output(driver))) {
-        zev_warning("Unknown output type \"%s\"\n", driver);
+        // A window that this run cannot show, as in a batch run without a display, is no fault of the file.
+        if (std::ranges::count(display_drivers, std::string_view(driver)) != 0)
+            zev_vnote("No output window \"%s\" here\n", driver);
+        else
+            zev_warning("Unknown output type \"%s\"\n", driver);
         return false;
     }
     block.file = file ? file : "";
