@@ -11,8 +11,13 @@
 
 #include <QCoreApplication>
 #include <QLabel>
+#include <QMainWindow>
+#include <QScreen>
 #include <QSettings>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -97,8 +102,28 @@ LumLibraryWindow::~LumLibraryWindow()
 
 void LumLibraryWindow::restoreWindowGeometry()
 {
-    if (!restoreGeometry(QSettings().value(geometryKey).toByteArray()))
+    placeAtView_ = !restoreGeometry(QSettings().value(geometryKey).toByteArray());
+    if (placeAtView_)
         resize(firstSize);
+}
+
+void LumLibraryWindow::showEvent(QShowEvent* event)
+{
+    // With no place of its own yet, a floating library is put at the top left of the main window's view; left to
+    // the window manager it may land over the main window's menus.
+    auto* main = qobject_cast<QMainWindow*>(parentWidget());
+    if (std::exchange(placeAtView_, false) && isFloating() && main && main->centralWidget()) {
+        QRect place(main->centralWidget()->mapToGlobal(QPoint(0, 0)), frameGeometry().size());
+        if (const QScreen* screen = main->screen()) {
+            const QRect area = screen->availableGeometry();
+            place.moveLeft(
+                std::clamp(place.left(), area.left(), std::max(area.left(), area.right() + 1 - place.width())));
+            place.moveTop(
+                std::clamp(place.top(), area.top(), std::max(area.top(), area.bottom() + 1 - place.height())));
+        }
+        move(place.topLeft());
+    }
+    LumDockWidget::showEvent(event);
 }
 
 LumLibraryPage* LumLibraryWindow::page(Page which) const

@@ -18,15 +18,20 @@
 #include <QImage>
 #include <QInputDialog>
 #include <QLineEdit>
+#include <QMainWindow>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
 #include <QWidgetAction>
 #include <QtEndian>
+
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -159,6 +164,39 @@ TEST(LibraryWindow, HasSixTabsAndKeepsIconSizesOfEachPage)
         }
     }
     EXPECT_EQ(commands, 6 * 4 + 1);
+}
+
+TEST(LibraryWindow, FirstFloatsAtTheTopLeftOfTheViewClearOfTheMenus)
+{
+    TestApplication app;
+    Libraries libraries(*app.operator->());
+    QSettings().remove("LumLibraryWindow.geometry");
+    QMainWindow main;
+    main.menuBar()->addMenu("File");
+    main.setCentralWidget(new QWidget);
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    main.setGeometry(area.left() + 20, area.top() + 30, 600, 400);
+    main.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+
+    auto* window = new LumLibraryWindow(&main);
+    window->restoreWindowGeometry();
+    main.addDockWidget(Qt::LeftDockWidgetArea, window);
+    window->setFloating(true);
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    const QPoint view = main.centralWidget()->mapToGlobal(QPoint(0, 0));
+    EXPECT_GE(view.y(), main.menuBar()->mapToGlobal(QPoint(0, main.menuBar()->height())).y());
+    // Taller than the screen allows below the view, it keeps its size and moves up only as far as it must.
+    const int top = std::min(view.y(), area.bottom() + 1 - window->frameGeometry().height());
+    EXPECT_EQ(window->frameGeometry().topLeft(), QPoint(view.x(), std::max(area.top(), top)));
+    EXPECT_EQ(window->size(), QSize(458, 700));
+
+    // A place the user gave it is not taken away when it shows again.
+    window->hide();
+    window->move(area.left() + 200, area.top() + 10);
+    window->show();
+    EXPECT_EQ(window->frameGeometry().topLeft(), QPoint(area.left() + 200, area.top() + 10));
 }
 
 TEST(LibraryPage, SearchesAllFoldersAndFiltersByFolder)
