@@ -187,7 +187,8 @@ TEST(ChooseLibraryFolder, OffersTheWritableFoldersWithTheirIconsAndRoomForThem)
     EXPECT_EQ(root->text(0), "Materials");
     EXPECT_TRUE(root->isSelected());
     ASSERT_EQ(root->childCount(), 9);
-    for (const QTreeWidgetItem* item : {root, root->child(0), root->child(8)})
+    for (const QTreeWidgetItem* item :
+         std::initializer_list<const QTreeWidgetItem*>{root, root->child(0), root->child(8)})
         EXPECT_FALSE(item->icon(0).pixmap(16, 16).isNull()) << item->text(0).toStdString();
     // Every folder of a usual library is in sight without scrolling.
     EXPECT_TRUE(tree->visualItemRect(root->child(8)).bottom() <= tree->viewport()->height());

@@ -31,9 +31,9 @@
 #include <QWidgetAction>
 #include <QtEndian>
 
-#include <algorithm>
-
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 

@@ -257,7 +257,7 @@ TEST(PixmapLabel, RepaintsWithANewPicture)
     blue.fill(Qt::blue);
     label.setPixmap(blue);
     QImage shown;
-    for (int attempt = 0; attempt < 50 && shown.pixelColor(49, 49) != QColor(Qt::blue); ++attempt) {
+    for (int attempt = 0; attempt < 50 && (shown.isNull() || shown.pixelColor(49, 49) != QColor(Qt::blue)); ++attempt) {
         QTest::qWait(20);
         // What the window holds on screen, without asking the label to paint again.
         shown = label.windowHandle()->screen()->grabWindow(label.winId()).toImage();
