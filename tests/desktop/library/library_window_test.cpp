@@ -34,6 +34,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -166,37 +167,50 @@ TEST(LibraryWindow, HasSixTabsAndKeepsIconSizesOfEachPage)
     EXPECT_EQ(commands, 6 * 4 + 1);
 }
 
-TEST(LibraryWindow, FirstFloatsAtTheTopLeftOfTheViewClearOfTheMenus)
+TEST(LibraryWindow, FirstFloatsBesideTheMainWindowOrOverItsViewClearOfMenusAndToolBar)
 {
     TestApplication app;
     Libraries libraries(*app.operator->());
-    QSettings().remove("LumLibraryWindow.geometry");
-    QMainWindow main;
-    main.menuBar()->addMenu("File");
-    main.setCentralWidget(new QWidget);
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
-    main.setGeometry(area.left() + 20, area.top() + 30, 600, 400);
-    main.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+    const auto firstShow = [&](const QRect& mainPlace, const std::function<void(QMainWindow&, QWidget&)>& check) {
+        QSettings().remove("LumLibraryWindow.geometry");
+        QMainWindow main;
+        main.menuBar()->addMenu("File");
+        main.setCentralWidget(new QWidget);
+        main.setGeometry(mainPlace);
+        main.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+        auto* window = new LumLibraryWindow(&main);
+        window->restoreWindowGeometry();
+        main.addDockWidget(Qt::LeftDockWidgetArea, window);
+        window->setFloating(true);
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+        EXPECT_EQ(window->size(), QSize(458, 700));
+        check(main, *window);
+    };
 
-    auto* window = new LumLibraryWindow(&main);
-    window->restoreWindowGeometry();
-    main.addDockWidget(Qt::LeftDockWidgetArea, window);
-    window->setFloating(true);
-    window->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
-    const QPoint view = main.centralWidget()->mapToGlobal(QPoint(0, 0));
-    EXPECT_GE(view.y(), main.menuBar()->mapToGlobal(QPoint(0, main.menuBar()->height())).y());
-    // Taller than the screen allows below the view, it keeps its size and moves up only as far as it must.
-    const int top = std::min(view.y(), area.bottom() + 1 - window->frameGeometry().height());
-    EXPECT_EQ(window->frameGeometry().topLeft(), QPoint(view.x(), std::max(area.top(), top)));
-    EXPECT_EQ(window->size(), QSize(458, 700));
+    // A main window as wide as the screen: over the top left of its view, below the menus, and moved up only as
+    // far as the screen's height requires.
+    firstShow(QRect(area.left(), area.top() + 30, area.width(), 400), [&](QMainWindow& main, QWidget& window) {
+        const QPoint view = main.centralWidget()->mapToGlobal(QPoint(0, 0));
+        const int top = std::min(view.y(), area.bottom() + 1 - window.frameGeometry().height());
+        EXPECT_EQ(window.frameGeometry().topLeft(), QPoint(view.x(), std::max(area.top(), top)));
 
-    // A place the user gave it is not taken away when it shows again.
-    window->hide();
-    window->move(area.left() + 200, area.top() + 10);
-    window->show();
-    EXPECT_EQ(window->frameGeometry().topLeft(), QPoint(area.left() + 200, area.top() + 10));
+        // A place the user gave it is not taken away when it shows again.
+        window.hide();
+        window.move(area.left() + 200, area.top() + 10);
+        window.show();
+        EXPECT_EQ(window.frameGeometry().topLeft(), QPoint(area.left() + 200, area.top() + 10));
+    });
+
+    // With room on the right, beside the main window, leaving its menus and tool bar free.
+    if (area.width() < 600 + 458)
+        GTEST_SKIP() << "The screen has no room beside a main window";
+    firstShow(QRect(area.left(), area.top() + 30, 600, 400), [&](QMainWindow& main, QWidget& window) {
+        EXPECT_EQ(window.frameGeometry().left(), main.frameGeometry().right() + 1);
+        EXPECT_FALSE(window.frameGeometry().intersects(main.frameGeometry()));
+    });
 }
 
 TEST(LibraryPage, SearchesAllFoldersAndFiltersByFolder)
