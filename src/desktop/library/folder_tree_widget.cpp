@@ -253,7 +253,12 @@ void LumFolderTreeWidget::removeFolder()
         return;
     }
     delete item;
-    library_->removeFolder(folder);
+    if (!library_->removeFolder(folder))
+        return;
+    // The folder left the tree with its sub-folders and items. Its items may still be named by announcements that
+    // wait in the event queue, so it goes after them.
+    QMetaObject::invokeMethod(
+        library_, [folder] { delete folder; }, Qt::QueuedConnection);
 }
 
 QStringList LumFolderTreeWidget::mimeTypes() const

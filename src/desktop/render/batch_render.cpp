@@ -37,6 +37,7 @@ private:
     bool render();
     bool finish();
     bool makeMovie();
+    QDir framesFolder() const;
     void removeFrames();
     void prepareVR();
     void finishVR();
@@ -50,6 +51,8 @@ private:
     zevRT_output_settings output_;
     LumVRSettings vr_;
     QString vrFrames_;
+    /// The frame images and their passes, named while the scene is there.
+    QStringList frameFiles_;
     float azimuth_ = 0;
     float inclination_ = 0;
 };
@@ -121,6 +124,9 @@ bool BatchJob::render()
     makeFolder(QString::fromStdString(output_.render_folder));
     if (vr_.vrEnabled)
         prepareVR();
+    if (output_.animation_rendering && output_.video_output && !output_.frames_output)
+        frameFiles_ = lumAnimationFrameFiles(api_.get(), output_, framesFolder(),
+                                             QString::fromStdString(output_.animation_filenames));
     if (!api_->start()) {
         zev_warning("Rendering was stopped\n");
         return false;
@@ -167,14 +173,17 @@ bool BatchJob::makeMovie()
     return made;
 }
 
+QDir BatchJob::framesFolder() const
+{
+    return QDir(output_.render_folder.empty() ? "." : QString::fromStdString(output_.render_folder));
+}
+
 void BatchJob::removeFrames()
 {
-    const QDir folder(output_.render_folder.empty() ? "." : QString::fromStdString(output_.render_folder));
-    const QString pattern = QString::fromStdString(output_.animation_filenames);
-    for (int frame = output_.animation_first_frame; frame <= output_.animation_last_frame; ++frame)
-        QFile::remove(folder.filePath(lumFrameFileName(pattern, frame)));
+    for (const QString& file : std::as_const(frameFiles_))
+        QFile::remove(file);
     if (!output_.render_folder.empty())
-        folder.rmdir(folder.absolutePath());
+        framesFolder().rmdir(framesFolder().absolutePath());
 }
 
 /// Points the job at a folder of its own for the frames, and notes where the camera stands before it moves.

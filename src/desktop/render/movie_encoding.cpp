@@ -1,6 +1,7 @@
 #include "desktop/render/movie_encoding.h"
 
 #include "desktop/render/frame_names.h"
+#include "engine_api/api.h"
 #include "libs/utility/shell.h"
 
 #include <QDialogButtonBox>
@@ -12,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <span>
 
 LumVideoCodec videoCodecForFormat(int format)
 {
@@ -107,6 +109,26 @@ LumVideoInput prepareVideoEncoding(const QString& outputFolder, float fps, const
         }
     }
     return input;
+}
+
+QStringList lumAnimationFrameFiles(zevRT_api* api, const zevRT_output_settings& output, const QDir& framesFolder,
+                                   const QString& framePattern)
+{
+    std::vector<std::string> layerNames;
+    if (zevRT_settings names;
+        api && api->get_settings(names, ZEVRT_SETTINGS_BY_KIND, zevRT_settings_kind::RenderLayerNames))
+        for (const char* name : std::span(names.item.texts, size_t(std::max(0, names.item_count))))
+            layerNames.emplace_back(name ? name : "");
+    const zevScene* scene = api ? api->scene() : nullptr;
+    QStringList files;
+    for (int frame = output.animation_first_frame; frame <= output.animation_last_frame; ++frame) {
+        const QString image = framesFolder.filePath(lumFrameFileName(framePattern, frame));
+        files.append(image);
+        if (scene)
+            for (const std::string& pass : zevRT_render_pass_files(*scene, layerNames, output, image.toStdString()))
+                files.append(QString::fromStdString(pass));
+    }
+    return files;
 }
 
 void removeDirectoryTree(const QString& path)

@@ -7,6 +7,8 @@
 #include <QStringList>
 
 class QProgressBar;
+class zevRT_api;
+struct zevRT_output_settings;
 
 /// The container and codec that the encoder is given for a movie format, and what else that format needs.
 struct LumVideoCodec {
@@ -45,6 +47,11 @@ struct LumVideoInput {
 LumVideoInput prepareVideoEncoding(const QString& outputFolder, float fps, const QString& movieName,
                                    const QString& applicationFolder, const QString& sequenceFolderName,
                                    const QString& framesFolder, const QString& framePattern, int format);
+
+/// The files that an animation writes into its frames folder: for each frame its image and the pass images beside it,
+/// which the renderer's scene names. Without a renderer, the images alone.
+QStringList lumAnimationFrameFiles(zevRT_api* api, const zevRT_output_settings& output, const QDir& framesFolder,
+                                   const QString& framePattern);
 
 /// Removes a folder with everything in it. Links are removed, never followed.
 void removeDirectoryTree(const QString& path);

@@ -611,9 +611,10 @@ bool LumRenderDialog::renderAnimation()
 
     const bool made = makeMovie(animation);
     if (made && !output().frames_output) {
+        // The pass images of the frames are no more wanted than the frames.
         const QDir frames(animation.framesFolder);
-        for (int frame = output().animation_first_frame; frame <= output().animation_last_frame; ++frame)
-            QFile::remove(frames.filePath(lumFrameFileName(animation.framePattern, frame)));
+        for (const QString& file : lumAnimationFrameFiles(api, output(), frames, animation.framePattern))
+            QFile::remove(file);
         frames.rmdir(frames.absolutePath());
     }
     return rendered && made;

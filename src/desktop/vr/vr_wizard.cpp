@@ -92,6 +92,9 @@ LumVRWizard::~LumVRWizard()
 
 void LumVRWizard::restart()
 {
+    // A wizard that is open already keeps the camera it noted first.
+    if (const LumCameraContext* camera = context().cameraContext; camera && !isVisible())
+        userCamera_ = camera->record();
     showPage(Start);
     renderOptions_->hide();
     next_->setText(tr("Next"));
@@ -137,6 +140,13 @@ void LumVRWizard::unlockCamera()
         camera->setLocked(false);
 }
 
+void LumVRWizard::restoreUserCamera()
+{
+    LumCameraContext* camera = context().cameraContext;
+    if (camera && userCamera_)
+        camera->setCameraRecord(*std::exchange(userCamera_, std::nullopt));
+}
+
 void LumVRWizard::showPage(int index)
 {
     pages_->setCurrentIndex(index);
@@ -165,6 +175,9 @@ void LumVRWizard::next()
         const bool rendered = dialog && dialog->renderVRFromWizard();
         rendering_ = false;
         next_->setEnabled(pageComplete_);
+        // The set has its views; the user goes on from where the view stood before.
+        if (rendered)
+            restoreUserCamera();
         unlockCamera();
         if (!rendered)
             show();
@@ -210,6 +223,16 @@ void LumVRWizard::cancel()
         return;
     unlockCamera();
     done(QDialog::Rejected);
+    // After the pages have hidden, for the frames page puts back its own view as it goes.
+    restoreUserCamera();
+}
+
+void LumVRWizard::reject()
+{
+    // The window's close button, like Cancel, abandons the set.
+    QDialog::reject();
+    restoreUserCamera();
+    unlockCamera();
 }
 
 void LumVRWizard::renderSettingsButton()

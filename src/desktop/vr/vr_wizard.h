@@ -1,8 +1,11 @@
 #pragma once
 
+#include "engine_api/records/camera_record.h"
+
 #include <QDialog>
 
 #include <functional>
+#include <optional>
 
 class LumRenderDialog;
 class LumVRWizardAnimationPage;
@@ -48,6 +51,7 @@ public:
     LumVRWizard(QWidget* parent, DialogSource renderDialog);
     ~LumVRWizard() override;
 
+    /// Begins at the first page. The view's camera is noted, for the pages move it while they choose the set's views.
     void restart();
     void setHeaderText(const QString& text);
     void setPageComplete(bool complete);
@@ -74,12 +78,15 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    void reject() override;
 
 private:
     LumVRWizardBackNextInf* page() const;
     bool cameraAnimated() const;
     void showPage(int index);
     void unlockCamera();
+    /// Gives the view back the camera it had before the wizard began.
+    void restoreUserCamera();
 
     DialogSource renderDialog_;
     QStackedWidget* pages_;
@@ -96,4 +103,5 @@ private:
     LumVRWizardRenderPage* render_;
     bool rendering_ = false;
     bool pageComplete_ = false;
+    std::optional<LumCameraRecord> userCamera_;
 };

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <string>
+#include <vector>
+
+class zevScene;
 
 /// Image formats, by the numbers that scene files store.
 enum zevRT_output_type : int {
@@ -109,3 +112,8 @@ struct zevRT_output_settings {
 
     bool operator==(const zevRT_output_settings&) const = default;
 };
+
+/// The pass images that a final render writes beside the image at `path`, as the settings ask for them; the layer
+/// names are those of the scene options.
+std::vector<std::string> zevRT_render_pass_files(const zevScene& scene, const std::vector<std::string>& layer_names,
+                                                 const zevRT_output_settings& settings, const std::string& path);

@@ -3,6 +3,7 @@
 #include "core/scene/hierarchy/identifiers.h"
 #include "core/scene/platform/text.h"
 #include "core/scenelang/scene_api.h"
+#include "engine_api/records/output_settings.h"
 #include "engine_api/session/state.h"
 
 #include <filesystem>
@@ -50,29 +51,49 @@ bool declare_output(zevScene_api& api, const std::string& file, const char* driv
     return accepted;
 }
 
+struct pass_output {
+    std::string file;
+    const char* driver;
+    std::string elements;
+};
+
+std::vector<pass_output> pass_outputs(const zevScene& scene, const std::vector<std::string>& layer_names,
+                                      const zevRT_output_settings& settings, const std::string& path)
+{
+    const std::string base = std::filesystem::path(path).replace_extension().string() + '_';
+    std::vector<pass_output> passes;
+    if (settings.render_depth)
+        passes.push_back({base + "depth.exr", "exr", "z"});
+    if (settings.render_normals)
+        passes.push_back({base + "normals.exr", "exr", "n"});
+    if (settings.render_clown)
+        passes.push_back({base + "clown.png", "png", channel_range(1, clown_channels)});
+
+    const std::vector<std::string> channels = channels_of_layers(scene, settings);
+    for (size_t layer = 0; layer < channels.size(); ++layer)
+        if (!channels[layer].empty())
+            passes.push_back({base + layer_file_name(layer_names, layer) + ".png", "png", channels[layer]});
+    return passes;
+}
+
 bool zevRT_render_pass_outputs(zevScene_api& api, const zevRT_state& state, const std::string& path)
 {
-    const zevRT_output_settings& settings = state.output;
-    const std::string base = std::filesystem::path(path).replace_extension().string() + '_';
-
     bool accepted = true;
-    if (settings.render_depth)
-        accepted &= declare_output(api, base + "depth.exr", "exr", "z");
-    if (settings.render_normals)
-        accepted &= declare_output(api, base + "normals.exr", "exr", "n");
-    if (settings.render_clown)
-        accepted &= declare_output(api, base + "clown.png", "png", channel_range(1, clown_channels));
-
-    const std::vector<std::string> channels = channels_of_layers(state.scene, settings);
-    for (size_t layer = 0; layer < channels.size(); ++layer)
-        if (!channels[layer].empty()) {
-            const std::string file = base + layer_file_name(state.options.render_layer_names, layer) + ".png";
-            accepted &= declare_output(api, file, "png", channels[layer]);
-        }
+    for (const pass_output& pass : pass_outputs(state.scene, state.options.render_layer_names, state.output, path))
+        accepted &= declare_output(api, pass.file, pass.driver, pass.elements);
     return accepted;
 }
 
 } // namespace
+
+std::vector<std::string> zevRT_render_pass_files(const zevScene& scene, const std::vector<std::string>& layer_names,
+                                                 const zevRT_output_settings& settings, const std::string& path)
+{
+    std::vector<std::string> files;
+    for (pass_output& pass : pass_outputs(scene, layer_names, settings, path))
+        files.push_back(std::move(pass.file));
+    return files;
+}
 
 std::optional<zevRT_image_format> zevRT_output_format(const zevRT_output_settings& settings)
 {

@@ -22,6 +22,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
@@ -296,6 +297,42 @@ TEST(LibraryPage, SharedRootsFollowTheFirstAndReadOnlyFoldersKeepTheirFiles)
     QStringList ids{library.items(library.rootFolders()[0]).first()->dragId()};
     library.moveItems(readOnly, ids);
     EXPECT_TRUE(QFile::exists("One/a.png"));
+}
+
+TEST(LibraryPage, RemovingAFolderDeletesItsDirectoryEntriesAndNode)
+{
+    TestApplication app;
+    ASSERT_TRUE(app.open());
+    writePng("Root/keep.png");
+    writePng("Root/Cars/door.png");
+    writePng("Root/Cars/Wheels/rim.png");
+    LumImageLibrary library({new LumLibraryFolder(absolute("Root"), false)}, {32, 32}, absolute("cache"), images);
+    LumLibraryPage page(&library, "lumetra/texture-data", "lumetra/multi-texture-data", Textures, 1);
+    page.initializeData();
+    ASSERT_EQ(page.iconList()->count(), 3);
+
+    LumLibraryFolder* cars = library.rootFolders()[0]->findSubFolder("Cars", false);
+    ASSERT_TRUE(cars);
+    const QPointer<LumLibraryFolder> folder(cars), wheels(cars->findSubFolder("Wheels", false));
+    const QPointer<LumAbstractLibraryItem> rim(library.items(wheels).value(0));
+    ASSERT_TRUE(wheels && rim);
+    LumFolderTreeWidget& tree = *page.folderTree();
+    tree.clearSelection();
+    tree.itemForFolder(cars)->setSelected(true);
+    app.shell.pressNext("Remove");
+    tree.removeFolder();
+
+    EXPECT_FALSE(QFileInfo::exists("Root/Cars"));
+    EXPECT_TRUE(QFile::exists("Root/keep.png"));
+    ASSERT_EQ(page.iconList()->count(), 1);
+    EXPECT_EQ(page.iconList()->item(0)->text(), "keep");
+    EXPECT_FALSE(library.holdsFolder(cars));
+    // The node, its sub-folder and their items are freed once the events before them are handled.
+    QCoreApplication::sendPostedEvents();
+    EXPECT_FALSE(folder);
+    EXPECT_FALSE(wheels);
+    EXPECT_FALSE(rim);
+    EXPECT_EQ(library.items().size(), 1);
 }
 
 TEST(LibraryImport, ClashesAreSettledWithoutLosingAFile)

@@ -139,13 +139,14 @@ TEST_F(BatchRun, AnAnimationBecomesAMovieAndLosesItsFramesOnlyThen)
     job.video_format = 2;
     job.video_filename = session.folder / "movie.mp4";
     job.job_filename = session.folder / "movie.ext";
+    job.render_depth = job.render_clown = true;
     ASSERT_TRUE(writeJob());
     EXPECT_EQ(runBatch({"-server", "-remove", QString::fromStdString(job.job_filename)}), 0) << errors;
     const MovieFacts movie = probe(job.video_filename);
     EXPECT_THAT(movie.container, testing::HasSubstr("mp4"));
     EXPECT_EQ(movie.codec, "mpeg4");
     EXPECT_EQ(movie.frames, 10);
-    EXPECT_FALSE(exists("out/car (2).0.jpg") || exists("out")) << "the frames and their folder go";
+    EXPECT_FALSE(exists("out/car (2).0.jpg") || exists("out")) << "the frames, their passes and their folder go";
     EXPECT_FALSE(exists("movie.ext"));
 
     // An encoder that fails leaves the frames and the job, and the run counts as failed.
@@ -153,6 +154,7 @@ TEST_F(BatchRun, AnAnimationBecomesAMovieAndLosesItsFramesOnlyThen)
     ASSERT_TRUE(writeJob());
     EXPECT_EQ(runBatch({"-server", "-remove", QString::fromStdString(job.job_filename)}), 255);
     EXPECT_TRUE(exists("out/car (2).0.jpg") && exists("out/car (2).9.jpg"));
+    EXPECT_TRUE(exists("out/car (2).9_depth.exr") && exists("out/car (2).9_clown.png"));
     EXPECT_TRUE(exists("movie.ext"));
 }
 

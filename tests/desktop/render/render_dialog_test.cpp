@@ -237,9 +237,10 @@ TEST_F(RenderDialog, MakesAMovieOfAnAnimationAndDropsItsFramesOnlyThen)
     record.render_width = 32;
     record.render_height = 24;
     record.no_wait = true;
+    record.render_depth = record.render_normals = true;
     ASSERT_TRUE(dialog.startRender()) << app.shell.shown.join("\n").toStdString();
     EXPECT_GT(std::filesystem::file_size(app.folder.path() / "anim/car.5/car.5.mp4"), 0u);
-    EXPECT_FALSE(std::filesystem::exists(app.folder.path() / "anim/car.5/frames"));
+    EXPECT_FALSE(std::filesystem::exists(app.folder.path() / "anim/car.5/frames")) << "frames and passes go";
     EXPECT_THAT(app.shell.shown.join(" ").toStdString(), testing::HasSubstr("Saved movie to"));
     EXPECT_EQ(output().render_filename, "car.6.jpg");
     EXPECT_EQ(page.framesFolder().toStdString(), app.folder / "anim/car.6/frames") << "the next job's folders";
@@ -247,6 +248,7 @@ TEST_F(RenderDialog, MakesAMovieOfAnAnimationAndDropsItsFramesOnlyThen)
     page.findChildren<QLineEdit*>().at(5)->setText("/proc/no such folder"); // the movie's folder
     EXPECT_FALSE(dialog.startRender());
     EXPECT_TRUE(std::filesystem::exists(app.folder.path() / "anim/car.6/frames/car.2.jpg")) << "the frames stay";
+    EXPECT_TRUE(std::filesystem::exists(app.folder.path() / "anim/car.6/frames/car.2_depth.exr"));
     EXPECT_EQ(output().render_filename, "car.7.jpg") << "the name moves on all the same";
 
     // The next movie would go beside the unwritable one.

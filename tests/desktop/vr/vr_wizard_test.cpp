@@ -47,6 +47,23 @@ protected:
     }
 
     LumVRSettings& vr() const { return app.render.vrSettings; }
+
+    /// Whether the view, in the camera context and in the renderer, stands where the record has it.
+    AssertionResult expectCamera(const LumCameraRecord& expected)
+    {
+        app.api().wait_for_commands();
+        LumCameraRecord rendered;
+        if (!app.api().get_camera({}, rendered))
+            return AssertionFailure() << "no camera";
+        for (const LumCameraRecord& record : {app->cameraContext->record(), rendered})
+            for (const auto& [is, was] :
+                 {std::pair(record.position, expected.position), std::pair(record.direction, expected.direction),
+                  std::pair(record.up, expected.up)})
+                if (length(is - was) > 1e-4f)
+                    return AssertionFailure() << "(" << is.x << ", " << is.y << ", " << is.z << ") instead of ("
+                                              << was.x << ", " << was.y << ", " << was.z << ")";
+        return AssertionSuccess();
+    }
     zevRT_output_settings& output() const { return *app.render.outputSettings; }
 
     /// Next, and the page it leads to.
@@ -72,6 +89,7 @@ protected:
 TEST_F(VRWizard, AHemisphericalSetWalksAllPagesAndRendersTheViewer)
 {
     LumVRWizard wizard(nullptr, source);
+    const LumCameraRecord users = app->cameraContext->record();
     wizard.restart();
     wizard.show();
     EXPECT_EQ(wizard.headerText(), "Pick LumetraVR Mode");
@@ -109,6 +127,7 @@ TEST_F(VRWizard, AHemisphericalSetWalksAllPagesAndRendersTheViewer)
     vr().vAngleBegin = 10;
     vr().vAngleEnd = 30;
     EXPECT_EQ(next(wizard), LumVRWizard::Render);
+    const LumCameraRecord chosen = app->cameraContext->record();
     EXPECT_FALSE(app->vrFramesPageShown);
     EXPECT_TRUE(app->cameraContext->isLocked()) << "the view stays where the set begins";
     EXPECT_EQ(wizard.nextButton()->text(), "Render Now");
@@ -133,6 +152,44 @@ TEST_F(VRWizard, AHemisphericalSetWalksAllPagesAndRendersTheViewer)
     EXPECT_EQ(QImage(folder + "/H/H/1_2.jpg").width(), 40);
     EXPECT_FALSE(wizard.isVisible()) << "a render that succeeded leaves the wizard closed";
     EXPECT_FALSE(app->cameraContext->isLocked());
+    EXPECT_GT(length(chosen.position - users.position), 0.1f) << "the pages moved the camera";
+    expectCamera(users) << "the view has the user's camera again";
+}
+
+TEST_F(VRWizard, LeavingWithoutARenderGivesTheCameraBackAndRenderOptionsKeepsTheChosenView)
+{
+    LumVRWizard wizard(nullptr, source);
+    const LumCameraRecord users = app->cameraContext->record();
+    const auto choose = [&] {
+        wizard.restart();
+        wizard.show();
+        wizard.startPage()->kinds()->button(LumVRWizard::Turntable)->click();
+        EXPECT_EQ(next(wizard), LumVRWizard::Model);
+        wizard.modelPage()->chooser()->choices()->button(LumVRRotationCenterWidget::Object)->click();
+        EXPECT_EQ(next(wizard), LumVRWizard::Camera);
+        app->cameraContext->setAzimuth(app->cameraContext->azimuth() + 40);
+        app->cameraContext->setInclination(15);
+        EXPECT_EQ(next(wizard), LumVRWizard::Frames);
+        EXPECT_FALSE(expectCamera(users)) << "the pages moved the camera";
+    };
+
+    choose();
+    wizard.cancel();
+    EXPECT_FALSE(wizard.isVisible());
+    EXPECT_TRUE(expectCamera(users)) << "Cancel";
+
+    choose();
+    wizard.close();
+    EXPECT_FALSE(wizard.isVisible());
+    EXPECT_TRUE(expectCamera(users)) << "the window's close button";
+
+    // The render dialog renders the set later, from the view that the pages chose.
+    choose();
+    EXPECT_EQ(next(wizard), LumVRWizard::Render);
+    const LumCameraRecord chosen = app->cameraContext->record();
+    wizard.renderOptionsButton()->click();
+    EXPECT_FALSE(wizard.isVisible());
+    EXPECT_TRUE(expectCamera(chosen));
 }
 
 TEST_F(VRWizard, PagesFollowTheKindAndTheFramesPageAsksAboutTheCamera)
