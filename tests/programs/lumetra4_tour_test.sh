@@ -142,7 +142,7 @@ choose_file '^Import file$' "$home/lamp.step"
 await find_window '^Lumetra Import$'
 send_to "$window" key Return
 await gone '^Lumetra Import$'
-# The library opens at the left edge of the screen; the window moves aside for it.
+# The library opens beside the window where the screen has room: the window moves aside for it.
 xdotool windowmove --sync "$main" 470 0
 ball_seen() { shoot imported && read -r ball_x ball_y _ < <($look find "$shots/imported.png" blue 500); }
 await ball_seen

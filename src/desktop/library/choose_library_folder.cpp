@@ -1,5 +1,6 @@
 #include "desktop/library/choose_library_folder.h"
 
+#include "desktop/library/folder_tree_widget.h"
 #include "desktop/library/library_model.h"
 #include "libs/utility/shell.h"
 
@@ -39,12 +40,13 @@ LumChooseLibraryFolder::LumChooseLibraryFolder(LumAbstractLibrary* library, QWid
     for (LumLibraryFolder* root : library->rootFolders())
         if (!root->readOnly)
             addFolder(root, nullptr);
+    // Room for a library's usual folders without scrolling.
+    resize(320, 440);
 }
 
 void LumChooseLibraryFolder::addFolder(LumLibraryFolder* folder, QTreeWidgetItem* parentItem)
 {
-    QIcon icon(":/ui/library/material_folder.svg");
-    icon.addFile(":/ui/library/material_folder_open.svg", {}, QIcon::Normal, QIcon::On);
+    const QIcon icon = lumFolderIcon(false);
     auto* item = parentItem ? new QTreeWidgetItem(parentItem) : new QTreeWidgetItem(tree_);
     item->setText(0, folder->name());
     item->setData(0, Qt::UserRole, QVariant::fromValue<void*>(folder));

@@ -23,15 +23,16 @@ const QString folderMoveType = "internal_folder_move";
 constexpr Qt::WindowFlags askFlags = Qt::Dialog | Qt::WindowTitleHint | Qt::CustomizeWindowHint;
 enum Kind { Materials = 0, Environments = 1, Backplates = 2, Textures = 3, Renderings = 4 };
 
-QIcon openAndClosed(const QString& closed, const QString& open)
+} // namespace
+
+QIcon lumFolderIcon(bool readOnly)
 {
+    const QString closed = readOnly ? "library/folder_read_only" : "library/folder";
     QIcon icon = lumIcon(closed);
     for (const QSize size : {QSize(16, 16), QSize(24, 24), QSize(32, 32)})
-        icon.addPixmap(lumIcon(open).pixmap(size), QIcon::Normal, QIcon::On);
+        icon.addPixmap(lumIcon(closed + "_open").pixmap(size), QIcon::Normal, QIcon::On);
     return icon;
 }
-
-} // namespace
 
 void LumFolderItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
@@ -53,8 +54,7 @@ void LumFolderItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem&
 LumFolderTreeWidget::LumFolderTreeWidget(LumAbstractLibrary* library, const QString& itemMimeType,
                                          const QString& multiItemMimeType, int kind)
     : libraryKind_(kind), library_(library), itemMimeType_(itemMimeType), multiItemMimeType_(multiItemMimeType),
-      folderIcon_(openAndClosed("library/folder", "library/folder_open")),
-      readOnlyFolderIcon_(openAndClosed("library/folder_read_only", "library/folder_read_only_open"))
+      folderIcon_(lumFolderIcon(false)), readOnlyFolderIcon_(lumFolderIcon(true))
 {
     setHeaderHidden(true);
     setDragDropMode(QAbstractItemView::DragDrop);

@@ -6,6 +6,9 @@
 class LumAbstractLibrary;
 class LumLibraryFolder;
 
+/// The icon of a library folder, open while its item is expanded.
+QIcon lumFolderIcon(bool readOnly);
+
 /// Draws the "Shared Folders" heading above the roots after the first, of folders and of colour libraries alike.
 class LumFolderItemDelegate : public QStyledItemDelegate {
     Q_OBJECT

@@ -25,6 +25,8 @@ public:
     explicit LumLibraryWindow(QWidget* parent);
     ~LumLibraryWindow() override;
 
+    /// The floating place and size of the last run; without one, the window's first show puts it beside the main
+    /// window, or where there is no room for that at the top left of the main window's view.
     void restoreWindowGeometry();
     /// Shows the dock on that tab, or on the tab it had for any other number.
     void open(int page);
@@ -40,6 +42,9 @@ public slots:
     void addMaterial(QList<int> materialIds);
     void showColorPage();
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     struct Tab {
         Page page;
@@ -53,4 +58,5 @@ private:
     QTabWidget* tabs_;
     QList<Tab> pages_;
     LumColorLibraryPage* colorsPage_;
+    bool placeAtView_ = false;
 };

@@ -11,6 +11,7 @@
 #include "libs/utility/zip.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QProgressDialog>
 #include <QSaveFile>
 #include <QStandardPaths>
@@ -80,10 +81,13 @@ QByteArray manifest(const QStringList& materials, const QStringList& textures)
 
 bool LumMaterialLibrary::exportItems(LumLibraryItemList& list, QWidget* parent)
 {
-    const QString package = LumShell::saveFile(parent, tr("Export Lumetra Materials"), desktopFolder(),
-                                               tr("Lumetra Material Package (*.vmq)"));
+    QString package = LumShell::saveFile(parent, tr("Export Lumetra Materials"), desktopFolder(),
+                                         tr("Lumetra Material Package (*.vmq)"));
     if (package.isEmpty())
         return false;
+    // Import and the library's drops know a package by its suffix.
+    if (QFileInfo(package).suffix().compare("vmq", Qt::CaseInsensitive) != 0)
+        package += ".vmq";
     const std::unique_ptr<QTemporaryDir> staging = stagingFolder("LumetraExportBundle");
     if (!staging) {
         LumShell::critical(parent, {}, tr("Could not create configuration file %1").arg(QDir::tempPath()));

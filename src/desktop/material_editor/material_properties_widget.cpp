@@ -13,6 +13,7 @@
 #include "desktop/widgets/check_box.h"
 #include "desktop/widgets/color_widget.h"
 #include "desktop/widgets/expandable_widget.h"
+#include "desktop/widgets/icons.h"
 #include "desktop/widgets/light_intensity_widget.h"
 #include "desktop/widgets/parameter_hints.h"
 #include "desktop/widgets/sliders.h"
@@ -294,7 +295,7 @@ void LumMaterialPropertiesWidget::addTextEditor(QVBoxLayout* column, zevShader_e
             }
         }
     }
-    auto* button = new QPushButton(QIcon(":ui/project/load.png"), QString());
+    auto* button = new QPushButton(lumIcon("project/load"), QString());
     button->setFlat(true);
     controlIds_.insert(field, freshControlId());
     textEditors_.insert(field, &entry);

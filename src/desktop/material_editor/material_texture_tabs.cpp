@@ -255,7 +255,7 @@ bool LumMaterialEditPage::chooseTexture(zevMaterial_texture& layer, int key)
     QString file;
     {
         const QScopedValueRollback dialogOpen(context_->textureDialogOpen, true);
-        file = LumShell::openFile(this, tr("Open Texture"), configuration.lastTextureFolder,
+        file = LumShell::openFile(this, tr("Open Texture"), configuration.textureStartFolder(),
                                   imageDialogFilter(context_->imageFilter));
     }
     if (file.isEmpty() || !QFileInfo::exists(file))

@@ -10,6 +10,7 @@
 #include "desktop/material_manager/material_manager.h"
 #include "desktop/realtime/realtime_context.h"
 #include "desktop/widgets/color.h"
+#include "desktop/widgets/icons.h"
 #include "engine_api/api.h"
 #include "libs/utility/shell.h"
 
@@ -342,12 +343,12 @@ void LumProjectMaterialView::contextMenuEvent(QContextMenuEvent* event)
     auto* row = new QHBoxLayout(sizeRow);
     row->setContentsMargins(0, 0, 0, 0);
     auto* small = new QLabel;
-    small->setPixmap(QPixmap(":/ui/magnifier_small.png"));
+    small->setPixmap(lumIcon("library/zoom").pixmap(12, 12));
     auto* slider = new QSlider(Qt::Horizontal);
     slider->setRange(listModeSize, largestIconSize);
     slider->setValue(list_->iconSize().height());
     auto* big = new QLabel;
-    big->setPixmap(QPixmap(":/ui/magnifier_big.png"));
+    big->setPixmap(lumIcon("library/zoom").pixmap(20, 20));
     row->addWidget(small);
     row->addWidget(slider);
     row->addWidget(big);

@@ -14,10 +14,13 @@
 #include <QHBoxLayout>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScreen>
 #include <QSettings>
 #include <QStackedWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -241,7 +244,18 @@ void LumColorDialog::moveCenteredOn(QWidget* widget)
     if (parentWidget() || !widget)
         return;
     const QPoint centre = widget->mapToGlobal(QPoint((widget->width() - 1) / 2, (widget->height() - 1) / 2));
-    move(centre - QPoint(width() / 2, height() / 2));
+    QRect place(centre - QPoint(width() / 2, height() / 2), size());
+    // A swatch near the edge of the screen would put part of the dialog off it: keep the whole dialog, with the
+    // title bar that the window manager adds (as tall as that of the swatch's window), on the swatch's screen.
+    if (const QScreen* screen = widget->screen()) {
+        const QWidget* window = widget->window();
+        const int titleBar = std::max(0, window->geometry().top() - window->frameGeometry().top());
+        const QRect area = screen->availableGeometry().adjusted(0, titleBar, 0, 0);
+        place.moveLeft(std::clamp(place.left(), area.left(), std::max(area.left(), area.right() + 1 - place.width())));
+        place.moveTop(std::clamp(place.top(), area.top(), std::max(area.top(), area.bottom() + 1 - place.height())));
+        place.translate(0, -titleBar);
+    }
+    move(place.topLeft());
 }
 
 void LumColorDialog::spread(const LumColor& color, QObject* except)

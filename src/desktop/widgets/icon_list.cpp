@@ -246,6 +246,7 @@ LumPixmapLabel::LumPixmapLabel(const QPixmap& pixmap)
 void LumPixmapLabel::setPixmap(const QPixmap& pixmap)
 {
     pixmap_ = pixmap.scaled(96, 96, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    update();
 }
 
 void LumPixmapLabel::paintEvent(QPaintEvent*)

@@ -78,7 +78,7 @@ class LumPixmapLabel : public QWidget {
 public:
     explicit LumPixmapLabel(const QPixmap& pixmap);
 
-    /// Shown at the next paint.
+    /// Repaints the label with the picture.
     void setPixmap(const QPixmap& pixmap);
     const QPixmap& pixmap() const { return pixmap_; }
 

@@ -1,10 +1,13 @@
 #include "desktop/library/library_model.h"
 
+#include "desktop/library/choose_library_folder.h"
 #include "support/temporary_folder.h"
 
 #include <QDir>
 #include <QFile>
 #include <QSignalSpy>
+#include <QTest>
+#include <QTreeWidget>
 
 #include <gtest/gtest.h>
 
@@ -164,4 +167,29 @@ TEST(LibraryModel, FileNamesLoseWhatNoFileNameMayHold)
 {
     EXPECT_EQ(lumPlainFileName(R"(Red/Blue:Green*?"<>|\)"), "RedBlueGreen");
     EXPECT_EQ(lumPlainFileName("Paint #1"), "Paint #1");
+}
+
+TEST(ChooseLibraryFolder, OffersTheWritableFoldersWithTheirIconsAndRoomForThem)
+{
+    TemporaryFolder disk;
+    auto* writable = new LumLibraryFolder(in(disk, "Materials"), false);
+    for (const char* name : {"Fabric", "Glass", "Leather", "Metals", "Paints", "Plastics", "Stone", "Wood", "Mine"})
+        writable->subFolder(name);
+    Library library({new LumLibraryFolder(in(disk, "Shared"), true), writable});
+    LumChooseLibraryFolder dialog(&library, nullptr, "Gloss.mtl");
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+
+    auto* tree = dialog.findChild<QTreeWidget*>();
+    ASSERT_NE(tree, nullptr);
+    ASSERT_EQ(tree->topLevelItemCount(), 1);
+    const QTreeWidgetItem* root = tree->topLevelItem(0);
+    EXPECT_EQ(root->text(0), "Materials");
+    EXPECT_TRUE(root->isSelected());
+    ASSERT_EQ(root->childCount(), 9);
+    for (const QTreeWidgetItem* item :
+         std::initializer_list<const QTreeWidgetItem*>{root, root->child(0), root->child(8)})
+        EXPECT_FALSE(item->icon(0).pixmap(16, 16).isNull()) << item->text(0).toStdString();
+    // Every folder of a usual library is in sight without scrolling.
+    EXPECT_TRUE(tree->visualItemRect(root->child(8)).bottom() <= tree->viewport()->height());
 }

@@ -18,10 +18,13 @@
 #include <QImage>
 #include <QInputDialog>
 #include <QLineEdit>
+#include <QMainWindow>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTest>
@@ -30,6 +33,9 @@
 #include <QtEndian>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -160,6 +166,52 @@ TEST(LibraryWindow, HasSixTabsAndKeepsIconSizesOfEachPage)
         }
     }
     EXPECT_EQ(commands, 6 * 4 + 1);
+}
+
+TEST(LibraryWindow, FirstFloatsBesideTheMainWindowOrOverItsViewClearOfMenusAndToolBar)
+{
+    TestApplication app;
+    Libraries libraries(*app.operator->());
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    const auto firstShow = [&](const QRect& mainPlace, const std::function<void(QMainWindow&, QWidget&)>& check) {
+        QSettings().remove("LumLibraryWindow.geometry");
+        QMainWindow main;
+        main.menuBar()->addMenu("File");
+        main.setCentralWidget(new QWidget);
+        main.setGeometry(mainPlace);
+        main.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+        auto* window = new LumLibraryWindow(&main);
+        window->restoreWindowGeometry();
+        main.addDockWidget(Qt::LeftDockWidgetArea, window);
+        window->setFloating(true);
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+        EXPECT_EQ(window->size(), QSize(458, 700));
+        check(main, *window);
+    };
+
+    // A main window as wide as the screen: over the top left of its view, below the menus, and moved up only as
+    // far as the screen's height requires.
+    firstShow(QRect(area.left(), area.top() + 30, area.width(), 400), [&](QMainWindow& main, QWidget& window) {
+        const QPoint view = main.centralWidget()->mapToGlobal(QPoint(0, 0));
+        const int top = std::min(view.y(), area.bottom() + 1 - window.frameGeometry().height());
+        EXPECT_EQ(window.frameGeometry().topLeft(), QPoint(view.x(), std::max(area.top(), top)));
+
+        // A place the user gave it is not taken away when it shows again.
+        window.hide();
+        window.move(area.left() + 200, area.top() + 10);
+        window.show();
+        EXPECT_EQ(window.frameGeometry().topLeft(), QPoint(area.left() + 200, area.top() + 10));
+    });
+
+    // With room on the right, beside the main window, leaving its menus and tool bar free.
+    if (area.width() < 600 + 458)
+        GTEST_SKIP() << "The screen has no room beside a main window";
+    firstShow(QRect(area.left(), area.top() + 30, 600, 400), [&](QMainWindow& main, QWidget& window) {
+        EXPECT_EQ(window.frameGeometry().left(), main.frameGeometry().right() + 1);
+        EXPECT_FALSE(window.frameGeometry().intersects(main.frameGeometry()));
+    });
 }
 
 TEST(LibraryPage, SearchesAllFoldersAndFiltersByFolder)

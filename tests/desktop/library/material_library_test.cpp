@@ -243,6 +243,12 @@ TEST(MaterialPackages, ExportSharesTexturesAndImportRestoresTheMaterials)
     const QString manifest = runTool("unzip", {"-p", package, "Configuration.xml"});
     EXPECT_TRUE(manifest.contains(R"(totalItems="3")")) << qPrintable(manifest);
 
+    // A name typed without the suffix gets it, so that the package can be imported and dropped again.
+    app.shell.chooseNext({QDir::current().absoluteFilePath("Y")});
+    ASSERT_TRUE(lib.library.exportItems(items, nullptr));
+    EXPECT_TRUE(QFile::exists("Y.vmq"));
+    EXPECT_FALSE(QFile::exists("Y"));
+
     // Into a fresh library: the materials go to a folder named after the package, the texture to the textures.
     LumConfigurationContext& settings = *app->configuration;
     QDir().mkpath("Fresh/Materials");

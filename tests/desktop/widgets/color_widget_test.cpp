@@ -5,7 +5,9 @@
 
 #include <QDataStream>
 #include <QDropEvent>
+#include <QGuiApplication>
 #include <QMimeData>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -136,4 +138,35 @@ TEST(ColorWidget, RunsItsDialogModallyInTheThirdForm)
     EXPECT_EQ(shell.shown, QStringList{"Select Color"});
     ASSERT_EQ(plain.count(), 1);
     EXPECT_EQ(swatch.color().toQColor().rgb(), QColor(Qt::cyan).rgb());
+}
+
+TEST(ColorWidget, OpensTheDialogWhollyOnTheScreenFromASwatchAtItsEdge)
+{
+    // A swatch in the top right corner of the screen, as in a floating window pushed against it: the dialog centred
+    // on the swatch would lie partly off the screen.
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    QWidget window;
+    window.setWindowFlags(Qt::FramelessWindowHint);
+    auto* swatch = new LumColorWidget(QSize(64, 24), QColor(10, 20, 30));
+    swatch->setParent(&window);
+    window.setGeometry(area.right() - 63, area.top(), 64, 24);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+
+    QTest::mouseClick(swatch, Qt::LeftButton);
+    LumColorDialog* dialog = swatch->dialog();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(area.contains(QRect(dialog->pos(), dialog->size())))
+        << "dialog at " << dialog->pos().x() << "," << dialog->pos().y() << " of size " << dialog->width() << "x"
+        << dialog->height();
+    QTest::keyClick(dialog, Qt::Key_Escape);
+
+    // Where there is room, it stays centred on the swatch.
+    window.move(area.center() - QPoint(32, 12));
+    QTest::mouseClick(swatch, Qt::LeftButton);
+    dialog = swatch->dialog();
+    ASSERT_NE(dialog, nullptr);
+    const QPoint centre = swatch->mapToGlobal(QPoint(31, 11));
+    EXPECT_LE((QRect(dialog->pos(), dialog->size()).center() - centre).manhattanLength(), 2);
+    QTest::keyClick(dialog, Qt::Key_Escape);
 }

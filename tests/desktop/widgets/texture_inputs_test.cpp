@@ -9,10 +9,12 @@
 #include <QDataStream>
 #include <QHBoxLayout>
 #include <QMimeData>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -239,4 +241,26 @@ TEST(ScaleWidget, ReportsTheRealFactors)
     QTest::keyClick(uniform, Qt::Key_Return);
     EXPECT_FLOAT_EQ(reports.last().at(0).toFloat(), 3);
     EXPECT_FLOAT_EQ(reports.last().at(1).toFloat(), 3);
+}
+
+TEST(PixmapLabel, RepaintsWithANewPicture)
+{
+    // The material's preview is replaced while the label is shown: what it draws must follow at once.
+    QPixmap red(128, 128);
+    red.fill(Qt::red);
+    LumPixmapLabel label(red);
+    label.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&label));
+    QCoreApplication::processEvents();
+
+    QPixmap blue(128, 128);
+    blue.fill(Qt::blue);
+    label.setPixmap(blue);
+    QImage shown;
+    for (int attempt = 0; attempt < 50 && (shown.isNull() || shown.pixelColor(49, 49) != QColor(Qt::blue)); ++attempt) {
+        QTest::qWait(20);
+        // What the window holds on screen, without asking the label to paint again.
+        shown = label.windowHandle()->screen()->grabWindow(label.winId()).toImage();
+    }
+    EXPECT_EQ(shown.pixelColor(49, 49), QColor(Qt::blue));
 }

@@ -62,6 +62,12 @@ public:
     QString defaultTextureFolder() const { return defaultFolder(textureFolders); }
     QString defaultColorFolder() const { return defaultFolder(colorFolders); }
     QString defaultMaterialTemplateFolder() const { return defaultFolder(materialTemplateFolders); }
+    /// Where the texture and label dialogs start: the folder of the last texture chosen, and before the first
+    /// choice the texture library.
+    QString textureStartFolder() const
+    {
+        return lastTextureFolder.isEmpty() ? defaultTextureFolder() : lastTextureFolder;
+    }
 
     /// The file of that name in or below the environment folders, or else `path` itself.
     QString resolveEnvironmentFile(const QString& path) const;
