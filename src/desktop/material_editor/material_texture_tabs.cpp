@@ -33,6 +33,18 @@
 
 namespace {
 
+/// A page that scrolls in its tab: a tab widget asks for the height of its tallest page, and the controls of a
+/// texture or a label would otherwise make the project window taller than the screen.
+QScrollArea* scrolling(QWidget* page)
+{
+    auto* scroll = new QScrollArea;
+    scroll->setWidgetResizable(true);
+    scroll->setFrameStyle(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setWidget(page);
+    return scroll;
+}
+
 enum Slot { ColorSlot, SpecularSlot, BumpSlot, OpacitySlot, SlotCount };
 
 constexpr QSize thumbnailSize(60, 64);
@@ -171,12 +183,7 @@ QWidget* LumMaterialEditPage::buildTexturesTab()
         connect(map, &LumMaterialMapPage::syncWithMatchingProceduralMap, this,
                 &LumMaterialEditPage::syncWithMatchingProceduralMap);
 
-        auto* scroll = new QScrollArea;
-        scroll->setWidgetResizable(true);
-        scroll->setFrameStyle(QFrame::NoFrame);
-        scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        scroll->setWidget(map);
-        slotStack_->addWidget(scroll);
+        slotStack_->addWidget(scrolling(map));
     }
     selectSlot(selectedSlot_);
     return page;
@@ -361,5 +368,5 @@ QWidget* LumMaterialEditPage::buildLabelsTab()
 {
     labelPage_ = new LumMaterialLabelPage(context_, manager_, objectId_, &positioning_);
     connect(labelPage_, &LumMaterialLabelPage::changed, this, [this] { model_->requestSphere(materialId_); });
-    return labelPage_.data();
+    return scrolling(labelPage_.data());
 }

@@ -347,6 +347,24 @@ TEST_F(MaterialEditPage, AddsDuplicatesAndOrdersLabelsAndLoadsTexturesInTheirPro
     EXPECT_EQ(*plastic->find("diffuse")->sub_set->value_of<std::string>("texture"), wide.toStdString());
 }
 
+TEST_F(MaterialEditPage, ALabelAsksForNoMoreHeightThanTheEmptyPage)
+{
+    // A tab widget asks for the height of its tallest page: the controls of a label scroll in their tab, as those of a
+    // texture do, or the project window would grow past the screen.
+    page.editMaterial(idOf("paint"), 13);
+    page.show();
+    const int empty = page.tabs()->minimumSizeHint().height();
+
+    app.shell.chooseNext({picture("label.png", 64, 64)});
+    QToolButton* add = toolButton("Add label");
+    ASSERT_TRUE(add);
+    add->click();
+    ASSERT_EQ(app->materialManager->labels.size(), 1u);
+    page.tabs()->setCurrentIndex(2);
+    QCoreApplication::processEvents();
+    EXPECT_LE(page.tabs()->minimumSizeHint().height(), empty);
+}
+
 TEST_F(MaterialEditPage, ReloadShowsTheTextureAsItIsNowOnDisk)
 {
     const QString file = picture("paint.png", 8, 8);
