@@ -90,11 +90,7 @@ program=$!
 source "$(dirname "$0")/window_steps.sh"
 await find_window '^Lumetra 4.3  - untitled.zsn  - 64 bit$'
 await shows_picture
-xdotool windowfocus --sync "$window" key ctrl+q
-await find_window '^Lumetra 4$'
-xdotool windowfocus --sync "$window" key Tab space
-wait "$program"
-program=
+quit_discarding
 resources=$scratch/home/.local/share/Lumetra4
 compgen -G "$resources/Materials/*/*.mtl" >/dev/null || fail "The first start did not fill the resources from the tree"
 [[ -f "$resources/Environments/startup.hdr" ]] || fail "The first start did not copy the environments"

@@ -15,9 +15,6 @@ source "$(dirname "$0")/window_steps.sh"
 
 await find_window '^Lumetra 4.3  - untitled.zsn  - 64 bit$'
 await shows_picture
-xdotool windowfocus --sync "$window" key ctrl+q
-await find_window '^Lumetra 4$'
-xdotool windowfocus --sync "$window" key Tab space
-wait "$program"
+quit_discarding
 compgen -G "$LUMETRA4/*.xml" >/dev/null
 grep -q '>german<' "$LUMETRA4"/*.xml

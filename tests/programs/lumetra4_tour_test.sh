@@ -47,17 +47,6 @@ gone() {
     done
 }
 
-# Focuses a window and sends it keys. A window that is not yet shown refuses the focus; then it is tried again.
-send_to() {
-    local target=$1
-    shift
-    for _ in $(seq 20); do
-        xdotool windowfocus --sync "$target" 2>/dev/null && xdotool "$@" && return
-        sleep 0.2
-    done
-    echo "Cannot focus window $target" >&2
-    return 1
-}
 shoot() { import -window root "$shots/$1.png"; }
 
 # The view of the main window, as left, top, width, height on the screen.
@@ -120,15 +109,6 @@ screen_has() { shoot now && [[ $($look count "$shots/now.png" "$1") -lt $2 ]]; }
 brightness_at() { shoot now && $look brightness "$shots/now.png" "$1" "$2"; }
 darker_than() { (($(brightness_at "$1" "$2") < $3)); }
 brighter_than() { (($(brightness_at "$1" "$2") > $3)); }
-
-quit_program() {
-    find_window '^Lumetra 4.3 '
-    send_to "$window" key ctrl+q
-    await find_window '^Lumetra 4$'
-    send_to "$window" key Tab space
-    wait "$program"
-    program=
-}
 
 step "start"
 start
@@ -274,7 +254,7 @@ await gone '^Render options$'
 send_to "$main" key ctrl+s
 saved_turntable() { grep -aq turntable "$home/lamp.zsn"; }
 await saved_turntable
-quit_program
+quit_discarding
 
 step "reopen the scene"
 start "$home/lamp.zsn"
@@ -283,7 +263,7 @@ main=$window
 await shows_picture "$main"
 view_geometry
 await sky_shown
-quit_program
+quit_discarding
 
 if grep -iE 'error|fail|critical|no such method' "$home/log"; then
     echo "The log reports a fault" >&2

@@ -19,3 +19,26 @@ find_window() { window=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | 
 # Whether the view of the given window (by default $window) shows a picture: a strip at its left edge, clear of
 # everything that is drawn over it, holds more than a few colours.
 shows_picture() { (($(import -window "${1:-$window}" -crop 40x300+5+60 -format %k info:) > 20)); }
+
+# Focuses a window and sends it keys. A window that is not yet shown refuses the focus; then it is tried again.
+send_to() {
+    local target=$1
+    shift
+    for _ in $(seq 20); do
+        xdotool windowfocus --sync "$target" 2>/dev/null && xdotool "$@" && return
+        sleep 0.2
+    done
+    echo "Cannot focus window $target" >&2
+    return 1
+}
+
+# Quits the main window with Ctrl+Q, answers its question about unsaved changes with Discard, and waits for the
+# program to end.
+quit_discarding() {
+    await find_window '^Lumetra 4.3 '
+    send_to "$window" key ctrl+q
+    await find_window '^Lumetra 4$'
+    send_to "$window" key Tab space
+    wait "$program"
+    program=
+}

@@ -105,14 +105,14 @@ void zevQt_win::restart(const QString& title)
 void zevQt_win::place()
 {
     // Room for the title bar that the window manager adds above the window.
-    constexpr int title_bar = 32;
+    constexpr int titleBar = 32;
     const QWidget* active = QApplication::activeWindow();
     const QScreen* screen = active ? active->screen() : QGuiApplication::primaryScreen();
     if (!screen)
         return;
     adjustSize();
     const QRect room = screen->availableGeometry();
-    QRect frame(QPoint(), size() + QSize(0, title_bar));
+    QRect frame(QPoint(), size() + QSize(0, titleBar));
     frame.moveCenter(room.center());
     move(std::max(frame.left(), room.left()), std::max(frame.top(), room.top()));
 }
