@@ -16,6 +16,8 @@
 #include "libs/utility/product.h"
 #include "libs/utility/shell.h"
 
+#include <QEventLoop>
+
 namespace {
 
 void showError(QWidget* parent, const QString& text)
@@ -74,6 +76,17 @@ bool zevImport_manager::import(LumImport_parm& parm, QWidget* window, bool quiet
     return !failed_;
 }
 
+QString zevImport_manager::refusal(const std::string& file, LumImportFileKind* kind)
+{
+    LumImportFileKind own;
+    LumImportFileKind& classified = kind ? *kind : own;
+    if (!classifyImportFile(classified, file) || classified.pdf)
+        return tr("Unknown file format");
+    if (!classified.readable)
+        return tr("%1 files cannot be imported: Lumetra has no importer for them.").arg(classified.formatName);
+    return {};
+}
+
 bool zevImport_manager::getError(QString& text) const
 {
     if (failed_)
@@ -97,10 +110,10 @@ bool zevImport_manager::startImport(LumImport_parm& parm)
     if (parm.liveLink && !liveLinkEnabled_)
         receiver_.rearm();
 
-    if (!classifyImportFile(kind_, parm.file) || kind_.pdf) {
+    if (const QString refused = refusal(parm.file, &kind_); !refused.isEmpty()) {
         if (kind_.pdf)
             zev_critical("Old importer is not available\n");
-        fail(tr("Unknown file format"));
+        fail(refused);
         return false;
     }
 
@@ -108,6 +121,7 @@ bool zevImport_manager::startImport(LumImport_parm& parm)
     api_->set_paused(true, true);
     prepareScene();
     api_->set_busy(true);
+    threadEnded_ = false;
     try {
         thread_ = std::thread(&zevImport_manager::run, this);
     } catch (const std::system_error&) {
@@ -160,6 +174,8 @@ void zevImport_manager::run()
             runImporter(kind_.program);
     }
     api_->set_busy(false);
+    threadEnded_ = true;
+    emit importThreadEnded();
 }
 
 void zevImport_manager::chooseMerging()
@@ -208,10 +224,23 @@ void zevImport_manager::cancelImport()
     importer_.kill();
 }
 
+void zevImport_manager::waitForImportThread()
+{
+    if (!thread_.joinable())
+        return;
+    // Without a display the progress dialog returns at once; and a cancelled import may still be coming to its end.
+    if (!threadEnded_) {
+        QEventLoop loop;
+        connect(this, &zevImport_manager::importThreadEnded, &loop, &QEventLoop::quit);
+        if (!threadEnded_)
+            loop.exec(QEventLoop::ExcludeUserInputEvents);
+    }
+    thread_.join();
+}
+
 void zevImport_manager::finishImport()
 {
-    if (thread_.joinable())
-        thread_.join();
+    waitForImportThread();
     api_->clear_stop_request();
 
     if (!failed_ && !cancelled_) {

@@ -33,9 +33,15 @@ public:
     /// the scene model up to date. False when it was refused or has failed; a cancel is no failure.
     bool import(LumImport_parm& parm, QWidget* window, bool quiet = false);
 
+    /// Why a file cannot be imported, before anything is started; empty when it can. Classifies it into `kind`.
+    static QString refusal(const std::string& file, LumImportFileKind* kind = nullptr);
+
     /// Of the last import. Leaves `text` alone and returns false unless that has failed.
     bool getError(QString& text) const;
     bool wasCancelled() const { return cancelled_; }
+
+    /// The bounds of the importer programs' time and memory.
+    LumImporterProcess& importerProcess() { return importer_; }
 
     /// While set, an import dresses the new models with the current material template.
     void setUseMaterialTemplate(bool on) { useMaterialTemplate_ = on; }
@@ -70,6 +76,8 @@ public slots:
 signals:
     /// The imported scene file asks for this size of the view.
     void resolutionRequested(int width, int height);
+    /// From the import thread, as its last step.
+    void importThreadEnded();
 
 private:
     bool useMaterialTemplate_ = false;
@@ -85,6 +93,8 @@ private:
     void prepareScene();
     void cancelImport();
     void finishImport();
+    /// Keeps the events flowing while the import thread comes to its end.
+    void waitForImportThread();
     void adjustView();
     void updateApplication();
 
@@ -120,6 +130,7 @@ private:
 
     LumImporterProcess importer_;
     std::thread thread_;
+    std::atomic<bool> threadEnded_ = false;
 
     zevLink_receiver receiver_;
     std::unique_ptr<LumLiveLinkListenerThread> listener_;

@@ -10,6 +10,8 @@
 #include "desktop/import/import_dialog.h"
 #include "desktop/import/import_manager.h"
 #include "desktop/materialtemplates/material_templates.h"
+#include "desktop/timeline/timeline_context.h"
+#include "libs/utility/product.h"
 #include "libs/utility/shell.h"
 
 #include <QDir>
@@ -49,6 +51,11 @@ void LumMainWindow::importFile(const QString& file)
 {
     if (file.endsWith(".vsq", Qt::CaseInsensitive))
         return openBundle(file);
+    if (const QString refused = zevImport_manager::refusal(file.toStdString()); !refused.isEmpty()) {
+        LumShell::critical(this, zevImport_manager::tr("Lumetra %1 Import Error").arg(LumProduct::majorVersion),
+                           refused);
+        return;
+    }
     const QScopedValueRollback running(fileOperationRunning_, true);
     configuration_.save();
 
