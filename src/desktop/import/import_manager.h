@@ -61,6 +61,7 @@ public:
     /// waits for a client itself. True when the client ended the transfer.
     bool receiveLiveLinkScene(zevScene_api& target);
     void stopLiveLink();
+    zevLink_receiver& liveLinkReceiver() { return receiver_; }
 
     /// The live-link port that the setting gives.
     static int configuredLiveLinkPort();

@@ -295,28 +295,7 @@ protected:
         const int linkPort = port();
         ASSERT_GT(linkPort, 0);
         const int importsBefore = imports;
-        auto client = std::async(std::launch::async, [=] {
-            const auto link = zev_make_scene_link();
-            // The next listener may not be up yet.
-            if (!link->connect(nullptr, linkPort, 10))
-                return false;
-            link->begin_group("Model", true);
-            link->begin_object("Body", true);
-            link->begin_geometry("triangles");
-            const zevVector vertices[] = {{0, 0, 0}, {1, 0, 0}, {corner, corner, corner}};
-            const int32_t triangles[] = {0, 1, 2};
-            link->parameter("vertices", std::span<const zevVector>(vertices));
-            link->parameter("triangles", std::span<const int32_t>(triangles));
-            link->end_geometry();
-            link->begin_material("Paint", true);
-            link->begin_shader(nullptr, "zev_diffuse");
-            link->end_shader(true);
-            link->set_shader(zevSHADER_SURFACE, link->current_shader());
-            link->end_material();
-            link->end_object();
-            link->end_group();
-            return link->disconnect();
-        });
+        auto client = std::async(std::launch::async, [=] { return sendModel(linkPort, corner); });
         QElapsedTimer clock;
         clock.start();
         while (client.wait_for(std::chrono::milliseconds(0)) != std::future_status::ready || imports == importsBefore) {
@@ -325,6 +304,41 @@ protected:
                 break;
         }
         EXPECT_TRUE(client.get());
+    }
+
+    static bool sendModel(int linkPort, float corner)
+    {
+        const auto link = zev_make_scene_link();
+        // The next listener may not be up yet.
+        if (!link->connect(nullptr, linkPort, 10))
+            return false;
+        link->begin_group("Model", true);
+        link->begin_object("Body", true);
+        link->begin_geometry("triangles");
+        const zevVector vertices[] = {{0, 0, 0}, {1, 0, 0}, {corner, corner, corner}};
+        const int32_t triangles[] = {0, 1, 2};
+        link->parameter("vertices", std::span<const zevVector>(vertices));
+        link->parameter("triangles", std::span<const int32_t>(triangles));
+        link->end_geometry();
+        link->begin_material("Paint", true);
+        link->begin_shader(nullptr, "zev_diffuse");
+        link->end_shader(true);
+        link->set_shader(zevSHADER_SURFACE, link->current_shader());
+        link->end_material();
+        link->end_object();
+        link->end_group();
+        return link->disconnect();
+    }
+
+    /// Handles events until `done` holds or the time runs out.
+    template <class Done>
+    bool waitFor(Done done, int ms = 30000)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        while (!done() && clock.elapsed() < ms)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        return done();
     }
 
     zevBox bounds()
@@ -365,4 +379,45 @@ TEST_F(LiveLink, SwitchingOffReturnsWithoutWaitingForAClient)
     manager.setLiveLinkEnabled(false, -1);
     EXPECT_LT(clock.elapsed(), 2000);
     EXPECT_EQ(manager.liveLinkPort(), -1);
+}
+
+TEST_F(LiveLink, ClientsThatComeDuringATransferWaitForTheirTurn)
+{
+    const int linkPort = port();
+    ASSERT_GT(linkPort, 0);
+    constexpr int clients = 6;
+    std::vector<std::future<bool>> pushes;
+    for (int client = 0; client < clients; ++client)
+        pushes.push_back(std::async(std::launch::async, [=] { return sendModel(linkPort, 2.0f + float(client)); }));
+    EXPECT_TRUE(waitFor([&] { return imports >= clients; })) << imports << " of " << clients << " arrived";
+    for (std::future<bool>& push : pushes)
+        EXPECT_TRUE(push.get());
+}
+
+TEST_F(LiveLink, AClientThatSendsNothingIsLetGoAndTheWindowGoesOn)
+{
+    const int linkPort = port();
+    ASSERT_GT(linkPort, 0);
+    manager.liveLinkReceiver().setIdleTimeout(300);
+    std::promise<void> release;
+    auto idle = std::async(std::launch::async, [&, linkPort] {
+        zevSocket socket;
+        if (!socket.bind_to("127.0.0.1", linkPort))
+            return false;
+        const std::string hello = handshake();
+        socket.write_n(hello.data(), int(hello.size()));
+        release.get_future().wait_for(std::chrono::seconds(30));
+        return true;
+    });
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_TRUE(waitFor([&] { return imports > 0; }));
+    EXPECT_LT(clock.elapsed(), 10000);
+    release.set_value();
+    EXPECT_TRUE(idle.get());
+
+    // And the next client is served.
+    manager.liveLinkReceiver().setIdleTimeout(zevLink_receiver::idleClientMs);
+    push(3);
+    EXPECT_NEAR(bounds().upper.y, 3, 1e-4);
 }

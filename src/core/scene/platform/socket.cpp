@@ -229,6 +229,8 @@ int zevSocket::receive(void* buffer, int size, bool verbose)
 {
     int received = 0;
     while (received < size) {
+        if (read_timeout_ms_ > 0 && wait_for(connection_, POLLIN, read_timeout_ms_) == 0)
+            return TimedOut;
         const int count = int(recv(connection_, static_cast<char*>(buffer) + received, size_t(size - received), 0));
         if (count < 0) {
             if (errno == EINTR || errno == EAGAIN)
