@@ -2,6 +2,8 @@
 
 #include "core/scene/image/image_db.h"
 #include "core/scene/platform/messages.h"
+#include "core/scene/platform/socket.h"
+#include "core/scenelang/scene_language.h"
 #include "desktop/app/config/configuration_context.h"
 #include "desktop/app/main_window/revisions.h"
 #include "desktop/app/main_window/scene_icon.h"
@@ -31,6 +33,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSettings>
 #include <QTabWidget>
 #include <QTest>
 #include <QToolBar>
@@ -38,6 +41,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <future>
 #include <mutex>
 
 namespace {
@@ -128,6 +132,33 @@ TEST_F(MainWindow, AnImportedModelIsSavedWithItsIconAndComesBack)
     EXPECT_THAT(settings.recentFiles, ElementsAre(path("car.zsn")));
     EXPECT_TRUE(window->maybeQuit(false));
     EXPECT_THAT(shell.shown, ElementsAre()) << "nothing was ever unsaved";
+}
+
+TEST_F(MainWindow, PlaybackGoesOnAfterALiveLinkPush)
+{
+    importModel();
+    LumTimelineContext& timeline = *app->timelineContext;
+    timeline.workAreaEnd = 5;
+    timeline.beginPlayback();
+    ASSERT_TRUE(timeline.playing);
+
+    zevSocket probe;
+    ASSERT_TRUE(probe.listen_to(0));
+    const int port = probe.port();
+    probe.close();
+    QSettings().setValue("LiveLinkPort", port);
+    auto client = std::async(std::launch::async, [port] {
+        const auto link = zev_make_scene_link();
+        if (!link->connect(nullptr, port, 50))
+            return false;
+        link->begin_group("Pushed", true);
+        link->end_group();
+        return link->disconnect();
+    });
+    window->importLiveLinkScene();
+    EXPECT_TRUE(client.get());
+    EXPECT_TRUE(timeline.playing);
+    timeline.stopPlayback();
 }
 
 TEST_F(MainWindow, WorkThatWasNotWrittenIsKept)

@@ -122,8 +122,13 @@ bool LumMainWindow::importLiveLinkScene()
     zevImport_manager::prepareLiveLinkImport(parm, untitled_);
     zev_messages_progress(0);
     zev_messages_mode("Connected. Receiving Data.");
-    context_.inputContext->dispatch(LumInput::PlaybackPause);
+    LumTimelineContext* timeline = context_.timelineContext;
+    const bool wasPlaying = timeline && timeline->playing;
+    if (wasPlaying)
+        timeline->stopPlayback();
     const bool imported = import(parm);
+    if (wasPlaying)
+        timeline->beginPlayback();
     untitled_ = false;
     return imported;
 }
