@@ -277,8 +277,11 @@ void zevImport_manager::adjustView()
     }
     lock.unlock();
 
-    if (parm_->adjustCamera && !bounds.is_empty() && length(bounds.size()) > 0)
+    if (parm_->adjustCamera && !bounds.is_empty() && length(bounds.size()) > 0) {
         owner_.cameraContext->frameBox(bounds, true);
+        if (parm_->addToScene && parm_->adjustEnvironment)
+            keepCameraInsideEnvironment(bounds);
+    }
     if (storedView_.gamma > 0) {
         zevRT_settings settings;
         api_->get_settings(settings, ZEVRT_SETTINGS_IMAGE_INTENSITY);
@@ -287,6 +290,22 @@ void zevImport_manager::adjustView()
     }
     if (!storedView_.resolution.isEmpty())
         emit resolutionRequested(storedView_.resolution.width(), storedView_.resolution.height());
+}
+
+/// An added model may make the scene larger than its environment, which then no longer surrounds the camera that
+/// frames the scene: the environment grows so that it does again. It never shrinks here.
+void zevImport_manager::keepCameraInsideEnvironment(const zevBox& bounds)
+{
+    zevRT_settings settings;
+    api_->get_settings(settings, ZEVRT_SETTINGS_ENVIRONMENT_SIZE | ZEVRT_SETTINGS_GROUND_SIZE);
+    const double camera = length(zevVector(owner_.cameraContext->position()));
+    if (camera < settings.environment_size)
+        return;
+    const double reach = std::max({length(bounds.lower), length(bounds.upper), camera});
+    const auto [environment, ground] = LumPlacement::environmentAndGroundSize(reach);
+    settings.environment_size = std::max(settings.environment_size, environment);
+    settings.ground_size = std::max(settings.ground_size, ground);
+    api_->set_settings(settings, ZEVRT_SETTINGS_ENVIRONMENT_SIZE | ZEVRT_SETTINGS_GROUND_SIZE);
 }
 
 void zevImport_manager::updateApplication()

@@ -97,6 +97,7 @@ private:
     /// Keeps the events flowing while the import thread comes to its end.
     void waitForImportThread();
     void adjustView();
+    void keepCameraInsideEnvironment(const zevBox& bounds);
     void updateApplication();
 
     // On the import thread

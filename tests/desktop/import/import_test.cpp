@@ -1,6 +1,7 @@
 #include "core/scene/hierarchy/object.h"
 #include "core/scene/scene.h"
 #include "core/scene/shading/material.h"
+#include "desktop/app/camera/camera_context.h"
 #include "desktop/app/config/configuration_context.h"
 #include "desktop/app/main_window/file_filter.h"
 #include "desktop/app/scene_model/scene_model.h"
@@ -154,6 +155,21 @@ TEST_F(Import, OriginalSizeKeepsTheUnitAndFitsTheEnvironment)
     parm.unitScale = 0.0254f;
     ASSERT_TRUE(runText(model(triangle("1 1 1")), parm));
     expectLastImport({0, 0, 0}, {25.4, 25.4, 25.4});
+}
+
+TEST_F(Import, AModelAddedInItsOwnSizeStaysInsideTheEnvironment)
+{
+    ASSERT_TRUE(runText(model(triangle("10 20 40")), fresh()));
+    const float environment = settings(ZEVRT_SETTINGS_ENVIRONMENT_SIZE).environment_size;
+    ASSERT_TRUE(runText(model(triangle("10 20 40")), added(Parm::SameAsLastImport)));
+    EXPECT_EQ(settings(ZEVRT_SETTINGS_ENVIRONMENT_SIZE).environment_size, environment) << "nothing outgrew it";
+
+    Parm large = added(Parm::KeepOriginal);
+    large.centerGeometry = true;
+    ASSERT_TRUE(runText(model(triangle("1000 2000 4000"), "large"), large));
+    const float camera = length(app->cameraContext->position());
+    EXPECT_GT(camera, environment);
+    EXPECT_GT(settings(ZEVRT_SETTINGS_ENVIRONMENT_SIZE).environment_size, camera);
 }
 
 TEST_F(Import, MaterialsGetFreeNames)
