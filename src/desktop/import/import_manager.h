@@ -58,9 +58,10 @@ public:
     int liveLinkPort() const;
 
     /// On the import thread, in place of reading a file: feeds the client's scene to `target`. Without a listener it
-    /// waits for a client itself. True when the client ended the transfer.
+    /// waits for a client itself, at most `linkedClientWaitMs`. True when the client ended the transfer.
     bool receiveLiveLinkScene(zevScene_api& target);
     void stopLiveLink();
+    static constexpr int linkedClientWaitMs = 60000;
     zevLink_receiver& liveLinkReceiver() { return receiver_; }
 
     /// The live-link port that the setting gives.

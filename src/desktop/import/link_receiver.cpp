@@ -4,6 +4,7 @@
 #include "core/scene/platform/messages.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
 #include <new>
 #include <optional>
@@ -433,8 +434,9 @@ bool zevLink_receiver::Handler::animation()
     return true;
 }
 
-bool zevLink_receiver::listen(int port)
+bool zevLink_receiver::listen(int port, int giveUpMs)
 {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(giveUpMs);
     {
         const std::scoped_lock guard(lock_);
         const bool sameListener =
@@ -451,11 +453,11 @@ bool zevLink_receiver::listen(int port)
         port_ = socket_->port();
     }
     while (true) {
-        if (stop_) {
+        if (stop_ || (giveUpMs > 0 && std::chrono::steady_clock::now() >= deadline)) {
             close();
             return false;
         }
-        if (socket_->accept_connection(true, acceptWaitMs)) {
+        if (socket_->accept_connection(true, giveUpMs > 0 ? std::min(giveUpMs, acceptWaitMs) : acceptWaitMs)) {
             socket_->set_read_timeout(idleTimeoutMs_);
             return !stop_ || (close(), false);
         }

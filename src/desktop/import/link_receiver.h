@@ -35,9 +35,10 @@ public:
         std::vector<char> payload;
     };
 
-    /// Waits for a client until one connects (true) or `stop` is called (false). The port stays open from one client
-    /// to the next, so that a client that comes during a transfer waits for its turn; only `stop` or `close` shut it.
-    bool listen(int port);
+    /// Waits for a client until one connects (true), `stop` is called or `giveUpMs` have passed, when above 0 (false).
+    /// The port stays open from one client to the next, so that a client that comes during a transfer waits for its
+    /// turn; only `stop` or `close` shut it.
+    bool listen(int port, int giveUpMs = 0);
 
     /// Feeds the connected client's packets to `target` until the client closes the connection (true), a handshake
     /// fails or `stop` is called (false). A failure that the user should hear of is put in `error`.

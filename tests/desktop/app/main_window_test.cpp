@@ -17,6 +17,7 @@
 #include "desktop/preferences/folder_page.h"
 #include "desktop/project/project_window.h"
 #include "desktop/realtime/central_widget.h"
+#include "desktop/realtime/view/context_menu.h"
 #include "desktop/timeline/timeline_context.h"
 #include "desktop/timeline/timeline_window.h"
 #include "desktop/vr/vr_wizard.h"
@@ -27,6 +28,7 @@
 #include <QCheckBox>
 #include <QDockWidget>
 #include <QDropEvent>
+#include <QElapsedTimer>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QMimeData>
@@ -159,6 +161,48 @@ TEST_F(MainWindow, PlaybackGoesOnAfterALiveLinkPush)
     EXPECT_TRUE(client.get());
     EXPECT_TRUE(timeline.playing);
     timeline.stopPlayback();
+}
+
+TEST_F(MainWindow, TheViewsMenuTakesOneSceneFromALiveLinkClientWhileLiveLinkingIsOff)
+{
+    ASSERT_FALSE(app->importManager->liveLinkEnabled());
+    zevSocket probe;
+    ASSERT_TRUE(probe.listen_to(0));
+    const int port = probe.port();
+    probe.close();
+    QSettings().setValue("LiveLinkPort", port);
+
+    LumRealtimeContextMenu menu(&app.context, QPoint(1, 1));
+    const QList<QAction*> actions = menu.actions();
+    const auto entry = std::ranges::find(actions, QString("Import Linked"), &QAction::text);
+    ASSERT_NE(entry, actions.end());
+    (*entry)->trigger();
+    auto client = std::async(std::launch::async, [port] {
+        const auto link = zev_make_scene_link();
+        if (!link->connect(nullptr, port, 50))
+            return false;
+        link->begin_group("Pushed", true);
+        link->begin_object("Body", true);
+        link->begin_geometry("triangles");
+        const zevVector vertices[] = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}};
+        const int32_t triangles[] = {0, 1, 2};
+        link->parameter("vertices", std::span<const zevVector>(vertices));
+        link->parameter("triangles", std::span<const int32_t>(triangles));
+        link->end_geometry();
+        link->end_object();
+        link->end_group();
+        return link->disconnect();
+    });
+    QElapsedTimer clock;
+    clock.start();
+    while (!app->sceneModel->root()->findByName("Pushed") && clock.elapsed() < 30000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_TRUE(client.get());
+    EXPECT_TRUE(app->sceneModel->root()->findByName("Pushed"));
+
+    // The port is shut again: live linking is still off.
+    zevSocket late;
+    EXPECT_FALSE(late.bind_to("127.0.0.1", port, true));
 }
 
 TEST_F(MainWindow, WorkThatWasNotWrittenIsKept)
