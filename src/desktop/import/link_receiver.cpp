@@ -465,6 +465,22 @@ bool zevLink_receiver::listen(int port, int giveUpMs)
     }
 }
 
+bool zevLink_receiver::awaitClient(int port)
+{
+    while (listen(port)) {
+        char first[zevLINK_SMALLEST_PACKET];
+        const bool whole = socket_->peek_n(first, sizeof first, greetingMs) == int(sizeof first);
+        zevLink_header header;
+        std::memcpy(&header, first, sizeof header);
+        const std::string_view identifier(first + headerSize, zevLINK_REQUEST_IDENTIFIER.size());
+        if (whole && header.kind == Handshake && identifier == zevLINK_REQUEST_IDENTIFIER)
+            return true;
+        zev_warning("A connection to the live-link port did not open with a handshake and was closed\n");
+        hangUp();
+    }
+    return false;
+}
+
 bool zevLink_receiver::receive(zevScene_api& target, std::string& error)
 {
     Handler handler(*this, target);

@@ -40,6 +40,11 @@ public:
     /// turn; only `stop` or `close` shut it.
     bool listen(int port, int giveUpMs = 0);
 
+    /// As `listen`, but only a client that opens with a live-link handshake within `greetingMs` counts; any other
+    /// connection is closed and the wait goes on, so that no stray connection starts an import.
+    bool awaitClient(int port);
+    static constexpr int greetingMs = 5000;
+
     /// Feeds the connected client's packets to `target` until the client closes the connection (true), a handshake
     /// fails or `stop` is called (false). A failure that the user should hear of is put in `error`.
     bool receive(zevScene_api& target, std::string& error);

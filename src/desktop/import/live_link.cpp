@@ -18,7 +18,7 @@ constexpr int busyRetryMs = 250;
 
 void LumLiveLinkListenerThread::run()
 {
-    if (receiver_->listen(port_))
+    if (receiver_->awaitClient(port_))
         emit incomingLiveLinkData();
 }
 

@@ -421,3 +421,22 @@ TEST_F(LiveLink, AClientThatSendsNothingIsLetGoAndTheWindowGoesOn)
     push(3);
     EXPECT_NEAR(bounds().upper.y, 3, 1e-4);
 }
+
+TEST_F(LiveLink, AConnectionThatDoesNotOpenWithAHandshakeStartsNoImport)
+{
+    const int linkPort = port();
+    ASSERT_GT(linkPort, 0);
+    for (const std::string& opening : {std::string(), std::string("GET / HTTP/1.1\r\nHost: x\r\n\r\n"),
+                                       handshake(zevLINK_VERSION, "NotTheLinkRqst16")}) {
+        zevSocket stranger;
+        ASSERT_TRUE(stranger.bind_to("127.0.0.1", linkPort));
+        if (!opening.empty())
+            stranger.write_n(opening.data(), int(opening.size()));
+        waitFor([] { return false; }, 300);
+        stranger.close();
+    }
+    EXPECT_EQ(imports, 0);
+    push(3);
+    EXPECT_EQ(imports, 1);
+    EXPECT_NEAR(bounds().upper.y, 3, 1e-4);
+}

@@ -42,6 +42,10 @@ public:
     /// As `read_n`, with a note for every piece that arrives.
     int read_n_debug(void* buffer, int size) { return receive(buffer, size, true); }
 
+    /// Looks at what has arrived without taking it, waiting at most `timeout_ms` for `size` bytes: the number of bytes
+    /// that are there, fewer than `size` when the time ran out or the peer closed.
+    int peek_n(void* buffer, int size, int timeout_ms);
+
     /// `size`, `PeerGone` or `Failed`. Raises no signal.
     int write_n(const void* buffer, int size);
 
