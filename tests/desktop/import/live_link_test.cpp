@@ -398,6 +398,7 @@ TEST_F(LiveLink, AClientThatSendsNothingIsLetGoAndTheWindowGoesOn)
 {
     const int linkPort = port();
     ASSERT_GT(linkPort, 0);
+    ASSERT_TRUE(waitFor([&] { return manager.liveLinkReceiver().port() == linkPort; }));
     manager.liveLinkReceiver().setIdleTimeout(300);
     std::promise<void> release;
     auto idle = std::async(std::launch::async, [&, linkPort] {
@@ -426,6 +427,8 @@ TEST_F(LiveLink, AConnectionThatDoesNotOpenWithAHandshakeStartsNoImport)
 {
     const int linkPort = port();
     ASSERT_GT(linkPort, 0);
+    // The port is known before the listener has opened it.
+    ASSERT_TRUE(waitFor([&] { return manager.liveLinkReceiver().port() == linkPort; }));
     for (const std::string& opening : {std::string(), std::string("GET / HTTP/1.1\r\nHost: x\r\n\r\n"),
                                        handshake(zevLINK_VERSION, "NotTheLinkRqst16")}) {
         zevSocket stranger;
