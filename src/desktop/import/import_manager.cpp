@@ -175,7 +175,14 @@ void zevImport_manager::run()
     }
     api_->set_busy(false);
     threadEnded_ = true;
-    emit importThreadEnded();
+    // Posted to the manager, which outlives the thread, and not to the wait's loop, which may be gone by then.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (threadWait_)
+                threadWait_->quit();
+        },
+        Qt::QueuedConnection);
 }
 
 void zevImport_manager::chooseMerging()
@@ -231,7 +238,7 @@ void zevImport_manager::waitForImportThread()
     // Without a display the progress dialog returns at once; and a cancelled import may still be coming to its end.
     if (!threadEnded_) {
         QEventLoop loop;
-        connect(this, &zevImport_manager::importThreadEnded, &loop, &QEventLoop::quit);
+        const QScopedValueRollback waiting(threadWait_, &loop);
         if (!threadEnded_)
             loop.exec(QEventLoop::ExcludeUserInputEvents);
     }

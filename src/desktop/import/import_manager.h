@@ -14,6 +14,7 @@
 
 class LumContext;
 class LumLiveLinkListenerThread;
+class QEventLoop;
 class QWidget;
 class zevGroup;
 class zevRT_api;
@@ -78,8 +79,6 @@ public slots:
 signals:
     /// The imported scene file asks for this size of the view.
     void resolutionRequested(int width, int height);
-    /// From the import thread, as its last step.
-    void importThreadEnded();
 
 private:
     bool useMaterialTemplate_ = false;
@@ -134,6 +133,7 @@ private:
     LumImporterProcess importer_;
     std::thread thread_;
     std::atomic<bool> threadEnded_ = false;
+    QEventLoop* threadWait_ = nullptr; ///< while the GUI thread waits for the import thread to end
 
     zevLink_receiver receiver_;
     std::unique_ptr<LumLiveLinkListenerThread> listener_;
