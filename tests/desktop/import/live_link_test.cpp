@@ -278,7 +278,12 @@ protected:
         probe.close();
         manager.setLiveLinkEnabled(true, fixedPort);
     }
-    ~LiveLink() override { manager.setLiveLinkEnabled(false, -1); }
+    ~LiveLink() override
+    {
+        // The context outlives the test, and its signal would count on into this one's memory.
+        QObject::disconnect(counting);
+        manager.setLiveLinkEnabled(false, -1);
+    }
 
     int port()
     {
