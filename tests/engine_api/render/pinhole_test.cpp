@@ -230,3 +230,42 @@ TEST_F(Pinhole, StillsAndRegionsOfBothRenderersPutEveryLampWhereAPinholeDoes)
         expect_lamps_in_place(PictureFile(session.folder / "lamps.exr"), progressive);
     }
 }
+
+TEST(PinholeInASurface, SeesASurfaceThroughTheEyeEdgeOnAndTheInsideOfAClosedPart)
+{
+    const auto picture = [](const std::string& contents) {
+        TestSession session;
+        SceneText scene{.width = 32, .height = 24};
+        scene.contents = contents;
+        EXPECT_TRUE(session.start(scene));
+        return session.view_after(16 * 3);
+    };
+    const auto face = [](const char* name, const std::string& corners, const char* surface) {
+        return zev_format(R"(object "%s" { geometry "triangles" { "vertices" [ %s ], "triangles" [ 0, 1, 2, 0, 2, 3 ] }
+                             material "%s" { surface %s } })",
+                          name, corners.c_str(), name, surface);
+    };
+
+    // A red floor, both of whose sides the eye touches, in the uniform white sky.
+    const zevRT_float_frame level =
+        picture(face("floor", "-50 0 -50, -50 0 50, 50 0 50, 50 0 -50", R"("zev_diffuse" { "diffuse" 1 0 0 })"));
+    for (int y = 0; y < level.height; ++y) {
+        for (int x = 0; x < level.width; ++x)
+            ASSERT_EQ(colour_at(level, x, y), zevColor(1)) << x << ", " << y;
+    }
+
+    // A green box around the eye, seen from within.
+    const char* green = R"("zev_constant" { "color" 0 1 0 })";
+    std::string box;
+    for (const int side : {-1, 1}) {
+        box +=
+            face("x", zev_format("%d -1 4, %d 1 4, %d 1 6, %d -1 6", side, side, side, side), green) +
+            face("y", zev_format("-1 %d 4, 1 %d 4, 1 %d 6, -1 %d 6", side, side, side, side), green) +
+            face("z", zev_format("-1 -1 %d, -1 1 %d, 1 1 %d, 1 -1 %d", 5 + side, 5 + side, 5 + side, 5 + side), green);
+    }
+    const zevRT_float_frame inside = picture(box);
+    for (int y = 0; y < inside.height; ++y) {
+        for (int x = 0; x < inside.width; ++x)
+            ASSERT_EQ(colour_at(inside, x, y), zevColor(0, 1, 0)) << x << ", " << y;
+    }
+}
