@@ -111,6 +111,7 @@ TEST(Materials, EveryTypeGivesBackAllAWhiteFurnaceGivesIt)
         R"("zev_velvet" { "backscatter" 1.0, "roughness" 0.1 })",
         R"("zev_velvet" { "backscatter" 1.0, "roughness" 1.0 })",
         R"("zev_leather" { "specularity" 1.0 })",
+        R"("zev_leather" { "specularity" 1.0, "bumpiness" 2.0 })",
     };
     for (const char* material : settings)
         EXPECT_NEAR(in_a_furnace(material, -1, 1), 1, 0.01) << material;
