@@ -169,12 +169,13 @@ protected:
         job.render_width = width;
         job.render_height = height;
         job.no_wait = true;
+        job.render_depth = job.render_normals = job.render_clown = true;
     }
 
     /// Those lamps that lie within the region `job` asks for, if any, and none outside it. The tile renderer weights
     /// the samples of a pixel by a Gaussian around its middle, by which a sharp edge's picture moves with the edge's
     /// place in its pixel: its sharp lamps are not measured.
-    void expect_lamps_in_place(const auto& pixel, bool sharp_too)
+    void expect_lamps_in_place(const auto& pixel, bool sharp_too, bool sharp_only = false)
     {
         const auto value = [&](int x, int y) { return x >= 0 && y >= 0 && x < width && y < height ? pixel(x, y) : 0; };
         for (const Lamp& lamp : lamps) {
@@ -184,17 +185,35 @@ protected:
                                           point.first + 8 < job.region_ex && point.second + 8 < job.region_ey);
             if (!inside)
                 EXPECT_EQ(value(int(point.first), int(point.second)), 0);
-            else if (sharp_too || !lamp.sharp)
+            else if (lamp.sharp ? sharp_too : !sharp_only)
                 EXPECT_THAT(centroid_near(point, value), LiesWithinAFiftiethOfAPixelOf(ideal_centroid(lamp)))
                     << (lamp.sharp ? "the square towards " : "the sky lamp towards ") << lamp.direction.x << ", "
                     << lamp.direction.y << ", " << lamp.direction.z;
         }
     }
 
-    void expect_lamps_in_place(const PictureFile& picture, bool sharp_too)
+    /// The picture's and its passes'. Depth, normals and object colours are weighted by coverage as the picture is,
+    /// and know only the squares.
+    void expect_lamps_in_place(const char* name, bool sharp_too)
     {
+        const PictureFile picture(session.folder / (std::string(name) + ".exr"));
         ASSERT_EQ(std::pair(picture.width, picture.height), std::pair(width, height));
         expect_lamps_in_place([&](int x, int y) { return picture.value(x, y, 1); }, sharp_too);
+        if (!sharp_too)
+            return;
+        for (const char* pass : {"_depth.exr", "_normals.exr", "_clown.png"}) {
+            SCOPED_TRACE(pass);
+            const PictureFile passed(session.folder / (name + std::string(pass)));
+            ASSERT_EQ(std::pair(passed.width, passed.height), std::pair(width, height));
+            expect_lamps_in_place(
+                [&](int x, int y) {
+                    float sum = 0;
+                    for (size_t channel = 0; channel < passed.channels.size(); ++channel)
+                        sum += passed.value(x, y, int(channel));
+                    return sum;
+                },
+                true, true);
+        }
     }
 
     MessageRecorder messages;
@@ -219,7 +238,7 @@ TEST_F(Pinhole, StillsAndRegionsOfBothRenderersPutEveryLampWhereAPinholeDoes)
         job.render_samples = 64;
         job.region_rendering = false;
         ASSERT_TRUE(session->render_image(job));
-        expect_lamps_in_place(PictureFile(session.folder / "lamps.exr"), progressive);
+        expect_lamps_in_place("lamps", progressive);
 
         job.region_rendering = true;
         job.region_sx = 30;
@@ -227,7 +246,7 @@ TEST_F(Pinhole, StillsAndRegionsOfBothRenderersPutEveryLampWhereAPinholeDoes)
         job.region_ex = width - 1;
         job.region_ey = 50;
         ASSERT_TRUE(session->render_image(job));
-        expect_lamps_in_place(PictureFile(session.folder / "lamps.exr"), progressive);
+        expect_lamps_in_place("lamps", progressive);
     }
 }
 
