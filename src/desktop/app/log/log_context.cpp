@@ -46,6 +46,18 @@ LogEntry::Level levelOf(QtMsgType type)
     }
 }
 
+QtMessageHandler unfilteredHandler = nullptr;
+
+void filterDebug(QtMsgType type, const QMessageLogContext& origin, const QString& message)
+{
+    if (type == QtDebugMsg && !qtDebugShown)
+        return;
+    if (unfilteredHandler)
+        unfilteredHandler(type, origin, message);
+    else
+        std::fprintf(stderr, "%s\n", qUtf8Printable(qFormatLogMessage(type, origin, message)));
+}
+
 void print(const LogEntry& entry)
 {
     QByteArray line = entry.level == LogEntry::Information ? QByteArray() : markerOf(entry.level);
@@ -155,9 +167,16 @@ QString LumLogContext::levelName(int level)
     return names.value(level, names.first());
 }
 
+void lumFilterDebugMessages(bool shown)
+{
+    qtDebugShown = shown;
+    if (const QtMessageHandler former = qInstallMessageHandler(filterDebug); former != filterDebug)
+        unfilteredHandler = former;
+}
+
 void lumMessageHandler(QtMsgType type, const QMessageLogContext&, const QString& message)
 {
-    if (type == QtDebugMsg)
+    if (type == QtDebugMsg && !qtDebugShown)
         return;
     const LogEntry entry{message, levelOf(type), QDateTime::currentDateTime()};
     print(entry);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QFile>
 
@@ -61,3 +62,9 @@ void lumMessageHandler(QtMsgType type, const QMessageLogContext& origin, const Q
 
 /// While it is set, `lumMessageHandler` also adds the messages to the application's log.
 inline std::atomic<bool> qtMessageForwarding = false;
+
+/// Set by -V: then debug messages are printed and logged too.
+inline std::atomic<bool> qtDebugShown = false;
+
+/// From the start of the process: Qt's debug messages go nowhere unless `shown`, and the others where they went.
+void lumFilterDebugMessages(bool shown);

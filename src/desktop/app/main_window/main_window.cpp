@@ -40,7 +40,7 @@ LumMainWindow::LumMainWindow(const QString& programPath, const LumStartupOptions
 {
     context_.mainWindow = this;
     qtMessageForwarding = true;
-    qInstallMessageHandler(lumMessageHandler);
+    formerMessageHandler_ = qInstallMessageHandler(lumMessageHandler);
 
     loadTranslators();
     context_.inputContext->subscribe(LumInput::SetLanguage, this, "setLanguage");
@@ -92,7 +92,7 @@ LumMainWindow::~LumMainWindow()
 {
     if (context_.materialLibrary)
         context_.materialLibrary->stopUpdateThread();
-    qInstallMessageHandler(nullptr);
+    qInstallMessageHandler(formerMessageHandler_);
     qtMessageForwarding = false;
     context_.mainWindow = nullptr;
 }

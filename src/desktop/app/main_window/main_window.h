@@ -281,6 +281,8 @@ private:
     QTranslator ownTranslator_;
     LumRenderContext& render_;
     LumStartupOptions options_;
+    /// Put back when the window goes.
+    QtMessageHandler formerMessageHandler_ = nullptr;
     LumDockPlaces docks_;
 
     LumCentralWidget* central_ = nullptr;
