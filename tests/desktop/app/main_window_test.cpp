@@ -59,6 +59,16 @@ protected:
         awaitPicture();
     }
 
+    /// The window of a program that starts afresh with these options.
+    void restart(const LumStartupOptions& options)
+    {
+        window.reset();
+        app.render.shutdownRenderApi();
+        app.render.resetFirstFrame();
+        window.emplace(LUMETRA_BIN_DIR "/lumetra4", options);
+        awaitPicture();
+    }
+
     void awaitPicture()
     {
         QByteArray bytes;
@@ -240,6 +250,30 @@ TEST_F(MainWindow, BadFilesAreRefusedAndABrokenOneRestartsTheProgram)
     EXPECT_EQ(shell.exitStatus, 255);
     ASSERT_EQ(shell.startedCommands.size(), 1);
     EXPECT_EQ(shell.startedCommands.first().last(), "startup.zsn");
+}
+
+TEST_F(MainWindow, AFileOnTheCommandLineOpensAsFromTheMenu)
+{
+    const auto startWith = [&](const QString& file) {
+        shell.shown.clear();
+        restart(LumStartupOptions{.fileName = file, .showSplash = false, .startupScene = false});
+    };
+    acceptNextDialog();
+    startWith(write("part.obj", tetrahedron));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return triangles() == 4; }, 30'000));
+    EXPECT_THAT(shell.shown, testing::Contains("Lumetra Import"));
+    EXPECT_THAT(shell.shown.join(" | ").toStdString(), testing::Not(HasSubstr("ZSN")));
+    EXPECT_THAT(title(), HasSubstr("untitled.zsn"));
+
+    QFile::copy(LUMETRA_BIN_DIR "/content/Environments/startup.hdr", path("studio.hdr"));
+    startWith(path("studio.hdr"));
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return app.api().environment_image().find("studio.hdr") != std::string::npos; }, 30'000))
+        << app.api().environment_image();
+    EXPECT_THAT(shell.shown, ElementsAre());
+
+    startWith(write("notes.txt", "A file that nothing here opens."));
+    EXPECT_THAT(shell.shown, ElementsAre("This is not a valid ZSN file."));
 }
 
 TEST_F(MainWindow, ScreenshotsHaveTheSizeOfTheViewWhichUndoRestores)
@@ -671,6 +705,17 @@ TEST_F(ScenePackage, OpensWithoutItsSourcesInBothModes)
     openPackage("Keep files in a single folder", path("single/car.zsn"));
     EXPECT_TRUE(QFile::exists(path("single/studio.hdr")));
     EXPECT_EQ(triangles(), 4u);
+}
+
+TEST_F(ScenePackage, OpensFromTheCommandLine)
+{
+    useSecondRoot();
+    shell.pressNext("Copy files");
+    restart(LumStartupOptions{.fileName = path("car.vsq"), .showSplash = false, .startupScene = false});
+    EXPECT_TRUE(QTest::qWaitFor([&] { return app->fileName == path("second/Scenes/car.zsn"); }, 30'000))
+        << app->fileName.toStdString() << " after " << shell.shown.join(", ").toStdString();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !app.render.isLoading() && triangles() == 4; }, 30'000));
+    EXPECT_THAT(shell.shown, ElementsAre("Copy files to content folder or keep them in a single folder?"));
 }
 
 TEST_F(ScenePackage, ConflictsAreAskedOnceForAllAndNothingLeavesTheDestination)

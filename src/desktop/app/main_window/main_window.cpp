@@ -178,6 +178,14 @@ void LumMainWindow::connectContexts()
 
 void LumMainWindow::firstFrameInitialization()
 {
+    initializeFirstFrame();
+    // The start-up scene is clean by now, so that what the file brings counts as a change.
+    if (!startFile_.isEmpty())
+        openDroppedFile(std::exchange(startFile_, {}));
+}
+
+void LumMainWindow::initializeFirstFrame()
+{
     const QScopedValueRollback running(fileOperationRunning_, true);
     context_.restartFramePolling(firstPollInterval, false);
     context_.sceneModel->rebuild();
@@ -189,7 +197,7 @@ void LumMainWindow::firstFrameInitialization()
         show();
     }
     endProgress();
-    if (context_.fileName != untitledScene)
+    if (context_.fileName != untitledScene || !startFile_.isEmpty())
         context_.inputContext->dispatch(LumInput::CloseWelcomeScreen);
     importAtStart();
     if (options_.importTest > 0)
