@@ -18,6 +18,7 @@
 #include "desktop/timeline/timeline_context.h"
 #include "desktop/timeline/timeline_window.h"
 #include "desktop/vr/vr_wizard.h"
+#include "desktop/widgets/progress_dialog.h"
 #include "libs/utility/zip.h"
 #include "support/test_application.h"
 
@@ -25,14 +26,17 @@
 #include <QCheckBox>
 #include <QDockWidget>
 #include <QDropEvent>
+#include <QLabel>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QProcess>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 #include <QToolBar>
 
 #include <gmock/gmock.h>
@@ -716,6 +720,45 @@ TEST_F(ScenePackage, OpensFromTheCommandLine)
         << app->fileName.toStdString() << " after " << shell.shown.join(", ").toStdString();
     EXPECT_TRUE(QTest::qWaitFor([&] { return !app.render.isLoading() && triangles() == 4; }, 30'000));
     EXPECT_THAT(shell.shown, ElementsAre("Copy files to content folder or keep them in a single folder?"));
+}
+
+TEST_F(ScenePackage, ShowsTheArchiveAndItsFilesInOneDialogThatTheUserCannotClose)
+{
+    // What the progress dialogs show while the archive works.
+    struct Seen {
+        QString text;
+        bool filesShown = false;
+        int files = 0;
+        int filesDone = 0;
+    };
+    QList<Seen> seen;
+    QTimer watch;
+    watch.setInterval(0);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        for (const LumProgressDialog* dialog : window->findChildren<LumProgressDialog*>())
+            seen.append({dialog->findChild<QLabel*>()->text(), dialog->secondaryBar()->isVisibleTo(dialog),
+                         dialog->secondaryBar()->maximum(), dialog->secondaryBar()->value()});
+    });
+    watch.start();
+    shell.chooseNext({path("again.vsq")});
+    window->saveBundle();
+    QDir().mkpath(path("single"));
+    shell.chooseNext({path("single")});
+    shell.pressNext("Keep files in a single folder");
+    window->openBundle(path("again.vsq"));
+    watch.stop();
+
+    const auto compressing =
+        std::ranges::find_if(seen, [](const Seen& at) { return at.text.startsWith("Compressing"); });
+    ASSERT_NE(compressing, seen.end());
+    EXPECT_FALSE(compressing->filesShown);
+    QList<Seen> extracting = seen;
+    extracting.removeIf([](const Seen& at) { return !at.text.startsWith("Extracting files from package"); });
+    ASSERT_FALSE(extracting.isEmpty());
+    EXPECT_TRUE(extracting.first().filesShown);
+    EXPECT_EQ(extracting.first().files, 2);
+    EXPECT_GE(std::ranges::max(extracting, {}, &Seen::filesDone).filesDone, 1) << "the second bar counts the files";
+    EXPECT_TRUE(window->findChildren<LumProgressDialog*>().isEmpty());
 }
 
 TEST_F(ScenePackage, ConflictsAreAskedOnceForAllAndNothingLeavesTheDestination)
