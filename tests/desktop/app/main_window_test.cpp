@@ -3,6 +3,7 @@
 #include "core/scene/image/image_db.h"
 #include "core/scene/platform/messages.h"
 #include "desktop/app/config/configuration_context.h"
+#include "desktop/app/log/log_context.h"
 #include "desktop/app/main_window/revisions.h"
 #include "desktop/app/main_window/scene_icon.h"
 #include "desktop/app/main_window/update_check.h"
@@ -254,6 +255,21 @@ TEST_F(MainWindow, BadFilesAreRefusedAndABrokenOneRestartsTheProgram)
     EXPECT_EQ(shell.exitStatus, 255);
     ASSERT_EQ(shell.startedCommands.size(), 1);
     EXPECT_EQ(shell.startedCommands.first().last(), "startup.zsn");
+
+    // The restarted program's log tells why, as this one's did.
+    QStringList told;
+    for (const LogEntry& entry : app->logContext->entries())
+        if (entry.level >= LogEntry::Critical)
+            told.append(entry.text);
+    ASSERT_FALSE(told.isEmpty());
+    LumInputContext bus;
+    const LumLogContext next(&bus);
+    QStringList kept;
+    for (const LogEntry& entry : next.entries())
+        kept.append(entry.text);
+    for (const QString& text : told)
+        EXPECT_TRUE(kept.contains(text)) << text.toStdString();
+    EXPECT_FALSE(QFile::exists(QFileInfo(LumLogContext::filePath()).absolutePath() + "/Lumetra.handover"));
 }
 
 TEST_F(MainWindow, AFileOnTheCommandLineOpensAsFromTheMenu)

@@ -3,6 +3,7 @@
 #include "desktop/app/config/configuration_context.h"
 #include "desktop/app/context.h"
 #include "desktop/app/languages.h"
+#include "desktop/app/log/log_context.h"
 #include "desktop/app/main_window/main_window.h"
 #include "desktop/app/main_window/progress_windows.h"
 #include "desktop/app/main_window/prompts.h"
@@ -231,6 +232,8 @@ void LumMainWindow::done_loading_zsn()
 {
     if (render_.lastResult != zevRT_OK) {
         endProgress();
+        // The new window's log shows why the scene is gone.
+        context_.logContext->handOver();
         restartApplication(startupScene);
         return LumShell::instance().exit(loadFailure);
     }
