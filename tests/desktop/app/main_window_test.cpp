@@ -296,6 +296,15 @@ TEST_F(MainWindow, AFileOnTheCommandLineOpensAsFromTheMenu)
     EXPECT_THAT(shell.shown, ElementsAre("This is not a valid ZSN file."));
 }
 
+TEST_F(MainWindow, OnlyTheFirstStartOfTheRendererTellsAllWithoutV)
+{
+    app->optionV = true;
+    restart(LumStartupOptions{.showSplash = false});
+    EXPECT_EQ(app.render.initParams.verbosity, 2);
+    window->newFile();
+    EXPECT_EQ(app.render.initParams.verbosity, 0);
+}
+
 TEST_F(MainWindow, ScreenshotsHaveTheSizeOfTheViewWhichUndoRestores)
 {
     app->setFilename(path("studio.night.zsn"));

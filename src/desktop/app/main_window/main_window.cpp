@@ -49,7 +49,6 @@ LumMainWindow::LumMainWindow(const QString& programPath, const LumStartupOptions
     logWindow_ = new LumLogWindow(&context_, this);
     resize(configuration_.defaultWidth, configuration_.defaultHeight);
 
-    context_.optionV = options_.optionV;
     context_.applyConfiguredResolution = options_.startupScene;
     render_.setApplicationPath(programPath);
     render_.threadCount = options_.threads;
@@ -62,6 +61,8 @@ LumMainWindow::LumMainWindow(const QString& programPath, const LumStartupOptions
         LumShell::instance().exit(startupFailure);
         return;
     }
+    // The first start of the renderer tells all; later ones only with -V.
+    context_.optionV = options_.optionV;
     if (options_.stereo && !render_.stereo)
         render_.toggleStereo();
     context_.pluginContext->loadPlugins();
