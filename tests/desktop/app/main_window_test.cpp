@@ -292,8 +292,10 @@ TEST_F(MainWindow, AFileOnTheCommandLineOpensAsFromTheMenu)
         << app.api().environment_image();
     EXPECT_THAT(shell.shown, ElementsAre());
 
-    startWith(write("notes.txt", "A file that nothing here opens."));
-    EXPECT_THAT(shell.shown, ElementsAre("This is not a valid ZSN file."));
+    for (const char* name : {"notes.txt", "notes.zsn"}) {
+        startWith(write(name, "A file that nothing here opens."));
+        EXPECT_THAT(shell.shown, ElementsAre("This is not a valid ZSN file.")) << name;
+    }
 }
 
 TEST_F(MainWindow, OnlyTheFirstStartOfTheRendererTellsAllWithoutV)

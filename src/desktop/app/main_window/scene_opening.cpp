@@ -108,7 +108,7 @@ void LumMainWindow::chooseStartScene(const QString& file)
         options_.doImport2 = true;
         options_.importFile = file;
         context_.applyConfiguredResolution = context_.startupImport = true;
-    } else if (status != zevRT_CANNOT_OPEN && opensLikeADrop(file)) {
+    } else if (status != zevRT_CANNOT_OPEN && !file.endsWith(".zsn", Qt::CaseInsensitive) && opensLikeADrop(file)) {
         // A package, a model or an environment goes into the start-up scene once that is shown, as from the menu.
         startFile_ = file;
         context_.applyConfiguredResolution = untitled_ = true;
