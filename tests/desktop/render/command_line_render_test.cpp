@@ -1,6 +1,7 @@
 #include "support/picture_file.h"
 #include "support/test_session.h"
 
+#include <QElapsedTimer>
 #include <QProcess>
 
 #include <gmock/gmock.h>
@@ -88,4 +89,21 @@ TEST(CommandLineRender, RefusesWhatItCannotDo)
         EXPECT_THAT(run.messages, testing::HasSubstr(message));
     }
     EXPECT_FALSE(std::filesystem::exists(folder / "o.png"));
+}
+
+TEST(CommandLineRender, WritesASceneOfEnvironmentAloneWithinItsTime)
+{
+    TemporaryFolder folder;
+    SceneText scene;
+    scene.contents.clear();
+    folder.write("empty.zsn", scene.text());
+
+    QElapsedTimer clock;
+    clock.start();
+    const RendererRun run = runRenderer(
+        folder, {"-input", "empty.zsn", "-output", "e.png", "-width", "16", "-height", "8", "-rendertime", "2"});
+    ASSERT_EQ(run.status, 0) << run.messages;
+    EXPECT_LT(clock.elapsed(), 20000);
+    const PictureFile picture(folder / "e.png");
+    EXPECT_EQ(std::pair(picture.width, picture.height), std::pair(16, 8));
 }
