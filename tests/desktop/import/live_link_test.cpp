@@ -1,3 +1,4 @@
+#include "core/scene/hierarchy/group.h"
 #include "core/scenelang/link/link_protocol.h"
 #include "core/scenelang/scene_language.h"
 #include "desktop/app/scene_model/node.h"
@@ -245,6 +246,26 @@ TEST_F(LinkReceiver, ServesOnlyClientsThatIdentifyThemselves)
         EXPECT_EQ(error, expectedError);
         EXPECT_THAT(text, Not(HasSubstr("late")));
     }
+}
+
+TEST_F(LinkReceiver, EndsAPushOfGroupsNestedTooDeeply)
+{
+    const auto nested = [](int levels) {
+        std::string bytes = handshake();
+        for (int level = 0; level < levels; ++level)
+            bytes += packet(BeginGroup, "g\0"s);
+        bytes += packet(BeginObject, "deep\0"s) + packet(EndObject, "");
+        for (int level = 0; level < levels; ++level)
+            bytes += packet(EndGroup, "");
+        return bytes;
+    };
+    EXPECT_THAT(receivedBytes(nested(zevDEEPEST_GROUP_NESTING)), HasSubstr("object \"deep\""));
+    EXPECT_TRUE(succeeded);
+
+    error.clear();
+    EXPECT_THAT(receivedBytes(nested(100000)), Not(HasSubstr("object \"deep\"")));
+    EXPECT_FALSE(succeeded);
+    EXPECT_EQ(error, "The live link scene has groups nested deeper than 1000 levels");
 }
 
 TEST_F(LinkReceiver, StopsWaitingAtOnce)
