@@ -136,6 +136,23 @@ zevScene::~zevScene()
 
     zev_note("Releasing thread storage\n");
     thread_storage.reset();
+
+    // Cameras and emissive objects went with the geometry above, and the textures and names go last, with the members
+    // that hold them.
+    zev_note("Removing: ");
+    zev_note("Shaders, ");
+    exit_shaders.clear();
+    zev_note("Cameras, ");
+    zev_note("Emissives, ");
+    emissive_objects.clear();
+    zev_note("Renderers, ");
+    renderers.clear();
+    zev_note("Textures, ");
+    zev_note("Repository, ");
+    repositories.reset();
+    zev_note("Strings,");
+    zev_note("Auto\n");
+    auto_free_blocks.clear();
 }
 
 void zev_clear_scene(zevScene& scene, bool keep_locked_images)
