@@ -337,7 +337,7 @@ TEST_F(Builder, KeepsWhatLiesTooDeepInTheDeepestGroupThatItAllows)
     for (int level = 0; level < levels; ++level)
         api().end_group();
     api().finish();
-    EXPECT_THAT(messages.errors(), ElementsAre(HasSubstr("nested deeper than 1000 levels")));
+    EXPECT_THAT(messages.errors(), ElementsAre(HasSubstr("nested deeper than 900 levels")));
 
     int depth = 0;
     const zevGroup* group = &root();
