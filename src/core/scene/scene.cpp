@@ -68,6 +68,9 @@ void exit_modules(zevScene& scene)
         zev_note("Removing illumination api\n");
         scene.illum_api->exit(scene);
     }
+    zev_note("Calling exit functions\n");
+    for (const auto function : std::exchange(scene.exit_functions, {}))
+        function(scene);
     zev_note("Calling utility module exit functions\n");
     for (zevModule* module : scene.utility_modules)
         module->exit(scene);
