@@ -131,4 +131,10 @@ TEST(CommandLineRender, EndsWithAClearErrorOnACutOrDamagedScene)
         EXPECT_THAT(run.messages, testing::HasSubstr(message));
     }
     EXPECT_FALSE(std::filesystem::exists(folder / "o.png"));
+
+    for (const char* input : {"pipe", "/dev/zero"}) {
+        const RendererRun run = runRenderer(folder, {"-input", input, "-output", "o.png", "-rendertime", "1"});
+        EXPECT_EQ(run.status, 255) << input;
+        EXPECT_THAT(run.messages, testing::HasSubstr(input)) << input;
+    }
 }
