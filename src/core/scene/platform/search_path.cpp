@@ -183,6 +183,7 @@ FILE* zev_fopen_regular(const char* name, off_t largest)
 {
     const std::optional<std::string> path = name ? zev_fpath(name) : std::nullopt;
     if (!path) {
+        errno = ENOENT;
         const auto hook = stream_hook.load();
         return name && hook ? hook(name, "rb") : nullptr;
     }
