@@ -72,7 +72,7 @@ bool zevImport_manager::import(LumImport_parm& parm, QWidget* window, bool quiet
     if (started)
         updateApplication();
     if (failed_ && !quiet)
-        showError(window, errorText_);
+        showError(window, reportedError());
     return !failed_;
 }
 
@@ -90,8 +90,17 @@ QString zevImport_manager::refusal(const std::string& file, LumImportFileKind* k
 bool zevImport_manager::getError(QString& text) const
 {
     if (failed_)
-        text = errorText_;
+        text = reportedError();
     return failed_;
+}
+
+QString zevImport_manager::reportedError() const
+{
+    QString text = errorText_;
+    for (const QString& detail : errorDetails_)
+        if (!detail.isEmpty() && !text.contains(detail))
+            text += '\n' + detail;
+    return text;
 }
 
 void zevImport_manager::fail(const QString& text)
@@ -106,6 +115,7 @@ bool zevImport_manager::startImport(LumImport_parm& parm)
     parm_ = &parm;
     storedView_ = {};
     cancelRequested_ = cancelled_ = failed_ = false;
+    errorDetails_.clear();
     importer_.reset();
     if (parm.liveLink && !liveLinkEnabled_)
         receiver_.rearm();

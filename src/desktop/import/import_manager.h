@@ -39,6 +39,8 @@ public:
 
     /// Of the last import. Leaves `text` alone and returns false unless that has failed.
     bool getError(QString& text) const;
+    /// The text of the failure, with the reason below it.
+    QString reportedError() const;
     bool wasCancelled() const { return cancelled_; }
 
     /// The bounds of the importer programs' time and memory.
@@ -146,4 +148,6 @@ private:
     bool cancelled_ = false;
     bool failed_ = false;
     QString errorText_;
+    /// Why, in the words of the importer or of the scene reader: lines that the error box shows below the text.
+    QStringList errorDetails_;
 };

@@ -1,15 +1,20 @@
 #include "desktop/import/importer_process.h"
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <csignal>
+#include <cstdio>
 
 namespace {
 
 constexpr int cannotImport = 1;
+/// Of an error line, what a message box shows.
+constexpr size_t longestErrorLine = 400;
 constexpr int cannotExecute = 255;
 
 std::vector<char*> pointersTo(const QByteArrayList& texts)
@@ -25,13 +30,15 @@ std::vector<char*> pointersTo(const QByteArrayList& texts)
 /// that another thread opened meanwhile, such as the write end of someone else's pipe, would otherwise stay open for
 /// as long as the importer runs, and its reader would wait for it.
 [[noreturn]] void becomeImporter(const char* path, char* const* arguments, char* const* environment, int output,
-                                 size_t memoryLimit)
+                                 size_t memoryLimit, int errors)
 {
     // A crash over a damaged file leaves no core file behind.
     const rlimit noCore{0, 0}, memory{memoryLimit, memoryLimit};
     setrlimit(RLIMIT_CORE, &noCore);
     if (memoryLimit > 0)
         setrlimit(RLIMIT_AS, &memory);
+    if (errors >= 0)
+        dup2(errors, STDERR_FILENO);
     if (dup2(output, STDOUT_FILENO) != -1) {
         close_range(STDERR_FILENO + 1, ~0U, 0);
         execve(path, arguments, environment);
@@ -42,6 +49,14 @@ std::vector<char*> pointersTo(const QByteArrayList& texts)
 }
 
 } // namespace
+
+LumImporterProcess::~LumImporterProcess()
+{
+    kill();
+    stopWatching();
+    if (errors_ >= 0)
+        close(errors_);
+}
 
 FILE* LumImporterProcess::start(const QByteArray& path, const QByteArrayList& arguments,
                                 const QByteArrayList& environment)
@@ -54,9 +69,12 @@ FILE* LumImporterProcess::start(const QByteArray& path, const QByteArrayList& ar
     stopWatching();
     const std::scoped_lock lock(mutex_);
     timedOut_ = false;
+    if (errors_ >= 0)
+        close(errors_);
+    errors_ = memfd_create("importer errors", MFD_CLOEXEC);
     pid_ = fork();
     if (pid_ == 0)
-        becomeImporter(path.constData(), argv.data(), envp.data(), ends[1], memoryLimit);
+        becomeImporter(path.constData(), argv.data(), envp.data(), ends[1], memoryLimit, errors_);
     close(ends[1]);
     if (pid_ > 0 && killed_)
         ::kill(pid_, SIGKILL);
@@ -97,12 +115,6 @@ LumImporterProcess::Outcome LumImporterProcess::wait()
     return end.si_status == cannotExecute ? Outcome::NotStarted : Outcome::Finished;
 }
 
-LumImporterProcess::~LumImporterProcess()
-{
-    kill();
-    stopWatching();
-}
-
 size_t LumImporterProcess::defaultMemoryLimit()
 {
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
@@ -127,6 +139,35 @@ void LumImporterProcess::stopWatching()
     collected_.notify_all();
     if (watchdog_.joinable())
         watchdog_.join();
+}
+
+std::string LumImporterProcess::lastErrorLine()
+{
+    std::string written;
+    {
+        const std::scoped_lock lock(mutex_);
+        if (errors_ < 0)
+            return {};
+        char block[4096];
+        for (off_t at = 0;;) {
+            const ssize_t size = TEMP_FAILURE_RETRY(pread(errors_, block, sizeof block, at));
+            if (size <= 0)
+                break;
+            written.append(block, size_t(size));
+            at += size;
+        }
+        close(std::exchange(errors_, -1));
+    }
+    std::fwrite(written.data(), 1, written.size(), stderr);
+
+    const auto isSpace = [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; };
+    while (!written.empty() && isSpace(written.back()))
+        written.pop_back();
+    const size_t start = written.find_last_of('\n');
+    std::string line = written.substr(start == std::string::npos ? 0 : start + 1, longestErrorLine);
+    while (!line.empty() && isSpace(line.front()))
+        line.erase(line.begin());
+    return line;
 }
 
 void LumImporterProcess::kill()

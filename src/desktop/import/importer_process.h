@@ -6,6 +6,7 @@
 #include <condition_variable>
 #include <cstdio>
 #include <mutex>
+#include <string>
 #include <thread>
 
 /// One run of an importer program at a time, bounded in time and memory: the importers read files from anywhere, and
@@ -31,9 +32,8 @@ public:
     static size_t defaultMemoryLimit();
 
     LumImporterProcess() = default;
-    LumImporterProcess(const LumImporterProcess&) = delete;
-    LumImporterProcess& operator=(const LumImporterProcess&) = delete;
     ~LumImporterProcess();
+    Q_DISABLE_COPY_MOVE(LumImporterProcess)
 
     /// Returns the program's standard output, which the caller closes before `wait`; null when no process could be
     /// made. The program sees no environment but the one given.
@@ -41,6 +41,10 @@ public:
 
     /// `Finished` when none was started.
     Outcome wait();
+
+    /// After `wait`: the last line that the program wrote to its standard error, which has gone on to ours as well.
+    /// Empty when it wrote nothing there.
+    std::string lastErrorLine();
 
     /// Ends the program, and any that is started before the next `reset`. No failure is reported for it.
     void kill();
@@ -56,4 +60,6 @@ private:
     pid_t pid_ = -1;
     bool killed_ = false;
     bool timedOut_ = false;
+    /// What the program writes to its standard error; a file in memory, so that it can never fill up and stall it.
+    int errors_ = -1;
 };
