@@ -161,7 +161,7 @@ void run_importer(const char* program, const char* extension, Bytes bytes)
 
     LumImporterProcess importer;
     importer.timeLimit = std::chrono::seconds(15);
-    const QByteArray path = QByteArray::fromStdString(zev_application_directory() + "/" + program);
+    const QByteArray path = QByteArray::fromStdString(fs::path(zev_application_directory()) / program);
     const QByteArrayList environment{
         ("ASAN_OPTIONS=detect_leaks=1:allocator_may_return_null=1:log_path=" + log).c_str(),
         ("UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1:log_path=" + log).c_str()};
