@@ -57,6 +57,8 @@ std::vector<std::string> channel_names(std::string_view elements, size_t count)
 }
 
 class Exr_driver final : public zevFile_driver {
+    std::vector<std::string_view> suffixes() const override { return {".exr"}; }
+
     bool can_hold(int channels) const override { return channels > 0; }
 
     void write(FILE* stream) const override
