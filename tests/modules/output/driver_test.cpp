@@ -111,7 +111,7 @@ TEST_F(Drivers, EveryFormatAndPassHoldsItsElements)
     expect_file("a.tif", "RGBA", rounding, shown);
     expect_file("float.tif", "RGBA", 0, ramps);
     expect_file("a.exr", "RGBA", 0, ramps);
-    expect_file("z.exr", "Z", 0, from(4));
+    expect_file("z.exr", "RGBZ", 0, [](int x, int y, int) { return ramps(x, y, 4); });
     expect_file("n.exr", "RGB", 0, from(5));
     expect_file("clown.png", "RGB", rounding, [](int x, int y, int c) { return std::sqrt(ramps(x, y, 8 + c)); });
     expect_file("layer.png", "RGBA", rounding, [](int x, int y, int c) {
@@ -119,6 +119,13 @@ TEST_F(Drivers, EveryFormatAndPassHoldsItsElements)
         return c == 3 ? alpha : std::min(1.0f, std::sqrt(1.5f * ramps(x, y, 11 + c) / alpha));
     });
     EXPECT_THAT(test.messages.problems(), testing::IsEmpty());
+
+    // A video tool opens the passes too, as it does the pictures.
+    for (const char* pass : {"z.exr", "n.exr"}) {
+        const std::string decode = zev_format("ffmpeg -v error -i '%s' -f null - 2>&1 | grep -q . && exit 1; exit 0",
+                                              (test.folder / pass).c_str());
+        EXPECT_EQ(std::system(decode.c_str()), 0) << pass;
+    }
 }
 
 TEST_F(Drivers, EveryFormatReportsAFullDiskAndAMissingFolderAndKeepsTheEarlierFile)
