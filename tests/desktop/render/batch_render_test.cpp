@@ -156,7 +156,8 @@ TEST_F(BatchRun, AnAnimationBecomesAMovieAndLosesItsFramesOnlyThen)
     ASSERT_TRUE(writeJob());
     EXPECT_EQ(runBatch({"-server", "-remove", QString::fromStdString(job.job_filename)}), 255);
     EXPECT_TRUE(exists("out/car (2).0.jpg") && exists("out/car (2).9.jpg"));
-    EXPECT_TRUE(exists("out/car (2).9_depth.exr") && exists("out/car (2).9_clown.png"));
+    EXPECT_FALSE(exists("out/car (2).9_depth.exr") || exists("out/car (2).9_clown.png"))
+        << "a movie alone has no passes";
     EXPECT_TRUE(exists("movie.ext"));
 }
 

@@ -301,7 +301,8 @@ TEST_F(RenderDialog, MakesAMovieOfAnAnimationAndDropsItsFramesOnlyThen)
     page.findChildren<QLineEdit*>().at(5)->setText("/proc/no such folder"); // the movie's folder
     EXPECT_FALSE(dialog.startRender());
     EXPECT_TRUE(std::filesystem::exists(app.folder.path() / "anim/car.6/frames/car.2.jpg")) << "the frames stay";
-    EXPECT_TRUE(std::filesystem::exists(app.folder.path() / "anim/car.6/frames/car.2_depth.exr"));
+    EXPECT_FALSE(std::filesystem::exists(app.folder.path() / "anim/car.6/frames/car.2_depth.exr"))
+        << "a movie alone renders no passes";
     EXPECT_EQ(output().render_filename, "car.7.jpg") << "the name moves on all the same";
 
     // The next movie would go beside the unwritable one.
