@@ -66,6 +66,11 @@ public:
     bool saveScene(const QString& path);
     bool render(const zevRT_output_settings& settings);
 
+    /// Renders frames that more work follows, such as a movie or a VR set: the render window does not wait to be
+    /// closed after the last frame, so that the work that makes the files begins at once. The settings that the
+    /// renderer keeps for the scene are those given.
+    bool renderFrames(const zevRT_output_settings& settings);
+
     /// The two animations of a VR render: one turns the single model through the columns of the grid, one tilts
     /// the active camera through its rows. False, changing nothing, unless the scene holds exactly one model. While
     /// they are in play, the scene's other animations are not.
