@@ -71,9 +71,9 @@ public:
     /// renderer keeps for the scene are those given.
     bool renderFrames(const zevRT_output_settings& settings);
 
-    /// The two animations of a VR render: one turns the single model through the columns of the grid, one tilts
-    /// the active camera through its rows. False, changing nothing, unless the scene holds exactly one model. While
-    /// they are in play, the scene's other animations are not.
+    /// The two animations of a VR render: one turns all models of the scene together through the columns of the grid,
+    /// one tilts the active camera through its rows. False, changing nothing, without a scene. While they are in play,
+    /// the scene's other animations are not.
     bool setupVrAnimations(int hFrames, int vFrames, float uAngleBegin, float uAngleEnd, float vAngleBegin,
                            float vAngleEnd);
 
