@@ -638,7 +638,7 @@ bool LumRenderDialog::makeMovie(const AnimationOutput& animation)
         LumShell::critical(this, tr("Lumetra 4"), input.error);
     } else {
         LumRenderMovieDialog encoder(input.program, input.arguments, this);
-        made = encoder.run() == QDialog::Accepted;
+        made = finishVideoEncoding(input, encoder.run() == QDialog::Accepted);
     }
     removeDirectoryTree(input.sequenceFolder);
     if (!made)

@@ -4,6 +4,8 @@
 #include "support/scripted_shell.h"
 #include "support/test_session.h"
 
+#include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QProcess>
 
@@ -286,13 +288,36 @@ TEST_F(MovieEncoding, EveryFormatGivesItsContainerAndCodec)
         const LumVideoInput input = prepare("f.%d.png", format);
         ASSERT_EQ(input.result, LumVideoInput::Ready);
         LumRenderMovieDialog encoder(input.program, input.arguments);
-        EXPECT_EQ(encoder.run(), QDialog::Accepted);
+        EXPECT_TRUE(finishVideoEncoding(input, encoder.run() == QDialog::Accepted));
         removeDirectoryTree(input.sequenceFolder);
         const MovieFacts movie = probe(input.moviePath.toStdString());
         EXPECT_THAT(movie.container, testing::HasSubstr(container));
         EXPECT_EQ(movie.codec, codec);
         EXPECT_EQ(movie.frames, 3);
     }
+}
+
+TEST_F(MovieEncoding, AnEncodingCutShortLeavesTheEarlierMovieAndNoHalfOne)
+{
+    for (const char* name : {"f.0.png", "f.1.png", "f.2.png"})
+        writeFrame(name);
+    const LumVideoInput input = prepare("f.%d.png", 2);
+    ASSERT_EQ(input.result, LumVideoInput::Ready);
+    {
+        QFile earlier(input.moviePath);
+        ASSERT_TRUE(earlier.open(QIODevice::WriteOnly) && earlier.write("earlier") == 7);
+    }
+    // An encoder that the disk stops half way: it writes part of the file that it is given last, then fails.
+    LumRenderMovieDialog encoder(
+        "/bin/sh", QStringList{"-c", R"(for last; do :; done; printf half > "$last"; exit 1)", "sh"} + input.arguments);
+    EXPECT_FALSE(finishVideoEncoding(input, encoder.run() == QDialog::Accepted));
+    removeDirectoryTree(input.sequenceFolder);
+    QFile kept(input.moviePath);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), "earlier");
+    EXPECT_EQ(
+        QDir(QString::fromStdString(movies.path())).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+        QStringList{QFileInfo(input.moviePath).fileName()});
 }
 
 TEST_F(MovieEncoding, AnEncoderThatFailsOrCannotStartIsAFailure)

@@ -110,6 +110,10 @@ private:
     std::string reason_;
 };
 
+/// A fresh hidden name in the folder of `target`, of the kind that `zevSafe_file` writes to, for a file that another
+/// program writes before it is renamed into place. What a killed writer left there is removed as for `zevSafe_file`.
+std::string zev_temporary_name_beside(const std::string& target);
+
 /// Writes a whole file through a `zevSafe_file`.
 [[nodiscard]] bool zev_write_file(const std::string& name, std::string_view bytes);
 

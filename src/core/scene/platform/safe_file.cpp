@@ -152,6 +152,12 @@ bool zevSafe_file::refuse(const char* reason)
     return false;
 }
 
+std::string zev_temporary_name_beside(const std::string& target)
+{
+    remove_abandoned_files(fs::path(target).parent_path());
+    return temporary_name_beside(target);
+}
+
 bool zev_write_file(const std::string& name, std::string_view bytes)
 {
     zevSafe_file file(name);
