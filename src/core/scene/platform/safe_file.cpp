@@ -81,7 +81,7 @@ zevSafe_file::zevSafe_file(std::string name, Target target) : name_(std::move(na
             is_link = false;
         }
     }
-    const bool regular = !exists || S_ISREG(earlier.st_mode) || (is_link && target == Regular);
+    const bool regular = !exists || S_ISREG(earlier.st_mode) || is_link;
     if (!regular && target == Regular) {
         refuse(S_ISDIR(earlier.st_mode) ? "it is a folder" : "it is not a regular file");
     } else if (!regular) {

@@ -53,6 +53,12 @@ TEST(SafeFile, ReplacesAFileOnlyOnCommitAndKeepsItsLinkAndPermissions)
 
     EXPECT_FALSE(zev_write_file(folder / "absent/scene", "new"));
     EXPECT_FALSE(zev_write_file("/dev/full", "new"));
+
+    // A link that points nowhere is replaced, not followed.
+    fs::create_symlink(folder / "nowhere", folder / "dangling");
+    EXPECT_TRUE(zev_write_file(folder / "dangling", "new"));
+    EXPECT_FALSE(fs::exists(folder / "nowhere"));
+    EXPECT_EQ(read_file(folder / "dangling"), "new");
 }
 
 TEST(SafeFile, RemovesWhatAKilledWriterLeftInTheFolder)
