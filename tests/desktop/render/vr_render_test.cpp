@@ -3,6 +3,7 @@
 #include "core/scene/hierarchy/animation.h"
 #include "desktop/app/config/configuration_context.h"
 #include "desktop/app/scene_model/scene_model.h"
+#include "desktop/output/output_window.h"
 #include "engine_api/records/output_settings.h"
 #include "libs/vr/vr_settings.h"
 #include "support/test_application.h"
@@ -10,6 +11,8 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QImage>
+#include <QPushButton>
+#include <QTimer>
 
 #include <gmock/gmock.h>
 
@@ -146,7 +149,23 @@ TEST(VRRender, TurnsEveryModelOfASceneOfSeveral)
     zevRT_output_settings& output = *app.render.outputSettings;
     output.max_render_time = 0;
     output.max_frames = 4;
+    output.no_wait = false;
+
+    // The set is built when its last frame is done, not once somebody closes the render window.
+    bool waited = false;
+    QTimer user;
+    user.callOnTimeout([&] {
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (auto* shown = qobject_cast<zevQt_win*>(window))
+                for (QPushButton* button : shown->findChildren<QPushButton*>())
+                    if (button->text() == "Close") {
+                        waited = true;
+                        button->click();
+                    }
+    });
+    user.start(50);
     ASSERT_TRUE(lumRenderVRStill(vr, nullptr)) << app.shell.shown.join("; ").toStdString();
+    EXPECT_FALSE(waited);
 
     const auto columnOf = [&](int column, bool green) {
         const QImage frame(QString("%1/S/S/0_%2.jpg").arg(vr.folder).arg(column));
