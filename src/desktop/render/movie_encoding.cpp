@@ -62,7 +62,10 @@ LumVideoInput prepareVideoEncoding(const QString& outputFolder, float fps, const
     if (!QDir().mkpath(output.absolutePath()))
         return fail(LumVideoInput::NoOutputFolder,
                     QObject::tr("Cannot create animation output folder: %1").arg(output.absolutePath()));
+    // The name may come from a stranger's job: the movie is only ever a file with the suffix of its format.
     input.moviePath = output.absoluteFilePath(movieName);
+    if (const QString suffix = videoExtensionForFormat(format); !input.moviePath.endsWith(suffix, Qt::CaseInsensitive))
+        input.moviePath += suffix;
     input.encodedPath = QString::fromStdString(zev_temporary_name_beside(input.moviePath.toStdString()));
     const LumVideoCodec codec = videoCodecForFormat(format);
 

@@ -11,6 +11,9 @@
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
+#include <fstream>
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -318,6 +321,25 @@ TEST_F(MovieEncoding, AnEncodingCutShortLeavesTheEarlierMovieAndNoHalfOne)
     EXPECT_EQ(
         QDir(QString::fromStdString(movies.path())).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
         QStringList{QFileInfo(input.moviePath).fileName()});
+}
+
+TEST_F(MovieEncoding, AMovieCarriesTheSuffixOfItsFormatAndReplacesALinkInsteadOfFollowingIt)
+{
+    writeFrame("f.0.png");
+    const LumVideoInput input = prepare("f.%d.png", 2);
+    ASSERT_EQ(input.result, LumVideoInput::Ready);
+    EXPECT_TRUE(input.moviePath.endsWith("/movie2.mp4")) << input.moviePath.toStdString();
+
+    const std::string target = movies / "the user's";
+    std::ofstream(target) << "kept";
+    std::filesystem::create_symlink(target, input.moviePath.toStdString());
+    LumRenderMovieDialog encoder("/bin/sh", QStringList{"-c", R"(for last; do :; done; printf movie > "$last")", "sh"} +
+                                                input.arguments);
+    EXPECT_TRUE(finishVideoEncoding(input, encoder.run() == QDialog::Accepted));
+    removeDirectoryTree(input.sequenceFolder);
+    EXPECT_EQ(read_file(target), "kept");
+    EXPECT_FALSE(std::filesystem::is_symlink(input.moviePath.toStdString()));
+    EXPECT_EQ(read_file(input.moviePath.toStdString()), "movie");
 }
 
 TEST_F(MovieEncoding, AnEncoderThatFailsOrCannotStartIsAFailure)
