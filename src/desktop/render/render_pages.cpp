@@ -363,8 +363,12 @@ LumRenderPassesTab::LumRenderPassesTab() : group_(new QButtonGroup(this))
         group_->addButton(check, id++);
         boxes->addWidget(check);
     }
+    auto* note = new QLabel(tr("The passes are written beside a still, and beside every frame of an animation that "
+                               "keeps its frames. A movie without \"Frames Output\" gets none."));
+    note->setWordWrap(true);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(box);
+    layout->addWidget(note);
     layout->addStretch();
     connect(group_, &QButtonGroup::idClicked, this, &LumRenderPassesTab::buttonClicked);
 }

@@ -543,6 +543,11 @@ QLineEdit* LumRenderVRWidget::nameEdit() const
     return name_;
 }
 
+QLineEdit* LumRenderVRWidget::folderEdit() const
+{
+    return folder_;
+}
+
 // Filling the page, and storing it
 
 void LumRenderVRWidget::loadSettings()
@@ -555,9 +560,8 @@ void LumRenderVRWidget::loadSettings()
     qualityEdit_->setText(QString::number(settings.quality));
     if (!settings.name.isEmpty())
         name_->setText(settings.name);
-    folder_->setText(!settings.folder.isEmpty() && QDir(settings.folder).exists()
-                         ? settings.folder
-                         : context().configuration->animationsFolder);
+    // A folder that the user named is kept even before it exists: the render makes it.
+    folder_->setText(!settings.folder.isEmpty() ? settings.folder : context().configuration->animationsFolder);
     animationFrames_->setChecked(settings.vrType == LumVRSettings::animationType);
     loop_->setChecked(settings.animLoop);
     setLoadingIcon({});
@@ -768,8 +772,11 @@ void LumRenderVRWidget::showLoading()
 void LumRenderVRWidget::folderClicked()
 {
     const QString folder = LumShell::chooseFolder(this, tr("Select folder"), folder_->text());
-    if (!folder.isEmpty())
-        folder_->setText(folder);
+    if (folder.isEmpty())
+        return;
+    folder_->setText(folder);
+    // Kept at once, as a typed folder is, so that a reload of the page before the render does not lose it.
+    vrSettingChanged();
 }
 
 void LumRenderVRWidget::setLoadingIcon(const QString& path)

@@ -53,6 +53,7 @@ public:
     QSlider* qualitySlider() const { return qualitySlider_; }
     QLineEdit* qualityEdit() const { return qualityEdit_; }
     QLineEdit* nameEdit() const;
+    QLineEdit* folderEdit() const;
     QLineEdit* widthEdit() const { return width_; }
     QLineEdit* heightEdit() const { return height_; }
     QGroupBox* ftpGroup() const { return ftp_; }

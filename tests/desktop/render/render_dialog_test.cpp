@@ -3,6 +3,7 @@
 #include "desktop/app/config/configuration_context.h"
 #include "desktop/app/context.h"
 #include "desktop/library/image_library.h"
+#include "desktop/output/output_window.h"
 #include "desktop/render/render_animation_page.h"
 #include "desktop/render/render_pages.h"
 #include "desktop/render/render_queue_tab.h"
@@ -18,9 +19,11 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPushButton>
 #include <QScopeGuard>
 #include <QSpinBox>
 #include <QThread>
+#include <QTimer>
 
 #include <gmock/gmock.h>
 
@@ -271,6 +274,42 @@ TEST_F(RenderDialog, HandsTheJobToABackgroundRunThatWritesTheImageAndRemovesTheJ
     EXPECT_EQ(PictureFile(app.folder / "renders/car.5.png").width, 48);
 }
 
+TEST_F(RenderDialog, MakesTheMovieWithoutWaitingForTheRenderWindowToBeClosed)
+{
+    app->configuration->animationsFolder = QString::fromStdString(app.folder / "anim");
+    LumRenderDialog dialog(nullptr);
+    dialog.showPage(dialog.queueTab());
+    zevRT_output_settings& record = output();
+    record.animation_rendering = record.video_output = true;
+    record.frames_output = false;
+    record.animation_number_of_frames = 2;
+    record.animation_last_frame = 1;
+    record.render_width = 32;
+    record.render_height = 24;
+    record.no_wait = false;
+
+    // A user who never clicks "Close" would otherwise get no movie.
+    bool waited = false;
+    QTimer user;
+    user.callOnTimeout([&] {
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (auto* output = qobject_cast<zevQt_win*>(window))
+                for (QPushButton* button : output->findChildren<QPushButton*>())
+                    if (button->text() == "Close") {
+                        waited = true;
+                        button->click();
+                    }
+    });
+    user.start(50);
+    ASSERT_TRUE(dialog.startRender()) << app.shell.shown.join("\n").toStdString();
+    EXPECT_FALSE(waited);
+    EXPECT_GT(std::filesystem::file_size(app.folder.path() / "anim/car.5/car.5.mp4"), 0u);
+
+    zevRT_output_settings kept;
+    ASSERT_TRUE(app.api().get_output_settings(kept));
+    EXPECT_FALSE(kept.no_wait) << "a still still waits";
+}
+
 TEST_F(RenderDialog, MakesAMovieOfAnAnimationAndDropsItsFramesOnlyThen)
 {
     app->configuration->animationsFolder = QString::fromStdString(app.folder / "anim");
@@ -301,7 +340,8 @@ TEST_F(RenderDialog, MakesAMovieOfAnAnimationAndDropsItsFramesOnlyThen)
     page.findChildren<QLineEdit*>().at(5)->setText("/proc/no such folder"); // the movie's folder
     EXPECT_FALSE(dialog.startRender());
     EXPECT_TRUE(std::filesystem::exists(app.folder.path() / "anim/car.6/frames/car.2.jpg")) << "the frames stay";
-    EXPECT_TRUE(std::filesystem::exists(app.folder.path() / "anim/car.6/frames/car.2_depth.exr"));
+    EXPECT_FALSE(std::filesystem::exists(app.folder.path() / "anim/car.6/frames/car.2_depth.exr"))
+        << "a movie alone renders no passes";
     EXPECT_EQ(output().render_filename, "car.7.jpg") << "the name moves on all the same";
 
     // The next movie would go beside the unwritable one.

@@ -10,12 +10,13 @@
 #include "desktop/import/import_dialog.h"
 #include "desktop/import/import_manager.h"
 #include "desktop/materialtemplates/material_templates.h"
+#include "libs/utility/files.h"
 #include "libs/utility/shell.h"
 
 #include <QDir>
 #include <QDropEvent>
-#include <QFile>
 #include <QMimeData>
+#include <QSaveFile>
 #include <QScopedValueRollback>
 
 namespace {
@@ -194,8 +195,9 @@ int LumMainWindow::perform_test(int test)
     if (names.isEmpty())
         return -1;
 
-    QFile report("report1.txt");
-    const bool reporting = report.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text);
+    // The report replaces an earlier one once it is whole.
+    QSaveFile report("report1.txt");
+    const bool reporting = report.open(QIODevice::WriteOnly | QIODevice::Text);
     if (!reporting)
         zev_warning("Could not generate report1.txt\n");
     for (const QString& name : names) {
@@ -222,5 +224,7 @@ int LumMainWindow::perform_test(int test)
         if (reporting)
             report.write(line);
     }
+    if (reporting && !commitWhole(report))
+        zev_warning("Could not write report1.txt\n");
     return 0;
 }

@@ -170,6 +170,18 @@ bool LumSceneModel::render(const zevRT_output_settings& settings)
     }
 }
 
+bool LumSceneModel::renderFrames(const zevRT_output_settings& settings)
+{
+    zevRT_output_settings frames = settings;
+    frames.no_wait = true;
+    const bool rendered = render(frames);
+    if (zevRT_output_settings kept; api_ && api_->get_output_settings(kept)) {
+        kept.no_wait = settings.no_wait;
+        api_->set_output_settings(kept);
+    }
+    return rendered;
+}
+
 bool LumSceneModel::pickHit(int x, int y, zevRT_pick& pick)
 {
     if (!api_ || !api_->pick(x, y, pick))
