@@ -59,6 +59,7 @@ struct Context : RTCIntersectContext {
     std::optional<Hit> ask_shape(unsigned id, float far) const
     {
         const Part& part = parts[id];
+        ++thread.object_queries;
         Segment rest{segment.origin, segment.direction, segment.near, far};
         while (const std::optional<Hit> hit = part.shape->nearest_hit(rest, thread)) {
             if (!hit_filter || hit_filter->accepts(part, *hit))
