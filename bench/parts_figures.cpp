@@ -11,6 +11,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <stdexcept>
 
 namespace {
@@ -58,7 +59,16 @@ void render_with_core(const std::string& scene)
     zev_exit(library);
 }
 
-void render_with_view(const std::string& scene)
+/// The median of the times from an edit of a part in the middle to the next frame, each edit undone by the next.
+double seconds_to_edit(BenchSession& session, int runs, const std::function<void(int step)>& edit)
+{
+    std::vector<double> times;
+    for (int step = 0; step < runs; ++step)
+        times.push_back(session.seconds_to_next_frame([&] { edit(step); }));
+    return median(times);
+}
+
+void render_with_view(const std::string& scene, int parts)
 {
     const BenchClock::time_point begin = BenchClock::now();
     BenchSession session(std::filesystem::path(scene).parent_path(), 0);
@@ -72,6 +82,17 @@ void render_with_view(const std::string& scene)
     report_figure("pass", seconds_since(first));
     report_figure("seconds", seconds_since(begin));
     report_figure("build", session.read_seconds + session.build_seconds);
+
+    constexpr int edits = 9;
+    const int part = 100 + parts / 2;
+    report_figure("move", seconds_to_edit(session, edits, [&](int step) {
+                      zevMatrix moved;
+                      moved.set_transformation({1, 1, 1}, {}, {0, 0.05 * (step % 2), 0});
+                      session->set_object_transform(part, moved, moved, true);
+                  }));
+    report_figure("hide", seconds_to_edit(session, edits, [&](int step) {
+                      step % 2 ? session->show_object(part) : session->hide_object(part);
+                  }));
     session->stop();
 }
 
@@ -83,7 +104,7 @@ void run_parts_child(const std::vector<std::string>& arguments)
     if (renderer == "tile")
         render_with_core(arguments.at(1));
     else if (renderer == "view")
-        render_with_view(arguments.at(1));
+        render_with_view(arguments.at(1), std::stoi(arguments.at(2)));
     else
         throw std::invalid_argument("no renderer is called " + renderer);
 }
@@ -96,7 +117,8 @@ std::vector<BenchRow> measure_many_parts(const BenchOptions& options)
     for (const BenchParts& parts : sizes) {
         const std::string tile = write_parts_scene(folder, parts, true), view = write_parts_scene(folder, parts, false);
         const auto tiled = median_figures(options.runs, {"--child", "parts", "tile", tile});
-        const auto viewed = median_figures(options.runs, {"--child", "parts", "view", view});
+        const auto viewed =
+            median_figures(options.runs, {"--child", "parts", "view", view, std::to_string(parts.parts)});
         const double growth = double(parts.parts) / sizes[0].parts;
         const std::string what = zev_format(
             "%d parts of %s in %s", parts.parts, parts.triangles == 1 ? "one triangle" : "two triangles",
@@ -124,6 +146,11 @@ std::vector<BenchRow> measure_many_parts(const BenchOptions& options)
                         first ? "" : zev_format(", %.1f times the %d", view_times, sizes[0].parts).c_str()),
              first ? "" : zev_format("at most %.0f times the %d", growth, sizes[0].parts),
              first ? std::optional<bool>{} : view_times <= growth});
+        rows.push_back(
+            {zev_format("Realtime renderer, from moving and from hiding one part to the next frame: %s", what.c_str()),
+             zev_format("%s and %s", format_milliseconds(viewed.at("move")).c_str(),
+                        format_milliseconds(viewed.at("hide")).c_str()),
+             "less than the full pass", std::max(viewed.at("move"), viewed.at("hide")) < viewed.at("pass")});
     }
     return rows;
 }
