@@ -38,13 +38,17 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMimeData>
 #include <QRadioButton>
+#include <QScreen>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QTabWidget>
@@ -590,6 +594,8 @@ TEST_F(ScenePage, MaterialMenuEditsLinksAndChangesTheTypeInOneUndoStepEach)
     app->undo->undo();
     EXPECT_EQ(node("Lid")->materialName(), "grey");
     EXPECT_EQ(node("Base")->materialName(), "grey");
+    EXPECT_EQ(page.modelsItem()->text(0).toStdString(), "Models")
+        << "the top row keeps its own name when materials change";
 
     // Linking gives the others the first one's material.
     tree.clearSelection();
