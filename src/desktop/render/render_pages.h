@@ -1,6 +1,7 @@
 #pragma once
 
 #include "desktop/app/input_context.h"
+#include "desktop/app/render_session/render_context.h"
 
 #include <QWidget>
 
@@ -18,6 +19,14 @@ struct zevRT_output_settings;
 
 /// The largest width or height that the output pages take.
 inline constexpr int lumLargestOutputSide = 500000;
+
+/// The size after the user typed `value` into the width (`Qt::Horizontal`) or the height of `size`: the other side
+/// follows the view's `aspect` (width over height) unless the user typed it before, at that same aspect.
+QSize lumTypeSize(LumRenderContext::TypedSize& typed, QSize size, Qt::Orientation side, int value, double aspect);
+
+/// Whether a size must take the view's `aspect` again: not when the user typed it at that aspect. Otherwise the
+/// typed sides are forgotten.
+bool lumSizeFollowsView(LumRenderContext::TypedSize& typed, double aspect);
 
 /// The flat button beside a folder field of the output pages.
 QPushButton* lumFolderButton();
