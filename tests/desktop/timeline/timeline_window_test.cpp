@@ -19,6 +19,7 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QInputDialog>
+#include <QLabel>
 #include <QListWidget>
 #include <QMimeData>
 #include <QMouseEvent>
@@ -92,6 +93,13 @@ TEST_F(TimelineWindows, WizardAddsOneAnimationThatCancelTakesAway)
     ASSERT_EQ(wizard.currentPage(), LumAnimationWizard::PropertiesPage);
     EXPECT_EQ(wizard.nextButton->text(), "Finish");
     EXPECT_EQ(barNames(), QStringList({"turntable 1"}));
+    EXPECT_EQ(wizard.state.createdAnimation->animationDuration(), 10) << "a full turn that the eye can follow";
+    EXPECT_TRUE(models.selectionMode() == QAbstractItemView::SingleSelection);
+    EXPECT_THAT(page<LumAnimationModelWidget>(wizard, LumAnimationWizard::ModelPage)
+                    .findChild<QLabel*>("hint")
+                    ->text()
+                    .toStdString(),
+                testing::HasSubstr("one model"));
     // The last page edits the new animation.
     LumAnimationProperties& properties =
         *page<LumAnimationPropertiesWidget>(wizard, LumAnimationWizard::PropertiesPage).properties;
