@@ -19,6 +19,11 @@ signals:
     void opened();
 
 protected:
+    /// For a window that has no place of its own yet: when it next shows floating, it goes beside the main window
+    /// where the screen has room for it, and otherwise over the top left of the main window's view. Left to the
+    /// window manager it may land over the main window's menus or tool bar.
+    void placeBesideMainWindowOnShow() { placeBeside_ = true; }
+
     bool event(QEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -27,4 +32,7 @@ protected:
 
 private:
     void snapToEdges();
+    void placeBesideMainWindow();
+
+    bool placeBeside_ = false;
 };

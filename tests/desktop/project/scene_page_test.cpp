@@ -885,6 +885,27 @@ TEST(SettingsPage, PresetsQualityAndUndo)
     EXPECT_FLOAT_EQ(sent.brightness, brightness);
 }
 
+TEST(ProjectWindow, FirstFloatsClearOfTheMainWindowsMenus)
+{
+    TestApplication app;
+    QSettings().remove("LumProjectWindow.geometry");
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    QMainWindow main;
+    main.menuBar()->addMenu("File");
+    main.setCentralWidget(new QWidget);
+    main.setGeometry(area.left(), area.top() + 30, area.width(), 400);
+    main.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+    auto& window = *new LumProjectWindow(&app.context, &main);
+    window.restoreWindowGeometry();
+    main.addDockWidget(Qt::RightDockWidgetArea, &window);
+    window.setFloating(true);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const QRect menus(main.menuBar()->mapToGlobal(QPoint(0, 0)), main.menuBar()->size());
+    EXPECT_FALSE(window.frameGeometry().intersects(menus));
+}
+
 TEST(ProjectWindow, OpensAPageAndShowsItself)
 {
     TestApplication app;
