@@ -135,7 +135,7 @@ void LumTimelineWindow::restoreSettings()
     QSettings settings;
     if (!restoreGeometry(settings.value(geometryKey).toByteArray())) {
         resize(800, 200);
-        placeBesideMainWindowOnShow();
+        placeBesideMainWindowOnShow(Qt::BottomEdge);
     }
     tree->setColumnWidth(LumTimelineTree::NameColumn, settings.value(columnWidthKey, defaultColumnWidth).toInt());
 }

@@ -2,6 +2,8 @@
 
 #include <QDockWidget>
 
+#include <optional>
+
 /// The base of the dock windows. It reports showing and hiding, toggles floating on a title-bar double click, snaps a
 /// floating window to the left, right and top screen edges within 9 pixels, and only hides when closed.
 class LumDockWidget : public QDockWidget {
@@ -20,9 +22,10 @@ signals:
 
 protected:
     /// For a window that has no place of its own yet: when it next shows floating, it goes beside the main window
-    /// where the screen has room for it, and otherwise over the top left of the main window's view. Left to the
-    /// window manager it may land over the main window's menus or tool bar.
-    void placeBesideMainWindowOnShow() { placeBeside_ = true; }
+    /// where the screen has room for it (on the right or left, or for `Qt::BottomEdge` below), and otherwise over
+    /// that corner of the main window's view (the top left, or the bottom left). Left to the window manager it may
+    /// land over the main window's menus or tool bar, or over the captions at the top of the view.
+    void placeBesideMainWindowOnShow(Qt::Edge side = Qt::RightEdge) { placeBeside_ = side; }
 
     bool event(QEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
@@ -34,5 +37,5 @@ private:
     void snapToEdges();
     void placeBesideMainWindow();
 
-    bool placeBeside_ = false;
+    std::optional<Qt::Edge> placeBeside_;
 };

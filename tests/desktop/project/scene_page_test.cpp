@@ -890,6 +890,8 @@ TEST(ProjectWindow, FirstFloatsClearOfTheMainWindowsMenus)
     TestApplication app;
     QSettings().remove("LumProjectWindow.geometry");
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    if (area.height() < 750)
+        GTEST_SKIP() << "The screen is lower than the window";
     QMainWindow main;
     main.menuBar()->addMenu("File");
     main.setCentralWidget(new QWidget);
