@@ -278,11 +278,8 @@ void LumRenderAnimationWidget::resolutionUpdated()
                             : sender() == width_ && width_->text().toInt() == record.render_width)
         return;
     const bool height = sender() == height_;
-    const QSize size =
-        lumTypeSize(context().renderContext->typedOutputSize, {record.render_width, record.render_height},
-                    height ? Qt::Vertical : Qt::Horizontal, (height ? height_ : width_)->text().toInt(), aspectRatio_);
-    record.render_width = size.width();
-    record.render_height = size.height();
+    lumTypeSize(context().renderContext->typedOutputSize, record.render_width, record.render_height,
+                height ? Qt::Vertical : Qt::Horizontal, (height ? height_ : width_)->text().toInt(), aspectRatio_);
     showSize();
     emit refreshRegion();
 }

@@ -53,22 +53,22 @@ QHBoxLayout* row(std::initializer_list<QWidget*> widgets)
 
 } // namespace
 
-QSize lumTypeSize(LumRenderContext::TypedSize& typed, QSize size, Qt::Orientation side, int value, double aspect)
+void lumTypeSize(LumRenderContext::TypedSize& typed, int& width, int& height, Qt::Orientation side, int value,
+                 double aspect)
 {
     if (typed.aspect != aspect)
         typed = {.aspect = aspect};
     if (side == Qt::Horizontal) {
         typed.width = true;
-        size.setWidth(value);
+        width = value;
         if (!typed.height)
-            size.setHeight(qRound(value / aspect));
+            height = qRound(value / aspect);
     } else {
         typed.height = true;
-        size.setHeight(value);
+        height = value;
         if (!typed.width)
-            size.setWidth(qRound(value * aspect));
+            width = qRound(value * aspect);
     }
-    return size;
 }
 
 bool lumSizeFollowsView(LumRenderContext::TypedSize& typed, double aspect)
@@ -295,11 +295,8 @@ void LumRenderImageWidget::resolutionUpdated()
                             : sender() == width_ && width_->text().toInt() == record.render_width)
         return;
     const bool height = sender() == height_;
-    const QSize size =
-        lumTypeSize(context().renderContext->typedOutputSize, {record.render_width, record.render_height},
-                    height ? Qt::Vertical : Qt::Horizontal, (height ? height_ : width_)->text().toInt(), aspectRatio_);
-    record.render_width = size.width();
-    record.render_height = size.height();
+    lumTypeSize(context().renderContext->typedOutputSize, record.render_width, record.render_height,
+                height ? Qt::Vertical : Qt::Horizontal, (height ? height_ : width_)->text().toInt(), aspectRatio_);
     printSizeFromPixels();
     showSizes();
     emit refreshRegion();

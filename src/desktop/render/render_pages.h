@@ -20,9 +20,10 @@ struct zevRT_output_settings;
 /// The largest width or height that the output pages take.
 inline constexpr int lumLargestOutputSide = 500000;
 
-/// The size after the user typed `value` into the width (`Qt::Horizontal`) or the height of `size`: the other side
-/// follows the view's `aspect` (width over height) unless the user typed it before, at that same aspect.
-QSize lumTypeSize(LumRenderContext::TypedSize& typed, QSize size, Qt::Orientation side, int value, double aspect);
+/// The user typed `value` into the width (`Qt::Horizontal`) or the height of a size: the other side follows the
+/// view's `aspect` (width over height) unless the user typed it before, at that same aspect.
+void lumTypeSize(LumRenderContext::TypedSize& typed, int& width, int& height, Qt::Orientation side, int value,
+                 double aspect);
 
 /// Whether a size must take the view's `aspect` again: not when the user typed it at that aspect. Otherwise the
 /// typed sides are forgotten.

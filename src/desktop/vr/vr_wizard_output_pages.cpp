@@ -417,10 +417,7 @@ void LumVRWizardRenderPage::viewportHeightChanged()
 void LumVRWizardRenderPage::typeSize(Qt::Orientation side, int value)
 {
     LumVRSettings& settings = vr();
-    const QSize size =
-        lumTypeSize(context().renderContext->typedVRSize, {settings.width, settings.height}, side, value, aspect_);
-    settings.width = size.width();
-    settings.height = size.height();
+    lumTypeSize(context().renderContext->typedVRSize, settings.width, settings.height, side, value, aspect_);
     width_->setText(QString::number(settings.width));
     height_->setText(QString::number(settings.height));
 }

@@ -50,6 +50,13 @@ protected:
     {
         return dialog.mainTab()->stillPage()->findChildren<QLineEdit*>().at(index);
     }
+    /// A page's width and height fields, in that order.
+    static QList<QLineEdit*> sizeEdits(QWidget* page)
+    {
+        QList<QLineEdit*> edits = page->findChildren<QLineEdit*>();
+        edits.removeIf([](QLineEdit* edit) { return !edit->validator() || edit->text().toInt() < 1; });
+        return edits;
+    }
     static void type(QLineEdit* edit, const QString& text)
     {
         edit->setText(text);
@@ -164,11 +171,6 @@ TEST_F(RenderDialog, LeavingASizeFieldUntouchedKeepsTheTypedSize)
     app.render.realtimeHeight = 916;
     LumRenderDialog dialog(nullptr);
     LumRenderMainTab& tab = *dialog.mainTab();
-    const auto sizeEdits = [](QWidget* page) {
-        QList<QLineEdit*> edits = page->findChildren<QLineEdit*>();
-        edits.removeIf([](QLineEdit* edit) { return !edit->validator() || edit->text().toInt() < 1; });
-        return edits;
-    };
     for (QWidget* page : std::initializer_list<QWidget*>{tab.stillPage(), tab.animationPage()}) {
         // Each page shows the record's size when it is shown; so does a change of the view's size.
         output().render_width = 800;
@@ -199,11 +201,6 @@ TEST_F(RenderDialog, ASizeTypedInBothFieldsIsTheSizeOfTheFile)
     app.render.realtimeHeight = 898;
     LumRenderDialog dialog(nullptr);
     LumRenderMainTab& tab = *dialog.mainTab();
-    const auto sizeEdits = [](QWidget* page) {
-        QList<QLineEdit*> edits = page->findChildren<QLineEdit*>();
-        edits.removeIf([](QLineEdit* edit) { return !edit->validator() || edit->text().toInt() < 1; });
-        return edits;
-    };
     const auto followView = [&](QWidget* page) {
         if (page == tab.stillPage())
             tab.stillPage()->update_resolution(LumInput::ResolutionChanged);
