@@ -179,6 +179,8 @@ TEST_F(TimelineWindows, FirstFloatsBelowTheMainWindowOrOverTheFootOfItsView)
         main.setGeometry(area.left(), area.top() + 30, area.width(), height);
         main.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+        // A window manager frames the main window a moment after it shows; without one the wait runs out.
+        QTest::qWaitFor([&] { return main.frameGeometry() != main.geometry(); }, 1000);
         auto& window = *new LumTimelineWindow(&context, &main);
         window.restoreSettings();
         main.addDockWidget(Qt::BottomDockWidgetArea, &window);
