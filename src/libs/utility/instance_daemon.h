@@ -37,7 +37,8 @@ QByteArray frame(const QByteArray& bytes);
 } // namespace LumDaemonProtocol
 
 /// The instance daemon: it keeps the descriptions of the running instances for as long as each stays connected, and
-/// answers list requests. When no peer has been connected for `idleLimitMs`, it emits `idle`. GUI thread.
+/// answers list requests. It emits `idle` when no peer has come for `idleLimitMs` after it began listening, or a few
+/// seconds after the last peer has gone: the program that started it has quit then. GUI thread.
 class LumInstanceDaemon final : public QObject {
     Q_OBJECT
 
@@ -74,5 +75,6 @@ private:
     QTcpServer server_;
     QHash<QTcpSocket*, Peer> peers_;
     QTimer idleTimer_;
+    int idleLimitMs_;
     quint64 connections_ = 0;
 };

@@ -12,6 +12,7 @@
 #include <QProcess>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTest>
 #include <QtEndian>
 
 #include <fstream>
@@ -211,6 +212,23 @@ TEST_F(QueryServer, TheDaemonTheLiveLinkAndTheServerListenOnTheLoopbackAddressOn
     EXPECT_THAT(listeningAddresses(receiver.port()), ElementsAre("0100007F"));
     receiver.stop();
     listener.join();
+}
+
+TEST(InstanceDaemon, WaitsLongForItsFirstPeerAndBrieflyAfterTheLast)
+{
+    LumInstanceDaemon daemon{60000};
+    ASSERT_TRUE(daemon.listen(0));
+    bool idle = false;
+    QObject::connect(&daemon, &LumInstanceDaemon::idle, [&] { idle = true; });
+    QTest::qWait(500);
+    EXPECT_FALSE(idle);
+
+    QTcpSocket instance;
+    instance.connectToHost(QHostAddress::LocalHost, daemon.port());
+    ASSERT_TRUE(instance.waitForConnected(5000));
+    QTest::qWait(200);
+    instance.disconnectFromHost();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return idle; }, 10'000)) << "the daemon outlived its last instance";
 }
 
 TEST(InstanceDaemon, TheProgramKeepsItsInstancesAndEndsWhenNoneIsLeft)
