@@ -2,6 +2,7 @@
 
 #include "desktop/app/input_context.h"
 #include "desktop/app/render_session/render_context.h"
+#include "engine_api/records/output_settings.h"
 
 #include <QWidget>
 
@@ -18,7 +19,7 @@ class LumRenderVRWidget;
 struct zevRT_output_settings;
 
 /// The largest width or height that the output pages take.
-inline constexpr int lumLargestOutputSide = 500000;
+inline constexpr int lumLargestOutputSide = zevRT_LARGEST_IMAGE_SIDE;
 
 /// The user typed `value` into the width (`Qt::Horizontal`) or the height of a size: the other side follows the
 /// view's `aspect` (width over height) unless the user typed it before, at that same aspect.
