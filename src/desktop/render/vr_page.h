@@ -105,6 +105,11 @@ protected:
 
 private:
     static LumVRSettings& vr();
+
+    /// The user typed `value` into one side of the size.
+    void typeSize(Qt::Orientation side, int value);
+    /// The height follows the width at the view's aspect ratio.
+    void followView();
     static zevRT_output_settings& output();
 
     QWidget* buildRotationGroup();

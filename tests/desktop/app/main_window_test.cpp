@@ -29,6 +29,7 @@
 #include <QDropEvent>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QProcess>
@@ -143,6 +144,32 @@ TEST_F(MainWindow, AnImportedModelIsSavedWithItsIconAndComesBack)
     EXPECT_THAT(settings.recentFiles, ElementsAre(path("car.zsn")));
     EXPECT_TRUE(window->maybeQuit(false));
     EXPECT_THAT(shell.shown, ElementsAre()) << "nothing was ever unsaved";
+}
+
+TEST_F(MainWindow, TheEditMenuSaysThatAnImportCannotBeUndone)
+{
+    QAction* undo = nullptr;
+    QMenu* edit = nullptr;
+    for (QMenu* menu : window->menuBar()->findChildren<QMenu*>())
+        for (QAction* action : menu->actions())
+            if (action->shortcut() == QKeySequence::Undo)
+                std::tie(undo, edit) = std::pair(action, menu);
+    ASSERT_TRUE(undo && edit);
+    const auto shown = [&] {
+        emit edit->aboutToShow();
+        const std::pair entry(undo->text().toStdString(), undo->isEnabled());
+        emit edit->aboutToHide();
+        return entry;
+    };
+    EXPECT_EQ(shown(), std::pair(std::string("Undo"), false));
+    importModel();
+    EXPECT_EQ(shown(), std::pair(std::string("Undo (an import cannot be undone)"), false));
+    window->setResolution(400, 300);
+    EXPECT_THAT(shown().first, testing::StartsWith("Undo - "));
+    EXPECT_TRUE(undo->isEnabled()) << "the key works while the menu is closed";
+    press(QKeySequence::Undo);
+    EXPECT_EQ(triangles(), 4u);
+    EXPECT_EQ(shown(), std::pair(std::string("Undo (an import cannot be undone)"), false));
 }
 
 TEST_F(MainWindow, WorkThatWasNotWrittenIsKept)

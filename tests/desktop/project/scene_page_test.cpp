@@ -38,13 +38,17 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMimeData>
 #include <QRadioButton>
+#include <QScreen>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QTabWidget>
@@ -590,6 +594,8 @@ TEST_F(ScenePage, MaterialMenuEditsLinksAndChangesTheTypeInOneUndoStepEach)
     app->undo->undo();
     EXPECT_EQ(node("Lid")->materialName(), "grey");
     EXPECT_EQ(node("Base")->materialName(), "grey");
+    EXPECT_EQ(page.modelsItem()->text(0).toStdString(), "Models")
+        << "the top row keeps its own name when materials change";
 
     // Linking gives the others the first one's material.
     tree.clearSelection();
@@ -877,6 +883,31 @@ TEST(SettingsPage, PresetsQualityAndUndo)
     EXPECT_FLOAT_EQ(page.editRecord().brightness, brightness);
     app.api().get_settings(sent, ZEVRT_SETTINGS_IMAGE_INTENSITY);
     EXPECT_FLOAT_EQ(sent.brightness, brightness);
+}
+
+TEST(ProjectWindow, FirstFloatsClearOfTheMainWindowsMenus)
+{
+    TestApplication app;
+    QSettings().remove("LumProjectWindow.geometry");
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    if (area.height() < 750)
+        GTEST_SKIP() << "The screen is lower than the window";
+    QMainWindow main;
+    main.menuBar()->addMenu("File");
+    main.setCentralWidget(new QWidget);
+    main.setGeometry(area.left(), area.top() + 30, area.width(), 400);
+    main.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+    // A window manager frames the main window a moment after it shows; without one the wait runs out.
+    QTest::qWaitFor([&] { return main.frameGeometry() != main.geometry(); }, 1000);
+    auto& window = *new LumProjectWindow(&app.context, &main);
+    window.restoreWindowGeometry();
+    main.addDockWidget(Qt::RightDockWidgetArea, &window);
+    window.setFloating(true);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const QRect menus(main.menuBar()->mapToGlobal(QPoint(0, 0)), main.menuBar()->size());
+    EXPECT_FALSE(window.frameGeometry().intersects(menus));
 }
 
 TEST(ProjectWindow, OpensAPageAndShowsItself)

@@ -53,6 +53,13 @@ protected:
     {
         return dialog.mainTab()->stillPage()->findChildren<QLineEdit*>().at(index);
     }
+    /// A page's width and height fields, in that order.
+    static QList<QLineEdit*> sizeEdits(QWidget* page)
+    {
+        QList<QLineEdit*> edits = page->findChildren<QLineEdit*>();
+        edits.removeIf([](QLineEdit* edit) { return !edit->validator() || edit->text().toInt() < 1; });
+        return edits;
+    }
     static void type(QLineEdit* edit, const QString& text)
     {
         edit->setText(text);
@@ -167,11 +174,6 @@ TEST_F(RenderDialog, LeavingASizeFieldUntouchedKeepsTheTypedSize)
     app.render.realtimeHeight = 916;
     LumRenderDialog dialog(nullptr);
     LumRenderMainTab& tab = *dialog.mainTab();
-    const auto sizeEdits = [](QWidget* page) {
-        QList<QLineEdit*> edits = page->findChildren<QLineEdit*>();
-        edits.removeIf([](QLineEdit* edit) { return !edit->validator() || edit->text().toInt() < 1; });
-        return edits;
-    };
     for (QWidget* page : std::initializer_list<QWidget*>{tab.stillPage(), tab.animationPage()}) {
         // Each page shows the record's size when it is shown; so does a change of the view's size.
         output().render_width = 800;
@@ -193,6 +195,63 @@ TEST_F(RenderDialog, LeavingASizeFieldUntouchedKeepsTheTypedSize)
     ASSERT_EQ(app.render.vrSettings.height, 305);
     QMetaObject::invokeMethod(vrPage.heightEdit(), "editingFinished");
     EXPECT_EQ(app.render.vrSettings.width, 480);
+}
+
+TEST_F(RenderDialog, ASizeTypedInBothFieldsIsTheSizeOfTheFile)
+{
+    // A view of 1600 x 898 is not quite 16:9: 1280 wide gives 718 high, and 720 high would give 1283 wide.
+    app.render.realtimeWidth = 1600;
+    app.render.realtimeHeight = 898;
+    LumRenderDialog dialog(nullptr);
+    LumRenderMainTab& tab = *dialog.mainTab();
+    const auto followView = [&](QWidget* page) {
+        if (page == tab.stillPage())
+            tab.stillPage()->update_resolution(LumInput::ResolutionChanged);
+        else
+            tab.animationPage()->update_resolution(LumInput::ResolutionChanged);
+    };
+    const auto size = [&] { return std::pair(output().render_width, output().render_height); };
+    for (QWidget* page : std::initializer_list<QWidget*>{tab.stillPage(), tab.animationPage()}) {
+        SCOPED_TRACE(page->metaObject()->className());
+        app.render.realtimeWidth = 1600;
+        followView(page);
+        const QList<QLineEdit*> edits = sizeEdits(page);
+        ASSERT_GE(edits.size(), 2);
+        type(edits[0], "1280");
+        EXPECT_EQ(size(), std::pair(1280, 718)) << "one typed side gives the other at the view's shape";
+        type(edits[1], "720");
+        EXPECT_EQ(size(), std::pair(1280, 720));
+        type(edits[0], "1920");
+        EXPECT_EQ(size(), std::pair(1920, 720)) << "what was typed last in each field";
+        EXPECT_EQ(edits[1]->text(), "720");
+
+        // Showing either page again keeps it; a view of another shape, or a preset, takes over again.
+        tab.stillPage()->update_resolution(LumInput::ResolutionChanged);
+        tab.animationPage()->update_resolution(LumInput::ResolutionChanged);
+        EXPECT_EQ(size(), std::pair(1920, 720));
+        app.render.realtimeWidth = 1200;
+        followView(page);
+        EXPECT_EQ(size(), std::pair(1920, 1437));
+        type(edits[1], "1000");
+        EXPECT_EQ(size(), std::pair(1336, 1000));
+        QMenu* presets = page->findChild<QMenu*>();
+        ASSERT_TRUE(presets);
+        if (page == tab.stillPage())
+            tab.stillPage()->menuResolution(presets->actions().first());
+        else
+            tab.animationPage()->menuResolution(presets->actions().first());
+        type(edits[0], "800");
+        EXPECT_EQ(size(), std::pair(800, 599));
+    }
+
+    app.render.realtimeWidth = 1600;
+    LumRenderVRWidget& vrPage = *tab.vrPage();
+    vrPage.update_resolution(LumInput::ResolutionChanged);
+    type(vrPage.widthEdit(), "1280");
+    EXPECT_EQ(app.render.vrSettings.height, 718);
+    type(vrPage.heightEdit(), "720");
+    vrPage.update_resolution(LumInput::ResolutionChanged);
+    EXPECT_EQ(std::pair(app.render.vrSettings.width, app.render.vrSettings.height), std::pair(1280, 720));
 }
 
 TEST_F(RenderDialog, RendersOnlyTheRegionThatWasFramedInTheView)

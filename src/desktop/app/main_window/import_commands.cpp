@@ -83,7 +83,7 @@ void LumMainWindow::importFile(const QString& file)
         parm.transform = settings.import_transform;
     }
     if (import(parm))
-        context_.undo->clear();
+        context_.undo->clearAfterImport();
 }
 
 bool LumMainWindow::import(LumImport_parm& parm)
