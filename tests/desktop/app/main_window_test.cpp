@@ -439,6 +439,39 @@ TEST_F(MainWindow, DockingIsSwitchedFromTheViewMenuAndMShowsTheMaterials)
     EXPECT_FALSE(libraryButton->isChecked());
 }
 
+TEST_F(MainWindow, TheDockButtonsRaiseADockBehindAnotherTabAndHideOneInView)
+{
+    auto* library = window->findChild<LumLibraryWindow*>();
+    auto* project = window->findChild<LumProjectWindow*>();
+    ASSERT_TRUE(library && project);
+    for (QDockWidget* dock : {static_cast<QDockWidget*>(library), static_cast<QDockWidget*>(project)}) {
+        window->addDockWidget(Qt::RightDockWidgetArea, dock);
+        dock->setFloating(false);
+        dock->show();
+    }
+    window->tabifyDockWidget(library, project);
+    const struct {
+        const char* button;
+        QDockWidget* dock;
+        QDockWidget* other;
+    } buttons[] = {{"Library...", library, project}, {"Project...", project, library}};
+    for (const auto& [button, dock, other] : buttons) {
+        other->raise();
+        QTest::qWait(20);
+        ASSERT_TRUE(dock->isVisible() && dock->visibleRegion().isEmpty()) << button;
+        QList<QAction*> actions = window->findChildren<QAction*>();
+        actions.removeIf([&](const QAction* action) { return action->text() != button; });
+        ASSERT_EQ(actions.size(), 1) << button;
+
+        actions.first()->trigger();
+        QTest::qWait(20);
+        EXPECT_TRUE(dock->isVisible() && !dock->visibleRegion().isEmpty()) << button << " left its dock behind";
+        actions.first()->trigger();
+        EXPECT_TRUE(dock->isHidden()) << button;
+        dock->show();
+    }
+}
+
 TEST_F(MainWindow, TheFirstUsableDroppedFileIsImportedAfterTheDropHasReturned)
 {
     QMimeData data;
