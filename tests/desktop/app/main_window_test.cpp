@@ -288,9 +288,15 @@ TEST_F(MainWindow, HotKeysChangeSettingsAndTheWindowMode)
         EXPECT_EQ(value(), before) << key;
     }
 
+    // Presentation leaves the view alone on the screen.
     const auto* toolBar = window->findChild<QToolBar*>();
+    auto* library = window->findChild<LumLibraryWindow*>();
+    auto* project = window->findChild<LumProjectWindow*>();
+    library->show();
+    project->show();
     press({"Shift+F"});
     EXPECT_TRUE(window->isFullScreen() && toolBar->isHidden());
+    EXPECT_TRUE(library->isHidden() && project->isHidden());
     QTest::keyClick(&*window, Qt::Key_Escape);
     EXPECT_FALSE(window->isFullScreen() || toolBar->isHidden());
 

@@ -183,8 +183,10 @@ void LumMainWindow::showPresentationMode()
     context_.fullScreenMode = false;
     applyWindowMode();
     // The docks stay hidden until the user opens them again.
-    if (context_.presentationMode)
+    if (context_.presentationMode) {
         projectWindow_->hide();
+        libraryWindow_->hide();
+    }
 }
 
 void LumMainWindow::applyWindowMode()
