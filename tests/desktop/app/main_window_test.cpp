@@ -13,6 +13,7 @@
 #include "desktop/import/import_manager.h"
 #include "desktop/library/library_window.h"
 #include "desktop/preferences/folder_page.h"
+#include "desktop/project/model_properties.h"
 #include "desktop/project/project_window.h"
 #include "desktop/realtime/central_widget.h"
 #include "desktop/timeline/timeline_context.h"
@@ -25,6 +26,8 @@
 #include <QCheckBox>
 #include <QDockWidget>
 #include <QDropEvent>
+#include <QInputDialog>
+#include <QLabel>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QMimeData>
@@ -305,6 +308,61 @@ TEST_F(MainWindow, HotKeysChangeSettingsAndTheWindowMode)
     EXPECT_TRUE(wizard && wizard->isVisible());
     window->newFile();
     EXPECT_EQ(window->findChild<LumVRWizard*>(), nullptr);
+}
+
+TEST_F(MainWindow, ModelUnitsReachTheSceneInformationAtOnce)
+{
+    auto* project = window->findChild<LumProjectWindow*>();
+    project->open(LumProjectWindow::Scene);
+    const auto* panel = project->findChild<LumModelProperties*>();
+    ASSERT_TRUE(panel);
+    const auto shownUnits = [panel] {
+        QStringList texts;
+        for (const QLabel* label : panel->findChildren<QLabel*>())
+            texts << label->text();
+        return texts;
+    };
+    ASSERT_FALSE(shownUnits().contains("Feet"));
+
+    shell.onNextDialog([](QDialog& dialog) {
+        auto& list = dynamic_cast<QInputDialog&>(dialog);
+        list.setTextValue("Feet");
+        list.accept();
+        return list.result();
+    });
+    QList<QAction*> actions = window->findChildren<QAction*>();
+    actions.removeIf([](const QAction* action) { return action->text() != "Set Model Units"; });
+    ASSERT_EQ(actions.size(), 1);
+    actions.first()->trigger();
+    zevRT_settings scale;
+    app.api().get_settings(scale, ZEVRT_SETTINGS_BY_KIND, zevRT_settings_kind::MeterScale);
+    EXPECT_FLOAT_EQ(scale.item.real, 3.28084f);
+    EXPECT_TRUE(shownUnits().contains("Feet"));
+}
+
+TEST_F(MainWindow, AnOpenLibraryShowsAChangeOfItsGammaAtOnce)
+{
+    auto* library = window->findChild<LumLibraryWindow*>();
+    library->open(LumLibraryWindow::ColorsPage);
+    QLabel* note = nullptr;
+    for (QLabel* label : library->findChildren<QLabel*>())
+        if (label->text().contains("gamma corrected"))
+            note = label;
+    ASSERT_TRUE(note);
+    const bool before = settings.colorLibraryGammaCorrection;
+    ASSERT_EQ(note->isVisible(), before);
+
+    shell.onNextDialog([](QDialog& dialog) {
+        for (QCheckBox* box : dialog.findChildren<QCheckBox*>())
+            if (box->text() == "Gamma correct color library")
+                box->click();
+        dialog.accept();
+        return dialog.result();
+    });
+    press({"Ctrl+,"});
+    ASSERT_NE(settings.colorLibraryGammaCorrection, before);
+    EXPECT_TRUE(library->isVisible());
+    EXPECT_EQ(note->isVisible(), !before);
 }
 
 /// Keeps the renderer's critical and info messages while it is registered.
