@@ -20,6 +20,7 @@
 #include "desktop/project/transformation_properties.h"
 #include "desktop/realtime/move_tool/move_tool.h"
 #include "desktop/realtime/realtime_context.h"
+#include "desktop/timeline/timeline_context.h"
 #include "desktop/widgets/check_box.h"
 #include "desktop/widgets/color.h"
 #include "desktop/widgets/number_edits.h"
@@ -972,9 +973,8 @@ protected:
         // The press makes the row the current one, as a user's right click does.
         QTest::mousePress(tree.viewport(), Qt::RightButton, {}, at);
         QTest::mouseRelease(tree.viewport(), Qt::RightButton, {}, at);
-        QContextMenuEvent event(QContextMenuEvent::Mouse, tree.viewport()->mapTo(&tree, at),
-                                tree.viewport()->mapToGlobal(at));
-        page.popupMenu(&event);
+        QContextMenuEvent event(QContextMenuEvent::Mouse, at, tree.viewport()->mapToGlobal(at));
+        QCoreApplication::sendEvent(tree.viewport(), &event);
         return entries;
     }
 
@@ -1065,6 +1065,48 @@ TEST_F(ScenePageMenus, EveryEntryOfEveryKindOfRowDoesSomethingThatCanBeSeen)
                 << kind << ": " << entry.toStdString() << " did nothing that can be seen";
         }
     }
+}
+
+TEST_F(ScenePageMenus, TheActiveCameraLocksAndExperimentalModeOffersTheVrAnimations)
+{
+    open(assembly + R"(object "Ball" { id 30 geometry "sphere" {} material "ball" { surface "zev_diffuse" {} } })");
+    tree.expandAll();
+
+    // A part without triangles of its own can still be looked at.
+    ASSERT_EQ(node("Ball")->triangleCount(), 0u);
+    EXPECT_TRUE(openMenu(row("Ball")).contains("Look At"));
+
+    LumSceneModel& model = *app->sceneModel;
+    LumNode* camera = model.addCamera("Camera 1");
+    ASSERT_TRUE(camera);
+    model.setActiveCamera(camera, true);
+    tree.expandAll();
+    EXPECT_FALSE(openMenu(tree.itemOf(camera)).contains("LumetraVR Camera"));
+    openMenu(tree.itemOf(camera), "Lock camera");
+    EXPECT_TRUE(camera->isCameraLocked());
+    EXPECT_TRUE(app->cameraContext->isLocked());
+    EXPECT_TRUE(openMenu(tree.itemOf(camera)).contains("Unlock camera"));
+    model.setCameraEditing(true, true);
+    EXPECT_FALSE(openMenu(tree.itemOf(camera)).contains("Unlock camera"));
+    model.setCameraEditing(false, true);
+    openMenu(tree.itemOf(camera), "Unlock camera");
+    EXPECT_FALSE(camera->isCameraLocked() || app->cameraContext->isLocked());
+
+    // The VR animations take the turntables' numbers and stay off the timeline.
+    app->configuration->experimental = true;
+    openMenu(page.modelsItem(), "Add Turntable");
+    openMenu(page.modelsItem(), "LumetraVR Object");
+    openMenu(tree.itemOf(camera), "LumetraVR Camera");
+    std::vector<std::string> made;
+    const auto collect = [&](LumNode& node) {
+        if (node.kind == LumNode::Animation)
+            made.push_back((node.animationType() + ": " + node.name).toStdString());
+    };
+    model.root()->visit(collect);
+    camera->visit(collect);
+    EXPECT_THAT(made, testing::UnorderedElementsAre("turntable: turntable 1", "vr_object: vr_object 2",
+                                                    "vr_camera: vr_camera 2"));
+    EXPECT_EQ(app->timelineContext->animationTimelines.size(), 1);
 }
 
 } // namespace
