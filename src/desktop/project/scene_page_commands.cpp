@@ -16,6 +16,7 @@
 #include "desktop/project/scene_tree.h"
 #include "desktop/realtime/move_tool/move_tool.h"
 #include "desktop/realtime/realtime_context.h"
+#include "desktop/timeline/timeline_context.h"
 #include "engine_api/api.h"
 #include "libs/utility/shell.h"
 
@@ -316,6 +317,7 @@ void LumScenePage::unlinkAnimation()
     if (!item || !item->node || item->node->animationId() == -1)
         return;
     LumSceneModel& model = *context_->sceneModel;
+    LumTimelineContext& timeline = *context_->timelineContext;
     const auto unlink = [this](LumNode* node) {
         node->setAnimationId(-1);
         if (LumSceneTreeWidgetItem* row = tree_->itemOf(node))
@@ -330,9 +332,15 @@ void LumScenePage::unlinkAnimation()
     if (node->iconKind() >= LumNode::FirstMotionIcon && node->iconKind() < LumNode::OtherMotionIcon)
         name += QString::number(model.countAnimationMade(node->animationType()));
     node->setName(name);
+
+    // A link group shows one bar, that of one of its animations: each animation that leaves the group, and the
+    // group that stays without the bar, get one of their own.
+    timeline.addAnimation(node);
     const LumNodeList rest = model.animationsInGroup(groupId, true);
     if (rest.size() == 1)
         unlink(rest.front());
+    for (LumNode* other : rest)
+        timeline.addAnimation(other);
 }
 
 void LumScenePage::editMaterialAction()

@@ -20,6 +20,7 @@
 #include "desktop/project/transformation_properties.h"
 #include "desktop/realtime/move_tool/move_tool.h"
 #include "desktop/realtime/realtime_context.h"
+#include "desktop/timeline/timeline.h"
 #include "desktop/timeline/timeline_context.h"
 #include "desktop/widgets/check_box.h"
 #include "desktop/widgets/color.h"
@@ -1065,6 +1066,57 @@ TEST_F(ScenePageMenus, EveryEntryOfEveryKindOfRowDoesSomethingThatCanBeSeen)
                 << kind << ": " << entry.toStdString() << " did nothing that can be seen";
         }
     }
+}
+
+TEST_F(ScenePageMenus, LinkedAnimationsShareOneBarUntilUnlinkedAndTheirCheckBoxesReachIt)
+{
+    open(assembly);
+    tree.expandAll();
+    openMenu(row("Cover"), "Animation > Add Rotation");
+    const auto animations = [this] {
+        LumNodeList found;
+        app->sceneModel->root()->visit([&](LumNode& node) {
+            if (node.kind == LumNode::Animation && !node.deleted)
+                found.push_back(&node);
+        });
+        return found;
+    };
+    ASSERT_EQ(animations().size(), 1u);
+    LumNode* first = animations().front();
+    openMenu(tree.itemOf(first), "Copy animation");
+    tree.clearSelection();
+    row("Lid")->setSelected(true);
+    row("Base")->setSelected(true);
+    page.pasteLinkedAnimation();
+    const LumNodeList linked = animations();
+    ASSERT_EQ(linked.size(), 3u);
+    LumTimelineContext& timeline = *app->timelineContext;
+    const auto bars = [&] {
+        QSet<LumAnimationTimeline*> shown;
+        for (LumNode* node : animations())
+            if (LumAnimationTimeline* bar = timeline.timelineOf(node))
+                shown.insert(bar);
+        return shown.size();
+    };
+    ASSERT_EQ(bars(), 1u);
+
+    // The check box of any member of the group hides the group, and its bar hears of it.
+    QList<LumTimeline*> changed;
+    QObject::connect(&timeline, &LumTimelineContext::timelineChanged, &page, [&](LumTimeline* bar) { changed << bar; });
+    tree.expandAll();
+    tree.itemOf(linked.back())->setCheckState(0, Qt::Unchecked);
+    EXPECT_TRUE(std::ranges::all_of(linked, [](const LumNode* node) { return node->hidden; }));
+    EXPECT_TRUE(changed.contains(timeline.timelineOf(first)));
+    tree.itemOf(linked.back())->setCheckState(0, Qt::Checked);
+    EXPECT_FALSE(first->hidden);
+
+    // The member that leaves keeps or gets a bar of its own, and so do those that stay together.
+    openMenu(tree.itemOf(first), "Unlink animation");
+    EXPECT_EQ(first->animationId(), -1);
+    EXPECT_EQ(bars(), 2u);
+    openMenu(tree.itemOf(linked[1]), "Unlink animation");
+    EXPECT_EQ(linked[2]->animationId(), -1);
+    EXPECT_EQ(bars(), 3u);
 }
 
 TEST_F(ScenePageMenus, TheActiveCameraLocksAndExperimentalModeOffersTheVrAnimations)
