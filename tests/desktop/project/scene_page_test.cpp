@@ -3,11 +3,13 @@
 #include "core/scene/hierarchy/identifiers.h"
 #include "core/scene/hierarchy/object.h"
 #include "core/scene/platform/text.h"
+#include "core/scene/shading/material.h"
 #include "desktop/app/camera/camera_context.h"
 #include "desktop/app/config/configuration_context.h"
 #include "desktop/app/scene_model/scene_model.h"
 #include "desktop/app/scene_model/selection.h"
 #include "desktop/app/scene_model/undo.h"
+#include "desktop/material_editor/project_material_view.h"
 #include "desktop/material_manager/material_manager.h"
 #include "desktop/project/add_to_group_dialog.h"
 #include "desktop/project/camera_properties.h"
@@ -34,6 +36,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QDataStream>
 #include <QDir>
 #include <QDropEvent>
@@ -925,6 +928,52 @@ TEST(ProjectWindow, OpensAPageAndShowsItself)
     EXPECT_EQ(app->sceneModel->activeCamera(), free);
     EXPECT_THAT(tabTexts(*window.scenePage()->propertiesTab()->tabs()),
                 ElementsAre("Properties", "Position", "Materials"));
+}
+
+TEST(ProjectWindow, SelectPartsWithMaterialShowsTheirRowsSelectedInTheSceneTree)
+{
+    TestApplication app;
+    std::string many;
+    for (int i = 0; i < 40; ++i)
+        many += part(zev_format("p%02d", i), 100 + i, i);
+    ASSERT_TRUE(app.open(SceneText{.contents = group("Box", many + part("Shaft", 200, 0, "chrome"))}));
+    QMainWindow parent;
+    auto& window = *new LumProjectWindow(&app.context, &parent);
+    parent.addDockWidget(Qt::RightDockWidgetArea, &window);
+    parent.resize(500, 600);
+    parent.show();
+    emit app->sceneUpdated();
+    window.open(LumProjectWindow::Material);
+    auto* view = window.findChild<LumProjectMaterialView*>();
+    ASSERT_TRUE(view);
+    const int chrome = zev_material_find(*app.api().scene(), "chrome", zevMaterial::InProject)->id;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view->itemOf(chrome) != nullptr; }, 10'000));
+    view->list()->clearSelection();
+    view->itemOf(chrome)->setSelected(true);
+
+    QTimer::singleShot(0, [] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_TRUE(menu);
+        const QList<QAction*> actions = menu->actions();
+        const auto entry = std::ranges::find(actions, QString("Select Parts with Material"), &QAction::text);
+        ASSERT_NE(entry, actions.end());
+        menu->setActiveAction(*entry);
+        QTest::keyClick(menu, Qt::Key_Return);
+    });
+    const QPoint at = view->list()->visualItemRect(view->itemOf(chrome)).center();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, view->list()->viewport()->mapToGlobal(at));
+    QCoreApplication::sendEvent(view->list()->viewport(), &event);
+    QCoreApplication::processEvents();
+
+    LumScenePage& page = *window.scenePage();
+    EXPECT_EQ(window.tabs()->currentWidget(), &page);
+    LumSceneTreeWidgetItem* shaft = page.tree()->itemOf(app->sceneModel->root()->findByName("Shaft"));
+    ASSERT_TRUE(shaft);
+    EXPECT_TRUE(shaft->isSelected());
+    EXPECT_EQ(page.tree()->selectedItems().size(), 1);
+    EXPECT_TRUE(page.tree()->viewport()->rect().intersects(page.tree()->visualItemRect(shaft)));
+    ASSERT_EQ(app->selection->nodes().size(), 1u);
+    EXPECT_EQ(app->selection->nodes().front()->name, "Shaft");
 }
 
 /// Everything that the tree's commands can change, as the user would see it in the tree, the view and the dialogs.
