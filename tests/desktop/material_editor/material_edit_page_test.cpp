@@ -1,5 +1,6 @@
 #include "desktop/material_editor/material_edit_page.h"
 
+#include "core/scene/platform/files.h"
 #include "core/scene/platform/text.h"
 #include "core/scene/shading/material.h"
 #include "desktop/app/scene_model/scene_model.h"
@@ -19,6 +20,7 @@
 #include "desktop/widgets/expandable_widget.h"
 #include "desktop/widgets/icon_list.h"
 #include "desktop/widgets/sliders.h"
+#include "desktop/widgets/texture_button.h"
 #include "engine_api/api.h"
 #include "support/test_application.h"
 #include "support/test_session.h"
@@ -26,6 +28,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
@@ -385,6 +388,57 @@ TEST_F(MaterialEditPage, ReloadShowsTheTextureAsItIsNowOnDisk)
     model.stopRendering();
     const zevColor reloaded = colour_at(app.view(), 32, 24);
     EXPECT_GT(reloaded.r, 2 * reloaded.g);
+}
+
+TEST_F(MaterialEditPage, TheTexturesTabOpensOnASlotInUseAndADroppedNameIsLookedForOnTheSearchPath)
+{
+    const auto shownSlot = [this]() -> const zevMaterial_texture* {
+        page.tabs()->setCurrentIndex(1);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        for (LumMaterialMapPage* map : page.findChildren<LumMaterialMapPage*>())
+            if (map->isVisibleTo(&page))
+                return map->layer();
+        return nullptr;
+    };
+    const auto drop = [this](const char* slot, const QString& path) {
+        QMimeData data;
+        QByteArray bytes;
+        QDataStream stream(&bytes, QIODevice::WriteOnly);
+        stream.setVersion(QDataStream::Qt_4_8);
+        stream << path;
+        data.setData(LumTextureButton::textureMimeType, bytes);
+        auto* button = qobject_cast<LumTextureButton*>(toolButton(slot, true));
+        ASSERT_TRUE(button) << slot;
+        emit button->gotDropData(&data);
+        QCoreApplication::processEvents();
+    };
+    page.show();
+    page.editMaterial(idOf("paint"), 13);
+    zevMaterial_manager& manager = *app->materialManager;
+    EXPECT_EQ(shownSlot(), &manager.colorLayer);
+
+    // A bare name is found where the renderer finds pictures; one found nowhere changes nothing and says so.
+    QDir().mkpath(QString::fromStdString(app.folder / "search"));
+    const QString bumps = picture("search/bumps.png", 16, 16);
+    ASSERT_FALSE(QFileInfo::exists("bumps.png"));
+    zev_add_path(qUtf8Printable(QFileInfo(bumps).absolutePath()));
+    drop("Bump", "bumps.png");
+    EXPECT_EQ(QFileInfo(manager.bumpLayer.file).canonicalFilePath(), QFileInfo(bumps).canonicalFilePath());
+    EXPECT_TRUE(manager.bumpLayer.enabled);
+    const size_t steps = app->undo->size();
+    drop("Color", QString::fromStdString(app.folder / "nowhere.png"));
+    EXPECT_TRUE(manager.colorLayer.file.isEmpty());
+    EXPECT_FALSE(manager.colorLayer.enabled);
+    EXPECT_EQ(app->undo->size(), steps);
+    ASSERT_FALSE(app.shell.shown.isEmpty());
+    EXPECT_THAT(app.shell.shown.last().toStdString(), testing::HasSubstr("nowhere.png"));
+
+    // Opened again, the material shows the first slot in use, not the one that was last looked at.
+    toolButton("Opacity", true)->click();
+    EXPECT_EQ(shownSlot(), &manager.opacityLayer);
+    page.editMaterial(idOf("glow"), 11);
+    page.editMaterial(idOf("paint"), 13);
+    EXPECT_EQ(shownSlot(), &app->materialManager->bumpLayer);
 }
 
 TEST_F(MaterialEditPage, PlacesARoundMappingWithTheMoveToolAndUndoesTheMove)
