@@ -562,6 +562,47 @@ TEST_F(MaterialEditPage, LabelClicksPlaceANormalProjectionMoveOthersAndMissesCha
     app->realtimeContext->clearClickMode();
 }
 
+TEST_F(MaterialEditPage, ANewLabelLiesOnTheMiddleOfItsPartAndAClickPlacesOneOpenedWithoutAPart)
+{
+    page.show();
+    zevMaterial_manager& manager = *app->materialManager;
+    const auto labelCentre = [&] { return manager.labels.front().projection.transform_pos(zevVector(0, 0, 0)); };
+
+    // Opened from the part: the middle of the square maps to the middle of the picture.
+    page.editMaterial(idOf("paint"), 13);
+    app.shell.chooseNext({picture("label.png", 64, 64)});
+    toolButton("Add label")->click();
+    ASSERT_EQ(manager.labels.size(), 1u);
+    EXPECT_EQ(manager.labels.front().mapping, int(zevMaterial_texture::PlacedOnModel));
+    // Within a few pixels of it: the placement picks the pixel nearest the middle.
+    EXPECT_THAT(labelCentre(), IsNear(zevVector(0, 0.5, 0.5), 0.15));
+    EXPECT_FLOAT_EQ(manager.labels.front().scaleV, 1);
+    EXPECT_EQ(app->realtimeContext->clickMode(), RealtimeImageClickMode::Label);
+    app->realtimeContext->clearClickMode();
+
+    // Opened from the list of materials, the label waits for the click that places it.
+    page.editMaterial(idOf("glow"), 11);
+    page.editMaterial(idOf("paint"), -1);
+    app.shell.chooseNext({picture("second.png", 64, 64)});
+    QToolButton* add = toolButton("Add label");
+    ASSERT_TRUE(add && add->menu());
+    menuAction(add, "Add Label")->trigger();
+    ASSERT_EQ(manager.labels.size(), 2u);
+    EXPECT_EQ(app->realtimeContext->clickMode(), RealtimeImageClickMode::Label);
+    std::optional<QPoint> on;
+    for (int y = 0; y < 400 && !on; y += 3)
+        for (int x = 0; x < 600 && !on; x += 3)
+            if (int objectId = -1, materialId = -1;
+                app->sceneModel->pickAt(x, y, objectId, materialId) && objectId == 13)
+                on = QPoint(x, y);
+    ASSERT_TRUE(on);
+    LumRealtimeImageClickData data{.position = *on, .buttons = Qt::LeftButton};
+    const zevMatrix before = manager.labels.front().projection;
+    emit app->realtimeContext->imageClicked(RealtimeImageClickMode::Label, data);
+    EXPECT_FALSE(manager.labels.front().projection == before);
+    app->realtimeContext->clearClickMode();
+}
+
 TEST_F(MaterialEditPage, TextureSlotsStartTheMoveToolForRoundMappingsAndWaitForClicksOtherwise)
 {
     // Opened from the list of materials there is no part to place on, until the view opens it again with its part.
