@@ -24,6 +24,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QDir>
 #include <QDockWidget>
 #include <QDropEvent>
 #include <QInputDialog>
@@ -534,6 +535,25 @@ TEST_F(MainWindow, TheDockButtonsRaiseADockBehindAnotherTabAndHideOneInView)
         EXPECT_TRUE(dock->isHidden()) << button;
         dock->show();
     }
+}
+
+TEST_F(MainWindow, FileDialogsWithoutAFolderOfTheirOwnOpenInTheHomeFolder)
+{
+    // The program is started in a folder that is not the home folder, as a shell or a desktop may start it.
+    ASSERT_NE(QDir::currentPath(), QDir::homePath());
+    settings.lastImportFolder.clear();
+    press({"Ctrl+I"});
+    ASSERT_EQ(shell.fileDialogs.last(), "Import file");
+    EXPECT_EQ(shell.fileDialogFolders.last(), QDir::homePath());
+
+    // A folder that is gone gives the one that held it.
+    const QDir folder(QString::fromStdString(app.folder.path().string()));
+    settings.lastImportFolder = path("gone");
+    press({"Ctrl+I"});
+    EXPECT_EQ(QDir(shell.fileDialogFolders.last()), folder);
+    settings.lastImportFolder = folder.path();
+    press({"Ctrl+I"});
+    EXPECT_EQ(QDir(shell.fileDialogFolders.last()), folder);
 }
 
 TEST_F(MainWindow, TheFirstUsableDroppedFileIsImportedAfterTheDropHasReturned)
