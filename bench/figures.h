@@ -23,6 +23,7 @@ std::vector<BenchRow> measure_threads(const BenchOptions& options);
 std::vector<BenchRow> measure_edits(const BenchOptions& options);
 std::vector<BenchRow> measure_window_start(const BenchOptions& options);
 std::vector<BenchRow> measure_scene_tree(const BenchOptions& options);
+std::vector<BenchRow> measure_many_parts(const BenchOptions& options);
 
 /// What a measuring process does; the arguments are those after its name. Prints figures, and throws on failure.
 /// Writes the assembly with the given number of parts into a folder, for profiling by hand.
@@ -30,5 +31,6 @@ void write_scene_child(const std::vector<std::string>& arguments);
 void run_loading_child(const std::vector<std::string>& arguments);
 void run_threads_child(const std::vector<std::string>& arguments);
 void run_edits_child(const std::vector<std::string>& arguments);
+void run_parts_child(const std::vector<std::string>& arguments);
 int run_window_start_child(int argc, char** argv);
 int run_scene_tree_child(int argc, char** argv, const std::vector<std::string>& arguments);

@@ -126,6 +126,40 @@ id 10
     out << "}\n";
 }
 
+void BenchParts::write(std::ostream& out, const std::string& settings, const std::string& image,
+                       const std::string& ending) const
+{
+    const int side = grid_side(parts);
+    const double reach = side / 2.0;
+    out << zev_format(R"(//---orvane:vor:6---
+version 4
+load "zevrtopt.so" { %s "no_wait" on, "environment_height" 0.0, "effects" off }
+camera "Camera 1" {
+  position %g %g %g look_at 0 0 0 up 0.0 1.0 0.0 fov 40.0
+  reflection map "zev_envmap" { "brightness" 0.2, "ground" off }
+}
+light "Lamp" { material "Lamp" { surface "zev_point_light" { "power" %g } } translate 0 %g 0 }
+image { resolution 800 450 gain 1.0 gamma 1.0 %s }
+)",
+                      settings.c_str(), 0.6 * reach, 1.4 * reach + 1, 1.4 * reach + 1, 200 * reach * reach,
+                      2 * reach + 3, image.c_str());
+
+    constexpr float size = 0.8f;
+    for (int index = 0; index < parts; ++index) {
+        if (index % parts_in_a_group == 0)
+            out << zev_format("group \"parts %d\" {\n", index / parts_in_a_group);
+        const float x = float((index % side) - reach), z = float((index / side) - reach);
+        const Mesh square{{x, 0, z, x + size, 0, z, x + size, size, z + size, x, 0, z + size},
+                          {},
+                          triangles == 1 ? std::vector<int32_t>{0, 1, 2} : std::vector<int32_t>{0, 1, 2, 2, 3, 0}};
+        const std::string surface = zev_format(R"("zev_diffuse" { "diffuse" 0.6 %.3f 0.4 })", 0.3 + 0.4 * (index % 2));
+        out << object_text(zev_format("part %d", index), 100 + index, square, surface);
+        if ((index + 1) % parts_in_a_group == 0 || index + 1 == parts)
+            out << "}\n";
+    }
+    out << ending;
+}
+
 BenchFolder::BenchFolder()
 {
     std::string pattern = (std::filesystem::temp_directory_path() / "lumetra-bench-XXXXXX").string();

@@ -25,6 +25,20 @@ struct BenchAssembly {
     BenchAssembly times(int scale) const { return {parts * scale, rings, sides}; }
 };
 
+/// A scene of many small parts, as a large CAD assembly has them: flat squares (two triangles) or single triangles in
+/// a square grid on the floor, in groups of a given size, under a lamp and the default sky. The camera is Y-up and sees
+/// the whole grid.
+struct BenchParts {
+    int parts = 5000;
+    int parts_in_a_group = 100;
+    int triangles = 2; ///< of each part: 1 or 2
+
+    /// `settings` are further keys of the renderer's settings block, each ending in a comma, `image` further words of
+    /// the image block, and `ending` what follows the parts, such as a `render` statement.
+    void write(std::ostream& out, const std::string& settings = {}, const std::string& image = {},
+               const std::string& ending = {}) const;
+};
+
 /// A folder under the system's temporary one that is removed with everything in it.
 class BenchFolder {
 public:

@@ -18,9 +18,6 @@ struct zevCamera;
 class zevGroup;
 class zevLight;
 
-/// The type and the name of the accelerator that holds all geometry of a session's scene.
-inline constexpr const char* zevRT_ROOT_ACCELERATOR = "auto2";
-
 enum class zevRT_preview_quality : int { Normal = 0, Fast = 1, High = 2 };
 
 /// One session of the engine: a scene, its realtime view and its final renders.

@@ -225,13 +225,12 @@ for field in "255 52 160" "402 52 90"; do
     read -r x y value <<<"$field"
     xdotool mousemove --window "$options" "$x" "$y" click --repeat 3 1 type "$value"
 done
-xdotool mousemove --window "$options" 127 143 click 1 mousemove --window "$options" 634 514 click 1
-# A second of turntable at thirty frames a second. The movie is encoded once the render window is closed.
-all_frames() { (($(compgen -G "$LUMETRA4/Animations/lamp.*/frames/lamp.*.jpg" | wc -l) == 30)); }
-await all_frames
-await find_window '^"lamp \(Animation frame 29 / 29\)" \[160 x 90\]$'
-eval "$(xdotool getwindowgeometry --shell "$window")"
-xdotool mousemove --window "$window" $((WIDTH - 49)) 11 click 1
+# The first second of the turntable's turn, at thirty frames a second: the frame range from 0 to 29.
+xdotool mousemove --window "$options" 413 79 click 1
+sleep 0.5
+xdotool mousemove --window "$options" 631 81 click --repeat 3 1 type 29
+xdotool mousemove --window "$options" 127 145 click 1 mousemove --window "$options" 634 514 click 1
+# The movie is encoded as soon as the last frame is rendered, without waiting for the render window to be closed.
 movie_made() {
     movie=$(compgen -G "$LUMETRA4/Animations/lamp.*/lamp.*.mp4") || return 1
     [[ $(ffprobe -v error -select_streams v -count_frames -show_entries stream=width,height,nb_read_frames \

@@ -30,6 +30,7 @@ int ScriptedShell::exec(QDialog& dialog)
 QStringList ScriptedShell::chooseFiles(QFileDialog& dialog)
 {
     fileDialogs.append(dialog.windowTitle());
+    fileDialogFolders.append(dialog.directory().absolutePath());
     return choices_.isEmpty() ? QStringList() : choices_.takeFirst();
 }
 

@@ -24,8 +24,9 @@ public:
 
     /// The texts of the message boxes, and the titles of other dialogs.
     QStringList shown;
-    /// The titles of the file dialogs.
+    /// The titles of the file dialogs, and the folders that they opened in.
     QStringList fileDialogs;
+    QStringList fileDialogFolders;
     QList<QUrl> openedUrls;
     QList<QStringList> startedCommands;
     std::optional<int> exitStatus;

@@ -117,6 +117,7 @@ struct zevThread_data {
     zevMedium base_medium;
     const zevMedium* medium = &base_medium;
     uint64_t traced_rays = 0;
+    uint64_t object_queries = 0; ///< as `zevScene_status::object_queries`
 
     // Shadows
     zevShadow_mode shadow_mode = zevShadow_mode::On;

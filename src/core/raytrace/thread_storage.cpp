@@ -194,8 +194,10 @@ void zev_scene_thread_init(zevScene& scene, int thread)
 
 void zev_scene_thread_exit(zevScene& scene, int thread)
 {
-    if (zevThread_data* record = zev_tls_base(scene, thread))
+    if (zevThread_data* record = zev_tls_base(scene, thread)) {
         scene.status.rays += std::exchange(record->traced_rays, 0);
+        scene.status.object_queries += std::exchange(record->object_queries, 0);
+    }
     zev_thread_rays_count(scene, thread);
 
     // Thread 0 also serves the set-up, between renders.

@@ -17,6 +17,9 @@ public:
     std::string mode() const;
 
     std::atomic<uint64_t> rays = 0; ///< of the threads that have left the scene
+    /// Of the same threads: how often a ray asked one object for its hits, as one of the scene's list or as a part that
+    /// an accelerator does not search itself. With an accelerator over all parts this stays near the rays.
+    std::atomic<uint64_t> object_queries = 0;
     std::atomic<float> progress = 0;
     std::atomic<float> render_time = 0; ///< seconds
     std::atomic<bool> rendering_done = false;

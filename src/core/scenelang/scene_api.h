@@ -236,3 +236,14 @@ private:
     }
     bool lend(const char* name, zevType element, std::span<const std::byte> bytes, size_t count);
 };
+
+struct zevScene;
+
+/// The type and the name of the accelerator that holds all geometry of a scene that is rendered.
+inline constexpr const char* zevROOT_ACCELERATOR = "auto2";
+
+/// Gives the root group the accelerator that holds all geometry of the scene, unless the root is empty or has it
+/// already, so that a ray meets a few parts however many the scene holds. `builder` builds into `scene` and is left
+/// with the api flags `flags_after`. True when the accelerator was added: the hierarchy must then be installed again.
+/// Called on the thread that builds, while no ray is under way.
+bool zev_accelerate_root(zevScene& scene, zevScene_api& builder, uint32_t flags_after);

@@ -127,6 +127,11 @@ LumAnimationModelWidget::LumAnimationModelWidget(LumAnimationWizardState* state)
     tree->setSelectionMode(QAbstractItemView::SingleSelection);
     tree->setMinimumHeight(200);
     layout->addWidget(tree);
+    // The animation has one target: a click chooses it, also with Ctrl held.
+    QLabel* hint = wrappedLabel(tr("Each animation moves one model, group or part; a turntable turns one model with "
+                                   "all its parts. Add another animation for each further model."));
+    hint->setObjectName("hint");
+    layout->addWidget(hint);
     layout->addStretch();
     connect(tree, &QTreeWidget::itemSelectionChanged, this, &LumAnimationModelWidget::itemSelectionChanged);
 }

@@ -18,7 +18,6 @@ namespace {
 using Item = zevRT_settings_kind;
 
 constexpr const char* settingsModule = "zevrtopt.so";
-constexpr const char* rootAccelerator = "auto2";
 constexpr uint32_t anyMaterial = zevMaterial::InProject | zevMaterial::InLibrary;
 
 constexpr uint32_t commonFlags = zevAPI_SKIP_MODULES | zevAPI_SKIP_IMAGE | zevAPI_SKIP_OPTIONS |
@@ -71,7 +70,7 @@ void ensureRootAccelerator(zevScene& scene)
     if (root.accel)
         return;
     zevScene_api& builder = builderOf(scene);
-    builder.begin_accel(rootAccelerator);
+    builder.begin_accel(zevROOT_ACCELERATOR);
     builder.end_accel();
     root.set_accel(builder.current_object());
 }

@@ -102,32 +102,10 @@ LumLibraryWindow::~LumLibraryWindow()
 
 void LumLibraryWindow::restoreWindowGeometry()
 {
-    placeAtView_ = !restoreGeometry(QSettings().value(geometryKey).toByteArray());
-    if (placeAtView_)
+    if (!restoreGeometry(QSettings().value(geometryKey).toByteArray())) {
         resize(firstSize);
-}
-
-void LumLibraryWindow::showEvent(QShowEvent* event)
-{
-    // With no place of its own yet, a floating library goes beside the main window where the screen has room for it,
-    // and otherwise over the top left of the main window's view; left to the window manager it may land over the
-    // main window's menus or tool bar.
-    auto* main = qobject_cast<QMainWindow*>(parentWidget());
-    const QScreen* screen = main ? main->screen() : nullptr;
-    if (std::exchange(placeAtView_, false) && isFloating() && screen && main->centralWidget()) {
-        const QRect area = screen->availableGeometry();
-        const QRect beside = main->frameGeometry();
-        const QSize size = frameGeometry().size();
-        QRect place(main->centralWidget()->mapToGlobal(QPoint(0, 0)), size);
-        if (area.right() - beside.right() >= size.width())
-            place.moveTopLeft({beside.right() + 1, beside.top()});
-        else if (beside.left() - area.left() >= size.width())
-            place.moveTopLeft({beside.left() - size.width(), beside.top()});
-        place.moveLeft(std::clamp(place.left(), area.left(), std::max(area.left(), area.right() + 1 - place.width())));
-        place.moveTop(std::clamp(place.top(), area.top(), std::max(area.top(), area.bottom() + 1 - place.height())));
-        move(place.topLeft());
+        placeBesideMainWindowOnShow();
     }
-    LumDockWidget::showEvent(event);
 }
 
 LumLibraryPage* LumLibraryWindow::page(Page which) const

@@ -42,9 +42,6 @@ public slots:
     void addMaterial(QList<int> materialIds);
     void showColorPage();
 
-protected:
-    void showEvent(QShowEvent* event) override;
-
 private:
     struct Tab {
         Page page;
@@ -58,5 +55,4 @@ private:
     QTabWidget* tabs_;
     QList<Tab> pages_;
     LumColorLibraryPage* colorsPage_;
-    bool placeAtView_ = false;
 };

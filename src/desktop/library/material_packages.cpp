@@ -222,11 +222,14 @@ bool LumMaterialLibrary::importItems(QWidget* parent, QStringList& files, LumLib
         Zip archive(file, true, true);
         if (!archive.unzipFile(manifestName, staging->path(), true, true)) {
             LumShell::critical(parent, {}, tr("Could not find Configuration.xml in the bundle. Aborting!"));
+            stopped = true;
             break;
         }
         QFile manifestFile(QDir(staging->path()).filePath(manifestName));
-        if (!manifestFile.open(QIODevice::ReadOnly))
+        if (!manifestFile.open(QIODevice::ReadOnly)) {
+            stopped = true;
             break;
+        }
 
         QProgressDialog inner(parent, progressFlags);
         inner.setWindowTitle(tr("Import Lumetra Material Bundle"));

@@ -302,6 +302,7 @@ void LumMaterialEditPage::editMaterial(int materialId, int objectId)
         materialId_ = objectId_ = -1;
     }
     undoKey_ = LumMaterialLabelPage::lastChangeKey = 0;
+    selectedSlot_ = -1;
     rebuild();
 }
 

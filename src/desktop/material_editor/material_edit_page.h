@@ -92,6 +92,10 @@ private:
     void deleteTexture(zevMaterial_texture& layer, int key);
     void refreshTexture(zevMaterial_texture& layer);
     void selectSlot(int slot);
+
+    /// The slot that the Textures tab opens on.
+    int initialSlot() const;
+    void loadDroppedTexture(zevMaterial_texture& layer, QString path);
     LumMaterialMapPage* mapPageOf(const zevMaterial_texture* layer) const;
 
     /// A map page switched its layer to a pattern, or asks for an image in its place.
@@ -131,7 +135,8 @@ private:
     LumTextureButton* slotButtons_[4] = {};
     LumMaterialMapPage* mapPages_[4] = {};
     QPointer<LumMaterialLabelPage> labelPage_;
-    int selectedSlot_ = 0;
+    /// Negative until the Textures tab of the open material has been built.
+    int selectedSlot_ = -1;
 
     LumTexturePositioning positioning_;
 };

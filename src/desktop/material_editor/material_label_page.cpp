@@ -219,7 +219,7 @@ void LumMaterialLabelPage::labelSelectionChanged()
 
     // With a label selected, adding asks whether to add a new one or copy that one.
     addButton_->setMenu(label ? addMenu_ : nullptr);
-    positionButton_->setEnabled(label && objectId_ != -1);
+    positionButton_->setEnabled(label);
     if (label) {
         LumTexturePositioning::showKind(positionButton_, *label);
         labelButton_->setChecked(label->enabled);
@@ -379,14 +379,14 @@ void LumMaterialLabelPage::addLabel(QString file)
     }
     context_->configuration->lastTextureFolder = QFileInfo(file).absolutePath();
 
-    // A new label lies on top, unrepeated, laid onto the part where the user clicks next.
+    // A new label lies on top, unrepeated, laid onto the middle of the part; the next click moves it.
     positioning_->stop();
     zevMaterial_texture label;
     label.setFile(file, context_, true);
     label.enabled = true;
     label.wrap = false;
     label.mapping = zevMaterial_texture::PlacedOnModel;
-    putOnTop(std::move(label));
+    putOnTop(std::move(label), true);
 }
 
 void LumMaterialLabelPage::duplicateLabel()
@@ -398,19 +398,30 @@ void LumMaterialLabelPage::duplicateLabel()
     // The copy gets a texture shader of its own at the rebuild.
     zevMaterial_texture copy = *label;
     copy.edit.reset();
-    putOnTop(std::move(copy));
+    putOnTop(std::move(copy), false);
 }
 
-void LumMaterialLabelPage::putOnTop(zevMaterial_texture label)
+void LumMaterialLabelPage::putOnTop(zevMaterial_texture label, bool placeOnPart)
 {
     manager_->recordUndo();
     lastChangeKey = 0;
     manager_->labels.insert(manager_->labels.begin(), std::move(label));
     manager_->updateMaterial();
+    if (placeOnPart) {
+        // The placement needs the label's own texture, which the renderer has once it has applied the material.
+        if (zevRT_api* api = context_->renderContext->api)
+            api->wait_for_commands();
+        zevMaterial_texture& placed = manager_->labels.front();
+        const float scaleU = placed.scaleU, scaleV = placed.scaleV;
+        manager_->resetTexturePlacement(&placed);
+        placed.scaleU = scaleU;
+        placed.scaleV = scaleV;
+        manager_->updateMaterial();
+    }
     currentLabel_ = 0;
     refreshLabelList();
     emit changed();
-    if (objectId_ != -1 && positionButton_)
+    if (positionButton_)
         positionButton_->setChecked(true);
 }
 

@@ -74,7 +74,8 @@ private:
     void moveLabel(int step);
     void refreshLabelList();
     /// Makes the label the first and current one, as one step of undo, and starts placing it on the part.
-    void putOnTop(zevMaterial_texture label);
+    /// Makes the label the first and current one, and starts its placement by clicks.
+    void putOnTop(zevMaterial_texture label, bool placeOnPart);
     void buildLabelPanel();
     void rereadEditors();
     zevMaterial_texture* currentLabel() const;

@@ -1,5 +1,6 @@
 // The "Textures" tab of the material edit page: the four texture slots and their patterns.
 
+#include "core/scene/platform/files.h"
 #include "desktop/app/config/configuration_context.h"
 #include "desktop/app/context.h"
 #include "desktop/app/pictures/image_cache.h"
@@ -19,7 +20,7 @@
 #include "engine_api/api.h"
 #include "libs/utility/shell.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDataStream>
 #include <QEvent>
 #include <QFileInfo>
@@ -49,6 +50,14 @@ enum Slot { ColorSlot, SpecularSlot, BumpSlot, OpacitySlot, SlotCount };
 
 constexpr QSize thumbnailSize(60, 64);
 
+/// Reading a large picture takes a moment, in which the window does not answer.
+struct WaitCursor {
+    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
+};
+
 } // namespace
 
 namespace LumTextureFiles {
@@ -73,6 +82,7 @@ QPixmap thumbnailOf(LumContext* context, const QString& file, QSize size)
     zevRT_api* api = context->renderContext->api;
     if (file.isEmpty() || zevMaterial_texture::isProceduralPath(file) || !context->imageCache || !api)
         return {};
+    const WaitCursor waiting;
     const std::optional<LumImageCache::Thumbnail> thumbnail = context->imageCache->thumbnail(*api, file, size);
     return thumbnail ? thumbnail->pixmap : QPixmap();
 }
@@ -166,10 +176,8 @@ QWidget* LumMaterialEditPage::buildTexturesTab()
                 input->setTextureMode(layer.enabled, false);
         });
         connect(button, &LumTextureButton::clear, this, [this, &layer] { deleteTexture(layer, TextureKey); });
-        connect(button, &LumTextureButton::gotDropData, this, [this, &layer](const QMimeData* data) {
-            if (const QString path = droppedPath(data); !path.isEmpty())
-                loadTexture(layer, path, TextureKey);
-        });
+        connect(button, &LumTextureButton::gotDropData, this,
+                [this, &layer](const QMimeData* data) { loadDroppedTexture(layer, droppedPath(data)); });
 
         auto* map = new LumMaterialMapPage(&layer, manager_, objectId_, slot.slot == BumpSlot, slot.slot == OpacitySlot,
                                            &positioning_);
@@ -185,8 +193,39 @@ QWidget* LumMaterialEditPage::buildTexturesTab()
 
         slotStack_->addWidget(scrolling(map));
     }
+    if (selectedSlot_ < 0 || selectedSlot_ >= SlotCount || !slotButtons_[selectedSlot_])
+        selectedSlot_ = initialSlot();
     selectSlot(selectedSlot_);
     return page;
+}
+
+int LumMaterialEditPage::initialSlot() const
+{
+    // The colour, else the bump; but the first slot that is in use wins.
+    const std::pair<Slot, const zevMaterial_texture*> inUse[] = {{ColorSlot, &manager_->colorLayer},
+                                                                 {BumpSlot, &manager_->bumpLayer},
+                                                                 {SpecularSlot, &manager_->specularLayer},
+                                                                 {OpacitySlot, &manager_->opacityLayer}};
+    for (const auto& [slot, layer] : inUse)
+        if (slotButtons_[slot] && layer->enabled)
+            return slot;
+    return slotButtons_[ColorSlot] ? ColorSlot : BumpSlot;
+}
+
+void LumMaterialEditPage::loadDroppedTexture(zevMaterial_texture& layer, QString path)
+{
+    if (path.isEmpty())
+        return;
+    // A name without its folder is looked for where the renderer looks for pictures.
+    if (!zevMaterial_texture::isProceduralPath(path) && !QFileInfo::exists(path)) {
+        const std::optional<std::string> found = zev_fpath(path.toUtf8().constData());
+        if (!found) {
+            LumShell::warning(this, tr("Texture"), tr("Cannot find the texture %1").arg(path));
+            return;
+        }
+        path = QString::fromStdString(*found);
+    }
+    loadTexture(layer, path, TextureKey);
 }
 
 LumMaterialMapPage* LumMaterialEditPage::mapPageOf(const zevMaterial_texture* layer) const
@@ -285,6 +324,7 @@ void LumMaterialEditPage::loadTexture(zevMaterial_texture& layer, const QString&
             page->setTexture(file, 1, 1, true);
         return;
     }
+    const WaitCursor waiting;
     manager_->recordUndo();
     undoKey_ = key;
     layer.setFile(file, context_, true);

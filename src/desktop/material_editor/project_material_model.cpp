@@ -246,12 +246,14 @@ bool LumProjectMaterialModel::renameMaterial(int materialId, const QString& name
 void LumProjectMaterialModel::selectPartsWithMaterial(const QList<int>& materialIds)
 {
     emit clearSceneTreeSelection();
-    LumNodeList parts;
+    // Announced one by one, as the view selects, so that the tree selects and shows their rows.
+    LumSelection& selection = *context_->selection;
+    selection.clear(true);
     for (const int id : materialIds) {
         LumNodeList found;
         context_->sceneModel->partsWithMaterial(found, id);
-        parts.insert(parts.end(), found.begin(), found.end());
+        for (LumNode* part : found)
+            selection.add(part, true);
     }
-    context_->selection->set(parts);
     emit showSceneTree();
 }

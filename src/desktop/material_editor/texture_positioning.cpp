@@ -53,12 +53,14 @@ void LumTexturePositioning::start(QAbstractButton* button, int layerIndex, int o
     stop();
     zevMaterial_manager* manager = context_->materialManager;
     const zevMaterial_texture* layer = manager ? manager->layerByIndex(layerIndex) : nullptr;
-    if (!layer || objectId == -1) {
+    const bool label = layerIndex >= LumTexturePlacement::labelLayer;
+
+    // A click finds the part by itself, so a label is placed so without one; the move tool needs the part.
+    if (!layer || (objectId == -1 && !(label && !byMoveTool(*layer)))) {
         uncheck(button);
         return;
     }
     button_ = button;
-    const bool label = layerIndex >= LumTexturePlacement::labelLayer;
     if (!byMoveTool(*layer)) {
         context_->realtimeContext->setClickMode(label ? RealtimeImageClickMode::Label
                                                       : RealtimeImageClickMode::Texture);

@@ -75,8 +75,10 @@ LumProjectWindow::~LumProjectWindow()
 
 void LumProjectWindow::restoreWindowGeometry()
 {
-    if (!restoreGeometry(QSettings().value(geometryKey).toByteArray()))
+    if (!restoreGeometry(QSettings().value(geometryKey).toByteArray())) {
         resize(388, 700);
+        placeBesideMainWindowOnShow();
+    }
 }
 
 void LumProjectWindow::setPage(PageType type, QWidget* page)

@@ -11,6 +11,7 @@
 #include "desktop/material_editor/project_material_model.h"
 #include "desktop/project/properties_tab.h"
 #include "desktop/project/scene_tree.h"
+#include "desktop/timeline/timeline_context.h"
 #include "desktop/widgets/icons.h"
 #include "desktop/widgets/search_line_edit.h"
 #include "desktop/widgets/splitter.h"
@@ -483,6 +484,12 @@ void LumScenePage::changed(QTreeWidgetItem* changedItem, int column)
             const LumUndo::Group step(undo);
             setLinkedHidden(node, false);
         }
+    }
+    // The bar of a link group belongs to one of its animations.
+    if (node->kind == LumNode::Animation) {
+        const int group = node->animationId();
+        for (LumNode* shown : group == -1 ? LumNodeList{node} : context_->sceneModel->animationsInGroup(group, true))
+            context_->timelineContext->animationChanged(shown);
     }
     if (hiddenByClick)
         context_->selection->clear(true);

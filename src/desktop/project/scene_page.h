@@ -84,13 +84,15 @@ public slots:
     void animationPopupMenu(QContextMenuEvent* event);
 
     // Animations
-    void add_turntable() { addAnimation("turntable"); }
-    void add_translation() { addAnimation("translation"); }
-    void add_rotation() { addAnimation("rotation"); }
-    void add_camera_orbit() { addAnimation("orbit"); }
-    void add_camera_inclination() { addAnimation("inclination"); }
-    void add_camera_zoom() { addAnimation("dolly"); }
-    void add_camera_translation() { addAnimation("translation"); }
+    void add_turntable() { addAnimation(Turntable); }
+    void add_translation() { addAnimation(Translation); }
+    void add_rotation() { addAnimation(Rotation); }
+    void add_vrobject() { addAnimation(VrObject); }
+    void add_vrcamera() { addAnimation(VrCamera); }
+    void add_camera_orbit() { addAnimation(CameraOrbit); }
+    void add_camera_inclination() { addAnimation(CameraInclination); }
+    void add_camera_zoom() { addAnimation(CameraZoom); }
+    void add_camera_translation() { addAnimation(CameraTranslation); }
     void copyAnimation();
     void pasteAnimation() { pasteAnimation(false); }
     void pasteAnimation(bool link);
@@ -133,6 +135,19 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
+    /// The animations that the menus add, in the order of the table that names and numbers them.
+    enum AddedAnimation {
+        Turntable,
+        Translation,
+        Rotation,
+        VrObject,
+        VrCamera,
+        CameraOrbit,
+        CameraInclination,
+        CameraZoom,
+        CameraTranslation,
+    };
+
     void buildFilterBar(QWidget* holder);
     bool searchFilterText(LumSceneTreeWidgetItem* item, const QStringList& words, int flags,
                           QList<LumSceneTreeWidgetItem*>& matches);
@@ -145,7 +160,7 @@ private:
     /// The selected rows, or else the current one; rows without a node are left out.
     QList<LumSceneTreeWidgetItem*> targets() const;
     LumHeldCommands holdCommandsFor(const QList<LumSceneTreeWidgetItem*>& items) const;
-    void addAnimation(const QString& type);
+    void addAnimation(AddedAnimation kind);
     void setLinkedHidden(LumNode* node, bool hidden);
 
     LumContext* context_;

@@ -16,6 +16,7 @@
 #include "desktop/project/scene_tree.h"
 #include "desktop/realtime/move_tool/move_tool.h"
 #include "desktop/realtime/realtime_context.h"
+#include "desktop/timeline/timeline_context.h"
 #include "engine_api/api.h"
 #include "libs/utility/shell.h"
 
@@ -32,6 +33,26 @@
 namespace {
 
 const QString freeCameraName = QStringLiteral("Free Camera");
+
+/// How the menus name a new animation: its core type, the name with %1 for its number, and the type whose count of
+/// animations made gives the number (one more than that count); without one, the count of all animation nodes.
+struct NewAnimation {
+    const char* type;
+    const char* name;
+    const char* countedType;
+};
+
+constexpr NewAnimation newAnimations[] = {
+    {"turntable", QT_TRANSLATE_NOOP("LumScenePage", "turntable %1"), "turntable"},
+    {"translation", QT_TRANSLATE_NOOP("LumScenePage", "translation %1"), "translation"},
+    {"rotation", QT_TRANSLATE_NOOP("LumScenePage", "rotation %1"), "rotation"},
+    {"vr_object", QT_TRANSLATE_NOOP("LumScenePage", "vr_object %1"), "turntable"},
+    {"vr_camera", QT_TRANSLATE_NOOP("LumScenePage", "vr_camera %1"), nullptr},
+    {"orbit", QT_TRANSLATE_NOOP("LumScenePage", "orbit %1"), nullptr},
+    {"inclination", QT_TRANSLATE_NOOP("LumScenePage", "inclination %1"), nullptr},
+    {"dolly", QT_TRANSLATE_NOOP("LumScenePage", "zoom %1"), nullptr},
+    {"translation", QT_TRANSLATE_NOOP("LumScenePage", "translation %1"), nullptr},
+};
 
 bool isTopLevelModel(const QTreeWidgetItem* item, const QTreeWidgetItem* modelsItem)
 {
@@ -55,7 +76,8 @@ void LumScenePage::popupMenu(QContextMenuEvent* event)
     menuPosition_ = event->pos();
     QList<LumSceneTreeWidgetItem*> items = tree_->selectedSceneItems();
     if (items.isEmpty()) {
-        LumSceneTreeWidgetItem* under = tree_->sceneItemAt(tree_->viewport()->mapFrom(tree_, event->pos()));
+        // The tree hears the events of its viewport, in the viewport's coordinates.
+        LumSceneTreeWidgetItem* under = tree_->sceneItemAt(event->pos());
         if (!under)
             return;
         selectOnly(under);
@@ -85,6 +107,8 @@ void LumScenePage::popupMenu(QContextMenuEvent* event)
         menu.addAction(tr("Add Turntable"), this, &LumScenePage::add_turntable);
         menu.addAction(tr("Add Translation"), this, &LumScenePage::add_translation);
         menu.addAction(tr("Add Rotation"), this, &LumScenePage::add_rotation);
+        if (context_->configuration->experimental)
+            menu.addAction(tr("LumetraVR Object"), this, &LumScenePage::add_vrobject);
         menu.addSeparator();
         addCollapsing();
         menu.addSeparator();
@@ -129,6 +153,8 @@ void LumScenePage::popupMenu(QContextMenuEvent* event)
         if (paste) {
             animation->addAction(tr("Paste animation"), this, qOverload<>(&LumScenePage::pasteAnimation));
             animation->addAction(tr("Paste linked animation"), this, &LumScenePage::pasteLinkedAnimation);
+            if (firstNode && firstNode->animationId() != -1)
+                animation->addAction(tr("Unlink animation"), this, &LumScenePage::unlinkAnimation);
         }
     }
     QMenu* material = menu.addMenu(tr("Material"));
@@ -156,7 +182,7 @@ void LumScenePage::popupMenu(QContextMenuEvent* event)
     }
     if (items.size() == 1) {
         menu.addSeparator();
-        menu.addAction(tr("Look At"), this, &LumScenePage::lookAtObjectCenter)->setEnabled(hasTriangles);
+        menu.addAction(tr("Look At"), this, &LumScenePage::lookAtObjectCenter);
     }
     menu.addSeparator();
     menu.addAction(tr("Delete"), this, &LumScenePage::deleteAction);
@@ -183,15 +209,22 @@ void LumScenePage::cameraPopupMenu(QContextMenuEvent* event)
     if (!active)
         menu.addAction(tr("Set as active camera"), this, &LumScenePage::setActiveCamera);
     QAction* editing = nullptr;
+    QAction* locking = nullptr;
+    const bool locked = node->isCameraLocked();
     if (node->name != freeCameraName) {
         menu.addSeparator();
         menu.addAction(tr("Add Orbit"), this, &LumScenePage::add_camera_orbit);
         menu.addAction(tr("Add Inclination"), this, &LumScenePage::add_camera_inclination);
         menu.addAction(tr("Add Zoom"), this, &LumScenePage::add_camera_zoom);
         menu.addAction(tr("Add Translation"), this, &LumScenePage::add_camera_translation);
+        if (context_->configuration->experimental)
+            menu.addAction(tr("LumetraVR Camera"), this, &LumScenePage::add_vrcamera);
         menu.addSeparator();
-        if (active)
+        if (active) {
+            locking = menu.addAction(locked ? tr("Unlock camera") : tr("Lock camera"));
+            locking->setEnabled(!model.cameraEditing());
             editing = menu.addAction(model.cameraEditing() ? tr("Exit camera edit") : tr("Edit camera"));
+        }
         bool cameraKind = false, partKind = false;
         if (model.copiedAnimationKinds(cameraKind, partKind) && cameraKind) {
             menu.addSeparator();
@@ -203,8 +236,13 @@ void LumScenePage::cameraPopupMenu(QContextMenuEvent* event)
     }
     if (menu.isEmpty())
         return;
-    if (QAction* chosen = menu.exec(event->globalPos()); chosen && chosen == editing)
+    QAction* chosen = menu.exec(event->globalPos());
+    if (chosen && chosen == editing) {
         model.setCameraEditing(!model.cameraEditing(), true);
+    } else if (chosen && chosen == locking) {
+        node->setCameraLocked(!locked);
+        context_->cameraContext->setLocked(node->isCameraLocked());
+    }
 }
 
 void LumScenePage::animationPopupMenu(QContextMenuEvent* event)
@@ -223,20 +261,18 @@ void LumScenePage::animationPopupMenu(QContextMenuEvent* event)
     menu.exec(event->globalPos());
 }
 
-void LumScenePage::addAnimation(const QString& type)
+void LumScenePage::addAnimation(AddedAnimation kind)
 {
     LumSceneTreeWidgetItem* current = tree_->currentSceneItem();
     if (!current || !current->node)
         return;
-    LumSceneModel& model = *context_->sceneModel;
-    const bool partKind = type == "turntable" || (type != "orbit" && type != "dolly" && type != "inclination" &&
-                                                  current->node->kind != LumNode::Camera);
-    const int number = partKind ? model.animationsMade(type) + 1 : model.animationNodeCount();
-    const QString label = (type == "dolly" ? tr("zoom %1") : type + " %1").arg(number);
-    LumNode* added = current->node->addAnimation(type, label, true);
+    const LumSceneModel& model = *context_->sceneModel;
+    const NewAnimation& made = newAnimations[kind];
+    const int number = made.countedType ? model.animationsMade(made.countedType) + 1 : model.animationNodeCount();
+    // The node asks for the timeline window itself, for the animations that the timeline shows.
+    LumNode* added = current->node->addAnimation(made.type, tr(made.name).arg(number), true);
     if (!added)
         return;
-    context_->notifyOpenTimelineWindow();
     current->setSelected(false);
     current->setExpanded(true);
     if (LumSceneTreeWidgetItem* row = tree_->itemOf(added)) {
@@ -281,6 +317,7 @@ void LumScenePage::unlinkAnimation()
     if (!item || !item->node || item->node->animationId() == -1)
         return;
     LumSceneModel& model = *context_->sceneModel;
+    LumTimelineContext& timeline = *context_->timelineContext;
     const auto unlink = [this](LumNode* node) {
         node->setAnimationId(-1);
         if (LumSceneTreeWidgetItem* row = tree_->itemOf(node))
@@ -295,9 +332,15 @@ void LumScenePage::unlinkAnimation()
     if (node->iconKind() >= LumNode::FirstMotionIcon && node->iconKind() < LumNode::OtherMotionIcon)
         name += QString::number(model.countAnimationMade(node->animationType()));
     node->setName(name);
+
+    // A link group shows one bar, that of one of its animations: each animation that leaves the group, and the
+    // group that stays without the bar, get one of their own.
+    timeline.addAnimation(node);
     const LumNodeList rest = model.animationsInGroup(groupId, true);
     if (rest.size() == 1)
         unlink(rest.front());
+    for (LumNode* other : rest)
+        timeline.addAnimation(other);
 }
 
 void LumScenePage::editMaterialAction()

@@ -61,7 +61,7 @@ LumSceneTreeWidgetItem::LumSceneTreeWidgetItem(QTreeWidgetItem* parent, LumNode*
 
 LumSceneTreeWidgetItem::LumSceneTreeWidgetItem(LumSceneTreeWidget* tree, const QString& text, const QIcon& icon,
                                                LumNode* node)
-    : QTreeWidgetItem(tree), node(node), tree_(tree)
+    : QTreeWidgetItem(tree), node(node), tree_(tree), fixedTitle_(text)
 {
     if (node)
         tree_->items_.insert(node, this);
@@ -82,9 +82,16 @@ LumSceneTreeWidgetItem::~LumSceneTreeWidgetItem()
         tree_->runningDrag_.removeAll(this);
 }
 
+QString LumSceneTreeWidgetItem::title() const
+{
+    return fixedTitle_.isNull() ? node->name : fixedTitle_;
+}
+
 void LumSceneTreeWidgetItem::refresh()
 {
-    setText(0, node->name);
+    setText(0, title());
+    if (!fixedTitle_.isNull())
+        return;
     if (!node->materialPart) {
         const QString material = node->materialName();
         setText(1, material.isEmpty() ? QStringLiteral("-") : material);
@@ -173,7 +180,7 @@ LumSceneTreeWidget::LumSceneTreeWidget(LumContext* context) : context_(context)
     });
     connect(model, &LumSceneModel::nodeRenamed, this, [this](LumNode* node) {
         if (LumSceneTreeWidgetItem* row = itemOf(node))
-            row->setText(0, node->name);
+            row->setText(0, row->title());
     });
     connect(model, &LumSceneModel::nodeMaterialChanged, this, [this](LumNode* node) {
         if (LumSceneTreeWidgetItem* row = itemOf(node))

@@ -16,7 +16,7 @@ public:
     /// `tree` when it is inserted.
     LumSceneTreeWidgetItem(QTreeWidgetItem* parent, LumNode* node, LumSceneTreeWidget* tree = nullptr);
 
-    /// A top-level row with a fixed text and icon; the node may be null.
+    /// A top-level row with a fixed text and icon; the node may be null. The text stays when the node changes.
     LumSceneTreeWidgetItem(LumSceneTreeWidget* tree, const QString& text, const QIcon& icon, LumNode* node);
     ~LumSceneTreeWidgetItem() override;
 
@@ -30,11 +30,15 @@ public:
     /// Reads name, material and icon from the node again.
     void refresh();
 
+    /// The node's name, or the fixed text of a top-level row.
+    QString title() const;
+
     LumNode* const node;
     bool hasVisibilityCheck = false;
 
 private:
     LumSceneTreeWidget* tree_;
+    QString fixedTitle_;
 };
 
 /// The scene as a tree of parts and their materials. Nodes and animations are reorganised by dragging inside it;

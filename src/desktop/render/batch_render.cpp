@@ -167,7 +167,7 @@ bool BatchJob::makeMovie()
         LumShell::critical(nullptr, tr("Lumetra"), input.error);
     } else {
         LumRenderMovieDialog encoder(input.program, input.arguments);
-        made = encoder.run() == QDialog::Accepted;
+        made = finishVideoEncoding(input, encoder.run() == QDialog::Accepted);
     }
     removeDirectoryTree(input.sequenceFolder);
     return made;

@@ -8,6 +8,7 @@
 #include "desktop/app/scene_model/scene_model.h"
 #include "desktop/materialtemplates/material_templates.h"
 #include "engine_api/api.h"
+#include "libs/utility/files.h"
 #include "libs/utility/product.h"
 
 #include <QCoreApplication>
@@ -185,7 +186,8 @@ int render(const Request& request, const QString& program)
     api->stop();
     api->cleanup();
 
-    if (!pictureOf(frame).save(request.output)) {
+    // The picture replaces an earlier file of the name only once it is whole, so a full disk leaves that one.
+    if (!saveImageWhole(pictureOf(frame), request.output)) {
         qWarning().noquote() << "Failed to write the output file" << quoted(request.output);
         return failure;
     }

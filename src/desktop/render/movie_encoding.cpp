@@ -1,5 +1,6 @@
 #include "desktop/render/movie_encoding.h"
 
+#include "core/scene/platform/files.h"
 #include "desktop/render/frame_names.h"
 #include "engine_api/api.h"
 #include "libs/utility/shell.h"
@@ -13,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cstdio>
 #include <span>
 
 LumVideoCodec videoCodecForFormat(int format)
@@ -60,7 +62,11 @@ LumVideoInput prepareVideoEncoding(const QString& outputFolder, float fps, const
     if (!QDir().mkpath(output.absolutePath()))
         return fail(LumVideoInput::NoOutputFolder,
                     QObject::tr("Cannot create animation output folder: %1").arg(output.absolutePath()));
+    // The name may come from a stranger's job: the movie is only ever a file with the suffix of its format.
     input.moviePath = output.absoluteFilePath(movieName);
+    if (const QString suffix = videoExtensionForFormat(format); !input.moviePath.endsWith(suffix, Qt::CaseInsensitive))
+        input.moviePath += suffix;
+    input.encodedPath = QString::fromStdString(zev_temporary_name_beside(input.moviePath.toStdString()));
     const LumVideoCodec codec = videoCodecForFormat(format);
 
     input.program = applicationFolder + "/ffmpeg";
@@ -93,7 +99,7 @@ LumVideoInput prepareVideoEncoding(const QString& outputFolder, float fps, const
                     << "-b"
                     << "10000000"
                     << "-f" << codec.container << "-vcodec" << codec.codec << codec.extraArguments << "-y"
-                    << input.moviePath;
+                    << input.encodedPath;
 
     int n = 0;
     for (const auto& [number, frame] : numbered) {
@@ -167,6 +173,17 @@ const QRegularExpression& progressText()
 }
 
 } // namespace
+
+bool finishVideoEncoding(const LumVideoInput& input, bool encoded)
+{
+    if (input.encodedPath.isEmpty())
+        return false;
+    const QByteArray encodedPath = QFile::encodeName(input.encodedPath);
+    if (encoded && std::rename(encodedPath.constData(), QFile::encodeName(input.moviePath).constData()) == 0)
+        return true;
+    QFile::remove(input.encodedPath);
+    return false;
+}
 
 LumRenderMovieDialog::LumRenderMovieDialog(const QString& program, const QStringList& arguments, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::CustomizeWindowHint | Qt::WindowStaysOnTopHint),

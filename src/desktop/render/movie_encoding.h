@@ -40,6 +40,10 @@ struct LumVideoInput {
     /// removes it once the encoder has ended.
     QString sequenceFolder;
     QString moviePath;
+
+    /// Where the encoder writes, beside `moviePath`, so that an encoding that fails or is stopped leaves an earlier
+    /// movie of the name as it was.
+    QString encodedPath;
 };
 
 /// Finds the encoder beside the program, gathers the frames that the pattern names in the frames folder and copies
@@ -59,6 +63,10 @@ void removeFileList(const QList<QFileInfo>& files, const QDir& folder);
 
 /// Runs the encoder and shows how far it is. Accepted when the movie was made; rejected when the encoder failed, could
 /// not start or crashed (each with a message), or the user cancelled.
+/// After the encoder has ended: puts the encoded movie in place when it succeeded, else removes it. True when the
+/// movie is in place.
+bool finishVideoEncoding(const LumVideoInput& input, bool encoded);
+
 class LumRenderMovieDialog : public QDialog {
     Q_OBJECT
 

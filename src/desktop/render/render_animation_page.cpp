@@ -277,13 +277,9 @@ void LumRenderAnimationWidget::resolutionUpdated()
     if (sender() == height_ ? height_->text().toInt() == record.render_height
                             : sender() == width_ && width_->text().toInt() == record.render_width)
         return;
-    if (sender() == height_) {
-        record.render_height = height_->text().toInt();
-        record.render_width = qRound(record.render_height * aspectRatio_);
-    } else {
-        record.render_width = width_->text().toInt();
-        record.render_height = qRound(record.render_width / aspectRatio_);
-    }
+    const bool height = sender() == height_;
+    lumTypeSize(context().renderContext->typedOutputSize, record.render_width, record.render_height,
+                height ? Qt::Vertical : Qt::Horizontal, (height ? height_ : width_)->text().toInt(), aspectRatio_);
     showSize();
     emit refreshRegion();
 }
@@ -293,6 +289,7 @@ void LumRenderAnimationWidget::menuResolution(QAction* action)
     if (const std::optional<QSize> size = presets_.sizeOf(action)) {
         output().render_width = size->width();
         output().render_height = size->height();
+        context().renderContext->typedOutputSize = {};
         showSize();
         emit refreshRegion();
     }
@@ -301,7 +298,8 @@ void LumRenderAnimationWidget::menuResolution(QAction* action)
 void LumRenderAnimationWidget::update_resolution(LumInput::Action)
 {
     aspectRatio_ = context().renderContext->realtimeAspect(aspectRatio_);
-    output().render_height = qRound(output().render_width / aspectRatio_);
+    if (lumSizeFollowsView(context().renderContext->typedOutputSize, aspectRatio_))
+        output().render_height = qRound(output().render_width / aspectRatio_);
     showSize();
     presets_.setAspectRatio(aspectRatio_);
     emit refreshRegion();

@@ -604,7 +604,7 @@ bool LumRenderDialog::renderAnimation()
 {
     const AnimationOutput animation = animationOutput();
     LumSceneModel* model = context().sceneModel;
-    const bool rendered = model && model->render(output());
+    const bool rendered = model && (output().video_output ? model->renderFrames(output()) : model->render(output()));
     if (model)
         model->setAnimationTime(0);
     zevRT_api* api = context().renderContext->api;
@@ -638,7 +638,7 @@ bool LumRenderDialog::makeMovie(const AnimationOutput& animation)
         LumShell::critical(this, tr("Lumetra 4"), input.error);
     } else {
         LumRenderMovieDialog encoder(input.program, input.arguments, this);
-        made = encoder.run() == QDialog::Accepted;
+        made = finishVideoEncoding(input, encoder.run() == QDialog::Accepted);
     }
     removeDirectoryTree(input.sequenceFolder);
     if (!made)

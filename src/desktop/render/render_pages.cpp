@@ -53,6 +53,32 @@ QHBoxLayout* row(std::initializer_list<QWidget*> widgets)
 
 } // namespace
 
+void lumTypeSize(LumRenderContext::TypedSize& typed, int& width, int& height, Qt::Orientation side, int value,
+                 double aspect)
+{
+    if (typed.aspect != aspect)
+        typed = {.aspect = aspect};
+    if (side == Qt::Horizontal) {
+        typed.width = true;
+        width = value;
+        if (!typed.height)
+            height = qRound(value / aspect);
+    } else {
+        typed.height = true;
+        height = value;
+        if (!typed.width)
+            width = qRound(value * aspect);
+    }
+}
+
+bool lumSizeFollowsView(LumRenderContext::TypedSize& typed, double aspect)
+{
+    if ((typed.width || typed.height) && typed.aspect == aspect)
+        return false;
+    typed = {};
+    return true;
+}
+
 QPushButton* lumFolderButton()
 {
     auto* button = new QPushButton;
@@ -245,6 +271,7 @@ void LumRenderImageWidget::printSizeUpdated()
 {
     zevRT_output_settings& record = output();
     const float scale = inCentimetres() ? centimetresPerInch : 1;
+    context().renderContext->typedOutputSize = {};
     if (sender() == printHeightEdit_) {
         printHeight_ = QLocale::c().toFloat(printHeightEdit_->text());
         record.render_height = int(float(dpi_) * printHeight_ / scale);
@@ -267,13 +294,9 @@ void LumRenderImageWidget::resolutionUpdated()
     if (sender() == height_ ? height_->text().toInt() == record.render_height
                             : sender() == width_ && width_->text().toInt() == record.render_width)
         return;
-    if (sender() == height_) {
-        record.render_height = height_->text().toInt();
-        record.render_width = qRound(aspectRatio_ * record.render_height);
-    } else {
-        record.render_width = width_->text().toInt();
-        record.render_height = qRound(record.render_width / aspectRatio_);
-    }
+    const bool height = sender() == height_;
+    lumTypeSize(context().renderContext->typedOutputSize, record.render_width, record.render_height,
+                height ? Qt::Vertical : Qt::Horizontal, (height ? height_ : width_)->text().toInt(), aspectRatio_);
     printSizeFromPixels();
     showSizes();
     emit refreshRegion();
@@ -317,6 +340,7 @@ void LumRenderImageWidget::menuResolution(QAction* action)
         return;
     output().render_width = size->width();
     output().render_height = size->height();
+    context().renderContext->typedOutputSize = {};
     printSizeFromPixels();
     showSizes();
     emit refreshRegion();
@@ -325,7 +349,8 @@ void LumRenderImageWidget::menuResolution(QAction* action)
 void LumRenderImageWidget::update_resolution(LumInput::Action)
 {
     aspectRatio_ = context().renderContext->realtimeAspect(aspectRatio_);
-    output().render_height = qRound(output().render_width / aspectRatio_);
+    if (lumSizeFollowsView(context().renderContext->typedOutputSize, aspectRatio_))
+        output().render_height = qRound(output().render_width / aspectRatio_);
     printSizeFromPixels();
     showSizes();
     presets_.setAspectRatio(aspectRatio_);
@@ -363,8 +388,12 @@ LumRenderPassesTab::LumRenderPassesTab() : group_(new QButtonGroup(this))
         group_->addButton(check, id++);
         boxes->addWidget(check);
     }
+    auto* note = new QLabel(tr("The passes are written beside a still, and beside every frame of an animation that "
+                               "keeps its frames. A movie without \"Frames Output\" gets none."));
+    note->setWordWrap(true);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(box);
+    layout->addWidget(note);
     layout->addStretch();
     connect(group_, &QButtonGroup::idClicked, this, &LumRenderPassesTab::buttonClicked);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "desktop/app/input_context.h"
+#include "desktop/app/render_session/render_context.h"
 #include "engine_api/records/output_settings.h"
 
 #include <QWidget>
@@ -19,6 +20,15 @@ struct zevRT_output_settings;
 
 /// The largest width or height that the output pages take.
 inline constexpr int lumLargestOutputSide = zevRT_LARGEST_IMAGE_SIDE;
+
+/// The user typed `value` into the width (`Qt::Horizontal`) or the height of a size: the other side follows the
+/// view's `aspect` (width over height) unless the user typed it before, at that same aspect.
+void lumTypeSize(LumRenderContext::TypedSize& typed, int& width, int& height, Qt::Orientation side, int value,
+                 double aspect);
+
+/// Whether a size must take the view's `aspect` again: not when the user typed it at that aspect. Otherwise the
+/// typed sides are forgotten.
+bool lumSizeFollowsView(LumRenderContext::TypedSize& typed, double aspect);
 
 /// The flat button beside a folder field of the output pages.
 QPushButton* lumFolderButton();

@@ -233,8 +233,7 @@ LumRenderVRWidget::LumRenderVRWidget()
 
     loadSettings();
     loadFtpSettings();
-    viewportWidthChanged();
-    viewportHeightChanged();
+    followView();
 }
 
 LumRenderVRWidget::~LumRenderVRWidget()
@@ -543,6 +542,11 @@ QLineEdit* LumRenderVRWidget::nameEdit() const
     return name_;
 }
 
+QLineEdit* LumRenderVRWidget::folderEdit() const
+{
+    return folder_;
+}
+
 // Filling the page, and storing it
 
 void LumRenderVRWidget::loadSettings()
@@ -555,9 +559,8 @@ void LumRenderVRWidget::loadSettings()
     qualityEdit_->setText(QString::number(settings.quality));
     if (!settings.name.isEmpty())
         name_->setText(settings.name);
-    folder_->setText(!settings.folder.isEmpty() && QDir(settings.folder).exists()
-                         ? settings.folder
-                         : context().configuration->animationsFolder);
+    // A folder that the user named is kept even before it exists: the render makes it.
+    folder_->setText(!settings.folder.isEmpty() ? settings.folder : context().configuration->animationsFolder);
     animationFrames_->setChecked(settings.vrType == LumVRSettings::animationType);
     loop_->setChecked(settings.animLoop);
     setLoadingIcon({});
@@ -720,10 +723,7 @@ void LumRenderVRWidget::viewportWidthChanged()
     // from the rounded value would change the size that was typed.
     if (sender() == width_ && width_->text().toInt() == settings.width)
         return;
-    settings.width = width_->text().toInt();
-    settings.height = int(std::lround(settings.width / aspect_));
-    height_->setText(QString::number(settings.height));
-    vrSettingChanged();
+    typeSize(Qt::Horizontal, width_->text().toInt());
 }
 
 void LumRenderVRWidget::viewportHeightChanged()
@@ -732,9 +732,15 @@ void LumRenderVRWidget::viewportHeightChanged()
     // Nothing typed here either: see the width.
     if (sender() == height_ && height_->text().toInt() == settings.height)
         return;
-    settings.height = height_->text().toInt();
-    settings.width = int(std::lround(settings.height * aspect_));
+    typeSize(Qt::Vertical, height_->text().toInt());
+}
+
+void LumRenderVRWidget::typeSize(Qt::Orientation side, int value)
+{
+    LumVRSettings& settings = vr();
+    lumTypeSize(context().renderContext->typedVRSize, settings.width, settings.height, side, value, aspect_);
     width_->setText(QString::number(settings.width));
+    height_->setText(QString::number(settings.height));
     vrSettingChanged();
 }
 
@@ -744,8 +750,19 @@ void LumRenderVRWidget::update_resolution(LumInput::Action)
     if (render.realtimeHeight <= 0 || render.realtimeWidth <= 0)
         return;
     aspect_ = render.realtimeAspect(aspect_);
-    output().render_height = int(std::lround(output().render_width / aspect_));
-    viewportWidthChanged();
+    if (lumSizeFollowsView(context().renderContext->typedOutputSize, aspect_))
+        output().render_height = int(std::lround(output().render_width / aspect_));
+    if (lumSizeFollowsView(context().renderContext->typedVRSize, aspect_))
+        followView();
+}
+
+void LumRenderVRWidget::followView()
+{
+    LumVRSettings& settings = vr();
+    settings.width = width_->text().toInt();
+    settings.height = int(std::lround(settings.width / aspect_));
+    height_->setText(QString::number(settings.height));
+    vrSettingChanged();
 }
 
 // The rotation centre, the folder and the loading screen
@@ -768,8 +785,11 @@ void LumRenderVRWidget::showLoading()
 void LumRenderVRWidget::folderClicked()
 {
     const QString folder = LumShell::chooseFolder(this, tr("Select folder"), folder_->text());
-    if (!folder.isEmpty())
-        folder_->setText(folder);
+    if (folder.isEmpty())
+        return;
+    folder_->setText(folder);
+    // Kept at once, as a typed folder is, so that a reload of the page before the render does not lose it.
+    vrSettingChanged();
 }
 
 void LumRenderVRWidget::setLoadingIcon(const QString& path)

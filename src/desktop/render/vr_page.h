@@ -53,6 +53,7 @@ public:
     QSlider* qualitySlider() const { return qualitySlider_; }
     QLineEdit* qualityEdit() const { return qualityEdit_; }
     QLineEdit* nameEdit() const;
+    QLineEdit* folderEdit() const;
     QLineEdit* widthEdit() const { return width_; }
     QLineEdit* heightEdit() const { return height_; }
     QGroupBox* ftpGroup() const { return ftp_; }
@@ -104,6 +105,11 @@ protected:
 
 private:
     static LumVRSettings& vr();
+
+    /// The user typed `value` into one side of the size.
+    void typeSize(Qt::Orientation side, int value);
+    /// The height follows the width at the view's aspect ratio.
+    void followView();
     static zevRT_output_settings& output();
 
     QWidget* buildRotationGroup();

@@ -258,7 +258,7 @@ bool LumPreviewWindow::renderFrames(int first, int last)
         }
         const QImage image = toneMapped(frame, intensity.brightness, intensity.gamma);
         const QString file = frameFile(folder_, i);
-        if (!image.save(file, "JPG", 100)) {
+        if (!saveImageWhole(image, file, "JPG", 100)) {
             unsaved = true;
             break;
         }

@@ -133,8 +133,10 @@ LumTimelineWindow::~LumTimelineWindow()
 void LumTimelineWindow::restoreSettings()
 {
     QSettings settings;
-    if (!restoreGeometry(settings.value(geometryKey).toByteArray()))
+    if (!restoreGeometry(settings.value(geometryKey).toByteArray())) {
         resize(800, 200);
+        placeBesideMainWindowOnShow(Qt::BottomEdge);
+    }
     tree->setColumnWidth(LumTimelineTree::NameColumn, settings.value(columnWidthKey, defaultColumnWidth).toInt());
 }
 

@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 
 #include <cmath>
+#include <tuple>
 
 namespace {
 
@@ -84,10 +85,14 @@ LumVRRotationCenterWidget::LumVRRotationCenterWidget() : tree_(new QTreeWidget),
 {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins({});
-    const std::pair<QString, int> choices[] = {
-        {tr("Environment"), Environment}, {tr("Object"), Object}, {tr("Custom"), Custom}};
-    for (const auto& [text, id] : choices) {
+    // Whatever the centre, the whole scene turns; the choice says only about which point.
+    const std::tuple<QString, int, QString> choices[] = {
+        {tr("Environment"), Environment, tr("All models turn about the environment's vertical axis.")},
+        {tr("Object"), Object, tr("All models turn together about their common centre.")},
+        {tr("Custom"), Custom, tr("All models turn together about the part chosen below.")}};
+    for (const auto& [text, id, explanation] : choices) {
         auto* radio = new QRadioButton(text);
+        radio->setToolTip(explanation);
         choices_->addButton(radio, id);
         layout->addWidget(radio);
     }
@@ -132,10 +137,11 @@ void LumVRRotationCenterWidget::buttonClicked(int mode)
     } else if (mode == Environment || mode == Object) {
         tree_->hide();
         tree_->clearSelection();
+        // Every model of the scene turns, so the camera frames them all.
         if (model && model->root() && !model->root()->children.empty()) {
             double min[3], max[3];
             emptyBox(min, max);
-            collectBounds(*model->root()->children.front(), min, max);
+            collectBounds(*model->root(), min, max);
             frameCameraOnBox(min, max, mode == Environment);
         }
         context().modelPickMode = false;

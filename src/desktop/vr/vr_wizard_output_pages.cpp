@@ -339,8 +339,7 @@ LumVRWizardRenderPage::LumVRWizardRenderPage(LumVRWizard* wizard)
     connect(height_, &QLineEdit::editingFinished, this, &LumVRWizardRenderPage::viewportHeightChanged);
     nameChanged();
     folderChanged();
-    viewportWidthChanged();
-    viewportHeightChanged();
+    followView();
 }
 
 LumVRWizardRenderPage::~LumVRWizardRenderPage()
@@ -403,9 +402,7 @@ void LumVRWizardRenderPage::viewportWidthChanged()
     // from the rounded value would change the size that was typed.
     if (sender() == width_ && width_->text().toInt() == settings.width)
         return;
-    settings.width = width_->text().toInt();
-    settings.height = int(std::lround(settings.width / aspect_));
-    height_->setText(QString::number(settings.height));
+    typeSize(Qt::Horizontal, width_->text().toInt());
 }
 
 void LumVRWizardRenderPage::viewportHeightChanged()
@@ -414,17 +411,30 @@ void LumVRWizardRenderPage::viewportHeightChanged()
     // Nothing typed here either: see the width.
     if (sender() == height_ && height_->text().toInt() == settings.height)
         return;
-    settings.height = height_->text().toInt();
-    settings.width = int(std::lround(settings.height * aspect_));
+    typeSize(Qt::Vertical, height_->text().toInt());
+}
+
+void LumVRWizardRenderPage::typeSize(Qt::Orientation side, int value)
+{
+    LumVRSettings& settings = vr();
+    lumTypeSize(context().renderContext->typedVRSize, settings.width, settings.height, side, value, aspect_);
     width_->setText(QString::number(settings.width));
+    height_->setText(QString::number(settings.height));
+}
+
+void LumVRWizardRenderPage::followView()
+{
+    LumVRSettings& settings = vr();
+    settings.width = width_->text().toInt();
+    settings.height = int(std::lround(settings.width / aspect_));
+    height_->setText(QString::number(settings.height));
 }
 
 void LumVRWizardRenderPage::update_resolution(LumInput::Action)
 {
     aspect_ = realtimeAspect();
-    LumVRSettings& settings = vr();
-    settings.height = int(std::lround(settings.width / aspect_));
-    height_->setText(QString::number(settings.height));
+    if (lumSizeFollowsView(context().renderContext->typedVRSize, aspect_))
+        followView();
     presets_->setAspectRatio(aspect_);
 }
 
@@ -433,6 +443,7 @@ void LumVRWizardRenderPage::presetButtonSelected(QAction* action)
     const std::optional<QSize> size = presets_->sizeOf(action);
     if (!size)
         return;
+    context().renderContext->typedVRSize = {};
     vr().width = size->width();
     vr().height = size->height();
     width_->setText(QString::number(size->width()));

@@ -2,7 +2,11 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QMainWindow>
 #include <QScreen>
+
+#include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -66,8 +70,36 @@ void LumDockWidget::closeEvent(QCloseEvent* event)
     event->accept();
 }
 
+void LumDockWidget::placeBesideMainWindow()
+{
+    auto* main = qobject_cast<QMainWindow*>(parentWidget());
+    const QScreen* screen = main ? main->screen() : nullptr;
+    const std::optional<Qt::Edge> side = std::exchange(placeBeside_, std::nullopt);
+    if (!side || !isFloating() || !screen || !main->centralWidget())
+        return;
+    const QRect area = screen->availableGeometry();
+    const QRect beside = main->frameGeometry();
+    const QSize size = frameGeometry().size();
+    const QWidget& view = *main->centralWidget();
+    QRect place(view.mapToGlobal(QPoint(0, 0)), size);
+    if (*side == Qt::BottomEdge) {
+        if (area.bottom() - beside.bottom() >= size.height())
+            place.moveTopLeft({beside.left(), beside.bottom() + 1});
+        else
+            place.moveBottom(view.mapToGlobal(QPoint(0, view.height() - 1)).y());
+    } else if (area.right() - beside.right() >= size.width()) {
+        place.moveTopLeft({beside.right() + 1, beside.top()});
+    } else if (beside.left() - area.left() >= size.width()) {
+        place.moveTopLeft({beside.left() - size.width(), beside.top()});
+    }
+    place.moveLeft(std::clamp(place.left(), area.left(), std::max(area.left(), area.right() + 1 - place.width())));
+    place.moveTop(std::clamp(place.top(), area.top(), std::max(area.top(), area.bottom() + 1 - place.height())));
+    move(place.topLeft());
+}
+
 void LumDockWidget::showEvent(QShowEvent* event)
 {
+    placeBesideMainWindow();
     emit opened();
     QWidget::showEvent(event);
 }

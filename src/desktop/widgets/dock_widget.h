@@ -2,6 +2,8 @@
 
 #include <QDockWidget>
 
+#include <optional>
+
 /// The base of the dock windows. It reports showing and hiding, toggles floating on a title-bar double click, snaps a
 /// floating window to the left, right and top screen edges within 9 pixels, and only hides when closed.
 class LumDockWidget : public QDockWidget {
@@ -19,6 +21,12 @@ signals:
     void opened();
 
 protected:
+    /// For a window that has no place of its own yet: when it next shows floating, it goes beside the main window
+    /// where the screen has room for it (on the right or left, or for `Qt::BottomEdge` below), and otherwise over
+    /// that corner of the main window's view (the top left, or the bottom left). Left to the window manager it may
+    /// land over the main window's menus or tool bar, or over the captions at the top of the view.
+    void placeBesideMainWindowOnShow(Qt::Edge side = Qt::RightEdge) { placeBeside_ = side; }
+
     bool event(QEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -27,4 +35,7 @@ protected:
 
 private:
     void snapToEdges();
+    void placeBesideMainWindow();
+
+    std::optional<Qt::Edge> placeBeside_;
 };

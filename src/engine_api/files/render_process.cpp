@@ -62,15 +62,28 @@ bool zevRT_start_render_process(const LumRenderPaths& paths, const std::string& 
 
 bool zevRT_append_to_queue_file(const LumRenderPaths& paths, const std::string& scene_file)
 {
+    // The list is rewritten whole, so a full disk leaves the jobs that it named before.
     const std::string path = paths.zsnFilesFolder + "/q.ext";
-    const zevFile queue(zev_fopen_path(path.c_str(), "a"));
+    std::string lines;
+    if (std::error_code error; std::filesystem::exists(path, error)) {
+        const std::optional<std::string> earlier = zev_read_file(path.c_str());
+        if (!earlier) {
+            zev_critical("Cannot not open \"%s\"\n", path.c_str());
+            return false;
+        }
+        lines = *earlier;
+    }
+    if (!lines.empty() && !lines.ends_with('\n'))
+        lines += '\n';
+    lines += "name: " + scene_file + "\n";
+    zevSafe_file queue(path);
     if (!queue) {
         zev_critical("Cannot not open \"%s\"\n", path.c_str());
         return false;
     }
-    const bool written =
-        std::fprintf(queue.get(), "name: %s\n", scene_file.c_str()) > 0 && std::fflush(queue.get()) == 0;
-    if (!written)
-        zev_critical("Cannot write \"%s\"\n", path.c_str());
-    return written;
+    if (!queue.write(lines) || !queue.commit()) {
+        zev_critical("Cannot write \"%s\": %s\n", path.c_str(), queue.error().c_str());
+        return false;
+    }
+    return true;
 }

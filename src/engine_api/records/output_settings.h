@@ -117,6 +117,10 @@ struct zevRT_output_settings {
     bool operator==(const zevRT_output_settings&) const = default;
 };
 
+/// False for an animation that keeps only its movie: its frames go once the movie is made, and passes beside them
+/// would only be rendered to be deleted.
+bool zevRT_renders_passes(const zevRT_output_settings& settings);
+
 /// The pass images that a final render writes beside the image at `path`, as the settings ask for them; the layer
 /// names are those of the scene options.
 std::vector<std::string> zevRT_render_pass_files(const zevScene& scene, const std::vector<std::string>& layer_names,

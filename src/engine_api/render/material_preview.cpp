@@ -5,11 +5,14 @@
 #include "core/scene/hierarchy/identifiers.h"
 #include "core/scene/hierarchy/object.h"
 #include "core/scene/image/image_db.h"
+#include "core/scene/math/vector.h"
 #include "core/scene/output.h"
 #include "core/scene/shading/material.h"
 #include "core/scenelang/scene_api.h"
 #include "engine_api/session/state.h"
 
+#include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace {
@@ -31,6 +34,31 @@ zevCamera preview_camera(const zevCamera& view)
     camera.name = view.name;
     camera.next = view.next;
     return camera;
+}
+
+/// A material that hides whatever it covers, as a cut-away tool does, leaves the picture empty: the sphere's outline
+/// is drawn in a broken grey line instead, so that the preview shows that something is there.
+void outline_invisible_sphere(std::span<float> pixels, int width, int height)
+{
+    for (size_t i = channels - 1; i < pixels.size(); i += channels)
+        if (pixels[i] > 0)
+            return;
+    // The camera's half-angle and distance: the unit sphere's outline fills this part of the half picture.
+    const float fill = std::tan(std::asin(0.1f)) / std::tan(6.5f * zevPI / 180);
+    const float radius = fill * float(std::min(width, height)) / 2, line = std::max(1.0f, radius / 24);
+    constexpr int dashes = 24;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const float dx = float(x) + 0.5f - float(width) / 2, dy = float(y) + 0.5f - float(height) / 2;
+            const float off_line = std::abs(std::hypot(dx, dy) - radius) - line / 2;
+            const int dash = int(std::floor((std::atan2(dy, dx) / zevPI + 1) * dashes));
+            if (off_line > 0.5f || dash % 2)
+                continue;
+            float* pixel = &pixels[(size_t(y) * width + x) * channels];
+            std::fill_n(pixel, 3, 0.35f);
+            pixel[3] = std::clamp(0.5f - off_line, 0.0f, 1.0f);
+        }
+    }
 }
 
 } // namespace
@@ -112,7 +140,8 @@ void zevRT_preview::render(zevMaterial* material, int width, int height, std::sp
     sphere_->materials_set({&material, 1});
 
     render_sphere(width, height);
-    copy_image(pixels);
+    if (copy_image(pixels))
+        outline_invisible_sphere(pixels, width, height);
     zev_output_exit(scene_);
     if (const zevImage* kept = zev_image_find(scene_, image_name))
         zev_image_free(scene_, kept, true);
@@ -153,16 +182,20 @@ void zevRT_preview::render_sphere(int width, int height)
     camera = view;
 }
 
-void zevRT_preview::copy_image(std::span<float> pixels) const
+bool zevRT_preview::copy_image(std::span<float> pixels) const
 {
     zevImage* image = zev_image_find(scene_, image_name);
-    if (!image)
-        return zev_warning("Cannot find rendered sphere image?\n");
-
+    if (!image) {
+        zev_warning("Cannot find rendered sphere image?\n");
+        return false;
+    }
     const size_t row_length = size_t(image->width()) * channels;
     if (image->element_type() != zevImage::Float || image->channels() != channels ||
-        row_length * image->height() != pixels.size())
-        return zev_warning("Incompatible texture (%d,%d)\n", image->channels(), image->element_type());
+        row_length * image->height() != pixels.size()) {
+        zev_warning("Incompatible texture (%d,%d)\n", image->channels(), image->element_type());
+        return false;
+    }
     for (int y = 0; y < image->height(); ++y)
         std::copy_n(image->row<float>(image->height() - 1 - y), row_length, &pixels[y * row_length]);
+    return true;
 }

@@ -26,7 +26,7 @@ private:
     void set_options(zevRT_preview_quality quality);
     void exchange_environment(const zevColor& background, bool sharp_shadows);
     void render_sphere(int width, int height);
-    void copy_image(std::span<float> pixels) const;
+    bool copy_image(std::span<float> pixels) const;
 
     zevRT_state& state_;
     zevScene& scene_;

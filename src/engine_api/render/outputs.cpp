@@ -62,6 +62,8 @@ std::vector<pass_output> pass_outputs(const zevScene& scene, const std::vector<s
 {
     const std::string base = std::filesystem::path(path).replace_extension().string() + '_';
     std::vector<pass_output> passes;
+    if (!zevRT_renders_passes(settings))
+        return passes;
     if (settings.render_depth)
         passes.push_back({base + "depth.exr", "exr", "z"});
     if (settings.render_normals)
@@ -85,6 +87,11 @@ bool zevRT_render_pass_outputs(zevScene_api& api, const zevRT_state& state, cons
 }
 
 } // namespace
+
+bool zevRT_renders_passes(const zevRT_output_settings& settings)
+{
+    return !(settings.animation_rendering && settings.video_output && !settings.frames_output);
+}
 
 std::vector<std::string> zevRT_render_pass_files(const zevScene& scene, const std::vector<std::string>& layer_names,
                                                  const zevRT_output_settings& settings, const std::string& path)
@@ -156,7 +163,7 @@ int zevRT_texture_filter(const zevRT_output_settings& settings)
 
 zevShader* zevRT_render_pixel_buffer(const zevScene& scene, zevScene_api& api, const zevRT_output_settings& settings)
 {
-    if (!settings.render_clown && !settings.render_render_layers)
+    if ((!settings.render_clown && !settings.render_render_layers) || !zevRT_renders_passes(settings))
         return nullptr;
     api.begin_shader(nullptr, "pixel_buffer");
     if (settings.render_clown)

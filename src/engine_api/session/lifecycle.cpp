@@ -198,25 +198,6 @@ zevRT_status zevRT_local_api::load_scene(const std::string& path)
     return parsed ? zevRT_OK : zevRT_PARSE_FAILED;
 }
 
-void zevRT_local_api::add_accelerator()
-{
-    zevScene& scene = state_->scene;
-    zevGroup& root = *scene.root;
-    if (root.is_empty() ||
-        (root.accel && root.accel->name && root.accel->name == std::string_view(zevRT_ROOT_ACCELERATOR)))
-        return;
-
-    zevScene_api& builder = *render_->get_scene_api();
-    builder.set_api_flags(zevAPI_DETACHED);
-    const bool known = builder.begin_accel(zevRT_ROOT_ACCELERATOR);
-    builder.end_accel();
-    if (zevObject* accelerator = known ? builder.current_object() : nullptr) {
-        root.set_accel(accelerator);
-        root.install_hierarchy(scene);
-    }
-    builder.set_api_flags(0);
-}
-
 zevRT_status zevRT_local_api::setup(bool build_acceleration)
 {
     if (!is_initialised())
@@ -226,8 +207,8 @@ zevRT_status zevRT_local_api::setup(bool build_acceleration)
     zevScene& scene = state.scene;
     zevOptions& options = scene.options;
 
-    if (build_acceleration)
-        add_accelerator();
+    if (build_acceleration && zev_accelerate_root(scene, *render_->get_scene_api(), 0))
+        scene.root->install_hierarchy(scene);
     zev_mode_set(scene, "Setup");
     state.hide_objects_by_material();
     for (const std::string& folder : state.options.zev_paths)

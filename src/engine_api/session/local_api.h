@@ -134,7 +134,6 @@ private:
     bool choose_paths(LumRenderPaths* paths, const std::string& home);
     void prepare_core(const std::string& home);
     void set_scene_name(const std::string& path);
-    void add_accelerator();
 
     /// The session lock, unless the application holds it already. Its threads pass it among themselves, so this is
     /// for operations that are safe beside whoever that is, or are meant for the holder.

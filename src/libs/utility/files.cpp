@@ -1,13 +1,30 @@
 #include "libs/utility/files.h"
 
+#include <QBuffer>
 #include <QDebug>
 #include <QDir>
+#include <QImage>
 #include <QSaveFile>
 
 bool commitWhole(QSaveFile& file)
 {
     // Without a successful flush the file is discarded when it goes, and the earlier one stays.
     return file.flush() && file.commit();
+}
+
+bool writeWholeFile(const QString& path, const QByteArray& bytes)
+{
+    QSaveFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && commitWhole(file);
+}
+
+bool saveImageWhole(const QImage& image, const QString& path, const char* format, int quality)
+{
+    const QByteArray suffix = QFileInfo(path).suffix().toLatin1();
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    return buffer.open(QIODevice::WriteOnly) && image.save(&buffer, format ? format : suffix.constData(), quality) &&
+           writeWholeFile(path, bytes);
 }
 
 namespace {

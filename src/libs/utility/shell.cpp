@@ -1,10 +1,15 @@
 #include "libs/utility/shell.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QDesktopServices>
+#include <QHeaderView>
+#include <QLocale>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
+#include <QTreeView>
 
 #include <cstdio>
 #include <utility>
@@ -19,7 +24,8 @@ QStringList choose(QFileDialog::FileMode mode, QWidget* parent, const QString& t
     // A semicolon between parentheses separates the patterns of one filter.
     static const QRegularExpression separator(QStringLiteral(R"(\s*;+\s*(?![^(]*\)))"));
 
-    QFileDialog dialog(parent, title, start, filters.split(separator, Qt::SkipEmptyParts).join(u";;"));
+    QFileDialog dialog(parent, title, LumShell::startFolder(start),
+                       filters.split(separator, Qt::SkipEmptyParts).join(u";;"));
     dialog.setFileMode(mode);
     dialog.setAcceptMode(mode == QFileDialog::AnyFile ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setOption(QFileDialog::ShowDirsOnly, mode == QFileDialog::Directory);
@@ -65,9 +71,41 @@ int LumShell::exec(QDialog& dialog)
     return box->defaultButton() ? box->standardButton(box->defaultButton()) : QMessageBox::Cancel;
 }
 
+QString LumShell::startFolder(const QString& folder)
+{
+    const QFileInfo start(folder);
+    if (folder.isEmpty() || !start.absoluteDir().exists())
+        return start.isDir() ? folder : QDir::homePath();
+    // A name with a suffix is a file to be chosen or written there; one without, a folder that is gone.
+    return start.isDir() || !start.suffix().isEmpty() ? folder : start.absolutePath();
+}
+
 QStringList LumShell::chooseFiles(QFileDialog& dialog)
 {
+    fitFileDialog(dialog);
     return exec(dialog) == QDialog::Accepted ? dialog.selectedFiles() : QStringList();
+}
+
+void LumShell::fitFileDialog(QFileDialog& dialog)
+{
+    // Qt's own sizes of the dialog and its columns cut names, sizes and dates short.
+    const QSize wanted(880, 540);
+    if (const QScreen* screen = dialog.screen())
+        dialog.resize(wanted.boundedTo(screen->availableSize() * 9 / 10).expandedTo(dialog.size()));
+    auto* details = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+    if (!details)
+        return;
+    const QFontMetrics metrics(details->font());
+    const QString samples[] = {QStringLiteral("1023.9 MiB"), QStringLiteral("JPEG Image File"),
+                               QLocale().toString(QDateTime(QDate(2026, 12, 29), QTime(23, 59)), QLocale::ShortFormat)};
+    QHeaderView& header = *details->header();
+    int rest = wanted.width() - 240;
+    for (int column = 1; column <= int(std::size(samples)); ++column) {
+        const int width = metrics.horizontalAdvance(samples[column - 1]) + 3 * metrics.averageCharWidth();
+        header.resizeSection(column, width);
+        rest -= width;
+    }
+    header.resizeSection(0, std::max(rest, header.sectionSize(0)));
 }
 
 void LumShell::openUrl(const QUrl& url)

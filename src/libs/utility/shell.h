@@ -24,6 +24,9 @@ public:
     /// Runs a file dialog; empty when it was cancelled.
     virtual QStringList chooseFiles(QFileDialog& dialog);
 
+    /// Gives a file dialog room for the names, sizes and dates of its files.
+    static void fitFileDialog(QFileDialog& dialog);
+
     virtual void openUrl(const QUrl& url);
     virtual void startDetached(const QString& program, const QStringList& arguments);
 
@@ -31,6 +34,10 @@ public:
     virtual void exit(int status);
 
     static bool hasDisplay();
+
+    /// Where a file dialog opens that is to start at `folder`: the folder that held it when it is gone, and the home
+    /// folder when there is none, never the folder that the program was started in. A file name is kept.
+    static QString startFolder(const QString& folder);
 
     static Button message(QMessageBox::Icon icon, QWidget* parent, const QString& title, const QString& text,
                           Buttons buttons = QMessageBox::Ok, Button defaultButton = QMessageBox::NoButton);

@@ -12,17 +12,6 @@
 #include <QImage>
 #include <QMessageBox>
 #include <QRegularExpression>
-#include <QSaveFile>
-
-namespace {
-
-bool writeFile(const QString& path, const QByteArray& bytes)
-{
-    QSaveFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && commitWhole(file);
-}
-
-} // namespace
 
 QString LumVRIBooksWidgetWriter::bundleIdentifier(const QString& name)
 {
@@ -88,7 +77,7 @@ bool LumVRIBooksWidgetWriter::create()
     };
     for (const auto& [placeholder, value] : values)
         plist.replace(placeholder, value);
-    if (!writeFile(bundle + "/Info.plist", plist.toUtf8())) {
+    if (!writeWholeFile(bundle + "/Info.plist", plist.toUtf8())) {
         qDebug() << "iBooksWidget: Could not create Info.plist";
         removeDirectoryRecursively(bundle);
         return false;
@@ -98,7 +87,7 @@ bool LumVRIBooksWidgetWriter::create()
         if (settings_.imageExtension == u"png")
             QFile::copy(preview, bundle + "/Default.png");
         else
-            QImage(preview).save(bundle + "/Default.png", "PNG");
+            saveImageWhole(QImage(preview), bundle + "/Default.png", "PNG");
     }
     copyDirectory(input, bundle);
     return true;

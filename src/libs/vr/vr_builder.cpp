@@ -8,8 +8,6 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
-#include <QImageWriter>
-#include <QSaveFile>
 #include <QUrl>
 
 namespace {
@@ -34,12 +32,6 @@ QByteArray forPage(const QString& text)
 QByteArray hexOf(float component)
 {
     return QByteArray::number(std::clamp(int(component * 255), 0, 255), 16).toUpper().rightJustified(2, '0');
-}
-
-bool writeFile(const QString& path, const QByteArray& bytes)
-{
-    QSaveFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && commitWhole(file);
 }
 
 QByteArray readFile(const QString& path)
@@ -97,7 +89,7 @@ bool LumVRBuilder::createHTML()
     const QByteArray pageTemplate = readFile(resources + "HTML_Template.html");
     if (pageTemplate.isEmpty())
         return false;
-    written &= writeFile(outputBase() + "/" + name_ + ".html", page(pageTemplate));
+    written &= writeWholeFile(outputBase() + "/" + name_ + ".html", page(pageTemplate));
     written &= copyViewerFiles();
 
     QByteArray instructions = readFile(resources + "HTML_Instructions.html");
@@ -107,7 +99,7 @@ bool LumVRBuilder::createHTML()
     instructions.replace("%^ImageWidth^%", QByteArray::number(imageWidth_));
     instructions.replace("%^ImageHeight^%", QByteArray::number(imageHeight_));
     const QString instructionsPath = outputBase() + "/instructions.html";
-    written &= writeFile(instructionsPath, instructions);
+    written &= writeWholeFile(instructionsPath, instructions);
 
     if (openWhenDone_ && written)
         LumShell::instance().openUrl(QUrl::fromLocalFile(instructionsPath));
@@ -129,9 +121,7 @@ bool LumVRBuilder::copyFrames(const QString& imagesFolder, int quality)
             continue;
         const int number = file.fileName().section('.', 0, 0).toInt();
         const QString cell = QString("%1_%2.%3").arg(number / columns).arg(number % columns).arg(file.suffix());
-        QImageWriter writer(imagesFolder + cell, file.suffix().toLatin1());
-        writer.setQuality(encoderQuality);
-        written &= writer.write(frame);
+        written &= saveImageWhole(frame, imagesFolder + cell, file.suffix().toLatin1().constData(), encoderQuality);
     }
     return written;
 }
@@ -164,11 +154,11 @@ bool LumVRBuilder::copyLoadingIcon(const QString& filesFolder) const
     if (source.isEmpty() || !QFileInfo(source).isFile() || QImageReader(source).format().isEmpty())
         return true;
     const QByteArray bytes = readFile(source);
-    return !bytes.isEmpty() && writeFile(filesFolder + fileName, bytes);
+    return !bytes.isEmpty() && writeWholeFile(filesFolder + fileName, bytes);
 }
 
 bool LumVRBuilder::copyResourceFile(const QString& prefix, const QString& name, const QString& targetFolder)
 {
     const QByteArray bytes = readFile(prefix + name);
-    return !bytes.isEmpty() && writeFile(targetFolder + QFileInfo(name).fileName(), bytes);
+    return !bytes.isEmpty() && writeWholeFile(targetFolder + QFileInfo(name).fileName(), bytes);
 }

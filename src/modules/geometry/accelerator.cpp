@@ -132,8 +132,10 @@ public:
         bool hit = false;
         if (tree_)
             hit = ray.type == zevRAY_SHADOW && ray.shadow_colour ? is_blocked(ray) : find_nearest_hit(ray);
-        for (const zevObject* stranger : strangers_)
+        for (const zevObject* stranger : strangers_) {
+            ++ray.thread->object_queries;
             hit |= stranger->intersect(ray);
+        }
         return hit;
     }
 

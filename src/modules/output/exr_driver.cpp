@@ -32,9 +32,19 @@ private:
     FILE* stream_;
 };
 
-/// Normals and other passes that have a file to themselves are stored as colours, which every viewer shows.
-std::vector<std::string> channel_names(std::string_view elements, size_t count)
+struct Channel {
+    std::string name;
+    size_t element;
+};
+
+/// Normals and other passes that have a file to themselves are stored as colours, which every viewer shows. A depth
+/// pass is also its grey picture in R, G and B, since common viewers and video tools open nothing else, and keeps the
+/// channel Z that compositing programs look for.
+std::vector<Channel> channels_of(std::string_view elements, size_t count)
 {
+    if (elements == "z" && count == 1)
+        return {{"R", 0}, {"G", 0}, {"B", 0}, {"Z", 0}};
+
     std::vector<std::string> names;
     const auto name_group = [&](std::string_view group, std::initializer_list<std::string> group_names) {
         if (elements.starts_with(group)) {
@@ -53,10 +63,16 @@ std::vector<std::string> channel_names(std::string_view elements, size_t count)
     while (names.size() < count)
         names.push_back("element." + std::to_string(names.size()));
     names.resize(count);
-    return names;
+
+    std::vector<Channel> channels;
+    for (size_t element = 0; element < count; ++element)
+        channels.push_back({names[element], element});
+    return channels;
 }
 
 class Exr_driver final : public zevFile_driver {
+    std::vector<std::string_view> suffixes() const override { return {".exr"}; }
+
     bool can_hold(int channels) const override { return channels > 0; }
 
     void write(FILE* stream) const override
@@ -68,9 +84,9 @@ class Exr_driver final : public zevFile_driver {
 
         Imf::FrameBuffer buffer;
         for (const float* first = image.pixel(0, 0);
-             const std::string& name : channel_names(elements(), image.channels())) {
+             const auto& [name, element] : channels_of(elements(), image.channels())) {
             header.channels().insert(name, Imf::Channel(Imf::FLOAT));
-            buffer.insert(name, Imf::Slice::Make(Imf::FLOAT, first++, header.dataWindow(), pixel_bytes));
+            buffer.insert(name, Imf::Slice::Make(Imf::FLOAT, first + element, header.dataWindow(), pixel_bytes));
         }
 
         File_stream output(stream);

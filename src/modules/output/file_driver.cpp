@@ -4,6 +4,8 @@
 #include "core/scene/platform/linked_range.h"
 #include "core/scene/scene.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr int alpha_channel = 3;
@@ -25,10 +27,20 @@ uint8_t to_byte(float fraction)
 
 } // namespace
 
+std::string zevFile_driver::name_with_suffix(std::string name) const
+{
+    const std::string lowered = zev_to_lower(name);
+    if (std::ranges::none_of(suffixes(), [&](std::string_view suffix) { return lowered.ends_with(suffix); }))
+        name += suffixes().front();
+    return name;
+}
+
 bool zevFile_driver::init(
     zevScene& scene, int width, int height, const char* file, int first_element, float gamma, int elements)
 {
-    file_ = file;
+    file_ = name_with_suffix(file);
+    if (file_ != file)
+        zev_note("Writing \"%s\" as \"%s\", with the suffix of its format\n", file, file_.c_str());
     elements_ = element_string_of(scene, this);
     if (!can_hold(elements)) {
         zev_warning("The format of \"%s\" cannot hold the elements \"%s\"\n", file, elements_.c_str());
@@ -47,7 +59,7 @@ bool zevFile_driver::save_images()
     try {
         if (frame_.is_empty())
             throw std::runtime_error("there is no image");
-        zevSafe_file file(file_);
+        zevSafe_file file(file_, zevSafe_file::Regular);
         if (file)
             write(file.stream());
         if (!file.commit())

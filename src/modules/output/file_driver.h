@@ -4,9 +4,14 @@
 
 #include <cstdio>
 #include <string>
+#include <string_view>
 #include <vector>
 
 /// Gathers an image and writes it, completely or not at all, when it is saved. A format only encodes.
+///
+/// The name comes from a scene, which may be a stranger's, so what it can reach is bounded: the file always carries
+/// the suffix of its format (one is appended when the name lacks it), and it is only ever a regular file, put in place
+/// by renaming. A link of the name is replaced, not followed, and a device, a pipe or a folder is refused.
 class zevFile_driver : public zevOutput_driver {
 public:
     bool init(zevScene& scene, int width, int height, const char* file, int first_element, float gamma, int elements)
@@ -18,6 +23,9 @@ public:
 protected:
     /// By default grey, RGB and RGBA.
     virtual bool can_hold(int channels) const { return channels == 1 || channels == 3 || channels == 4; }
+
+    /// The suffixes of the format, in lower case, the usual one first.
+    virtual std::vector<std::string_view> suffixes() const = 0;
 
     /// Throws when it fails. Errors of the stream itself may also be left for the caller to find.
     virtual void write(FILE* stream) const = 0;
@@ -31,6 +39,8 @@ protected:
     std::vector<uint8_t> display_row(int y, int channels) const;
 
 private:
+    std::string name_with_suffix(std::string name) const;
+
     zevFrame_store frame_;
     std::string file_;
     std::string elements_;

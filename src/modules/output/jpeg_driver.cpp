@@ -28,6 +28,8 @@ struct Compressor : jpeg_compress_struct {
 };
 
 class Jpeg_driver final : public zevFile_driver {
+    std::vector<std::string_view> suffixes() const override { return {".jpg", ".jpeg"}; }
+
     void write(FILE* stream) const override
     {
         const int channels = std::min(frame().channels(), 3);

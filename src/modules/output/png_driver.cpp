@@ -23,6 +23,8 @@ struct Png_writer {
 };
 
 class Png_driver final : public zevFile_driver {
+    std::vector<std::string_view> suffixes() const override { return {".png"}; }
+
     void write(FILE* stream) const override
     {
         const auto [png, info] = Png_writer();

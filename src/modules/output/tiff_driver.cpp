@@ -47,6 +47,8 @@ private:
 
 template <class Sample>
 class Tiff_driver final : public zevFile_driver {
+    std::vector<std::string_view> suffixes() const override { return {".tif", ".tiff"}; }
+
     static constexpr bool holds_floats = std::is_same_v<Sample, float>;
 
     void write(FILE* stream) const override

@@ -1,5 +1,6 @@
 #include "programs/importers/program.h"
 
+#include "core/scene/platform/files.h"
 #include "core/scenelang/scene_language.h"
 #include "programs/importers/model_writer.h"
 
@@ -21,6 +22,19 @@ void write_to(FILE* stream, const Model& model)
         throw std::runtime_error("Cannot write the output");
 }
 
+/// The scene text appears under its name only once it is whole.
+void write_file(const char* path, const Model& model)
+{
+    zevSafe_file file(path);
+    if (!file)
+        throw std::runtime_error("Cannot open the output: " + file.error());
+    const auto writer = zev_make_scene_writer(file, true);
+    write_model(model, *writer);
+    writer->finish();
+    if (!writer->good() || !file.commit())
+        throw std::runtime_error("Cannot write the output: " + file.error());
+}
+
 } // namespace
 
 int run(int argc, char** argv, const Reader& read)
@@ -38,7 +52,10 @@ int run(int argc, char** argv, const Reader& read)
         // The application names an import after its path, and an update finds it by that name.
         model.root.name = request.file;
         const bool piped = argv[Output] == std::string_view("-");
-        write_to(piped ? fdopen(standard_output, "wb") : std::fopen(argv[Output], "wb"), model);
+        if (piped)
+            write_to(fdopen(standard_output, "wb"), model);
+        else
+            write_file(argv[Output], model);
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {
         std::fprintf(stderr, "Cannot import \"%s\": %s\n", argv[Input], error.what());

@@ -3,6 +3,7 @@
 // through the launcher command of the settings: none runs them on this machine, "srun" on a Slurm cluster that shares
 // the scene folder. Accepted jobs stay on disk until they have rendered.
 
+#include "libs/utility/files.h"
 #include "libs/utility/local/local_connection.h"
 #include "libs/utility/streams.h"
 #include "network/queue/queue_job.h"
@@ -323,7 +324,7 @@ private:
         }
         LumDataStream stream(&file);
         stream << record;
-        if (!file.commit()) {
+        if (!commitWhole(file)) {
             QDir(folder).removeRecursively();
             return false;
         }

@@ -10,6 +10,7 @@
 #include "core/scene/modules/module_loader.h"
 #include "core/scene/modules/registries.h"
 #include "core/scene/output.h"
+#include "core/scene/platform/files.h"
 #include "core/scene/render.h"
 #include "core/scene/shading/shader_registry.h"
 
@@ -20,7 +21,6 @@
 #include <charconv>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <iostream>
 #include <map>
 #include <sstream>
@@ -574,10 +574,9 @@ int main(int argc, char** argv)
 
     int status = 0;
     if (output) {
-        std::ofstream file(output, std::ios::binary);
-        write(file, sections);
-        file.close();
-        if (!file) {
+        std::ostringstream text;
+        write(text, sections);
+        if (!zev_write_file(output, text.str())) {
             std::fprintf(stderr, "lumetra_classes: cannot write \"%s\"\n", output);
             status = 1;
         }

@@ -40,7 +40,8 @@ bool writeWebPage(const QString& path, const QString& title, const QString& mark
                                  "<style>%2</style></head>\n<body>%3</body></html>\n")
                              .arg(title.toHtmlEscaped(), style, body);
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(page.toUtf8()) < 0 || !file.commit())
+    // Qt's commit alone would put in place a page that a full disk cut short.
+    if (!file.open(QIODevice::WriteOnly) || file.write(page.toUtf8()) < 0 || !file.flush() || !file.commit())
         return fail("cannot write", path);
     return true;
 }
@@ -63,7 +64,7 @@ bool writePdf(const QString& path, const QString& markdown)
         document.setDefaultFont(font);
         document.print(&writer);
     }
-    if (file.size() == 0 || !file.commit())
+    if (file.size() == 0 || !file.flush() || !file.commit())
         return fail("cannot write", path);
     return true;
 }

@@ -1,7 +1,9 @@
 #include "stage.h"
+#include "support/disk_faults.h"
 #include "support/temporary_folder.h"
 
 #include <cstring>
+#include <filesystem>
 #include <thread>
 
 using testing::ElementsAre;
@@ -165,9 +167,30 @@ TEST_F(AmbientFile, IsWrittenOnceUnlessItIsCleared)
     EXPECT_THAT(render_frame(7, zevFile_mode::Clear), ElementsAre());
     EXPECT_THAT(render_frame(8, zevFile_mode::ReadOnly), ElementsAre(7, 7));
 
-    options.ambient_file = "/dev/full";
-    render_frame(1, zevFile_mode::Append);
+    const std::string before = read_file(path);
+    {
+        const FullDisk full(64);
+        render_frame(1, zevFile_mode::Append);
+    }
     EXPECT_THAT(messages.warnings().back(), HasSubstr("Could not write"));
+    EXPECT_EQ(read_file(path), before) << "a full disk leaves the earlier cache";
+}
+
+TEST_F(AmbientFile, IsOnlyEverARegularFileThatReplacesALinkInsteadOfFollowingIt)
+{
+    const std::string target = folder.write("the user's", "kept");
+    const std::string link = folder / "link.amb";
+    std::filesystem::create_symlink(target, link);
+    options.ambient_file = link.c_str();
+    render_frame(3, zevFile_mode::Clear);
+    EXPECT_EQ(read_file(target), "kept");
+    EXPECT_FALSE(std::filesystem::is_symlink(link));
+    EXPECT_THAT(render_frame(4, zevFile_mode::Append), ElementsAre(3, 3));
+
+    const std::string device = "/dev/full";
+    options.ambient_file = device.c_str();
+    render_frame(1, zevFile_mode::Append);
+    EXPECT_THAT(messages.warnings().back(), HasSubstr("Could not open"));
 }
 
 TEST_F(AmbientFile, DamageIsReportedAndWholeRecordsBeforeItAreKept)

@@ -16,6 +16,7 @@
 #include "desktop/import/import_manager.h"
 #include "desktop/library/library_window.h"
 #include "desktop/preferences/folder_page.h"
+#include "desktop/project/model_properties.h"
 #include "desktop/project/project_window.h"
 #include "desktop/realtime/central_widget.h"
 #include "desktop/realtime/view/context_menu.h"
@@ -28,11 +29,14 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QDir>
 #include <QDockWidget>
 #include <QDropEvent>
 #include <QElapsedTimer>
+#include <QInputDialog>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QProcess>
@@ -218,6 +222,32 @@ TEST_F(MainWindow, TheViewsMenuTakesOneSceneFromALiveLinkClientWhileLiveLinkingI
     // The port is shut again: live linking is still off.
     zevSocket late;
     EXPECT_FALSE(late.bind_to("127.0.0.1", port, true));
+}
+
+TEST_F(MainWindow, TheEditMenuSaysThatAnImportCannotBeUndone)
+{
+    QAction* undo = nullptr;
+    QMenu* edit = nullptr;
+    for (QMenu* menu : window->menuBar()->findChildren<QMenu*>())
+        for (QAction* action : menu->actions())
+            if (action->shortcut() == QKeySequence::Undo)
+                std::tie(undo, edit) = std::pair(action, menu);
+    ASSERT_TRUE(undo && edit);
+    const auto shown = [&] {
+        emit edit->aboutToShow();
+        const std::pair entry(undo->text().toStdString(), undo->isEnabled());
+        emit edit->aboutToHide();
+        return entry;
+    };
+    EXPECT_EQ(shown(), std::pair(std::string("Undo"), false));
+    importModel();
+    EXPECT_EQ(shown(), std::pair(std::string("Undo (an import cannot be undone)"), false));
+    window->setResolution(400, 300);
+    EXPECT_THAT(shown().first, testing::StartsWith("Undo - "));
+    EXPECT_TRUE(undo->isEnabled()) << "the key works while the menu is closed";
+    press(QKeySequence::Undo);
+    EXPECT_EQ(triangles(), 4u);
+    EXPECT_EQ(shown(), std::pair(std::string("Undo (an import cannot be undone)"), false));
 }
 
 TEST_F(MainWindow, WorkThatWasNotWrittenIsKept)
@@ -428,9 +458,15 @@ TEST_F(MainWindow, HotKeysChangeSettingsAndTheWindowMode)
         EXPECT_EQ(value(), before) << key;
     }
 
+    // Presentation leaves the view alone on the screen.
     const auto* toolBar = window->findChild<QToolBar*>();
+    auto* library = window->findChild<LumLibraryWindow*>();
+    auto* project = window->findChild<LumProjectWindow*>();
+    library->show();
+    project->show();
     press({"Shift+F"});
     EXPECT_TRUE(window->isFullScreen() && toolBar->isHidden());
+    EXPECT_TRUE(library->isHidden() && project->isHidden());
     QTest::keyClick(&*window, Qt::Key_Escape);
     EXPECT_FALSE(window->isFullScreen() || toolBar->isHidden());
 
@@ -439,6 +475,61 @@ TEST_F(MainWindow, HotKeysChangeSettingsAndTheWindowMode)
     EXPECT_TRUE(wizard && wizard->isVisible());
     window->newFile();
     EXPECT_EQ(window->findChild<LumVRWizard*>(), nullptr);
+}
+
+TEST_F(MainWindow, ModelUnitsReachTheSceneInformationAtOnce)
+{
+    auto* project = window->findChild<LumProjectWindow*>();
+    project->open(LumProjectWindow::Scene);
+    const auto* panel = project->findChild<LumModelProperties*>();
+    ASSERT_TRUE(panel);
+    const auto shownUnits = [panel] {
+        QStringList texts;
+        for (const QLabel* label : panel->findChildren<QLabel*>())
+            texts << label->text();
+        return texts;
+    };
+    ASSERT_FALSE(shownUnits().contains("Feet"));
+
+    shell.onNextDialog([](QDialog& dialog) {
+        auto& list = dynamic_cast<QInputDialog&>(dialog);
+        list.setTextValue("Feet");
+        list.accept();
+        return list.result();
+    });
+    QList<QAction*> actions = window->findChildren<QAction*>();
+    actions.removeIf([](const QAction* action) { return action->text() != "Set Model Units"; });
+    ASSERT_EQ(actions.size(), 1);
+    actions.first()->trigger();
+    zevRT_settings scale;
+    app.api().get_settings(scale, ZEVRT_SETTINGS_BY_KIND, zevRT_settings_kind::MeterScale);
+    EXPECT_FLOAT_EQ(scale.item.real, 3.28084f);
+    EXPECT_TRUE(shownUnits().contains("Feet"));
+}
+
+TEST_F(MainWindow, AnOpenLibraryShowsAChangeOfItsGammaAtOnce)
+{
+    auto* library = window->findChild<LumLibraryWindow*>();
+    library->open(LumLibraryWindow::ColorsPage);
+    QLabel* note = nullptr;
+    for (QLabel* label : library->findChildren<QLabel*>())
+        if (label->text().contains("gamma corrected"))
+            note = label;
+    ASSERT_TRUE(note);
+    const bool before = settings.colorLibraryGammaCorrection;
+    ASSERT_EQ(note->isVisible(), before);
+
+    shell.onNextDialog([](QDialog& dialog) {
+        for (QCheckBox* box : dialog.findChildren<QCheckBox*>())
+            if (box->text() == "Gamma correct color library")
+                box->click();
+        dialog.accept();
+        return dialog.result();
+    });
+    press({"Ctrl+,"});
+    ASSERT_NE(settings.colorLibraryGammaCorrection, before);
+    EXPECT_TRUE(library->isVisible());
+    EXPECT_EQ(note->isVisible(), !before);
 }
 
 /// Keeps the renderer's critical and info messages while it is registered.
@@ -577,6 +668,58 @@ TEST_F(MainWindow, DockingIsSwitchedFromTheViewMenuAndMShowsTheMaterials)
     press({"M"});
     EXPECT_TRUE(library->isHidden());
     EXPECT_FALSE(libraryButton->isChecked());
+}
+
+TEST_F(MainWindow, TheDockButtonsRaiseADockBehindAnotherTabAndHideOneInView)
+{
+    auto* library = window->findChild<LumLibraryWindow*>();
+    auto* project = window->findChild<LumProjectWindow*>();
+    ASSERT_TRUE(library && project);
+    for (QDockWidget* dock : {static_cast<QDockWidget*>(library), static_cast<QDockWidget*>(project)}) {
+        window->addDockWidget(Qt::RightDockWidgetArea, dock);
+        dock->setFloating(false);
+        dock->show();
+    }
+    window->tabifyDockWidget(library, project);
+    const struct {
+        const char* button;
+        QDockWidget* dock;
+        QDockWidget* other;
+    } buttons[] = {{"Library...", library, project}, {"Project...", project, library}};
+    for (const auto& [button, dock, other] : buttons) {
+        other->raise();
+        QTest::qWait(20);
+        ASSERT_TRUE(dock->isVisible() && dock->visibleRegion().isEmpty()) << button;
+        QList<QAction*> actions = window->findChildren<QAction*>();
+        actions.removeIf([&](const QAction* action) { return action->text() != button; });
+        ASSERT_EQ(actions.size(), 1) << button;
+
+        actions.first()->trigger();
+        QTest::qWait(20);
+        EXPECT_TRUE(dock->isVisible() && !dock->visibleRegion().isEmpty()) << button << " left its dock behind";
+        actions.first()->trigger();
+        EXPECT_TRUE(dock->isHidden()) << button;
+        dock->show();
+    }
+}
+
+TEST_F(MainWindow, FileDialogsWithoutAFolderOfTheirOwnOpenInTheHomeFolder)
+{
+    // The program is started in a folder that is not the home folder, as a shell or a desktop may start it.
+    ASSERT_NE(QDir::currentPath(), QDir::homePath());
+    settings.lastImportFolder.clear();
+    press({"Ctrl+I"});
+    ASSERT_EQ(shell.fileDialogs.last(), "Import file");
+    EXPECT_EQ(shell.fileDialogFolders.last(), QDir::homePath());
+
+    // A folder that is gone gives the one that held it.
+    const QDir folder(QString::fromStdString(app.folder.path().string()));
+    settings.lastImportFolder = path("gone");
+    press({"Ctrl+I"});
+    EXPECT_EQ(QDir(shell.fileDialogFolders.last()), folder);
+    settings.lastImportFolder = folder.path();
+    press({"Ctrl+I"});
+    EXPECT_EQ(QDir(shell.fileDialogFolders.last()), folder);
 }
 
 TEST_F(MainWindow, TheFirstUsableDroppedFileIsImportedAfterTheDropHasReturned)

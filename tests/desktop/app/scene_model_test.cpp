@@ -485,6 +485,9 @@ TEST_F(SceneModel, VrAnimationsTakeTheOthersOutOfPlayAndComeBackRevived)
     open(SceneText::square("left", 11, -2, "1 0 0") + "} group \"second\" {" +
          SceneText::square("right", 12, 2, "0 1 0"));
     ASSERT_EQ(model.root()->children.size(), 2u);
-    EXPECT_FALSE(model.setupVrAnimations(4, 3, -180, 180, -90, 90)) << "two models";
-    EXPECT_FALSE(model.removeVrAnimations());
+    ASSERT_TRUE(model.setupVrAnimations(4, 3, -180, 180, -90, 90)) << "two models turn together";
+    LumNode* both = node("__vro__");
+    ASSERT_TRUE(both);
+    EXPECT_EQ(both->parent, model.root());
+    EXPECT_TRUE(model.removeVrAnimations());
 }

@@ -181,6 +181,8 @@ TEST(LibraryWindow, FirstFloatsBesideTheMainWindowOrOverItsViewClearOfMenusAndTo
         main.setGeometry(mainPlace);
         main.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+        // A window manager frames the main window a moment after it shows; without one the wait runs out.
+        QTest::qWaitFor([&] { return main.frameGeometry() != main.geometry(); }, 1000);
         auto* window = new LumLibraryWindow(&main);
         window->restoreWindowGeometry();
         main.addDockWidget(Qt::LeftDockWidgetArea, window);
@@ -192,11 +194,15 @@ TEST(LibraryWindow, FirstFloatsBesideTheMainWindowOrOverItsViewClearOfMenusAndTo
     };
 
     // A main window as wide as the screen: over the top left of its view, below the menus, and moved up only as
-    // far as the screen's height requires.
+    // far as the screen's height requires. A view that begins within a few pixels of the screen's edge puts the
+    // window there, as it snaps to the edge; the snap may come after the window is shown.
     firstShow(QRect(area.left(), area.top() + 30, area.width(), 400), [&](QMainWindow& main, QWidget& window) {
         const QPoint view = main.centralWidget()->mapToGlobal(QPoint(0, 0));
         const int top = std::min(view.y(), area.bottom() + 1 - window.frameGeometry().height());
-        EXPECT_EQ(window.frameGeometry().topLeft(), QPoint(view.x(), std::max(area.top(), top)));
+        const int left = view.x() - area.left() <= LumDockWidget::snapDistance ? area.left() : view.x();
+        const QPoint expected(left, std::max(area.top(), top));
+        QTest::qWaitFor([&] { return window.frameGeometry().topLeft() == expected; }, 2000);
+        EXPECT_EQ(window.frameGeometry().topLeft(), expected);
 
         // A place the user gave it is not taken away when it shows again.
         window.hide();

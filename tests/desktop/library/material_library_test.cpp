@@ -5,6 +5,7 @@
 #include "desktop/app/config/configuration_context.h"
 #include "desktop/app/scene_model/node.h"
 #include "desktop/app/scene_model/scene_model.h"
+#include "libs/utility/zip.h"
 #include "support/temporary_folder.h"
 #include "support/test_application.h"
 
@@ -256,11 +257,33 @@ TEST(MaterialPackages, ExportSharesTexturesAndImportRestoresTheMaterials)
     settings.materialFolders = {{.path = QDir::current().absoluteFilePath("Fresh/Materials"), .isDefault = true}};
     settings.textureFolders = {{.path = QDir::current().absoluteFilePath("Fresh/Textures"), .isDefault = true}};
     Library fresh("Fresh/Materials");
+    QSignalSpy announced(&fresh.library, &LumMaterialLibrary::refreshTextures);
     QStringList files{package};
     ASSERT_TRUE(fresh.library.importItems(nullptr, files, nullptr));
     EXPECT_TRUE(QFile::exists("Fresh/Materials/X/one.mtl"));
     EXPECT_TRUE(QFile::exists("Fresh/Materials/X/two.mtl"));
     EXPECT_TRUE(QFile::exists("Fresh/Textures/shared.png"));
+    EXPECT_EQ(announced.count(), 1);
+
+    // A package without its manifest stops the import, which then announces no new textures.
+    QDir().mkpath("Other/Materials");
+    QDir().mkpath("Other/Textures");
+    settings.materialFolders = {{.path = QDir::current().absoluteFilePath("Other/Materials"), .isDefault = true}};
+    settings.textureFolders = {{.path = QDir::current().absoluteFilePath("Other/Textures"), .isDefault = true}};
+    write("Broken/one.mtl", textured.arg("One").toUtf8());
+    const QString broken = QDir::current().absoluteFilePath("Broken.vmq");
+    {
+        Zip archive(broken);
+        ASSERT_TRUE(archive.zipFile(QDir::current().absoluteFilePath("Broken/one.mtl")) && archive.close());
+    }
+    Library other("Other/Materials");
+    QSignalSpy stopped(&other.library, &LumMaterialLibrary::refreshTextures);
+    QStringList both{package, broken};
+    ASSERT_TRUE(other.library.importItems(nullptr, both, nullptr));
+    EXPECT_TRUE(QFile::exists("Other/Textures/shared.png"));
+    EXPECT_TRUE(app.shell.shown.last().contains("Could not find Configuration.xml"))
+        << qPrintable(app.shell.shown.last());
+    EXPECT_EQ(stopped.count(), 0);
 }
 
 TEST(MaterialPackages, OldFilesAreSplitIntoOneFileForEachMaterial)

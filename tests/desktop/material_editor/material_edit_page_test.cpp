@@ -1,5 +1,6 @@
 #include "desktop/material_editor/material_edit_page.h"
 
+#include "core/scene/platform/files.h"
 #include "core/scene/platform/text.h"
 #include "core/scene/shading/material.h"
 #include "desktop/app/scene_model/scene_model.h"
@@ -19,6 +20,7 @@
 #include "desktop/widgets/expandable_widget.h"
 #include "desktop/widgets/icon_list.h"
 #include "desktop/widgets/sliders.h"
+#include "desktop/widgets/texture_button.h"
 #include "engine_api/api.h"
 #include "support/test_application.h"
 #include "support/test_session.h"
@@ -26,6 +28,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
@@ -387,6 +390,57 @@ TEST_F(MaterialEditPage, ReloadShowsTheTextureAsItIsNowOnDisk)
     EXPECT_GT(reloaded.r, 2 * reloaded.g);
 }
 
+TEST_F(MaterialEditPage, TheTexturesTabOpensOnASlotInUseAndADroppedNameIsLookedForOnTheSearchPath)
+{
+    const auto shownSlot = [this]() -> const zevMaterial_texture* {
+        page.tabs()->setCurrentIndex(1);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        for (LumMaterialMapPage* map : page.findChildren<LumMaterialMapPage*>())
+            if (map->isVisibleTo(&page))
+                return map->layer();
+        return nullptr;
+    };
+    const auto drop = [this](const char* slot, const QString& path) {
+        QMimeData data;
+        QByteArray bytes;
+        QDataStream stream(&bytes, QIODevice::WriteOnly);
+        stream.setVersion(QDataStream::Qt_4_8);
+        stream << path;
+        data.setData(LumTextureButton::textureMimeType, bytes);
+        auto* button = qobject_cast<LumTextureButton*>(toolButton(slot, true));
+        ASSERT_TRUE(button) << slot;
+        emit button->gotDropData(&data);
+        QCoreApplication::processEvents();
+    };
+    page.show();
+    page.editMaterial(idOf("paint"), 13);
+    zevMaterial_manager& manager = *app->materialManager;
+    EXPECT_EQ(shownSlot(), &manager.colorLayer);
+
+    // A bare name is found where the renderer finds pictures; one found nowhere changes nothing and says so.
+    QDir().mkpath(QString::fromStdString(app.folder / "search"));
+    const QString bumps = picture("search/bumps.png", 16, 16);
+    ASSERT_FALSE(QFileInfo::exists("bumps.png"));
+    zev_add_path(qUtf8Printable(QFileInfo(bumps).absolutePath()));
+    drop("Bump", "bumps.png");
+    EXPECT_EQ(QFileInfo(manager.bumpLayer.file).canonicalFilePath(), QFileInfo(bumps).canonicalFilePath());
+    EXPECT_TRUE(manager.bumpLayer.enabled);
+    const size_t steps = app->undo->size();
+    drop("Color", QString::fromStdString(app.folder / "nowhere.png"));
+    EXPECT_TRUE(manager.colorLayer.file.isEmpty());
+    EXPECT_FALSE(manager.colorLayer.enabled);
+    EXPECT_EQ(app->undo->size(), steps);
+    ASSERT_FALSE(app.shell.shown.isEmpty());
+    EXPECT_THAT(app.shell.shown.last().toStdString(), testing::HasSubstr("nowhere.png"));
+
+    // Opened again, the material shows the first slot in use, not the one that was last looked at.
+    toolButton("Opacity", true)->click();
+    EXPECT_EQ(shownSlot(), &manager.opacityLayer);
+    page.editMaterial(idOf("glow"), 11);
+    page.editMaterial(idOf("paint"), 13);
+    EXPECT_EQ(shownSlot(), &app->materialManager->bumpLayer);
+}
+
 TEST_F(MaterialEditPage, PlacesARoundMappingWithTheMoveToolAndUndoesTheMove)
 {
     page.editMaterial(idOf("paint"), 13);
@@ -505,6 +559,47 @@ TEST_F(MaterialEditPage, LabelClicksPlaceANormalProjectionMoveOthersAndMissesCha
     EXPECT_EQ(manager.labels[0].mapping, int(zevMaterial_texture::PlanarZ));
     EXPECT_LT(std::abs(manager.labels[0].shiftU), 3);
     EXPECT_LT(std::abs(manager.labels[0].shiftV), 3);
+    app->realtimeContext->clearClickMode();
+}
+
+TEST_F(MaterialEditPage, ANewLabelLiesOnTheMiddleOfItsPartAndAClickPlacesOneOpenedWithoutAPart)
+{
+    page.show();
+    zevMaterial_manager& manager = *app->materialManager;
+    const auto labelCentre = [&] { return manager.labels.front().projection.transform_pos(zevVector(0, 0, 0)); };
+
+    // Opened from the part: the middle of the square maps to the middle of the picture.
+    page.editMaterial(idOf("paint"), 13);
+    app.shell.chooseNext({picture("label.png", 64, 64)});
+    toolButton("Add label")->click();
+    ASSERT_EQ(manager.labels.size(), 1u);
+    EXPECT_EQ(manager.labels.front().mapping, int(zevMaterial_texture::PlacedOnModel));
+    // Within a few pixels of it: the placement picks the pixel nearest the middle.
+    EXPECT_THAT(labelCentre(), IsNear(zevVector(0, 0.5, 0.5), 0.15));
+    EXPECT_FLOAT_EQ(manager.labels.front().scaleV, 1);
+    EXPECT_EQ(app->realtimeContext->clickMode(), RealtimeImageClickMode::Label);
+    app->realtimeContext->clearClickMode();
+
+    // Opened from the list of materials, the label waits for the click that places it.
+    page.editMaterial(idOf("glow"), 11);
+    page.editMaterial(idOf("paint"), -1);
+    app.shell.chooseNext({picture("second.png", 64, 64)});
+    QToolButton* add = toolButton("Add label");
+    ASSERT_TRUE(add && add->menu());
+    menuAction(add, "Add Label")->trigger();
+    ASSERT_EQ(manager.labels.size(), 2u);
+    EXPECT_EQ(app->realtimeContext->clickMode(), RealtimeImageClickMode::Label);
+    std::optional<QPoint> on;
+    for (int y = 0; y < 400 && !on; y += 3)
+        for (int x = 0; x < 600 && !on; x += 3)
+            if (int objectId = -1, materialId = -1;
+                app->sceneModel->pickAt(x, y, objectId, materialId) && objectId == 13)
+                on = QPoint(x, y);
+    ASSERT_TRUE(on);
+    LumRealtimeImageClickData data{.position = *on, .buttons = Qt::LeftButton};
+    const zevMatrix before = manager.labels.front().projection;
+    emit app->realtimeContext->imageClicked(RealtimeImageClickMode::Label, data);
+    EXPECT_FALSE(manager.labels.front().projection == before);
     app->realtimeContext->clearClickMode();
 }
 

@@ -3,11 +3,13 @@
 #include "core/scene/hierarchy/identifiers.h"
 #include "core/scene/hierarchy/object.h"
 #include "core/scene/platform/text.h"
+#include "core/scene/shading/material.h"
 #include "desktop/app/camera/camera_context.h"
 #include "desktop/app/config/configuration_context.h"
 #include "desktop/app/scene_model/scene_model.h"
 #include "desktop/app/scene_model/selection.h"
 #include "desktop/app/scene_model/undo.h"
+#include "desktop/material_editor/project_material_view.h"
 #include "desktop/material_manager/material_manager.h"
 #include "desktop/project/add_to_group_dialog.h"
 #include "desktop/project/camera_properties.h"
@@ -20,6 +22,8 @@
 #include "desktop/project/transformation_properties.h"
 #include "desktop/realtime/move_tool/move_tool.h"
 #include "desktop/realtime/realtime_context.h"
+#include "desktop/timeline/timeline.h"
+#include "desktop/timeline/timeline_context.h"
 #include "desktop/widgets/check_box.h"
 #include "desktop/widgets/color.h"
 #include "desktop/widgets/number_edits.h"
@@ -32,19 +36,24 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QDataStream>
 #include <QDir>
 #include <QDropEvent>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMimeData>
 #include <QRadioButton>
+#include <QScreen>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QTabWidget>
@@ -590,6 +599,8 @@ TEST_F(ScenePage, MaterialMenuEditsLinksAndChangesTheTypeInOneUndoStepEach)
     app->undo->undo();
     EXPECT_EQ(node("Lid")->materialName(), "grey");
     EXPECT_EQ(node("Base")->materialName(), "grey");
+    EXPECT_EQ(page.modelsItem()->text(0).toStdString(), "Models")
+        << "the top row keeps its own name when materials change";
 
     // Linking gives the others the first one's material.
     tree.clearSelection();
@@ -879,6 +890,31 @@ TEST(SettingsPage, PresetsQualityAndUndo)
     EXPECT_FLOAT_EQ(sent.brightness, brightness);
 }
 
+TEST(ProjectWindow, FirstFloatsClearOfTheMainWindowsMenus)
+{
+    TestApplication app;
+    QSettings().remove("LumProjectWindow.geometry");
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    if (area.height() < 750)
+        GTEST_SKIP() << "The screen is lower than the window";
+    QMainWindow main;
+    main.menuBar()->addMenu("File");
+    main.setCentralWidget(new QWidget);
+    main.setGeometry(area.left(), area.top() + 30, area.width(), 400);
+    main.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+    // A window manager frames the main window a moment after it shows; without one the wait runs out.
+    QTest::qWaitFor([&] { return main.frameGeometry() != main.geometry(); }, 1000);
+    auto& window = *new LumProjectWindow(&app.context, &main);
+    window.restoreWindowGeometry();
+    main.addDockWidget(Qt::RightDockWidgetArea, &window);
+    window.setFloating(true);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const QRect menus(main.menuBar()->mapToGlobal(QPoint(0, 0)), main.menuBar()->size());
+    EXPECT_FALSE(window.frameGeometry().intersects(menus));
+}
+
 TEST(ProjectWindow, OpensAPageAndShowsItself)
 {
     TestApplication app;
@@ -923,6 +959,52 @@ TEST(ProjectWindow, OpensAPageAndShowsItself)
     EXPECT_EQ(app->sceneModel->activeCamera(), free);
     EXPECT_THAT(tabTexts(*window.scenePage()->propertiesTab()->tabs()),
                 ElementsAre("Properties", "Position", "Materials"));
+}
+
+TEST(ProjectWindow, SelectPartsWithMaterialShowsTheirRowsSelectedInTheSceneTree)
+{
+    TestApplication app;
+    std::string many;
+    for (int i = 0; i < 40; ++i)
+        many += part(zev_format("p%02d", i), 100 + i, i);
+    ASSERT_TRUE(app.open(SceneText{.contents = group("Box", many + part("Shaft", 200, 0, "chrome"))}));
+    QMainWindow parent;
+    auto& window = *new LumProjectWindow(&app.context, &parent);
+    parent.addDockWidget(Qt::RightDockWidgetArea, &window);
+    parent.resize(500, 600);
+    parent.show();
+    emit app->sceneUpdated();
+    window.open(LumProjectWindow::Material);
+    auto* view = window.findChild<LumProjectMaterialView*>();
+    ASSERT_TRUE(view);
+    const int chrome = zev_material_find(*app.api().scene(), "chrome", zevMaterial::InProject)->id;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view->itemOf(chrome) != nullptr; }, 10'000));
+    view->list()->clearSelection();
+    view->itemOf(chrome)->setSelected(true);
+
+    QTimer::singleShot(0, [] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_TRUE(menu);
+        const QList<QAction*> actions = menu->actions();
+        const auto entry = std::ranges::find(actions, QString("Select Parts with Material"), &QAction::text);
+        ASSERT_NE(entry, actions.end());
+        menu->setActiveAction(*entry);
+        QTest::keyClick(menu, Qt::Key_Return);
+    });
+    const QPoint at = view->list()->visualItemRect(view->itemOf(chrome)).center();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, view->list()->viewport()->mapToGlobal(at));
+    QCoreApplication::sendEvent(view->list()->viewport(), &event);
+    QCoreApplication::processEvents();
+
+    LumScenePage& page = *window.scenePage();
+    EXPECT_EQ(window.tabs()->currentWidget(), &page);
+    LumSceneTreeWidgetItem* shaft = page.tree()->itemOf(app->sceneModel->root()->findByName("Shaft"));
+    ASSERT_TRUE(shaft);
+    EXPECT_TRUE(shaft->isSelected());
+    EXPECT_EQ(page.tree()->selectedItems().size(), 1);
+    EXPECT_TRUE(page.tree()->viewport()->rect().intersects(page.tree()->visualItemRect(shaft)));
+    ASSERT_EQ(app->selection->nodes().size(), 1u);
+    EXPECT_EQ(app->selection->nodes().front()->name, "Shaft");
 }
 
 /// Everything that the tree's commands can change, as the user would see it in the tree, the view and the dialogs.
@@ -972,9 +1054,8 @@ protected:
         // The press makes the row the current one, as a user's right click does.
         QTest::mousePress(tree.viewport(), Qt::RightButton, {}, at);
         QTest::mouseRelease(tree.viewport(), Qt::RightButton, {}, at);
-        QContextMenuEvent event(QContextMenuEvent::Mouse, tree.viewport()->mapTo(&tree, at),
-                                tree.viewport()->mapToGlobal(at));
-        page.popupMenu(&event);
+        QContextMenuEvent event(QContextMenuEvent::Mouse, at, tree.viewport()->mapToGlobal(at));
+        QCoreApplication::sendEvent(tree.viewport(), &event);
         return entries;
     }
 
@@ -1065,6 +1146,99 @@ TEST_F(ScenePageMenus, EveryEntryOfEveryKindOfRowDoesSomethingThatCanBeSeen)
                 << kind << ": " << entry.toStdString() << " did nothing that can be seen";
         }
     }
+}
+
+TEST_F(ScenePageMenus, LinkedAnimationsShareOneBarUntilUnlinkedAndTheirCheckBoxesReachIt)
+{
+    open(assembly);
+    tree.expandAll();
+    openMenu(row("Cover"), "Animation > Add Rotation");
+    const auto animations = [this] {
+        LumNodeList found;
+        app->sceneModel->root()->visit([&](LumNode& node) {
+            if (node.kind == LumNode::Animation && !node.deleted)
+                found.push_back(&node);
+        });
+        return found;
+    };
+    ASSERT_EQ(animations().size(), 1u);
+    LumNode* first = animations().front();
+    openMenu(tree.itemOf(first), "Copy animation");
+    tree.clearSelection();
+    row("Lid")->setSelected(true);
+    row("Base")->setSelected(true);
+    page.pasteLinkedAnimation();
+    const LumNodeList linked = animations();
+    ASSERT_EQ(linked.size(), 3u);
+    LumTimelineContext& timeline = *app->timelineContext;
+    const auto bars = [&] {
+        QSet<LumAnimationTimeline*> shown;
+        for (LumNode* node : animations())
+            if (LumAnimationTimeline* bar = timeline.timelineOf(node))
+                shown.insert(bar);
+        return shown.size();
+    };
+    ASSERT_EQ(bars(), 1u);
+
+    // The check box of any member of the group hides the group, and its bar hears of it.
+    QList<LumTimeline*> changed;
+    QObject::connect(&timeline, &LumTimelineContext::timelineChanged, &page, [&](LumTimeline* bar) { changed << bar; });
+    tree.expandAll();
+    tree.itemOf(linked.back())->setCheckState(0, Qt::Unchecked);
+    EXPECT_TRUE(std::ranges::all_of(linked, [](const LumNode* node) { return node->hidden; }));
+    EXPECT_TRUE(changed.contains(timeline.timelineOf(first)));
+    tree.itemOf(linked.back())->setCheckState(0, Qt::Checked);
+    EXPECT_FALSE(first->hidden);
+
+    // The member that leaves keeps or gets a bar of its own, and so do those that stay together.
+    openMenu(tree.itemOf(first), "Unlink animation");
+    EXPECT_EQ(first->animationId(), -1);
+    EXPECT_EQ(bars(), 2u);
+    openMenu(tree.itemOf(linked[1]), "Unlink animation");
+    EXPECT_EQ(linked[2]->animationId(), -1);
+    EXPECT_EQ(bars(), 3u);
+}
+
+TEST_F(ScenePageMenus, TheActiveCameraLocksAndExperimentalModeOffersTheVrAnimations)
+{
+    open(assembly + R"(object "Ball" { id 30 geometry "sphere" {} material "ball" { surface "zev_diffuse" {} } })");
+    tree.expandAll();
+
+    // A part without triangles of its own can still be looked at.
+    ASSERT_EQ(node("Ball")->triangleCount(), 0u);
+    EXPECT_TRUE(openMenu(row("Ball")).contains("Look At"));
+
+    LumSceneModel& model = *app->sceneModel;
+    LumNode* camera = model.addCamera("Camera 1");
+    ASSERT_TRUE(camera);
+    model.setActiveCamera(camera, true);
+    tree.expandAll();
+    EXPECT_FALSE(openMenu(tree.itemOf(camera)).contains("LumetraVR Camera"));
+    openMenu(tree.itemOf(camera), "Lock camera");
+    EXPECT_TRUE(camera->isCameraLocked());
+    EXPECT_TRUE(app->cameraContext->isLocked());
+    EXPECT_TRUE(openMenu(tree.itemOf(camera)).contains("Unlock camera"));
+    model.setCameraEditing(true, true);
+    EXPECT_FALSE(openMenu(tree.itemOf(camera)).contains("Unlock camera"));
+    model.setCameraEditing(false, true);
+    openMenu(tree.itemOf(camera), "Unlock camera");
+    EXPECT_FALSE(camera->isCameraLocked() || app->cameraContext->isLocked());
+
+    // The VR animations take the turntables' numbers and stay off the timeline.
+    app->configuration->experimental = true;
+    openMenu(page.modelsItem(), "Add Turntable");
+    openMenu(page.modelsItem(), "LumetraVR Object");
+    openMenu(tree.itemOf(camera), "LumetraVR Camera");
+    std::vector<std::string> made;
+    const auto collect = [&](LumNode& node) {
+        if (node.kind == LumNode::Animation)
+            made.push_back((node.animationType() + ": " + node.name).toStdString());
+    };
+    model.root()->visit(collect);
+    camera->visit(collect);
+    EXPECT_THAT(made, testing::UnorderedElementsAre("turntable: turntable 1", "vr_object: vr_object 2",
+                                                    "vr_camera: vr_camera 2"));
+    EXPECT_EQ(app->timelineContext->animationTimelines.size(), 1);
 }
 
 } // namespace

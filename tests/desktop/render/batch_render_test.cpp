@@ -4,10 +4,15 @@
 #include "support/scripted_shell.h"
 #include "support/test_session.h"
 
+#include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QProcess>
 
 #include <gmock/gmock.h>
+
+#include <filesystem>
+#include <fstream>
 
 namespace {
 
@@ -156,7 +161,8 @@ TEST_F(BatchRun, AnAnimationBecomesAMovieAndLosesItsFramesOnlyThen)
     ASSERT_TRUE(writeJob());
     EXPECT_EQ(runBatch({"-server", "-remove", QString::fromStdString(job.job_filename)}), 255);
     EXPECT_TRUE(exists("out/car (2).0.jpg") && exists("out/car (2).9.jpg"));
-    EXPECT_TRUE(exists("out/car (2).9_depth.exr") && exists("out/car (2).9_clown.png"));
+    EXPECT_FALSE(exists("out/car (2).9_depth.exr") || exists("out/car (2).9_clown.png"))
+        << "a movie alone has no passes";
     EXPECT_TRUE(exists("movie.ext"));
 }
 
@@ -285,13 +291,55 @@ TEST_F(MovieEncoding, EveryFormatGivesItsContainerAndCodec)
         const LumVideoInput input = prepare("f.%d.png", format);
         ASSERT_EQ(input.result, LumVideoInput::Ready);
         LumRenderMovieDialog encoder(input.program, input.arguments);
-        EXPECT_EQ(encoder.run(), QDialog::Accepted);
+        EXPECT_TRUE(finishVideoEncoding(input, encoder.run() == QDialog::Accepted));
         removeDirectoryTree(input.sequenceFolder);
         const MovieFacts movie = probe(input.moviePath.toStdString());
         EXPECT_THAT(movie.container, testing::HasSubstr(container));
         EXPECT_EQ(movie.codec, codec);
         EXPECT_EQ(movie.frames, 3);
     }
+}
+
+TEST_F(MovieEncoding, AnEncodingCutShortLeavesTheEarlierMovieAndNoHalfOne)
+{
+    for (const char* name : {"f.0.png", "f.1.png", "f.2.png"})
+        writeFrame(name);
+    const LumVideoInput input = prepare("f.%d.png", 2);
+    ASSERT_EQ(input.result, LumVideoInput::Ready);
+    {
+        QFile earlier(input.moviePath);
+        ASSERT_TRUE(earlier.open(QIODevice::WriteOnly) && earlier.write("earlier") == 7);
+    }
+    // An encoder that the disk stops half way: it writes part of the file that it is given last, then fails.
+    LumRenderMovieDialog encoder(
+        "/bin/sh", QStringList{"-c", R"(for last; do :; done; printf half > "$last"; exit 1)", "sh"} + input.arguments);
+    EXPECT_FALSE(finishVideoEncoding(input, encoder.run() == QDialog::Accepted));
+    removeDirectoryTree(input.sequenceFolder);
+    QFile kept(input.moviePath);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), "earlier");
+    EXPECT_EQ(
+        QDir(QString::fromStdString(movies.path())).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+        QStringList{QFileInfo(input.moviePath).fileName()});
+}
+
+TEST_F(MovieEncoding, AMovieCarriesTheSuffixOfItsFormatAndReplacesALinkInsteadOfFollowingIt)
+{
+    writeFrame("f.0.png");
+    const LumVideoInput input = prepare("f.%d.png", 2);
+    ASSERT_EQ(input.result, LumVideoInput::Ready);
+    EXPECT_TRUE(input.moviePath.endsWith("/movie2.mp4")) << input.moviePath.toStdString();
+
+    const std::string target = movies / "the user's";
+    std::ofstream(target) << "kept";
+    std::filesystem::create_symlink(target, input.moviePath.toStdString());
+    LumRenderMovieDialog encoder("/bin/sh", QStringList{"-c", R"(for last; do :; done; printf movie > "$last")", "sh"} +
+                                                input.arguments);
+    EXPECT_TRUE(finishVideoEncoding(input, encoder.run() == QDialog::Accepted));
+    removeDirectoryTree(input.sequenceFolder);
+    EXPECT_EQ(read_file(target), "kept");
+    EXPECT_FALSE(std::filesystem::is_symlink(input.moviePath.toStdString()));
+    EXPECT_EQ(read_file(input.moviePath.toStdString()), "movie");
 }
 
 TEST_F(MovieEncoding, AnEncoderThatFailsOrCannotStartIsAFailure)

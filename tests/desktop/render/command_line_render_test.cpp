@@ -5,7 +5,12 @@
 #include <QProcess>
 
 #include <gmock/gmock.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
 
 namespace {
 
@@ -29,9 +34,16 @@ struct RendererRun {
     std::string messages;
 };
 
-RendererRun runRenderer(const TemporaryFolder& folder, const QStringList& arguments)
+/// With `fileLimit`, no file that the renderer writes may grow beyond that many bytes, as on a full disk.
+RendererRun runRenderer(const TemporaryFolder& folder, const QStringList& arguments, rlim_t fileLimit = 0)
 {
     QProcess program;
+    if (fileLimit > 0)
+        program.setChildProcessModifier([fileLimit] {
+            const rlimit limit{fileLimit, fileLimit};
+            setrlimit(RLIMIT_FSIZE, &limit);
+            signal(SIGXFSZ, SIG_IGN);
+        });
     program.setWorkingDirectory(QString::fromStdString(folder.path()));
     program.setProcessChannelMode(QProcess::MergedChannels);
     program.start(LUMETRA_BIN_DIR "/lumetra_render", arguments);
@@ -137,4 +149,19 @@ TEST(CommandLineRender, EndsWithAClearErrorOnACutOrDamagedScene)
         EXPECT_EQ(run.status, 255) << input;
         EXPECT_THAT(run.messages, testing::HasSubstr(input)) << input;
     }
+}
+
+TEST(CommandLineRender, AFullDiskLeavesTheEarlierPicture)
+{
+    TemporaryFolder folder;
+    folder.write("s.zsn", sceneText());
+    folder.write("o.png", "earlier");
+    const RendererRun run = runRenderer(
+        folder, {"-input", "s.zsn", "-width", "256", "-height", "256", "-rendertime", "1", "-output", "o.png"}, 1024);
+    EXPECT_EQ(run.status, 255) << run.messages;
+    EXPECT_THAT(run.messages, testing::HasSubstr("Failed to write the output file"));
+    std::ifstream kept(folder / "o.png");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "earlier");
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
+        EXPECT_THAT(entry.path().filename().string(), testing::AnyOf("s.zsn", "o.png"));
 }

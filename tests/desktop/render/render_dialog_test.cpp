@@ -3,6 +3,7 @@
 #include "desktop/app/config/configuration_context.h"
 #include "desktop/app/context.h"
 #include "desktop/library/image_library.h"
+#include "desktop/output/output_window.h"
 #include "desktop/render/render_animation_page.h"
 #include "desktop/render/render_pages.h"
 #include "desktop/render/render_queue_tab.h"
@@ -18,9 +19,11 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPushButton>
 #include <QScopeGuard>
 #include <QSpinBox>
 #include <QThread>
+#include <QTimer>
 
 #include <gmock/gmock.h>
 
@@ -49,6 +52,13 @@ protected:
     QLineEdit* edit(LumRenderDialog& dialog, int index) const
     {
         return dialog.mainTab()->stillPage()->findChildren<QLineEdit*>().at(index);
+    }
+    /// A page's width and height fields, in that order.
+    static QList<QLineEdit*> sizeEdits(QWidget* page)
+    {
+        QList<QLineEdit*> edits = page->findChildren<QLineEdit*>();
+        edits.removeIf([](QLineEdit* edit) { return !edit->validator() || edit->text().toInt() < 1; });
+        return edits;
     }
     static void type(QLineEdit* edit, const QString& text)
     {
@@ -164,11 +174,6 @@ TEST_F(RenderDialog, LeavingASizeFieldUntouchedKeepsTheTypedSize)
     app.render.realtimeHeight = 916;
     LumRenderDialog dialog(nullptr);
     LumRenderMainTab& tab = *dialog.mainTab();
-    const auto sizeEdits = [](QWidget* page) {
-        QList<QLineEdit*> edits = page->findChildren<QLineEdit*>();
-        edits.removeIf([](QLineEdit* edit) { return !edit->validator() || edit->text().toInt() < 1; });
-        return edits;
-    };
     for (QWidget* page : std::initializer_list<QWidget*>{tab.stillPage(), tab.animationPage()}) {
         // Each page shows the record's size when it is shown; so does a change of the view's size.
         output().render_width = 800;
@@ -190,6 +195,63 @@ TEST_F(RenderDialog, LeavingASizeFieldUntouchedKeepsTheTypedSize)
     ASSERT_EQ(app.render.vrSettings.height, 305);
     QMetaObject::invokeMethod(vrPage.heightEdit(), "editingFinished");
     EXPECT_EQ(app.render.vrSettings.width, 480);
+}
+
+TEST_F(RenderDialog, ASizeTypedInBothFieldsIsTheSizeOfTheFile)
+{
+    // A view of 1600 x 898 is not quite 16:9: 1280 wide gives 718 high, and 720 high would give 1283 wide.
+    app.render.realtimeWidth = 1600;
+    app.render.realtimeHeight = 898;
+    LumRenderDialog dialog(nullptr);
+    LumRenderMainTab& tab = *dialog.mainTab();
+    const auto followView = [&](QWidget* page) {
+        if (page == tab.stillPage())
+            tab.stillPage()->update_resolution(LumInput::ResolutionChanged);
+        else
+            tab.animationPage()->update_resolution(LumInput::ResolutionChanged);
+    };
+    const auto size = [&] { return std::pair(output().render_width, output().render_height); };
+    for (QWidget* page : std::initializer_list<QWidget*>{tab.stillPage(), tab.animationPage()}) {
+        SCOPED_TRACE(page->metaObject()->className());
+        app.render.realtimeWidth = 1600;
+        followView(page);
+        const QList<QLineEdit*> edits = sizeEdits(page);
+        ASSERT_GE(edits.size(), 2);
+        type(edits[0], "1280");
+        EXPECT_EQ(size(), std::pair(1280, 718)) << "one typed side gives the other at the view's shape";
+        type(edits[1], "720");
+        EXPECT_EQ(size(), std::pair(1280, 720));
+        type(edits[0], "1920");
+        EXPECT_EQ(size(), std::pair(1920, 720)) << "what was typed last in each field";
+        EXPECT_EQ(edits[1]->text(), "720");
+
+        // Showing either page again keeps it; a view of another shape, or a preset, takes over again.
+        tab.stillPage()->update_resolution(LumInput::ResolutionChanged);
+        tab.animationPage()->update_resolution(LumInput::ResolutionChanged);
+        EXPECT_EQ(size(), std::pair(1920, 720));
+        app.render.realtimeWidth = 1200;
+        followView(page);
+        EXPECT_EQ(size(), std::pair(1920, 1437));
+        type(edits[1], "1000");
+        EXPECT_EQ(size(), std::pair(1336, 1000));
+        QMenu* presets = page->findChild<QMenu*>();
+        ASSERT_TRUE(presets);
+        if (page == tab.stillPage())
+            tab.stillPage()->menuResolution(presets->actions().first());
+        else
+            tab.animationPage()->menuResolution(presets->actions().first());
+        type(edits[0], "800");
+        EXPECT_EQ(size(), std::pair(800, 599));
+    }
+
+    app.render.realtimeWidth = 1600;
+    LumRenderVRWidget& vrPage = *tab.vrPage();
+    vrPage.update_resolution(LumInput::ResolutionChanged);
+    type(vrPage.widthEdit(), "1280");
+    EXPECT_EQ(app.render.vrSettings.height, 718);
+    type(vrPage.heightEdit(), "720");
+    vrPage.update_resolution(LumInput::ResolutionChanged);
+    EXPECT_EQ(std::pair(app.render.vrSettings.width, app.render.vrSettings.height), std::pair(1280, 720));
 }
 
 TEST_F(RenderDialog, RendersOnlyTheRegionThatWasFramedInTheView)
@@ -271,6 +333,42 @@ TEST_F(RenderDialog, HandsTheJobToABackgroundRunThatWritesTheImageAndRemovesTheJ
     EXPECT_EQ(PictureFile(app.folder / "renders/car.5.png").width, 48);
 }
 
+TEST_F(RenderDialog, MakesTheMovieWithoutWaitingForTheRenderWindowToBeClosed)
+{
+    app->configuration->animationsFolder = QString::fromStdString(app.folder / "anim");
+    LumRenderDialog dialog(nullptr);
+    dialog.showPage(dialog.queueTab());
+    zevRT_output_settings& record = output();
+    record.animation_rendering = record.video_output = true;
+    record.frames_output = false;
+    record.animation_number_of_frames = 2;
+    record.animation_last_frame = 1;
+    record.render_width = 32;
+    record.render_height = 24;
+    record.no_wait = false;
+
+    // A user who never clicks "Close" would otherwise get no movie.
+    bool waited = false;
+    QTimer user;
+    user.callOnTimeout([&] {
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (auto* output = qobject_cast<zevQt_win*>(window))
+                for (QPushButton* button : output->findChildren<QPushButton*>())
+                    if (button->text() == "Close") {
+                        waited = true;
+                        button->click();
+                    }
+    });
+    user.start(50);
+    ASSERT_TRUE(dialog.startRender()) << app.shell.shown.join("\n").toStdString();
+    EXPECT_FALSE(waited);
+    EXPECT_GT(std::filesystem::file_size(app.folder.path() / "anim/car.5/car.5.mp4"), 0u);
+
+    zevRT_output_settings kept;
+    ASSERT_TRUE(app.api().get_output_settings(kept));
+    EXPECT_FALSE(kept.no_wait) << "a still still waits";
+}
+
 TEST_F(RenderDialog, MakesAMovieOfAnAnimationAndDropsItsFramesOnlyThen)
 {
     app->configuration->animationsFolder = QString::fromStdString(app.folder / "anim");
@@ -301,7 +399,8 @@ TEST_F(RenderDialog, MakesAMovieOfAnAnimationAndDropsItsFramesOnlyThen)
     page.findChildren<QLineEdit*>().at(5)->setText("/proc/no such folder"); // the movie's folder
     EXPECT_FALSE(dialog.startRender());
     EXPECT_TRUE(std::filesystem::exists(app.folder.path() / "anim/car.6/frames/car.2.jpg")) << "the frames stay";
-    EXPECT_TRUE(std::filesystem::exists(app.folder.path() / "anim/car.6/frames/car.2_depth.exr"));
+    EXPECT_FALSE(std::filesystem::exists(app.folder.path() / "anim/car.6/frames/car.2_depth.exr"))
+        << "a movie alone renders no passes";
     EXPECT_EQ(output().render_filename, "car.7.jpg") << "the name moves on all the same";
 
     // The next movie would go beside the unwritable one.

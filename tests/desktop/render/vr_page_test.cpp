@@ -268,6 +268,38 @@ TEST_F(VRPage, RendersTheSetFromTheDialogAndRenumbersItsName)
     EXPECT_TRUE(QFileInfo::exists(folder + "/car_VR.4/car_VR.4.html")) << "the earlier set stays";
 }
 
+TEST_F(VRPage, TheSetGoesToTheFolderThatTheUserTypedOrChose)
+{
+    LumRenderDialog dialog(nullptr);
+    dialog.showVRSettings();
+    LumRenderVRWidget& page = *dialog.mainTab()->vrPage();
+    output().max_render_time = 0;
+    output().max_frames = 1;
+    vr().hFrames = 2;
+    vr().vFrames = 1;
+    vr().iBooksWidget = false;
+    page.loadSettings();
+    type(page.widthEdit(), "24");
+    page.nameEdit()->setText("S");
+    page.vrSettingChanged();
+
+    // Neither folder exists yet; a show of the dialog fills the page again from the settings.
+    const QString typed = QString::fromStdString(app.folder / "typed/sets");
+    type(page.folderEdit(), typed);
+    page.loadSettings();
+    EXPECT_EQ(page.folderEdit()->text().toStdString(), typed.toStdString());
+    app.shell.pressNext("Yes"); // to making the output folder
+    ASSERT_TRUE(dialog.startRender()) << app.shell.shown.join("; ").toStdString();
+    EXPECT_TRUE(QFileInfo::exists(typed + "/S/S.html"));
+
+    const QString chosen = QString::fromStdString(app.folder / "chosen");
+    app.shell.chooseNext({chosen});
+    QMetaObject::invokeMethod(&page, "folderClicked");
+    page.loadSettings();
+    EXPECT_EQ(vr().folder.toStdString(), chosen.toStdString());
+    EXPECT_EQ(page.folderEdit()->text().toStdString(), chosen.toStdString());
+}
+
 TEST_F(VRPage, AQueuedSetIsRenderedByABatchRunAndDeployedWithoutAsking)
 {
     app->configuration->scenesFolder = QString::fromStdString(app.folder.path());

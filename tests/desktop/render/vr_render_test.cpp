@@ -3,6 +3,7 @@
 #include "core/scene/hierarchy/animation.h"
 #include "desktop/app/config/configuration_context.h"
 #include "desktop/app/scene_model/scene_model.h"
+#include "desktop/output/output_window.h"
 #include "engine_api/records/output_settings.h"
 #include "libs/vr/vr_settings.h"
 #include "support/test_application.h"
@@ -10,6 +11,8 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QImage>
+#include <QPushButton>
+#include <QTimer>
 
 #include <gmock/gmock.h>
 
@@ -120,4 +123,63 @@ TEST(VRRender, BuildsTheViewerOfTheTimelinesAnimation)
     EXPECT_TRUE(QFileInfo::exists(vr.folder + "/A/A.html"));
     EXPECT_EQ(distinctFrames(vr.folder + "/A/A", 4, 1, QSize(32, 24)), 4u) << "the model turns from frame to frame";
     EXPECT_FALSE(output.video_output) << "the dialog's own settings stay";
+}
+
+TEST(VRRender, TurnsEveryModelOfASceneOfSeveral)
+{
+    TestApplication app;
+    SceneText scene;
+    // Two models side by side at the top of the scene, as two imports give.
+    scene.contents = SceneText::square("left", 11, -1.5, "1 0 0") + "}\ngroup \"other\" { id 20 " +
+                     SceneText::square("right", 12, 1.5, "0 1 0");
+    ASSERT_TRUE(app.open(scene));
+    ASSERT_EQ(app->sceneModel->root()->children.size(), 2u);
+    app->configuration->ftpHost.clear();
+    LumVRSettings vr;
+    vr.folder = QString::fromStdString(app.folder / "vr");
+    vr.name = "S";
+    vr.hFrames = 2;
+    vr.vFrames = 1;
+    vr.uAngleBegin = 0;
+    vr.uAngleEnd = 60;
+    vr.vAngleBegin = vr.vAngleEnd = 0;
+    vr.width = 64;
+    vr.height = 48;
+    vr.iBooksWidget = false;
+    zevRT_output_settings& output = *app.render.outputSettings;
+    output.max_render_time = 0;
+    output.max_frames = 4;
+    output.no_wait = false;
+
+    // The set is built when its last frame is done, not once somebody closes the render window.
+    bool waited = false;
+    QTimer user;
+    user.callOnTimeout([&] {
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (auto* shown = qobject_cast<zevQt_win*>(window))
+                for (QPushButton* button : shown->findChildren<QPushButton*>())
+                    if (button->text() == "Close") {
+                        waited = true;
+                        button->click();
+                    }
+    });
+    user.start(50);
+    ASSERT_TRUE(lumRenderVRStill(vr, nullptr)) << app.shell.shown.join("; ").toStdString();
+    EXPECT_FALSE(waited);
+
+    const auto columnOf = [&](int column, bool green) {
+        const QImage frame(QString("%1/S/S/0_%2.jpg").arg(vr.folder).arg(column));
+        double sum = 0, count = 0;
+        for (int y = 0; y < frame.height(); ++y)
+            for (int x = 0; x < frame.width(); ++x) {
+                const QColor pixel = frame.pixelColor(x, y);
+                const int mine = green ? pixel.green() : pixel.red();
+                const int other = green ? pixel.red() : pixel.green();
+                if (mine > 2 * other + 20 && mine > 2 * pixel.blue() + 20)
+                    sum += x, ++count;
+            }
+        return count > 4 ? sum / count : -100.0;
+    };
+    for (const bool green : {false, true})
+        EXPECT_GT(std::fabs(columnOf(1, green) - columnOf(0, green)), 0.5) << (green ? "right" : "left") << " turns";
 }

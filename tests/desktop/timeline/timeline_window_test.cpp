@@ -17,18 +17,24 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QInputDialog>
+#include <QLabel>
 #include <QListWidget>
+#include <QMainWindow>
+#include <QMenuBar>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QProcess>
 #include <QProgressDialog>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSettings>
 #include <QSlider>
 #include <QSpinBox>
 #include <QStackedWidget>
+#include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
 
@@ -92,6 +98,13 @@ TEST_F(TimelineWindows, WizardAddsOneAnimationThatCancelTakesAway)
     ASSERT_EQ(wizard.currentPage(), LumAnimationWizard::PropertiesPage);
     EXPECT_EQ(wizard.nextButton->text(), "Finish");
     EXPECT_EQ(barNames(), QStringList({"turntable 1"}));
+    EXPECT_EQ(wizard.state.createdAnimation->animationDuration(), 10) << "a full turn that the eye can follow";
+    EXPECT_TRUE(models.selectionMode() == QAbstractItemView::SingleSelection);
+    EXPECT_THAT(page<LumAnimationModelWidget>(wizard, LumAnimationWizard::ModelPage)
+                    .findChild<QLabel*>("hint")
+                    ->text()
+                    .toStdString(),
+                testing::HasSubstr("one model"));
     // The last page edits the new animation.
     LumAnimationProperties& properties =
         *page<LumAnimationPropertiesWidget>(wizard, LumAnimationWizard::PropertiesPage).properties;
@@ -150,6 +163,40 @@ TEST_F(TimelineWindows, WizardTakesTheTargetFromThePageShown)
     wizard.next();
     ASSERT_TRUE(wizard.state.createdAnimation);
     EXPECT_EQ(wizard.state.createdAnimation->parent, node("car"));
+}
+
+TEST_F(TimelineWindows, FirstFloatsBelowTheMainWindowOrOverTheFootOfItsView)
+{
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    if (area.height() < 700)
+        GTEST_SKIP() << "The screen has no room below a main window";
+    for (const int height : {300, area.height() - 60}) {
+        SCOPED_TRACE(height);
+        QSettings().remove("LumTimelineWindow.geometry");
+        QMainWindow main;
+        main.menuBar()->addMenu("File");
+        main.setCentralWidget(new QWidget);
+        main.setGeometry(area.left(), area.top() + 30, area.width(), height);
+        main.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+        // A window manager frames the main window a moment after it shows; without one the wait runs out.
+        QTest::qWaitFor([&] { return main.frameGeometry() != main.geometry(); }, 1000);
+        auto& window = *new LumTimelineWindow(&context, &main);
+        window.restoreSettings();
+        main.addDockWidget(Qt::BottomDockWidgetArea, &window);
+        window.setFloating(true);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        const QRect view(main.centralWidget()->mapToGlobal(QPoint(0, 0)), main.centralWidget()->size());
+        const QRect menus(main.menuBar()->mapToGlobal(QPoint(0, 0)), main.menuBar()->size());
+        EXPECT_FALSE(window.frameGeometry().intersects(menus));
+        // The captions at the top of the view stay in sight.
+        EXPECT_FALSE(window.frameGeometry().intersects(QRect(view.topLeft(), QSize(view.width(), 60))));
+        if (height == 300)
+            EXPECT_GT(window.frameGeometry().top(), main.frameGeometry().bottom());
+        else
+            EXPECT_LE(window.frameGeometry().bottom(), view.bottom());
+    }
 }
 
 TEST_F(TimelineWindows, FoldersComeBackFromTheSceneAndFollowARename)

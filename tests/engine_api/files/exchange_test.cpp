@@ -102,6 +102,35 @@ TEST(MaterialPreview, ShowsASphereAndLeavesTheViewAsItWas)
         std::ranges::equal(std::span(after.pixels.get(), after.size()), std::span(before.pixels.get(), before.size())));
 }
 
+TEST(MaterialPreview, OutlinesASphereThatItsMaterialHides)
+{
+    TestSession session;
+    SceneText scene;
+    scene.contents += R"(object "tool" { id 13
+        geometry "triangles" { "vertices" [ -1 -1 0, -1 1 0, 1 1 0, 1 -1 0 ], "triangles" [ 0, 1, 2, 0, 2, 3 ] }
+        material "tool" { surface "zev_cutaway" { "color" 0.9 0.5 0.1 } } translate 0.0 0.0 -5.0 })";
+    ASSERT_TRUE(session.start(scene));
+
+    constexpr int size = 64;
+    std::vector<std::array<uint8_t, 4>> pixels(size * size);
+    const auto opaque = [&](int x, int y) { return pixels[y * size + x][3] > 128; };
+    session->begin_material_preview(zevRT_preview_quality::Fast);
+    session->render_material_preview(material_named(session, "tool"), size, size, pixels[0].data());
+    // On the sphere's rim somewhere, nowhere in its middle or in the corners.
+    int rim = 0;
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x)
+            rim += opaque(x, y);
+    EXPECT_GT(rim, 20);
+    EXPECT_FALSE(opaque(size / 2, size / 2) || opaque(0, 0) || opaque(size - 1, size - 1));
+
+    // A material that shows leaves its picture alone.
+    session->render_material_preview(material_named(session, "left"), size, size, pixels[0].data());
+    EXPECT_FALSE(opaque(0, 0));
+    EXPECT_GT(pixels[size * size / 2 + size / 2][0], 200);
+    session->end_material_preview();
+}
+
 TEST(MaterialPreview, HasItsTopRowFirst)
 {
     TestSession session;

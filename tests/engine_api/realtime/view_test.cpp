@@ -1,4 +1,6 @@
+#include "core/scene/platform/text.h"
 #include "core/scene/platform/threads.h"
+#include "core/scene/scene.h"
 #include "engine_api/realtime/gamma_table.h"
 #include "engine_api/realtime/pass.h"
 #include "support/message_recorder.h"
@@ -224,4 +226,30 @@ TEST_F(View, AStreamOfEditsDoesNotStarveTheView)
         session->new_frame(true);
         ASSERT_TRUE(eventually([&] { return bool(session->new_frame(false)); }));
     }
+}
+
+// Asking every part in turn would make a pass cost the rays times the parts.
+TEST_F(View, APassOverManyPartsAsksAFewObjectsARay)
+{
+    constexpr int columns = 50, rows = 40;
+    SceneText scene{.width = 80, .height = 60, .contents = ""};
+    for (int part = 0; part < columns * rows; ++part) {
+        if (part % 20 == 0)
+            scene.contents += zev_format("group \"Group %d\" {\n", part / 20);
+        const double x = 0.2 * (part % columns - columns / 2), y = 0.2 * (part / columns - rows / 2);
+        scene.contents += zev_format(R"(object "Part %d" { id %d geometry "triangles" {
+  "vertices" [%g %g 0, %g %g 0, %g %g 0, %g %g 0], "triangles" [0, 1, 2, 0, 2, 3] }
+  material "Grey" { surface "zev_diffuse" { "diffuse" 0.5 0.5 0.5 } } }
+)",
+                                     part, 100 + part, x, y, x, y + 0.15, x + 0.15, y + 0.15, x + 0.15, y);
+        if (part % 20 == 19)
+            scene.contents += "}\n";
+    }
+    ASSERT_TRUE(session.start(scene));
+    session.view_after(32);
+    session->stop();
+
+    const zevScene_status& status = session->scene()->status;
+    EXPECT_GT(status.rays, uint64_t(2 * 80 * 60));
+    EXPECT_LE(double(status.object_queries) / double(status.rays), 2.0);
 }

@@ -192,3 +192,31 @@ TEST_F(FinalRender, AJobRendersTheFramesOfAnAnimationInBatchMode)
     EXPECT_TRUE(exists("frame.2.jpg") && exists("frame.2_depth.exr"));
     EXPECT_NEAR(picture("frame.3.jpg").value(right_x, middle_y, 0), 0, 0.1);
 }
+
+TEST(FinalRenderPasses, TheNormalPassShowsTheSideThatTheCameraSeesAtUnitLength)
+{
+    // The right square's corners run the other way round, so its stored normal points away from the camera.
+    std::string reversed = SceneText::square("right", 12, 2, "0 1 0");
+    const std::string corners = "0, 1, 2, 0, 2, 3";
+    reversed.replace(reversed.find(corners), corners.size(), "0, 2, 1, 0, 3, 2");
+    SceneText scene;
+    scene.contents = SceneText::square("left", 11, -2, "1 0 0") + reversed;
+    TestSession session;
+    ASSERT_TRUE(session.start(scene));
+
+    zevRT_output_settings job;
+    job.render_folder = session.folder.path();
+    job.render_filename = "car.png";
+    job.render_width = 80;
+    job.render_height = 60;
+    job.no_wait = job.render_normals = true;
+    ASSERT_TRUE(session->render_image(job));
+
+    const PictureFile normals(session.folder / "car_normals.exr");
+    for (const int x : {left_x, right_x}) {
+        SCOPED_TRACE(x);
+        EXPECT_NEAR(normals.value(x, middle_y, 0), 0, 1e-3);
+        EXPECT_NEAR(normals.value(x, middle_y, 1), 0, 1e-3);
+        EXPECT_NEAR(normals.value(x, middle_y, 2), 1, 1e-3);
+    }
+}

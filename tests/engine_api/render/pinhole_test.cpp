@@ -183,12 +183,13 @@ protected:
             const bool inside =
                 !job.region_rendering || (point.first - 8 > job.region_sx && point.second - 8 > job.region_sy &&
                                           point.first + 8 < job.region_ex && point.second + 8 < job.region_ey);
-            if (!inside)
+            if (!inside) {
                 EXPECT_EQ(value(int(point.first), int(point.second)), 0);
-            else if (lamp.sharp ? sharp_too : !sharp_only)
+            } else if (lamp.sharp ? sharp_too : !sharp_only) {
                 EXPECT_THAT(centroid_near(point, value), LiesWithinAFiftiethOfAPixelOf(ideal_centroid(lamp)))
                     << (lamp.sharp ? "the square towards " : "the sky lamp towards ") << lamp.direction.x << ", "
                     << lamp.direction.y << ", " << lamp.direction.z;
+            }
         }
     }
 

@@ -1,10 +1,13 @@
 #include "core/scene/image/image_db.h"
 #include "core/scene/output.h"
 #include "core/scene/platform/text.h"
+#include "support/disk_faults.h"
 #include "support/test_scene.h"
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -83,6 +86,12 @@ protected:
         }
     }
 
+    std::string contents(const char* file) const
+    {
+        std::ifstream stream(test.folder / file);
+        return {std::istreambuf_iterator<char>(stream), {}};
+    }
+
     TestScene test;
 };
 
@@ -102,7 +111,7 @@ TEST_F(Drivers, EveryFormatAndPassHoldsItsElements)
     expect_file("a.tif", "RGBA", rounding, shown);
     expect_file("float.tif", "RGBA", 0, ramps);
     expect_file("a.exr", "RGBA", 0, ramps);
-    expect_file("z.exr", "Z", 0, from(4));
+    expect_file("z.exr", "RGBZ", 0, [](int x, int y, int) { return ramps(x, y, 4); });
     expect_file("n.exr", "RGB", 0, from(5));
     expect_file("clown.png", "RGB", rounding, [](int x, int y, int c) { return std::sqrt(ramps(x, y, 8 + c)); });
     expect_file("layer.png", "RGBA", rounding, [](int x, int y, int c) {
@@ -110,16 +119,60 @@ TEST_F(Drivers, EveryFormatAndPassHoldsItsElements)
         return c == 3 ? alpha : std::min(1.0f, std::sqrt(1.5f * ramps(x, y, 11 + c) / alpha));
     });
     EXPECT_THAT(test.messages.problems(), testing::IsEmpty());
+
+    // A video tool opens the passes too, as it does the pictures.
+    for (const char* pass : {"z.exr", "n.exr"}) {
+        const std::string decode = zev_format("ffmpeg -v error -i '%s' -f null - 2>&1 | grep -q . && exit 1; exit 0",
+                                              (test.folder / pass).c_str());
+        EXPECT_EQ(std::system(decode.c_str()), 0) << pass;
+    }
 }
 
-TEST_F(Drivers, EveryFormatReportsAFullDiskAndAMissingFolder)
+TEST_F(Drivers, EveryFormatReportsAFullDiskAndAMissingFolderAndKeepsTheEarlierFile)
 {
+    const std::pair<const char*, const char*> formats[] = {
+        {"a.jpg", "jpeg"}, {"a.png", "png"}, {"a.tif", "tiff8"}, {"float.tif", "tiff"}, {"a.exr", "exr"}};
     std::string outputs = output("absent/a.png", "png", "rgb");
-    for (const char* driver : {"jpeg", "png", "tiff8", "tiff", "exr"})
-        outputs += output("/dev/full", driver, "rgb");
+    for (const auto& [file, driver] : formats) {
+        std::ofstream(test.folder / file) << "earlier";
+        outputs += output(file, driver, "rgb");
+    }
     deliver(outputs, ramps);
-    EXPECT_FALSE(zev_output_save_images(test.scene()));
+    {
+        const FullDisk full(64);
+        EXPECT_FALSE(zev_output_save_images(test.scene()));
+    }
     EXPECT_THAT(test.messages.errors(), testing::AllOf(testing::SizeIs(6), Each(testing::HasSubstr("Cannot write"))));
+    for (const auto& [file, driver] : formats)
+        EXPECT_EQ(contents(file), "earlier") << file;
+    for (const auto& entry : std::filesystem::directory_iterator(test.folder.path()))
+        EXPECT_FALSE(entry.path().filename().string().starts_with(".lumetra-")) << entry.path();
+}
+
+TEST_F(Drivers, ASceneWritesOnlyRegularFilesWithTheSuffixOfTheirFormat)
+{
+    namespace fs = std::filesystem;
+    std::ofstream(test.folder / "target.png") << "the user's";
+    fs::create_symlink(test.folder / "target.png", test.folder / "link.png");
+    ASSERT_EQ(mkfifo((test.folder / "pipe.png").c_str(), 0600), 0);
+    fs::create_directory(test.folder / "folder.png");
+
+    deliver(output("link.png", "png", "rgb") + output("plain", "png", "rgb") + output("shot.JPEG", "jpeg", "rgb") +
+                output("pipe.png", "png", "rgb") + output("folder.png", "png", "rgb"),
+            ramps);
+    EXPECT_FALSE(zev_output_save_images(test.scene()));
+
+    // The link itself was replaced by the picture; what it pointed to is untouched.
+    EXPECT_EQ(contents("target.png"), "the user's");
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(test.folder / "link.png")));
+    expect_file("link.png", "RGB", 1.0f, ramps);
+    expect_file("plain.png", "RGB", 1.0f, ramps);
+    expect_file("shot.JPEG", "RGB", 1.0f, ramps);
+    EXPECT_FALSE(fs::exists(test.folder / "plain"));
+    EXPECT_TRUE(fs::is_fifo(test.folder / "pipe.png"));
+    EXPECT_THAT(test.messages.errors(),
+                testing::UnorderedElementsAre(testing::HasSubstr("pipe.png\": it is not a regular file"),
+                                              testing::HasSubstr("folder.png\": it is a folder")));
 }
 
 TEST_F(Drivers, BloomSpreadsLightAsTheViewDoesAndLeavesOtherElementsAlone)

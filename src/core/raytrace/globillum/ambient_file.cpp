@@ -1,15 +1,20 @@
-// The ambient file: a header, then one block of records for each save. Several renders may share it, so it is changed
-// in place, and every access holds an exclusive lock.
+// The ambient file: a header, then one block of records for each save. Several renders may share it, so every access
+// holds an exclusive lock on the file. A save writes the whole file anew and renames it into place, so that a full disk
+// or a killed render leaves the earlier cache; a render that waited for the lock on a file that was replaced meanwhile
+// locks the new one.
 
 #include "core/raytrace/globillum/ambient_cache.h"
 #include "core/scene/platform/files.h"
 #include "core/scene/scene.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <bit>
 #include <cstring>
+#include <optional>
+#include <utility>
 
 namespace {
 
@@ -29,6 +34,7 @@ public:
         if (descriptor_ >= 0)
             zev_flock(descriptor_);
     }
+    Locked_file(Locked_file&& other) noexcept : descriptor_(std::exchange(other.descriptor_, -1)) {}
     Locked_file(const Locked_file&) = delete;
     Locked_file& operator=(const Locked_file&) = delete;
     ~Locked_file()
@@ -39,11 +45,26 @@ public:
         }
     }
 
+    /// The file that is in place under the name once the lock is held; it is made, empty, when there is none. Never
+    /// a link, a device or a pipe: a name in a scene may point anywhere.
+    static std::optional<Locked_file> for_replacing(const char* name)
+    {
+        constexpr int tries = 16;
+        for (int attempt = 0; attempt < tries; ++attempt) {
+            Locked_file file(name, O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK);
+            struct stat held, current;
+            if (!file || fstat(file.descriptor_, &held) != 0 || !S_ISREG(held.st_mode))
+                return std::nullopt;
+            if (stat(name, &current) == 0 && current.st_dev == held.st_dev && current.st_ino == held.st_ino)
+                return file;
+        }
+        return std::nullopt;
+    }
+
     explicit operator bool() const { return descriptor_ >= 0; }
 
     /// Negative when the file has no end to seek to.
     off_t size() const { return lseek(descriptor_, 0, SEEK_END); }
-    bool truncate(off_t size) const { return ftruncate(descriptor_, size) == 0; }
 
     std::optional<std::string> read() const
     {
@@ -55,12 +76,6 @@ public:
         for (ssize_t count; std::ssize(bytes) < length && (count = zev_read(descriptor_, buffer, sizeof buffer)) > 0;)
             bytes.append(buffer, count);
         return bytes;
-    }
-
-    bool write(off_t position, std::string_view bytes) const
-    {
-        return lseek(descriptor_, position, SEEK_SET) == position &&
-               zev_write(descriptor_, bytes.data(), bytes.size()) == std::ssize(bytes);
     }
 
 private:
@@ -160,7 +175,7 @@ bool zevAmbient_cache::load(const zevScene& scene, float accuracy)
     if (!name || options.slave_mode || options.ambient_file_mode == zevFile_mode::Clear)
         return false;
 
-    const Locked_file file(name, O_RDONLY);
+    const Locked_file file(name, O_RDONLY | O_NONBLOCK);
     if (!file) {
         zev_warning("Could not open \"%s\" for reading\n", name);
         return false;
@@ -208,21 +223,22 @@ void zevAmbient_cache::save(const zevScene& scene) const
     if (!name || mode == zevFile_mode::ReadOnly || (mode == zevFile_mode::Write && loaded_))
         return;
 
-    const Locked_file file(name, O_WRONLY | O_CREAT);
-    if (!file)
+    // A link of the name holds no cache of ours: the new file replaces it. Otherwise the lock is held until the new
+    // file is in place.
+    struct stat entry;
+    const bool is_link = lstat(name, &entry) == 0 && S_ISLNK(entry.st_mode);
+    const std::optional<Locked_file> file = is_link ? std::nullopt : Locked_file::for_replacing(name);
+    if (!file && !is_link)
         return zev_warning("Could not open \"%s\" for writing\n", name);
 
     const bool appends = mode == zevFile_mode::Append;
-    const off_t position = appends ? file.size() : 0;
-    std::string bytes = make_block(records_, appends ? scene.options.frame_number : 0);
-    if (position == 0)
-        bytes.insert(0, std::string(magic).append(bytes_of(version)));
+    std::string bytes = appends && file ? file->read().value_or("") : "";
+    if (bytes.empty())
+        bytes.assign(magic).append(bytes_of(version));
+    bytes += make_block(records_, appends ? scene.options.frame_number : 0);
 
-    // Emptying the file only now, under the lock, keeps it whole for a render that is reading it.
-    if ((mode != zevFile_mode::Clear || file.truncate(0)) && file.write(position, bytes))
+    zevSafe_file replacement(name, zevSafe_file::Regular);
+    if (replacement.write(bytes) && replacement.commit())
         return zev_info("Saved ambient cache to \"%s\"\n", name);
-
-    // Half a block would swallow the start of the next.
-    file.truncate(position);
-    zev_warning("Could not write the ambient cache to \"%s\"\n", name);
+    zev_warning("Could not write the ambient cache to \"%s\": %s\n", name, replacement.error().c_str());
 }

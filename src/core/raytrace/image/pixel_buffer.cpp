@@ -10,6 +10,14 @@ namespace {
 
 constexpr int first_channel_shift = 16;
 
+/// The geometric normal of the side that the camera sees, of unit length in world space. A surface is seen from both
+/// sides, and which way its stored normal points depends only on the order of its corners.
+zevVectorf facing_normal(const zevRay& primary)
+{
+    const zevVector normal = normalized(primary.hit_norm);
+    return zevVectorf(dot(normal, primary.direction) > 0 ? -normal : normal);
+}
+
 } // namespace
 
 int zev_pixel_buffer_get_id(const zevRay& ray, const char* request)
@@ -77,7 +85,7 @@ void zev_write_elements(const zevRay& primary, const zevColor& colour, float* ve
     put(zevOptions::Rgb, colour);
     put(zevOptions::Alpha, primary.coverage);
     put(zevOptions::Depth, hit ? float(primary.distance) : 0.0f);
-    put(zevOptions::Normal, hit ? zevVectorf(primary.hit_norm) : zevVectorf{});
+    put(zevOptions::Normal, hit ? facing_normal(primary) : zevVectorf{});
     put(zevOptions::Motion, zevVectorf{});
     put(zevOptions::Ambient, indirect);
     put(zevOptions::Direct, direct);

@@ -95,7 +95,7 @@ void zevPhoton_map_set::save(const zevOptions& options) const
         zev_warning("Cannot save empty photon map\n");
         return;
     }
-    zevSafe_file file(options.photon_file);
+    zevSafe_file file(options.photon_file, zevSafe_file::Regular);
     if (!file) {
         zev_warning("Could not open photon map file \"%s\"'\n", options.photon_file);
         return;

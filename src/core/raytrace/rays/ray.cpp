@@ -141,8 +141,10 @@ bool zevRay::intersect_shadow()
     begin_query();
     ++thread->traced_rays;
     bool hit = false;
-    for (const zevObject* candidate = scene->objects; candidate && shadow_colour; candidate = candidate->next)
+    for (const zevObject* candidate = scene->objects; candidate && shadow_colour; candidate = candidate->next) {
+        ++thread->object_queries;
         hit |= candidate->intersect(*this) || !shadow_colour;
+    }
     return hit;
 }
 

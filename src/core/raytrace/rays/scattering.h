@@ -14,8 +14,10 @@ inline bool zev_find_nearest_hit(zevRay& ray)
 {
     ray.begin_query();
     ++ray.thread->traced_rays;
-    for (const zevObject* object = ray.scene->objects; object; object = object->next)
+    for (const zevObject* object = ray.scene->objects; object; object = object->next) {
+        ++ray.thread->object_queries;
         object->intersect(ray);
+    }
     return ray.object != nullptr;
 }
 

@@ -48,6 +48,7 @@ private:
     bool find_hit(const zevObject& object, double from)
     {
         ray_.begin_query();
+        ++thread_.object_queries;
         ray_.epsilon = from;
         ray_.distance = far_ - ray_.scene->epsilon;
         return object.intersect(ray_) && ray_.object;

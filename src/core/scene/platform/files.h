@@ -69,11 +69,22 @@ using zevFile = std::unique_ptr<FILE, zevFile_closer>;
 std::optional<std::string> zev_read_file(const char* name);
 
 /// Writes a file completely or not at all: the bytes go to a temporary file beside it, which `commit` renames. Without
-/// a successful commit the temporary file is removed and an earlier file of the name is left as it was. Devices and
-/// pipes are written directly. Reporting a failure is up to the caller.
+/// a successful commit the temporary file is removed and an earlier file of the name is left as it was; temporary files
+/// that a process which has ended left behind are removed from a folder the first time a file is written into it.
+/// Reporting a failure is up to the caller.
 class zevSafe_file {
 public:
-    explicit zevSafe_file(std::string name);
+    /// What an existing entry of the name may be.
+    enum Target {
+        /// A file that the user chose: a link stays a link and the file that it points to is replaced, while devices
+        /// and pipes are written directly.
+        Any,
+        /// A name that a scene gives, which a stranger may have written: only ever a regular file. A link in its place
+        /// is itself replaced, never followed; a device, a pipe or a folder is refused.
+        Regular,
+    };
+
+    explicit zevSafe_file(std::string name, Target target = Any);
     ~zevSafe_file();
     zevSafe_file(const zevSafe_file&) = delete;
     zevSafe_file& operator=(const zevSafe_file&) = delete;
@@ -94,12 +105,18 @@ public:
 
 private:
     bool fail();
+    bool refuse(const char* reason);
 
     std::string name_;
     std::string temporary_name_;
     FILE* stream_ = nullptr;
     int error_ = 0;
+    std::string reason_;
 };
+
+/// A fresh hidden name in the folder of `target`, of the kind that `zevSafe_file` writes to, for a file that another
+/// program writes before it is renamed into place. What a killed writer left there is removed as for `zevSafe_file`.
+std::string zev_temporary_name_beside(const std::string& target);
 
 /// Writes a whole file through a `zevSafe_file`.
 [[nodiscard]] bool zev_write_file(const std::string& name, std::string_view bytes);

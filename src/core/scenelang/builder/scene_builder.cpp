@@ -90,6 +90,8 @@ bool zevScene_builder::render()
     const int line = zev_get_lineno();
     zev_set_lineno(-1);
     finish();
+    if (zev_accelerate_root(scene_, *this, mode_))
+        scene_.root->install_hierarchy(scene_);
 
     zevRender& render = *zev_get_scene_render(scene_);
     bool rendered = render.setup(std::exchange(changes_, 0)) && render.render();

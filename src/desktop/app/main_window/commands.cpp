@@ -11,6 +11,7 @@
 #include "desktop/app/scene_model/scene_model.h"
 #include "desktop/app/scene_model/selection.h"
 #include "desktop/app/scene_model/undo.h"
+#include "desktop/library/library_window.h"
 #include "desktop/materialtemplates/template_dialog.h"
 #include "desktop/preferences/preferences_dialog.h"
 #include "desktop/project/project_window.h"
@@ -71,6 +72,7 @@ void LumMainWindow::editModelUnit()
 
     scale.item.real = modelUnits[names.indexOf(dialog.textValue())].perMeter;
     render_.api->set_settings(scale, ZEVRT_SETTINGS_BY_KIND, zevRT_settings_kind::MeterScale);
+    projectWindow_->refreshSceneInformation();
 }
 
 void LumMainWindow::nextModelSet()
@@ -183,8 +185,10 @@ void LumMainWindow::showPresentationMode()
     context_.fullScreenMode = false;
     applyWindowMode();
     // The docks stay hidden until the user opens them again.
-    if (context_.presentationMode)
+    if (context_.presentationMode) {
         projectWindow_->hide();
+        libraryWindow_->hide();
+    }
 }
 
 void LumMainWindow::applyWindowMode()
@@ -220,6 +224,7 @@ void LumMainWindow::hotkeys()
 void LumMainWindow::preferenceDialog()
 {
     const QString materialImage = configuration_.materialHdrImage;
+    const bool libraryGamma = configuration_.colorLibraryGammaCorrection;
     LumPreferencesDialog dialog(this);
     if (LumShell::instance().exec(dialog) != QDialog::Accepted)
         return;
@@ -237,5 +242,11 @@ void LumMainWindow::preferenceDialog()
     if (dialog.restart && maybeQuit(false)) {
         restartApplication({});
         LumShell::instance().exit(0);
+    }
+
+    // The library draws its colours anew when it is shown.
+    if (configuration_.colorLibraryGammaCorrection != libraryGamma && libraryWindow_->isVisible()) {
+        libraryWindow_->hide();
+        libraryWindow_->show();
     }
 }

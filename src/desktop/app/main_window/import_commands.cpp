@@ -11,13 +11,14 @@
 #include "desktop/import/import_manager.h"
 #include "desktop/materialtemplates/material_templates.h"
 #include "desktop/timeline/timeline_context.h"
+#include "libs/utility/files.h"
 #include "libs/utility/product.h"
 #include "libs/utility/shell.h"
 
 #include <QDir>
 #include <QDropEvent>
-#include <QFile>
 #include <QMimeData>
+#include <QSaveFile>
 #include <QScopedValueRollback>
 
 namespace {
@@ -89,7 +90,7 @@ void LumMainWindow::importFile(const QString& file)
         parm.transform = settings.import_transform;
     }
     if (import(parm))
-        context_.undo->clear();
+        context_.undo->clearAfterImport();
 }
 
 bool LumMainWindow::import(LumImport_parm& parm)
@@ -206,8 +207,9 @@ int LumMainWindow::perform_test(int test)
     if (names.isEmpty())
         return -1;
 
-    QFile report("report1.txt");
-    const bool reporting = report.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text);
+    // The report replaces an earlier one once it is whole.
+    QSaveFile report("report1.txt");
+    const bool reporting = report.open(QIODevice::WriteOnly | QIODevice::Text);
     if (!reporting)
         zev_warning("Could not generate report1.txt\n");
     for (const QString& name : names) {
@@ -234,5 +236,7 @@ int LumMainWindow::perform_test(int test)
         if (reporting)
             report.write(line);
     }
+    if (reporting && !commitWhole(report))
+        zev_warning("Could not write report1.txt\n");
     return 0;
 }

@@ -48,9 +48,10 @@ void LumMainWindow::toggleMaterials()
         libraryWindow_->open(LumLibraryWindow::MaterialsPage);
 }
 
+/// Brings the library into view, unless it is in view already: then it goes.
 void LumMainWindow::toggleLibrary()
 {
-    if (libraryWindow_->isVisible())
+    if (libraryWindow_->isVisible() && !libraryWindow_->visibleRegion().isEmpty())
         libraryWindow_->hide();
     else
         libraryWindow_->open(LumLibraryWindow::KeepPage);

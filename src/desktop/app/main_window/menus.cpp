@@ -240,7 +240,11 @@ void LumMainWindow::createMenus()
     undoAction_->setShortcutContext(Qt::ApplicationShortcut);
     connect(editMenu, &QMenu::aboutToShow, this, [this] {
         const bool possible = context_.undo->size() > 0;
-        undoAction_->setText(possible ? tr("Undo") + " - " + context_.undo->topName() : tr("Undo"));
+        if (possible)
+            undoAction_->setText(tr("Undo") + " - " + context_.undo->topName());
+        else
+            undoAction_->setText(context_.undo->emptiedByImport() ? tr("Undo (an import cannot be undone)")
+                                                                  : tr("Undo"));
         undoAction_->setEnabled(possible);
     });
     // A disabled entry would take its key along.

@@ -29,7 +29,7 @@ QString chooseFile(QFileDialog& dialog, QString& folder)
 
 QString existingFile(QWidget* parent, const QString& title, QString& folder, const QStringList& filters)
 {
-    QFileDialog dialog(parent, title, folder);
+    QFileDialog dialog(parent, title, LumShell::startFolder(folder));
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setOption(QFileDialog::HideNameFilterDetails);
     dialog.setNameFilters(filters);
@@ -67,7 +67,7 @@ QString LumPrompts::imageFile(QWidget* parent, const QString& title, QString& fo
 QString LumPrompts::fileToWrite(QWidget* parent, const QString& title, QString& folder, const QString& filter,
                                 const QString& suffix)
 {
-    QFileDialog dialog(parent, title, folder, filter);
+    QFileDialog dialog(parent, title, LumShell::startFolder(folder), filter);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(suffix);
     return chooseFile(dialog, folder);

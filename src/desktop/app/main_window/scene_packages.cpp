@@ -168,7 +168,7 @@ bool LumMainWindow::writePackage(const QString& package, const QStringList& file
 
 void LumMainWindow::openBundle()
 {
-    QFileDialog dialog(this, tr("Open Package"), configuration_.scenesFolder, packageFilter());
+    QFileDialog dialog(this, tr("Open Package"), LumShell::startFolder(configuration_.scenesFolder), packageFilter());
     dialog.setFileMode(QFileDialog::ExistingFile);
     const QString package = LumShell::instance().chooseFiles(dialog).value(0);
     if (package.isEmpty())

@@ -120,6 +120,7 @@ void LumRenderContext::shutdownRenderApi()
         return;
     abandonLoad();
     outputSettings.reset();
+    typedOutputSize = typedVRSize = {};
     apiUp = false;
     emit apiShutdown();
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);

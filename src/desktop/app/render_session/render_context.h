@@ -113,6 +113,17 @@ public:
     /// Those of the scene, for final renders; null while there is no renderer.
     std::unique_ptr<zevRT_output_settings> outputSettings;
 
+    /// Which sides of a render size the user typed, at which aspect ratio of the view (width over height). The pages
+    /// derive a side from the view only until the user typed it, so that a size typed in both fields is the size of
+    /// the file; a preset, a print size or a view of another shape lets both follow the view again.
+    struct TypedSize {
+        bool width = false;
+        bool height = false;
+        double aspect = 0;
+    };
+    TypedSize typedOutputSize;
+    TypedSize typedVRSize;
+
     /// The VR output of the open scene, which the VR page, the VR wizard and the deployment edit in place.
     LumVRSettings vrSettings;
 

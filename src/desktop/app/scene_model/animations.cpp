@@ -25,10 +25,15 @@ struct AnimationType {
     const char* name;
     bool suitsCameras;
     bool suitsParts;
+    /// Seconds that a new one lasts; 0 keeps the installer's length. A full turn in the installer's one second
+    /// would spin too fast to follow.
+    float newLength = 0;
 };
 
+constexpr float secondsForAFullTurn = 10;
+
 constexpr AnimationType animationTypes[] = {
-    {"translation", true, true},  {"rotation", false, true}, {"turntable", false, true},
+    {"translation", true, true},  {"rotation", false, true}, {"turntable", false, true, secondsForAFullTurn},
     {"inclination", true, false}, {"orbit", true, false},    {"dolly", true, false},
 };
 
@@ -219,6 +224,9 @@ LumNode_animation* LumNode::addAnimation(const QString& type, const QString& ani
     zevRT_output_settings output;
     api.get_output_settings(output);
     made->start = output.animation_set_time;
+    const auto known = std::ranges::find(animationTypes, type, [](const auto& t) { return QString(t.name); });
+    if (known != std::end(animationTypes) && known->newLength > 0)
+        made->duration = known->newLength;
     zevGroup_item& item = holder->attachAnimation(*made);
     paused.reset();
 

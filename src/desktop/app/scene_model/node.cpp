@@ -161,6 +161,12 @@ void LumNode::setExpanded(bool on)
         group()->set(zevGroup::Expanded, on);
 }
 
+bool LumNode::isCameraLocked() const
+{
+    const std::lock_guard lock(*sceneModel_.api_);
+    return camera() && camera()->has(LumCameraRecord::Locked);
+}
+
 void LumNode::setCameraLocked(bool locked)
 {
     const std::lock_guard lock(*sceneModel_.api_);

@@ -89,6 +89,7 @@ public:
 
     bool isExpanded() const { return expanded; }
     void setExpanded(bool on);
+    bool isCameraLocked() const;
     void setCameraLocked(bool locked);
 
     /// The node that is moved in this one's place: the instance that shows a part, or the whole of a material part.

@@ -4,6 +4,7 @@
 #include "core/scene/hierarchy/light.h"
 #include "core/scene/hierarchy/object.h"
 #include "core/scene/shading/material.h"
+#include "core/scenelang/scene_api.h"
 #include "desktop/app/scene_model/scene_model.h"
 #include "engine_api/api.h"
 
@@ -19,7 +20,7 @@ constexpr int collapseDepth = 2;
 
 bool isSceneAccelerator(const zevObject& object)
 {
-    return object.has(zevObject::Wrapper) && qstrcmp(object.name, zevRT_ROOT_ACCELERATOR) == 0;
+    return object.has(zevObject::Wrapper) && qstrcmp(object.name, zevROOT_ACCELERATOR) == 0;
 }
 
 void takeMaterial(LumNode& node, const zevMaterial* material)

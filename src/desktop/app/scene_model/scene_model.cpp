@@ -27,7 +27,7 @@ bool isReadyToTrace(zevRT_api& api)
 {
     const std::lock_guard lock(api);
     const zevGroup& root = *zev_scene_hierarchy_get(*api.scene());
-    return (root.accel && qstrcmp(root.accel->name, zevRT_ROOT_ACCELERATOR) == 0) || root.is_empty();
+    return (root.accel && qstrcmp(root.accel->name, zevROOT_ACCELERATOR) == 0) || root.is_empty();
 }
 
 } // namespace
@@ -114,12 +114,7 @@ void LumSceneModel::convertGeometry()
     zev_scene_hierarchy_split_multi_material_meshes(scene());
     zev_mode_set(scene(), "Setup");
 
-    zevScene_api& builder = *scene().scene_api;
-    builder.set_api_flags(zevAPI_DETACHED);
-    builder.begin_accel(zevRT_ROOT_ACCELERATOR);
-    builder.end_accel();
-    builder.set_api_flags(0);
-    scene().root->set_accel(builder.current_object());
+    zev_accelerate_root(scene(), *scene().scene_api, 0);
     installEditedHierarchy();
 }
 
@@ -168,6 +163,18 @@ bool LumSceneModel::render(const zevRT_output_settings& settings)
         qWarning() << "Exception when rendering the image." << failure.what();
         return false;
     }
+}
+
+bool LumSceneModel::renderFrames(const zevRT_output_settings& settings)
+{
+    zevRT_output_settings frames = settings;
+    frames.no_wait = true;
+    const bool rendered = render(frames);
+    if (zevRT_output_settings kept; api_ && api_->get_output_settings(kept)) {
+        kept.no_wait = settings.no_wait;
+        api_->set_output_settings(kept);
+    }
+    return rendered;
 }
 
 bool LumSceneModel::pickHit(int x, int y, zevRT_pick& pick)

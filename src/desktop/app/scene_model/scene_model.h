@@ -66,9 +66,14 @@ public:
     bool saveScene(const QString& path);
     bool render(const zevRT_output_settings& settings);
 
-    /// The two animations of a VR render: one turns the single model through the columns of the grid, one tilts
-    /// the active camera through its rows. False, changing nothing, unless the scene holds exactly one model. While
-    /// they are in play, the scene's other animations are not.
+    /// Renders frames that more work follows, such as a movie or a VR set: the render window does not wait to be
+    /// closed after the last frame, so that the work that makes the files begins at once. The settings that the
+    /// renderer keeps for the scene are those given.
+    bool renderFrames(const zevRT_output_settings& settings);
+
+    /// The two animations of a VR render: one turns all models of the scene together through the columns of the grid,
+    /// one tilts the active camera through its rows. False, changing nothing, without a scene. While they are in play,
+    /// the scene's other animations are not.
     bool setupVrAnimations(int hFrames, int vFrames, float uAngleBegin, float uAngleEnd, float vAngleBegin,
                            float vAngleEnd);
 

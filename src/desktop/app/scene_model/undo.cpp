@@ -343,6 +343,13 @@ void LumUndo::clear()
 {
     history_.clear();
     scratch_.reset();
+    emptiedByImport_ = false;
+}
+
+void LumUndo::clearAfterImport()
+{
+    clear();
+    emptiedByImport_ = true;
 }
 
 size_t LumUndo::size() const

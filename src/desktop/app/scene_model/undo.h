@@ -100,7 +100,12 @@ public:
     /// What is recorded between the outermost pair is one step.
     void beginGroup();
     void endGroup();
+
+    /// Empties the history; a scene opened, imported or rebuilt starts a new one. An import is not a step of its own:
+    /// `emptiedByImport` then tells the window to say so.
     void clear();
+    void clearAfterImport();
+    bool emptiedByImport() const { return history_.empty() && emptiedByImport_; }
 
     bool applying() const { return applying_; }
 
@@ -133,6 +138,7 @@ private:
 
     LumContext& owner_;
     std::deque<std::unique_ptr<LumUndo_elem>> history_;
+    bool emptiedByImport_ = false;
     std::unique_ptr<LumUndo_elem> scratch_;
     bool applying_ = false;
     int currentGroup_ = -1;

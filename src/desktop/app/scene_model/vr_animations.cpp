@@ -45,9 +45,10 @@ zevAnimation* LumSceneModel::reviveVrAnimation(LumNode& holder, const char* name
 bool LumSceneModel::setupVrAnimations(int hFrames, int vFrames, float uAngleBegin, float uAngleEnd, float vAngleBegin,
                                       float vAngleEnd)
 {
-    if (root()->children.size() != 1)
+    // The turn is of everything that the scene holds, however many models were imported side by side.
+    if (!root())
         return false;
-    LumNode& model = *root()->children.front();
+    LumNode& model = *root();
     vrHiding_ = true;
     const LumPausedRenderer paused(*this);
     zevAnimation* turn = reviveVrAnimation(model, objectAnimation, "vr_object");
@@ -76,9 +77,9 @@ bool LumSceneModel::setupVrAnimations(int hFrames, int vFrames, float uAngleBegi
 
 bool LumSceneModel::removeVrAnimations()
 {
-    if (root()->children.size() != 1)
+    if (!root())
         return false;
-    LumNode& model = *root()->children.front();
+    LumNode& model = *root();
     if (vrHiding_)
         model.unmarkVrHidden();
 

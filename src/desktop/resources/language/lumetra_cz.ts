@@ -852,6 +852,10 @@ Please specify another name.</source>
         <source>Models</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Each animation moves one model, group or part; a turntable turns one model with all its parts. Add another animation for each further model.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>LumAnimationProperties</name>
@@ -3942,10 +3946,6 @@ Trying to continue..</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Extracting files: %1 of %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Could not copy %1 to %2!</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4001,6 +4001,10 @@ Please check the folder %1 for write permissions.</source>
     <message>
         <source>Color</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Undo (an import cannot be undone)</source>
+        <translation type="unfinished">Zpět (import nelze vrátit zpět)</translation>
     </message>
 </context>
 <context>

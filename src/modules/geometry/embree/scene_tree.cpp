@@ -59,6 +59,7 @@ struct Context : RTCIntersectContext {
     std::optional<Hit> ask_shape(unsigned id, float far) const
     {
         const Part& part = parts[id];
+        ++thread.object_queries;
         Segment rest{segment.origin, segment.direction, segment.near, far};
         while (const std::optional<Hit> hit = part.shape->nearest_hit(rest, thread)) {
             if (!hit_filter || hit_filter->accepts(part, *hit))
@@ -151,7 +152,8 @@ private:
 } // namespace
 
 struct SceneTree::State {
-    void choose_space(std::span<const Part> listed);
+    void choose_space(std::span<const Part> listed, std::span<Entry* const> found);
+    std::vector<Entry*> find_entries(std::span<const Part> parts) const;
     void choose_anchor(std::span<const Part> listed);
     bool fits(const Entry& entry, const Shape& shape) const;
     Entry& add(const Shape& shape, bool shares_mesh);
@@ -166,6 +168,9 @@ struct SceneTree::State {
     }
 
     std::unordered_map<const Shape*, Entry> entries;
+    /// The parts of the last update in their order, each with its entry or null. Parts come in the same order again,
+    /// and with many of them the searches in `entries` would be much of an update's cost.
+    std::vector<std::pair<const Shape*, Entry*>> listing;
 
     // A lower quality is what makes Embree build in two levels. The meshes themselves get the usual one.
     embree::Scene scene = embree::make_scene(RTC_SCENE_FLAG_DYNAMIC, RTC_BUILD_QUALITY_LOW);
@@ -179,14 +184,14 @@ struct SceneTree::State {
 };
 
 /// The space stays with the meshes that are entered directly, wherever most of them have moved.
-void SceneTree::State::choose_space(std::span<const Part> listed)
+void SceneTree::State::choose_space(std::span<const Part> listed, std::span<Entry* const> found)
 {
     SpaceElection residents, everyone;
-    for (const Part& part : listed) {
-        const auto entry = entries.find(part.shape);
-        if (entry != entries.end() && entry->second.form == Form::Direct && is_still_mesh(*part.shape) &&
-            entry->second.data == part.shape->mesh_data())
-            residents.vote(*part.shape);
+    for (size_t index = 0; index < listed.size(); ++index) {
+        const Shape& shape = *listed[index].shape;
+        const Entry* entry = found[index];
+        if (entry && entry->form == Form::Direct && is_still_mesh(shape) && entry->data == shape.mesh_data())
+            residents.vote(shape);
     }
 
     if (residents.winner()) {
@@ -307,6 +312,19 @@ void SceneTree::State::place(Entry& entry, Part part)
     parts[entry.id] = part;
 }
 
+std::vector<Entry*> SceneTree::State::find_entries(std::span<const Part> parts) const
+{
+    std::vector<Entry*> found(parts.size());
+    for (size_t index = 0; index < parts.size(); ++index) {
+        const Shape* shape = parts[index].shape;
+        if (index < listing.size() && listing[index].first == shape)
+            found[index] = listing[index].second;
+        else if (const auto entry = entries.find(shape); entry != entries.end())
+            found[index] = const_cast<Entry*>(&entry->second);
+    }
+    return found;
+}
+
 SceneTree::SceneTree() : state_(std::make_unique<State>())
 {
     reserve_geometry_types(state_->scene.get());
@@ -318,16 +336,21 @@ SceneTree::~SceneTree() = default;
 void SceneTree::update(std::span<const Part> parts)
 {
     State& state = *state_;
-    state.choose_space(parts);
+    std::vector<Entry*> found = state.find_entries(parts);
+    state.choose_space(parts, found);
 
     std::unordered_map<const MeshData*, int> users;
     for (auto& [shape, entry] : state.entries)
         entry.listed = false;
-    for (const Part& part : parts) {
-        ++users[part.shape->mesh_data().get()];
-        if (const auto entry = state.entries.find(part.shape); entry != state.entries.end())
-            entry->second.listed = state.fits(entry->second, *part.shape);
+    for (size_t index = 0; index < parts.size(); ++index) {
+        ++users[parts[index].shape->mesh_data().get()];
+        if (Entry* entry = found[index])
+            entry->listed = state.fits(*entry, *parts[index].shape);
     }
+    // Those that no longer fit go, and are made anew.
+    for (Entry*& entry : found)
+        if (entry && !entry->listed)
+            entry = nullptr;
 
     // Embree may look at the arrays of what is detached until the next commit.
     std::vector<Entry> detached;
@@ -341,11 +364,19 @@ void SceneTree::update(std::span<const Part> parts)
         entry = state.entries.erase(entry);
     }
 
-    for (const Part& part : parts) {
-        if (const auto entry = state.entries.find(part.shape); entry != state.entries.end())
-            state.place(entry->second, part);
-        else if (part.visible && !part.shape->get_local_bounding_box().is_empty())
-            state.place(state.add(*part.shape, users[part.shape->mesh_data().get()] > 1), part);
+    state.listing.resize(parts.size());
+    for (size_t index = 0; index < parts.size(); ++index) {
+        const Part& part = parts[index];
+        Entry* entry = found[index];
+        // A shape listed twice has its entry from the first time.
+        if (const auto earlier = entry ? state.entries.end() : state.entries.find(part.shape);
+            earlier != state.entries.end())
+            entry = &earlier->second;
+        else if (!entry && part.visible && !part.shape->get_local_bounding_box().is_empty())
+            entry = &state.add(*part.shape, users[part.shape->mesh_data().get()] > 1);
+        if (entry)
+            state.place(*entry, part);
+        state.listing[index] = {part.shape, entry};
     }
     rtcCommitScene(state.scene.get());
 }

@@ -6,6 +6,9 @@
 
 #include <fcntl.h>
 #include <gmock/gmock.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -50,6 +53,50 @@ TEST(SafeFile, ReplacesAFileOnlyOnCommitAndKeepsItsLinkAndPermissions)
 
     EXPECT_FALSE(zev_write_file(folder / "absent/scene", "new"));
     EXPECT_FALSE(zev_write_file("/dev/full", "new"));
+
+    // A link that points nowhere is replaced, not followed.
+    fs::create_symlink(folder / "nowhere", folder / "dangling");
+    EXPECT_TRUE(zev_write_file(folder / "dangling", "new"));
+    EXPECT_FALSE(fs::exists(folder / "nowhere"));
+    EXPECT_EQ(read_file(folder / "dangling"), "new");
+}
+
+TEST(SafeFile, RemovesWhatAKilledWriterLeftInTheFolder)
+{
+    const TemporaryFolder folder;
+    const pid_t ended = fork();
+    if (ended == 0)
+        _exit(0);
+    waitpid(ended, nullptr, 0);
+    const std::string abandoned = folder.write(zev_format(".lumetra-%d-7.tmp", ended), "half");
+    const std::string running = folder.write(zev_format(".lumetra-%d-7.tmp", getppid()), "half");
+    const std::string other = folder.write(zev_format(".lumetra-%d-7.tmp.keep", ended), "mine");
+
+    EXPECT_TRUE(zev_write_file(folder / "picture.png", "new"));
+    EXPECT_FALSE(fs::exists(abandoned));
+    EXPECT_TRUE(fs::exists(running));
+    EXPECT_TRUE(fs::exists(other));
+}
+
+TEST(SafeFile, ANameFromASceneIsOnlyEverARegularFile)
+{
+    const TemporaryFolder folder;
+    const std::string target = folder.write("target", "the user's");
+    fs::create_symlink(target, folder / "link");
+    ASSERT_EQ(mkfifo((folder / "pipe").c_str(), 0600), 0);
+
+    zevSafe_file through_link(folder / "link", zevSafe_file::Regular);
+    EXPECT_TRUE(through_link.write("new") && through_link.commit());
+    EXPECT_EQ(read_file(target), "the user's");
+    EXPECT_EQ(read_file(folder / "link"), "new");
+    EXPECT_FALSE(fs::is_symlink(folder / "link"));
+
+    for (const char* name : {"pipe", ""}) {
+        zevSafe_file refused(folder / name, zevSafe_file::Regular);
+        EXPECT_FALSE(refused) << name;
+        EXPECT_FALSE(refused.commit());
+        EXPECT_THAT(refused.error(), testing::StartsWith("it is")) << name;
+    }
 }
 
 TEST(Files, ALargeFileCanBeMappedAndUnmapped)

@@ -1,0 +1,156 @@
+// Figures of scenes with many small parts: the tile renderer that a scene's own `render` statement starts, and the
+// realtime view of the renderer interface.
+
+#include "bench/figures.h"
+#include "bench/scenes.h"
+#include "bench/session.h"
+#include "core/scene/installer.h"
+#include "core/scene/platform/text.h"
+#include "core/scene/render.h"
+#include "core/scene/scene.h"
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <stdexcept>
+
+namespace {
+
+constexpr int width = 480, height = 270;
+
+/// The sizes that are measured: the issue's own, parts of two triangles in groups of a hundred, and the largest in
+/// one group of single triangles.
+const BenchParts sizes[] = {{5000, 100, 2}, {20000, 100, 2}, {100000, 100000, 1}};
+
+std::string write_parts_scene(const BenchFolder& folder, const BenchParts& parts, bool tile)
+{
+    const std::string path = folder / zev_format("%s %d.zsn", tile ? "tile" : "view", parts.parts);
+    std::ofstream file(path, std::ios::binary);
+    const std::string picture = folder / zev_format("tile %d.exr", parts.parts);
+    const std::string image =
+        tile ? zev_format(R"(resolution %d %d samples 4 default graphics off default pic off output "%s" "exr" "rgb")",
+                          width, height, picture.c_str())
+             : zev_format("resolution %d %d", width, height);
+    parts.write(file, {}, image, tile ? "render\n" : "");
+    if (!file.flush())
+        throw std::runtime_error("cannot write " + path);
+    return path;
+}
+
+/// Reads the scene with the render core alone, which renders it where the scene says so.
+void render_with_core(const std::string& scene)
+{
+    zevLibrary* const library = zev_init();
+    zevRender* const facade = zev_get_render(library);
+    if (!facade || !facade->init(zevVERSION, zevBANNER))
+        throw std::runtime_error("the render core did not start");
+    facade->get_scene()->options.output_flags = zevOptions::FileOutputs;
+    if (!facade->begin(true))
+        throw std::runtime_error("the render core did not load its modules");
+
+    const BenchClock::time_point begin = BenchClock::now();
+    if (!facade->set_input_file(scene.c_str()) || !facade->parse())
+        throw std::runtime_error("the render core did not render " + scene);
+    report_figure("seconds", seconds_since(begin));
+    report_figure("rendering", facade->get_scene()->status.render_time);
+    report_figure("queries_per_ray", double(facade->get_scene()->status.object_queries) /
+                                         double(std::max<uint64_t>(1, facade->get_scene()->status.rays)));
+    zev_free_render(facade);
+    zev_exit(library);
+}
+
+/// The median of the times from an edit of a part in the middle to the next frame, each edit undone by the next.
+double seconds_to_edit(BenchSession& session, int runs, const std::function<void(int step)>& edit)
+{
+    std::vector<double> times;
+    for (int step = 0; step < runs; ++step)
+        times.push_back(session.seconds_to_next_frame([&] { edit(step); }));
+    return median(times);
+}
+
+void render_with_view(const std::string& scene, int parts)
+{
+    const BenchClock::time_point begin = BenchClock::now();
+    BenchSession session(std::filesystem::path(scene).parent_path(), 0);
+    session.open(scene);
+    session->set_resolution(width, height);
+    if (!session->start())
+        throw std::runtime_error("the view did not start");
+    const BenchClock::time_point first = BenchClock::now();
+    // With fast updates sixteen passes give each pixel one sample.
+    session.refine(16);
+    report_figure("pass", seconds_since(first));
+    report_figure("seconds", seconds_since(begin));
+    report_figure("build", session.read_seconds + session.build_seconds);
+
+    constexpr int edits = 9;
+    const int part = 100 + parts / 2;
+    report_figure("move", seconds_to_edit(session, edits, [&](int step) {
+                      zevMatrix moved;
+                      moved.set_transformation({1, 1, 1}, {}, {0, 0.05 * (step % 2), 0});
+                      session->set_object_transform(part, moved, moved, true);
+                  }));
+    report_figure("hide", seconds_to_edit(session, edits, [&](int step) {
+                      step % 2 ? session->show_object(part) : session->hide_object(part);
+                  }));
+    session->stop();
+}
+
+} // namespace
+
+void run_parts_child(const std::vector<std::string>& arguments)
+{
+    const std::string& renderer = arguments.at(0);
+    if (renderer == "tile")
+        render_with_core(arguments.at(1));
+    else if (renderer == "view")
+        render_with_view(arguments.at(1), std::stoi(arguments.at(2)));
+    else
+        throw std::invalid_argument("no renderer is called " + renderer);
+}
+
+std::vector<BenchRow> measure_many_parts(const BenchOptions& options)
+{
+    const BenchFolder folder;
+    std::vector<BenchRow> rows;
+    double tile_first = 0, view_first = 0;
+    for (const BenchParts& parts : sizes) {
+        const std::string tile = write_parts_scene(folder, parts, true), view = write_parts_scene(folder, parts, false);
+        const auto tiled = median_figures(options.runs, {"--child", "parts", "tile", tile});
+        const auto viewed =
+            median_figures(options.runs, {"--child", "parts", "view", view, std::to_string(parts.parts)});
+        const double growth = double(parts.parts) / sizes[0].parts;
+        const std::string what = zev_format(
+            "%d parts of %s in %s", parts.parts, parts.triangles == 1 ? "one triangle" : "two triangles",
+            parts.parts_in_a_group >= parts.parts ? "one group"
+                                                  : zev_format("groups of %d", parts.parts_in_a_group).c_str());
+        if (&parts == &sizes[0]) {
+            tile_first = tiled.at("seconds");
+            view_first = viewed.at("seconds");
+        }
+        const double tile_times = tiled.at("seconds") / tile_first, view_times = viewed.at("seconds") / view_first;
+        const bool first = &parts == &sizes[0];
+        rows.push_back({zev_format("Tile renderer, a scene's render statement at %d x %d, 4 samples: %s", width, height,
+                                   what.c_str()),
+                        zev_format("%s (rendering %s; %.2f objects asked a ray)%s",
+                                   format_milliseconds(tiled.at("seconds")).c_str(),
+                                   format_milliseconds(tiled.at("rendering")).c_str(), tiled.at("queries_per_ray"),
+                                   first ? "" : zev_format(", %.1f times the %d", tile_times, sizes[0].parts).c_str()),
+                        first ? "1 s" : zev_format("at most %.0f times the %d", growth, sizes[0].parts),
+                        first ? tiled.at("seconds") <= 1 : tile_times <= growth});
+        rows.push_back(
+            {zev_format("Realtime renderer, reading, building and one full pass at %d x %d: %s", width, height,
+                        what.c_str()),
+             zev_format("%s (read and build %s, pass %s)%s", format_milliseconds(viewed.at("seconds")).c_str(),
+                        format_milliseconds(viewed.at("build")).c_str(), format_milliseconds(viewed.at("pass")).c_str(),
+                        first ? "" : zev_format(", %.1f times the %d", view_times, sizes[0].parts).c_str()),
+             first ? "" : zev_format("at most %.0f times the %d", growth, sizes[0].parts),
+             first ? std::optional<bool>{} : view_times <= growth});
+        rows.push_back(
+            {zev_format("Realtime renderer, from moving and from hiding one part to the next frame: %s", what.c_str()),
+             zev_format("%s and %s", format_milliseconds(viewed.at("move")).c_str(),
+                        format_milliseconds(viewed.at("hide")).c_str()),
+             "less than the full pass", std::max(viewed.at("move"), viewed.at("hide")) < viewed.at("pass")});
+    }
+    return rows;
+}
