@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Fuzzes the readers of outside bytes under the address and undefined-behaviour sanitizers, one after the other.
+# Fuzzes the readers of outside bytes under the address and undefined-behaviour sanitizers, one after the other. The
+# importer programs are run as the window runs them, as child processes.
 #
 #     [FUZZ_JOBS=N] [FUZZ_BUILD=folder] scripts/fuzz.sh [SECONDS for each reader, default 600] [READER ...]
 #
@@ -20,7 +21,7 @@ command -v clang++-16 >/dev/null || {
     exit 2
 }
 [[ -f $build/build.ninja ]] || cmake --preset fuzz -B "$build" -DLUMETRA_QUICK_UI=ON >/dev/null
-cmake --build "$build" -j"$jobs" --target fuzz_readers content
+cmake --build "$build" -j"$jobs" --target fuzz_readers content write_step_assembly
 build=$(realpath "$build")
 fuzzer=$build/tests/bin/fuzz_readers
 work=$build/fuzz
@@ -36,7 +37,9 @@ trap 'rm -rf "$pictures"' EXIT
 /usr/bin/python3 tests/core/mesh/foreign_files.py write "$seeds/trimesh"
 content=$build/bin/content
 cp examples/*.zsn "$seeds/scene/"
-find "$content" -name '*.mtl' | head -20 | while read -r file; do cp "$file" "$seeds/material/"; done
+# The seed writer leaks in Open CASCADE, which its own leak check would count as a failure.
+ASAN_OPTIONS=detect_leaks=0 "$build/tests/bin/write_step_assembly" "$seeds/importer_step/lamp.step" >/dev/null
+find "$content" -name '*.mtl' | sed -n 1,20p | while read -r file; do cp "$file" "$seeds/material/"; done
 find "$content" -name '*.vlq' -exec cp {} "$seeds/colors/" \;
 find "$content" -name '*.ies' -exec cp {} "$seeds/ies/" \;
 find "$content" -name '*.png' -size -200k -exec cp {} "$seeds/image_png/" \;

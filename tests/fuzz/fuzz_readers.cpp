@@ -10,6 +10,7 @@
 #include "core/scene/platform/system.h"
 #include "core/scene/render.h"
 #include "core/scenelang/scene_language.h"
+#include "desktop/import/importer_process.h"
 #include "desktop/import/link_receiver.h"
 #include "desktop/library/color_library.h"
 #include "desktop/library/image_library.h"
@@ -34,7 +35,9 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <span>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -126,6 +129,65 @@ void receive_link(Bytes bytes)
     receiver.close();
 }
 
+/// Whether a sanitizer's report blames this product's code: an undefined-behaviour report at one of its sources, or
+/// a stack whose first frame outside the sanitizer's runtime lies in one.
+bool is_our_fault(const std::string& report)
+{
+    static const std::string root = LUMETRA_SOURCE_DIR "/src/";
+    std::istringstream lines(report);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.starts_with(root) && line.find("runtime error") != std::string::npos)
+            return true;
+        const bool frame = line.find(" #") != std::string::npos && line.find(" in ") != std::string::npos;
+        if (!frame || line.find("compiler-rt") != std::string::npos || line.find("sanitizer") != std::string::npos)
+            continue;
+        return line.find(root) != std::string::npos;
+    }
+    return false;
+}
+
+/// An importer program, run as the window runs it, on the bytes as a file of its format. A fault in the libraries
+/// that the importers call is theirs and is only counted, as is a hang, which nothing tells apart; one whose report
+/// names a source of this product first is a finding. The report of a sanitized importer goes to a log file, since it
+/// has no other stream.
+void run_importer(const char* program, const char* extension, Bytes bytes)
+{
+    static int library_faults = 0, library_hangs = 0;
+    const std::string input = put(std::string("model") + extension, bytes);
+    const std::string log = scratch() / "importer";
+    for (const auto& entry : fs::directory_iterator(scratch()))
+        if (entry.path().filename().string().starts_with("importer."))
+            fs::remove(entry.path());
+
+    LumImporterProcess importer;
+    importer.timeLimit = std::chrono::seconds(15);
+    const QByteArray path = QByteArray::fromStdString(fs::path(zev_application_directory()) / program);
+    const QByteArrayList environment{
+        ("ASAN_OPTIONS=detect_leaks=1:allocator_may_return_null=1:log_path=" + log).c_str(),
+        ("UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1:log_path=" + log).c_str()};
+    if (FILE* output =
+            importer.start(path, {program, "-OrvaneZSN *\\n", input.c_str(), "-", "0.200000"}, environment)) {
+        char buffer[65536];
+        while (std::fread(buffer, 1, sizeof buffer, output) > 0) {
+        }
+        std::fclose(output);
+    }
+    if (importer.wait() == LumImporterProcess::Outcome::TimedOut)
+        std::fprintf(stderr, "%s: hang %d, ended\n", program, ++library_hangs);
+
+    for (const auto& entry : fs::directory_iterator(scratch())) {
+        if (!entry.path().filename().string().starts_with("importer."))
+            continue;
+        std::ifstream stream(entry.path());
+        const std::string report((std::istreambuf_iterator<char>(stream)), std::istreambuf_iterator<char>());
+        if (is_our_fault(report)) {
+            std::fprintf(stderr, "%s\n", report.c_str());
+            std::abort();
+        }
+        std::fprintf(stderr, "%s: fault %d in a library\n", program, ++library_faults);
+    }
+}
+
 /// The cache file as it is stored: the bytes are its body, and the header is made to fit them, so that the reader
 /// looks past the checksum.
 void read_thumbnails(Bytes bytes)
@@ -177,6 +239,22 @@ constexpr Bytes sample_ply = "ply\nformat ascii 1.0\nelement vertex 4\nproperty 
                              "property float z\nproperty float nx\nproperty float ny\nproperty float nz\n"
                              "element face 2\nproperty list uchar int vertex_indices\nend_header\n"
                              "0 0 0 0 0 1\n1 0 0 0 0 1\n1 1 0 0 0 1\n0 1 0 0 0 1\n3 0 1 2\n4 0 2 3 1\n";
+
+constexpr Bytes sample_stl = "solid part\nfacet normal 0 0 1\nouter loop\nvertex 0 0 0\nvertex 1 0 0\nvertex 0 1 0\n"
+                             "endloop\nendfacet\nendsolid part\n";
+constexpr Bytes sample_collada =
+    "<?xml version=\"1.0\"?>\n<COLLADA xmlns=\"http://www.collada.org/2005/11/COLLADASchema\" version=\"1.4.1\">\n"
+    "<library_geometries><geometry id=\"g\" name=\"Body\"><mesh>\n"
+    "<source id=\"p\"><float_array id=\"pa\" count=\"9\">0 0 0 1 0 0 0 1 0</float_array>\n"
+    "<technique_common><accessor source=\"#pa\" count=\"3\" stride=\"3\"><param name=\"X\" type=\"float\"/>"
+    "<param name=\"Y\" type=\"float\"/><param name=\"Z\" type=\"float\"/></accessor></technique_common></source>\n"
+    "<vertices id=\"v\"><input semantic=\"POSITION\" source=\"#p\"/></vertices>\n"
+    "<triangles count=\"1\"><input semantic=\"VERTEX\" source=\"#v\" offset=\"0\"/><p>0 1 2</p></triangles>\n"
+    "</mesh></geometry></library_geometries>\n"
+    "<library_visual_scenes><visual_scene id=\"s\"><node name=\"Body\"><instance_geometry url=\"#g\"/></node>"
+    "</visual_scene></library_visual_scenes>\n<scene><instance_visual_scene url=\"#s\"/></scene>\n</COLLADA>\n";
+constexpr Bytes sample_dxf = "0\nSECTION\n2\nENTITIES\n0\n3DFACE\n8\nBody\n10\n0\n20\n0\n30\n0\n11\n1\n21\n0\n31\n0\n"
+                             "12\n0\n22\n1\n32\n0\n13\n0\n23\n1\n33\n0\n0\nENDSEC\n0\nEOF\n";
 
 /// A small mesh, as the OBJ reader makes it.
 zevTrimesh sample_mesh()
@@ -331,6 +409,16 @@ const std::vector<Reader>& readers()
              }
          }},
         {"live_link", receive_link},
+        // The importer programs, whose seeds are small models of each format; STEP ones come from the build.
+        {"importer_step", [](Bytes bytes) { run_importer("orvane_geometry", ".step", bytes); }},
+        {"importer_obj", [](Bytes bytes) { run_importer("orvane_geometry_obj", ".obj", bytes); },
+         [](const fs::path& folder) { write_seed(folder, "box.obj", qbytes(sample_obj)); }},
+        {"importer_stl", [](Bytes bytes) { run_importer("orvane_geometry_stl", ".stl", bytes); },
+         [](const fs::path& folder) { write_seed(folder, "facet.stl", qbytes(sample_stl)); }},
+        {"importer_collada", [](Bytes bytes) { run_importer("orvane_geometry_collada", ".dae", bytes); },
+         [](const fs::path& folder) { write_seed(folder, "triangle.dae", qbytes(sample_collada)); }},
+        {"importer_dxf", [](Bytes bytes) { run_importer("orvane_geometry_dwg", ".dxf", bytes); },
+         [](const fs::path& folder) { write_seed(folder, "face.dxf", qbytes(sample_dxf)); }},
         {"network_state",
          [](Bytes bytes) {
              delete RTStatePacket::fromData(qbytes(bytes));

@@ -14,6 +14,12 @@ struct LumImportFileKind {
     /// The importer program; null for scene files, which need none, and for PDF files, which have none. Maya's has the
     /// version of Maya appended.
     const char* program = nullptr;
+
+    /// What users call the format, as in "Rhino".
+    const char* formatName = nullptr;
+    /// Whether an importer of this installation reads the format. The CAD importer reads STEP and IGES alone, and
+    /// the programs of the other vendors' formats are not made.
+    bool readable = false;
 };
 
 /// Extensions match by their start, whatever their case. False when the name is of no known format.

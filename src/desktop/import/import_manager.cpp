@@ -16,6 +16,8 @@
 #include "libs/utility/product.h"
 #include "libs/utility/shell.h"
 
+#include <QEventLoop>
+
 namespace {
 
 void showError(QWidget* parent, const QString& text)
@@ -74,6 +76,17 @@ bool zevImport_manager::import(LumImport_parm& parm, QWidget* window, bool quiet
     return !failed_;
 }
 
+QString zevImport_manager::refusal(const std::string& file, LumImportFileKind* kind)
+{
+    LumImportFileKind own;
+    LumImportFileKind& classified = kind ? *kind : own;
+    if (!classifyImportFile(classified, file) || classified.pdf)
+        return tr("Unknown file format");
+    if (!classified.readable)
+        return tr("%1 files cannot be imported: Lumetra has no importer for them.").arg(classified.formatName);
+    return {};
+}
+
 bool zevImport_manager::getError(QString& text) const
 {
     if (failed_)
@@ -107,10 +120,10 @@ bool zevImport_manager::startImport(LumImport_parm& parm)
     if (parm.liveLink && !liveLinkEnabled_)
         receiver_.rearm();
 
-    if (!classifyImportFile(kind_, parm.file) || kind_.pdf) {
+    if (const QString refused = refusal(parm.file, &kind_); !refused.isEmpty()) {
         if (kind_.pdf)
             zev_critical("Old importer is not available\n");
-        fail(tr("Unknown file format"));
+        fail(refused);
         return false;
     }
 
@@ -118,6 +131,7 @@ bool zevImport_manager::startImport(LumImport_parm& parm)
     api_->set_paused(true, true);
     prepareScene();
     api_->set_busy(true);
+    threadEnded_ = false;
     try {
         thread_ = std::thread(&zevImport_manager::run, this);
     } catch (const std::system_error&) {
@@ -170,6 +184,15 @@ void zevImport_manager::run()
             runImporter(kind_.program);
     }
     api_->set_busy(false);
+    threadEnded_ = true;
+    // Posted to the manager, which outlives the thread, and not to the wait's loop, which may be gone by then.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (threadWait_)
+                threadWait_->quit();
+        },
+        Qt::QueuedConnection);
 }
 
 void zevImport_manager::chooseMerging()
@@ -218,10 +241,23 @@ void zevImport_manager::cancelImport()
     importer_.kill();
 }
 
+void zevImport_manager::waitForImportThread()
+{
+    if (!thread_.joinable())
+        return;
+    // Without a display the progress dialog returns at once; and a cancelled import may still be coming to its end.
+    if (!threadEnded_) {
+        QEventLoop loop;
+        const QScopedValueRollback waiting(threadWait_, &loop);
+        if (!threadEnded_)
+            loop.exec(QEventLoop::ExcludeUserInputEvents);
+    }
+    thread_.join();
+}
+
 void zevImport_manager::finishImport()
 {
-    if (thread_.joinable())
-        thread_.join();
+    waitForImportThread();
     api_->clear_stop_request();
 
     if (!failed_ && !cancelled_) {
@@ -258,8 +294,11 @@ void zevImport_manager::adjustView()
     }
     lock.unlock();
 
-    if (parm_->adjustCamera && !bounds.is_empty() && length(bounds.size()) > 0)
+    if (parm_->adjustCamera && !bounds.is_empty() && length(bounds.size()) > 0) {
         owner_.cameraContext->frameBox(bounds, true);
+        if (parm_->addToScene && parm_->adjustEnvironment)
+            keepCameraInsideEnvironment(bounds);
+    }
     if (storedView_.gamma > 0) {
         zevRT_settings settings;
         api_->get_settings(settings, ZEVRT_SETTINGS_IMAGE_INTENSITY);
@@ -268,6 +307,22 @@ void zevImport_manager::adjustView()
     }
     if (!storedView_.resolution.isEmpty())
         emit resolutionRequested(storedView_.resolution.width(), storedView_.resolution.height());
+}
+
+/// An added model may make the scene larger than its environment, which then no longer surrounds the camera that
+/// frames the scene: the environment grows so that it does again. It never shrinks here.
+void zevImport_manager::keepCameraInsideEnvironment(const zevBox& bounds)
+{
+    zevRT_settings settings;
+    api_->get_settings(settings, ZEVRT_SETTINGS_ENVIRONMENT_SIZE | ZEVRT_SETTINGS_GROUND_SIZE);
+    const double camera = length(zevVector(owner_.cameraContext->position()));
+    if (camera < settings.environment_size)
+        return;
+    const double reach = std::max({length(bounds.lower), length(bounds.upper), camera});
+    const auto [environment, ground] = LumPlacement::environmentAndGroundSize(reach);
+    settings.environment_size = std::max(settings.environment_size, environment);
+    settings.ground_size = std::max(settings.ground_size, ground);
+    api_->set_settings(settings, ZEVRT_SETTINGS_ENVIRONMENT_SIZE | ZEVRT_SETTINGS_GROUND_SIZE);
 }
 
 void zevImport_manager::updateApplication()

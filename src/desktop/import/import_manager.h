@@ -14,6 +14,7 @@
 
 class LumContext;
 class LumLiveLinkListenerThread;
+class QEventLoop;
 class QWidget;
 class zevGroup;
 class zevRT_api;
@@ -33,11 +34,17 @@ public:
     /// the scene model up to date. False when it was refused or has failed; a cancel is no failure.
     bool import(LumImport_parm& parm, QWidget* window, bool quiet = false);
 
+    /// Why a file cannot be imported, before anything is started; empty when it can. Classifies it into `kind`.
+    static QString refusal(const std::string& file, LumImportFileKind* kind = nullptr);
+
     /// Of the last import. Leaves `text` alone and returns false unless that has failed.
     bool getError(QString& text) const;
     /// The text of the failure, with the reason below it.
     QString reportedError() const;
     bool wasCancelled() const { return cancelled_; }
+
+    /// The bounds of the importer programs' time and memory.
+    LumImporterProcess& importerProcess() { return importer_; }
 
     /// While set, an import dresses the new models with the current material template.
     void setUseMaterialTemplate(bool on) { useMaterialTemplate_ = on; }
@@ -54,9 +61,11 @@ public:
     int liveLinkPort() const;
 
     /// On the import thread, in place of reading a file: feeds the client's scene to `target`. Without a listener it
-    /// waits for a client itself. True when the client ended the transfer.
+    /// waits for a client itself, at most `linkedClientWaitMs`. True when the client ended the transfer.
     bool receiveLiveLinkScene(zevScene_api& target);
     void stopLiveLink();
+    static constexpr int linkedClientWaitMs = 60000;
+    zevLink_receiver& liveLinkReceiver() { return receiver_; }
 
     /// The live-link port that the setting gives.
     static int configuredLiveLinkPort();
@@ -87,7 +96,10 @@ private:
     void prepareScene();
     void cancelImport();
     void finishImport();
+    /// Keeps the events flowing while the import thread comes to its end.
+    void waitForImportThread();
     void adjustView();
+    void keepCameraInsideEnvironment(const zevBox& bounds);
     void updateApplication();
 
     // On the import thread
@@ -122,6 +134,8 @@ private:
 
     LumImporterProcess importer_;
     std::thread thread_;
+    std::atomic<bool> threadEnded_ = false;
+    QEventLoop* threadWait_ = nullptr; ///< while the GUI thread waits for the import thread to end
 
     zevLink_receiver receiver_;
     std::unique_ptr<LumLiveLinkListenerThread> listener_;

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/mman.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -29,8 +30,13 @@ std::vector<char*> pointersTo(const QByteArrayList& texts)
 /// that another thread opened meanwhile, such as the write end of someone else's pipe, would otherwise stay open for
 /// as long as the importer runs, and its reader would wait for it.
 [[noreturn]] void becomeImporter(const char* path, char* const* arguments, char* const* environment, int output,
-                                 int errors)
+                                 size_t memoryLimit, int errors)
 {
+    // A crash over a damaged file leaves no core file behind.
+    const rlimit noCore{0, 0}, memory{memoryLimit, memoryLimit};
+    setrlimit(RLIMIT_CORE, &noCore);
+    if (memoryLimit > 0)
+        setrlimit(RLIMIT_AS, &memory);
     if (errors >= 0)
         dup2(errors, STDERR_FILENO);
     if (dup2(output, STDOUT_FILENO) != -1) {
@@ -46,6 +52,8 @@ std::vector<char*> pointersTo(const QByteArrayList& texts)
 
 LumImporterProcess::~LumImporterProcess()
 {
+    kill();
+    stopWatching();
     if (errors_ >= 0)
         close(errors_);
 }
@@ -58,16 +66,20 @@ FILE* LumImporterProcess::start(const QByteArray& path, const QByteArrayList& ar
     if (pipe2(ends, O_CLOEXEC) != 0)
         return nullptr;
 
+    stopWatching();
     const std::scoped_lock lock(mutex_);
+    timedOut_ = false;
     if (errors_ >= 0)
         close(errors_);
     errors_ = memfd_create("importer errors", MFD_CLOEXEC);
     pid_ = fork();
     if (pid_ == 0)
-        becomeImporter(path.constData(), argv.data(), envp.data(), ends[1], errors_);
+        becomeImporter(path.constData(), argv.data(), envp.data(), ends[1], memoryLimit, errors_);
     close(ends[1]);
     if (pid_ > 0 && killed_)
         ::kill(pid_, SIGKILL);
+    if (pid_ > 0)
+        watchdog_ = std::thread(&LumImporterProcess::watch, this, std::chrono::steady_clock::now() + timeLimit);
 
     FILE* output = pid_ > 0 ? fdopen(ends[0], "rb") : nullptr;
     if (!output)
@@ -83,14 +95,50 @@ LumImporterProcess::Outcome LumImporterProcess::wait()
     // The process is collected only under the lock, so that `kill` cannot hit another that has got its number.
     siginfo_t end{};
     const bool ended = TEMP_FAILURE_RETRY(waitid(P_PID, pid_, &end, WEXITED | WNOWAIT)) == 0;
-    const std::scoped_lock lock(mutex_);
-    waitpid(std::exchange(pid_, -1), nullptr, WNOHANG);
+    bool killed = false, timedOut = false;
+    {
+        const std::scoped_lock lock(mutex_);
+        waitpid(std::exchange(pid_, -1), nullptr, WNOHANG);
+        killed = killed_;
+        timedOut = timedOut_;
+    }
+    stopWatching();
 
     if (!ended)
         return Outcome::Lost;
-    if (end.si_code != CLD_EXITED || end.si_status == cannotImport)
+    if (timedOut)
+        return Outcome::TimedOut;
+    if (end.si_code != CLD_EXITED)
+        return killed ? Outcome::Failed : Outcome::Crashed;
+    if (end.si_status == cannotImport)
         return Outcome::Failed;
     return end.si_status == cannotExecute ? Outcome::NotStarted : Outcome::Finished;
+}
+
+size_t LumImporterProcess::defaultMemoryLimit()
+{
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    return 0;
+#else
+    return size_t(sysconf(_SC_PHYS_PAGES)) * size_t(sysconf(_SC_PAGESIZE)) / 2;
+#endif
+}
+
+/// On a thread of its own: ends the program when it runs past the deadline.
+void LumImporterProcess::watch(std::chrono::steady_clock::time_point deadline)
+{
+    std::unique_lock lock(mutex_);
+    if (!collected_.wait_until(lock, deadline, [this] { return pid_ <= 0; })) {
+        timedOut_ = true;
+        ::kill(pid_, SIGKILL);
+    }
+}
+
+void LumImporterProcess::stopWatching()
+{
+    collected_.notify_all();
+    if (watchdog_.joinable())
+        watchdog_.join();
 }
 
 std::string LumImporterProcess::lastErrorLine()

@@ -2,14 +2,34 @@
 
 #include <QByteArrayList>
 
+#include <chrono>
+#include <condition_variable>
 #include <cstdio>
 #include <mutex>
 #include <string>
+#include <thread>
 
-/// One run of an importer program at a time. `kill` may be called from any thread, the rest from one.
+/// One run of an importer program at a time, bounded in time and memory: the importers read files from anywhere, and
+/// the libraries behind them may loop or grow without end on a damaged one. `kill` may be called from any thread, the
+/// rest from one.
 class LumImporterProcess {
 public:
-    enum class Outcome { Finished, Failed, NotStarted, Lost };
+    enum class Outcome {
+        Finished,
+        Failed,     ///< the program could not import the file
+        Crashed,    ///< it ended on a fault of its own, most often over a damaged file
+        TimedOut,   ///< it was ended after `timeLimit`
+        NotStarted, ///< the program could not be executed
+        Lost
+    };
+
+    /// How long an importer may run, and how much address space it may take (0: no bound).
+    std::chrono::milliseconds timeLimit = defaultTimeLimit;
+    size_t memoryLimit = defaultMemoryLimit();
+
+    static constexpr std::chrono::minutes defaultTimeLimit{10};
+    /// Half of the machine's memory. A build with sanitizers has none: its programs reserve far more than they use.
+    static size_t defaultMemoryLimit();
 
     LumImporterProcess() = default;
     ~LumImporterProcess();
@@ -19,21 +39,27 @@ public:
     /// made. The program sees no environment but the one given.
     FILE* start(const QByteArray& path, const QByteArrayList& arguments, const QByteArrayList& environment);
 
-    /// A program that crashes has failed. `Finished` when none was started.
+    /// `Finished` when none was started.
     Outcome wait();
 
     /// After `wait`: the last line that the program wrote to its standard error, which has gone on to ours as well.
     /// Empty when it wrote nothing there.
     std::string lastErrorLine();
 
-    /// Ends the program, and any that is started before the next `reset`.
+    /// Ends the program, and any that is started before the next `reset`. No failure is reported for it.
     void kill();
     void reset();
 
 private:
+    void watch(std::chrono::steady_clock::time_point deadline);
+    void stopWatching();
+
     std::mutex mutex_;
+    std::condition_variable collected_;
+    std::thread watchdog_;
     pid_t pid_ = -1;
     bool killed_ = false;
+    bool timedOut_ = false;
     /// What the program writes to its standard error; a file in memory, so that it can never fill up and stall it.
     int errors_ = -1;
 };

@@ -104,6 +104,13 @@ void zevImport_manager::waitForImporter()
         return;
     case LumImporterProcess::Outcome::Failed:
         return fail(tr("There was an error importing this file"));
+    case LumImporterProcess::Outcome::Crashed:
+        return fail(tr("There was an error importing this file") + '\n' +
+                    tr("The file is damaged: the importer stopped while reading it."));
+    case LumImporterProcess::Outcome::TimedOut:
+        return fail(tr("There was an error importing this file") + '\n' +
+                    tr("The file may be damaged: the importer was still reading it after %n minute(s) and was ended.",
+                       nullptr, int(std::chrono::ceil<std::chrono::minutes>(importer_.timeLimit).count())));
     case LumImporterProcess::Outcome::NotStarted:
         return fail(tr("Could not start importer") + (kind_.alias ? '\n' + aliasHint() : QString()));
     case LumImporterProcess::Outcome::Lost:

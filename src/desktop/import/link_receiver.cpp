@@ -5,6 +5,7 @@
 #include "core/scene/platform/messages.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
 #include <new>
 #include <optional>
@@ -448,27 +449,51 @@ bool zevLink_receiver::Handler::animation()
     return true;
 }
 
-bool zevLink_receiver::listen(int port)
+bool zevLink_receiver::listen(int port, int giveUpMs)
 {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(giveUpMs);
     {
         const std::scoped_lock guard(lock_);
-        socket_ = std::make_unique<zevSocket>();
-        if (!socket_->listen_to(port, true, true)) {
-            zev_warning("Port %d is not available (use -p to change the port number)\n", port);
-            socket_.reset();
-            return false;
+        const bool sameListener =
+            socket_ && socket_->is_listening() && !reopen_ && (port == 0 || port == socket_->port());
+        if (!sameListener) {
+            socket_ = std::make_unique<zevSocket>();
+            reopen_ = false;
+            if (!socket_->listen_to(port, true, true)) {
+                zev_warning("Port %d is not available (use -p to change the port number)\n", port);
+                socket_.reset();
+                return false;
+            }
         }
         port_ = socket_->port();
     }
     while (true) {
-        if (stop_) {
+        if (stop_ || (giveUpMs > 0 && std::chrono::steady_clock::now() >= deadline)) {
             close();
             return false;
         }
-        if (socket_->accept_connection(true, acceptWaitMs))
+        if (socket_->accept_connection(true, giveUpMs > 0 ? std::min(giveUpMs, acceptWaitMs) : acceptWaitMs)) {
+            socket_->set_read_timeout(idleTimeoutMs_);
             return !stop_ || (close(), false);
+        }
         zev_vnote("No connection on port %d (%d)\n", port_.load(), int(stop_));
     }
+}
+
+bool zevLink_receiver::awaitClient(int port)
+{
+    while (listen(port)) {
+        char first[zevLINK_SMALLEST_PACKET];
+        const bool whole = socket_->peek_n(first, sizeof first, greetingMs) == int(sizeof first);
+        zevLink_header header;
+        std::memcpy(&header, first, sizeof header);
+        const std::string_view identifier(first + headerSize, zevLINK_REQUEST_IDENTIFIER.size());
+        if (whole && header.kind == Handshake && identifier == zevLINK_REQUEST_IDENTIFIER)
+            return true;
+        zev_warning("A connection to the live-link port did not open with a handshake and was closed\n");
+        hangUp();
+    }
+    return false;
 }
 
 bool zevLink_receiver::receive(zevScene_api& target, std::string& error)
@@ -482,17 +507,24 @@ bool zevLink_receiver::receive(zevScene_api& target, std::string& error)
         target.progress(handler.progressText().c_str(), fraction);
         if (!arrived) {
             target.progress("Done", 1);
-            close();
+            hangUp();
             return !stop_;
         }
         if (!handler.handle(packet, error)) {
-            close();
+            hangUp();
             return false;
         }
         fraction += 0.01f;
     }
-    close();
+    hangUp();
     return false;
+}
+
+void zevLink_receiver::hangUp()
+{
+    const std::scoped_lock guard(lock_);
+    if (socket_)
+        socket_->close(true);
 }
 
 bool zevLink_receiver::read_packet(Packet& packet)
@@ -503,7 +535,9 @@ bool zevLink_receiver::read_packet(Packet& packet)
 
     char first[zevLINK_SMALLEST_PACKET];
     const int count = socket->read_n(first, sizeof first);
-    if (count == zevSocket::Failed)
+    if (count == zevSocket::TimedOut)
+        zev_warning("The live-link client sent nothing for %d s\n", idleTimeoutMs_ / 1000);
+    if (count == zevSocket::Failed || count == zevSocket::TimedOut)
         return false;
     if (count != int(sizeof first)) {
         zev_warning("Failed receiving %d bytes\n", int(sizeof first));
@@ -559,6 +593,7 @@ void zevLink_receiver::stop()
 {
     stop_ = true;
     const std::scoped_lock guard(lock_);
+    reopen_ = true;
     if (socket_)
         socket_->interrupt();
 }

@@ -23,6 +23,9 @@ public:
     /// How long one wait for a client lasts before the stop flag is looked at again.
     static constexpr int acceptWaitMs = 2000;
 
+    /// A client that sends nothing for so long has gone astray: its transfer ends as if it had closed the connection.
+    static constexpr int idleClientMs = 15000;
+
     /// What the receiver answers a handshake with: 4.3.18 as major << 24 | minor << 12 | build.
     static constexpr uint32_t programVersion = 0x04003012;
 
@@ -32,8 +35,15 @@ public:
         std::vector<char> payload;
     };
 
-    /// Waits for a client until one connects (true) or `stop` is called (false).
-    bool listen(int port);
+    /// Waits for a client until one connects (true), `stop` is called or `giveUpMs` have passed, when above 0 (false).
+    /// The port stays open from one client to the next, so that a client that comes during a transfer waits for its
+    /// turn; only `stop` or `close` shut it.
+    bool listen(int port, int giveUpMs = 0);
+
+    /// As `listen`, but only a client that opens with a live-link handshake within `greetingMs` counts; any other
+    /// connection is closed and the wait goes on, so that no stray connection starts an import.
+    bool awaitClient(int port);
+    static constexpr int greetingMs = 5000;
 
     /// Feeds the connected client's packets to `target` until the client closes the connection (true), a handshake
     /// fails or `stop` is called (false). A failure that the user should hear of is put in `error`.
@@ -50,6 +60,9 @@ public:
     void close();
     bool stopped() const { return stop_; }
 
+    /// As `idleClientMs`, for the connections accepted from now on.
+    void setIdleTimeout(int ms) { idleTimeoutMs_ = ms; }
+
     /// The port of the last `listen`, the one that the system chose when that was 0; -1 from `rearm` until then.
     int port() const { return port_; }
 
@@ -64,4 +77,8 @@ private:
     std::unique_ptr<zevSocket> socket_;
     std::atomic<bool> stop_ = false;
     std::atomic<int> port_ = -1;
+    std::atomic<int> idleTimeoutMs_ = idleClientMs;
+    bool reopen_ = false; ///< `stop` has shut the port
+    /// Ends the client's connection and keeps the port.
+    void hangUp();
 };

@@ -18,7 +18,7 @@ constexpr int busyRetryMs = 250;
 
 void LumLiveLinkListenerThread::run()
 {
-    if (receiver_->listen(port_))
+    if (receiver_->awaitClient(port_))
         emit incomingLiveLinkData();
 }
 
@@ -115,10 +115,18 @@ void zevImport_manager::prepareLiveLinkImport(LumImport_parm& parm, bool freshSc
 
 bool zevImport_manager::receiveLiveLinkScene(zevScene_api& target)
 {
-    if (!liveLinkEnabled_ && !receiver_.listen(configuredLiveLinkPort()))
+    // Without a listener this import waits for one client itself, for a while, and then shuts the port again.
+    const bool ownListener = !liveLinkEnabled_;
+    if (ownListener && !receiver_.listen(configuredLiveLinkPort(), linkedClientWaitMs)) {
+        if (!receiver_.stopped())
+            fail(tr("No live-link client connected within %n second(s).", nullptr, linkedClientWaitMs / 1000));
+        receiver_.close();
         return false;
+    }
     std::string error;
     const bool received = receiver_.receive(target, error);
+    if (ownListener)
+        receiver_.close();
     if (!received && !error.empty())
         fail(QString::fromStdString(error));
     return received;

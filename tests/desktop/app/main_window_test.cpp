@@ -2,6 +2,8 @@
 
 #include "core/scene/image/image_db.h"
 #include "core/scene/platform/messages.h"
+#include "core/scene/platform/socket.h"
+#include "core/scenelang/scene_language.h"
 #include "desktop/app/config/configuration_context.h"
 #include "desktop/app/log/log_context.h"
 #include "desktop/app/main_window/revisions.h"
@@ -17,6 +19,7 @@
 #include "desktop/project/model_properties.h"
 #include "desktop/project/project_window.h"
 #include "desktop/realtime/central_widget.h"
+#include "desktop/realtime/view/context_menu.h"
 #include "desktop/timeline/timeline_context.h"
 #include "desktop/timeline/timeline_window.h"
 #include "desktop/vr/vr_wizard.h"
@@ -29,6 +32,7 @@
 #include <QDir>
 #include <QDockWidget>
 #include <QDropEvent>
+#include <QElapsedTimer>
 #include <QInputDialog>
 #include <QLabel>
 #include <QListWidget>
@@ -39,6 +43,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSettings>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
@@ -47,6 +52,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <future>
 #include <mutex>
 
 namespace {
@@ -147,6 +153,75 @@ TEST_F(MainWindow, AnImportedModelIsSavedWithItsIconAndComesBack)
     EXPECT_THAT(settings.recentFiles, ElementsAre(path("car.zsn")));
     EXPECT_TRUE(window->maybeQuit(false));
     EXPECT_THAT(shell.shown, ElementsAre()) << "nothing was ever unsaved";
+}
+
+TEST_F(MainWindow, PlaybackGoesOnAfterALiveLinkPush)
+{
+    importModel();
+    LumTimelineContext& timeline = *app->timelineContext;
+    timeline.workAreaEnd = 5;
+    timeline.beginPlayback();
+    ASSERT_TRUE(timeline.playing);
+
+    zevSocket probe;
+    ASSERT_TRUE(probe.listen_to(0));
+    const int port = probe.port();
+    probe.close();
+    QSettings().setValue("LiveLinkPort", port);
+    auto client = std::async(std::launch::async, [port] {
+        const auto link = zev_make_scene_link();
+        if (!link->connect(nullptr, port, 50))
+            return false;
+        link->begin_group("Pushed", true);
+        link->end_group();
+        return link->disconnect();
+    });
+    window->importLiveLinkScene();
+    EXPECT_TRUE(client.get());
+    EXPECT_TRUE(timeline.playing);
+    timeline.stopPlayback();
+}
+
+TEST_F(MainWindow, TheViewsMenuTakesOneSceneFromALiveLinkClientWhileLiveLinkingIsOff)
+{
+    ASSERT_FALSE(app->importManager->liveLinkEnabled());
+    zevSocket probe;
+    ASSERT_TRUE(probe.listen_to(0));
+    const int port = probe.port();
+    probe.close();
+    QSettings().setValue("LiveLinkPort", port);
+
+    LumRealtimeContextMenu menu(&app.context, QPoint(1, 1));
+    const QList<QAction*> actions = menu.actions();
+    const auto entry = std::ranges::find(actions, QString("Import Linked"), &QAction::text);
+    ASSERT_NE(entry, actions.end());
+    (*entry)->trigger();
+    auto client = std::async(std::launch::async, [port] {
+        const auto link = zev_make_scene_link();
+        if (!link->connect(nullptr, port, 50))
+            return false;
+        link->begin_group("Pushed", true);
+        link->begin_object("Body", true);
+        link->begin_geometry("triangles");
+        const zevVector vertices[] = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}};
+        const int32_t triangles[] = {0, 1, 2};
+        link->parameter("vertices", std::span<const zevVector>(vertices));
+        link->parameter("triangles", std::span<const int32_t>(triangles));
+        link->end_geometry();
+        link->end_object();
+        link->end_group();
+        return link->disconnect();
+    });
+    QElapsedTimer clock;
+    clock.start();
+    while (!app->sceneModel->root()->findByName("Pushed") && clock.elapsed() < 30000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_TRUE(client.get());
+    EXPECT_TRUE(app->sceneModel->root()->findByName("Pushed"));
+
+    // The port is shut again: live linking is still off.
+    zevSocket late;
+    EXPECT_FALSE(late.bind_to("127.0.0.1", port, true));
 }
 
 TEST_F(MainWindow, TheEditMenuSaysThatAnImportCannotBeUndone)

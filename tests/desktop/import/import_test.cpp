@@ -1,14 +1,18 @@
 #include "core/scene/hierarchy/object.h"
 #include "core/scene/scene.h"
 #include "core/scene/shading/material.h"
+#include "desktop/app/camera/camera_context.h"
 #include "desktop/app/config/configuration_context.h"
+#include "desktop/app/main_window/file_filter.h"
 #include "desktop/app/scene_model/scene_model.h"
 #include "desktop/import/import_dialog.h"
 #include "desktop/import/import_manager.h"
 #include "desktop/import/placement.h"
 #include "support/test_application.h"
 
+#include <QElapsedTimer>
 #include <QScreen>
+#include <QTimer>
 
 using namespace testing;
 
@@ -153,6 +157,21 @@ TEST_F(Import, OriginalSizeKeepsTheUnitAndFitsTheEnvironment)
     expectLastImport({0, 0, 0}, {25.4, 25.4, 25.4});
 }
 
+TEST_F(Import, AModelAddedInItsOwnSizeStaysInsideTheEnvironment)
+{
+    ASSERT_TRUE(runText(model(triangle("10 20 40")), fresh()));
+    const float environment = settings(ZEVRT_SETTINGS_ENVIRONMENT_SIZE).environment_size;
+    ASSERT_TRUE(runText(model(triangle("10 20 40")), added(Parm::SameAsLastImport)));
+    EXPECT_EQ(settings(ZEVRT_SETTINGS_ENVIRONMENT_SIZE).environment_size, environment) << "nothing outgrew it";
+
+    Parm large = added(Parm::KeepOriginal);
+    large.centerGeometry = true;
+    ASSERT_TRUE(runText(model(triangle("1000 2000 4000"), "large"), large));
+    const float camera = length(app->cameraContext->position());
+    EXPECT_GT(camera, environment);
+    EXPECT_GT(settings(ZEVRT_SETTINGS_ENVIRONMENT_SIZE).environment_size, camera);
+}
+
 TEST_F(Import, MaterialsGetFreeNames)
 {
     ASSERT_TRUE(runText(model(triangle() + triangle("1 1 1", "Paint #1")), fresh()));
@@ -202,11 +221,11 @@ TEST_F(Import, FailuresAreReportedAndLeaveNothingBehind)
         const char *file, *script, *error;
     } cases[] = {
         {"x.pdf", "", "Unknown file format"},
-        {"x.3dm", "", "Could not start importer"},
+        {"x.3dm", "", "Rhino files cannot be imported"},
         {"missing.zsn", "", "Cannot open missing.zsn"},
         {"x.step", "echo 'group \"a\" {}'", "x.step does not contain 3d geometry"},
         {"x.step", "/bin/cat good; exit 1", "There was an error importing this file"},
-        {"x.step", "/bin/cat good; kill -SEGV $$", "There was an error importing this file"},
+        {"x.step", "/bin/cat good; kill -SEGV $$", "There was an error importing this file\nThe file is damaged"},
     };
     for (const auto& [file, script, error] : cases) {
         useImporter("orvane_geometry", script);
@@ -220,6 +239,50 @@ TEST_F(Import, FailuresAreReportedAndLeaveNothingBehind)
     useImporter("orvane_geometry", "/bin/cat good; exit 2");
     EXPECT_TRUE(run("x.step", added()));
     EXPECT_EQ(topLevelNodes(), 1u);
+}
+
+TEST_F(Import, AnImporterIsBoundInTimeAndMemoryAndTheWindowGoesOnMeanwhile)
+{
+    app.folder.write("good", model());
+    LumImporterProcess& importer = manager.importerProcess();
+    importer.memoryLimit = size_t(512) << 20;
+    useImporter("orvane_geometry", "ulimit -v > limit; /bin/cat good; exec /bin/sleep 1000");
+    importer.timeLimit = std::chrono::milliseconds(500);
+
+    // Nothing but the import's own wait handles events before the import returns.
+    bool eventsFlowed = false;
+    QTimer::singleShot(100, &app.context, [&] { eventsFlowed = true; });
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_FALSE(run("x.step", added()));
+    EXPECT_LT(clock.elapsed(), 30000);
+    EXPECT_TRUE(eventsFlowed) << "the window waited for the importer without handling its events";
+    EXPECT_THAT(app.shell.shown.last().toStdString(),
+                StartsWith("There was an error importing this file\nThe file may be damaged"));
+    EXPECT_EQ(topLevelNodes(), 1u);
+    EXPECT_EQ(read_file("limit"), "524288\n");
+}
+
+TEST(ImportFileFilter, OffersWhatCanBeReadAndTheRestIsRefusedByName)
+{
+    const QString all = sceneFileFilters().first();
+    const QStringList patterns = all.sliced(all.indexOf('(') + 1).chopped(1).split(' ');
+    for (const QString& pattern : patterns) {
+        const std::string name = "x" + pattern.sliced(1).toStdString();
+        EXPECT_TRUE(name == "x.vsq" || zevImport_manager::refusal(name).isEmpty()) << name;
+    }
+    for (const char* extension : {".dxf", ".stl", ".dae", ".3ds", ".fbx", ".obj", ".iges", ".stp", ".zsn"})
+        EXPECT_TRUE(patterns.contains(QString("*") + extension)) << extension;
+
+    const std::pair<const char*, const char*> unreadable[] = {
+        {"x.3dm", "Rhino"}, {"x.skp", "SketchUp"},  {"x.wire", "Alias"},        {"x.abc", "Alembic"},
+        {"x.mb", "Maya"},   {"x.CATPart", "CATIA"}, {"x.sldprt", "SolidWorks"}, {"x.dwg", "AutoCAD DWG"}};
+    for (const auto& [name, format] : unreadable) {
+        EXPECT_EQ(zevImport_manager::refusal(name).toStdString(),
+                  std::string(format) + " files cannot be imported: Lumetra has no importer for them.");
+        EXPECT_FALSE(isSceneOrModelFile(name)) << name;
+    }
+    EXPECT_EQ(zevImport_manager::refusal("x.pdf"), "Unknown file format");
 }
 
 TEST_F(Import, TheErrorBoxSaysWhy)

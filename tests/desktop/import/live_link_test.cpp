@@ -299,7 +299,12 @@ protected:
         probe.close();
         manager.setLiveLinkEnabled(true, fixedPort);
     }
-    ~LiveLink() override { manager.setLiveLinkEnabled(false, -1); }
+    ~LiveLink() override
+    {
+        // The context outlives the test, and its signal would count on into this one's memory.
+        QObject::disconnect(counting);
+        manager.setLiveLinkEnabled(false, -1);
+    }
 
     int port()
     {
@@ -317,32 +322,7 @@ protected:
         const int linkPort = port();
         ASSERT_GT(linkPort, 0);
         const int importsBefore = imports;
-        auto client = std::async(std::launch::async, [=] {
-            const auto link = zev_make_scene_link();
-            // The next listener may not be up yet.
-            if (!link->connect(nullptr, linkPort, 10))
-                return false;
-            link->begin_group("Model", true);
-            for (int level = 0; level < levels; ++level)
-                link->begin_group(("Level " + std::to_string(level)).c_str(), true);
-            link->begin_object("Body", true);
-            link->begin_geometry("triangles");
-            const zevVector vertices[] = {{0, 0, 0}, {1, 0, 0}, {corner, corner, corner}};
-            const int32_t triangles[] = {0, 1, 2};
-            link->parameter("vertices", std::span<const zevVector>(vertices));
-            link->parameter("triangles", std::span<const int32_t>(triangles));
-            link->end_geometry();
-            link->begin_material("Paint", true);
-            link->begin_shader(nullptr, "zev_diffuse");
-            link->end_shader(true);
-            link->set_shader(zevSHADER_SURFACE, link->current_shader());
-            link->end_material();
-            link->end_object();
-            for (int level = 0; level < levels; ++level)
-                link->end_group();
-            link->end_group();
-            return link->disconnect();
-        });
+        auto client = std::async(std::launch::async, [=] { return sendModel(linkPort, corner, levels); });
         QElapsedTimer clock;
         clock.start();
         while (client.wait_for(std::chrono::milliseconds(0)) != std::future_status::ready || imports == importsBefore) {
@@ -351,6 +331,46 @@ protected:
                 break;
         }
         EXPECT_TRUE(client.get());
+    }
+
+    /// A model whose part lies `levels` groups below its top.
+    static bool sendModel(int linkPort, float corner, int levels = 0)
+    {
+        const auto link = zev_make_scene_link();
+        // The next listener may not be up yet.
+        if (!link->connect(nullptr, linkPort, 10))
+            return false;
+        link->begin_group("Model", true);
+        for (int level = 0; level < levels; ++level)
+            link->begin_group(("Level " + std::to_string(level)).c_str(), true);
+        link->begin_object("Body", true);
+        link->begin_geometry("triangles");
+        const zevVector vertices[] = {{0, 0, 0}, {1, 0, 0}, {corner, corner, corner}};
+        const int32_t triangles[] = {0, 1, 2};
+        link->parameter("vertices", std::span<const zevVector>(vertices));
+        link->parameter("triangles", std::span<const int32_t>(triangles));
+        link->end_geometry();
+        link->begin_material("Paint", true);
+        link->begin_shader(nullptr, "zev_diffuse");
+        link->end_shader(true);
+        link->set_shader(zevSHADER_SURFACE, link->current_shader());
+        link->end_material();
+        link->end_object();
+        for (int level = 0; level < levels; ++level)
+            link->end_group();
+        link->end_group();
+        return link->disconnect();
+    }
+
+    /// Handles events until `done` holds or the time runs out.
+    template <class Done>
+    bool waitFor(Done done, int ms = 30000)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        while (!done() && clock.elapsed() < ms)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        return done();
     }
 
     zevBox bounds()
@@ -391,6 +411,77 @@ TEST_F(LiveLink, SwitchingOffReturnsWithoutWaitingForAClient)
     manager.setLiveLinkEnabled(false, -1);
     EXPECT_LT(clock.elapsed(), 2000);
     EXPECT_EQ(manager.liveLinkPort(), -1);
+}
+
+TEST_F(LiveLink, ClientsThatComeDuringATransferWaitForTheirTurn)
+{
+    const int linkPort = port();
+    ASSERT_GT(linkPort, 0);
+    constexpr int clients = 6;
+    std::vector<std::future<bool>> pushes;
+    for (int client = 0; client < clients; ++client)
+        pushes.push_back(std::async(std::launch::async, [=] { return sendModel(linkPort, 2.0f + float(client)); }));
+    // The clients need the window's events until the last one is served.
+    const auto served = [&] {
+        return std::ranges::all_of(pushes, [](const std::future<bool>& push) {
+            return push.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+        });
+    };
+    ASSERT_TRUE(waitFor(served, 60000));
+    for (std::future<bool>& push : pushes)
+        EXPECT_TRUE(push.get());
+    EXPECT_TRUE(waitFor([&] { return imports >= clients; })) << imports << " of " << clients << " arrived";
+}
+
+TEST_F(LiveLink, AClientThatSendsNothingIsLetGoAndTheWindowGoesOn)
+{
+    const int linkPort = port();
+    ASSERT_GT(linkPort, 0);
+    ASSERT_TRUE(waitFor([&] { return manager.liveLinkReceiver().port() == linkPort; }));
+    manager.liveLinkReceiver().setIdleTimeout(300);
+    std::promise<void> release;
+    auto idle = std::async(std::launch::async, [&, linkPort] {
+        zevSocket socket;
+        if (!socket.bind_to("127.0.0.1", linkPort))
+            return false;
+        const std::string hello = handshake();
+        socket.write_n(hello.data(), int(hello.size()));
+        release.get_future().wait_for(std::chrono::seconds(30));
+        return true;
+    });
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_TRUE(waitFor([&] { return imports > 0; }));
+    EXPECT_LT(clock.elapsed(), 10000);
+    release.set_value();
+    EXPECT_TRUE(idle.get());
+
+    // And the next client is served.
+    manager.liveLinkReceiver().setIdleTimeout(zevLink_receiver::idleClientMs);
+    push(3);
+    EXPECT_NEAR(bounds().upper.y, 3, 1e-4);
+}
+
+TEST_F(LiveLink, AConnectionThatDoesNotOpenWithAHandshakeStartsNoImport)
+{
+    const int linkPort = port();
+    ASSERT_GT(linkPort, 0);
+    // The port is known before the listener has opened it.
+    ASSERT_TRUE(waitFor([&] { return manager.liveLinkReceiver().port() == linkPort; }));
+    for (const std::string& opening : {std::string(), std::string("GET / HTTP/1.1\r\nHost: x\r\n\r\n"),
+                                       handshake(zevLINK_VERSION, "NotTheLinkRqst16")}) {
+        zevSocket stranger;
+        ASSERT_TRUE(stranger.bind_to("127.0.0.1", linkPort));
+        if (!opening.empty())
+            stranger.write_n(opening.data(), int(opening.size()));
+        waitFor([] { return false; }, 300);
+        stranger.close();
+    }
+    // An import of any of them would have failed on what it was sent.
+    QString error;
+    EXPECT_FALSE(manager.getError(error)) << error.toStdString();
+    push(3);
+    EXPECT_NEAR(bounds().upper.y, 3, 1e-4);
 }
 
 TEST_F(LiveLink, AModelAsDeepAsAllowedEntersIsSavedAndReadAgain)

@@ -229,6 +229,8 @@ int zevSocket::receive(void* buffer, int size, bool verbose)
 {
     int received = 0;
     while (received < size) {
+        if (read_timeout_ms_ > 0 && wait_for(connection_, POLLIN, read_timeout_ms_) == 0)
+            return TimedOut;
         const int count = int(recv(connection_, static_cast<char*>(buffer) + received, size_t(size - received), 0));
         if (count < 0) {
             if (errno == EINTR || errno == EAGAIN)
@@ -244,6 +246,17 @@ int zevSocket::receive(void* buffer, int size, bool verbose)
         received += count;
     }
     return received;
+}
+
+int zevSocket::peek_n(void* buffer, int size, int timeout_ms)
+{
+    // The wait ends only when all of it is there, or the peer has closed.
+    const auto wake_at = [this](int bytes) { setsockopt(connection_, SOL_SOCKET, SO_RCVLOWAT, &bytes, sizeof bytes); };
+    wake_at(size);
+    const bool ready = wait_for(connection_, POLLIN, std::max(timeout_ms, 1)) != 0;
+    const int count = ready ? int(recv(connection_, buffer, size_t(size), MSG_PEEK | MSG_DONTWAIT)) : 0;
+    wake_at(1);
+    return std::max(count, 0);
 }
 
 int zevSocket::write_n(const void* buffer, int size)

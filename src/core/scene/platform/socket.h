@@ -10,6 +10,7 @@ class zevSocket {
 public:
     static constexpr int Failed = -1;
     static constexpr int PeerGone = -2;
+    static constexpr int TimedOut = -3;
 
     zevSocket() = default;
     ~zevSocket() { close(false); }
@@ -28,13 +29,22 @@ public:
     bool accept_connection(bool keep_listener, int timeout_ms = 0);
 
     bool is_connected() const { return connection_ >= 0; }
+    bool is_listening() const { return listener_ >= 0; }
     int port() const { return port_; }
 
-    /// `size`; fewer when the peer closed after at least one byte; otherwise `Failed`.
+    /// From now on a read waits at most this long for each piece of data; 0 or less: for ever.
+    void set_read_timeout(int timeout_ms) { read_timeout_ms_ = timeout_ms; }
+
+    /// `size`; fewer when the peer closed after at least one byte; `TimedOut` when the peer sent nothing for the read
+    /// time-out; otherwise `Failed`.
     int read_n(void* buffer, int size) { return receive(buffer, size, false); }
 
     /// As `read_n`, with a note for every piece that arrives.
     int read_n_debug(void* buffer, int size) { return receive(buffer, size, true); }
+
+    /// Looks at what has arrived without taking it, waiting at most `timeout_ms` for `size` bytes: the number of bytes
+    /// that are there, fewer than `size` when the time ran out or the peer closed.
+    int peek_n(void* buffer, int size, int timeout_ms);
 
     /// `size`, `PeerGone` or `Failed`. Raises no signal.
     int write_n(const void* buffer, int size);
@@ -55,5 +65,6 @@ private:
     std::atomic<int> connection_ = -1;
     std::atomic<int> listener_ = -1;
     int port_ = 0;
+    int read_timeout_ms_ = 0;
     zevLock lock_;
 };

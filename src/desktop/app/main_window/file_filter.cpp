@@ -11,29 +11,11 @@ struct Format {
     QString patterns;
 };
 
+/// Only the formats that an importer of this installation reads: a file of any other kind is refused by name.
 const Format formats[] = {
-    {"ALIAS", "*.wire"},
-    {"AutoCAD", "*.dwg *.dxf"},
-    {"Catia", "*.cgr *.catpart *.catproduct *.catdrawing"},
-    {"Inventor Part", "*.ipt"},
-    {"Inventor Assembly", "*.iam"},
+    {"AutoCAD DXF", "*.dxf"},
     {"Lumetra", "*.zsn"},
     {"Lumetra Package", "*.vsq"},
-    {"Maya", "*.ma *.mb"},
-    {"Creo Part", "*.prt *.prt.*"},
-    {"Creo Assembly", "*.asm *.asm.*"},
-    {"Pro/E Part", "*.prt *.prt.*"},
-    {"Pro/E Assembly", "*.asm *.asm.*"},
-    {"Rhino", "*.3dm"},
-    {"SketchUp", "*.skp"},
-    {"SolidEdge Part", "*.par"},
-    {"SolidEdge Assembly", "*.asm"},
-    {"SolidEdge Sheet Metal", "*.psm"},
-    {"SolidWorks Part", "*.prt *.sldprt"},
-    {"SolidWorks Assembly", "*.asm *.sldasm"},
-    {"Parasolid", "*.x_t"},
-    {"Unigraphics NX", "*.prt"},
-    {"JT", "*.jt"},
     {"3DS", "*.3ds"},
     {"FBX", "*.fbx"},
     {"IGES", "*.igs *.iges"},
@@ -41,14 +23,11 @@ const Format formats[] = {
     {"STEP AP203/214", "*.stp *.step"},
     {"STL", "*.stl"},
     {"Collada", "*.dae"},
-    {"3dxml", "*.3dxml"},
-    {"Alembic", "*.abc"},
-    {"Acis", "*.sat"},
 };
 
 QStringList allPatterns()
 {
-    QStringList patterns = {"*.model", "*.dlv", "*.session"};
+    QStringList patterns;
     for (const Format& format : formats)
         patterns += format.patterns.split(' ');
     patterns.removeDuplicates();

@@ -10,7 +10,9 @@
 #include "desktop/import/import_dialog.h"
 #include "desktop/import/import_manager.h"
 #include "desktop/materialtemplates/material_templates.h"
+#include "desktop/timeline/timeline_context.h"
 #include "libs/utility/files.h"
+#include "libs/utility/product.h"
 #include "libs/utility/shell.h"
 
 #include <QDir>
@@ -55,6 +57,11 @@ void LumMainWindow::importFile(const QString& file)
 {
     if (file.endsWith(".vsq", Qt::CaseInsensitive))
         return openBundle(file);
+    if (const QString refused = zevImport_manager::refusal(file.toStdString()); !refused.isEmpty()) {
+        LumShell::critical(this, zevImport_manager::tr("Lumetra %1 Import Error").arg(LumProduct::majorVersion),
+                           refused);
+        return;
+    }
     const QScopedValueRollback running(fileOperationRunning_, true);
     configuration_.save();
 
@@ -121,8 +128,13 @@ bool LumMainWindow::importLiveLinkScene()
     zevImport_manager::prepareLiveLinkImport(parm, untitled_);
     zev_messages_progress(0);
     zev_messages_mode("Connected. Receiving Data.");
-    context_.inputContext->dispatch(LumInput::PlaybackPause);
+    LumTimelineContext* timeline = context_.timelineContext;
+    const bool wasPlaying = timeline && timeline->playing;
+    if (wasPlaying)
+        timeline->stopPlayback();
     const bool imported = import(parm);
+    if (wasPlaying)
+        timeline->beginPlayback();
     untitled_ = false;
     return imported;
 }

@@ -4,10 +4,12 @@
 #include "desktop/app/config/configuration_context.h"
 #include "desktop/app/context.h"
 #include "desktop/app/input_context.h"
+#include "desktop/app/main_window/main_window.h"
 #include "desktop/app/render_session/render_context.h"
 #include "desktop/app/scene_model/scene_model.h"
 #include "desktop/app/scene_model/selection.h"
 #include "desktop/app/scene_model/undo.h"
+#include "desktop/import/import_manager.h"
 #include "desktop/realtime/move_tool/move_tool.h"
 #include "desktop/realtime/realtime_context.h"
 #include "desktop/realtime/view/material_paste.h"
@@ -32,6 +34,7 @@ LumRealtimeContextMenu::LumRealtimeContextMenu(LumContext* context, QPoint click
     const bool hit = clickedPart().has_value();
     if (!hit && !selectionActive()) {
         addShowActions(*this);
+        addImportLinked();
         return;
     }
 
@@ -49,6 +52,20 @@ LumRealtimeContextMenu::LumRealtimeContextMenu(LumContext* context, QPoint click
         addAction(tr("Delete Selection"), model, &LumSceneModel::deleteSelection);
     else
         addPartAction(*this, tr("Delete Part"), [model](Part part) { model->deletePart(part.objectId); });
+    addImportLinked();
+}
+
+/// While live linking is off, one scene can still be taken from a client that the user starts now. The import waits
+/// for it after the menu has closed.
+void LumRealtimeContextMenu::addImportLinked()
+{
+    LumMainWindow* window = context_.mainWindow;
+    if (!window || !context_.importManager || context_.importManager->liveLinkEnabled())
+        return;
+    addSeparator();
+    addAction(tr("Import Linked"), window, [window] {
+        QMetaObject::invokeMethod(window, &LumMainWindow::importLiveLinkScene, Qt::QueuedConnection);
+    });
 }
 
 std::optional<LumRealtimeContextMenu::Part> LumRealtimeContextMenu::clickedPart() const

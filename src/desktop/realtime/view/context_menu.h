@@ -30,6 +30,7 @@ private:
     void addVisibilityActions(QMenu& menu);
     void addShowActions(QMenu& menu);
     void addCameraActions();
+    void addImportLinked();
     void showOnly();
 
     LumContext& context_;
