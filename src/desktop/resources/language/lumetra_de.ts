@@ -4201,6 +4201,10 @@ Please check the folder %1 for write permissions.</source>
         <source>Grainor Plastic</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Cannot find the texture %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>LumMaterialLabelPage</name>
@@ -5877,6 +5881,10 @@ Trying to start Queue and reconnect.</source>
         <source>Center and Fit Object</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Import Linked</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>LumRealtimeNetworkDiagnosticsDialog</name>
@@ -6519,6 +6527,10 @@ Please make sure there is write permissions to
     </message>
     <message>
         <source>Render layers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The passes are written beside a still, and beside every frame of an animation that keeps its frames. A movie without &quot;Frames Output&quot; gets none.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -7410,6 +7422,50 @@ This is an easy way to keep a separate set of deployment settings for each model
         <source>Enter new group name</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>turntable %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>translation %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>rotation %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>vr_object %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>vr_camera %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>orbit %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>inclination %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LumetraVR Object</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LumetraVR Camera</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unlock camera</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lock camera</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>LumSceneSelectionDialog</name>
@@ -8148,6 +8204,18 @@ file and transfer it using iTunes.</source>
         <source>Models</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>All models turn about the environment&apos;s vertical axis.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All models turn together about their common centre.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All models turn together about the part chosen below.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>LumVRWizard</name>
@@ -8669,6 +8737,28 @@ For additional help please contact %3</source>
     <message>
         <source>Failed reading %1</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 files cannot be imported: Lumetra has no importer for them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file is damaged: the importer stopped while reading it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>The file may be damaged: the importer was still reading it after %n minute(s) and was ended.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>No live-link client connected within %n second(s).</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
