@@ -1163,7 +1163,12 @@ TEST_F(EveryCommand, EachMenuEntryAndHotKeyDoesSomethingThatCanBeSeen)
         {"&View > Model Sets > Next Model Set", [&] { model.root()->children.front()->setModelSet("Studio"); }},
         {"Ctrl+R", [&] { render.setEnvironmentRotation(40, false, true); }},
         {"Shift+N", [&] { model.addCamera("Second"); }},
-        {"Shift+Space", [&] { model.root()->children.front()->addAnimation("turntable", "spin", true); }},
+        // Playback runs only while the view renders, which an earlier render in the background may have paused.
+        {"Shift+Space",
+         [&] {
+             render.setPaused(false);
+             model.root()->children.front()->addAnimation("turntable", "spin", true);
+         }},
         {"E", [&] { render.setEnvironmentVisible(false); }},
         {"C", [&] { render.setEnvironmentVisible(true); }},
         {"B", [&] { render.setBackplateVisible(false); }},
@@ -1186,7 +1191,8 @@ TEST_F(EveryCommand, EachMenuEntryAndHotKeyDoesSomethingThatCanBeSeen)
         const QStringList earlier = observable();
         action->trigger();
         QTest::qWait(50);
-        EXPECT_TRUE(observable() != earlier) << name.toStdString() << " did nothing that can be seen";
+        EXPECT_TRUE(observable() != earlier)
+            << name.toStdString() << " did nothing that can be seen in " << earlier.join(" | ").toStdString();
     }
 }
 
