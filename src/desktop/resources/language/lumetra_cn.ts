@@ -2057,67 +2057,69 @@ Please specify another name.</source>
     </message>
     <message>
         <source>Background</source>
-        <translation type="unfinished"></translation>
+        <translation>背景</translation>
     </message>
     <message>
         <source>Ground</source>
-        <translation type="unfinished"></translation>
+        <translation>地面</translation>
     </message>
     <message>
         <source>Shadow Color</source>
-        <translation type="unfinished"></translation>
+        <translation>阴影颜色</translation>
     </message>
     <message>
         <source>Open Environment</source>
-        <translation type="unfinished"></translation>
+        <translation>打开环境</translation>
     </message>
     <message>
         <source>Environment</source>
-        <translation type="unfinished"></translation>
+        <translation>环境</translation>
     </message>
     <message>
         <source>Cannot open %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法打开 %1</translation>
     </message>
     <message>
         <source>Open Backplate</source>
-        <translation type="unfinished"></translation>
+        <translation>打开背景板</translation>
     </message>
     <message>
         <source>Backplate</source>
-        <translation type="unfinished"></translation>
+        <translation>背景板</translation>
     </message>
 </context>
 <context>
     <name>LumFileCopyProgress</name>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>重命名</translation>
     </message>
     <message>
         <source>Rename file</source>
-        <translation type="unfinished"></translation>
+        <translation>重命名文件</translation>
     </message>
     <message>
         <source>Importing %1 out of %2 files
 %3 to %4</source>
-        <translation type="unfinished"></translation>
+        <translation>正在导入第 %1 个文件，共 %2 个
+%3 到 %4</translation>
     </message>
     <message>
         <source>Overwrite</source>
-        <translation type="unfinished"></translation>
+        <translation>覆盖</translation>
     </message>
     <message>
         <source>Could not overwrite %1.
 Please check permissions.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法覆盖 %1。
+请检查权限。</translation>
     </message>
 </context>
 <context>
     <name>LumFolderItemDelegate</name>
     <message>
         <source>Shared Folders</source>
-        <translation type="unfinished"></translation>
+        <translation>共享文件夹</translation>
     </message>
 </context>
 <context>
@@ -2128,139 +2130,144 @@ Please check permissions.</source>
     </message>
     <message>
         <source>Specify location for all folders</source>
-        <translation type="unfinished"></translation>
+        <translation>为所有文件夹指定位置</translation>
     </message>
     <message>
         <source>Customize each folder</source>
-        <translation type="unfinished"></translation>
+        <translation>分别自定义每个文件夹</translation>
     </message>
     <message>
         <source>Resources</source>
-        <translation type="unfinished"></translation>
+        <translation>资源</translation>
     </message>
     <message>
         <source>Textures</source>
-        <translation type="unfinished"></translation>
+        <translation>纹理</translation>
     </message>
     <message>
         <source>Backplates</source>
-        <translation type="unfinished"></translation>
+        <translation>背景板</translation>
     </message>
     <message>
         <source>Environments</source>
-        <translation type="unfinished"></translation>
+        <translation>环境</translation>
     </message>
     <message>
         <source>Materials</source>
-        <translation type="unfinished"></translation>
+        <translation>材质</translation>
     </message>
     <message>
         <source>Renderings</source>
-        <translation type="unfinished"></translation>
+        <translation>渲染图</translation>
     </message>
     <message>
         <source>Scenes</source>
-        <translation type="unfinished"></translation>
+        <translation>场景</translation>
     </message>
     <message>
         <source>Animations</source>
-        <translation type="unfinished"></translation>
+        <translation>动画</translation>
     </message>
     <message>
         <source>Material Templates</source>
-        <translation type="unfinished"></translation>
+        <translation>材质模板</translation>
     </message>
     <message>
         <source>Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>颜色</translation>
     </message>
     <message>
         <source>Click on a folder button to add a shared folder or to change folder location for a specific resource.</source>
-        <translation type="unfinished"></translation>
+        <translation>单击文件夹按钮可添加共享文件夹，或更改某类资源的文件夹位置。</translation>
     </message>
     <message>
         <source>Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>文件夹</translation>
     </message>
     <message>
         <source>Folder changes</source>
-        <translation type="unfinished"></translation>
+        <translation>文件夹更改</translation>
     </message>
     <message>
         <source>Changes to folder preferences are not updated until Lumetra is restarted.</source>
-        <translation type="unfinished"></translation>
+        <translation>对文件夹首选项的更改在重新启动 Lumetra 后才会生效。</translation>
     </message>
     <message>
         <source>Would you like to restart now?</source>
-        <translation type="unfinished"></translation>
+        <translation>是否立即重新启动？</translation>
     </message>
     <message>
         <source>Failed to create new folder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>创建新文件夹失败：%1</translation>
     </message>
 </context>
 <context>
     <name>LumFolderTreeWidget</name>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>添加</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>移除</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>重命名</translation>
     </message>
     <message>
         <source>Render Thumbnails</source>
-        <translation type="unfinished"></translation>
+        <translation>渲染缩略图</translation>
     </message>
     <message>
         <source>Render High Quality Thumbnails</source>
-        <translation type="unfinished"></translation>
+        <translation>渲染高质量缩略图</translation>
     </message>
     <message>
         <source>Add folder</source>
-        <translation type="unfinished"></translation>
+        <translation>添加文件夹</translation>
     </message>
     <message>
         <source>Add folder to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>添加文件夹到 %1</translation>
     </message>
     <message>
         <source>Failed to add folder
 %1
 to
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>添加文件夹失败
+%1
+到
+%2</translation>
     </message>
     <message>
         <source>Rename folder</source>
-        <translation type="unfinished"></translation>
+        <translation>重命名文件夹</translation>
     </message>
     <message>
         <source>Could not rename from %1 to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法从 %1 重命名为 %2。</translation>
     </message>
     <message>
         <source>Failed to rename folder to %1.
 Please choose another name</source>
-        <translation type="unfinished"></translation>
+        <translation>将文件夹重命名为 %1 失败。
+请选择其他名称</translation>
     </message>
     <message>
         <source>Remove folder</source>
-        <translation type="unfinished"></translation>
+        <translation>移除文件夹</translation>
     </message>
     <message>
         <source>Remove folder %1 from disk?</source>
-        <translation type="unfinished"></translation>
+        <translation>从磁盘中删除文件夹 %1？</translation>
     </message>
     <message>
         <source>Failed to remove folder %1.
 Please check permissions.</source>
-        <translation type="unfinished"></translation>
+        <translation>删除文件夹 %1 失败。
+请检查权限。</translation>
     </message>
 </context>
 <context>
@@ -2271,783 +2278,787 @@ Please check permissions.</source>
     </message>
     <message>
         <source>Never</source>
-        <translation type="unfinished"></translation>
+        <translation>从不</translation>
     </message>
     <message>
         <source>15 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>15 秒</translation>
     </message>
     <message>
         <source>30 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>30 秒</translation>
     </message>
     <message>
         <source>45 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>45 秒</translation>
     </message>
     <message>
         <source>1 minute</source>
-        <translation type="unfinished"></translation>
+        <translation>1 分钟</translation>
     </message>
     <message>
         <source>5 minute</source>
-        <translation type="unfinished"></translation>
+        <translation>5 分钟</translation>
     </message>
     <message>
         <source>15 minute</source>
-        <translation type="unfinished"></translation>
+        <translation>15 分钟</translation>
     </message>
     <message>
         <source>30 minute</source>
-        <translation type="unfinished"></translation>
+        <translation>30 分钟</translation>
     </message>
     <message>
         <source>1 hour</source>
-        <translation type="unfinished"></translation>
+        <translation>1 小时</translation>
     </message>
     <message>
         <source>Adjust aspect ratio to backplate</source>
-        <translation type="unfinished"></translation>
+        <translation>调整宽高比以匹配背景板</translation>
     </message>
     <message>
         <source>Auto update</source>
-        <translation type="unfinished"></translation>
+        <translation>自动更新</translation>
     </message>
     <message>
         <source>Ask where to save each screenshot</source>
-        <translation type="unfinished"></translation>
+        <translation>每次截图时询问保存位置</translation>
     </message>
     <message>
         <source>Save a camera with each screenshot</source>
-        <translation type="unfinished"></translation>
+        <translation>每次截图时保存一个相机</translation>
     </message>
     <message>
         <source>Backup versions by enabling serialized saves. Every time you save, you make a new revision.</source>
-        <translation type="unfinished"></translation>
+        <translation>启用序列化保存以备份版本。每次保存都会生成一个新版本。</translation>
     </message>
     <message>
         <source>Number of cores to use</source>
-        <translation type="unfinished"></translation>
+        <translation>使用的核心数</translation>
     </message>
     <message>
         <source>Pause Realtime Render after:</source>
-        <translation type="unfinished"></translation>
+        <translation>在此时间后暂停实时渲染：</translation>
     </message>
     <message>
         <source>Screenshots</source>
-        <translation type="unfinished"></translation>
+        <translation>截图</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>格式</translation>
     </message>
     <message>
         <source>Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>质量</translation>
     </message>
     <message>
         <source>Material Environment Image</source>
-        <translation type="unfinished"></translation>
+        <translation>材质环境图像</translation>
     </message>
     <message>
         <source>Backup versions</source>
-        <translation type="unfinished"></translation>
+        <translation>备份版本</translation>
     </message>
     <message>
         <source>Backup history depth</source>
-        <translation type="unfinished"></translation>
+        <translation>备份历史深度</translation>
     </message>
     <message>
         <source>All cores</source>
-        <translation type="unfinished"></translation>
+        <translation>全部核心</translation>
     </message>
     <message>
         <source>Environment Image</source>
-        <translation type="unfinished"></translation>
+        <translation>环境图像</translation>
     </message>
 </context>
 <context>
     <name>LumGrayColorInput</name>
     <message>
         <source>Brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>亮度</translation>
     </message>
 </context>
 <context>
     <name>LumHSVColorInput</name>
     <message>
         <source>Hue</source>
-        <translation type="unfinished"></translation>
+        <translation>色相</translation>
     </message>
     <message>
         <source>Saturation</source>
-        <translation type="unfinished"></translation>
+        <translation>饱和度</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>明度</translation>
     </message>
 </context>
 <context>
     <name>LumHotkeyDialog</name>
     <message>
         <source>Lumetra Hotkeys</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumetra 快捷键</translation>
     </message>
     <message>
         <source>Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>相机</translation>
     </message>
     <message>
         <source>Tumble</source>
-        <translation type="unfinished"></translation>
+        <translation>翻滚</translation>
     </message>
     <message>
         <source>LMB Drag</source>
-        <translation type="unfinished"></translation>
+        <translation>鼠标左键拖动</translation>
     </message>
     <message>
         <source>Pan</source>
-        <translation type="unfinished"></translation>
+        <translation>平移</translation>
     </message>
     <message>
         <source>MMB Drag</source>
-        <translation type="unfinished"></translation>
+        <translation>鼠标中键拖动</translation>
     </message>
     <message>
         <source>Dolly</source>
-        <translation type="unfinished"></translation>
+        <translation>推拉</translation>
     </message>
     <message>
         <source>Scroll Mouse Wheel</source>
-        <translation type="unfinished"></translation>
+        <translation>滚动鼠标滚轮</translation>
     </message>
     <message>
         <source>Focal Length Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>焦距缩放</translation>
     </message>
     <message>
         <source>Alt + Mouse Wheel</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt + 鼠标滚轮</translation>
     </message>
     <message>
         <source>Perspective</source>
-        <translation type="unfinished"></translation>
+        <translation>透视</translation>
     </message>
     <message>
         <source>Alt + RMB Drag</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt + 鼠标右键拖动</translation>
     </message>
     <message>
         <source>Pick Pivot Point</source>
-        <translation type="unfinished"></translation>
+        <translation>拾取枢轴点</translation>
     </message>
     <message>
         <source>RMB</source>
-        <translation type="unfinished"></translation>
+        <translation>鼠标右键</translation>
     </message>
     <message>
         <source>Tilt</source>
-        <translation type="unfinished"></translation>
+        <translation>倾斜</translation>
     </message>
     <message>
         <source>Mouse Wheel</source>
-        <translation type="unfinished"></translation>
+        <translation>鼠标滚轮</translation>
     </message>
     <message>
         <source>Next Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>下一个相机</translation>
     </message>
     <message>
         <source>Environment</source>
-        <translation type="unfinished"></translation>
+        <translation>环境</translation>
     </message>
     <message>
         <source>Brightness Large Change</source>
-        <translation type="unfinished"></translation>
+        <translation>大幅调整亮度</translation>
     </message>
     <message>
         <source>Up/Down Arrows</source>
-        <translation type="unfinished"></translation>
+        <translation>上/下方向键</translation>
     </message>
     <message>
         <source>Brightness Small Change</source>
-        <translation type="unfinished"></translation>
+        <translation>微调亮度</translation>
     </message>
     <message>
         <source>Left/Right Arrows</source>
-        <translation type="unfinished"></translation>
+        <translation>左/右方向键</translation>
     </message>
     <message>
         <source>Rotate Environment</source>
-        <translation type="unfinished"></translation>
+        <translation>旋转环境</translation>
     </message>
     <message>
         <source>Reset Environment Position</source>
-        <translation type="unfinished"></translation>
+        <translation>重置环境位置</translation>
     </message>
     <message>
         <source>Background Mode: Environment</source>
-        <translation type="unfinished"></translation>
+        <translation>背景模式：环境</translation>
     </message>
     <message>
         <source>E</source>
-        <translation type="unfinished"></translation>
+        <translation>E</translation>
     </message>
     <message>
         <source>Background Mode: Color</source>
-        <translation type="unfinished"></translation>
+        <translation>背景模式：颜色</translation>
     </message>
     <message>
         <source>C</source>
-        <translation type="unfinished"></translation>
+        <translation>C</translation>
     </message>
     <message>
         <source>Background Mode: Backplate Image</source>
-        <translation type="unfinished"></translation>
+        <translation>背景模式：背景板图像</translation>
     </message>
     <message>
         <source>B</source>
-        <translation type="unfinished"></translation>
+        <translation>B</translation>
     </message>
     <message>
         <source>Flatten Ground</source>
-        <translation type="unfinished"></translation>
+        <translation>平整地面</translation>
     </message>
     <message>
         <source>G</source>
-        <translation type="unfinished"></translation>
+        <translation>G</translation>
     </message>
     <message>
         <source>Show Light Sources</source>
-        <translation type="unfinished">显示光源</translation>
+        <translation>显示光源</translation>
     </message>
     <message>
         <source>L</source>
-        <translation type="unfinished"></translation>
+        <translation>L</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>文件</translation>
     </message>
     <message>
         <source>New Project</source>
-        <translation type="unfinished"></translation>
+        <translation>新建项目</translation>
     </message>
     <message>
         <source>Save Project</source>
-        <translation type="unfinished"></translation>
+        <translation>保存项目</translation>
     </message>
     <message>
         <source>Save Project As</source>
-        <translation type="unfinished"></translation>
+        <translation>项目另存为</translation>
     </message>
     <message>
         <source>Open Project</source>
-        <translation type="unfinished"></translation>
+        <translation>打开项目</translation>
     </message>
     <message>
         <source>Quit Application</source>
-        <translation type="unfinished"></translation>
+        <translation>退出应用程序</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished">常规</translation>
+        <translation>常规</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished">撤销</translation>
+        <translation>撤销</translation>
     </message>
     <message>
         <source>Import Model</source>
-        <translation type="unfinished"></translation>
+        <translation>导入模型</translation>
     </message>
     <message>
         <source>Open Environment</source>
-        <translation type="unfinished"></translation>
+        <translation>打开环境</translation>
     </message>
     <message>
         <source>Open Backplate</source>
-        <translation type="unfinished"></translation>
+        <translation>打开背景板</translation>
     </message>
     <message>
         <source>Screenshot</source>
-        <translation type="unfinished">截图</translation>
+        <translation>截图</translation>
     </message>
     <message>
         <source>P</source>
-        <translation type="unfinished"></translation>
+        <translation>P</translation>
     </message>
     <message>
         <source>Render</source>
-        <translation type="unfinished"></translation>
+        <translation>渲染</translation>
     </message>
     <message>
         <source>Interface</source>
-        <translation type="unfinished">界面</translation>
+        <translation>界面</translation>
     </message>
     <message>
         <source>Toggle Project Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>切换项目菜单</translation>
     </message>
     <message>
         <source>Spacebar</source>
-        <translation type="unfinished"></translation>
+        <translation>空格键</translation>
     </message>
     <message>
         <source>Toggle Library</source>
-        <translation type="unfinished"></translation>
+        <translation>切换库</translation>
     </message>
     <message>
         <source>M</source>
-        <translation type="unfinished"></translation>
+        <translation>M</translation>
     </message>
     <message>
         <source>Toggle Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>切换工具栏</translation>
     </message>
     <message>
         <source>T</source>
-        <translation type="unfinished"></translation>
+        <translation>T</translation>
     </message>
     <message>
         <source>LumetraVR</source>
-        <translation type="unfinished"></translation>
+        <translation>LumetraVR</translation>
     </message>
     <message>
         <source>V</source>
-        <translation type="unfinished"></translation>
+        <translation>V</translation>
     </message>
     <message>
         <source>Toggle Hotkey List</source>
-        <translation type="unfinished"></translation>
+        <translation>切换快捷键列表</translation>
     </message>
     <message>
         <source>K</source>
-        <translation type="unfinished"></translation>
+        <translation>K</translation>
     </message>
     <message>
         <source>Toggle Heads-Up Display</source>
-        <translation type="unfinished"></translation>
+        <translation>切换平视显示</translation>
     </message>
     <message>
         <source>H</source>
-        <translation type="unfinished"></translation>
+        <translation>H</translation>
     </message>
     <message>
         <source>Toggle Full Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>切换全屏</translation>
     </message>
     <message>
         <source>F</source>
-        <translation type="unfinished"></translation>
+        <translation>F</translation>
     </message>
     <message>
         <source>Toggle Presentation Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>切换演示模式</translation>
     </message>
     <message>
         <source>Show Next Model Set</source>
-        <translation type="unfinished"></translation>
+        <translation>显示下一个模型集</translation>
     </message>
     <message>
         <source>Marque Select</source>
-        <translation type="unfinished"></translation>
+        <translation>框选</translation>
     </message>
     <message>
         <source>Materials</source>
-        <translation type="unfinished"></translation>
+        <translation>材质</translation>
     </message>
     <message>
         <source>Edit Material</source>
-        <translation type="unfinished"></translation>
+        <translation>编辑材质</translation>
     </message>
     <message>
         <source>Double Click LMB</source>
-        <translation type="unfinished"></translation>
+        <translation>双击鼠标左键</translation>
     </message>
     <message>
         <source>Select Material</source>
-        <translation type="unfinished"></translation>
+        <translation>选择材质</translation>
     </message>
     <message>
         <source>LMB</source>
-        <translation type="unfinished"></translation>
+        <translation>鼠标左键</translation>
     </message>
     <message>
         <source>Apply Selected Material</source>
-        <translation type="unfinished"></translation>
+        <translation>应用所选材质</translation>
     </message>
     <message>
         <source>Apply Copy of Material</source>
-        <translation type="unfinished"></translation>
+        <translation>应用材质副本</translation>
     </message>
     <message>
         <source>Realtime</source>
-        <translation type="unfinished"></translation>
+        <translation>实时</translation>
     </message>
     <message>
         <source>Performance Mode</source>
-        <translation type="unfinished">性能模式</translation>
+        <translation>性能模式</translation>
     </message>
     <message>
         <source>Alt + P</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt + P</translation>
     </message>
     <message>
         <source>Toggle Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>切换暂停</translation>
     </message>
     <message>
         <source>Toggle Self Shadows</source>
-        <translation type="unfinished"></translation>
+        <translation>切换自阴影</translation>
     </message>
     <message>
         <source>S</source>
-        <translation type="unfinished"></translation>
+        <translation>S</translation>
     </message>
     <message>
         <source>Toggle Global Illumination</source>
-        <translation type="unfinished"></translation>
+        <translation>切换全局光照</translation>
     </message>
     <message>
         <source>I</source>
-        <translation type="unfinished"></translation>
+        <translation>I</translation>
     </message>
     <message>
         <source>Animation</source>
-        <translation type="unfinished"></translation>
+        <translation>动画</translation>
     </message>
     <message>
         <source>Toggle Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>切换播放</translation>
     </message>
     <message>
         <source>Toggle Timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>切换时间轴</translation>
     </message>
     <message>
         <source>A</source>
-        <translation type="unfinished"></translation>
+        <translation>A</translation>
     </message>
 </context>
 <context>
     <name>LumImageCompareDialog</name>
     <message>
         <source>Old</source>
-        <translation type="unfinished"></translation>
+        <translation>旧</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>新</translation>
     </message>
     <message>
         <source>Do this for all items</source>
-        <translation type="unfinished"></translation>
+        <translation>对所有项目执行此操作</translation>
     </message>
     <message>
         <source>Overwrite</source>
-        <translation type="unfinished"></translation>
+        <translation>覆盖</translation>
     </message>
     <message>
         <source>Skip</source>
-        <translation type="unfinished"></translation>
+        <translation>跳过</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>重命名</translation>
     </message>
     <message>
         <source>Compare the two items</source>
-        <translation type="unfinished"></translation>
+        <translation>比较这两个项目</translation>
     </message>
     <message>
         <source>No preview available..</source>
-        <translation type="unfinished"></translation>
+        <translation>无可用预览..</translation>
     </message>
     <message>
         <source>Size: %1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>大小：%1 字节</translation>
     </message>
     <message>
         <source>Dimensions: %1x%2 px</source>
-        <translation type="unfinished"></translation>
+        <translation>尺寸：%1x%2 像素</translation>
     </message>
     <message>
         <source>File: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>文件：%1</translation>
     </message>
 </context>
 <context>
     <name>LumImageLibrary</name>
     <message>
         <source>Failed to move</source>
-        <translation type="unfinished"></translation>
+        <translation>移动失败</translation>
     </message>
     <message>
         <source>Failed to move the following files to %1:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>无法将以下文件移动到 %1：
+</translation>
     </message>
     <message>
         <source>Please check write permissions for the folder and the files.</source>
-        <translation type="unfinished"></translation>
+        <translation>请检查文件夹和文件的写入权限。</translation>
     </message>
     <message>
         <source>Export to folder</source>
-        <translation type="unfinished"></translation>
+        <translation>导出到文件夹</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>导出</translation>
     </message>
     <message>
         <source>Copied to following files:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>已复制为以下文件：
+</translation>
     </message>
     <message>
         <source>to the folder %1</source>
-        <translation type="unfinished"></translation>
+        <translation>到文件夹 %1</translation>
     </message>
     <message>
         <source>Select files to import</source>
-        <translation type="unfinished"></translation>
+        <translation>选择要导入的文件</translation>
     </message>
     <message>
         <source>Root folder</source>
-        <translation type="unfinished"></translation>
+        <translation>根文件夹</translation>
     </message>
     <message>
         <source>No root folder specified?</source>
-        <translation type="unfinished"></translation>
+        <translation>未指定根文件夹？</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished">导入</translation>
+        <translation>导入</translation>
     </message>
     <message>
         <source>Reading </source>
-        <translation type="unfinished"></translation>
+        <translation>正在读取 </translation>
     </message>
     <message>
         <source>Reloading %1 out of %2 images</source>
-        <translation type="unfinished"></translation>
+        <translation>正在重新加载第 %1 张图像，共 %2 张</translation>
     </message>
     <message>
         <source>Could not save image cache file: %1. This will slow down your library reload when Lumetra is restarted.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法保存图像缓存文件：%1。重新启动 Lumetra 后，库的重新加载会变慢。</translation>
     </message>
 </context>
 <context>
     <name>LumImageLibraryData</name>
     <message>
         <source>Size: %1 x %2</source>
-        <translation type="unfinished"></translation>
+        <translation>大小：%1 x %2</translation>
     </message>
 </context>
 <context>
     <name>LumImportDialog</name>
     <message>
         <source>Lumetra Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumetra 导入</translation>
     </message>
     <message>
         <source>File: </source>
-        <translation type="unfinished"></translation>
+        <translation>文件： </translation>
     </message>
     <message>
         <source>Open file
 Closes the current scene and opens the zsn in its original saved state.</source>
-        <translation type="unfinished"></translation>
+        <translation>打开文件
+关闭当前场景，并按原始保存状态打开该 zsn。</translation>
     </message>
     <message>
         <source>Import file
 Imports the zsn into the current scene. Customize the import with the settings below.</source>
-        <translation type="unfinished"></translation>
+        <translation>导入文件
+将该 zsn 导入当前场景。可通过下方设置自定义导入。</translation>
     </message>
     <message>
         <source>Lumetra ZSN Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumetra ZSN 导入</translation>
     </message>
     <message>
         <source>Add to Scene</source>
-        <translation type="unfinished"></translation>
+        <translation>添加到场景</translation>
     </message>
     <message>
         <source>New Geometry</source>
-        <translation type="unfinished"></translation>
+        <translation>新几何体</translation>
     </message>
     <message>
         <source>Update Geometry</source>
-        <translation type="unfinished"></translation>
+        <translation>更新几何体</translation>
     </message>
     <message>
         <source>Center Geometry</source>
-        <translation type="unfinished"></translation>
+        <translation>几何体居中</translation>
     </message>
     <message>
         <source>Snap to Ground</source>
-        <translation type="unfinished"></translation>
+        <translation>对齐到地面</translation>
     </message>
     <message>
         <source>Keep Original</source>
-        <translation type="unfinished"></translation>
+        <translation>保持原样</translation>
     </message>
     <message>
         <source>Location</source>
-        <translation type="unfinished"></translation>
+        <translation>位置</translation>
     </message>
     <message>
         <source>Same Scale as Last Import</source>
-        <translation type="unfinished"></translation>
+        <translation>与上次导入比例相同</translation>
     </message>
     <message>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>自动</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>大小</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>无</translation>
     </message>
     <message>
         <source>meter</source>
-        <translation type="unfinished"></translation>
+        <translation>米</translation>
     </message>
     <message>
         <source>inches</source>
-        <translation type="unfinished"></translation>
+        <translation>英寸</translation>
     </message>
     <message>
         <source>cm</source>
-        <translation type="unfinished"></translation>
+        <translation>厘米</translation>
     </message>
     <message>
         <source>mm</source>
-        <translation type="unfinished"></translation>
+        <translation>毫米</translation>
     </message>
     <message>
         <source>Geometry Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>几何体单位</translation>
     </message>
     <message>
         <source>Up Orientation</source>
-        <translation type="unfinished"></translation>
+        <translation>向上方向</translation>
     </message>
     <message>
         <source>Adjust Camera to Look at Geometry</source>
-        <translation type="unfinished"></translation>
+        <translation>调整相机以注视几何体</translation>
     </message>
     <message>
         <source>Adjust Environment to Fit Geometry</source>
-        <translation type="unfinished"></translation>
+        <translation>调整环境以适合几何体</translation>
     </message>
     <message>
         <source>Import Cameras</source>
-        <translation type="unfinished"></translation>
+        <translation>导入相机</translation>
     </message>
     <message>
         <source>Environment and Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>环境和相机</translation>
     </message>
     <message>
         <source>Retain Materials</source>
-        <translation type="unfinished"></translation>
+        <translation>保留材质</translation>
     </message>
     <message>
         <source>Keep Individual Parts</source>
-        <translation type="unfinished"></translation>
+        <translation>保留各个部件</translation>
     </message>
     <message>
         <source>Materials</source>
-        <translation type="unfinished"></translation>
+        <translation>材质</translation>
     </message>
     <message>
         <source>Objects</source>
-        <translation type="unfinished"></translation>
+        <translation>对象</translation>
     </message>
     <message>
         <source>Shader</source>
-        <translation type="unfinished"></translation>
+        <translation>着色器</translation>
     </message>
     <message>
         <source>Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>图层</translation>
     </message>
     <message>
         <source>Object</source>
-        <translation type="unfinished"></translation>
+        <translation>对象</translation>
     </message>
     <message>
         <source>Separate materials by layer</source>
-        <translation type="unfinished"></translation>
+        <translation>按图层区分材质</translation>
     </message>
     <message>
         <source>Use Material Template</source>
-        <translation type="unfinished"></translation>
+        <translation>使用材质模板</translation>
     </message>
     <message>
         <source>Group by</source>
-        <translation type="unfinished"></translation>
+        <translation>分组依据</translation>
     </message>
     <message>
         <source>Calculate Normals</source>
-        <translation type="unfinished"></translation>
+        <translation>计算法线</translation>
     </message>
     <message>
         <source>Geometry</source>
-        <translation type="unfinished"></translation>
+        <translation>几何体</translation>
     </message>
     <message>
         <source>Tessellation Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>细分质量</translation>
     </message>
     <message>
         <source>Accurate Tessellation</source>
-        <translation type="unfinished"></translation>
+        <translation>精确细分</translation>
     </message>
     <message>
         <source>&amp;Hide Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>隐藏设置(&amp;H)</translation>
     </message>
     <message>
         <source>&amp;Show Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>显示设置(&amp;S)</translation>
     </message>
     <message>
         <source>&amp;Import</source>
-        <translation type="unfinished"></translation>
+        <translation>导入(&amp;I)</translation>
     </message>
     <message>
         <source>&amp;Open</source>
-        <translation type="unfinished"></translation>
+        <translation>打开(&amp;O)</translation>
     </message>
 </context>
 <context>
     <name>LumImportProgressDialog</name>
     <message>
         <source>Importing</source>
-        <translation type="unfinished"></translation>
+        <translation>正在导入</translation>
     </message>
     <message>
         <source>Cancel import</source>
-        <translation type="unfinished"></translation>
+        <translation>取消导入</translation>
     </message>
     <message>
         <source>Cancel Import</source>
-        <translation type="unfinished"></translation>
+        <translation>取消导入</translation>
     </message>
     <message>
         <source>Are you sure you want to cancel import?</source>
-        <translation type="unfinished"></translation>
+        <translation>确定要取消导入吗？</translation>
     </message>
     <message>
         <source>Continue import</source>
-        <translation type="unfinished"></translation>
+        <translation>继续导入</translation>
     </message>
 </context>
 <context>
@@ -3058,27 +3069,27 @@ Imports the zsn into the current scene. Customize the import with the settings b
     </message>
     <message>
         <source>Brightest</source>
-        <translation type="unfinished"></translation>
+        <translation>最亮</translation>
     </message>
     <message>
         <source>Brighter</source>
-        <translation type="unfinished"></translation>
+        <translation>较亮</translation>
     </message>
     <message>
         <source>Bright</source>
-        <translation type="unfinished"></translation>
+        <translation>亮</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>正常</translation>
     </message>
     <message>
         <source>Dark</source>
-        <translation type="unfinished"></translation>
+        <translation>暗</translation>
     </message>
     <message>
         <source>Darker</source>
-        <translation type="unfinished"></translation>
+        <translation>较暗</translation>
     </message>
     <message>
         <source>Darkest</source>
