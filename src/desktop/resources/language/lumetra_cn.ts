@@ -3868,7 +3868,7 @@ Please reinstall.</source>
     </message>
     <message>
         <source>Unknown error opening </source>
-        <translation>打开时发生未知错误：</translation>
+        <translation>打开时发生未知错误： </translation>
     </message>
     <message>
         <source>Cannot open file.</source>
@@ -4326,1009 +4326,1021 @@ Loaded</source>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>类型</translation>
     </message>
     <message>
         <source>Shift X</source>
-        <translation type="unfinished"></translation>
+        <translation>X 偏移</translation>
     </message>
     <message>
         <source>Shift Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Y 偏移</translation>
     </message>
     <message>
         <source>Angle</source>
-        <translation type="unfinished"></translation>
+        <translation>角度</translation>
     </message>
     <message>
         <source>Flip horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>水平翻转</translation>
     </message>
     <message>
         <source>Flip vertical</source>
-        <translation type="unfinished"></translation>
+        <translation>垂直翻转</translation>
     </message>
     <message>
         <source>Repeat</source>
-        <translation type="unfinished"></translation>
+        <translation>重复</translation>
     </message>
     <message>
         <source>Label Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>标签属性</translation>
     </message>
     <message>
         <source>Intensity</source>
-        <translation type="unfinished"></translation>
+        <translation>强度</translation>
     </message>
     <message>
         <source>Contrast</source>
-        <translation type="unfinished"></translation>
+        <translation>对比度</translation>
     </message>
     <message>
         <source>Depth</source>
-        <translation type="unfinished"></translation>
+        <translation>深度</translation>
     </message>
     <message>
         <source>Refraction Index</source>
-        <translation type="unfinished"></translation>
+        <translation>折射率</translation>
     </message>
     <message>
         <source>Specular</source>
-        <translation type="unfinished"></translation>
+        <translation>镜面</translation>
     </message>
     <message>
         <source>Two sided</source>
-        <translation type="unfinished"></translation>
+        <translation>双面</translation>
     </message>
     <message>
         <source>Load Label</source>
-        <translation type="unfinished"></translation>
+        <translation>加载标签</translation>
     </message>
     <message>
         <source>Failed to load %1</source>
-        <translation type="unfinished"></translation>
+        <translation>加载 %1 失败</translation>
     </message>
 </context>
 <context>
     <name>LumMaterialLibrary</name>
     <message>
         <source>Lumetra material refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumetra 材质刷新</translation>
     </message>
     <message>
         <source>Scanning for material updates</source>
-        <translation type="unfinished"></translation>
+        <translation>正在扫描材质更新</translation>
     </message>
     <message>
         <source>Updating %1 out of %2 materials</source>
-        <translation type="unfinished"></translation>
+        <translation>正在更新第 %1 个材质，共 %2 个</translation>
     </message>
     <message>
         <source>Incompatible material files have been found, please use the library import option to convert these files to Lumetra %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>发现不兼容的材质文件，请使用库的导入选项将这些文件转换为 Lumetra %1 格式。</translation>
     </message>
     <message>
         <source>Ignore this message in the future</source>
-        <translation type="unfinished"></translation>
+        <translation>以后不再显示此消息</translation>
     </message>
     <message>
         <source>Failed to move</source>
-        <translation type="unfinished"></translation>
+        <translation>移动失败</translation>
     </message>
     <message>
         <source>Failed to move the following files to %1:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>无法将以下文件移动到 %1：
+</translation>
     </message>
     <message>
         <source>Please check write permissions for the folder and the files.</source>
-        <translation type="unfinished"></translation>
+        <translation>请检查文件夹和文件的写入权限。</translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>失败</translation>
     </message>
     <message>
         <source>Failed to clone material.</source>
-        <translation type="unfinished"></translation>
+        <translation>克隆材质失败。</translation>
     </message>
     <message>
         <source>The folder %1 is read only.</source>
-        <translation type="unfinished"></translation>
+        <translation>文件夹 %1 为只读。</translation>
     </message>
     <message>
         <source>Could not write these material files:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>无法写入以下材质文件：
+</translation>
     </message>
     <message>
         <source>Failed to read the file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>读取文件失败：%1</translation>
     </message>
     <message>
         <source>This is not a valid material file: 
  %1</source>
-        <translation type="unfinished"></translation>
+        <translation>这不是有效的材质文件：
+ %1</translation>
     </message>
     <message>
         <source>%1 does not contain any material definitions.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 中不包含任何材质定义。</translation>
     </message>
     <message>
         <source>Failed to make new folder in %1.
 Please check for write permissions.</source>
-        <translation type="unfinished"></translation>
+        <translation>在 %1 中新建文件夹失败。
+请检查写入权限。</translation>
     </message>
     <message>
         <source>Could not open %1 for writing</source>
-        <translation type="unfinished"></translation>
+        <translation>无法打开 %1 进行写入</translation>
     </message>
     <message>
         <source>Export Lumetra Materials</source>
-        <translation type="unfinished"></translation>
+        <translation>导出 Lumetra 材质</translation>
     </message>
     <message>
         <source>Lumetra Material Package (*.vmq)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumetra 材质包 (*.vmq)</translation>
     </message>
     <message>
         <source>Could not create configuration file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法创建配置文件 %1</translation>
     </message>
     <message>
         <source>Exporting items..</source>
-        <translation type="unfinished"></translation>
+        <translation>正在导出项目..</translation>
     </message>
     <message>
         <source>%1 materials, %2 textures</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 个材质，%2 个纹理</translation>
     </message>
     <message>
         <source>Could not locate texture: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>找不到纹理：%1</translation>
     </message>
     <message>
         <source>These files share a file name, and only one of each can be imported from the package:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>以下文件同名，每组只能从包中导入一个：
+</translation>
     </message>
     <message>
         <source>Could not write the package %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法写入包 %1。</translation>
     </message>
     <message>
         <source>Import Lumetra Materials</source>
-        <translation type="unfinished"></translation>
+        <translation>导入 Lumetra 材质</translation>
     </message>
     <message>
         <source>All Files (*.vmq *.mtl);;Lumetra Material Package (*.vmq);;Lumetra 2 Materials (*.mtl)</source>
-        <translation type="unfinished"></translation>
+        <translation>所有文件 (*.vmq *.mtl);;Lumetra 材质包 (*.vmq);;Lumetra 2 材质 (*.mtl)</translation>
     </message>
     <message>
         <source>Importing %1</source>
-        <translation type="unfinished"></translation>
+        <translation>正在导入 %1</translation>
     </message>
     <message>
         <source>Could not find Configuration.xml in the bundle. Aborting!</source>
-        <translation type="unfinished"></translation>
+        <translation>在材质包中找不到 Configuration.xml。正在中止！</translation>
     </message>
     <message>
         <source>Import Lumetra Material Bundle</source>
-        <translation type="unfinished"></translation>
+        <translation>导入 Lumetra 材质包</translation>
     </message>
     <message>
         <source>Importing Lumetra Material Bundle</source>
-        <translation type="unfinished"></translation>
+        <translation>正在导入 Lumetra 材质包</translation>
     </message>
     <message>
         <source>Importing items..</source>
-        <translation type="unfinished"></translation>
+        <translation>正在导入项目..</translation>
     </message>
     <message>
         <source>Invalid bundle. Aborting!</source>
-        <translation type="unfinished"></translation>
+        <translation>无效的材质包。正在中止！</translation>
     </message>
     <message>
         <source>Rename file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>重命名文件 %1</translation>
     </message>
     <message>
         <source>Could not copy %1 to %2!</source>
-        <translation type="unfinished"></translation>
+        <translation>无法将 %1 复制到 %2！</translation>
     </message>
     <message>
         <source>These files are named in the package but could not be taken from it:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>以下文件在包中列出，但无法从包中取出：
+</translation>
     </message>
 </context>
 <context>
     <name>LumMaterialMapPage</name>
     <message>
         <source>Procedurals</source>
-        <translation type="unfinished"></translation>
+        <translation>程序纹理</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>无</translation>
     </message>
     <message>
         <source>Texture Map</source>
-        <translation type="unfinished"></translation>
+        <translation>纹理贴图</translation>
     </message>
     <message>
         <source>Granite</source>
-        <translation type="unfinished"></translation>
+        <translation>花岗岩</translation>
     </message>
     <message>
         <source>Leather</source>
-        <translation type="unfinished"></translation>
+        <translation>皮革</translation>
     </message>
     <message>
         <source>Marble</source>
-        <translation type="unfinished"></translation>
+        <translation>大理石</translation>
     </message>
     <message>
         <source>Noise (Texture)</source>
-        <translation type="unfinished"></translation>
+        <translation>噪波（纹理）</translation>
     </message>
     <message>
         <source>Noise (Fractal)</source>
-        <translation type="unfinished"></translation>
+        <translation>噪波（分形）</translation>
     </message>
     <message>
         <source>Wood</source>
-        <translation type="unfinished"></translation>
+        <translation>木材</translation>
     </message>
     <message>
         <source>Mapping Tool</source>
-        <translation type="unfinished"></translation>
+        <translation>映射工具</translation>
     </message>
     <message>
         <source>Texture Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>纹理类型：</translation>
     </message>
     <message>
         <source>Reload texture</source>
-        <translation type="unfinished"></translation>
+        <translation>重新加载纹理</translation>
     </message>
     <message>
         <source>Load new texture</source>
-        <translation type="unfinished"></translation>
+        <translation>加载新纹理</translation>
     </message>
     <message>
         <source>Delete texture</source>
-        <translation type="unfinished"></translation>
+        <translation>删除纹理</translation>
     </message>
     <message>
         <source>Alpha</source>
-        <translation type="unfinished"></translation>
+        <translation>Alpha</translation>
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>颜色</translation>
     </message>
     <message>
         <source>Inverse Color</source>
-        <translation type="unfinished"></translation>
+        <translation>反色</translation>
     </message>
     <message>
         <source>Opacity Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>不透明度模式</translation>
     </message>
     <message>
         <source>Planar X</source>
-        <translation type="unfinished"></translation>
+        <translation>平面 X</translation>
     </message>
     <message>
         <source>Planar Y</source>
-        <translation type="unfinished"></translation>
+        <translation>平面 Y</translation>
     </message>
     <message>
         <source>Planar Z</source>
-        <translation type="unfinished"></translation>
+        <translation>平面 Z</translation>
     </message>
     <message>
         <source>UV Coordinates</source>
-        <translation type="unfinished"></translation>
+        <translation>UV 坐标</translation>
     </message>
     <message>
         <source>Box Map</source>
-        <translation type="unfinished"></translation>
+        <translation>盒体贴图</translation>
     </message>
     <message>
         <source>Spherical</source>
-        <translation type="unfinished"></translation>
+        <translation>球面</translation>
     </message>
     <message>
         <source>Cylindrical</source>
-        <translation type="unfinished"></translation>
+        <translation>柱面</translation>
     </message>
     <message>
         <source>Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>相机</translation>
     </message>
     <message>
         <source>Planar</source>
-        <translation type="unfinished"></translation>
+        <translation>平面</translation>
     </message>
     <message>
         <source>MatCap</source>
-        <translation type="unfinished"></translation>
+        <translation>MatCap</translation>
     </message>
     <message>
         <source>MatCap + VCol</source>
-        <translation type="unfinished"></translation>
+        <translation>MatCap + VCol</translation>
     </message>
     <message>
         <source>MatCap * Tex</source>
-        <translation type="unfinished"></translation>
+        <translation>MatCap * Tex</translation>
     </message>
     <message>
         <source>Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>类型：</translation>
     </message>
     <message>
         <source>Shift X</source>
-        <translation type="unfinished"></translation>
+        <translation>X 偏移</translation>
     </message>
     <message>
         <source>Shift Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Y 偏移</translation>
     </message>
     <message>
         <source>Angle</source>
-        <translation type="unfinished"></translation>
+        <translation>角度</translation>
     </message>
     <message>
         <source>Bump Height</source>
-        <translation type="unfinished"></translation>
+        <translation>凹凸高度</translation>
     </message>
     <message>
         <source>Brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>亮度</translation>
     </message>
     <message>
         <source>Contrast</source>
-        <translation type="unfinished"></translation>
+        <translation>对比度</translation>
     </message>
     <message>
         <source>Sync</source>
-        <translation type="unfinished"></translation>
+        <translation>同步</translation>
     </message>
     <message>
         <source>Repeat</source>
-        <translation type="unfinished"></translation>
+        <translation>重复</translation>
     </message>
     <message>
         <source>Flip Horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>水平翻转</translation>
     </message>
     <message>
         <source>Flip Vertical</source>
-        <translation type="unfinished"></translation>
+        <translation>垂直翻转</translation>
     </message>
     <message>
         <source>Normal Map</source>
-        <translation type="unfinished"></translation>
+        <translation>法线贴图</translation>
     </message>
     <message>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>位置</translation>
     </message>
 </context>
 <context>
     <name>LumMaterialPropertiesWidget</name>
     <message>
         <source>Color Tweaker</source>
-        <translation type="unfinished"></translation>
+        <translation>颜色微调器</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>无</translation>
     </message>
     <message>
         <source>Advanced</source>
-        <translation type="unfinished">高级</translation>
+        <translation>高级</translation>
     </message>
     <message>
         <source>Find File</source>
-        <translation type="unfinished"></translation>
+        <translation>查找文件</translation>
     </message>
     <message>
         <source>IES Files</source>
-        <translation type="unfinished"></translation>
+        <translation>IES 文件</translation>
     </message>
 </context>
 <context>
     <name>LumMaterialTemplateDialog</name>
     <message>
         <source>Lumetra Material Templates</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumetra 材质模板</translation>
     </message>
     <message>
         <source>Add Template - Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>添加模板 - 自动</translation>
     </message>
     <message>
         <source>Part</source>
-        <translation type="unfinished"></translation>
+        <translation>部件</translation>
     </message>
     <message>
         <source>Material</source>
-        <translation type="unfinished"></translation>
+        <translation>材质</translation>
     </message>
     <message>
         <source>Add Template - Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>添加模板 - 手动</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished">导入</translation>
+        <translation>导入</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>导出</translation>
     </message>
     <message>
         <source>Duplicate</source>
-        <translation type="unfinished"></translation>
+        <translation>复制</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>删除</translation>
     </message>
     <message>
         <source>To Scene</source>
-        <translation type="unfinished"></translation>
+        <translation>应用到场景</translation>
     </message>
     <message>
         <source>To Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>应用到所选</translation>
     </message>
     <message>
         <source>Templates</source>
-        <translation type="unfinished"></translation>
+        <translation>模板</translation>
     </message>
     <message>
         <source>Add Item</source>
-        <translation type="unfinished"></translation>
+        <translation>添加条目</translation>
     </message>
     <message>
         <source>Delete Item</source>
-        <translation type="unfinished"></translation>
+        <translation>删除条目</translation>
     </message>
     <message>
         <source>Drag and drop materials from the library to set the new material</source>
-        <translation type="unfinished"></translation>
+        <translation>从库中拖放材质以设置新材质</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>应用</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭</translation>
     </message>
     <message>
         <source>Material Template</source>
-        <translation type="unfinished"></translation>
+        <translation>材质模板</translation>
     </message>
     <message>
         <source>Could not save the material template %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法保存材质模板 %1。</translation>
     </message>
     <message>
         <source>Source Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>源类型：</translation>
     </message>
     <message>
         <source>Template %1</source>
-        <translation type="unfinished"></translation>
+        <translation>模板 %1</translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>失败</translation>
     </message>
     <message>
         <source>Failed to create %1 material template.
 Please setup the folder to material templates.</source>
-        <translation type="unfinished"></translation>
+        <translation>创建 %1 材质模板失败。
+请设置材质模板文件夹。</translation>
     </message>
     <message>
         <source>Failed to create %1 material template.
 Please check write permissions to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>创建 %1 材质模板失败。
+请检查 %2 的写入权限。</translation>
     </message>
     <message>
         <source>Duplicate Material Template</source>
-        <translation type="unfinished"></translation>
+        <translation>复制材质模板</translation>
     </message>
     <message>
         <source>Failed to duplicate the current material template.
 Please check permission for the folder with the material templates.</source>
-        <translation type="unfinished"></translation>
+        <translation>复制当前材质模板失败。
+请检查材质模板所在文件夹的权限。</translation>
     </message>
     <message>
         <source>Original Material</source>
-        <translation type="unfinished"></translation>
+        <translation>原始材质</translation>
     </message>
     <message>
         <source>New Material</source>
-        <translation type="unfinished"></translation>
+        <translation>新材质</translation>
     </message>
     <message>
         <source>Delete the selected items?</source>
-        <translation type="unfinished"></translation>
+        <translation>删除所选条目？</translation>
     </message>
 </context>
 <context>
     <name>LumMaterialTemplateList</name>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>导出</translation>
     </message>
     <message>
         <source>Duplicate</source>
-        <translation type="unfinished"></translation>
+        <translation>复制</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>删除</translation>
     </message>
     <message>
         <source>Are you sure you want to delete %1</source>
-        <translation type="unfinished"></translation>
+        <translation>确定要删除 %1 吗</translation>
     </message>
     <message>
         <source>Cannot delete read only material template.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法删除只读材质模板。</translation>
     </message>
     <message>
         <source>Could not remove every file of %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法删除 %1 的所有文件。</translation>
     </message>
 </context>
 <context>
     <name>LumMaterialTemplateListDelegate</name>
     <message>
         <source>Material Template Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>重命名材质模板</translation>
     </message>
     <message>
         <source>Failed to rename material template from %1 to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>将材质模板从 %1 重命名为 %2 失败。</translation>
     </message>
 </context>
 <context>
     <name>LumMaterialTemplateManager</name>
     <message>
         <source>Import Material Template</source>
-        <translation type="unfinished"></translation>
+        <translation>导入材质模板</translation>
     </message>
     <message>
         <source>Template already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>模板已存在。</translation>
     </message>
     <message>
         <source>Do you wish to rename or overwrite existing template?</source>
-        <translation type="unfinished"></translation>
+        <translation>是否重命名或覆盖现有模板？</translation>
     </message>
     <message>
         <source>Overwrite</source>
-        <translation type="unfinished"></translation>
+        <translation>覆盖</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>重命名</translation>
     </message>
     <message>
         <source>Rename Template</source>
-        <translation type="unfinished"></translation>
+        <translation>重命名模板</translation>
     </message>
     <message>
         <source>Please rename the material template</source>
-        <translation type="unfinished"></translation>
+        <translation>请重命名该材质模板</translation>
     </message>
     <message>
         <source>Material Template Export</source>
-        <translation type="unfinished"></translation>
+        <translation>导出材质模板</translation>
     </message>
     <message>
         <source>Please choose a material template to export.</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择要导出的材质模板。</translation>
     </message>
     <message>
         <source>Export Material Template</source>
-        <translation type="unfinished"></translation>
+        <translation>导出材质模板</translation>
     </message>
     <message>
         <source>Failed to write the material template package %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>写入材质模板包 %1 失败。</translation>
     </message>
     <message>
         <source>No valid material template contained in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 中不包含有效的材质模板</translation>
     </message>
     <message>
         <source>Error loading template file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>加载模板文件出错：%1</translation>
     </message>
     <message>
         <source>Please setup a valid folder for Material Templates in Preferences.</source>
-        <translation type="unfinished"></translation>
+        <translation>请在首选项中为材质模板设置有效的文件夹。</translation>
     </message>
     <message>
         <source>Could not create a new folder in the material template folder.
 Please check write permissons for %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法在材质模板文件夹中新建文件夹。
+请检查 %1 的写入权限。</translation>
     </message>
     <message>
         <source>Failed to write to %1.
 Please check permissions.</source>
-        <translation type="unfinished"></translation>
+        <translation>写入 %1 失败。
+请检查权限。</translation>
     </message>
 </context>
 <context>
     <name>LumMaterialTemplateTreeWidget</name>
     <message>
         <source>Source</source>
-        <translation type="unfinished"></translation>
+        <translation>来源</translation>
     </message>
     <message>
         <source>New Material</source>
-        <translation type="unfinished"></translation>
+        <translation>新材质</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>默认</translation>
     </message>
     <message>
         <source>Add Item</source>
-        <translation type="unfinished"></translation>
+        <translation>添加条目</translation>
     </message>
     <message>
         <source>Delete Item</source>
-        <translation type="unfinished"></translation>
+        <translation>删除条目</translation>
     </message>
 </context>
 <context>
     <name>LumModelProperties</name>
     <message>
         <source>Meter</source>
-        <translation type="unfinished"></translation>
+        <translation>米</translation>
     </message>
     <message>
         <source>Centimeter</source>
-        <translation type="unfinished"></translation>
+        <translation>厘米</translation>
     </message>
     <message>
         <source>Millimeter</source>
-        <translation type="unfinished"></translation>
+        <translation>毫米</translation>
     </message>
     <message>
         <source>Inches</source>
-        <translation type="unfinished"></translation>
+        <translation>英寸</translation>
     </message>
     <message>
         <source>Feet</source>
-        <translation type="unfinished"></translation>
+        <translation>英尺</translation>
     </message>
     <message>
         <source>Scene Information</source>
-        <translation type="unfinished"></translation>
+        <translation>场景信息</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>名称</translation>
     </message>
     <message>
         <source>Units</source>
-        <translation type="unfinished"></translation>
+        <translation>单位</translation>
     </message>
     <message>
         <source>Parts</source>
-        <translation type="unfinished"></translation>
+        <translation>部件</translation>
     </message>
     <message>
         <source>Triangles</source>
-        <translation type="unfinished"></translation>
+        <translation>三角形</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>无</translation>
     </message>
     <message>
         <source>Please input a valid name.</source>
-        <translation type="unfinished"></translation>
+        <translation>请输入有效的名称。</translation>
     </message>
     <message>
         <source>File %1 already exists. Please use another name.</source>
-        <translation type="unfinished"></translation>
+        <translation>文件 %1 已存在。请使用其他名称。</translation>
     </message>
     <message>
         <source>File %1 could not be renamed to %2.
 Please check permissions.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法将文件 %1 重命名为 %2。
+请检查权限。</translation>
     </message>
 </context>
 <context>
     <name>LumMoveControl</name>
     <message>
         <source>Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>缩放</translation>
     </message>
     <message>
         <source>Translate</source>
-        <translation type="unfinished"></translation>
+        <translation>平移</translation>
     </message>
     <message>
         <source>Rotate</source>
-        <translation type="unfinished"></translation>
+        <translation>旋转</translation>
     </message>
     <message>
         <source>Snap to ground</source>
-        <translation type="unfinished"></translation>
+        <translation>对齐到地面</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>完成</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">取消</translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>位置</translation>
     </message>
     <message>
         <source>Local</source>
-        <translation type="unfinished"></translation>
+        <translation>局部</translation>
     </message>
     <message>
         <source>Global</source>
-        <translation type="unfinished"></translation>
+        <translation>全局</translation>
     </message>
     <message>
         <source>Axis:</source>
-        <translation type="unfinished"></translation>
+        <translation>轴：</translation>
     </message>
     <message>
         <source>Shift+LMB drag to rotate by 15 degree increments</source>
-        <translation type="unfinished"></translation>
+        <translation>按住 Shift 并用鼠标左键拖动，以 15 度为增量旋转</translation>
     </message>
 </context>
 <context>
     <name>LumObjectProperties</name>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>名称：</translation>
     </message>
     <message>
         <source>Material:</source>
-        <translation type="unfinished"></translation>
+        <translation>材质：</translation>
     </message>
     <message>
         <source>Model Set</source>
-        <translation type="unfinished"></translation>
+        <translation>模型集</translation>
     </message>
     <message>
         <source>Rounded Edges / Experimental</source>
-        <translation type="unfinished"></translation>
+        <translation>圆角边缘 / 实验性</translation>
     </message>
     <message>
         <source>Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>半径</translation>
     </message>
     <message>
         <source>Minimum Edge Angle</source>
-        <translation type="unfinished"></translation>
+        <translation>最小边缘角度</translation>
     </message>
     <message>
         <source>Edit Material</source>
-        <translation type="unfinished"></translation>
+        <translation>编辑材质</translation>
     </message>
     <message>
         <source>Link Materials</source>
-        <translation type="unfinished"></translation>
+        <translation>关联材质</translation>
     </message>
     <message>
         <source>Unlink Materials</source>
-        <translation type="unfinished"></translation>
+        <translation>取消关联材质</translation>
     </message>
     <message>
         <source>Add new Render Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>添加新渲染图层</translation>
     </message>
     <message>
         <source>Remove from Render Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>从渲染图层中移除</translation>
     </message>
     <message>
         <source>Rename Render Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>重命名渲染图层</translation>
     </message>
     <message>
         <source>Render Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>渲染图层</translation>
     </message>
     <message>
         <source>Add New Model Set</source>
-        <translation type="unfinished"></translation>
+        <translation>添加新模型集</translation>
     </message>
     <message>
         <source>Remove from Model Set</source>
-        <translation type="unfinished"></translation>
+        <translation>从模型集中移除</translation>
     </message>
     <message>
         <source>Rename Model Set</source>
-        <translation type="unfinished"></translation>
+        <translation>重命名模型集</translation>
     </message>
     <message>
         <source>Group</source>
-        <translation type="unfinished"></translation>
+        <translation>组</translation>
     </message>
     <message>
         <source>Object</source>
-        <translation type="unfinished"></translation>
+        <translation>对象</translation>
     </message>
     <message>
         <source>Source file: </source>
-        <translation type="unfinished"></translation>
+        <translation>源文件： </translation>
     </message>
     <message>
         <source>Objects</source>
-        <translation type="unfinished"></translation>
+        <translation>对象</translation>
     </message>
     <message>
         <source>Link objects with material: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>关联使用材质 %1 的对象</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>名称</translation>
     </message>
     <message>
         <source>Please specify a valid name for the object.</source>
-        <translation type="unfinished"></translation>
+        <translation>请为对象指定有效的名称。</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>无</translation>
     </message>
     <message>
         <source>Layer %1</source>
-        <translation type="unfinished"></translation>
+        <translation>图层 %1</translation>
     </message>
     <message>
         <source>Add Render Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>添加渲染图层</translation>
     </message>
     <message>
         <source>Render Layer Name</source>
-        <translation type="unfinished"></translation>
+        <translation>渲染图层名称</translation>
     </message>
     <message>
         <source>Render layer %1 already exists. Please choose another name.</source>
-        <translation type="unfinished"></translation>
+        <translation>渲染图层 %1 已存在。请选择其他名称。</translation>
     </message>
     <message>
         <source>Add Model Set</source>
-        <translation type="unfinished"></translation>
+        <translation>添加模型集</translation>
     </message>
     <message>
         <source>Model Set Name</source>
-        <translation type="unfinished"></translation>
+        <translation>模型集名称</translation>
     </message>
 </context>
 <context>
     <name>LumOmbrelColorTweaker</name>
     <message>
         <source>Ombrel Color Tweaker</source>
-        <translation type="unfinished"></translation>
+        <translation>Ombrel 颜色微调器</translation>
     </message>
     <message>
         <source>Near Spec</source>
-        <translation type="unfinished"></translation>
+        <translation>近镜面</translation>
     </message>
     <message>
         <source>Face</source>
-        <translation type="unfinished"></translation>
+        <translation>正面</translation>
     </message>
     <message>
         <source>Flop</source>
-        <translation type="unfinished"></translation>
+        <translation>侧面</translation>
     </message>
 </context>
 <context>
     <name>LumPlugin</name>
     <message>
         <source>Provides settings dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>提供设置对话框</translation>
     </message>
     <message>
         <source>Edit HDR image</source>
-        <translation type="unfinished"></translation>
+        <translation>编辑 HDR 图像</translation>
     </message>
     <message>
         <source>Add highlight</source>
-        <translation type="unfinished"></translation>
+        <translation>添加高光</translation>
     </message>
     <message>
         <source>Adds menu item to program menu</source>
-        <translation type="unfinished"></translation>
+        <translation>向程序菜单添加菜单项</translation>
     </message>
     <message>
         <source>Adds menu item to context menus of items in the Rendering tab in the Library window</source>
-        <translation type="unfinished"></translation>
+        <translation>向库窗口“渲染图”选项卡中项目的上下文菜单添加菜单项</translation>
     </message>
     <message>
         <source>Provides a proxy for camera manipulation</source>
-        <translation type="unfinished"></translation>
+        <translation>提供相机操作代理</translation>
     </message>
     <message>
         <source>Import model through URI</source>
-        <translation type="unfinished"></translation>
+        <translation>通过 URI 导入模型</translation>
     </message>
     <message>
         <source>Performs action on post scene save</source>
-        <translation type="unfinished"></translation>
+        <translation>在场景保存后执行操作</translation>
     </message>
     <message>
         <source>Performs action on post package save</source>
-        <translation type="unfinished"></translation>
+        <translation>在场景包保存后执行操作</translation>
     </message>
     <message>
         <source>Auto load</source>
-        <translation type="unfinished"></translation>
+        <translation>自动加载</translation>
     </message>
     <message>
         <source>Has a window</source>
-        <translation type="unfinished"></translation>
+        <translation>带有窗口</translation>
     </message>
     <message>
         <source>Tied to scene</source>
-        <translation type="unfinished"></translation>
+        <translation>绑定到场景</translation>
     </message>
     <message>
         <source>Generic Plugin</source>
-        <translation type="unfinished"></translation>
+        <translation>通用插件</translation>
     </message>
     <message>
         <source>Environment Plugin</source>
-        <translation type="unfinished"></translation>
+        <translation>环境插件</translation>
     </message>
     <message>
         <source>Data Integration Plugin</source>
-        <translation type="unfinished"></translation>
+        <translation>数据集成插件</translation>
     </message>
     <message>
         <source>Camera Input Device Plugin</source>
-        <translation type="unfinished"></translation>
+        <translation>相机输入设备插件</translation>
     </message>
     <message>
         <source>None specified</source>
-        <translation type="unfinished"></translation>
+        <translation>未指定</translation>
     </message>
 </context>
 <context>
     <name>LumPluginContext</name>
     <message>
         <source>Version mismatch. Cannot load plugin %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>版本不匹配。无法加载插件 %1。</translation>
     </message>
     <message>
         <source>%1 will be enabled upon next start of Lumetra.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 将在下次启动 Lumetra 时启用。</translation>
     </message>
     <message>
         <source>%1 will be disabled upon next start of Lumetra.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 将在下次启动 Lumetra 时禁用。</translation>
     </message>
     <message>
         <source>Could not copy plugin to the plugin directory! (%1 -&gt; %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>无法将插件复制到插件目录！(%1 -&gt; %2)</translation>
     </message>
 </context>
 <context>
@@ -5339,11 +5351,11 @@ Please check permissions.</source>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>设置</translation>
     </message>
     <message>
         <source>ID:</source>
-        <translation type="unfinished"></translation>
+        <translation>ID：</translation>
     </message>
     <message>
         <source>Type:</source>
