@@ -5359,27 +5359,27 @@ Please check permissions.</source>
     </message>
     <message>
         <source>Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>类型：</translation>
     </message>
     <message>
         <source>Status:</source>
-        <translation type="unfinished"></translation>
+        <translation>状态：</translation>
     </message>
     <message>
         <source>File:</source>
-        <translation type="unfinished"></translation>
+        <translation>文件：</translation>
     </message>
     <message>
         <source>Capabilities:</source>
-        <translation type="unfinished"></translation>
+        <translation>功能：</translation>
     </message>
     <message>
         <source>Loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>已加载</translation>
     </message>
     <message>
         <source>Unloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>未加载</translation>
     </message>
 </context>
 <context>
@@ -5401,1007 +5401,1021 @@ Please check permissions.</source>
     <name>LumPreviewWindow</name>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>预览</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>文件</translation>
     </message>
     <message>
         <source>Save video</source>
-        <translation type="unfinished"></translation>
+        <translation>保存视频</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>播放</translation>
     </message>
     <message>
         <source>The renderer gave no picture for frame %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>渲染器未给出第 %1 帧的图像。</translation>
     </message>
     <message>
         <source>Calculating seconds remaining</source>
-        <translation type="unfinished"></translation>
+        <translation>正在计算剩余时间</translation>
     </message>
     <message>
         <source> seconds remaining</source>
-        <translation type="unfinished"></translation>
+        <translation> 秒后完成</translation>
     </message>
     <message>
         <source>Generating movie file</source>
-        <translation type="unfinished"></translation>
+        <translation>正在生成影片文件</translation>
     </message>
     <message>
         <source>The frames cannot be written to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法将帧写入 %1。</translation>
     </message>
     <message>
         <source>The movie encoder %1 cannot be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法启动影片编码器 %1。</translation>
     </message>
     <message>
         <source>The movie encoder took longer than %1 seconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>影片编码器耗时超过 %1 秒。</translation>
     </message>
     <message>
         <source>The movie encoder failed:</source>
-        <translation type="unfinished"></translation>
+        <translation>影片编码器失败：</translation>
     </message>
     <message>
         <source>There is no preview during a realtime network session.</source>
-        <translation type="unfinished"></translation>
+        <translation>实时网络会话期间无法预览。</translation>
     </message>
     <message>
         <source>The preview cannot be made: there is no renderer or no folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法生成预览：没有渲染器或文件夹。</translation>
     </message>
     <message>
         <source>Rendering preview frames</source>
-        <translation type="unfinished"></translation>
+        <translation>正在渲染预览帧</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>停止</translation>
     </message>
     <message>
         <source>Save video to</source>
-        <translation type="unfinished"></translation>
+        <translation>视频保存到</translation>
     </message>
     <message>
         <source>There is no movie to save.</source>
-        <translation type="unfinished"></translation>
+        <translation>没有可保存的影片。</translation>
     </message>
     <message>
         <source>The movie cannot be saved as %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法将影片保存为 %1。</translation>
     </message>
     <message>
         <source>Close Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭预览</translation>
     </message>
     <message>
         <source>Are you sure you want to close the preview window without saving the animation?</source>
-        <translation type="unfinished"></translation>
+        <translation>确定要关闭预览窗口而不保存动画吗？</translation>
     </message>
 </context>
 <context>
     <name>LumProjectMaterialView</name>
     <message>
         <source>Rendering material spheres</source>
-        <translation type="unfinished"></translation>
+        <translation>正在渲染材质球</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>重命名</translation>
     </message>
     <message>
         <source>Rename Material</source>
-        <translation type="unfinished"></translation>
+        <translation>重命名材质</translation>
     </message>
     <message>
         <source>Save material name</source>
-        <translation type="unfinished"></translation>
+        <translation>保存材质名称</translation>
     </message>
     <message>
         <source>Could not save material name: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法保存材质名称：%1</translation>
     </message>
     <message>
         <source>Edit Material</source>
-        <translation type="unfinished"></translation>
+        <translation>编辑材质</translation>
     </message>
     <message>
         <source>Copy Material</source>
-        <translation type="unfinished"></translation>
+        <translation>复制材质</translation>
     </message>
     <message>
         <source>Render Selected Thumbnail</source>
-        <translation type="unfinished"></translation>
+        <translation>渲染所选缩略图</translation>
     </message>
     <message>
         <source>Render All Thumbnails</source>
-        <translation type="unfinished"></translation>
+        <translation>渲染所有缩略图</translation>
     </message>
     <message>
         <source>Link Materials</source>
-        <translation type="unfinished"></translation>
+        <translation>关联材质</translation>
     </message>
     <message>
         <source>Select Parts with Material</source>
-        <translation type="unfinished"></translation>
+        <translation>选择使用此材质的部件</translation>
     </message>
     <message>
         <source>Save to Library</source>
-        <translation type="unfinished"></translation>
+        <translation>保存到库</translation>
     </message>
 </context>
 <context>
     <name>LumProjectWindow</name>
     <message>
         <source>Scene</source>
-        <translation type="unfinished"></translation>
+        <translation>场景</translation>
     </message>
     <message>
         <source>Scene Tree</source>
-        <translation type="unfinished"></translation>
+        <translation>场景树</translation>
     </message>
     <message>
         <source>Material</source>
-        <translation type="unfinished"></translation>
+        <translation>材质</translation>
     </message>
     <message>
         <source>Material Editing</source>
-        <translation type="unfinished"></translation>
+        <translation>材质编辑</translation>
     </message>
     <message>
         <source>Environment</source>
-        <translation type="unfinished"></translation>
+        <translation>环境</translation>
     </message>
     <message>
         <source>Environment and Background</source>
-        <translation type="unfinished"></translation>
+        <translation>环境和背景</translation>
     </message>
     <message>
         <source>Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>相机</translation>
     </message>
     <message>
         <source>Camera Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>相机设置</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>设置</translation>
     </message>
     <message>
         <source>Project</source>
-        <translation type="unfinished"></translation>
+        <translation>项目</translation>
     </message>
 </context>
 <context>
     <name>LumPropertiesTab</name>
     <message>
         <source>Materials</source>
-        <translation type="unfinished"></translation>
+        <translation>材质</translation>
     </message>
     <message>
         <source>Scene</source>
-        <translation type="unfinished"></translation>
+        <translation>场景</translation>
     </message>
     <message>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>位置</translation>
     </message>
     <message>
         <source>Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>属性</translation>
     </message>
     <message>
         <source>Animation</source>
-        <translation type="unfinished"></translation>
+        <translation>动画</translation>
     </message>
     <message>
         <source>Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>相机</translation>
     </message>
 </context>
 <context>
     <name>LumQualityPreviewSlider</name>
     <message>
         <source>Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>质量</translation>
     </message>
     <message>
         <source>Compressed single file size: %1
 Estimated output size for all files: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>单个压缩文件大小：%1
+所有文件的预计输出大小：%2</translation>
     </message>
 </context>
 <context>
     <name>LumQualityPreviewWindow</name>
     <message>
         <source>Image Quality Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>图像质量预览</translation>
     </message>
 </context>
 <context>
     <name>LumQueryServer</name>
     <message>
         <source>&lt;get_material_info/&gt; is missing the id attribute</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;get_material_info/&gt; 缺少 id 属性</translation>
     </message>
     <message>
         <source>&lt;get_material_rendering/&gt; is missing the id and/or size attribute</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;get_material_rendering/&gt; 缺少 id 和/或 size 属性</translation>
     </message>
     <message>
         <source>Unknown command: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>未知命令：%1</translation>
     </message>
     <message>
         <source>Could not find material_id: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>找不到 material_id：%1</translation>
     </message>
     <message>
         <source>Could not find material: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>找不到材质：%1</translation>
     </message>
     <message>
         <source>The size must lie between 1 and %1</source>
-        <translation type="unfinished"></translation>
+        <translation>大小必须介于 1 和 %1 之间</translation>
     </message>
 </context>
 <context>
     <name>LumQueueProgressDialog</name>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>状态</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭</translation>
     </message>
     <message>
         <source>Lumetra Network Queue Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumetra 网络队列连接</translation>
     </message>
     <message>
         <source>Failed to connect to the Lumetra Network Queue.
 Please check if the Queue is installed and running.</source>
-        <translation type="unfinished"></translation>
+        <translation>连接 Lumetra 网络队列失败。
+请检查队列是否已安装并正在运行。</translation>
     </message>
     <message>
         <source>Connecting to Lumetra Network Queue</source>
-        <translation type="unfinished"></translation>
+        <translation>正在连接 Lumetra 网络队列</translation>
     </message>
     <message>
         <source>Sending job to Lumetra Network Queue</source>
-        <translation type="unfinished"></translation>
+        <translation>正在向 Lumetra 网络队列发送作业</translation>
     </message>
     <message>
         <source>Validating Lumetra Queue Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>正在验证 Lumetra 队列连接</translation>
     </message>
     <message>
         <source>Could not send job to Lumetra Network Queue.
 Check if Queue is connected to the Network Master.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法向 Lumetra 网络队列发送作业。
+请检查队列是否已连接到网络主控端。</translation>
     </message>
     <message>
         <source>Could not connect to Lumetra Network Queue.
 Check if Queue is connected to the Network Master.
 Also check if Queue version is newer than %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法连接 Lumetra 网络队列。
+请检查队列是否已连接到网络主控端。
+并检查队列版本是否高于 %1</translation>
     </message>
     <message>
         <source>Failed to send job to the Lumetra Network Queue.
 Please check if the Queue is installed and running.</source>
-        <translation type="unfinished"></translation>
+        <translation>向 Lumetra 网络队列发送作业失败。
+请检查队列是否已安装并正在运行。</translation>
     </message>
     <message>
         <source>Could not connect to the Lumetra Network Queue.
 Trying to start Queue and reconnect.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法连接 Lumetra 网络队列。
+正在尝试启动队列并重新连接。</translation>
     </message>
     <message>
         <source>Retry connecting to Lumetra Network Queue</source>
-        <translation type="unfinished"></translation>
+        <translation>重新尝试连接 Lumetra 网络队列</translation>
     </message>
     <message>
         <source>Disconnected from the Lumetra Network Queue</source>
-        <translation type="unfinished"></translation>
+        <translation>已与 Lumetra 网络队列断开连接</translation>
     </message>
     <message>
         <source>Failed to finished within 30 sec timeout period.</source>
-        <translation type="unfinished"></translation>
+        <translation>未能在 30 秒超时时间内完成。</translation>
     </message>
 </context>
 <context>
     <name>LumRGBColorInput</name>
     <message>
         <source>Red</source>
-        <translation type="unfinished"></translation>
+        <translation>红</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation type="unfinished"></translation>
+        <translation>绿</translation>
     </message>
     <message>
         <source>Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>蓝</translation>
     </message>
 </context>
 <context>
     <name>LumRTClusterSettingsDialog</name>
     <message>
         <source>Manage Realtime Network Rendering Clusters</source>
-        <translation type="unfinished"></translation>
+        <translation>管理实时网络渲染集群</translation>
     </message>
     <message>
         <source>New Cluster</source>
-        <translation type="unfinished"></translation>
+        <translation>新建集群</translation>
     </message>
     <message>
         <source>Remove Cluster</source>
-        <translation type="unfinished"></translation>
+        <translation>移除集群</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>添加</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>移除</translation>
     </message>
     <message>
         <source>Save Cluster</source>
-        <translation type="unfinished"></translation>
+        <translation>保存集群</translation>
     </message>
     <message>
         <source>Clusters:</source>
-        <translation type="unfinished"></translation>
+        <translation>集群：</translation>
     </message>
     <message>
         <source>Enter Cluster name</source>
-        <translation type="unfinished"></translation>
+        <translation>输入集群名称</translation>
     </message>
     <message>
         <source>Cluster name:</source>
-        <translation type="unfinished"></translation>
+        <translation>集群名称：</translation>
     </message>
     <message>
         <source>Error in cluster name</source>
-        <translation type="unfinished"></translation>
+        <translation>集群名称错误</translation>
     </message>
     <message>
         <source>No cluster name was entered</source>
-        <translation type="unfinished"></translation>
+        <translation>未输入集群名称</translation>
     </message>
     <message>
         <source>Illegal character entered, please don&apos;t use any of the following characters: %1 and whitespaces</source>
-        <translation type="unfinished"></translation>
+        <translation>输入了非法字符，请勿使用以下字符：%1 以及空白字符</translation>
     </message>
     <message>
         <source>Cluster already exists, please enter a unique name</source>
-        <translation type="unfinished"></translation>
+        <translation>集群已存在，请输入唯一的名称</translation>
     </message>
     <message>
         <source>Select a cluster</source>
-        <translation type="unfinished"></translation>
+        <translation>选择集群</translation>
     </message>
     <message>
         <source>No cluster have been selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>未选择任何集群。</translation>
     </message>
 </context>
 <context>
     <name>LumRealtimeContext</name>
     <message>
         <source>Click to select the camera &quot;look at&quot; point</source>
-        <translation type="unfinished"></translation>
+        <translation>单击以选择相机的“注视”点</translation>
     </message>
     <message>
         <source>Click to select the depth of field focus point</source>
-        <translation type="unfinished"></translation>
+        <translation>单击以选择景深焦点</translation>
     </message>
     <message>
         <source>Click to position the label</source>
-        <translation type="unfinished"></translation>
+        <translation>单击以放置标签</translation>
     </message>
     <message>
         <source>Click to position texture</source>
-        <translation type="unfinished"></translation>
+        <translation>单击以放置纹理</translation>
     </message>
     <message>
         <source>Command+Click adds highlight, click drag to position</source>
-        <translation type="unfinished"></translation>
+        <translation>Command+单击添加高光，单击并拖动以定位</translation>
     </message>
     <message>
         <source>Click and drag to position diffuse highlight. (Ctrl+click for new)</source>
-        <translation type="unfinished"></translation>
+        <translation>单击并拖动以定位漫反射高光。（Ctrl+单击新建）</translation>
     </message>
     <message>
         <source>Click to select helper object</source>
-        <translation type="unfinished"></translation>
+        <translation>单击以选择辅助对象</translation>
     </message>
 </context>
 <context>
     <name>LumRealtimeContextMenu</name>
     <message>
         <source>Material</source>
-        <translation type="unfinished"></translation>
+        <translation>材质</translation>
     </message>
     <message>
         <source>Visibility</source>
-        <translation type="unfinished"></translation>
+        <translation>可见性</translation>
     </message>
     <message>
         <source>Delete Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>删除所选对象</translation>
     </message>
     <message>
         <source>Delete Part</source>
-        <translation type="unfinished"></translation>
+        <translation>删除部件</translation>
     </message>
     <message>
         <source>Edit Material</source>
-        <translation type="unfinished"></translation>
+        <translation>编辑材质</translation>
     </message>
     <message>
         <source>Select Material</source>
-        <translation type="unfinished"></translation>
+        <translation>选择材质</translation>
     </message>
     <message>
         <source>Unlink Material</source>
-        <translation type="unfinished"></translation>
+        <translation>取消关联材质</translation>
     </message>
     <message>
         <source>Add Material to Library</source>
-        <translation type="unfinished"></translation>
+        <translation>将材质添加到库</translation>
     </message>
     <message>
         <source>Select Parts With Material</source>
-        <translation type="unfinished"></translation>
+        <translation>选择使用此材质的部件</translation>
     </message>
     <message>
         <source>Apply Selected Material</source>
-        <translation type="unfinished"></translation>
+        <translation>应用所选材质</translation>
     </message>
     <message>
         <source>Apply Copy of Material</source>
-        <translation type="unfinished"></translation>
+        <translation>应用材质副本</translation>
     </message>
     <message>
         <source>Move</source>
-        <translation type="unfinished"></translation>
+        <translation>移动</translation>
     </message>
     <message>
         <source>Move Part</source>
-        <translation type="unfinished"></translation>
+        <translation>移动部件</translation>
     </message>
     <message>
         <source>Move Model</source>
-        <translation type="unfinished"></translation>
+        <translation>移动模型</translation>
     </message>
     <message>
         <source>Move Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>移动所选对象</translation>
     </message>
     <message>
         <source>Hide Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>隐藏所选对象</translation>
     </message>
     <message>
         <source>Hide Part</source>
-        <translation type="unfinished"></translation>
+        <translation>隐藏部件</translation>
     </message>
     <message>
         <source>Show Part in Scene Tree</source>
-        <translation type="unfinished"></translation>
+        <translation>在场景树中显示部件</translation>
     </message>
     <message>
         <source>Show Only</source>
-        <translation type="unfinished"></translation>
+        <translation>仅显示</translation>
     </message>
     <message>
         <source>Undo Hide Part</source>
-        <translation type="unfinished"></translation>
+        <translation>撤销隐藏部件</translation>
     </message>
     <message>
         <source>Show All Parts</source>
-        <translation type="unfinished"></translation>
+        <translation>显示所有部件</translation>
     </message>
     <message>
         <source>Look At</source>
-        <translation type="unfinished"></translation>
+        <translation>注视</translation>
     </message>
     <message>
         <source>Look At Object Center</source>
-        <translation type="unfinished"></translation>
+        <translation>注视对象中心</translation>
     </message>
     <message>
         <source>Center and Fit Object</source>
-        <translation type="unfinished"></translation>
+        <translation>居中并适配对象</translation>
     </message>
     <message>
         <source>Import Linked</source>
-        <translation type="unfinished"></translation>
+        <translation>关联导入</translation>
     </message>
 </context>
 <context>
     <name>LumRealtimeNetworkDiagnosticsDialog</name>
     <message>
         <source>Syncronize frames</source>
-        <translation type="unfinished"></translation>
+        <translation>同步帧</translation>
     </message>
     <message>
         <source>Auto load balance</source>
-        <translation type="unfinished"></translation>
+        <translation>自动负载均衡</translation>
     </message>
     <message>
         <source>Show Regions</source>
-        <translation type="unfinished"></translation>
+        <translation>显示区域</translation>
     </message>
     <message>
         <source>Load balance</source>
-        <translation type="unfinished"></translation>
+        <translation>负载均衡</translation>
     </message>
     <message>
         <source>Realtime Network Diagnostics</source>
-        <translation type="unfinished"></translation>
+        <translation>实时网络诊断</translation>
     </message>
     <message>
         <source>IP</source>
-        <translation type="unfinished"></translation>
+        <translation>IP</translation>
     </message>
     <message>
         <source>Cores</source>
-        <translation type="unfinished"></translation>
+        <translation>核心数</translation>
     </message>
     <message>
         <source>FPS</source>
-        <translation type="unfinished"></translation>
+        <translation>FPS</translation>
     </message>
     <message>
         <source>Frame #</source>
-        <translation type="unfinished"></translation>
+        <translation>帧号</translation>
     </message>
     <message>
         <source>Y-start</source>
-        <translation type="unfinished"></translation>
+        <translation>Y 起点</translation>
     </message>
     <message>
         <source>Y-end</source>
-        <translation type="unfinished"></translation>
+        <translation>Y 终点</translation>
     </message>
     <message>
         <source>Latency</source>
-        <translation type="unfinished"></translation>
+        <translation>延迟</translation>
     </message>
     <message>
         <source>FPS: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>FPS：%1</translation>
     </message>
 </context>
 <context>
     <name>LumRealtimeNetworkDialog</name>
     <message>
         <source>Start Session</source>
-        <translation type="unfinished"></translation>
+        <translation>开始会话</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>刷新</translation>
     </message>
     <message>
         <source>Enable diagnostics</source>
-        <translation type="unfinished"></translation>
+        <translation>启用诊断</translation>
     </message>
     <message>
         <source>Realtime Network Rendering</source>
-        <translation type="unfinished"></translation>
+        <translation>实时网络渲染</translation>
     </message>
     <message>
         <source>Network Clusters:</source>
-        <translation type="unfinished"></translation>
+        <translation>网络集群：</translation>
     </message>
     <message>
         <source>Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>端口：</translation>
     </message>
     <message>
         <source>Select a cluster</source>
-        <translation type="unfinished"></translation>
+        <translation>选择集群</translation>
     </message>
     <message>
         <source>Please select a cluster</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择集群</translation>
     </message>
     <message>
         <source>Generating scene</source>
-        <translation type="unfinished"></translation>
+        <translation>正在生成场景</translation>
     </message>
     <message>
         <source>Lumetra 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumetra 4</translation>
     </message>
     <message>
         <source>Sending job to slaves</source>
-        <translation type="unfinished"></translation>
+        <translation>正在向渲染节点发送作业</translation>
     </message>
     <message>
         <source>Failed to start Realtime Network</source>
-        <translation type="unfinished"></translation>
+        <translation>启动实时网络失败</translation>
     </message>
     <message>
         <source>Realtime Network Rendering loading scene</source>
-        <translation type="unfinished"></translation>
+        <translation>实时网络渲染正在加载场景</translation>
     </message>
     <message>
         <source>An error occured: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>发生错误：%1</translation>
     </message>
     <message>
         <source>No clusters returned, please make sure to configure the clusers in the Queue</source>
-        <translation type="unfinished"></translation>
+        <translation>未返回任何集群，请确保已在队列中配置集群</translation>
     </message>
     <message>
         <source>%1 (%2 cores)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1（%2 个核心）</translation>
     </message>
     <message>
         <source>Realtime Network Rendering slaves connecting</source>
-        <translation type="unfinished"></translation>
+        <translation>实时网络渲染节点正在连接</translation>
     </message>
     <message>
         <source>Unable to listen on port %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法在端口 %1 上监听</translation>
     </message>
     <message>
         <source>RT Session running</source>
-        <translation type="unfinished"></translation>
+        <translation>实时会话正在运行</translation>
     </message>
     <message>
         <source>Stop Session</source>
-        <translation type="unfinished"></translation>
+        <translation>停止会话</translation>
     </message>
     <message>
         <source>Realtime Network Session Ended</source>
-        <translation type="unfinished"></translation>
+        <translation>实时网络会话已结束</translation>
     </message>
     <message>
         <source>Disconnected from Queue</source>
-        <translation type="unfinished"></translation>
+        <translation>已与队列断开连接</translation>
     </message>
     <message>
         <source>Unable to connect to the Network Queue.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法连接网络队列。</translation>
     </message>
 </context>
 <context>
     <name>LumRealtimeOverlay</name>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>已暂停</translation>
     </message>
     <message>
         <source>Set Environment</source>
-        <translation type="unfinished"></translation>
+        <translation>设置环境</translation>
     </message>
     <message>
         <source>Set Backplate</source>
-        <translation type="unfinished"></translation>
+        <translation>设置背景板</translation>
     </message>
     <message>
         <source>LumetraVR Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>LumetraVR 预览</translation>
     </message>
     <message>
         <source>FPS:</source>
-        <translation type="unfinished"></translation>
+        <translation>FPS：</translation>
     </message>
     <message>
         <source>Triangles:</source>
-        <translation type="unfinished"></translation>
+        <translation>三角形：</translation>
     </message>
     <message>
         <source>Res:</source>
-        <translation type="unfinished"></translation>
+        <translation>分辨率：</translation>
     </message>
     <message>
         <source>Focal Length:</source>
-        <translation type="unfinished"></translation>
+        <translation>焦距：</translation>
     </message>
 </context>
 <context>
     <name>LumRenderAnimationWidget</name>
     <message>
         <source>Include alpha (transparency)</source>
-        <translation type="unfinished"></translation>
+        <translation>包含 Alpha（透明度）</translation>
     </message>
     <message>
         <source>Video Output</source>
-        <translation type="unfinished"></translation>
+        <translation>视频输出</translation>
     </message>
     <message>
         <source>Frames Output</source>
-        <translation type="unfinished"></translation>
+        <translation>帧输出</translation>
     </message>
     <message>
         <source>Presets</source>
-        <translation type="unfinished"></translation>
+        <translation>预设</translation>
     </message>
     <message>
         <source>Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>分辨率</translation>
     </message>
     <message>
         <source>Time range</source>
-        <translation type="unfinished"></translation>
+        <translation>时间范围</translation>
     </message>
     <message>
         <source>Entire duration</source>
-        <translation type="unfinished"></translation>
+        <translation>整个时长</translation>
     </message>
     <message>
         <source>Work area</source>
-        <translation type="unfinished"></translation>
+        <translation>工作区域</translation>
     </message>
     <message>
         <source>Frame range</source>
-        <translation type="unfinished"></translation>
+        <translation>帧范围</translation>
     </message>
     <message>
         <source>Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>时长</translation>
     </message>
     <message>
         <source>Frames</source>
-        <translation type="unfinished"></translation>
+        <translation>帧</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>名称</translation>
     </message>
     <message>
         <source>Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>文件夹</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>格式</translation>
     </message>
     <message>
         <source>Select folder</source>
-        <translation type="unfinished"></translation>
+        <translation>选择文件夹</translation>
     </message>
 </context>
 <context>
     <name>LumRenderContext</name>
     <message>
         <source>Lumetra Startup Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumetra 启动错误</translation>
     </message>
     <message>
         <source>Could not initialize Lumetra.
 The startup file, startup.zsn, is missing or unreadable.
 Please reinstall Lumetra to correct this issue.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法初始化 Lumetra。
+启动文件 startup.zsn 缺失或无法读取。
+请重新安装 Lumetra 以解决此问题。</translation>
     </message>
     <message>
         <source>Cannot start Lumetra (already installed?)</source>
-        <translation type="unfinished"></translation>
+        <translation>无法启动 Lumetra（是否已安装？）</translation>
     </message>
     <message>
         <source>Failed initializing Lumetra</source>
-        <translation type="unfinished"></translation>
+        <translation>初始化 Lumetra 失败</translation>
     </message>
     <message>
         <source>Failed initializing Lumetra. Incompatible render version.</source>
-        <translation type="unfinished"></translation>
+        <translation>初始化 Lumetra 失败。渲染版本不兼容。</translation>
     </message>
     <message>
         <source>Cannot open file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法打开文件 %1</translation>
     </message>
     <message>
         <source>Lumetra requires a CPU that contains the SSE2 instruction set or better. You will not be able to run Lumetra on this machine. Contact Orvane with any questions at </source>
-        <translation type="unfinished"></translation>
+        <translation>Lumetra 需要支持 SSE2 或更高指令集的 CPU。您无法在此计算机上运行 Lumetra。如有疑问，请联系 Orvane： </translation>
     </message>
     <message>
         <source>Failed initializing Lumetra API</source>
-        <translation type="unfinished"></translation>
+        <translation>初始化 Lumetra API 失败</translation>
     </message>
     <message>
         <source>%1 is broken and contains invalid data. Loading blank scene instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 已损坏，包含无效数据。将改为加载空白场景。</translation>
     </message>
     <message>
         <source>Unsupported version. You need a newer release of Lumetra to open this file.</source>
-        <translation type="unfinished"></translation>
+        <translation>版本不受支持。需要更新版本的 Lumetra 才能打开此文件。</translation>
     </message>
     <message>
         <source>Could not initialize Lumetra</source>
-        <translation type="unfinished"></translation>
+        <translation>无法初始化 Lumetra</translation>
     </message>
 </context>
 <context>
     <name>LumRenderDialog</name>
     <message>
         <source>Render</source>
-        <translation type="unfinished"></translation>
+        <translation>渲染</translation>
     </message>
     <message>
         <source>Render options</source>
-        <translation type="unfinished"></translation>
+        <translation>渲染选项</translation>
     </message>
     <message>
         <source>Output</source>
-        <translation type="unfinished"></translation>
+        <translation>输出</translation>
     </message>
     <message>
         <source>Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>质量</translation>
     </message>
     <message>
         <source>Queue</source>
-        <translation type="unfinished"></translation>
+        <translation>队列</translation>
     </message>
     <message>
         <source>Region</source>
-        <translation type="unfinished"></translation>
+        <translation>区域</translation>
     </message>
     <message>
         <source>Passes</source>
-        <translation type="unfinished"></translation>
+        <translation>渲染通道</translation>
     </message>
     <message>
         <source>Network</source>
-        <translation type="unfinished"></translation>
+        <translation>网络</translation>
     </message>
     <message>
         <source>Lumetra</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumetra</translation>
     </message>
     <message>
         <source>Network Queue went offline</source>
-        <translation type="unfinished"></translation>
+        <translation>网络队列已离线</translation>
     </message>
     <message>
         <source>Lumetra 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumetra 4</translation>
     </message>
     <message>
         <source>Maximum time quality setting cannot be used with network rendering.
 Please select another quality mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>最长时间质量设置不能用于网络渲染。
+请选择其他质量模式。</translation>
     </message>
     <message>
         <source>&amp;Process queue</source>
-        <translation type="unfinished"></translation>
+        <translation>处理队列(&amp;P)</translation>
     </message>
     <message>
         <source>Change Quality Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>更改质量设置</translation>
     </message>
     <message>
         <source>The maximum time quality setting is not supported with network rendering.
 Please go to the quality tab and change it before using the &quot;send to network&quot; render mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>网络渲染不支持最长时间质量设置。
+请先在“质量”选项卡中更改，再使用“发送到网络”渲染模式。</translation>
     </message>
     <message>
         <source>Render in background</source>
-        <translation type="unfinished"></translation>
+        <translation>后台渲染</translation>
     </message>
     <message>
         <source>Add to queue</source>
-        <translation type="unfinished"></translation>
+        <translation>添加到队列</translation>
     </message>
     <message>
         <source>Send to network</source>
-        <translation type="unfinished"></translation>
+        <translation>发送到网络</translation>
     </message>
     <message>
         <source>Cannot create output folder %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法创建输出文件夹 %1</translation>
     </message>
     <message>
         <source>Overwrite</source>
-        <translation type="unfinished"></translation>
+        <translation>覆盖</translation>
     </message>
     <message>
         <source>%1 already exists.
 Do you want you to overwrite?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 已存在。
+是否覆盖？</translation>
     </message>
     <message>
         <source>You cannot use EXR or TIFF 32 for the frames when encoding a movie!</source>
-        <translation type="unfinished"></translation>
+        <translation>编码影片时，帧不能使用 EXR 或 TIFF 32 格式！</translation>
     </message>
     <message>
         <source>You have to choose to encode video, create frames or both!</source>
-        <translation type="unfinished"></translation>
+        <translation>您必须选择编码视频、生成帧或两者兼有！</translation>
     </message>
     <message>
         <source>Please specify a name for LumetraVR.</source>
-        <translation type="unfinished"></translation>
+        <translation>请为 LumetraVR 指定名称。</translation>
     </message>
     <message>
         <source>The LumetraVR name &quot;%1&quot; cannot name a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>LumetraVR 名称“%1”不能用作文件名。</translation>
     </message>
     <message>
         <source>The delta between the horizontal angles is larger than 360.0 degrees.</source>
-        <translation type="unfinished"></translation>
+        <translation>水平角度之差大于 360.0 度。</translation>
     </message>
     <message>
         <source>The delta between the vertical angles is larger than 360.0 degrees.</source>
-        <translation type="unfinished"></translation>
+        <translation>垂直角度之差大于 360.0 度。</translation>
     </message>
     <message>
         <source>Do you wish to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>是否继续？</translation>
     </message>
     <message>
         <source>The output folder does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>输出文件夹不存在。</translation>
     </message>
     <message>
         <source>Do you wish to create the output folder at &quot;%1?&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>是否在“%1”创建输出文件夹？</translation>
     </message>
     <message>
         <source>Unable to create the output folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法创建输出文件夹。</translation>
     </message>
     <message>
         <source>Cannot create movie output folder: %1!</source>
-        <translation type="unfinished"></translation>
+        <translation>无法创建影片输出文件夹：%1！</translation>
     </message>
     <message>
         <source>Saved movie to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>影片已保存到 %1</translation>
     </message>
     <message>
         <source>Open directory</source>
-        <translation type="unfinished"></translation>
+        <translation>打开目录</translation>
     </message>
     <message>
         <source>Saved render to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>渲染图已保存到 %1</translation>
     </message>
     <message>
         <source>Failed to update the queue.
 Please make sure there is write permissions to
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>更新队列失败。
+请确保具有以下位置的写入权限：
+%1</translation>
     </message>
     <message>
         <source>Failed add to queue</source>
-        <translation type="unfinished"></translation>
+        <translation>添加到队列失败</translation>
     </message>
     <message>
         <source>Added to the queue</source>
-        <translation type="unfinished"></translation>
+        <translation>已添加到队列</translation>
     </message>
 </context>
 <context>
     <name>LumRenderImageWidget</name>
     <message>
         <source>Include alpha (transparency)</source>
-        <translation type="unfinished"></translation>
+        <translation>包含 Alpha（透明度）</translation>
     </message>
     <message>
         <source>Presets</source>
-        <translation type="unfinished"></translation>
+        <translation>预设</translation>
     </message>
     <message>
         <source>inch</source>
-        <translation type="unfinished"></translation>
+        <translation>英寸</translation>
     </message>
     <message>
         <source>cm</source>
-        <translation type="unfinished"></translation>
+        <translation>厘米</translation>
     </message>
     <message>
         <source>DPI</source>
