@@ -1041,11 +1041,11 @@ Please specify another name.</source>
     </message>
     <message>
         <source>Zoom</source>
-        <translation>缩放</translation>
+        <translation>变焦</translation>
     </message>
     <message>
         <source>zoom %1</source>
-        <translation>缩放 %1</translation>
+        <translation>变焦 %1</translation>
     </message>
     <message>
         <source>Inclination</source>
@@ -1254,7 +1254,7 @@ Please specify another name.</source>
     </message>
     <message>
         <source>Field of View (Zoom)</source>
-        <translation>视野（缩放）</translation>
+        <translation>视野（变焦）</translation>
     </message>
     <message>
         <source>Depth of Field</source>
@@ -2431,7 +2431,7 @@ Please check permissions.</source>
     </message>
     <message>
         <source>Focal Length Zoom</source>
-        <translation>焦距缩放</translation>
+        <translation>焦距变焦</translation>
     </message>
     <message>
         <source>Alt + Mouse Wheel</source>
@@ -4302,7 +4302,7 @@ Loaded</source>
     </message>
     <message>
         <source>Duplicate Label</source>
-        <translation>复制标签</translation>
+        <translation>创建标签副本</translation>
     </message>
     <message>
         <source>Position</source>
@@ -4778,7 +4778,7 @@ Please check for write permissions.</source>
     </message>
     <message>
         <source>Duplicate</source>
-        <translation>复制</translation>
+        <translation>创建副本</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -4850,12 +4850,12 @@ Please check write permissions to %2.</source>
     </message>
     <message>
         <source>Duplicate Material Template</source>
-        <translation>复制材质模板</translation>
+        <translation>创建材质模板副本</translation>
     </message>
     <message>
         <source>Failed to duplicate the current material template.
 Please check permission for the folder with the material templates.</source>
-        <translation>复制当前材质模板失败。
+        <translation>无法创建当前材质模板的副本。
 请检查材质模板所在文件夹的权限。</translation>
     </message>
     <message>
@@ -4879,7 +4879,7 @@ Please check permission for the folder with the material templates.</source>
     </message>
     <message>
         <source>Duplicate</source>
-        <translation>复制</translation>
+        <translation>创建副本</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -7375,7 +7375,7 @@ This is an easy way to keep a separate set of deployment settings for each model
     </message>
     <message>
         <source>Duplicate</source>
-        <translation>复制</translation>
+        <translation>创建副本</translation>
     </message>
     <message>
         <source>Look At</source>
@@ -7403,7 +7403,7 @@ This is an easy way to keep a separate set of deployment settings for each model
     </message>
     <message>
         <source>Add Zoom</source>
-        <translation>添加缩放</translation>
+        <translation>添加变焦</translation>
     </message>
     <message>
         <source>Exit camera edit</source>
@@ -7423,7 +7423,7 @@ This is an easy way to keep a separate set of deployment settings for each model
     </message>
     <message>
         <source>zoom %1</source>
-        <translation>缩放 %1</translation>
+        <translation>变焦 %1</translation>
     </message>
     <message>
         <source>Failed</source>
@@ -7855,7 +7855,7 @@ Are you sure you want to continue?</source>
     </message>
     <message>
         <source>Duplicate</source>
-        <translation>复制</translation>
+        <translation>创建副本</translation>
     </message>
     <message>
         <source>Mirror</source>
