@@ -63,9 +63,10 @@ void LumRealtimeContextMenu::addImportLinked()
     if (!window || !context_.importManager || context_.importManager->liveLinkEnabled())
         return;
     addSeparator();
-    addAction(tr("Import Linked"), window, [window] {
+    QAction* action = addAction(tr("Import Linked"), window, [window] {
         QMetaObject::invokeMethod(window, &LumMainWindow::importLiveLinkScene, Qt::QueuedConnection);
     });
+    action->setObjectName("import_linked");
 }
 
 std::optional<LumRealtimeContextMenu::Part> LumRealtimeContextMenu::clickedPart() const
