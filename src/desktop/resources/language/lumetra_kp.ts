@@ -5,587 +5,587 @@
     <name>API</name>
     <message>
         <source>Abbe number</source>
-        <translation type="unfinished"></translation>
+        <translation>아베수</translation>
     </message>
     <message>
         <source>Abbe Number (Dispersion)</source>
-        <translation type="unfinished"></translation>
+        <translation>아베수(분산)</translation>
     </message>
     <message>
         <source>Alpha</source>
-        <translation type="unfinished"></translation>
+        <translation>알파</translation>
     </message>
     <message>
         <source>Ambient</source>
-        <translation type="unfinished"></translation>
+        <translation>앰비언트</translation>
     </message>
     <message>
         <source>Angle</source>
-        <translation type="unfinished"></translation>
+        <translation>각도</translation>
     </message>
     <message>
         <source>Apply to back of geometry</source>
-        <translation type="unfinished"></translation>
+        <translation>지오메트리 뒷면에 적용</translation>
     </message>
     <message>
         <source>Apply to front of geometry</source>
-        <translation type="unfinished"></translation>
+        <translation>지오메트리 앞면에 적용</translation>
     </message>
     <message>
         <source>Axial Noise</source>
-        <translation type="unfinished"></translation>
+        <translation>축 방향 노이즈</translation>
     </message>
     <message>
         <source>Backscatter</source>
-        <translation type="unfinished"></translation>
+        <translation>후방 산란</translation>
     </message>
     <message>
         <source>Backside Base Color</source>
-        <translation type="unfinished"></translation>
+        <translation>뒷면 기본 색상</translation>
     </message>
     <message>
         <source>Backside Wire Color</source>
-        <translation type="unfinished"></translation>
+        <translation>뒷면 와이어 색상</translation>
     </message>
     <message>
         <source>Base</source>
-        <translation type="unfinished"></translation>
+        <translation>기본</translation>
     </message>
     <message>
         <source>Base Color</source>
-        <translation type="unfinished"></translation>
+        <translation>기본 색상</translation>
     </message>
     <message>
         <source>Base transmission</source>
-        <translation type="unfinished"></translation>
+        <translation>기본 투과</translation>
     </message>
     <message>
         <source>Base Transmission Color</source>
-        <translation type="unfinished"></translation>
+        <translation>기본 투과 색상</translation>
     </message>
     <message>
         <source>Bump Height</source>
-        <translation type="unfinished"></translation>
+        <translation>범프 높이</translation>
     </message>
     <message>
         <source>Bump Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>범프 스케일</translation>
     </message>
     <message>
         <source>Bumpiness</source>
-        <translation type="unfinished"></translation>
+        <translation>범프 강도</translation>
     </message>
     <message>
         <source>Clear-coat Refraction Index</source>
-        <translation type="unfinished"></translation>
+        <translation>클리어 코트 굴절률</translation>
     </message>
     <message>
         <source>Clear-coat Roughness</source>
-        <translation type="unfinished"></translation>
+        <translation>클리어 코트 거칠기</translation>
     </message>
     <message>
         <source>Clip geometry below ground</source>
-        <translation type="unfinished"></translation>
+        <translation>바닥면 아래 지오메트리 잘라내기</translation>
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>색상</translation>
     </message>
     <message>
         <source>Color1</source>
-        <translation type="unfinished"></translation>
+        <translation>색상1</translation>
     </message>
     <message>
         <source>Color2</source>
-        <translation type="unfinished"></translation>
+        <translation>색상2</translation>
     </message>
     <message>
         <source>Color Density</source>
-        <translation type="unfinished"></translation>
+        <translation>색상 밀도</translation>
     </message>
     <message>
         <source>Color Noise</source>
-        <translation type="unfinished"></translation>
+        <translation>색상 노이즈</translation>
     </message>
     <message>
         <source>Contour Color</source>
-        <translation type="unfinished"></translation>
+        <translation>윤곽선 색상</translation>
     </message>
     <message>
         <source>Contour Angle</source>
-        <translation type="unfinished"></translation>
+        <translation>윤곽선 각도</translation>
     </message>
     <message>
         <source>Contour Width</source>
-        <translation type="unfinished"></translation>
+        <translation>윤곽선 두께</translation>
     </message>
     <message>
         <source>Contour Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>윤곽선 품질</translation>
     </message>
     <message>
         <source>Contour width is in pixels</source>
-        <translation type="unfinished"></translation>
+        <translation>윤곽선 두께를 픽셀 단위로</translation>
     </message>
     <message>
         <source>Converting Lumetra Geometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumetra 지오메트리 변환 중</translation>
     </message>
     <message>
         <source>Diffuse</source>
-        <translation type="unfinished"></translation>
+        <translation>디퓨즈</translation>
     </message>
     <message>
         <source>Diffuse Transmission</source>
-        <translation type="unfinished"></translation>
+        <translation>디퓨즈 투과</translation>
     </message>
     <message>
         <source>Dispersion Samples</source>
-        <translation type="unfinished"></translation>
+        <translation>분산 샘플 수</translation>
     </message>
     <message>
         <source>Distance</source>
-        <translation type="unfinished"></translation>
+        <translation>거리</translation>
     </message>
     <message>
         <source>Edginess</source>
-        <translation type="unfinished"></translation>
+        <translation>가장자리 강도</translation>
     </message>
     <message>
         <source>Environment Shadows</source>
-        <translation type="unfinished"></translation>
+        <translation>환경 그림자</translation>
     </message>
     <message>
         <source>Fall-off</source>
-        <translation type="unfinished"></translation>
+        <translation>감쇠</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>파일</translation>
     </message>
     <message>
         <source>Fresnel</source>
-        <translation type="unfinished"></translation>
+        <translation>프레넬</translation>
     </message>
     <message>
         <source>Global Illumination</source>
-        <translation type="unfinished"></translation>
+        <translation>전역 조명</translation>
     </message>
     <message>
         <source>Glossy</source>
-        <translation type="unfinished"></translation>
+        <translation>광택</translation>
     </message>
     <message>
         <source>Glossy Samples</source>
-        <translation type="unfinished"></translation>
+        <translation>광택 샘플 수</translation>
     </message>
     <message>
         <source>Height</source>
-        <translation type="unfinished"></translation>
+        <translation>높이</translation>
     </message>
     <message>
         <source>Indirect multiplier</source>
-        <translation type="unfinished"></translation>
+        <translation>간접광 배율</translation>
     </message>
     <message>
         <source>Intensity</source>
-        <translation type="unfinished"></translation>
+        <translation>강도</translation>
     </message>
     <message>
         <source>Interior Edge Contour</source>
-        <translation type="unfinished"></translation>
+        <translation>내부 모서리 윤곽선</translation>
     </message>
     <message>
         <source>Internal Culling</source>
-        <translation type="unfinished"></translation>
+        <translation>내부 컬링</translation>
     </message>
     <message>
         <source>Ior</source>
-        <translation type="unfinished"></translation>
+        <translation>굴절률</translation>
     </message>
     <message>
         <source>Ior out</source>
-        <translation type="unfinished"></translation>
+        <translation>외부 굴절률</translation>
     </message>
     <message>
         <source>Levels</source>
-        <translation type="unfinished"></translation>
+        <translation>레벨</translation>
     </message>
     <message>
         <source>Lumen</source>
-        <translation type="unfinished"></translation>
+        <translation>루멘</translation>
     </message>
     <message>
         <source>Magnitude</source>
-        <translation type="unfinished"></translation>
+        <translation>크기</translation>
     </message>
     <message>
         <source>Material Contour</source>
-        <translation type="unfinished"></translation>
+        <translation>재질 윤곽선</translation>
     </message>
     <message>
         <source>Metal Color</source>
-        <translation type="unfinished"></translation>
+        <translation>금속 색상</translation>
     </message>
     <message>
         <source>Metal Coverage</source>
-        <translation type="unfinished"></translation>
+        <translation>금속 커버리지</translation>
     </message>
     <message>
         <source>Metal flake size</source>
-        <translation type="unfinished"></translation>
+        <translation>메탈 플레이크 크기</translation>
     </message>
     <message>
         <source>Metal Flake Size</source>
-        <translation type="unfinished"></translation>
+        <translation>메탈 플레이크 크기</translation>
     </message>
     <message>
         <source>Metal flake visibility</source>
-        <translation type="unfinished"></translation>
+        <translation>메탈 플레이크 가시성</translation>
     </message>
     <message>
         <source>Metal Flake Visibility</source>
-        <translation type="unfinished"></translation>
+        <translation>메탈 플레이크 가시성</translation>
     </message>
     <message>
         <source>Metal Roughness</source>
-        <translation type="unfinished"></translation>
+        <translation>금속 거칠기</translation>
     </message>
     <message>
         <source>Metal samples</source>
-        <translation type="unfinished"></translation>
+        <translation>금속 샘플 수</translation>
     </message>
     <message>
         <source>mirror</source>
-        <translation type="unfinished"></translation>
+        <translation>미러</translation>
     </message>
     <message>
         <source>Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>모드</translation>
     </message>
     <message>
         <source>Modulate</source>
-        <translation type="unfinished"></translation>
+        <translation>변조</translation>
     </message>
     <message>
         <source>Multiplier</source>
-        <translation type="unfinished"></translation>
+        <translation>배율</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>노멀</translation>
     </message>
     <message>
         <source>Normalmap</source>
-        <translation type="unfinished"></translation>
+        <translation>노멀 맵</translation>
     </message>
     <message>
         <source>Normalmap angle</source>
-        <translation type="unfinished"></translation>
+        <translation>노멀 맵 각도</translation>
     </message>
     <message>
         <source>Normalmap height</source>
-        <translation type="unfinished"></translation>
+        <translation>노멀 맵 높이</translation>
     </message>
     <message>
         <source>Normalmap shift u</source>
-        <translation type="unfinished"></translation>
+        <translation>노멀 맵 이동 U</translation>
     </message>
     <message>
         <source>Normalmap shift v</source>
-        <translation type="unfinished"></translation>
+        <translation>노멀 맵 이동 V</translation>
     </message>
     <message>
         <source>Normalmap tile u</source>
-        <translation type="unfinished"></translation>
+        <translation>노멀 맵 타일 U</translation>
     </message>
     <message>
         <source>Normalmap tile v</source>
-        <translation type="unfinished"></translation>
+        <translation>노멀 맵 타일 V</translation>
     </message>
     <message>
         <source>Normalmap wrapmode u</source>
-        <translation type="unfinished"></translation>
+        <translation>노멀 맵 반복 모드 U</translation>
     </message>
     <message>
         <source>Normalmap wrapmode v</source>
-        <translation type="unfinished"></translation>
+        <translation>노멀 맵 반복 모드 V</translation>
     </message>
     <message>
         <source>Opacity Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>불투명도 모드</translation>
     </message>
     <message>
         <source>Outline Contour</source>
-        <translation type="unfinished"></translation>
+        <translation>외곽 윤곽선</translation>
     </message>
     <message>
         <source>Power</source>
-        <translation type="unfinished"></translation>
+        <translation>강도</translation>
     </message>
     <message>
         <source>Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>반경</translation>
     </message>
     <message>
         <source>Reflectivity</source>
-        <translation type="unfinished"></translation>
+        <translation>반사율</translation>
     </message>
     <message>
         <source>Refraction Index</source>
-        <translation type="unfinished"></translation>
+        <translation>굴절률</translation>
     </message>
     <message>
         <source>Refraction Index Outside</source>
-        <translation type="unfinished"></translation>
+        <translation>외부 굴절률</translation>
     </message>
     <message>
         <source>Ring Width</source>
-        <translation type="unfinished"></translation>
+        <translation>나이테 폭</translation>
     </message>
     <message>
         <source>Ring Noise</source>
-        <translation type="unfinished"></translation>
+        <translation>나이테 노이즈</translation>
     </message>
     <message>
         <source>Roughness</source>
-        <translation type="unfinished"></translation>
+        <translation>거칠기</translation>
     </message>
     <message>
         <source>Roughness Transmission</source>
-        <translation type="unfinished"></translation>
+        <translation>투과 거칠기</translation>
     </message>
     <message>
         <source>Roughness x</source>
-        <translation type="unfinished"></translation>
+        <translation>거칠기 X</translation>
     </message>
     <message>
         <source>Roughness X</source>
-        <translation type="unfinished"></translation>
+        <translation>거칠기 X</translation>
     </message>
     <message>
         <source>Roughness y</source>
-        <translation type="unfinished"></translation>
+        <translation>거칠기 Y</translation>
     </message>
     <message>
         <source>Roughness Y</source>
-        <translation type="unfinished"></translation>
+        <translation>거칠기 Y</translation>
     </message>
     <message>
         <source>Samples</source>
-        <translation type="unfinished"></translation>
+        <translation>샘플 수</translation>
     </message>
     <message>
         <source>Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>스케일</translation>
     </message>
     <message>
         <source>Shadow modulate</source>
-        <translation type="unfinished"></translation>
+        <translation>그림자 변조</translation>
     </message>
     <message>
         <source>Shadow Multiplier</source>
-        <translation type="unfinished"></translation>
+        <translation>그림자 배율</translation>
     </message>
     <message>
         <source>Shadow Color</source>
-        <translation type="unfinished"></translation>
+        <translation>그림자 색상</translation>
     </message>
     <message>
         <source>Sheen</source>
-        <translation type="unfinished"></translation>
+        <translation>시언</translation>
     </message>
     <message>
         <source>Specular</source>
-        <translation type="unfinished"></translation>
+        <translation>스페큘러</translation>
     </message>
     <message>
         <source>Specular angle</source>
-        <translation type="unfinished"></translation>
+        <translation>스페큘러 각도</translation>
     </message>
     <message>
         <source>Specular Color</source>
-        <translation type="unfinished"></translation>
+        <translation>스페큘러 색상</translation>
     </message>
     <message>
         <source>Specular shift u</source>
-        <translation type="unfinished"></translation>
+        <translation>스페큘러 이동 U</translation>
     </message>
     <message>
         <source>Specular shift v</source>
-        <translation type="unfinished"></translation>
+        <translation>스페큘러 이동 V</translation>
     </message>
     <message>
         <source>Specular tile u</source>
-        <translation type="unfinished"></translation>
+        <translation>스페큘러 타일 U</translation>
     </message>
     <message>
         <source>Specular tile v</source>
-        <translation type="unfinished"></translation>
+        <translation>스페큘러 타일 V</translation>
     </message>
     <message>
         <source>Specular Transmission</source>
-        <translation type="unfinished"></translation>
+        <translation>스페큘러 투과</translation>
     </message>
     <message>
         <source>Specular wrapmode u</source>
-        <translation type="unfinished"></translation>
+        <translation>스페큘러 반복 모드 U</translation>
     </message>
     <message>
         <source>Specular wrapmode v</source>
-        <translation type="unfinished"></translation>
+        <translation>스페큘러 반복 모드 V</translation>
     </message>
     <message>
         <source>Specularity</source>
-        <translation type="unfinished"></translation>
+        <translation>스페큘러 강도</translation>
     </message>
     <message>
         <source>Specularmap</source>
-        <translation type="unfinished"></translation>
+        <translation>스페큘러 맵</translation>
     </message>
     <message>
         <source>Subsurface Color</source>
-        <translation type="unfinished"></translation>
+        <translation>서브서피스 색상</translation>
     </message>
     <message>
         <source>Surface Color</source>
-        <translation type="unfinished"></translation>
+        <translation>표면 색상</translation>
     </message>
     <message>
         <source>Sync</source>
-        <translation type="unfinished"></translation>
+        <translation>동기화</translation>
     </message>
     <message>
         <source>Texture</source>
-        <translation type="unfinished"></translation>
+        <translation>텍스처</translation>
     </message>
     <message>
         <source>Texture angle</source>
-        <translation type="unfinished"></translation>
+        <translation>텍스처 각도</translation>
     </message>
     <message>
         <source>Texture Color</source>
-        <translation type="unfinished"></translation>
+        <translation>텍스처 색상</translation>
     </message>
     <message>
         <source>Texture modulate</source>
-        <translation type="unfinished"></translation>
+        <translation>텍스처 변조</translation>
     </message>
     <message>
         <source>Texture shift u</source>
-        <translation type="unfinished"></translation>
+        <translation>텍스처 이동 U</translation>
     </message>
     <message>
         <source>Texture shift v</source>
-        <translation type="unfinished"></translation>
+        <translation>텍스처 이동 V</translation>
     </message>
     <message>
         <source>Texture tile u</source>
-        <translation type="unfinished"></translation>
+        <translation>텍스처 타일 U</translation>
     </message>
     <message>
         <source>Texture tile v</source>
-        <translation type="unfinished"></translation>
+        <translation>텍스처 타일 V</translation>
     </message>
     <message>
         <source>Texture wrapmode u</source>
-        <translation type="unfinished"></translation>
+        <translation>텍스처 반복 모드 U</translation>
     </message>
     <message>
         <source>Texture wrapmode v</source>
-        <translation type="unfinished"></translation>
+        <translation>텍스처 반복 모드 V</translation>
     </message>
     <message>
         <source>Thickness</source>
-        <translation type="unfinished"></translation>
+        <translation>두께</translation>
     </message>
     <message>
         <source>Transform Obj To Uv</source>
-        <translation type="unfinished"></translation>
+        <translation>오브젝트 좌표를 UV로 변환</translation>
     </message>
     <message>
         <source>Translucency</source>
-        <translation type="unfinished"></translation>
+        <translation>반투명도</translation>
     </message>
     <message>
         <source>Transmission</source>
-        <translation type="unfinished"></translation>
+        <translation>투과</translation>
     </message>
     <message>
         <source>Transmission Out</source>
-        <translation type="unfinished"></translation>
+        <translation>외부 투과</translation>
     </message>
     <message>
         <source>Transparency</source>
-        <translation type="unfinished"></translation>
+        <translation>투명도</translation>
     </message>
     <message>
         <source>Two sided</source>
-        <translation type="unfinished"></translation>
+        <translation>양면</translation>
     </message>
     <message>
         <source>Twosided</source>
-        <translation type="unfinished"></translation>
+        <translation>양면</translation>
     </message>
     <message>
         <source>Two-sided</source>
-        <translation type="unfinished"></translation>
+        <translation>양면</translation>
     </message>
     <message>
         <source>Use color map alpha</source>
-        <translation type="unfinished"></translation>
+        <translation>색상 맵 알파 사용</translation>
     </message>
     <message>
         <source>Use Diffuse Map Alpha</source>
-        <translation type="unfinished"></translation>
+        <translation>디퓨즈 맵 알파 사용</translation>
     </message>
     <message>
         <source>Uv</source>
-        <translation type="unfinished"></translation>
+        <translation>UV</translation>
     </message>
     <message>
         <source>Vein Thickness</source>
-        <translation type="unfinished"></translation>
+        <translation>결 두께</translation>
     </message>
     <message>
         <source>Vein Noise</source>
-        <translation type="unfinished"></translation>
+        <translation>결 노이즈</translation>
     </message>
     <message>
         <source>Vein Noise Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>결 노이즈 스케일</translation>
     </message>
     <message>
         <source>Visible in Caustics (experimental)</source>
-        <translation type="unfinished"></translation>
+        <translation>커스틱에 표시(실험적)</translation>
     </message>
     <message>
         <source>Visible to Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>카메라에 표시</translation>
     </message>
     <message>
         <source>Visible to the eye</source>
-        <translation type="unfinished"></translation>
+        <translation>눈에 보임</translation>
     </message>
     <message>
         <source>Visible in reflections</source>
-        <translation type="unfinished"></translation>
+        <translation>반사에 표시</translation>
     </message>
     <message>
         <source>Visible in Reflections</source>
-        <translation type="unfinished"></translation>
+        <translation>반사에 표시</translation>
     </message>
     <message>
         <source>Visible in Shadows</source>
-        <translation type="unfinished"></translation>
+        <translation>그림자에 표시</translation>
     </message>
     <message>
         <source>Width</source>
-        <translation type="unfinished"></translation>
+        <translation>너비</translation>
     </message>
     <message>
         <source>Wire Color</source>
-        <translation type="unfinished"></translation>
+        <translation>와이어 색상</translation>
     </message>
 </context>
 <context>
@@ -593,143 +593,149 @@
     <message>
         <source>Cannot start Lumetra 4 (already installed?)
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Lumetra 4를 시작할 수 없습니다(이미 설치되어 있습니까?)
+</translation>
     </message>
     <message>
         <source>Failed initializing Lumetra 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumetra 4를 초기화하지 못했습니다</translation>
     </message>
     <message>
         <source>Failed initializing Lumetra 4. Incompatible zevrender version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumetra 4를 초기화하지 못했습니다. zevrender 버전이 호환되지 않습니다.</translation>
     </message>
     <message>
         <source>Cannot open file &quot;%1&quot;
 </source>
-        <translation type="unfinished"></translation>
+        <translation>파일 &quot;%1&quot;을(를) 열 수 없습니다
+</translation>
     </message>
     <message>
         <source>Lumetra 4 requires a CPU that contains the SSE2 instruction set or better.You will not be able to run Lumetra 4 on this machine.Contact Orvane with any questions at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumetra 4에는 SSE2 명령어 세트 이상을 지원하는 CPU가 필요합니다. 이 컴퓨터에서는 Lumetra 4를 실행할 수 없습니다. 문의 사항은 %1(으)로 Orvane에 연락하십시오</translation>
     </message>
     <message>
         <source>Failed initializing Lumetra 4 API
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Lumetra 4 API를 초기화하지 못했습니다
+</translation>
     </message>
     <message>
         <source>Could not initialize Lumetra 4
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Lumetra 4를 초기화할 수 없습니다
+</translation>
     </message>
     <message>
         <source>Failed reading input file &quot;%1&quot;. Please contact %2</source>
-        <translation type="unfinished"></translation>
+        <translation>입력 파일 &quot;%1&quot;을(를) 읽지 못했습니다. %2에 문의하십시오</translation>
     </message>
     <message>
         <source>Lumetra</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumetra</translation>
     </message>
     <message>
         <source>Failed to write the VR output to %1. The frames are kept in %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>VR 출력을 %1에 쓰지 못했습니다. 프레임은 %2에 보관되어 있습니다.</translation>
     </message>
     <message>
         <source>Failed to create folder</source>
-        <translation type="unfinished"></translation>
+        <translation>폴더를 만들지 못했습니다</translation>
     </message>
     <message>
         <source>Failed to create folder %1.
 Please check permissions.</source>
-        <translation type="unfinished"></translation>
+        <translation>폴더 %1을(를) 만들지 못했습니다.
+권한을 확인하십시오.</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>오류</translation>
     </message>
 </context>
 <context>
     <name>LocalConnection</name>
     <message>
         <source>Connection error: </source>
-        <translation type="unfinished"></translation>
+        <translation>연결 오류: </translation>
     </message>
     <message>
         <source>Not connected</source>
-        <translation type="unfinished"></translation>
+        <translation>연결되지 않음</translation>
     </message>
 </context>
 <context>
     <name>LocalSocket</name>
     <message>
         <source>Connection error: </source>
-        <translation type="unfinished"></translation>
+        <translation>연결 오류: </translation>
     </message>
 </context>
 <context>
     <name>LumAboutDialog</name>
     <message>
         <source>Disclaimers</source>
-        <translation type="unfinished">고지 사항</translation>
+        <translation>고지 사항</translation>
     </message>
     <message>
         <source>Light for your products</source>
-        <translation type="unfinished"></translation>
+        <translation>제품을 위한 빛</translation>
     </message>
     <message>
         <source>Version %1.%2.%3</source>
-        <translation type="unfinished"></translation>
+        <translation>버전 %1.%2.%3</translation>
     </message>
 </context>
 <context>
     <name>LumAddColorDialog</name>
     <message>
         <source>Edit Color</source>
-        <translation type="unfinished"></translation>
+        <translation>색상 편집</translation>
     </message>
     <message>
         <source>Add Color</source>
-        <translation type="unfinished"></translation>
+        <translation>색상 추가</translation>
     </message>
     <message>
         <source>Color name</source>
-        <translation type="unfinished"></translation>
+        <translation>색상 이름</translation>
     </message>
     <message>
         <source>Color Name</source>
-        <translation type="unfinished"></translation>
+        <translation>색상 이름</translation>
     </message>
     <message>
         <source>Please specify a color name</source>
-        <translation type="unfinished"></translation>
+        <translation>색상 이름을 지정하십시오</translation>
     </message>
     <message>
         <source>Color name already exists.
 Please specify another name.</source>
-        <translation type="unfinished"></translation>
+        <translation>이미 있는 색상 이름입니다.
+다른 이름을 지정하십시오.</translation>
     </message>
 </context>
 <context>
     <name>LumAddToGroupDialog</name>
     <message>
         <source>New Group</source>
-        <translation type="unfinished"></translation>
+        <translation>새 그룹</translation>
     </message>
     <message>
         <source>Add to Group</source>
-        <translation type="unfinished"></translation>
+        <translation>그룹에 추가</translation>
     </message>
     <message>
         <source>Group</source>
-        <translation type="unfinished"></translation>
+        <translation>그룹</translation>
     </message>
     <message>
         <source>Models</source>
-        <translation type="unfinished"></translation>
+        <translation>모델</translation>
     </message>
     <message>
         <source>Group name</source>
-        <translation type="unfinished"></translation>
+        <translation>그룹 이름</translation>
     </message>
 </context>
 <context>
@@ -740,314 +746,314 @@ Please specify another name.</source>
     </message>
     <message>
         <source>Fast realtime updates</source>
-        <translation type="unfinished"></translation>
+        <translation>빠른 실시간 업데이트</translation>
     </message>
     <message>
         <source>Graphics effects</source>
-        <translation type="unfinished"></translation>
+        <translation>그래픽 효과</translation>
     </message>
     <message>
         <source>Use gloss instead of roughness for materials.</source>
-        <translation type="unfinished"></translation>
+        <translation>재질에 거칠기 대신 광택 사용</translation>
     </message>
     <message>
         <source>Link materials of duplicate parts</source>
-        <translation type="unfinished"></translation>
+        <translation>중복 부품의 재질 연결</translation>
     </message>
     <message>
         <source>Respect animation ordering</source>
-        <translation type="unfinished"></translation>
+        <translation>애니메이션 순서 유지</translation>
     </message>
     <message>
         <source>No proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>프록시 없음</translation>
     </message>
     <message>
         <source>Automatic proxy detection</source>
-        <translation type="unfinished"></translation>
+        <translation>프록시 자동 감지</translation>
     </message>
     <message>
         <source>HTTP</source>
-        <translation type="unfinished"></translation>
+        <translation>HTTP</translation>
     </message>
     <message>
         <source>SOCKS v5</source>
-        <translation type="unfinished"></translation>
+        <translation>SOCKS v5</translation>
     </message>
     <message>
         <source>Enable proxy authentication</source>
-        <translation type="unfinished"></translation>
+        <translation>프록시 인증 사용</translation>
     </message>
     <message>
         <source>Host</source>
-        <translation type="unfinished"></translation>
+        <translation>호스트</translation>
     </message>
     <message>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>포트</translation>
     </message>
     <message>
         <source>Username</source>
-        <translation type="unfinished"></translation>
+        <translation>사용자 이름</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>암호</translation>
     </message>
     <message>
         <source>The information level to display and onwards.</source>
-        <translation type="unfinished"></translation>
+        <translation>표시할 최소 정보 수준입니다.</translation>
     </message>
     <message>
         <source>Display log window on critical errors</source>
-        <translation type="unfinished"></translation>
+        <translation>심각한 오류 시 로그 창 표시</translation>
     </message>
     <message>
         <source>Live Linking</source>
-        <translation type="unfinished">라이브 링크</translation>
+        <translation>라이브 링크</translation>
     </message>
     <message>
         <source>Live Linking Network Port</source>
-        <translation type="unfinished"></translation>
+        <translation>라이브 링크 네트워크 포트</translation>
     </message>
     <message>
         <source>Network</source>
-        <translation type="unfinished"></translation>
+        <translation>네트워크</translation>
     </message>
     <message>
         <source>Log</source>
-        <translation type="unfinished"></translation>
+        <translation>로그</translation>
     </message>
     <message>
         <source>Threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>임계값</translation>
     </message>
     <message>
         <source>History back buffer</source>
-        <translation type="unfinished"></translation>
+        <translation>기록 버퍼</translation>
     </message>
     <message>
         <source>entries</source>
-        <translation type="unfinished"></translation>
+        <translation>항목</translation>
     </message>
 </context>
 <context>
     <name>LumAnimationCameraWidget</name>
     <message>
         <source>Select the camera that you want to animate</source>
-        <translation type="unfinished"></translation>
+        <translation>애니메이션을 적용할 카메라를 선택하십시오</translation>
     </message>
     <message>
         <source>Add camera</source>
-        <translation type="unfinished"></translation>
+        <translation>카메라 추가</translation>
     </message>
 </context>
 <context>
     <name>LumAnimationModelWidget</name>
     <message>
         <source>Select the models that you want the animation to be applied to</source>
-        <translation type="unfinished"></translation>
+        <translation>애니메이션을 적용할 모델을 선택하십시오</translation>
     </message>
     <message>
         <source>Models</source>
-        <translation type="unfinished"></translation>
+        <translation>모델</translation>
     </message>
     <message>
         <source>Each animation moves one model, group or part; a turntable turns one model with all its parts. Add another animation for each further model.</source>
-        <translation type="unfinished"></translation>
+        <translation>애니메이션 하나는 모델, 그룹 또는 부품 하나를 움직이며, 턴테이블은 모델 하나를 모든 부품과 함께 회전합니다. 다른 모델마다 애니메이션을 추가하십시오.</translation>
     </message>
 </context>
 <context>
     <name>LumAnimationProperties</name>
     <message>
         <source>Select an animation node to edit</source>
-        <translation type="unfinished"></translation>
+        <translation>편집할 애니메이션 노드를 선택하십시오</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>이름</translation>
     </message>
     <message>
         <source>Translate X</source>
-        <translation type="unfinished"></translation>
+        <translation>X 이동</translation>
     </message>
     <message>
         <source>Translate Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Y 이동</translation>
     </message>
     <message>
         <source>Translate Z</source>
-        <translation type="unfinished"></translation>
+        <translation>Z 이동</translation>
     </message>
     <message>
         <source>Original local</source>
-        <translation type="unfinished"></translation>
+        <translation>원래 로컬</translation>
     </message>
     <message>
         <source>Global</source>
-        <translation type="unfinished"></translation>
+        <translation>전역</translation>
     </message>
     <message>
         <source>Axis orientation:</source>
-        <translation type="unfinished"></translation>
+        <translation>축 방향:</translation>
     </message>
     <message>
         <source>Translation</source>
-        <translation type="unfinished"></translation>
+        <translation>이동</translation>
     </message>
     <message>
         <source>Rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>회전</translation>
     </message>
     <message>
         <source>Degrees:</source>
-        <translation type="unfinished"></translation>
+        <translation>각도:</translation>
     </message>
     <message>
         <source>Model</source>
-        <translation type="unfinished"></translation>
+        <translation>모델</translation>
     </message>
     <message>
         <source>Environment</source>
-        <translation type="unfinished"></translation>
+        <translation>환경</translation>
     </message>
     <message>
         <source>Center of rotation:</source>
-        <translation type="unfinished"></translation>
+        <translation>회전 중심:</translation>
     </message>
     <message>
         <source>Clockwise</source>
-        <translation type="unfinished"></translation>
+        <translation>시계 방향</translation>
     </message>
     <message>
         <source>Counter Clockwise</source>
-        <translation type="unfinished"></translation>
+        <translation>시계 반대 방향</translation>
     </message>
     <message>
         <source>Direction:</source>
-        <translation type="unfinished"></translation>
+        <translation>방향:</translation>
     </message>
     <message>
         <source>Axis:</source>
-        <translation type="unfinished"></translation>
+        <translation>축:</translation>
     </message>
     <message>
         <source>Pivot point</source>
-        <translation type="unfinished"></translation>
+        <translation>피벗 점</translation>
     </message>
     <message>
         <source>Pick</source>
-        <translation type="unfinished"></translation>
+        <translation>선택</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>재설정</translation>
     </message>
     <message>
         <source>Helper object:</source>
-        <translation type="unfinished"></translation>
+        <translation>도우미 개체:</translation>
     </message>
     <message>
         <source>Origin</source>
-        <translation type="unfinished"></translation>
+        <translation>원점</translation>
     </message>
     <message>
         <source>Center</source>
-        <translation type="unfinished"></translation>
+        <translation>중심</translation>
     </message>
     <message>
         <source>Dynamic Pivot Point</source>
-        <translation type="unfinished"></translation>
+        <translation>동적 피벗 점</translation>
     </message>
     <message>
         <source>Time Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>시간 설정</translation>
     </message>
     <message>
         <source>Motion ease</source>
-        <translation type="unfinished"></translation>
+        <translation>모션 이징</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>시작</translation>
     </message>
     <message>
         <source>End</source>
-        <translation type="unfinished"></translation>
+        <translation>끝</translation>
     </message>
     <message>
         <source>Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>지속 시간</translation>
     </message>
     <message>
         <source>Self</source>
-        <translation type="unfinished"></translation>
+        <translation>자체</translation>
     </message>
 </context>
 <context>
     <name>LumAnimationTypeWidget</name>
     <message>
         <source>Choose which type of animation you want to add to your project</source>
-        <translation type="unfinished"></translation>
+        <translation>프로젝트에 추가할 애니메이션 유형을 선택하십시오</translation>
     </message>
     <message>
         <source>Camera animation:</source>
-        <translation type="unfinished"></translation>
+        <translation>카메라 애니메이션:</translation>
     </message>
     <message>
         <source>Model/part animation:</source>
-        <translation type="unfinished"></translation>
+        <translation>모델/부품 애니메이션:</translation>
     </message>
 </context>
 <context>
     <name>LumAnimationWizard</name>
     <message>
         <source>Turntable</source>
-        <translation type="unfinished"></translation>
+        <translation>턴테이블</translation>
     </message>
     <message>
         <source>turntable %1</source>
-        <translation type="unfinished"></translation>
+        <translation>턴테이블 %1</translation>
     </message>
     <message>
         <source>Translation</source>
-        <translation type="unfinished"></translation>
+        <translation>이동</translation>
     </message>
     <message>
         <source>translation %1</source>
-        <translation type="unfinished"></translation>
+        <translation>이동 %1</translation>
     </message>
     <message>
         <source>Rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>회전</translation>
     </message>
     <message>
         <source>rotation %1</source>
-        <translation type="unfinished"></translation>
+        <translation>회전 %1</translation>
     </message>
     <message>
         <source>Orbit</source>
-        <translation type="unfinished"></translation>
+        <translation>궤도</translation>
     </message>
     <message>
         <source>orbit %1</source>
-        <translation type="unfinished"></translation>
+        <translation>궤도 %1</translation>
     </message>
     <message>
         <source>Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>줌</translation>
     </message>
     <message>
         <source>zoom %1</source>
-        <translation type="unfinished"></translation>
+        <translation>줌 %1</translation>
     </message>
     <message>
         <source>Inclination</source>
-        <translation type="unfinished"></translation>
+        <translation>기울기</translation>
     </message>
     <message>
         <source>inclination %1</source>
-        <translation type="unfinished"></translation>
+        <translation>기울기 %1</translation>
     </message>
     <message>
         <source>Cancel</source>
