@@ -1174,27 +1174,27 @@ Please specify another name.</source>
     </message>
     <message>
         <source>Front</source>
-        <translation>앞</translation>
+        <translation>정면</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation>뒤</translation>
+        <translation>후면</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation>왼쪽</translation>
+        <translation>좌측</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation>오른쪽</translation>
+        <translation>우측</translation>
     </message>
     <message>
         <source>Top</source>
-        <translation>위</translation>
+        <translation>상단</translation>
     </message>
     <message>
         <source>Bottom</source>
-        <translation>아래</translation>
+        <translation>하단</translation>
     </message>
     <message>
         <source>Position and Orientation</source>
@@ -2742,7 +2742,7 @@ Please check permissions.</source>
     <name>LumImageCompareDialog</name>
     <message>
         <source>Old</source>
-        <translation>이전</translation>
+        <translation>기존</translation>
     </message>
     <message>
         <source>New</source>
@@ -3069,15 +3069,15 @@ zsn을 현재 장면으로 가져옵니다. 아래 설정으로 가져오기를 
     </message>
     <message>
         <source>Brightest</source>
-        <translation>가장 밝게</translation>
+        <translation>가장 밝음</translation>
     </message>
     <message>
         <source>Brighter</source>
-        <translation>더 밝게</translation>
+        <translation>더 밝음</translation>
     </message>
     <message>
         <source>Bright</source>
-        <translation>밝게</translation>
+        <translation>밝음</translation>
     </message>
     <message>
         <source>Normal</source>
@@ -3085,15 +3085,15 @@ zsn을 현재 장면으로 가져옵니다. 아래 설정으로 가져오기를 
     </message>
     <message>
         <source>Dark</source>
-        <translation>어둡게</translation>
+        <translation>어두움</translation>
     </message>
     <message>
         <source>Darker</source>
-        <translation>더 어둡게</translation>
+        <translation>더 어두움</translation>
     </message>
     <message>
         <source>Darkest</source>
-        <translation>가장 어둡게</translation>
+        <translation>가장 어두움</translation>
     </message>
     <message>
         <source>Object highlight</source>
@@ -3145,7 +3145,7 @@ zsn을 현재 장면으로 가져옵니다. 아래 설정으로 가져오기를 
     </message>
     <message>
         <source>Light</source>
-        <translation>밝은 테마</translation>
+        <translation>밝음</translation>
     </message>
     <message>
         <source>Custom</source>
