@@ -289,11 +289,11 @@
     </message>
     <message>
         <source>Normalmap shift u</source>
-        <translation>노멀 맵 이동 U</translation>
+        <translation>노멀 맵 오프셋 U</translation>
     </message>
     <message>
         <source>Normalmap shift v</source>
-        <translation>노멀 맵 이동 V</translation>
+        <translation>노멀 맵 오프셋 V</translation>
     </message>
     <message>
         <source>Normalmap tile u</source>
@@ -321,7 +321,7 @@
     </message>
     <message>
         <source>Power</source>
-        <translation>강도</translation>
+        <translation>전력</translation>
     </message>
     <message>
         <source>Radius</source>
@@ -409,11 +409,11 @@
     </message>
     <message>
         <source>Specular shift u</source>
-        <translation>스페큘러 이동 U</translation>
+        <translation>스페큘러 오프셋 U</translation>
     </message>
     <message>
         <source>Specular shift v</source>
-        <translation>스페큘러 이동 V</translation>
+        <translation>스페큘러 오프셋 V</translation>
     </message>
     <message>
         <source>Specular tile u</source>
@@ -473,11 +473,11 @@
     </message>
     <message>
         <source>Texture shift u</source>
-        <translation>텍스처 이동 U</translation>
+        <translation>텍스처 오프셋 U</translation>
     </message>
     <message>
         <source>Texture shift v</source>
-        <translation>텍스처 이동 V</translation>
+        <translation>텍스처 오프셋 V</translation>
     </message>
     <message>
         <source>Texture tile u</source>
@@ -2407,7 +2407,7 @@ Please check permissions.</source>
     </message>
     <message>
         <source>Tumble</source>
-        <translation>회전</translation>
+        <translation>텀블</translation>
     </message>
     <message>
         <source>LMB Drag</source>
@@ -2415,7 +2415,7 @@ Please check permissions.</source>
     </message>
     <message>
         <source>Pan</source>
-        <translation>이동</translation>
+        <translation>팬</translation>
     </message>
     <message>
         <source>MMB Drag</source>
@@ -3362,7 +3362,7 @@ Please choose another name</source>
     </message>
     <message>
         <source>Power</source>
-        <translation>강도</translation>
+        <translation>전력</translation>
     </message>
 </context>
 <context>
@@ -4330,11 +4330,11 @@ Loaded</source>
     </message>
     <message>
         <source>Shift X</source>
-        <translation>X 이동</translation>
+        <translation>X 오프셋</translation>
     </message>
     <message>
         <source>Shift Y</source>
-        <translation>Y 이동</translation>
+        <translation>Y 오프셋</translation>
     </message>
     <message>
         <source>Angle</source>
@@ -4676,11 +4676,11 @@ Please check for write permissions.</source>
     </message>
     <message>
         <source>Shift X</source>
-        <translation>X 이동</translation>
+        <translation>X 오프셋</translation>
     </message>
     <message>
         <source>Shift Y</source>
-        <translation>Y 이동</translation>
+        <translation>Y 오프셋</translation>
     </message>
     <message>
         <source>Angle</source>
