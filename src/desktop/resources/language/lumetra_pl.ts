@@ -3792,7 +3792,7 @@ Zainstaluj ją ponownie.</translation>
     </message>
     <message>
         <source>Render</source>
-        <translation>Renderowanie</translation>
+        <translation>Renderuj</translation>
     </message>
     <message>
         <source>Project</source>
@@ -6238,7 +6238,7 @@ Zainstaluj ponownie Lumetra, aby rozwiązać ten problem.</translation>
     <name>LumRenderDialog</name>
     <message>
         <source>Render</source>
-        <translation>Renderowanie</translation>
+        <translation>Renderuj</translation>
     </message>
     <message>
         <source>Render options</source>
@@ -7240,7 +7240,7 @@ To prosty sposób na osobny zestaw ustawień wdrożenia dla każdego modelu.</tr
     <name>LumSceneModel</name>
     <message>
         <source>mirror</source>
-        <translation>lustro</translation>
+        <translation>odbicie</translation>
     </message>
     <message>
         <source>Converting Lumetra Geometry</source>
@@ -7859,7 +7859,7 @@ Czy na pewno kontynuować?</translation>
     </message>
     <message>
         <source>Mirror</source>
-        <translation>Odbicie lustrzane</translation>
+        <translation>Odbij lustrzanie</translation>
     </message>
     <message>
         <source>The name will change to &quot;%1&quot; because vertical pipes, forward and back slashes are not allowed.</source>
@@ -7903,7 +7903,7 @@ Czy na pewno kontynuować?</translation>
     </message>
     <message>
         <source>mirror</source>
-        <translation>lustro</translation>
+        <translation>odbicie</translation>
     </message>
     <message>
         <source>duplicate</source>
