@@ -397,31 +397,31 @@
     </message>
     <message>
         <source>Specular</source>
-        <translation>Odbicie lustrzane</translation>
+        <translation>Odblask</translation>
     </message>
     <message>
         <source>Specular angle</source>
-        <translation>Kąt odbicia lustrzanego</translation>
+        <translation>Kąt odblasku</translation>
     </message>
     <message>
         <source>Specular Color</source>
-        <translation>Kolor odbicia lustrzanego</translation>
+        <translation>Kolor odblasku</translation>
     </message>
     <message>
         <source>Specular shift u</source>
-        <translation>Przesunięcie u odbicia</translation>
+        <translation>Przesunięcie u odblasku</translation>
     </message>
     <message>
         <source>Specular shift v</source>
-        <translation>Przesunięcie v odbicia</translation>
+        <translation>Przesunięcie v odblasku</translation>
     </message>
     <message>
         <source>Specular tile u</source>
-        <translation>Powtórzenia u odbicia</translation>
+        <translation>Powtórzenia u odblasku</translation>
     </message>
     <message>
         <source>Specular tile v</source>
-        <translation>Powtórzenia v odbicia</translation>
+        <translation>Powtórzenia v odblasku</translation>
     </message>
     <message>
         <source>Specular Transmission</source>
@@ -429,11 +429,11 @@
     </message>
     <message>
         <source>Specular wrapmode u</source>
-        <translation>Zawijanie u odbicia</translation>
+        <translation>Zawijanie u odblasku</translation>
     </message>
     <message>
         <source>Specular wrapmode v</source>
-        <translation>Zawijanie v odbicia</translation>
+        <translation>Zawijanie v odblasku</translation>
     </message>
     <message>
         <source>Specularity</source>
@@ -441,7 +441,7 @@
     </message>
     <message>
         <source>Specularmap</source>
-        <translation>Mapa odbicia</translation>
+        <translation>Mapa odblasku</translation>
     </message>
     <message>
         <source>Subsurface Color</source>
@@ -1865,7 +1865,7 @@ Podaj inną nazwę.</translation>
     </message>
     <message>
         <source>Specular</source>
-        <translation>Odbicie lustrzane</translation>
+        <translation>Odblask</translation>
     </message>
     <message>
         <source>Opacity</source>
@@ -4083,7 +4083,7 @@ Sprawdź uprawnienia do zapisu w folderze %1.</translation>
     </message>
     <message>
         <source>Specular</source>
-        <translation>Odbicie lustrzane</translation>
+        <translation>Odblask</translation>
     </message>
     <message>
         <source>Bump</source>
@@ -4374,7 +4374,7 @@ etykiety</translation>
     </message>
     <message>
         <source>Specular</source>
-        <translation>Odbicie lustrzane</translation>
+        <translation>Odblask</translation>
     </message>
     <message>
         <source>Two sided</source>
