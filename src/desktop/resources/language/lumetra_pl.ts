@@ -5,587 +5,587 @@
     <name>API</name>
     <message>
         <source>Abbe number</source>
-        <translation type="unfinished"></translation>
+        <translation>Liczba Abbego</translation>
     </message>
     <message>
         <source>Abbe Number (Dispersion)</source>
-        <translation type="unfinished"></translation>
+        <translation>Liczba Abbego (dyspersja)</translation>
     </message>
     <message>
         <source>Alpha</source>
-        <translation type="unfinished"></translation>
+        <translation>Alfa</translation>
     </message>
     <message>
         <source>Ambient</source>
-        <translation type="unfinished"></translation>
+        <translation>Światło otaczające</translation>
     </message>
     <message>
         <source>Angle</source>
-        <translation type="unfinished"></translation>
+        <translation>Kąt</translation>
     </message>
     <message>
         <source>Apply to back of geometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Nałóż na tył geometrii</translation>
     </message>
     <message>
         <source>Apply to front of geometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Nałóż na przód geometrii</translation>
     </message>
     <message>
         <source>Axial Noise</source>
-        <translation type="unfinished"></translation>
+        <translation>Szum osiowy</translation>
     </message>
     <message>
         <source>Backscatter</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozpraszanie wsteczne</translation>
     </message>
     <message>
         <source>Backside Base Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolor bazowy tyłu</translation>
     </message>
     <message>
         <source>Backside Wire Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolor siatki tyłu</translation>
     </message>
     <message>
         <source>Base</source>
-        <translation type="unfinished"></translation>
+        <translation>Baza</translation>
     </message>
     <message>
         <source>Base Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolor bazowy</translation>
     </message>
     <message>
         <source>Base transmission</source>
-        <translation type="unfinished"></translation>
+        <translation>Transmisja bazowa</translation>
     </message>
     <message>
         <source>Base Transmission Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolor transmisji bazowej</translation>
     </message>
     <message>
         <source>Bump Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Wysokość wypukłości</translation>
     </message>
     <message>
         <source>Bump Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Skala wypukłości</translation>
     </message>
     <message>
         <source>Bumpiness</source>
-        <translation type="unfinished"></translation>
+        <translation>Wypukłość</translation>
     </message>
     <message>
         <source>Clear-coat Refraction Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Współczynnik załamania lakieru</translation>
     </message>
     <message>
         <source>Clear-coat Roughness</source>
-        <translation type="unfinished"></translation>
+        <translation>Chropowatość lakieru</translation>
     </message>
     <message>
         <source>Clip geometry below ground</source>
-        <translation type="unfinished"></translation>
+        <translation>Przytnij geometrię poniżej podłoża</translation>
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolor</translation>
     </message>
     <message>
         <source>Color1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolor1</translation>
     </message>
     <message>
         <source>Color2</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolor2</translation>
     </message>
     <message>
         <source>Color Density</source>
-        <translation type="unfinished"></translation>
+        <translation>Gęstość koloru</translation>
     </message>
     <message>
         <source>Color Noise</source>
-        <translation type="unfinished"></translation>
+        <translation>Szum koloru</translation>
     </message>
     <message>
         <source>Contour Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolor konturu</translation>
     </message>
     <message>
         <source>Contour Angle</source>
-        <translation type="unfinished"></translation>
+        <translation>Kąt konturu</translation>
     </message>
     <message>
         <source>Contour Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Szerokość konturu</translation>
     </message>
     <message>
         <source>Contour Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Jakość konturu</translation>
     </message>
     <message>
         <source>Contour width is in pixels</source>
-        <translation type="unfinished"></translation>
+        <translation>Szerokość konturu w pikselach</translation>
     </message>
     <message>
         <source>Converting Lumetra Geometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Konwertowanie geometrii Lumetra</translation>
     </message>
     <message>
         <source>Diffuse</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozproszenie</translation>
     </message>
     <message>
         <source>Diffuse Transmission</source>
-        <translation type="unfinished"></translation>
+        <translation>Transmisja rozproszona</translation>
     </message>
     <message>
         <source>Dispersion Samples</source>
-        <translation type="unfinished"></translation>
+        <translation>Próbki dyspersji</translation>
     </message>
     <message>
         <source>Distance</source>
-        <translation type="unfinished"></translation>
+        <translation>Odległość</translation>
     </message>
     <message>
         <source>Edginess</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyrazistość krawędzi</translation>
     </message>
     <message>
         <source>Environment Shadows</source>
-        <translation type="unfinished"></translation>
+        <translation>Cienie otoczenia</translation>
     </message>
     <message>
         <source>Fall-off</source>
-        <translation type="unfinished"></translation>
+        <translation>Zanikanie</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik</translation>
     </message>
     <message>
         <source>Fresnel</source>
-        <translation type="unfinished"></translation>
+        <translation>Fresnel</translation>
     </message>
     <message>
         <source>Global Illumination</source>
-        <translation type="unfinished"></translation>
+        <translation>Oświetlenie globalne</translation>
     </message>
     <message>
         <source>Glossy</source>
-        <translation type="unfinished"></translation>
+        <translation>Połysk</translation>
     </message>
     <message>
         <source>Glossy Samples</source>
-        <translation type="unfinished"></translation>
+        <translation>Próbki połysku</translation>
     </message>
     <message>
         <source>Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Wysokość</translation>
     </message>
     <message>
         <source>Indirect multiplier</source>
-        <translation type="unfinished"></translation>
+        <translation>Mnożnik pośredni</translation>
     </message>
     <message>
         <source>Intensity</source>
-        <translation type="unfinished"></translation>
+        <translation>Natężenie</translation>
     </message>
     <message>
         <source>Interior Edge Contour</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontur krawędzi wewnętrznych</translation>
     </message>
     <message>
         <source>Internal Culling</source>
-        <translation type="unfinished"></translation>
+        <translation>Odrzucanie wewnętrzne</translation>
     </message>
     <message>
         <source>Ior</source>
-        <translation type="unfinished"></translation>
+        <translation>IOR</translation>
     </message>
     <message>
         <source>Ior out</source>
-        <translation type="unfinished"></translation>
+        <translation>IOR zewn.</translation>
     </message>
     <message>
         <source>Levels</source>
-        <translation type="unfinished"></translation>
+        <translation>Poziomy</translation>
     </message>
     <message>
         <source>Lumen</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumen</translation>
     </message>
     <message>
         <source>Magnitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Wielkość</translation>
     </message>
     <message>
         <source>Material Contour</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontur materiału</translation>
     </message>
     <message>
         <source>Metal Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolor metalu</translation>
     </message>
     <message>
         <source>Metal Coverage</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokrycie metalem</translation>
     </message>
     <message>
         <source>Metal flake size</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozmiar płatków metalu</translation>
     </message>
     <message>
         <source>Metal Flake Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozmiar płatków metalu</translation>
     </message>
     <message>
         <source>Metal flake visibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Widoczność płatków metalu</translation>
     </message>
     <message>
         <source>Metal Flake Visibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Widoczność płatków metalu</translation>
     </message>
     <message>
         <source>Metal Roughness</source>
-        <translation type="unfinished"></translation>
+        <translation>Chropowatość metalu</translation>
     </message>
     <message>
         <source>Metal samples</source>
-        <translation type="unfinished"></translation>
+        <translation>Próbki metalu</translation>
     </message>
     <message>
         <source>mirror</source>
-        <translation type="unfinished"></translation>
+        <translation>lustro</translation>
     </message>
     <message>
         <source>Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Tryb</translation>
     </message>
     <message>
         <source>Modulate</source>
-        <translation type="unfinished"></translation>
+        <translation>Moduluj</translation>
     </message>
     <message>
         <source>Multiplier</source>
-        <translation type="unfinished"></translation>
+        <translation>Mnożnik</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Normalna</translation>
     </message>
     <message>
         <source>Normalmap</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapa normalnych</translation>
     </message>
     <message>
         <source>Normalmap angle</source>
-        <translation type="unfinished"></translation>
+        <translation>Kąt mapy normalnych</translation>
     </message>
     <message>
         <source>Normalmap height</source>
-        <translation type="unfinished"></translation>
+        <translation>Wysokość mapy normalnych</translation>
     </message>
     <message>
         <source>Normalmap shift u</source>
-        <translation type="unfinished"></translation>
+        <translation>Przesunięcie u mapy normalnych</translation>
     </message>
     <message>
         <source>Normalmap shift v</source>
-        <translation type="unfinished"></translation>
+        <translation>Przesunięcie v mapy normalnych</translation>
     </message>
     <message>
         <source>Normalmap tile u</source>
-        <translation type="unfinished"></translation>
+        <translation>Powtórzenia u mapy normalnych</translation>
     </message>
     <message>
         <source>Normalmap tile v</source>
-        <translation type="unfinished"></translation>
+        <translation>Powtórzenia v mapy normalnych</translation>
     </message>
     <message>
         <source>Normalmap wrapmode u</source>
-        <translation type="unfinished"></translation>
+        <translation>Zawijanie u mapy normalnych</translation>
     </message>
     <message>
         <source>Normalmap wrapmode v</source>
-        <translation type="unfinished"></translation>
+        <translation>Zawijanie v mapy normalnych</translation>
     </message>
     <message>
         <source>Opacity Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Tryb krycia</translation>
     </message>
     <message>
         <source>Outline Contour</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontur obrysu</translation>
     </message>
     <message>
         <source>Power</source>
-        <translation type="unfinished"></translation>
+        <translation>Moc</translation>
     </message>
     <message>
         <source>Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Promień</translation>
     </message>
     <message>
         <source>Reflectivity</source>
-        <translation type="unfinished"></translation>
+        <translation>Odbijalność</translation>
     </message>
     <message>
         <source>Refraction Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Współczynnik załamania</translation>
     </message>
     <message>
         <source>Refraction Index Outside</source>
-        <translation type="unfinished"></translation>
+        <translation>Współczynnik załamania na zewnątrz</translation>
     </message>
     <message>
         <source>Ring Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Szerokość słojów</translation>
     </message>
     <message>
         <source>Ring Noise</source>
-        <translation type="unfinished"></translation>
+        <translation>Szum słojów</translation>
     </message>
     <message>
         <source>Roughness</source>
-        <translation type="unfinished"></translation>
+        <translation>Chropowatość</translation>
     </message>
     <message>
         <source>Roughness Transmission</source>
-        <translation type="unfinished"></translation>
+        <translation>Chropowatość transmisji</translation>
     </message>
     <message>
         <source>Roughness x</source>
-        <translation type="unfinished"></translation>
+        <translation>Chropowatość x</translation>
     </message>
     <message>
         <source>Roughness X</source>
-        <translation type="unfinished"></translation>
+        <translation>Chropowatość X</translation>
     </message>
     <message>
         <source>Roughness y</source>
-        <translation type="unfinished"></translation>
+        <translation>Chropowatość y</translation>
     </message>
     <message>
         <source>Roughness Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Chropowatość Y</translation>
     </message>
     <message>
         <source>Samples</source>
-        <translation type="unfinished"></translation>
+        <translation>Próbki</translation>
     </message>
     <message>
         <source>Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Skala</translation>
     </message>
     <message>
         <source>Shadow modulate</source>
-        <translation type="unfinished"></translation>
+        <translation>Modulacja cienia</translation>
     </message>
     <message>
         <source>Shadow Multiplier</source>
-        <translation type="unfinished"></translation>
+        <translation>Mnożnik cienia</translation>
     </message>
     <message>
         <source>Shadow Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolor cienia</translation>
     </message>
     <message>
         <source>Sheen</source>
-        <translation type="unfinished"></translation>
+        <translation>Meszek</translation>
     </message>
     <message>
         <source>Specular</source>
-        <translation type="unfinished"></translation>
+        <translation>Odblask</translation>
     </message>
     <message>
         <source>Specular angle</source>
-        <translation type="unfinished"></translation>
+        <translation>Kąt odblasku</translation>
     </message>
     <message>
         <source>Specular Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolor odblasku</translation>
     </message>
     <message>
         <source>Specular shift u</source>
-        <translation type="unfinished"></translation>
+        <translation>Przesunięcie u odblasku</translation>
     </message>
     <message>
         <source>Specular shift v</source>
-        <translation type="unfinished"></translation>
+        <translation>Przesunięcie v odblasku</translation>
     </message>
     <message>
         <source>Specular tile u</source>
-        <translation type="unfinished"></translation>
+        <translation>Powtórzenia u odblasku</translation>
     </message>
     <message>
         <source>Specular tile v</source>
-        <translation type="unfinished"></translation>
+        <translation>Powtórzenia v odblasku</translation>
     </message>
     <message>
         <source>Specular Transmission</source>
-        <translation type="unfinished"></translation>
+        <translation>Transmisja lustrzana</translation>
     </message>
     <message>
         <source>Specular wrapmode u</source>
-        <translation type="unfinished"></translation>
+        <translation>Zawijanie u odblasku</translation>
     </message>
     <message>
         <source>Specular wrapmode v</source>
-        <translation type="unfinished"></translation>
+        <translation>Zawijanie v odblasku</translation>
     </message>
     <message>
         <source>Specularity</source>
-        <translation type="unfinished"></translation>
+        <translation>Lustrzaność</translation>
     </message>
     <message>
         <source>Specularmap</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapa odblasku</translation>
     </message>
     <message>
         <source>Subsurface Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolor podpowierzchniowy</translation>
     </message>
     <message>
         <source>Surface Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolor powierzchni</translation>
     </message>
     <message>
         <source>Sync</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronizuj</translation>
     </message>
     <message>
         <source>Texture</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekstura</translation>
     </message>
     <message>
         <source>Texture angle</source>
-        <translation type="unfinished"></translation>
+        <translation>Kąt tekstury</translation>
     </message>
     <message>
         <source>Texture Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolor tekstury</translation>
     </message>
     <message>
         <source>Texture modulate</source>
-        <translation type="unfinished"></translation>
+        <translation>Modulacja tekstury</translation>
     </message>
     <message>
         <source>Texture shift u</source>
-        <translation type="unfinished"></translation>
+        <translation>Przesunięcie u tekstury</translation>
     </message>
     <message>
         <source>Texture shift v</source>
-        <translation type="unfinished"></translation>
+        <translation>Przesunięcie v tekstury</translation>
     </message>
     <message>
         <source>Texture tile u</source>
-        <translation type="unfinished"></translation>
+        <translation>Powtórzenia u tekstury</translation>
     </message>
     <message>
         <source>Texture tile v</source>
-        <translation type="unfinished"></translation>
+        <translation>Powtórzenia v tekstury</translation>
     </message>
     <message>
         <source>Texture wrapmode u</source>
-        <translation type="unfinished"></translation>
+        <translation>Zawijanie u tekstury</translation>
     </message>
     <message>
         <source>Texture wrapmode v</source>
-        <translation type="unfinished"></translation>
+        <translation>Zawijanie v tekstury</translation>
     </message>
     <message>
         <source>Thickness</source>
-        <translation type="unfinished"></translation>
+        <translation>Grubość</translation>
     </message>
     <message>
         <source>Transform Obj To Uv</source>
-        <translation type="unfinished"></translation>
+        <translation>Przekształć obiekt do UV</translation>
     </message>
     <message>
         <source>Translucency</source>
-        <translation type="unfinished"></translation>
+        <translation>Przeświecalność</translation>
     </message>
     <message>
         <source>Transmission</source>
-        <translation type="unfinished"></translation>
+        <translation>Transmisja</translation>
     </message>
     <message>
         <source>Transmission Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Transmisja na zewnątrz</translation>
     </message>
     <message>
         <source>Transparency</source>
-        <translation type="unfinished"></translation>
+        <translation>Przezroczystość</translation>
     </message>
     <message>
         <source>Two sided</source>
-        <translation type="unfinished"></translation>
+        <translation>Dwustronny</translation>
     </message>
     <message>
         <source>Twosided</source>
-        <translation type="unfinished"></translation>
+        <translation>Dwustronny</translation>
     </message>
     <message>
         <source>Two-sided</source>
-        <translation type="unfinished"></translation>
+        <translation>Dwustronny</translation>
     </message>
     <message>
         <source>Use color map alpha</source>
-        <translation type="unfinished"></translation>
+        <translation>Użyj kanału alfa mapy kolorów</translation>
     </message>
     <message>
         <source>Use Diffuse Map Alpha</source>
-        <translation type="unfinished"></translation>
+        <translation>Użyj kanału alfa mapy rozproszenia</translation>
     </message>
     <message>
         <source>Uv</source>
-        <translation type="unfinished"></translation>
+        <translation>UV</translation>
     </message>
     <message>
         <source>Vein Thickness</source>
-        <translation type="unfinished"></translation>
+        <translation>Grubość żyłek</translation>
     </message>
     <message>
         <source>Vein Noise</source>
-        <translation type="unfinished"></translation>
+        <translation>Szum żyłek</translation>
     </message>
     <message>
         <source>Vein Noise Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Skala szumu żyłek</translation>
     </message>
     <message>
         <source>Visible in Caustics (experimental)</source>
-        <translation type="unfinished"></translation>
+        <translation>Widoczny w kaustykach (eksperymentalne)</translation>
     </message>
     <message>
         <source>Visible to Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Widoczny dla kamery</translation>
     </message>
     <message>
         <source>Visible to the eye</source>
-        <translation type="unfinished"></translation>
+        <translation>Widoczny dla oka</translation>
     </message>
     <message>
         <source>Visible in reflections</source>
-        <translation type="unfinished"></translation>
+        <translation>Widoczny w odbiciach</translation>
     </message>
     <message>
         <source>Visible in Reflections</source>
-        <translation type="unfinished"></translation>
+        <translation>Widoczny w odbiciach</translation>
     </message>
     <message>
         <source>Visible in Shadows</source>
-        <translation type="unfinished"></translation>
+        <translation>Widoczny w cieniach</translation>
     </message>
     <message>
         <source>Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Szerokość</translation>
     </message>
     <message>
         <source>Wire Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolor siatki</translation>
     </message>
 </context>
 <context>
@@ -593,143 +593,149 @@
     <message>
         <source>Cannot start Lumetra 4 (already installed?)
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można uruchomić Lumetra 4 (już zainstalowany?)
+</translation>
     </message>
     <message>
         <source>Failed initializing Lumetra 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się zainicjować Lumetra 4</translation>
     </message>
     <message>
         <source>Failed initializing Lumetra 4. Incompatible zevrender version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się zainicjować Lumetra 4. Niezgodna wersja zevrender.</translation>
     </message>
     <message>
         <source>Cannot open file &quot;%1&quot;
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można otworzyć pliku „%1”
+</translation>
     </message>
     <message>
         <source>Lumetra 4 requires a CPU that contains the SSE2 instruction set or better.You will not be able to run Lumetra 4 on this machine.Contact Orvane with any questions at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumetra 4 wymaga procesora z zestawem instrukcji SSE2 lub nowszym.Uruchomienie Lumetra 4 na tym komputerze nie jest możliwe.W razie pytań prosimy o kontakt z Orvane pod adresem %1</translation>
     </message>
     <message>
         <source>Failed initializing Lumetra 4 API
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się zainicjować API Lumetra 4
+</translation>
     </message>
     <message>
         <source>Could not initialize Lumetra 4
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zainicjować Lumetra 4
+</translation>
     </message>
     <message>
         <source>Failed reading input file &quot;%1&quot;. Please contact %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się odczytać pliku wejściowego „%1”. Prosimy o kontakt: %2</translation>
     </message>
     <message>
         <source>Lumetra</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumetra</translation>
     </message>
     <message>
         <source>Failed to write the VR output to %1. The frames are kept in %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się zapisać wyniku VR do %1. Klatki pozostają w %2.</translation>
     </message>
     <message>
         <source>Failed to create folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się utworzyć folderu</translation>
     </message>
     <message>
         <source>Failed to create folder %1.
 Please check permissions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się utworzyć folderu %1.
+Sprawdź uprawnienia.</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd</translation>
     </message>
 </context>
 <context>
     <name>LocalConnection</name>
     <message>
         <source>Connection error: </source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd połączenia: </translation>
     </message>
     <message>
         <source>Not connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak połączenia</translation>
     </message>
 </context>
 <context>
     <name>LocalSocket</name>
     <message>
         <source>Connection error: </source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd połączenia: </translation>
     </message>
 </context>
 <context>
     <name>LumAboutDialog</name>
     <message>
         <source>Disclaimers</source>
-        <translation type="unfinished">Zastrzeżenia</translation>
+        <translation>Zastrzeżenia</translation>
     </message>
     <message>
         <source>Light for your products</source>
-        <translation type="unfinished"></translation>
+        <translation>Światło dla Twoich produktów</translation>
     </message>
     <message>
         <source>Version %1.%2.%3</source>
-        <translation type="unfinished"></translation>
+        <translation>Wersja %1.%2.%3</translation>
     </message>
 </context>
 <context>
     <name>LumAddColorDialog</name>
     <message>
         <source>Edit Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Edytuj kolor</translation>
     </message>
     <message>
         <source>Add Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj kolor</translation>
     </message>
     <message>
         <source>Color name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa koloru</translation>
     </message>
     <message>
         <source>Color Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa koloru</translation>
     </message>
     <message>
         <source>Please specify a color name</source>
-        <translation type="unfinished"></translation>
+        <translation>Podaj nazwę koloru</translation>
     </message>
     <message>
         <source>Color name already exists.
 Please specify another name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolor o tej nazwie już istnieje.
+Podaj inną nazwę.</translation>
     </message>
 </context>
 <context>
     <name>LumAddToGroupDialog</name>
     <message>
         <source>New Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Nowa grupa</translation>
     </message>
     <message>
         <source>Add to Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj do grupy</translation>
     </message>
     <message>
         <source>Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupa</translation>
     </message>
     <message>
         <source>Models</source>
-        <translation type="unfinished"></translation>
+        <translation>Modele</translation>
     </message>
     <message>
         <source>Group name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa grupy</translation>
     </message>
 </context>
 <context>
@@ -740,994 +746,996 @@ Please specify another name.</source>
     </message>
     <message>
         <source>Fast realtime updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Szybkie aktualizacje w czasie rzeczywistym</translation>
     </message>
     <message>
         <source>Graphics effects</source>
-        <translation type="unfinished"></translation>
+        <translation>Efekty graficzne</translation>
     </message>
     <message>
         <source>Use gloss instead of roughness for materials.</source>
-        <translation type="unfinished"></translation>
+        <translation>Używaj połysku zamiast chropowatości w materiałach.</translation>
     </message>
     <message>
         <source>Link materials of duplicate parts</source>
-        <translation type="unfinished"></translation>
+        <translation>Łącz materiały zduplikowanych części</translation>
     </message>
     <message>
         <source>Respect animation ordering</source>
-        <translation type="unfinished"></translation>
+        <translation>Zachowuj kolejność animacji</translation>
     </message>
     <message>
         <source>No proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>Bez proxy</translation>
     </message>
     <message>
         <source>Automatic proxy detection</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatyczne wykrywanie proxy</translation>
     </message>
     <message>
         <source>HTTP</source>
-        <translation type="unfinished"></translation>
+        <translation>HTTP</translation>
     </message>
     <message>
         <source>SOCKS v5</source>
-        <translation type="unfinished"></translation>
+        <translation>SOCKS v5</translation>
     </message>
     <message>
         <source>Enable proxy authentication</source>
-        <translation type="unfinished"></translation>
+        <translation>Włącz uwierzytelnianie proxy</translation>
     </message>
     <message>
         <source>Host</source>
-        <translation type="unfinished"></translation>
+        <translation>Host</translation>
     </message>
     <message>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Port</translation>
     </message>
     <message>
         <source>Username</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa użytkownika</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Hasło</translation>
     </message>
     <message>
         <source>The information level to display and onwards.</source>
-        <translation type="unfinished"></translation>
+        <translation>Najniższy wyświetlany poziom informacji.</translation>
     </message>
     <message>
         <source>Display log window on critical errors</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokazuj okno dziennika przy błędach krytycznych</translation>
     </message>
     <message>
         <source>Live Linking</source>
-        <translation type="unfinished">Łącze na żywo</translation>
+        <translation>Łącze na żywo</translation>
     </message>
     <message>
         <source>Live Linking Network Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Port sieciowy łącza na żywo</translation>
     </message>
     <message>
         <source>Network</source>
-        <translation type="unfinished"></translation>
+        <translation>Sieć</translation>
     </message>
     <message>
         <source>Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Dziennik</translation>
     </message>
     <message>
         <source>Threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>Próg</translation>
     </message>
     <message>
         <source>History back buffer</source>
-        <translation type="unfinished"></translation>
+        <translation>Bufor historii</translation>
     </message>
     <message>
         <source>entries</source>
-        <translation type="unfinished"></translation>
+        <translation>wpisów</translation>
     </message>
 </context>
 <context>
     <name>LumAnimationCameraWidget</name>
     <message>
         <source>Select the camera that you want to animate</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz kamerę, którą chcesz animować</translation>
     </message>
     <message>
         <source>Add camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj kamerę</translation>
     </message>
 </context>
 <context>
     <name>LumAnimationModelWidget</name>
     <message>
         <source>Select the models that you want the animation to be applied to</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz modele, do których ma zostać zastosowana animacja</translation>
     </message>
     <message>
         <source>Models</source>
-        <translation type="unfinished"></translation>
+        <translation>Modele</translation>
     </message>
     <message>
         <source>Each animation moves one model, group or part; a turntable turns one model with all its parts. Add another animation for each further model.</source>
-        <translation type="unfinished"></translation>
+        <translation>Każda animacja porusza jeden model, grupę lub część; obrotnica obraca jeden model ze wszystkimi jego częściami. Dla każdego kolejnego modelu dodaj osobną animację.</translation>
     </message>
 </context>
 <context>
     <name>LumAnimationProperties</name>
     <message>
         <source>Select an animation node to edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz węzeł animacji do edycji</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa</translation>
     </message>
     <message>
         <source>Translate X</source>
-        <translation type="unfinished"></translation>
+        <translation>Przesunięcie X</translation>
     </message>
     <message>
         <source>Translate Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Przesunięcie Y</translation>
     </message>
     <message>
         <source>Translate Z</source>
-        <translation type="unfinished"></translation>
+        <translation>Przesunięcie Z</translation>
     </message>
     <message>
         <source>Original local</source>
-        <translation type="unfinished"></translation>
+        <translation>Pierwotny lokalny</translation>
     </message>
     <message>
         <source>Global</source>
-        <translation type="unfinished"></translation>
+        <translation>Globalny</translation>
     </message>
     <message>
         <source>Axis orientation:</source>
-        <translation type="unfinished"></translation>
+        <translation>Orientacja osi:</translation>
     </message>
     <message>
         <source>Translation</source>
-        <translation type="unfinished"></translation>
+        <translation>Przesunięcie</translation>
     </message>
     <message>
         <source>Rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Obrót</translation>
     </message>
     <message>
         <source>Degrees:</source>
-        <translation type="unfinished"></translation>
+        <translation>Stopnie:</translation>
     </message>
     <message>
         <source>Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Model</translation>
     </message>
     <message>
         <source>Environment</source>
-        <translation type="unfinished"></translation>
+        <translation>Otoczenie</translation>
     </message>
     <message>
         <source>Center of rotation:</source>
-        <translation type="unfinished"></translation>
+        <translation>Środek obrotu:</translation>
     </message>
     <message>
         <source>Clockwise</source>
-        <translation type="unfinished"></translation>
+        <translation>W prawo</translation>
     </message>
     <message>
         <source>Counter Clockwise</source>
-        <translation type="unfinished"></translation>
+        <translation>W lewo</translation>
     </message>
     <message>
         <source>Direction:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kierunek:</translation>
     </message>
     <message>
         <source>Axis:</source>
-        <translation type="unfinished"></translation>
+        <translation>Oś:</translation>
     </message>
     <message>
         <source>Pivot point</source>
-        <translation type="unfinished"></translation>
+        <translation>Punkt obrotu</translation>
     </message>
     <message>
         <source>Pick</source>
-        <translation type="unfinished"></translation>
+        <translation>Wskaż</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Resetuj</translation>
     </message>
     <message>
         <source>Helper object:</source>
-        <translation type="unfinished"></translation>
+        <translation>Obiekt pomocniczy:</translation>
     </message>
     <message>
         <source>Origin</source>
-        <translation type="unfinished"></translation>
+        <translation>Początek układu</translation>
     </message>
     <message>
         <source>Center</source>
-        <translation type="unfinished"></translation>
+        <translation>Środek</translation>
     </message>
     <message>
         <source>Dynamic Pivot Point</source>
-        <translation type="unfinished"></translation>
+        <translation>Dynamiczny punkt obrotu</translation>
     </message>
     <message>
         <source>Time Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienia czasu</translation>
     </message>
     <message>
         <source>Motion ease</source>
-        <translation type="unfinished"></translation>
+        <translation>Wygładzanie ruchu</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Początek</translation>
     </message>
     <message>
         <source>End</source>
-        <translation type="unfinished"></translation>
+        <translation>Koniec</translation>
     </message>
     <message>
         <source>Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Czas trwania</translation>
     </message>
     <message>
         <source>Self</source>
-        <translation type="unfinished"></translation>
+        <translation>Własny</translation>
     </message>
 </context>
 <context>
     <name>LumAnimationTypeWidget</name>
     <message>
         <source>Choose which type of animation you want to add to your project</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz typ animacji, którą chcesz dodać do projektu</translation>
     </message>
     <message>
         <source>Camera animation:</source>
-        <translation type="unfinished"></translation>
+        <translation>Animacja kamery:</translation>
     </message>
     <message>
         <source>Model/part animation:</source>
-        <translation type="unfinished"></translation>
+        <translation>Animacja modelu/części:</translation>
     </message>
 </context>
 <context>
     <name>LumAnimationWizard</name>
     <message>
         <source>Turntable</source>
-        <translation type="unfinished"></translation>
+        <translation>Obrotnica</translation>
     </message>
     <message>
         <source>turntable %1</source>
-        <translation type="unfinished"></translation>
+        <translation>obrotnica %1</translation>
     </message>
     <message>
         <source>Translation</source>
-        <translation type="unfinished"></translation>
+        <translation>Przesunięcie</translation>
     </message>
     <message>
         <source>translation %1</source>
-        <translation type="unfinished"></translation>
+        <translation>przesunięcie %1</translation>
     </message>
     <message>
         <source>Rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Obrót</translation>
     </message>
     <message>
         <source>rotation %1</source>
-        <translation type="unfinished"></translation>
+        <translation>obrót %1</translation>
     </message>
     <message>
         <source>Orbit</source>
-        <translation type="unfinished"></translation>
+        <translation>Orbita</translation>
     </message>
     <message>
         <source>orbit %1</source>
-        <translation type="unfinished"></translation>
+        <translation>orbita %1</translation>
     </message>
     <message>
         <source>Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom</translation>
     </message>
     <message>
         <source>zoom %1</source>
-        <translation type="unfinished"></translation>
+        <translation>zoom %1</translation>
     </message>
     <message>
         <source>Inclination</source>
-        <translation type="unfinished"></translation>
+        <translation>Nachylenie</translation>
     </message>
     <message>
         <source>inclination %1</source>
-        <translation type="unfinished"></translation>
+        <translation>nachylenie %1</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Anuluj</translation>
+        <translation>Anuluj</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Wstecz</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Dalej</translation>
     </message>
     <message>
         <source>Animation Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ animacji</translation>
     </message>
     <message>
         <source>Animation Wizard</source>
-        <translation type="unfinished"></translation>
+        <translation>Kreator animacji</translation>
     </message>
     <message>
         <source>Finish</source>
-        <translation type="unfinished"></translation>
+        <translation>Zakończ</translation>
     </message>
     <message>
         <source>The animation &quot;%1&quot; cannot be added to &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można dodać animacji „%1” do „%2”.</translation>
     </message>
     <message>
         <source>Select Model to Animate</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz model do animacji</translation>
     </message>
     <message>
         <source>Select Camera to Animate</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz kamerę do animacji</translation>
     </message>
     <message>
         <source>Animation Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Właściwości animacji</translation>
     </message>
 </context>
 <context>
     <name>LumCIELABColorInput</name>
     <message>
         <source>Out of Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Poza zakresem</translation>
     </message>
     <message>
         <source>Value is out of range. Valid range is %1-%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Wartość jest poza zakresem. Prawidłowy zakres to %1–%2</translation>
     </message>
 </context>
 <context>
     <name>LumCMYKColorInput</name>
     <message>
         <source>Cyan</source>
-        <translation type="unfinished"></translation>
+        <translation>Cyjan</translation>
     </message>
     <message>
         <source>Magenta</source>
-        <translation type="unfinished"></translation>
+        <translation>Magenta</translation>
     </message>
     <message>
         <source>Yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>Żółty</translation>
     </message>
     <message>
         <source>Black</source>
-        <translation type="unfinished"></translation>
+        <translation>Czarny</translation>
     </message>
 </context>
 <context>
     <name>LumCameraPage</name>
     <message>
         <source>Perspective</source>
-        <translation type="unfinished"></translation>
+        <translation>Perspektywa</translation>
     </message>
     <message>
         <source>Orthographic</source>
-        <translation type="unfinished"></translation>
+        <translation>Ortogonalny</translation>
     </message>
     <message>
         <source>Select &quot;look at&quot; point</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz punkt „patrz na”</translation>
     </message>
     <message>
         <source>Select &quot;point of focus&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz punkt ostrości</translation>
     </message>
     <message>
         <source>Stay Above Ground</source>
-        <translation type="unfinished"></translation>
+        <translation>Pozostań nad podłożem</translation>
     </message>
     <message>
         <source>Add Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj kamerę</translation>
     </message>
     <message>
         <source>Add Viewset</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj zestaw widoków</translation>
     </message>
     <message>
         <source>Remove Viewset</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń zestaw widoków</translation>
     </message>
     <message>
         <source>Edit Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Tryb edycji</translation>
     </message>
     <message>
         <source>Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Kamera</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa</translation>
     </message>
     <message>
         <source>Front</source>
-        <translation type="unfinished"></translation>
+        <translation>Przód</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Tył</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Lewo</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Prawo</translation>
     </message>
     <message>
         <source>Top</source>
-        <translation type="unfinished"></translation>
+        <translation>Góra</translation>
     </message>
     <message>
         <source>Bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Dół</translation>
     </message>
     <message>
         <source>Position and Orientation</source>
-        <translation type="unfinished"></translation>
+        <translation>Położenie i orientacja</translation>
     </message>
     <message>
         <source>View orientation</source>
-        <translation type="unfinished"></translation>
+        <translation>Orientacja widoku</translation>
     </message>
     <message>
         <source>Distance (Dolly)</source>
-        <translation type="unfinished"></translation>
+        <translation>Odległość (najazd)</translation>
     </message>
     <message>
         <source>Azimuth (Orbit)</source>
-        <translation type="unfinished"></translation>
+        <translation>Azymut (orbita)</translation>
     </message>
     <message>
         <source>Inclination (Elevation)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nachylenie (elewacja)</translation>
     </message>
     <message>
         <source>Twist</source>
-        <translation type="unfinished"></translation>
+        <translation>Skręcenie</translation>
     </message>
     <message>
         <source>Spherical</source>
-        <translation type="unfinished"></translation>
+        <translation>Sferyczne</translation>
     </message>
     <message>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Położenie</translation>
     </message>
     <message>
         <source>Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Kierunek</translation>
     </message>
     <message>
         <source>Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Góra</translation>
     </message>
     <message>
         <source>Absolute</source>
-        <translation type="unfinished"></translation>
+        <translation>Bezwzględne</translation>
     </message>
     <message>
         <source>Lens Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienia obiektywu</translation>
     </message>
     <message>
         <source>Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Tryb</translation>
     </message>
     <message>
         <source>Focal Length (35 mm equivalent)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ogniskowa (odpowiednik 35 mm)</translation>
     </message>
     <message>
         <source>Field of View (Zoom)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pole widzenia (zoom)</translation>
     </message>
     <message>
         <source>Depth of Field</source>
-        <translation type="unfinished"></translation>
+        <translation>Głębia ostrości</translation>
     </message>
     <message>
         <source>Focus Distance</source>
-        <translation type="unfinished"></translation>
+        <translation>Odległość ostrzenia</translation>
     </message>
     <message>
         <source>F-stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Przysłona</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak</translation>
     </message>
     <message>
         <source>Halves</source>
-        <translation type="unfinished"></translation>
+        <translation>Połowy</translation>
     </message>
     <message>
         <source>Thirds</source>
-        <translation type="unfinished"></translation>
+        <translation>Trójpodział</translation>
     </message>
     <message>
         <source>Quarters</source>
-        <translation type="unfinished"></translation>
+        <translation>Ćwiartki</translation>
     </message>
     <message>
         <source>Misc Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Inne ustawienia</translation>
     </message>
     <message>
         <source>Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Siatka</translation>
     </message>
     <message>
         <source>Unlock</source>
-        <translation type="unfinished"></translation>
+        <translation>Odblokuj</translation>
     </message>
     <message>
         <source>Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Zablokuj</translation>
     </message>
     <message>
         <source>Exit Edit Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Zakończ tryb edycji</translation>
     </message>
     <message>
         <source>(unsaved)</source>
-        <translation type="unfinished"></translation>
+        <translation>(niezapisana)</translation>
     </message>
     <message>
         <source>Remove Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń kamerę</translation>
     </message>
     <message>
         <source>Viewset</source>
-        <translation type="unfinished"></translation>
+        <translation>Zestaw widoków</translation>
     </message>
     <message>
         <source>Failed to add camera %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się dodać kamery %1</translation>
     </message>
     <message>
         <source>Camera Exists</source>
-        <translation type="unfinished"></translation>
+        <translation>Kamera istnieje</translation>
     </message>
     <message>
         <source>Camera %1 already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kamera %1 już istnieje.</translation>
     </message>
     <message>
         <source>Camera Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa kamery</translation>
     </message>
     <message>
         <source>Camera names cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa kamery nie może być pusta.</translation>
     </message>
 </context>
 <context>
     <name>LumCameraProperties</name>
     <message>
         <source>Make Active</source>
-        <translation type="unfinished"></translation>
+        <translation>Uaktywnij</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienia</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń</translation>
     </message>
     <message>
         <source>Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Kamera</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa</translation>
     </message>
     <message>
         <source>Please specify a valid name for the object.</source>
-        <translation type="unfinished"></translation>
+        <translation>Podaj prawidłową nazwę obiektu.</translation>
     </message>
     <message>
         <source>Camera Exists</source>
-        <translation type="unfinished"></translation>
+        <translation>Kamera istnieje</translation>
     </message>
     <message>
         <source>Camera %1 already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kamera %1 już istnieje.</translation>
     </message>
 </context>
 <context>
     <name>LumCentralWidget</name>
     <message>
         <source>Lumetra</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumetra</translation>
     </message>
     <message>
         <source>Cannot enable stereoscopic rendering.
 Please enable OpenGL quad buffering on your graphics card.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można włączyć renderowania stereoskopowego.
+Włącz poczwórne buforowanie OpenGL w karcie graficznej.</translation>
     </message>
 </context>
 <context>
     <name>LumChooseLibraryFolder</name>
     <message>
         <source>Please select a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz folder</translation>
     </message>
     <message>
         <source>No write permissions to %1. Please change permissions or choose another folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak uprawnień do zapisu w %1. Zmień uprawnienia lub wybierz inny folder.</translation>
     </message>
 </context>
 <context>
     <name>LumColorDialog</name>
     <message>
         <source>Pick a color</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz kolor</translation>
     </message>
     <message>
         <source>Select Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz kolor</translation>
     </message>
     <message>
         <source>Save color to library</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz kolor w bibliotece</translation>
     </message>
     <message>
         <source>RGB</source>
-        <translation type="unfinished"></translation>
+        <translation>RGB</translation>
     </message>
     <message>
         <source>CMYK</source>
-        <translation type="unfinished"></translation>
+        <translation>CMYK</translation>
     </message>
     <message>
         <source>HSV</source>
-        <translation type="unfinished"></translation>
+        <translation>HSV</translation>
     </message>
     <message>
         <source>Grayscale</source>
-        <translation type="unfinished"></translation>
+        <translation>Skala szarości</translation>
     </message>
     <message>
         <source>CIE-L*ab</source>
-        <translation type="unfinished"></translation>
+        <translation>CIE-L*ab</translation>
     </message>
     <message>
         <source>Kelvin</source>
-        <translation type="unfinished"></translation>
+        <translation>Kelwiny</translation>
     </message>
 </context>
 <context>
     <name>LumColorGroupTree</name>
     <message>
         <source>Add Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj grupę</translation>
     </message>
     <message>
         <source>You cannot add a new group to a read only group.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można dodać nowej grupy do grupy tylko do odczytu.</translation>
     </message>
     <message>
         <source>New Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Nowa grupa</translation>
     </message>
     <message>
         <source>Add new color group</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj nową grupę kolorów</translation>
     </message>
     <message>
         <source>Group %1 already exists. Please choose another name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupa %1 już istnieje. Wybierz inną nazwę.</translation>
     </message>
     <message>
         <source>Remove Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń grupę</translation>
     </message>
     <message>
         <source>Are you sure you want to remove %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Czy na pewno usunąć %1?</translation>
     </message>
     <message>
         <source>Rename Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmień nazwę grupy</translation>
     </message>
     <message>
         <source>Rename group:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nowa nazwa grupy:</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmień nazwę</translation>
     </message>
 </context>
 <context>
     <name>LumColorImportDialog</name>
     <message>
         <source>Import Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Importuj kolory</translation>
     </message>
     <message>
         <source>Separated by</source>
-        <translation type="unfinished"></translation>
+        <translation>Separator</translation>
     </message>
     <message>
         <source>Comma</source>
-        <translation type="unfinished"></translation>
+        <translation>Przecinek</translation>
     </message>
     <message>
         <source>Semicolon</source>
-        <translation type="unfinished"></translation>
+        <translation>Średnik</translation>
     </message>
     <message>
         <source>Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabulator</translation>
     </message>
     <message>
         <source>Color Formats</source>
-        <translation type="unfinished"></translation>
+        <translation>Formaty kolorów</translation>
     </message>
     <message>
         <source>RGB</source>
-        <translation type="unfinished"></translation>
+        <translation>RGB</translation>
     </message>
     <message>
         <source>RGB (0-1)</source>
-        <translation type="unfinished"></translation>
+        <translation>RGB (0-1)</translation>
     </message>
     <message>
         <source>HEX</source>
-        <translation type="unfinished"></translation>
+        <translation>HEX</translation>
     </message>
     <message>
         <source>CMYK</source>
-        <translation type="unfinished"></translation>
+        <translation>CMYK</translation>
     </message>
     <message>
         <source>HSV</source>
-        <translation type="unfinished"></translation>
+        <translation>HSV</translation>
     </message>
     <message>
         <source>CIE-L*ab</source>
-        <translation type="unfinished"></translation>
+        <translation>CIE-L*ab</translation>
     </message>
     <message>
         <source>Formatting</source>
-        <translation type="unfinished"></translation>
+        <translation>Formatowanie</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished">Import</translation>
+        <translation>Importuj</translation>
     </message>
     <message>
         <source>Could not open %1 for import.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można otworzyć %1 do importu.</translation>
     </message>
     <message>
         <source>Import file %1 is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik importu %1 jest pusty.</translation>
     </message>
 </context>
 <context>
     <name>LumColorLibrary</name>
     <message>
         <source>Could not open file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można otworzyć pliku: %1</translation>
     </message>
     <message>
         <source>Invalid Lumetra color library type.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieprawidłowy typ biblioteki kolorów Lumetra.</translation>
     </message>
     <message>
         <source>Invalid Lumetra color library version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieprawidłowa wersja biblioteki kolorów Lumetra.</translation>
     </message>
 </context>
 <context>
     <name>LumColorLibraryItem</name>
     <message>
         <source>Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupa</translation>
     </message>
 </context>
 <context>
     <name>LumColorLibraryPage</name>
     <message>
         <source>Color from the library will be gamma corrected in the image.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolory z biblioteki będą miały korekcję gamma na obrazie.</translation>
     </message>
     <message>
         <source>New folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Nowy folder</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Odśwież</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished">Import</translation>
+        <translation>Importuj</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksportuj</translation>
     </message>
     <message>
         <source>Search: </source>
-        <translation type="unfinished"></translation>
+        <translation>Szukaj: </translation>
     </message>
     <message>
         <source>Find perceptual nearest colors in selected group</source>
-        <translation type="unfinished"></translation>
+        <translation>Znajdź percepcyjnie najbliższe kolory w wybranej grupie</translation>
     </message>
     <message>
         <source>Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolory</translation>
     </message>
     <message>
         <source>The group %1 is read only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupa %1 jest tylko do odczytu.</translation>
     </message>
     <message>
         <source>Please select a color group.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz grupę kolorów.</translation>
     </message>
     <message>
         <source>Please input a name for the color</source>
-        <translation type="unfinished"></translation>
+        <translation>Podaj nazwę koloru</translation>
     </message>
     <message>
         <source>Please specify a valid name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Podaj prawidłową nazwę.</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmień nazwę</translation>
     </message>
     <message>
         <source>Rename color:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nowa nazwa koloru:</translation>
     </message>
     <message>
         <source>Color Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa koloru</translation>
     </message>
     <message>
         <source>Color name already exists.
 Please specify another name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolor o tej nazwie już istnieje.
+Podaj inną nazwę.</translation>
     </message>
     <message>
         <source>Remove Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń kolory</translation>
     </message>
     <message>
         <source>Delete the selected colors?</source>
-        <translation type="unfinished"></translation>
+        <translation>Usunąć wybrane kolory?</translation>
     </message>
     <message>
         <source>Import Color Library</source>
-        <translation type="unfinished"></translation>
+        <translation>Importuj bibliotekę kolorów</translation>
     </message>
     <message>
         <source>Please select a group to import into to.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz grupę, do której chcesz importować.</translation>
     </message>
     <message>
         <source>Cannot import color library into the read only group: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można importować biblioteki kolorów do grupy tylko do odczytu: %1</translation>
     </message>
     <message>
         <source>All Formats (*.vcq *.csv);;Lumetra Color Library (*.vcq);;Comma Separated File (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Wszystkie formaty (*.vcq *.csv);;Biblioteka kolorów Lumetra (*.vcq);;Plik rozdzielany przecinkami (*.csv)</translation>
     </message>
     <message>
         <source>Export Color Library</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksportuj bibliotekę kolorów</translation>
     </message>
     <message>
         <source>The color library of this type cannot be exported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Biblioteki kolorów tego typu nie można eksportować.</translation>
     </message>
     <message>
         <source>Please select colors from the list to export.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz z listy kolory do eksportu.</translation>
     </message>
     <message>
         <source>Lumetra Color Library (*.vcq)</source>
-        <translation type="unfinished"></translation>
+        <translation>Biblioteka kolorów Lumetra (*.vcq)</translation>
     </message>
     <message>
         <source>Failed to export selected colors to file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się wyeksportować wybranych kolorów do pliku: %1</translation>
     </message>
 </context>
 <context>
     <name>LumColorListWidget</name>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmień nazwę</translation>
     </message>
     <message>
         <source>Edit Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Edytuj kolor</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń</translation>
     </message>
     <message>
         <source>Add Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj kolor</translation>
     </message>
 </context>
 <context>
     <name>LumColorManagement</name>
     <message>
         <source>Could not load color management profile: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można wczytać profilu zarządzania kolorem: %1</translation>
     </message>
     <message>
         <source>Successfully loaded icc profile: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Wczytano profil ICC: %1</translation>
     </message>
     <message>
         <source>Successfully created color profile transform for RGB byte for perceptual intent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Utworzono transformację profilu kolorów dla RGB (bajty) z intencją percepcyjną.</translation>
     </message>
     <message>
         <source>Failed to create color profile transform for RGB byte for perceptual intent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się utworzyć transformacji profilu kolorów dla RGB (bajty) z intencją percepcyjną.</translation>
     </message>
     <message>
         <source>Successfully created color profile transform for RGB float for perceptual intent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Utworzono transformację profilu kolorów dla RGB (float) z intencją percepcyjną.</translation>
     </message>
     <message>
         <source>Failed to create color profile transform for RGB float for perceptual intent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się utworzyć transformacji profilu kolorów dla RGB (float) z intencją percepcyjną.</translation>
     </message>
     <message>
         <source>Note: Only RGB color profiles accepted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uwaga: akceptowane są tylko profile kolorów RGB.</translation>
     </message>
 </context>
 <context>
@@ -1738,378 +1746,380 @@ Please specify another name.</source>
     </message>
     <message>
         <source>Gamma correct color dialog selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Korekcja gamma koloru wybranego w oknie kolorów</translation>
     </message>
     <message>
         <source>Gamma correct color library</source>
-        <translation type="unfinished"></translation>
+        <translation>Korekcja gamma biblioteki kolorów</translation>
     </message>
     <message>
         <source>Enable Color Management</source>
-        <translation type="unfinished"></translation>
+        <translation>Włącz zarządzanie kolorem</translation>
     </message>
     <message>
         <source>ICC profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil ICC</translation>
     </message>
 </context>
 <context>
     <name>LumConfigureFolders</name>
     <message>
         <source>Configure Folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfiguruj foldery</translation>
     </message>
     <message>
         <source>Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Folder</translation>
     </message>
     <message>
         <source>Read only</source>
-        <translation type="unfinished"></translation>
+        <translation>Tylko do odczytu</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Domyślny</translation>
     </message>
     <message>
         <source>Add folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj folder</translation>
     </message>
     <message>
         <source>Remove folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń folder</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Edytuj</translation>
     </message>
     <message>
         <source>Edit folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Edytuj folder</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Tak</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie</translation>
     </message>
     <message>
         <source>Add Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj folder</translation>
     </message>
     <message>
         <source>The folder could not be found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie znaleziono folderu.</translation>
     </message>
     <message>
         <source>Remove Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń folder</translation>
     </message>
     <message>
         <source>Are you sure you want to remove the folder?</source>
-        <translation type="unfinished"></translation>
+        <translation>Czy na pewno usunąć folder?</translation>
     </message>
     <message>
         <source>Default Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Folder domyślny</translation>
     </message>
     <message>
         <source>Please select one folder to be the default folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz jeden folder jako domyślny.</translation>
     </message>
     <message>
         <source>Only one folder can be default.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tylko jeden folder może być domyślny.</translation>
     </message>
 </context>
 <context>
     <name>LumDeleteItemsDialog</name>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń</translation>
     </message>
 </context>
 <context>
     <name>LumDisclaimerDialog</name>
     <message>
         <source>Lumetra Disclaimers</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastrzeżenia Lumetra</translation>
     </message>
 </context>
 <context>
     <name>LumDoneControl</name>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Gotowe</translation>
     </message>
 </context>
 <context>
     <name>LumDragAndDropDialog</name>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolor</translation>
     </message>
     <message>
         <source>Bump</source>
-        <translation type="unfinished"></translation>
+        <translation>Wypukłość</translation>
     </message>
     <message>
         <source>Specular</source>
-        <translation type="unfinished"></translation>
+        <translation>Odblask</translation>
     </message>
     <message>
         <source>Opacity</source>
-        <translation type="unfinished"></translation>
+        <translation>Krycie</translation>
     </message>
     <message>
         <source>Add label</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj etykietę</translation>
     </message>
     <message>
         <source>Texture Map Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ mapy tekstury</translation>
     </message>
 </context>
 <context>
     <name>LumEaseChooser</name>
     <message>
         <source>Linear</source>
-        <translation type="unfinished"></translation>
+        <translation>Liniowy</translation>
     </message>
     <message>
         <source>Ease In</source>
-        <translation type="unfinished"></translation>
+        <translation>Łagodny start</translation>
     </message>
     <message>
         <source>Ease Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Łagodny koniec</translation>
     </message>
     <message>
         <source>Ease In/Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Łagodny start i koniec</translation>
     </message>
 </context>
 <context>
     <name>LumEditFolder</name>
     <message>
         <source>Read only</source>
-        <translation type="unfinished"></translation>
+        <translation>Tylko do odczytu</translation>
     </message>
     <message>
         <source>Default folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Folder domyślny</translation>
     </message>
     <message>
         <source>Edit Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Edytuj folder</translation>
     </message>
     <message>
         <source>Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Folder</translation>
     </message>
     <message>
         <source>Folder name cannot be empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa folderu nie może być pusta</translation>
     </message>
 </context>
 <context>
     <name>LumElementSelectionDialog</name>
     <message>
         <source>Pivot Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybór punktu obrotu</translation>
     </message>
     <message>
         <source>Please select an element from the tree</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz element z drzewa</translation>
     </message>
     <message>
         <source>Collapse All</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwiń wszystko</translation>
     </message>
 </context>
 <context>
     <name>LumEnvironmentPage</name>
     <message>
         <source>Error Loading Studio Light Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd wczytywania edytora świateł studyjnych</translation>
     </message>
     <message>
         <source>An error occurred loading the Studio Light Editor, please reinstall it</source>
-        <translation type="unfinished"></translation>
+        <translation>Wystąpił błąd podczas wczytywania edytora świateł studyjnych. Zainstaluj go ponownie</translation>
     </message>
     <message>
         <source>Error Loading HDR Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd wczytywania edytora HDR</translation>
     </message>
     <message>
         <source>An error occurred loading the HDR editor. Please restart Lumetra to see if this resolves the problem. If the problem persists, please contact Orvane.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wystąpił błąd podczas wczytywania edytora HDR. Uruchom ponownie Lumetra, aby sprawdzić, czy to rozwiąże problem. Jeśli problem nie ustąpi, skontaktuj się z Orvane.</translation>
     </message>
     <message>
         <source>Ground Shadows</source>
-        <translation type="unfinished"></translation>
+        <translation>Cienie na podłożu</translation>
     </message>
     <message>
         <source>Ground Reflections</source>
-        <translation type="unfinished"></translation>
+        <translation>Odbicia na podłożu</translation>
     </message>
     <message>
         <source>Flatten Ground</source>
-        <translation type="unfinished"></translation>
+        <translation>Spłaszcz podłoże</translation>
     </message>
     <message>
         <source>Adjust Brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Dostosuj jasność</translation>
     </message>
     <message>
         <source>Ground Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Siatka podłoża</translation>
     </message>
     <message>
         <source>Contrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrast</translation>
     </message>
     <message>
         <source>Brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Jasność</translation>
     </message>
     <message>
         <source>Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Wysokość</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozmiar</translation>
     </message>
     <message>
         <source>Ground Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozmiar podłoża</translation>
     </message>
     <message>
         <source>Lighting Environment</source>
-        <translation type="unfinished"></translation>
+        <translation>Otoczenie oświetlenia</translation>
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolor</translation>
     </message>
     <message>
         <source>Backplate Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Obraz tła</translation>
     </message>
     <message>
         <source>Load Environment</source>
-        <translation type="unfinished"></translation>
+        <translation>Wczytaj otoczenie</translation>
     </message>
     <message>
         <source>Reload Environment</source>
-        <translation type="unfinished"></translation>
+        <translation>Wczytaj ponownie otoczenie</translation>
     </message>
     <message>
         <source>Load Backplate</source>
-        <translation type="unfinished"></translation>
+        <translation>Wczytaj tło</translation>
     </message>
     <message>
         <source>Clear Backplate</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń tło</translation>
     </message>
     <message>
         <source>Reload Backplate</source>
-        <translation type="unfinished"></translation>
+        <translation>Wczytaj ponownie tło</translation>
     </message>
     <message>
         <source>Advanced</source>
-        <translation type="unfinished">Zaawansowane</translation>
+        <translation>Zaawansowane</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Edytuj</translation>
     </message>
     <message>
         <source>HDRI</source>
-        <translation type="unfinished"></translation>
+        <translation>HDRI</translation>
     </message>
     <message>
         <source>Edit or Create New Environment</source>
-        <translation type="unfinished"></translation>
+        <translation>Edytuj lub utwórz nowe otoczenie</translation>
     </message>
     <message>
         <source>Lighting</source>
-        <translation type="unfinished"></translation>
+        <translation>Oświetlenie</translation>
     </message>
     <message>
         <source>Environment:</source>
-        <translation type="unfinished"></translation>
+        <translation>Otoczenie:</translation>
     </message>
     <message>
         <source>Rotation:</source>
-        <translation type="unfinished"></translation>
+        <translation>Obrót:</translation>
     </message>
     <message>
         <source>Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Tło</translation>
     </message>
     <message>
         <source>Ground</source>
-        <translation type="unfinished"></translation>
+        <translation>Podłoże</translation>
     </message>
     <message>
         <source>Shadow Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolor cienia</translation>
     </message>
     <message>
         <source>Open Environment</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz otoczenie</translation>
     </message>
     <message>
         <source>Environment</source>
-        <translation type="unfinished"></translation>
+        <translation>Otoczenie</translation>
     </message>
     <message>
         <source>Cannot open %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można otworzyć %1</translation>
     </message>
     <message>
         <source>Open Backplate</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz tło</translation>
     </message>
     <message>
         <source>Backplate</source>
-        <translation type="unfinished"></translation>
+        <translation>Tło</translation>
     </message>
 </context>
 <context>
     <name>LumFileCopyProgress</name>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmień nazwę</translation>
     </message>
     <message>
         <source>Rename file</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmień nazwę pliku</translation>
     </message>
     <message>
         <source>Importing %1 out of %2 files
 %3 to %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Importowanie pliku %1 z %2
+%3 do %4</translation>
     </message>
     <message>
         <source>Overwrite</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastąp</translation>
     </message>
     <message>
         <source>Could not overwrite %1.
 Please check permissions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zastąpić %1.
+Sprawdź uprawnienia.</translation>
     </message>
 </context>
 <context>
     <name>LumFolderItemDelegate</name>
     <message>
         <source>Shared Folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Foldery współdzielone</translation>
     </message>
 </context>
 <context>
@@ -2120,139 +2130,144 @@ Please check permissions.</source>
     </message>
     <message>
         <source>Specify location for all folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Wskaż położenie wszystkich folderów</translation>
     </message>
     <message>
         <source>Customize each folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Dostosuj każdy folder</translation>
     </message>
     <message>
         <source>Resources</source>
-        <translation type="unfinished"></translation>
+        <translation>Zasoby</translation>
     </message>
     <message>
         <source>Textures</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekstury</translation>
     </message>
     <message>
         <source>Backplates</source>
-        <translation type="unfinished"></translation>
+        <translation>Tła</translation>
     </message>
     <message>
         <source>Environments</source>
-        <translation type="unfinished"></translation>
+        <translation>Otoczenia</translation>
     </message>
     <message>
         <source>Materials</source>
-        <translation type="unfinished"></translation>
+        <translation>Materiały</translation>
     </message>
     <message>
         <source>Renderings</source>
-        <translation type="unfinished"></translation>
+        <translation>Rendery</translation>
     </message>
     <message>
         <source>Scenes</source>
-        <translation type="unfinished"></translation>
+        <translation>Sceny</translation>
     </message>
     <message>
         <source>Animations</source>
-        <translation type="unfinished"></translation>
+        <translation>Animacje</translation>
     </message>
     <message>
         <source>Material Templates</source>
-        <translation type="unfinished"></translation>
+        <translation>Szablony materiałów</translation>
     </message>
     <message>
         <source>Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolory</translation>
     </message>
     <message>
         <source>Click on a folder button to add a shared folder or to change folder location for a specific resource.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kliknij przycisk folderu, aby dodać folder współdzielony lub zmienić położenie folderu danego zasobu.</translation>
     </message>
     <message>
         <source>Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Folder</translation>
     </message>
     <message>
         <source>Folder changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmiany folderów</translation>
     </message>
     <message>
         <source>Changes to folder preferences are not updated until Lumetra is restarted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmiany ustawień folderów zaczną obowiązywać po ponownym uruchomieniu Lumetra.</translation>
     </message>
     <message>
         <source>Would you like to restart now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Czy uruchomić ponownie teraz?</translation>
     </message>
     <message>
         <source>Failed to create new folder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się utworzyć nowego folderu: %1</translation>
     </message>
 </context>
 <context>
     <name>LumFolderTreeWidget</name>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmień nazwę</translation>
     </message>
     <message>
         <source>Render Thumbnails</source>
-        <translation type="unfinished"></translation>
+        <translation>Renderuj miniatury</translation>
     </message>
     <message>
         <source>Render High Quality Thumbnails</source>
-        <translation type="unfinished"></translation>
+        <translation>Renderuj miniatury wysokiej jakości</translation>
     </message>
     <message>
         <source>Add folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj folder</translation>
     </message>
     <message>
         <source>Add folder to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj folder do %1</translation>
     </message>
     <message>
         <source>Failed to add folder
 %1
 to
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się dodać folderu
+%1
+do
+%2</translation>
     </message>
     <message>
         <source>Rename folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmień nazwę folderu</translation>
     </message>
     <message>
         <source>Could not rename from %1 to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zmienić nazwy z %1 na %2.</translation>
     </message>
     <message>
         <source>Failed to rename folder to %1.
 Please choose another name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się zmienić nazwy folderu na %1.
+Wybierz inną nazwę</translation>
     </message>
     <message>
         <source>Remove folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń folder</translation>
     </message>
     <message>
         <source>Remove folder %1 from disk?</source>
-        <translation type="unfinished"></translation>
+        <translation>Usunąć folder %1 z dysku?</translation>
     </message>
     <message>
         <source>Failed to remove folder %1.
 Please check permissions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się usunąć folderu %1.
+Sprawdź uprawnienia.</translation>
     </message>
 </context>
 <context>
@@ -2263,783 +2278,787 @@ Please check permissions.</source>
     </message>
     <message>
         <source>Never</source>
-        <translation type="unfinished"></translation>
+        <translation>Nigdy</translation>
     </message>
     <message>
         <source>15 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>15 sekund</translation>
     </message>
     <message>
         <source>30 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>30 sekund</translation>
     </message>
     <message>
         <source>45 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>45 sekund</translation>
     </message>
     <message>
         <source>1 minute</source>
-        <translation type="unfinished"></translation>
+        <translation>1 minuta</translation>
     </message>
     <message>
         <source>5 minute</source>
-        <translation type="unfinished"></translation>
+        <translation>5 minut</translation>
     </message>
     <message>
         <source>15 minute</source>
-        <translation type="unfinished"></translation>
+        <translation>15 minut</translation>
     </message>
     <message>
         <source>30 minute</source>
-        <translation type="unfinished"></translation>
+        <translation>30 minut</translation>
     </message>
     <message>
         <source>1 hour</source>
-        <translation type="unfinished"></translation>
+        <translation>1 godzina</translation>
     </message>
     <message>
         <source>Adjust aspect ratio to backplate</source>
-        <translation type="unfinished"></translation>
+        <translation>Dopasuj proporcje obrazu do tła</translation>
     </message>
     <message>
         <source>Auto update</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatyczna aktualizacja</translation>
     </message>
     <message>
         <source>Ask where to save each screenshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Pytaj, gdzie zapisać każdy zrzut</translation>
     </message>
     <message>
         <source>Save a camera with each screenshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisuj kamerę z każdym zrzutem</translation>
     </message>
     <message>
         <source>Backup versions by enabling serialized saves. Every time you save, you make a new revision.</source>
-        <translation type="unfinished"></translation>
+        <translation>Twórz kopie zapasowe przez zapis seryjny. Każdy zapis tworzy nową wersję.</translation>
     </message>
     <message>
         <source>Number of cores to use</source>
-        <translation type="unfinished"></translation>
+        <translation>Liczba używanych rdzeni</translation>
     </message>
     <message>
         <source>Pause Realtime Render after:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wstrzymaj renderowanie w czasie rzeczywistym po:</translation>
     </message>
     <message>
         <source>Screenshots</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrzuty</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Format</translation>
     </message>
     <message>
         <source>Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Jakość</translation>
     </message>
     <message>
         <source>Material Environment Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Obraz otoczenia materiałów</translation>
     </message>
     <message>
         <source>Backup versions</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopie zapasowe</translation>
     </message>
     <message>
         <source>Backup history depth</source>
-        <translation type="unfinished"></translation>
+        <translation>Głębokość historii kopii</translation>
     </message>
     <message>
         <source>All cores</source>
-        <translation type="unfinished"></translation>
+        <translation>Wszystkie rdzenie</translation>
     </message>
     <message>
         <source>Environment Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Obraz otoczenia</translation>
     </message>
 </context>
 <context>
     <name>LumGrayColorInput</name>
     <message>
         <source>Brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Jasność</translation>
     </message>
 </context>
 <context>
     <name>LumHSVColorInput</name>
     <message>
         <source>Hue</source>
-        <translation type="unfinished"></translation>
+        <translation>Barwa</translation>
     </message>
     <message>
         <source>Saturation</source>
-        <translation type="unfinished"></translation>
+        <translation>Nasycenie</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Jasność</translation>
     </message>
 </context>
 <context>
     <name>LumHotkeyDialog</name>
     <message>
         <source>Lumetra Hotkeys</source>
-        <translation type="unfinished"></translation>
+        <translation>Skróty klawiszowe Lumetra</translation>
     </message>
     <message>
         <source>Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Kamera</translation>
     </message>
     <message>
         <source>Tumble</source>
-        <translation type="unfinished"></translation>
+        <translation>Obracanie</translation>
     </message>
     <message>
         <source>LMB Drag</source>
-        <translation type="unfinished"></translation>
+        <translation>Przeciąganie LPM</translation>
     </message>
     <message>
         <source>Pan</source>
-        <translation type="unfinished"></translation>
+        <translation>Przesuwanie</translation>
     </message>
     <message>
         <source>MMB Drag</source>
-        <translation type="unfinished"></translation>
+        <translation>Przeciąganie ŚPM</translation>
     </message>
     <message>
         <source>Dolly</source>
-        <translation type="unfinished"></translation>
+        <translation>Najazd</translation>
     </message>
     <message>
         <source>Scroll Mouse Wheel</source>
-        <translation type="unfinished"></translation>
+        <translation>Przewijanie kółkiem myszy</translation>
     </message>
     <message>
         <source>Focal Length Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom ogniskowej</translation>
     </message>
     <message>
         <source>Alt + Mouse Wheel</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt + kółko myszy</translation>
     </message>
     <message>
         <source>Perspective</source>
-        <translation type="unfinished"></translation>
+        <translation>Perspektywa</translation>
     </message>
     <message>
         <source>Alt + RMB Drag</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt + przeciąganie PPM</translation>
     </message>
     <message>
         <source>Pick Pivot Point</source>
-        <translation type="unfinished"></translation>
+        <translation>Wskaż punkt obrotu</translation>
     </message>
     <message>
         <source>RMB</source>
-        <translation type="unfinished"></translation>
+        <translation>PPM</translation>
     </message>
     <message>
         <source>Tilt</source>
-        <translation type="unfinished"></translation>
+        <translation>Pochylenie</translation>
     </message>
     <message>
         <source>Mouse Wheel</source>
-        <translation type="unfinished"></translation>
+        <translation>Kółko myszy</translation>
     </message>
     <message>
         <source>Next Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Następna kamera</translation>
     </message>
     <message>
         <source>Environment</source>
-        <translation type="unfinished"></translation>
+        <translation>Otoczenie</translation>
     </message>
     <message>
         <source>Brightness Large Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Jasność – duża zmiana</translation>
     </message>
     <message>
         <source>Up/Down Arrows</source>
-        <translation type="unfinished"></translation>
+        <translation>Strzałki w górę/w dół</translation>
     </message>
     <message>
         <source>Brightness Small Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Jasność – mała zmiana</translation>
     </message>
     <message>
         <source>Left/Right Arrows</source>
-        <translation type="unfinished"></translation>
+        <translation>Strzałki w lewo/w prawo</translation>
     </message>
     <message>
         <source>Rotate Environment</source>
-        <translation type="unfinished"></translation>
+        <translation>Obróć otoczenie</translation>
     </message>
     <message>
         <source>Reset Environment Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Resetuj położenie otoczenia</translation>
     </message>
     <message>
         <source>Background Mode: Environment</source>
-        <translation type="unfinished"></translation>
+        <translation>Tryb tła: otoczenie</translation>
     </message>
     <message>
         <source>E</source>
-        <translation type="unfinished"></translation>
+        <translation>E</translation>
     </message>
     <message>
         <source>Background Mode: Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Tryb tła: kolor</translation>
     </message>
     <message>
         <source>C</source>
-        <translation type="unfinished"></translation>
+        <translation>C</translation>
     </message>
     <message>
         <source>Background Mode: Backplate Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Tryb tła: obraz tła</translation>
     </message>
     <message>
         <source>B</source>
-        <translation type="unfinished"></translation>
+        <translation>B</translation>
     </message>
     <message>
         <source>Flatten Ground</source>
-        <translation type="unfinished"></translation>
+        <translation>Spłaszcz podłoże</translation>
     </message>
     <message>
         <source>G</source>
-        <translation type="unfinished"></translation>
+        <translation>G</translation>
     </message>
     <message>
         <source>Show Light Sources</source>
-        <translation type="unfinished">Pokaż źródła światła</translation>
+        <translation>Pokaż źródła światła</translation>
     </message>
     <message>
         <source>L</source>
-        <translation type="unfinished"></translation>
+        <translation>L</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik</translation>
     </message>
     <message>
         <source>New Project</source>
-        <translation type="unfinished"></translation>
+        <translation>Nowy projekt</translation>
     </message>
     <message>
         <source>Save Project</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz projekt</translation>
     </message>
     <message>
         <source>Save Project As</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz projekt jako</translation>
     </message>
     <message>
         <source>Open Project</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz projekt</translation>
     </message>
     <message>
         <source>Quit Application</source>
-        <translation type="unfinished"></translation>
+        <translation>Zakończ aplikację</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished">Ogólne</translation>
+        <translation>Ogólne</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished">Cofnij</translation>
+        <translation>Cofnij</translation>
     </message>
     <message>
         <source>Import Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Importuj model</translation>
     </message>
     <message>
         <source>Open Environment</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz otoczenie</translation>
     </message>
     <message>
         <source>Open Backplate</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz tło</translation>
     </message>
     <message>
         <source>Screenshot</source>
-        <translation type="unfinished">Zrzut</translation>
+        <translation>Zrzut</translation>
     </message>
     <message>
         <source>P</source>
-        <translation type="unfinished"></translation>
+        <translation>P</translation>
     </message>
     <message>
         <source>Render</source>
-        <translation type="unfinished"></translation>
+        <translation>Renderuj</translation>
     </message>
     <message>
         <source>Interface</source>
-        <translation type="unfinished">Interfejs</translation>
+        <translation>Interfejs</translation>
     </message>
     <message>
         <source>Toggle Project Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż/ukryj menu projektu</translation>
     </message>
     <message>
         <source>Spacebar</source>
-        <translation type="unfinished"></translation>
+        <translation>Spacja</translation>
     </message>
     <message>
         <source>Toggle Library</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż/ukryj bibliotekę</translation>
     </message>
     <message>
         <source>M</source>
-        <translation type="unfinished"></translation>
+        <translation>M</translation>
     </message>
     <message>
         <source>Toggle Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż/ukryj pasek narzędzi</translation>
     </message>
     <message>
         <source>T</source>
-        <translation type="unfinished"></translation>
+        <translation>T</translation>
     </message>
     <message>
         <source>LumetraVR</source>
-        <translation type="unfinished"></translation>
+        <translation>LumetraVR</translation>
     </message>
     <message>
         <source>V</source>
-        <translation type="unfinished"></translation>
+        <translation>V</translation>
     </message>
     <message>
         <source>Toggle Hotkey List</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż/ukryj listę skrótów</translation>
     </message>
     <message>
         <source>K</source>
-        <translation type="unfinished"></translation>
+        <translation>K</translation>
     </message>
     <message>
         <source>Toggle Heads-Up Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż/ukryj wyświetlacz informacji</translation>
     </message>
     <message>
         <source>H</source>
-        <translation type="unfinished"></translation>
+        <translation>H</translation>
     </message>
     <message>
         <source>Toggle Full Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Pełny ekran wł./wył.</translation>
     </message>
     <message>
         <source>F</source>
-        <translation type="unfinished"></translation>
+        <translation>F</translation>
     </message>
     <message>
         <source>Toggle Presentation Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Tryb prezentacji wł./wył.</translation>
     </message>
     <message>
         <source>Show Next Model Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż następny zestaw modeli</translation>
     </message>
     <message>
         <source>Marque Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaznaczanie prostokątem</translation>
     </message>
     <message>
         <source>Materials</source>
-        <translation type="unfinished"></translation>
+        <translation>Materiały</translation>
     </message>
     <message>
         <source>Edit Material</source>
-        <translation type="unfinished"></translation>
+        <translation>Edytuj materiał</translation>
     </message>
     <message>
         <source>Double Click LMB</source>
-        <translation type="unfinished"></translation>
+        <translation>Dwuklik LPM</translation>
     </message>
     <message>
         <source>Select Material</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz materiał</translation>
     </message>
     <message>
         <source>LMB</source>
-        <translation type="unfinished"></translation>
+        <translation>LPM</translation>
     </message>
     <message>
         <source>Apply Selected Material</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastosuj wybrany materiał</translation>
     </message>
     <message>
         <source>Apply Copy of Material</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastosuj kopię materiału</translation>
     </message>
     <message>
         <source>Realtime</source>
-        <translation type="unfinished"></translation>
+        <translation>Czas rzeczywisty</translation>
     </message>
     <message>
         <source>Performance Mode</source>
-        <translation type="unfinished">Tryb wydajności</translation>
+        <translation>Tryb wydajności</translation>
     </message>
     <message>
         <source>Alt + P</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt + P</translation>
     </message>
     <message>
         <source>Toggle Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Wstrzymaj/wznów</translation>
     </message>
     <message>
         <source>Toggle Self Shadows</source>
-        <translation type="unfinished"></translation>
+        <translation>Cienie własne wł./wył.</translation>
     </message>
     <message>
         <source>S</source>
-        <translation type="unfinished"></translation>
+        <translation>S</translation>
     </message>
     <message>
         <source>Toggle Global Illumination</source>
-        <translation type="unfinished"></translation>
+        <translation>Oświetlenie globalne wł./wył.</translation>
     </message>
     <message>
         <source>I</source>
-        <translation type="unfinished"></translation>
+        <translation>I</translation>
     </message>
     <message>
         <source>Animation</source>
-        <translation type="unfinished"></translation>
+        <translation>Animacja</translation>
     </message>
     <message>
         <source>Toggle Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>Odtwarzanie wł./wył.</translation>
     </message>
     <message>
         <source>Toggle Timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż/ukryj oś czasu</translation>
     </message>
     <message>
         <source>A</source>
-        <translation type="unfinished"></translation>
+        <translation>A</translation>
     </message>
 </context>
 <context>
     <name>LumImageCompareDialog</name>
     <message>
         <source>Old</source>
-        <translation type="unfinished"></translation>
+        <translation>Stary</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Nowy</translation>
     </message>
     <message>
         <source>Do this for all items</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastosuj do wszystkich elementów</translation>
     </message>
     <message>
         <source>Overwrite</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastąp</translation>
     </message>
     <message>
         <source>Skip</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomiń</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmień nazwę</translation>
     </message>
     <message>
         <source>Compare the two items</source>
-        <translation type="unfinished"></translation>
+        <translation>Porównaj oba elementy</translation>
     </message>
     <message>
         <source>No preview available..</source>
-        <translation type="unfinished"></translation>
+        <translation>Podgląd niedostępny..</translation>
     </message>
     <message>
         <source>Size: %1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozmiar: %1 bajtów</translation>
     </message>
     <message>
         <source>Dimensions: %1x%2 px</source>
-        <translation type="unfinished"></translation>
+        <translation>Wymiary: %1x%2 px</translation>
     </message>
     <message>
         <source>File: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik: %1</translation>
     </message>
 </context>
 <context>
     <name>LumImageLibrary</name>
     <message>
         <source>Failed to move</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się przenieść</translation>
     </message>
     <message>
         <source>Failed to move the following files to %1:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się przenieść następujących plików do %1:
+</translation>
     </message>
     <message>
         <source>Please check write permissions for the folder and the files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprawdź uprawnienia do zapisu folderu i plików.</translation>
     </message>
     <message>
         <source>Export to folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksportuj do folderu</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksportuj</translation>
     </message>
     <message>
         <source>Copied to following files:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Skopiowano do następujących plików:
+</translation>
     </message>
     <message>
         <source>to the folder %1</source>
-        <translation type="unfinished"></translation>
+        <translation>w folderze %1</translation>
     </message>
     <message>
         <source>Select files to import</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz pliki do importu</translation>
     </message>
     <message>
         <source>Root folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Folder główny</translation>
     </message>
     <message>
         <source>No root folder specified?</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie podano folderu głównego?</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished">Import</translation>
+        <translation>Importuj</translation>
     </message>
     <message>
         <source>Reading </source>
-        <translation type="unfinished"></translation>
+        <translation>Odczytywanie </translation>
     </message>
     <message>
         <source>Reloading %1 out of %2 images</source>
-        <translation type="unfinished"></translation>
+        <translation>Ponowne wczytywanie obrazu %1 z %2</translation>
     </message>
     <message>
         <source>Could not save image cache file: %1. This will slow down your library reload when Lumetra is restarted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zapisać pliku pamięci podręcznej obrazów: %1. Spowolni to ponowne wczytanie biblioteki po restarcie Lumetra.</translation>
     </message>
 </context>
 <context>
     <name>LumImageLibraryData</name>
     <message>
         <source>Size: %1 x %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozmiar: %1 x %2</translation>
     </message>
 </context>
 <context>
     <name>LumImportDialog</name>
     <message>
         <source>Lumetra Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Import Lumetra</translation>
     </message>
     <message>
         <source>File: </source>
-        <translation type="unfinished"></translation>
+        <translation>Plik: </translation>
     </message>
     <message>
         <source>Open file
 Closes the current scene and opens the zsn in its original saved state.</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz plik
+Zamyka bieżącą scenę i otwiera plik zsn w stanie, w jakim został zapisany.</translation>
     </message>
     <message>
         <source>Import file
 Imports the zsn into the current scene. Customize the import with the settings below.</source>
-        <translation type="unfinished"></translation>
+        <translation>Importuj plik
+Importuje plik zsn do bieżącej sceny. Import można dostosować poniższymi ustawieniami.</translation>
     </message>
     <message>
         <source>Lumetra ZSN Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Import ZSN Lumetra</translation>
     </message>
     <message>
         <source>Add to Scene</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj do sceny</translation>
     </message>
     <message>
         <source>New Geometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Nowa geometria</translation>
     </message>
     <message>
         <source>Update Geometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizuj geometrię</translation>
     </message>
     <message>
         <source>Center Geometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyśrodkuj geometrię</translation>
     </message>
     <message>
         <source>Snap to Ground</source>
-        <translation type="unfinished"></translation>
+        <translation>Przyciągnij do podłoża</translation>
     </message>
     <message>
         <source>Keep Original</source>
-        <translation type="unfinished"></translation>
+        <translation>Zachowaj oryginalne</translation>
     </message>
     <message>
         <source>Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Położenie</translation>
     </message>
     <message>
         <source>Same Scale as Last Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta sama skala co przy ostatnim imporcie</translation>
     </message>
     <message>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatycznie</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozmiar</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>brak</translation>
     </message>
     <message>
         <source>meter</source>
-        <translation type="unfinished"></translation>
+        <translation>metr</translation>
     </message>
     <message>
         <source>inches</source>
-        <translation type="unfinished"></translation>
+        <translation>cale</translation>
     </message>
     <message>
         <source>cm</source>
-        <translation type="unfinished"></translation>
+        <translation>cm</translation>
     </message>
     <message>
         <source>mm</source>
-        <translation type="unfinished"></translation>
+        <translation>mm</translation>
     </message>
     <message>
         <source>Geometry Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Jednostka geometrii</translation>
     </message>
     <message>
         <source>Up Orientation</source>
-        <translation type="unfinished"></translation>
+        <translation>Orientacja „w górę”</translation>
     </message>
     <message>
         <source>Adjust Camera to Look at Geometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustaw kamerę na geometrię</translation>
     </message>
     <message>
         <source>Adjust Environment to Fit Geometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Dopasuj otoczenie do geometrii</translation>
     </message>
     <message>
         <source>Import Cameras</source>
-        <translation type="unfinished"></translation>
+        <translation>Importuj kamery</translation>
     </message>
     <message>
         <source>Environment and Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Otoczenie i kamera</translation>
     </message>
     <message>
         <source>Retain Materials</source>
-        <translation type="unfinished"></translation>
+        <translation>Zachowaj materiały</translation>
     </message>
     <message>
         <source>Keep Individual Parts</source>
-        <translation type="unfinished"></translation>
+        <translation>Zachowaj osobne części</translation>
     </message>
     <message>
         <source>Materials</source>
-        <translation type="unfinished"></translation>
+        <translation>Materiały</translation>
     </message>
     <message>
         <source>Objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Obiekty</translation>
     </message>
     <message>
         <source>Shader</source>
-        <translation type="unfinished"></translation>
+        <translation>Shader</translation>
     </message>
     <message>
         <source>Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Warstwa</translation>
     </message>
     <message>
         <source>Object</source>
-        <translation type="unfinished"></translation>
+        <translation>Obiekt</translation>
     </message>
     <message>
         <source>Separate materials by layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozdziel materiały według warstw</translation>
     </message>
     <message>
         <source>Use Material Template</source>
-        <translation type="unfinished"></translation>
+        <translation>Użyj szablonu materiału</translation>
     </message>
     <message>
         <source>Group by</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupuj według</translation>
     </message>
     <message>
         <source>Calculate Normals</source>
-        <translation type="unfinished"></translation>
+        <translation>Oblicz normalne</translation>
     </message>
     <message>
         <source>Geometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Geometria</translation>
     </message>
     <message>
         <source>Tessellation Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Jakość teselacji</translation>
     </message>
     <message>
         <source>Accurate Tessellation</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokładna teselacja</translation>
     </message>
     <message>
         <source>&amp;Hide Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ukryj ustawienia</translation>
     </message>
     <message>
         <source>&amp;Show Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pokaż ustawienia</translation>
     </message>
     <message>
         <source>&amp;Import</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Importuj</translation>
     </message>
     <message>
         <source>&amp;Open</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Otwórz</translation>
     </message>
 </context>
 <context>
     <name>LumImportProgressDialog</name>
     <message>
         <source>Importing</source>
-        <translation type="unfinished"></translation>
+        <translation>Importowanie</translation>
     </message>
     <message>
         <source>Cancel import</source>
-        <translation type="unfinished"></translation>
+        <translation>Anuluj import</translation>
     </message>
     <message>
         <source>Cancel Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Anuluj import</translation>
     </message>
     <message>
         <source>Are you sure you want to cancel import?</source>
-        <translation type="unfinished"></translation>
+        <translation>Czy na pewno anulować import?</translation>
     </message>
     <message>
         <source>Continue import</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontynuuj import</translation>
     </message>
 </context>
 <context>
@@ -3050,358 +3069,362 @@ Imports the zsn into the current scene. Customize the import with the settings b
     </message>
     <message>
         <source>Brightest</source>
-        <translation type="unfinished"></translation>
+        <translation>Najjaśniejszy</translation>
     </message>
     <message>
         <source>Brighter</source>
-        <translation type="unfinished"></translation>
+        <translation>Jaśniejszy</translation>
     </message>
     <message>
         <source>Bright</source>
-        <translation type="unfinished"></translation>
+        <translation>Jasny</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Normalny</translation>
     </message>
     <message>
         <source>Dark</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciemny</translation>
     </message>
     <message>
         <source>Darker</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciemniejszy</translation>
     </message>
     <message>
         <source>Darkest</source>
-        <translation type="unfinished"></translation>
+        <translation>Najciemniejszy</translation>
     </message>
     <message>
         <source>Object highlight</source>
-        <translation type="unfinished"></translation>
+        <translation>Podświetlanie obiektów</translation>
     </message>
     <message>
         <source>Disable this feature on slower systems</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyłącz tę funkcję na wolniejszych komputerach</translation>
     </message>
     <message>
         <source>Use CPU for selection outlines</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontury zaznaczenia liczone na CPU</translation>
     </message>
     <message>
         <source>Enable this if object highlight is instable on your GPU.</source>
-        <translation type="unfinished"></translation>
+        <translation>Włącz, jeśli podświetlanie obiektów działa niestabilnie na Twoim GPU.</translation>
     </message>
     <message>
         <source>Lumetra 2 style material paste/link</source>
-        <translation type="unfinished"></translation>
+        <translation>Wklejanie/łączenie materiałów w stylu Lumetra 2</translation>
     </message>
     <message>
         <source>Include camera movements in the undo stack</source>
-        <translation type="unfinished"></translation>
+        <translation>Uwzględniaj ruchy kamery w historii cofania</translation>
     </message>
     <message>
         <source>Reverse camera distance scrolling</source>
-        <translation type="unfinished"></translation>
+        <translation>Odwróć przewijanie odległości kamery</translation>
     </message>
     <message>
         <source>Enable sub menus in the realtime view</source>
-        <translation type="unfinished"></translation>
+        <translation>Włącz podmenu w widoku czasu rzeczywistego</translation>
     </message>
     <message>
         <source>Show project materials view in material edit tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokazuj materiały projektu na karcie edycji materiału</translation>
     </message>
     <message>
         <source>Experimental features</source>
-        <translation type="unfinished"></translation>
+        <translation>Funkcje eksperymentalne</translation>
     </message>
     <message>
         <source>Restrict to dominant axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Ogranicz do osi dominującej</translation>
     </message>
     <message>
         <source>Invert Axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Odwróć oś</translation>
     </message>
     <message>
         <source>Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Jasny</translation>
     </message>
     <message>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Własny</translation>
     </message>
     <message>
         <source>3Dconnexion Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienia 3Dconnexion</translation>
     </message>
     <message>
         <source>3D mouse sensitivity</source>
-        <translation type="unfinished"></translation>
+        <translation>Czułość myszy 3D</translation>
     </message>
     <message>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Niska</translation>
     </message>
     <message>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Wysoka</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Język</translation>
     </message>
     <message>
         <source>Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Motyw</translation>
     </message>
     <message>
         <source>Background brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Jasność tła</translation>
     </message>
     <message>
         <source>Language change</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmiana języka</translation>
     </message>
     <message>
         <source>Please restart Lumetra to change to language.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uruchom ponownie Lumetra, aby zmienić język.</translation>
     </message>
     <message>
         <source>Restart</source>
-        <translation type="unfinished"></translation>
+        <translation>Uruchom ponownie</translation>
     </message>
     <message>
         <source>Changes to preferences are not updated until Lumetra is restarted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmiany ustawień zaczną obowiązywać po ponownym uruchomieniu Lumetra.</translation>
     </message>
     <message>
         <source>Would you like to restart now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Czy uruchomić ponownie teraz?</translation>
     </message>
 </context>
 <context>
     <name>LumLibraryPage</name>
     <message>
         <source>New folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Nowy folder</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Odśwież</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished">Import</translation>
+        <translation>Importuj</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksportuj</translation>
     </message>
     <message>
         <source>Search: </source>
-        <translation type="unfinished"></translation>
+        <translation>Szukaj: </translation>
     </message>
     <message>
         <source>Updating Library</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizowanie biblioteki</translation>
     </message>
     <message>
         <source>The folder %1 is read only.
 Please choose another writable folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Folder %1 jest tylko do odczytu.
+Wybierz inny folder z prawem zapisu.</translation>
     </message>
     <message>
         <source>Please select one or more items to export from the icon list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz na liście ikon co najmniej jeden element do eksportu.</translation>
     </message>
     <message>
         <source>Are you sure you want to delete?</source>
-        <translation type="unfinished"></translation>
+        <translation>Czy na pewno usunąć?</translation>
     </message>
     <message>
         <source>Could not delete file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można usunąć pliku.</translation>
     </message>
     <message>
         <source>Could not delete files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można usunąć plików.</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń</translation>
     </message>
     <message>
         <source>Check permissions for deleting files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprawdź uprawnienia do usuwania plików.</translation>
     </message>
     <message>
         <source>Rename material</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmień nazwę materiału</translation>
     </message>
     <message>
         <source>Rename image</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmień nazwę obrazu</translation>
     </message>
     <message>
         <source>Input new name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Podaj nową nazwę:</translation>
     </message>
     <message>
         <source>Material already exists.
 Please choose another name</source>
-        <translation type="unfinished"></translation>
+        <translation>Materiał już istnieje.
+Wybierz inną nazwę</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmień nazwę</translation>
     </message>
     <message>
         <source>Could not rename from %1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zmienić nazwy z %1 na %2</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiuj</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń</translation>
     </message>
     <message>
         <source>Sort A-Z</source>
-        <translation type="unfinished"></translation>
+        <translation>Sortuj A–Z</translation>
     </message>
     <message>
         <source>Sort Z-A</source>
-        <translation type="unfinished"></translation>
+        <translation>Sortuj Z–A</translation>
     </message>
     <message>
         <source>Render Thumbnails</source>
-        <translation type="unfinished"></translation>
+        <translation>Renderuj miniatury</translation>
     </message>
     <message>
         <source>Render High Quality Thumbnails</source>
-        <translation type="unfinished"></translation>
+        <translation>Renderuj miniatury wysokiej jakości</translation>
     </message>
     <message>
         <source>Reload Thumbnail</source>
-        <translation type="unfinished"></translation>
+        <translation>Wczytaj ponownie miniaturę</translation>
     </message>
     <message>
         <source>Use Environment</source>
-        <translation type="unfinished"></translation>
+        <translation>Użyj otoczenia</translation>
     </message>
     <message>
         <source>Open in Viewer</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz w przeglądarce</translation>
     </message>
 </context>
 <context>
     <name>LumLibraryWindow</name>
     <message>
         <source>Library</source>
-        <translation type="unfinished"></translation>
+        <translation>Biblioteka</translation>
     </message>
     <message>
         <source>Materials</source>
-        <translation type="unfinished"></translation>
+        <translation>Materiały</translation>
     </message>
     <message>
         <source>Environments</source>
-        <translation type="unfinished"></translation>
+        <translation>Otoczenia</translation>
     </message>
     <message>
         <source>Backplates</source>
-        <translation type="unfinished"></translation>
+        <translation>Tła</translation>
     </message>
     <message>
         <source>Textures</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekstury</translation>
     </message>
     <message>
         <source>Renderings</source>
-        <translation type="unfinished"></translation>
+        <translation>Rendery</translation>
     </message>
     <message>
         <source>Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolory</translation>
     </message>
 </context>
 <context>
     <name>LumLightIntensityWidget</name>
     <message>
         <source>Watt</source>
-        <translation type="unfinished"></translation>
+        <translation>Wat</translation>
     </message>
     <message>
         <source>Lumen</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumen</translation>
     </message>
     <message>
         <source>Power</source>
-        <translation type="unfinished"></translation>
+        <translation>Moc</translation>
     </message>
 </context>
 <context>
     <name>LumLogContext</name>
     <message>
         <source>Debug</source>
-        <translation type="unfinished"></translation>
+        <translation>Debugowanie</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informacja</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostrzeżenie</translation>
     </message>
     <message>
         <source>Critical</source>
-        <translation type="unfinished"></translation>
+        <translation>Krytyczny</translation>
     </message>
     <message>
         <source>Fatal</source>
-        <translation type="unfinished"></translation>
+        <translation>Fatalny</translation>
     </message>
 </context>
 <context>
     <name>LumLogWindow</name>
     <message>
         <source>Lumetra Log Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Okno dziennika Lumetra</translation>
     </message>
     <message>
         <source>The entries of the log will be colored according to their importance:
 warning messages are yellow, critical messages are red
 and fatal messages are black.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wpisy dziennika są kolorowane według ważności:
+ostrzeżenia są żółte, komunikaty krytyczne czerwone,
+a błędy fatalne czarne.</translation>
     </message>
     <message>
         <source>Show this window on critical errors</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokazuj to okno przy błędach krytycznych</translation>
     </message>
     <message>
         <source>Copy to clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiuj do schowka</translation>
     </message>
     <message>
         <source>Save to file</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz do pliku</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamknij</translation>
     </message>
     <message>
         <source>Save log to file</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz dziennik do pliku</translation>
     </message>
     <message>
         <source>Could not write log to file %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zapisać dziennika do pliku %1.</translation>
     </message>
 </context>
 <context>
@@ -3635,1670 +3658,1689 @@ and fatal messages are black.</source>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak</translation>
     </message>
     <message>
         <source>Meter</source>
-        <translation type="unfinished"></translation>
+        <translation>Metr</translation>
     </message>
     <message>
         <source>Inches</source>
-        <translation type="unfinished"></translation>
+        <translation>Cale</translation>
     </message>
     <message>
         <source>Centimeter</source>
-        <translation type="unfinished"></translation>
+        <translation>Centymetr</translation>
     </message>
     <message>
         <source>Millimeter</source>
-        <translation type="unfinished"></translation>
+        <translation>Milimetr</translation>
     </message>
     <message>
         <source>Feet</source>
-        <translation type="unfinished"></translation>
+        <translation>Stopy</translation>
     </message>
     <message>
         <source>Are you sure you want to clear the geometry?</source>
-        <translation type="unfinished"></translation>
+        <translation>Czy na pewno usunąć geometrię?</translation>
     </message>
     <message>
         <source>Model Units</source>
-        <translation type="unfinished"></translation>
+        <translation>Jednostki modelu</translation>
     </message>
     <message>
         <source>Warning. This can be used to adjust the unit of the model. It will not resize models.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uwaga. Ta opcja zmienia jednostkę modelu. Nie zmienia rozmiaru modeli.</translation>
     </message>
     <message>
         <source>Open Environment</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz otoczenie</translation>
     </message>
     <message>
         <source>Cannot open </source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można otworzyć </translation>
     </message>
     <message>
         <source>Open Backplate</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz tło</translation>
     </message>
     <message>
         <source>Show normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż normalnie</translation>
     </message>
     <message>
         <source>All Formats</source>
-        <translation type="unfinished"></translation>
+        <translation>Wszystkie formaty</translation>
     </message>
     <message>
         <source>Screenshot folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Folder zrzutów</translation>
     </message>
     <message>
         <source>Backplate folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Folder teł</translation>
     </message>
     <message>
         <source>Texture folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Folder tekstur</translation>
     </message>
     <message>
         <source>Environment folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Folder otoczeń</translation>
     </message>
     <message>
         <source>Scene folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Folder scen</translation>
     </message>
     <message>
         <source>Material folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Folder materiałów</translation>
     </message>
     <message>
         <source>Animation folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Folder animacji</translation>
     </message>
     <message>
         <source>Color folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Folder kolorów</translation>
     </message>
     <message>
         <source>Material template folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Folder szablonów materiałów</translation>
     </message>
     <message>
         <source>Invalid folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieprawidłowy folder</translation>
     </message>
     <message>
         <source>%1 is invalid. Please choose another folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 jest nieprawidłowy. Wybierz inny folder.</translation>
     </message>
     <message>
         <source>Select %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz: %1</translation>
     </message>
     <message>
         <source>Lumetra Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd Lumetra</translation>
     </message>
     <message>
         <source>Lumetra is not set up corrected.
 Please reinstall.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumetra nie jest poprawnie skonfigurowana.
+Zainstaluj ją ponownie.</translation>
     </message>
     <message>
         <source>Import file</source>
-        <translation type="unfinished"></translation>
+        <translation>Importuj plik</translation>
     </message>
     <message>
         <source>Do you want to save your changes to the current scene?</source>
-        <translation type="unfinished"></translation>
+        <translation>Czy zapisać zmiany w bieżącej scenie?</translation>
     </message>
     <message>
         <source>Network Realtime Rendering Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Sieciowe renderowanie w czasie rzeczywistym włączone</translation>
     </message>
     <message>
         <source>Do you want to save your changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>Czy zapisać zmiany?</translation>
     </message>
     <message>
         <source>Realtime Network</source>
-        <translation type="unfinished"></translation>
+        <translation>Sieć czasu rzeczywistego</translation>
     </message>
     <message>
         <source>Render</source>
-        <translation type="unfinished"></translation>
+        <translation>Renderuj</translation>
     </message>
     <message>
         <source>Project</source>
-        <translation type="unfinished"></translation>
+        <translation>Projekt</translation>
     </message>
     <message>
         <source>Animation</source>
-        <translation type="unfinished"></translation>
+        <translation>Animacja</translation>
     </message>
     <message>
         <source>LumetraVR</source>
-        <translation type="unfinished"></translation>
+        <translation>LumetraVR</translation>
     </message>
     <message>
         <source>Library</source>
-        <translation type="unfinished"></translation>
+        <translation>Biblioteka</translation>
     </message>
     <message>
         <source>Material Templates</source>
-        <translation type="unfinished"></translation>
+        <translation>Szablony materiałów</translation>
     </message>
     <message>
         <source>Scene</source>
-        <translation type="unfinished"></translation>
+        <translation>Scena</translation>
     </message>
     <message>
         <source>Material</source>
-        <translation type="unfinished"></translation>
+        <translation>Materiał</translation>
     </message>
     <message>
         <source>Environment</source>
-        <translation type="unfinished"></translation>
+        <translation>Otoczenie</translation>
     </message>
     <message>
         <source>Realtime Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienia czasu rzeczywistego</translation>
     </message>
     <message>
         <source>Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Kamera</translation>
     </message>
     <message>
         <source>Quit Lumetra?</source>
-        <translation type="unfinished"></translation>
+        <translation>Zakończyć Lumetra?</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Zakończ</translation>
     </message>
     <message>
         <source>Are you sure you want to quit Lumetra?</source>
-        <translation type="unfinished"></translation>
+        <translation>Czy na pewno zakończyć pracę z Lumetra?</translation>
     </message>
     <message>
         <source>Save changes</source>
-        <translation type="unfinished">Zapisz zmiany</translation>
+        <translation>Zapisz zmiany</translation>
     </message>
     <message>
         <source>Images</source>
-        <translation type="unfinished"></translation>
+        <translation>Obrazy</translation>
     </message>
     <message>
         <source>Cannot read data from</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można odczytać danych z</translation>
     </message>
     <message>
         <source>Unsupported version. You need a newer version of Lumetra to open </source>
-        <translation type="unfinished"></translation>
+        <translation>Nieobsługiwana wersja. Do otwarcia tego pliku potrzebna jest nowsza wersja Lumetra: </translation>
     </message>
     <message>
         <source> is not a valid ZSN file.</source>
-        <translation type="unfinished"></translation>
+        <translation> nie jest prawidłowym plikiem ZSN.</translation>
     </message>
     <message>
         <source>Unknown error opening </source>
-        <translation type="unfinished"></translation>
+        <translation>Nieznany błąd podczas otwierania </translation>
     </message>
     <message>
         <source>Cannot open file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można otworzyć pliku.</translation>
     </message>
     <message>
         <source>Unsupported version. You need a newer version of Lumetra to open this file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieobsługiwana wersja. Do otwarcia tego pliku potrzebna jest nowsza wersja Lumetra.</translation>
     </message>
     <message>
         <source>This is not a valid ZSN file.</source>
-        <translation type="unfinished"></translation>
+        <translation>To nie jest prawidłowy plik ZSN.</translation>
     </message>
     <message>
         <source>Open file</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz plik</translation>
     </message>
     <message>
         <source>Initializing</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicjowanie</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Gotowe</translation>
     </message>
     <message>
         <source>Last modified</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostatnia zmiana</translation>
     </message>
     <message>
         <source>Lumetra Package</source>
-        <translation type="unfinished"></translation>
+        <translation>Pakiet Lumetra</translation>
     </message>
     <message>
         <source>Save Package</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz pakiet</translation>
     </message>
     <message>
         <source>%1 could not be written.
 Please check the folder&apos;s permissions and free space.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zapisać %1.
+Sprawdź uprawnienia folderu i ilość wolnego miejsca.</translation>
     </message>
     <message>
         <source>Do you wish to continue to save the package?</source>
-        <translation type="unfinished"></translation>
+        <translation>Czy kontynuować zapisywanie pakietu?</translation>
     </message>
     <message>
         <source>Could not find the following file:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie znaleziono następującego pliku:</translation>
     </message>
     <message>
         <source>These files have the same name, and only the first of them would be opened from the package:</source>
-        <translation type="unfinished"></translation>
+        <translation>Te pliki mają tę samą nazwę i z pakietu zostałby otwarty tylko pierwszy z nich:</translation>
     </message>
     <message>
         <source>Compressing to archive package %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kompresowanie do pakietu %1</translation>
     </message>
     <message>
         <source>Open Package</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz pakiet</translation>
     </message>
     <message>
         <source>%1 cannot be read as a package.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można odczytać %1 jako pakietu.</translation>
     </message>
     <message>
         <source>%1 holds no scene.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nie zawiera sceny.</translation>
     </message>
     <message>
         <source>Copy files to content folder or keep them in a single folder?</source>
-        <translation type="unfinished"></translation>
+        <translation>Skopiować pliki do folderu zawartości czy zachować je w jednym folderze?</translation>
     </message>
     <message>
         <source>Copy files</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiuj pliki</translation>
     </message>
     <message>
         <source>Keep files in a single folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Zachowaj pliki w jednym folderze</translation>
     </message>
     <message>
         <source>Could not create the folder %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można utworzyć folderu %1.</translation>
     </message>
     <message>
         <source>Select folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz folder</translation>
     </message>
     <message>
         <source>Extracting files from package %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyodrębnianie plików z pakietu %1</translation>
     </message>
     <message>
         <source>Failed to extract %1.
 Package may be corrupted.
 Trying to continue..</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się wyodrębnić %1.
+Pakiet może być uszkodzony.
+Próba kontynuacji..</translation>
     </message>
     <message>
         <source>Could not copy %1 to %2!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można skopiować %1 do %2!</translation>
     </message>
     <message>
         <source>Could not move %1 to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można przenieść %1 do %2.</translation>
     </message>
     <message>
         <source>Save ZSN file as</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz plik ZSN jako</translation>
     </message>
     <message>
         <source>ZSN files (*.zsn)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pliki ZSN (*.zsn)</translation>
     </message>
     <message>
         <source>Revisions</source>
-        <translation type="unfinished"></translation>
+        <translation>Wersje</translation>
     </message>
     <message>
         <source>No revisions available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak dostępnych wersji.</translation>
     </message>
     <message>
         <source>Could not revert %1. The file is unchanged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można przywrócić %1. Plik nie został zmieniony.</translation>
     </message>
     <message>
         <source>Saving file</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisywanie pliku</translation>
     </message>
     <message>
         <source>Export to OBJ File</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksportuj do pliku OBJ</translation>
     </message>
     <message>
         <source>Screenshot filename</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa pliku zrzutu</translation>
     </message>
     <message>
         <source>Could not save screenshot. Try to change the screenshot format to PNG.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zapisać zrzutu. Spróbuj zmienić format zrzutu na PNG.</translation>
     </message>
     <message>
         <source>Screenshot could not be written to disk.
 Please check the folder %1 for write permissions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zapisać zrzutu na dysku.
+Sprawdź uprawnienia do zapisu w folderze %1.</translation>
     </message>
     <message>
         <source>Saved screenshot to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisano zrzut w %1</translation>
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolor</translation>
     </message>
     <message>
         <source>Undo (an import cannot be undone)</source>
-        <translation type="unfinished">Cofnij (importu nie można cofnąć)</translation>
+        <translation>Cofnij (importu nie można cofnąć)</translation>
     </message>
 </context>
 <context>
     <name>LumMaterialEditPage</name>
     <message>
         <source>Please select a material to edit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz materiał do edycji.</translation>
     </message>
     <message>
         <source>Save to library</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz w bibliotece</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa:</translation>
     </message>
     <message>
         <source>Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ:</translation>
     </message>
     <message>
         <source>Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Właściwości</translation>
     </message>
     <message>
         <source>Textures</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekstury</translation>
     </message>
     <message>
         <source>Labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Etykiety</translation>
     </message>
     <message>
         <source>Save material name</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz nazwę materiału</translation>
     </message>
     <message>
         <source>Could not save material name: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zapisać nazwy materiału: %1</translation>
     </message>
     <message>
         <source>Images</source>
-        <translation type="unfinished"></translation>
+        <translation>Obrazy</translation>
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolor</translation>
     </message>
     <message>
         <source>Specular</source>
-        <translation type="unfinished"></translation>
+        <translation>Odblask</translation>
     </message>
     <message>
         <source>Bump</source>
-        <translation type="unfinished"></translation>
+        <translation>Wypukłość</translation>
     </message>
     <message>
         <source>Opacity</source>
-        <translation type="unfinished"></translation>
+        <translation>Krycie</translation>
     </message>
     <message>
         <source>Open Texture</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz teksturę</translation>
     </message>
     <message>
         <source>Texture</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekstura</translation>
     </message>
     <message>
         <source>Failed to reload texture %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się ponownie wczytać tekstury %1</translation>
     </message>
     <message>
         <source>Advanced</source>
-        <translation type="unfinished">Zaawansowane</translation>
+        <translation>Zaawansowany</translation>
     </message>
     <message>
         <source>Anisotropic</source>
-        <translation type="unfinished"></translation>
+        <translation>Anizotropowy</translation>
     </message>
     <message>
         <source>Dielectric</source>
-        <translation type="unfinished"></translation>
+        <translation>Dielektryk</translation>
     </message>
     <message>
         <source>Diffuse</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozpraszający</translation>
     </message>
     <message>
         <source>Emissive</source>
-        <translation type="unfinished"></translation>
+        <translation>Emisyjny</translation>
     </message>
     <message>
         <source>Gem</source>
-        <translation type="unfinished"></translation>
+        <translation>Kamień szlachetny</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished">Ogólne</translation>
+        <translation>Ogólny</translation>
     </message>
     <message>
         <source>Glass</source>
-        <translation type="unfinished"></translation>
+        <translation>Szkło</translation>
     </message>
     <message>
         <source>Leather</source>
-        <translation type="unfinished"></translation>
+        <translation>Skóra</translation>
     </message>
     <message>
         <source>Liquid</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciecz</translation>
     </message>
     <message>
         <source>Metallic Paint</source>
-        <translation type="unfinished"></translation>
+        <translation>Lakier metaliczny</translation>
     </message>
     <message>
         <source>Metal</source>
-        <translation type="unfinished"></translation>
+        <translation>Metal</translation>
     </message>
     <message>
         <source>Paint</source>
-        <translation type="unfinished"></translation>
+        <translation>Lakier</translation>
     </message>
     <message>
         <source>Plastic</source>
-        <translation type="unfinished"></translation>
+        <translation>Plastik</translation>
     </message>
     <message>
         <source>Solid Glass</source>
-        <translation type="unfinished"></translation>
+        <translation>Szkło lite</translation>
     </message>
     <message>
         <source>Thin Film</source>
-        <translation type="unfinished"></translation>
+        <translation>Cienka powłoka</translation>
     </message>
     <message>
         <source>Translucent</source>
-        <translation type="unfinished"></translation>
+        <translation>Półprzezroczysty</translation>
     </message>
     <message>
         <source>Velvet</source>
-        <translation type="unfinished"></translation>
+        <translation>Aksamit</translation>
     </message>
     <message>
         <source>Special Materials</source>
-        <translation type="unfinished"></translation>
+        <translation>Materiały specjalne</translation>
     </message>
     <message>
         <source>Cut Away</source>
-        <translation type="unfinished"></translation>
+        <translation>Przekrój</translation>
     </message>
     <message>
         <source>Flat</source>
-        <translation type="unfinished"></translation>
+        <translation>Płaski</translation>
     </message>
     <message>
         <source>Ground</source>
-        <translation type="unfinished"></translation>
+        <translation>Podłoże</translation>
     </message>
     <message>
         <source>Toon</source>
-        <translation type="unfinished"></translation>
+        <translation>Kreskówkowy</translation>
     </message>
     <message>
         <source>Wireframe</source>
-        <translation type="unfinished"></translation>
+        <translation>Siatka krawędzi</translation>
     </message>
     <message>
         <source>Xray</source>
-        <translation type="unfinished"></translation>
+        <translation>Rentgen</translation>
     </message>
     <message>
         <source>Light Source Materials</source>
-        <translation type="unfinished"></translation>
+        <translation>Materiały źródeł światła</translation>
     </message>
     <message>
         <source>Point Light Diffuse</source>
-        <translation type="unfinished"></translation>
+        <translation>Światło punktowe rozproszone</translation>
     </message>
     <message>
         <source>Point Light IES Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Światło punktowe z profilem IES</translation>
     </message>
     <message>
         <source>Area Light Diffuse</source>
-        <translation type="unfinished"></translation>
+        <translation>Światło powierzchniowe rozproszone</translation>
     </message>
     <message>
         <source>Ombrel Paint</source>
-        <translation type="unfinished"></translation>
+        <translation>Lakier Ombrel</translation>
     </message>
     <message>
         <source>Grainor Plastic</source>
-        <translation type="unfinished"></translation>
+        <translation>Plastik Grainor</translation>
     </message>
     <message>
         <source>Cannot find the texture %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można znaleźć tekstury %1</translation>
     </message>
 </context>
 <context>
     <name>LumMaterialLabelPage</name>
     <message>
         <source>Planar X</source>
-        <translation type="unfinished"></translation>
+        <translation>Płaskie X</translation>
     </message>
     <message>
         <source>Planar Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Płaskie Y</translation>
     </message>
     <message>
         <source>Planar Z</source>
-        <translation type="unfinished"></translation>
+        <translation>Płaskie Z</translation>
     </message>
     <message>
         <source>UV coordinates</source>
-        <translation type="unfinished"></translation>
+        <translation>Współrzędne UV</translation>
     </message>
     <message>
         <source>Box map</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapowanie sześcienne</translation>
     </message>
     <message>
         <source>Spherical</source>
-        <translation type="unfinished"></translation>
+        <translation>Sferyczne</translation>
     </message>
     <message>
         <source>Cylindrical</source>
-        <translation type="unfinished"></translation>
+        <translation>Cylindryczne</translation>
     </message>
     <message>
         <source>Normal projection</source>
-        <translation type="unfinished"></translation>
+        <translation>Rzutowanie wzdłuż normalnej</translation>
     </message>
     <message>
         <source>Label</source>
-        <translation type="unfinished"></translation>
+        <translation>Etykieta</translation>
     </message>
     <message>
         <source>No
 Label
 Loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie
+wczytano
+etykiety</translation>
     </message>
     <message>
         <source>Add label</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj etykietę</translation>
     </message>
     <message>
         <source>Delete label</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń etykietę</translation>
     </message>
     <message>
         <source>Move label up in hierarchy</source>
-        <translation type="unfinished"></translation>
+        <translation>Przesuń etykietę w górę hierarchii</translation>
     </message>
     <message>
         <source>Move label down in hierarchy</source>
-        <translation type="unfinished"></translation>
+        <translation>Przesuń etykietę w dół hierarchii</translation>
     </message>
     <message>
         <source>Add Label</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj etykietę</translation>
     </message>
     <message>
         <source>Duplicate Label</source>
-        <translation type="unfinished"></translation>
+        <translation>Powiel etykietę</translation>
     </message>
     <message>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Położenie</translation>
     </message>
     <message>
         <source>Load label</source>
-        <translation type="unfinished"></translation>
+        <translation>Wczytaj etykietę</translation>
     </message>
     <message>
         <source>Refresh label</source>
-        <translation type="unfinished"></translation>
+        <translation>Odśwież etykietę</translation>
     </message>
     <message>
         <source>Failed to reload image %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się ponownie wczytać obrazu %1</translation>
     </message>
     <message>
         <source>Mapping</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapowanie</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ</translation>
     </message>
     <message>
         <source>Shift X</source>
-        <translation type="unfinished"></translation>
+        <translation>Przesunięcie X</translation>
     </message>
     <message>
         <source>Shift Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Przesunięcie Y</translation>
     </message>
     <message>
         <source>Angle</source>
-        <translation type="unfinished"></translation>
+        <translation>Kąt</translation>
     </message>
     <message>
         <source>Flip horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>Odbij poziomo</translation>
     </message>
     <message>
         <source>Flip vertical</source>
-        <translation type="unfinished"></translation>
+        <translation>Odbij pionowo</translation>
     </message>
     <message>
         <source>Repeat</source>
-        <translation type="unfinished"></translation>
+        <translation>Powtarzaj</translation>
     </message>
     <message>
         <source>Label Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Właściwości etykiety</translation>
     </message>
     <message>
         <source>Intensity</source>
-        <translation type="unfinished"></translation>
+        <translation>Natężenie</translation>
     </message>
     <message>
         <source>Contrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrast</translation>
     </message>
     <message>
         <source>Depth</source>
-        <translation type="unfinished"></translation>
+        <translation>Głębokość</translation>
     </message>
     <message>
         <source>Refraction Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Współczynnik załamania</translation>
     </message>
     <message>
         <source>Specular</source>
-        <translation type="unfinished"></translation>
+        <translation>Odblask</translation>
     </message>
     <message>
         <source>Two sided</source>
-        <translation type="unfinished"></translation>
+        <translation>Dwustronna</translation>
     </message>
     <message>
         <source>Load Label</source>
-        <translation type="unfinished"></translation>
+        <translation>Wczytaj etykietę</translation>
     </message>
     <message>
         <source>Failed to load %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się wczytać %1</translation>
     </message>
 </context>
 <context>
     <name>LumMaterialLibrary</name>
     <message>
         <source>Lumetra material refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Odświeżanie materiałów Lumetra</translation>
     </message>
     <message>
         <source>Scanning for material updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyszukiwanie aktualizacji materiałów</translation>
     </message>
     <message>
         <source>Updating %1 out of %2 materials</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizowanie materiału %1 z %2</translation>
     </message>
     <message>
         <source>Incompatible material files have been found, please use the library import option to convert these files to Lumetra %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Znaleziono niezgodne pliki materiałów. Użyj opcji importu biblioteki, aby przekonwertować je do formatu Lumetra %1.</translation>
     </message>
     <message>
         <source>Ignore this message in the future</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie pokazuj więcej tego komunikatu</translation>
     </message>
     <message>
         <source>Failed to move</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się przenieść</translation>
     </message>
     <message>
         <source>Failed to move the following files to %1:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się przenieść następujących plików do %1:
+</translation>
     </message>
     <message>
         <source>Please check write permissions for the folder and the files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprawdź uprawnienia do zapisu folderu i plików.</translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Niepowodzenie</translation>
     </message>
     <message>
         <source>Failed to clone material.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się sklonować materiału.</translation>
     </message>
     <message>
         <source>The folder %1 is read only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Folder %1 jest tylko do odczytu.</translation>
     </message>
     <message>
         <source>Could not write these material files:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zapisać tych plików materiałów:
+</translation>
     </message>
     <message>
         <source>Failed to read the file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się odczytać pliku: %1</translation>
     </message>
     <message>
         <source>This is not a valid material file: 
  %1</source>
-        <translation type="unfinished"></translation>
+        <translation>To nie jest prawidłowy plik materiału: 
+ %1</translation>
     </message>
     <message>
         <source>%1 does not contain any material definitions.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nie zawiera żadnych definicji materiałów.</translation>
     </message>
     <message>
         <source>Failed to make new folder in %1.
 Please check for write permissions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się utworzyć nowego folderu w %1.
+Sprawdź uprawnienia do zapisu.</translation>
     </message>
     <message>
         <source>Could not open %1 for writing</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można otworzyć %1 do zapisu</translation>
     </message>
     <message>
         <source>Export Lumetra Materials</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksportuj materiały Lumetra</translation>
     </message>
     <message>
         <source>Lumetra Material Package (*.vmq)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pakiet materiałów Lumetra (*.vmq)</translation>
     </message>
     <message>
         <source>Could not create configuration file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można utworzyć pliku konfiguracji %1</translation>
     </message>
     <message>
         <source>Exporting items..</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksportowanie elementów..</translation>
     </message>
     <message>
         <source>%1 materials, %2 textures</source>
-        <translation type="unfinished"></translation>
+        <translation>Materiały: %1, tekstury: %2</translation>
     </message>
     <message>
         <source>Could not locate texture: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można znaleźć tekstury: %1</translation>
     </message>
     <message>
         <source>These files share a file name, and only one of each can be imported from the package:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Te pliki mają wspólną nazwę i z pakietu można zaimportować tylko po jednym z nich:
+</translation>
     </message>
     <message>
         <source>Could not write the package %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zapisać pakietu %1.</translation>
     </message>
     <message>
         <source>Import Lumetra Materials</source>
-        <translation type="unfinished"></translation>
+        <translation>Importuj materiały Lumetra</translation>
     </message>
     <message>
         <source>All Files (*.vmq *.mtl);;Lumetra Material Package (*.vmq);;Lumetra 2 Materials (*.mtl)</source>
-        <translation type="unfinished"></translation>
+        <translation>Wszystkie pliki (*.vmq *.mtl);;Pakiet materiałów Lumetra (*.vmq);;Materiały Lumetra 2 (*.mtl)</translation>
     </message>
     <message>
         <source>Importing %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Importowanie %1</translation>
     </message>
     <message>
         <source>Could not find Configuration.xml in the bundle. Aborting!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie znaleziono pliku Configuration.xml w pakiecie. Przerwano!</translation>
     </message>
     <message>
         <source>Import Lumetra Material Bundle</source>
-        <translation type="unfinished"></translation>
+        <translation>Importuj zestaw materiałów Lumetra</translation>
     </message>
     <message>
         <source>Importing Lumetra Material Bundle</source>
-        <translation type="unfinished"></translation>
+        <translation>Importowanie zestawu materiałów Lumetra</translation>
     </message>
     <message>
         <source>Importing items..</source>
-        <translation type="unfinished"></translation>
+        <translation>Importowanie elementów..</translation>
     </message>
     <message>
         <source>Invalid bundle. Aborting!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieprawidłowy zestaw. Przerwano!</translation>
     </message>
     <message>
         <source>Rename file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmień nazwę pliku %1</translation>
     </message>
     <message>
         <source>Could not copy %1 to %2!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można skopiować %1 do %2!</translation>
     </message>
     <message>
         <source>These files are named in the package but could not be taken from it:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Te pliki są wymienione w pakiecie, ale nie udało się ich z niego pobrać:
+</translation>
     </message>
 </context>
 <context>
     <name>LumMaterialMapPage</name>
     <message>
         <source>Procedurals</source>
-        <translation type="unfinished"></translation>
+        <translation>Proceduralne</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak</translation>
     </message>
     <message>
         <source>Texture Map</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapa tekstury</translation>
     </message>
     <message>
         <source>Granite</source>
-        <translation type="unfinished"></translation>
+        <translation>Granit</translation>
     </message>
     <message>
         <source>Leather</source>
-        <translation type="unfinished"></translation>
+        <translation>Skóra</translation>
     </message>
     <message>
         <source>Marble</source>
-        <translation type="unfinished"></translation>
+        <translation>Marmur</translation>
     </message>
     <message>
         <source>Noise (Texture)</source>
-        <translation type="unfinished"></translation>
+        <translation>Szum (tekstura)</translation>
     </message>
     <message>
         <source>Noise (Fractal)</source>
-        <translation type="unfinished"></translation>
+        <translation>Szum (fraktalny)</translation>
     </message>
     <message>
         <source>Wood</source>
-        <translation type="unfinished"></translation>
+        <translation>Drewno</translation>
     </message>
     <message>
         <source>Mapping Tool</source>
-        <translation type="unfinished"></translation>
+        <translation>Narzędzie mapowania</translation>
     </message>
     <message>
         <source>Texture Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ tekstury:</translation>
     </message>
     <message>
         <source>Reload texture</source>
-        <translation type="unfinished"></translation>
+        <translation>Wczytaj ponownie teksturę</translation>
     </message>
     <message>
         <source>Load new texture</source>
-        <translation type="unfinished"></translation>
+        <translation>Wczytaj nową teksturę</translation>
     </message>
     <message>
         <source>Delete texture</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń teksturę</translation>
     </message>
     <message>
         <source>Alpha</source>
-        <translation type="unfinished"></translation>
+        <translation>Alfa</translation>
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolor</translation>
     </message>
     <message>
         <source>Inverse Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolor odwrócony</translation>
     </message>
     <message>
         <source>Opacity Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Tryb krycia</translation>
     </message>
     <message>
         <source>Planar X</source>
-        <translation type="unfinished"></translation>
+        <translation>Płaskie X</translation>
     </message>
     <message>
         <source>Planar Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Płaskie Y</translation>
     </message>
     <message>
         <source>Planar Z</source>
-        <translation type="unfinished"></translation>
+        <translation>Płaskie Z</translation>
     </message>
     <message>
         <source>UV Coordinates</source>
-        <translation type="unfinished"></translation>
+        <translation>Współrzędne UV</translation>
     </message>
     <message>
         <source>Box Map</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapowanie sześcienne</translation>
     </message>
     <message>
         <source>Spherical</source>
-        <translation type="unfinished"></translation>
+        <translation>Sferyczne</translation>
     </message>
     <message>
         <source>Cylindrical</source>
-        <translation type="unfinished"></translation>
+        <translation>Cylindryczne</translation>
     </message>
     <message>
         <source>Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Kamera</translation>
     </message>
     <message>
         <source>Planar</source>
-        <translation type="unfinished"></translation>
+        <translation>Płaskie</translation>
     </message>
     <message>
         <source>MatCap</source>
-        <translation type="unfinished"></translation>
+        <translation>MatCap</translation>
     </message>
     <message>
         <source>MatCap + VCol</source>
-        <translation type="unfinished"></translation>
+        <translation>MatCap + VCol</translation>
     </message>
     <message>
         <source>MatCap * Tex</source>
-        <translation type="unfinished"></translation>
+        <translation>MatCap * Tex</translation>
     </message>
     <message>
         <source>Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ:</translation>
     </message>
     <message>
         <source>Shift X</source>
-        <translation type="unfinished"></translation>
+        <translation>Przesunięcie X</translation>
     </message>
     <message>
         <source>Shift Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Przesunięcie Y</translation>
     </message>
     <message>
         <source>Angle</source>
-        <translation type="unfinished"></translation>
+        <translation>Kąt</translation>
     </message>
     <message>
         <source>Bump Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Wysokość wypukłości</translation>
     </message>
     <message>
         <source>Brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Jasność</translation>
     </message>
     <message>
         <source>Contrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrast</translation>
     </message>
     <message>
         <source>Sync</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronizuj</translation>
     </message>
     <message>
         <source>Repeat</source>
-        <translation type="unfinished"></translation>
+        <translation>Powtarzaj</translation>
     </message>
     <message>
         <source>Flip Horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>Odbij poziomo</translation>
     </message>
     <message>
         <source>Flip Vertical</source>
-        <translation type="unfinished"></translation>
+        <translation>Odbij pionowo</translation>
     </message>
     <message>
         <source>Normal Map</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapa normalnych</translation>
     </message>
     <message>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Położenie</translation>
     </message>
 </context>
 <context>
     <name>LumMaterialPropertiesWidget</name>
     <message>
         <source>Color Tweaker</source>
-        <translation type="unfinished"></translation>
+        <translation>Korektor kolorów</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak</translation>
     </message>
     <message>
         <source>Advanced</source>
-        <translation type="unfinished">Zaawansowane</translation>
+        <translation>Zaawansowane</translation>
     </message>
     <message>
         <source>Find File</source>
-        <translation type="unfinished"></translation>
+        <translation>Znajdź plik</translation>
     </message>
     <message>
         <source>IES Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Pliki IES</translation>
     </message>
 </context>
 <context>
     <name>LumMaterialTemplateDialog</name>
     <message>
         <source>Lumetra Material Templates</source>
-        <translation type="unfinished"></translation>
+        <translation>Szablony materiałów Lumetra</translation>
     </message>
     <message>
         <source>Add Template - Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj szablon – automatycznie</translation>
     </message>
     <message>
         <source>Part</source>
-        <translation type="unfinished"></translation>
+        <translation>Część</translation>
     </message>
     <message>
         <source>Material</source>
-        <translation type="unfinished"></translation>
+        <translation>Materiał</translation>
     </message>
     <message>
         <source>Add Template - Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj szablon – ręcznie</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished">Import</translation>
+        <translation>Importuj</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksportuj</translation>
     </message>
     <message>
         <source>Duplicate</source>
-        <translation type="unfinished"></translation>
+        <translation>Powiel</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń</translation>
     </message>
     <message>
         <source>To Scene</source>
-        <translation type="unfinished"></translation>
+        <translation>Do sceny</translation>
     </message>
     <message>
         <source>To Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Do zaznaczenia</translation>
     </message>
     <message>
         <source>Templates</source>
-        <translation type="unfinished"></translation>
+        <translation>Szablony</translation>
     </message>
     <message>
         <source>Add Item</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj element</translation>
     </message>
     <message>
         <source>Delete Item</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń element</translation>
     </message>
     <message>
         <source>Drag and drop materials from the library to set the new material</source>
-        <translation type="unfinished"></translation>
+        <translation>Przeciągnij i upuść materiały z biblioteki, aby ustawić nowy materiał</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastosuj</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamknij</translation>
     </message>
     <message>
         <source>Material Template</source>
-        <translation type="unfinished"></translation>
+        <translation>Szablon materiału</translation>
     </message>
     <message>
         <source>Could not save the material template %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zapisać szablonu materiału %1.</translation>
     </message>
     <message>
         <source>Source Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ źródła:</translation>
     </message>
     <message>
         <source>Template %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Szablon %1</translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Niepowodzenie</translation>
     </message>
     <message>
         <source>Failed to create %1 material template.
 Please setup the folder to material templates.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się utworzyć szablonu materiału %1.
+Skonfiguruj folder szablonów materiałów.</translation>
     </message>
     <message>
         <source>Failed to create %1 material template.
 Please check write permissions to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się utworzyć szablonu materiału %1.
+Sprawdź uprawnienia do zapisu w %2.</translation>
     </message>
     <message>
         <source>Duplicate Material Template</source>
-        <translation type="unfinished"></translation>
+        <translation>Powiel szablon materiału</translation>
     </message>
     <message>
         <source>Failed to duplicate the current material template.
 Please check permission for the folder with the material templates.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się powielić bieżącego szablonu materiału.
+Sprawdź uprawnienia folderu z szablonami materiałów.</translation>
     </message>
     <message>
         <source>Original Material</source>
-        <translation type="unfinished"></translation>
+        <translation>Materiał pierwotny</translation>
     </message>
     <message>
         <source>New Material</source>
-        <translation type="unfinished"></translation>
+        <translation>Nowy materiał</translation>
     </message>
     <message>
         <source>Delete the selected items?</source>
-        <translation type="unfinished"></translation>
+        <translation>Usunąć wybrane elementy?</translation>
     </message>
 </context>
 <context>
     <name>LumMaterialTemplateList</name>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksportuj</translation>
     </message>
     <message>
         <source>Duplicate</source>
-        <translation type="unfinished"></translation>
+        <translation>Powiel</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń</translation>
     </message>
     <message>
         <source>Are you sure you want to delete %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Czy na pewno usunąć %1</translation>
     </message>
     <message>
         <source>Cannot delete read only material template.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można usunąć szablonu materiału tylko do odczytu.</translation>
     </message>
     <message>
         <source>Could not remove every file of %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można usunąć wszystkich plików %1.</translation>
     </message>
 </context>
 <context>
     <name>LumMaterialTemplateListDelegate</name>
     <message>
         <source>Material Template Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmiana nazwy szablonu materiału</translation>
     </message>
     <message>
         <source>Failed to rename material template from %1 to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się zmienić nazwy szablonu materiału z %1 na %2.</translation>
     </message>
 </context>
 <context>
     <name>LumMaterialTemplateManager</name>
     <message>
         <source>Import Material Template</source>
-        <translation type="unfinished"></translation>
+        <translation>Importuj szablon materiału</translation>
     </message>
     <message>
         <source>Template already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Szablon już istnieje.</translation>
     </message>
     <message>
         <source>Do you wish to rename or overwrite existing template?</source>
-        <translation type="unfinished"></translation>
+        <translation>Czy zmienić nazwę, czy zastąpić istniejący szablon?</translation>
     </message>
     <message>
         <source>Overwrite</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastąp</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmień nazwę</translation>
     </message>
     <message>
         <source>Rename Template</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmień nazwę szablonu</translation>
     </message>
     <message>
         <source>Please rename the material template</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmień nazwę szablonu materiału</translation>
     </message>
     <message>
         <source>Material Template Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksport szablonu materiału</translation>
     </message>
     <message>
         <source>Please choose a material template to export.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz szablon materiału do eksportu.</translation>
     </message>
     <message>
         <source>Export Material Template</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksportuj szablon materiału</translation>
     </message>
     <message>
         <source>Failed to write the material template package %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się zapisać pakietu szablonu materiału %1.</translation>
     </message>
     <message>
         <source>No valid material template contained in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nie zawiera prawidłowego szablonu materiału</translation>
     </message>
     <message>
         <source>Error loading template file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd wczytywania pliku szablonu: %1</translation>
     </message>
     <message>
         <source>Please setup a valid folder for Material Templates in Preferences.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustaw w Preferencjach prawidłowy folder szablonów materiałów.</translation>
     </message>
     <message>
         <source>Could not create a new folder in the material template folder.
 Please check write permissons for %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można utworzyć nowego folderu w folderze szablonów materiałów.
+Sprawdź uprawnienia do zapisu w %1.</translation>
     </message>
     <message>
         <source>Failed to write to %1.
 Please check permissions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się zapisać do %1.
+Sprawdź uprawnienia.</translation>
     </message>
 </context>
 <context>
     <name>LumMaterialTemplateTreeWidget</name>
     <message>
         <source>Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Źródło</translation>
     </message>
     <message>
         <source>New Material</source>
-        <translation type="unfinished"></translation>
+        <translation>Nowy materiał</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Domyślny</translation>
     </message>
     <message>
         <source>Add Item</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj element</translation>
     </message>
     <message>
         <source>Delete Item</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń element</translation>
     </message>
 </context>
 <context>
     <name>LumModelProperties</name>
     <message>
         <source>Meter</source>
-        <translation type="unfinished"></translation>
+        <translation>Metr</translation>
     </message>
     <message>
         <source>Centimeter</source>
-        <translation type="unfinished"></translation>
+        <translation>Centymetr</translation>
     </message>
     <message>
         <source>Millimeter</source>
-        <translation type="unfinished"></translation>
+        <translation>Milimetr</translation>
     </message>
     <message>
         <source>Inches</source>
-        <translation type="unfinished"></translation>
+        <translation>Cale</translation>
     </message>
     <message>
         <source>Feet</source>
-        <translation type="unfinished"></translation>
+        <translation>Stopy</translation>
     </message>
     <message>
         <source>Scene Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informacje o scenie</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa</translation>
     </message>
     <message>
         <source>Units</source>
-        <translation type="unfinished"></translation>
+        <translation>Jednostki</translation>
     </message>
     <message>
         <source>Parts</source>
-        <translation type="unfinished"></translation>
+        <translation>Części</translation>
     </message>
     <message>
         <source>Triangles</source>
-        <translation type="unfinished"></translation>
+        <translation>Trójkąty</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak</translation>
     </message>
     <message>
         <source>Please input a valid name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Podaj prawidłową nazwę.</translation>
     </message>
     <message>
         <source>File %1 already exists. Please use another name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik %1 już istnieje. Użyj innej nazwy.</translation>
     </message>
     <message>
         <source>File %1 could not be renamed to %2.
 Please check permissions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zmienić nazwy pliku %1 na %2.
+Sprawdź uprawnienia.</translation>
     </message>
 </context>
 <context>
     <name>LumMoveControl</name>
     <message>
         <source>Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Skaluj</translation>
     </message>
     <message>
         <source>Translate</source>
-        <translation type="unfinished"></translation>
+        <translation>Przesuń</translation>
     </message>
     <message>
         <source>Rotate</source>
-        <translation type="unfinished"></translation>
+        <translation>Obróć</translation>
     </message>
     <message>
         <source>Snap to ground</source>
-        <translation type="unfinished"></translation>
+        <translation>Przyciągnij do podłoża</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Gotowe</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Anuluj</translation>
+        <translation>Anuluj</translation>
     </message>
     <message>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Położenie</translation>
     </message>
     <message>
         <source>Local</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokalny</translation>
     </message>
     <message>
         <source>Global</source>
-        <translation type="unfinished"></translation>
+        <translation>Globalny</translation>
     </message>
     <message>
         <source>Axis:</source>
-        <translation type="unfinished"></translation>
+        <translation>Oś:</translation>
     </message>
     <message>
         <source>Shift+LMB drag to rotate by 15 degree increments</source>
-        <translation type="unfinished"></translation>
+        <translation>Shift+przeciąganie LPM obraca co 15 stopni</translation>
     </message>
 </context>
 <context>
     <name>LumObjectProperties</name>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa:</translation>
     </message>
     <message>
         <source>Material:</source>
-        <translation type="unfinished"></translation>
+        <translation>Materiał:</translation>
     </message>
     <message>
         <source>Model Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Zestaw modeli</translation>
     </message>
     <message>
         <source>Rounded Edges / Experimental</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaokrąglone krawędzie / eksperymentalne</translation>
     </message>
     <message>
         <source>Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Promień</translation>
     </message>
     <message>
         <source>Minimum Edge Angle</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimalny kąt krawędzi</translation>
     </message>
     <message>
         <source>Edit Material</source>
-        <translation type="unfinished"></translation>
+        <translation>Edytuj materiał</translation>
     </message>
     <message>
         <source>Link Materials</source>
-        <translation type="unfinished"></translation>
+        <translation>Połącz materiały</translation>
     </message>
     <message>
         <source>Unlink Materials</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozłącz materiały</translation>
     </message>
     <message>
         <source>Add new Render Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj nową warstwę renderowania</translation>
     </message>
     <message>
         <source>Remove from Render Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń z warstwy renderowania</translation>
     </message>
     <message>
         <source>Rename Render Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmień nazwę warstwy renderowania</translation>
     </message>
     <message>
         <source>Render Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Warstwa renderowania</translation>
     </message>
     <message>
         <source>Add New Model Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj nowy zestaw modeli</translation>
     </message>
     <message>
         <source>Remove from Model Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń z zestawu modeli</translation>
     </message>
     <message>
         <source>Rename Model Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmień nazwę zestawu modeli</translation>
     </message>
     <message>
         <source>Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupa</translation>
     </message>
     <message>
         <source>Object</source>
-        <translation type="unfinished"></translation>
+        <translation>Obiekt</translation>
     </message>
     <message>
         <source>Source file: </source>
-        <translation type="unfinished"></translation>
+        <translation>Plik źródłowy: </translation>
     </message>
     <message>
         <source>Objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Obiekty</translation>
     </message>
     <message>
         <source>Link objects with material: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Połącz obiekty z materiałem: %1</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa</translation>
     </message>
     <message>
         <source>Please specify a valid name for the object.</source>
-        <translation type="unfinished"></translation>
+        <translation>Podaj prawidłową nazwę obiektu.</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak</translation>
     </message>
     <message>
         <source>Layer %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Warstwa %1</translation>
     </message>
     <message>
         <source>Add Render Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj warstwę renderowania</translation>
     </message>
     <message>
         <source>Render Layer Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa warstwy renderowania</translation>
     </message>
     <message>
         <source>Render layer %1 already exists. Please choose another name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Warstwa renderowania %1 już istnieje. Wybierz inną nazwę.</translation>
     </message>
     <message>
         <source>Add Model Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj zestaw modeli</translation>
     </message>
     <message>
         <source>Model Set Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa zestawu modeli</translation>
     </message>
 </context>
 <context>
     <name>LumOmbrelColorTweaker</name>
     <message>
         <source>Ombrel Color Tweaker</source>
-        <translation type="unfinished"></translation>
+        <translation>Korektor kolorów Ombrel</translation>
     </message>
     <message>
         <source>Near Spec</source>
-        <translation type="unfinished"></translation>
+        <translation>Blisko odbicia</translation>
     </message>
     <message>
         <source>Face</source>
-        <translation type="unfinished"></translation>
+        <translation>Na wprost</translation>
     </message>
     <message>
         <source>Flop</source>
-        <translation type="unfinished"></translation>
+        <translation>Pod kątem</translation>
     </message>
 </context>
 <context>
     <name>LumPlugin</name>
     <message>
         <source>Provides settings dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Udostępnia okno ustawień</translation>
     </message>
     <message>
         <source>Edit HDR image</source>
-        <translation type="unfinished"></translation>
+        <translation>Edytuj obraz HDR</translation>
     </message>
     <message>
         <source>Add highlight</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj rozbłysk</translation>
     </message>
     <message>
         <source>Adds menu item to program menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaje pozycję do menu programu</translation>
     </message>
     <message>
         <source>Adds menu item to context menus of items in the Rendering tab in the Library window</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaje pozycję do menu kontekstowych elementów na karcie Rendery w oknie biblioteki</translation>
     </message>
     <message>
         <source>Provides a proxy for camera manipulation</source>
-        <translation type="unfinished"></translation>
+        <translation>Udostępnia pośrednika do sterowania kamerą</translation>
     </message>
     <message>
         <source>Import model through URI</source>
-        <translation type="unfinished"></translation>
+        <translation>Importuj model przez URI</translation>
     </message>
     <message>
         <source>Performs action on post scene save</source>
-        <translation type="unfinished"></translation>
+        <translation>Wykonuje akcję po zapisaniu sceny</translation>
     </message>
     <message>
         <source>Performs action on post package save</source>
-        <translation type="unfinished"></translation>
+        <translation>Wykonuje akcję po zapisaniu pakietu</translation>
     </message>
     <message>
         <source>Auto load</source>
-        <translation type="unfinished"></translation>
+        <translation>Wczytywanie automatyczne</translation>
     </message>
     <message>
         <source>Has a window</source>
-        <translation type="unfinished"></translation>
+        <translation>Ma okno</translation>
     </message>
     <message>
         <source>Tied to scene</source>
-        <translation type="unfinished"></translation>
+        <translation>Powiązana ze sceną</translation>
     </message>
     <message>
         <source>Generic Plugin</source>
-        <translation type="unfinished"></translation>
+        <translation>Wtyczka ogólna</translation>
     </message>
     <message>
         <source>Environment Plugin</source>
-        <translation type="unfinished"></translation>
+        <translation>Wtyczka otoczenia</translation>
     </message>
     <message>
         <source>Data Integration Plugin</source>
-        <translation type="unfinished"></translation>
+        <translation>Wtyczka integracji danych</translation>
     </message>
     <message>
         <source>Camera Input Device Plugin</source>
-        <translation type="unfinished"></translation>
+        <translation>Wtyczka urządzenia sterującego kamerą</translation>
     </message>
     <message>
         <source>None specified</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie określono</translation>
     </message>
 </context>
 <context>
     <name>LumPluginContext</name>
     <message>
         <source>Version mismatch. Cannot load plugin %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Niezgodność wersji. Nie można wczytać wtyczki %1.</translation>
     </message>
     <message>
         <source>%1 will be enabled upon next start of Lumetra.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 zostanie włączona przy następnym uruchomieniu Lumetra.</translation>
     </message>
     <message>
         <source>%1 will be disabled upon next start of Lumetra.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 zostanie wyłączona przy następnym uruchomieniu Lumetra.</translation>
     </message>
     <message>
         <source>Could not copy plugin to the plugin directory! (%1 -&gt; %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można skopiować wtyczki do katalogu wtyczek! (%1 -&gt; %2)</translation>
     </message>
 </context>
 <context>
@@ -5309,35 +5351,35 @@ Please check permissions.</source>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienia</translation>
     </message>
     <message>
         <source>ID:</source>
-        <translation type="unfinished"></translation>
+        <translation>ID:</translation>
     </message>
     <message>
         <source>Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ:</translation>
     </message>
     <message>
         <source>Status:</source>
-        <translation type="unfinished"></translation>
+        <translation>Stan:</translation>
     </message>
     <message>
         <source>File:</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik:</translation>
     </message>
     <message>
         <source>Capabilities:</source>
-        <translation type="unfinished"></translation>
+        <translation>Możliwości:</translation>
     </message>
     <message>
         <source>Loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Wczytana</translation>
     </message>
     <message>
         <source>Unloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Niewczytana</translation>
     </message>
 </context>
 <context>
@@ -5359,2291 +5401,2314 @@ Please check permissions.</source>
     <name>LumPreviewWindow</name>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Podgląd</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik</translation>
     </message>
     <message>
         <source>Save video</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz wideo</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Odtwórz</translation>
     </message>
     <message>
         <source>The renderer gave no picture for frame %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Renderer nie zwrócił obrazu dla klatki %1.</translation>
     </message>
     <message>
         <source>Calculating seconds remaining</source>
-        <translation type="unfinished"></translation>
+        <translation>Obliczanie pozostałego czasu</translation>
     </message>
     <message>
         <source> seconds remaining</source>
-        <translation type="unfinished"></translation>
+        <translation> s do końca</translation>
     </message>
     <message>
         <source>Generating movie file</source>
-        <translation type="unfinished"></translation>
+        <translation>Generowanie pliku filmu</translation>
     </message>
     <message>
         <source>The frames cannot be written to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zapisać klatek w %1.</translation>
     </message>
     <message>
         <source>The movie encoder %1 cannot be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można uruchomić kodera filmu %1.</translation>
     </message>
     <message>
         <source>The movie encoder took longer than %1 seconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Koder filmu pracował dłużej niż %1 s.</translation>
     </message>
     <message>
         <source>The movie encoder failed:</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd kodera filmu:</translation>
     </message>
     <message>
         <source>There is no preview during a realtime network session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Podgląd jest niedostępny podczas sieciowej sesji czasu rzeczywistego.</translation>
     </message>
     <message>
         <source>The preview cannot be made: there is no renderer or no folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można utworzyć podglądu: brak renderera lub folderu.</translation>
     </message>
     <message>
         <source>Rendering preview frames</source>
-        <translation type="unfinished"></translation>
+        <translation>Renderowanie klatek podglądu</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Zatrzymaj</translation>
     </message>
     <message>
         <source>Save video to</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz wideo w</translation>
     </message>
     <message>
         <source>There is no movie to save.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak filmu do zapisania.</translation>
     </message>
     <message>
         <source>The movie cannot be saved as %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zapisać filmu jako %1.</translation>
     </message>
     <message>
         <source>Close Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamknij podgląd</translation>
     </message>
     <message>
         <source>Are you sure you want to close the preview window without saving the animation?</source>
-        <translation type="unfinished"></translation>
+        <translation>Czy na pewno zamknąć okno podglądu bez zapisania animacji?</translation>
     </message>
 </context>
 <context>
     <name>LumProjectMaterialView</name>
     <message>
         <source>Rendering material spheres</source>
-        <translation type="unfinished"></translation>
+        <translation>Renderowanie kul materiałów</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmień nazwę</translation>
     </message>
     <message>
         <source>Rename Material</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmień nazwę materiału</translation>
     </message>
     <message>
         <source>Save material name</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz nazwę materiału</translation>
     </message>
     <message>
         <source>Could not save material name: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zapisać nazwy materiału: %1</translation>
     </message>
     <message>
         <source>Edit Material</source>
-        <translation type="unfinished"></translation>
+        <translation>Edytuj materiał</translation>
     </message>
     <message>
         <source>Copy Material</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiuj materiał</translation>
     </message>
     <message>
         <source>Render Selected Thumbnail</source>
-        <translation type="unfinished"></translation>
+        <translation>Renderuj wybraną miniaturę</translation>
     </message>
     <message>
         <source>Render All Thumbnails</source>
-        <translation type="unfinished"></translation>
+        <translation>Renderuj wszystkie miniatury</translation>
     </message>
     <message>
         <source>Link Materials</source>
-        <translation type="unfinished"></translation>
+        <translation>Połącz materiały</translation>
     </message>
     <message>
         <source>Select Parts with Material</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaznacz części z materiałem</translation>
     </message>
     <message>
         <source>Save to Library</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz w bibliotece</translation>
     </message>
 </context>
 <context>
     <name>LumProjectWindow</name>
     <message>
         <source>Scene</source>
-        <translation type="unfinished"></translation>
+        <translation>Scena</translation>
     </message>
     <message>
         <source>Scene Tree</source>
-        <translation type="unfinished"></translation>
+        <translation>Drzewo sceny</translation>
     </message>
     <message>
         <source>Material</source>
-        <translation type="unfinished"></translation>
+        <translation>Materiał</translation>
     </message>
     <message>
         <source>Material Editing</source>
-        <translation type="unfinished"></translation>
+        <translation>Edycja materiału</translation>
     </message>
     <message>
         <source>Environment</source>
-        <translation type="unfinished"></translation>
+        <translation>Otoczenie</translation>
     </message>
     <message>
         <source>Environment and Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Otoczenie i tło</translation>
     </message>
     <message>
         <source>Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Kamera</translation>
     </message>
     <message>
         <source>Camera Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienia kamery</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienia</translation>
     </message>
     <message>
         <source>Project</source>
-        <translation type="unfinished"></translation>
+        <translation>Projekt</translation>
     </message>
 </context>
 <context>
     <name>LumPropertiesTab</name>
     <message>
         <source>Materials</source>
-        <translation type="unfinished"></translation>
+        <translation>Materiały</translation>
     </message>
     <message>
         <source>Scene</source>
-        <translation type="unfinished"></translation>
+        <translation>Scena</translation>
     </message>
     <message>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Położenie</translation>
     </message>
     <message>
         <source>Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Właściwości</translation>
     </message>
     <message>
         <source>Animation</source>
-        <translation type="unfinished"></translation>
+        <translation>Animacja</translation>
     </message>
     <message>
         <source>Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Kamera</translation>
     </message>
 </context>
 <context>
     <name>LumQualityPreviewSlider</name>
     <message>
         <source>Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Jakość</translation>
     </message>
     <message>
         <source>Compressed single file size: %1
 Estimated output size for all files: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozmiar pojedynczego skompresowanego pliku: %1
+Szacowany rozmiar wszystkich plików: %2</translation>
     </message>
 </context>
 <context>
     <name>LumQualityPreviewWindow</name>
     <message>
         <source>Image Quality Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Podgląd jakości obrazu</translation>
     </message>
 </context>
 <context>
     <name>LumQueryServer</name>
     <message>
         <source>&lt;get_material_info/&gt; is missing the id attribute</source>
-        <translation type="unfinished"></translation>
+        <translation>W &lt;get_material_info/&gt; brakuje atrybutu id</translation>
     </message>
     <message>
         <source>&lt;get_material_rendering/&gt; is missing the id and/or size attribute</source>
-        <translation type="unfinished"></translation>
+        <translation>W &lt;get_material_rendering/&gt; brakuje atrybutu id i/lub size</translation>
     </message>
     <message>
         <source>Unknown command: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieznane polecenie: %1</translation>
     </message>
     <message>
         <source>Could not find material_id: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie znaleziono material_id: %1</translation>
     </message>
     <message>
         <source>Could not find material: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie znaleziono materiału: %1</translation>
     </message>
     <message>
         <source>The size must lie between 1 and %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozmiar musi mieścić się w zakresie od 1 do %1</translation>
     </message>
 </context>
 <context>
     <name>LumQueueProgressDialog</name>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Stan</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamknij</translation>
     </message>
     <message>
         <source>Lumetra Network Queue Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Połączenie z kolejką sieciową Lumetra</translation>
     </message>
     <message>
         <source>Failed to connect to the Lumetra Network Queue.
 Please check if the Queue is installed and running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się połączyć z kolejką sieciową Lumetra.
+Sprawdź, czy kolejka jest zainstalowana i uruchomiona.</translation>
     </message>
     <message>
         <source>Connecting to Lumetra Network Queue</source>
-        <translation type="unfinished"></translation>
+        <translation>Łączenie z kolejką sieciową Lumetra</translation>
     </message>
     <message>
         <source>Sending job to Lumetra Network Queue</source>
-        <translation type="unfinished"></translation>
+        <translation>Wysyłanie zadania do kolejki sieciowej Lumetra</translation>
     </message>
     <message>
         <source>Validating Lumetra Queue Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprawdzanie połączenia z kolejką Lumetra</translation>
     </message>
     <message>
         <source>Could not send job to Lumetra Network Queue.
 Check if Queue is connected to the Network Master.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można wysłać zadania do kolejki sieciowej Lumetra.
+Sprawdź, czy kolejka jest połączona z serwerem sieciowym.</translation>
     </message>
     <message>
         <source>Could not connect to Lumetra Network Queue.
 Check if Queue is connected to the Network Master.
 Also check if Queue version is newer than %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można połączyć się z kolejką sieciową Lumetra.
+Sprawdź, czy kolejka jest połączona z serwerem sieciowym.
+Sprawdź też, czy wersja kolejki jest nowsza niż %1</translation>
     </message>
     <message>
         <source>Failed to send job to the Lumetra Network Queue.
 Please check if the Queue is installed and running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się wysłać zadania do kolejki sieciowej Lumetra.
+Sprawdź, czy kolejka jest zainstalowana i uruchomiona.</translation>
     </message>
     <message>
         <source>Could not connect to the Lumetra Network Queue.
 Trying to start Queue and reconnect.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można połączyć się z kolejką sieciową Lumetra.
+Próba uruchomienia kolejki i ponownego połączenia.</translation>
     </message>
     <message>
         <source>Retry connecting to Lumetra Network Queue</source>
-        <translation type="unfinished"></translation>
+        <translation>Ponów łączenie z kolejką sieciową Lumetra</translation>
     </message>
     <message>
         <source>Disconnected from the Lumetra Network Queue</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozłączono z kolejką sieciową Lumetra</translation>
     </message>
     <message>
         <source>Failed to finished within 30 sec timeout period.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie zakończono w limicie czasu 30 s.</translation>
     </message>
 </context>
 <context>
     <name>LumRGBColorInput</name>
     <message>
         <source>Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Czerwony</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Zielony</translation>
     </message>
     <message>
         <source>Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Niebieski</translation>
     </message>
 </context>
 <context>
     <name>LumRTClusterSettingsDialog</name>
     <message>
         <source>Manage Realtime Network Rendering Clusters</source>
-        <translation type="unfinished"></translation>
+        <translation>Zarządzaj klastrami sieciowego renderowania w czasie rzeczywistym</translation>
     </message>
     <message>
         <source>New Cluster</source>
-        <translation type="unfinished"></translation>
+        <translation>Nowy klaster</translation>
     </message>
     <message>
         <source>Remove Cluster</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń klaster</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń</translation>
     </message>
     <message>
         <source>Save Cluster</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz klaster</translation>
     </message>
     <message>
         <source>Clusters:</source>
-        <translation type="unfinished"></translation>
+        <translation>Klastry:</translation>
     </message>
     <message>
         <source>Enter Cluster name</source>
-        <translation type="unfinished"></translation>
+        <translation>Podaj nazwę klastra</translation>
     </message>
     <message>
         <source>Cluster name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa klastra:</translation>
     </message>
     <message>
         <source>Error in cluster name</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd w nazwie klastra</translation>
     </message>
     <message>
         <source>No cluster name was entered</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie podano nazwy klastra</translation>
     </message>
     <message>
         <source>Illegal character entered, please don&apos;t use any of the following characters: %1 and whitespaces</source>
-        <translation type="unfinished"></translation>
+        <translation>Wprowadzono niedozwolony znak; nie używaj następujących znaków: %1 ani spacji</translation>
     </message>
     <message>
         <source>Cluster already exists, please enter a unique name</source>
-        <translation type="unfinished"></translation>
+        <translation>Klaster już istnieje; podaj unikatową nazwę</translation>
     </message>
     <message>
         <source>Select a cluster</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz klaster</translation>
     </message>
     <message>
         <source>No cluster have been selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie wybrano klastra.</translation>
     </message>
 </context>
 <context>
     <name>LumRealtimeContext</name>
     <message>
         <source>Click to select the camera &quot;look at&quot; point</source>
-        <translation type="unfinished"></translation>
+        <translation>Kliknij, aby wybrać punkt „patrz na” kamery</translation>
     </message>
     <message>
         <source>Click to select the depth of field focus point</source>
-        <translation type="unfinished"></translation>
+        <translation>Kliknij, aby wybrać punkt ostrości głębi ostrości</translation>
     </message>
     <message>
         <source>Click to position the label</source>
-        <translation type="unfinished"></translation>
+        <translation>Kliknij, aby umieścić etykietę</translation>
     </message>
     <message>
         <source>Click to position texture</source>
-        <translation type="unfinished"></translation>
+        <translation>Kliknij, aby umieścić teksturę</translation>
     </message>
     <message>
         <source>Command+Click adds highlight, click drag to position</source>
-        <translation type="unfinished"></translation>
+        <translation>Command+klik dodaje rozbłysk, przeciągnij, aby umieścić</translation>
     </message>
     <message>
         <source>Click and drag to position diffuse highlight. (Ctrl+click for new)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kliknij i przeciągnij, aby umieścić rozproszony rozbłysk. (Ctrl+klik tworzy nowy)</translation>
     </message>
     <message>
         <source>Click to select helper object</source>
-        <translation type="unfinished"></translation>
+        <translation>Kliknij, aby wybrać obiekt pomocniczy</translation>
     </message>
 </context>
 <context>
     <name>LumRealtimeContextMenu</name>
     <message>
         <source>Material</source>
-        <translation type="unfinished"></translation>
+        <translation>Materiał</translation>
     </message>
     <message>
         <source>Visibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Widoczność</translation>
     </message>
     <message>
         <source>Delete Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń zaznaczenie</translation>
     </message>
     <message>
         <source>Delete Part</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń część</translation>
     </message>
     <message>
         <source>Edit Material</source>
-        <translation type="unfinished"></translation>
+        <translation>Edytuj materiał</translation>
     </message>
     <message>
         <source>Select Material</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz materiał</translation>
     </message>
     <message>
         <source>Unlink Material</source>
-        <translation type="unfinished"></translation>
+        <translation>Odłącz materiał</translation>
     </message>
     <message>
         <source>Add Material to Library</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj materiał do biblioteki</translation>
     </message>
     <message>
         <source>Select Parts With Material</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaznacz części z materiałem</translation>
     </message>
     <message>
         <source>Apply Selected Material</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastosuj wybrany materiał</translation>
     </message>
     <message>
         <source>Apply Copy of Material</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastosuj kopię materiału</translation>
     </message>
     <message>
         <source>Move</source>
-        <translation type="unfinished"></translation>
+        <translation>Przesuń</translation>
     </message>
     <message>
         <source>Move Part</source>
-        <translation type="unfinished"></translation>
+        <translation>Przesuń część</translation>
     </message>
     <message>
         <source>Move Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Przesuń model</translation>
     </message>
     <message>
         <source>Move Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Przesuń zaznaczenie</translation>
     </message>
     <message>
         <source>Hide Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukryj zaznaczenie</translation>
     </message>
     <message>
         <source>Hide Part</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukryj część</translation>
     </message>
     <message>
         <source>Show Part in Scene Tree</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż część w drzewie sceny</translation>
     </message>
     <message>
         <source>Show Only</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż tylko to</translation>
     </message>
     <message>
         <source>Undo Hide Part</source>
-        <translation type="unfinished"></translation>
+        <translation>Cofnij ukrycie części</translation>
     </message>
     <message>
         <source>Show All Parts</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż wszystkie części</translation>
     </message>
     <message>
         <source>Look At</source>
-        <translation type="unfinished"></translation>
+        <translation>Patrz na</translation>
     </message>
     <message>
         <source>Look At Object Center</source>
-        <translation type="unfinished"></translation>
+        <translation>Patrz na środek obiektu</translation>
     </message>
     <message>
         <source>Center and Fit Object</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyśrodkuj i dopasuj obiekt</translation>
     </message>
     <message>
         <source>Import Linked</source>
-        <translation type="unfinished"></translation>
+        <translation>Importuj jako połączone</translation>
     </message>
 </context>
 <context>
     <name>LumRealtimeNetworkDiagnosticsDialog</name>
     <message>
         <source>Syncronize frames</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronizuj klatki</translation>
     </message>
     <message>
         <source>Auto load balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatyczne równoważenie obciążenia</translation>
     </message>
     <message>
         <source>Show Regions</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż regiony</translation>
     </message>
     <message>
         <source>Load balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Równoważenie obciążenia</translation>
     </message>
     <message>
         <source>Realtime Network Diagnostics</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnostyka sieci czasu rzeczywistego</translation>
     </message>
     <message>
         <source>IP</source>
-        <translation type="unfinished"></translation>
+        <translation>IP</translation>
     </message>
     <message>
         <source>Cores</source>
-        <translation type="unfinished"></translation>
+        <translation>Rdzenie</translation>
     </message>
     <message>
         <source>FPS</source>
-        <translation type="unfinished"></translation>
+        <translation>FPS</translation>
     </message>
     <message>
         <source>Frame #</source>
-        <translation type="unfinished"></translation>
+        <translation>Klatka nr</translation>
     </message>
     <message>
         <source>Y-start</source>
-        <translation type="unfinished"></translation>
+        <translation>Początek Y</translation>
     </message>
     <message>
         <source>Y-end</source>
-        <translation type="unfinished"></translation>
+        <translation>Koniec Y</translation>
     </message>
     <message>
         <source>Latency</source>
-        <translation type="unfinished"></translation>
+        <translation>Opóźnienie</translation>
     </message>
     <message>
         <source>FPS: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>FPS: %1</translation>
     </message>
 </context>
 <context>
     <name>LumRealtimeNetworkDialog</name>
     <message>
         <source>Start Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozpocznij sesję</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Odśwież</translation>
     </message>
     <message>
         <source>Enable diagnostics</source>
-        <translation type="unfinished"></translation>
+        <translation>Włącz diagnostykę</translation>
     </message>
     <message>
         <source>Realtime Network Rendering</source>
-        <translation type="unfinished"></translation>
+        <translation>Sieciowe renderowanie w czasie rzeczywistym</translation>
     </message>
     <message>
         <source>Network Clusters:</source>
-        <translation type="unfinished"></translation>
+        <translation>Klastry sieciowe:</translation>
     </message>
     <message>
         <source>Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>Port:</translation>
     </message>
     <message>
         <source>Select a cluster</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz klaster</translation>
     </message>
     <message>
         <source>Please select a cluster</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz klaster</translation>
     </message>
     <message>
         <source>Generating scene</source>
-        <translation type="unfinished"></translation>
+        <translation>Generowanie sceny</translation>
     </message>
     <message>
         <source>Lumetra 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumetra 4</translation>
     </message>
     <message>
         <source>Sending job to slaves</source>
-        <translation type="unfinished"></translation>
+        <translation>Wysyłanie zadania do węzłów roboczych</translation>
     </message>
     <message>
         <source>Failed to start Realtime Network</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się uruchomić sieci czasu rzeczywistego</translation>
     </message>
     <message>
         <source>Realtime Network Rendering loading scene</source>
-        <translation type="unfinished"></translation>
+        <translation>Sieciowe renderowanie w czasie rzeczywistym: wczytywanie sceny</translation>
     </message>
     <message>
         <source>An error occured: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Wystąpił błąd: %1</translation>
     </message>
     <message>
         <source>No clusters returned, please make sure to configure the clusers in the Queue</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie zwrócono żadnych klastrów; skonfiguruj klastry w kolejce</translation>
     </message>
     <message>
         <source>%1 (%2 cores)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (rdzenie: %2)</translation>
     </message>
     <message>
         <source>Realtime Network Rendering slaves connecting</source>
-        <translation type="unfinished"></translation>
+        <translation>Sieciowe renderowanie w czasie rzeczywistym: łączenie węzłów roboczych</translation>
     </message>
     <message>
         <source>Unable to listen on port %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można nasłuchiwać na porcie %1</translation>
     </message>
     <message>
         <source>RT Session running</source>
-        <translation type="unfinished"></translation>
+        <translation>Sesja czasu rzeczywistego trwa</translation>
     </message>
     <message>
         <source>Stop Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Zatrzymaj sesję</translation>
     </message>
     <message>
         <source>Realtime Network Session Ended</source>
-        <translation type="unfinished"></translation>
+        <translation>Sieciowa sesja czasu rzeczywistego zakończona</translation>
     </message>
     <message>
         <source>Disconnected from Queue</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozłączono z kolejką</translation>
     </message>
     <message>
         <source>Unable to connect to the Network Queue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można połączyć się z kolejką sieciową.</translation>
     </message>
 </context>
 <context>
     <name>LumRealtimeOverlay</name>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>Wstrzymano</translation>
     </message>
     <message>
         <source>Set Environment</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustaw otoczenie</translation>
     </message>
     <message>
         <source>Set Backplate</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustaw tło</translation>
     </message>
     <message>
         <source>LumetraVR Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Podgląd LumetraVR</translation>
     </message>
     <message>
         <source>FPS:</source>
-        <translation type="unfinished"></translation>
+        <translation>FPS:</translation>
     </message>
     <message>
         <source>Triangles:</source>
-        <translation type="unfinished"></translation>
+        <translation>Trójkąty:</translation>
     </message>
     <message>
         <source>Res:</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozdz.:</translation>
     </message>
     <message>
         <source>Focal Length:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ogniskowa:</translation>
     </message>
 </context>
 <context>
     <name>LumRenderAnimationWidget</name>
     <message>
         <source>Include alpha (transparency)</source>
-        <translation type="unfinished"></translation>
+        <translation>Uwzględnij kanał alfa (przezroczystość)</translation>
     </message>
     <message>
         <source>Video Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyjście wideo</translation>
     </message>
     <message>
         <source>Frames Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyjście klatek</translation>
     </message>
     <message>
         <source>Presets</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienia wstępne</translation>
     </message>
     <message>
         <source>Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozdzielczość</translation>
     </message>
     <message>
         <source>Time range</source>
-        <translation type="unfinished"></translation>
+        <translation>Zakres czasu</translation>
     </message>
     <message>
         <source>Entire duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Cały czas trwania</translation>
     </message>
     <message>
         <source>Work area</source>
-        <translation type="unfinished"></translation>
+        <translation>Obszar roboczy</translation>
     </message>
     <message>
         <source>Frame range</source>
-        <translation type="unfinished"></translation>
+        <translation>Zakres klatek</translation>
     </message>
     <message>
         <source>Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Czas trwania</translation>
     </message>
     <message>
         <source>Frames</source>
-        <translation type="unfinished"></translation>
+        <translation>Klatki</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa</translation>
     </message>
     <message>
         <source>Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Folder</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Format</translation>
     </message>
     <message>
         <source>Select folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz folder</translation>
     </message>
 </context>
 <context>
     <name>LumRenderContext</name>
     <message>
         <source>Lumetra Startup Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd uruchamiania Lumetra</translation>
     </message>
     <message>
         <source>Could not initialize Lumetra.
 The startup file, startup.zsn, is missing or unreadable.
 Please reinstall Lumetra to correct this issue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zainicjować Lumetra.
+Plik startowy startup.zsn nie istnieje lub nie można go odczytać.
+Zainstaluj ponownie Lumetra, aby rozwiązać ten problem.</translation>
     </message>
     <message>
         <source>Cannot start Lumetra (already installed?)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można uruchomić Lumetra (już zainstalowana?)</translation>
     </message>
     <message>
         <source>Failed initializing Lumetra</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się zainicjować Lumetra</translation>
     </message>
     <message>
         <source>Failed initializing Lumetra. Incompatible render version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się zainicjować Lumetra. Niezgodna wersja renderera.</translation>
     </message>
     <message>
         <source>Cannot open file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można otworzyć pliku %1</translation>
     </message>
     <message>
         <source>Lumetra requires a CPU that contains the SSE2 instruction set or better. You will not be able to run Lumetra on this machine. Contact Orvane with any questions at </source>
-        <translation type="unfinished"></translation>
+        <translation>Lumetra wymaga procesora z zestawem instrukcji SSE2 lub nowszym. Uruchomienie Lumetra na tym komputerze nie jest możliwe. W razie pytań prosimy o kontakt z Orvane: </translation>
     </message>
     <message>
         <source>Failed initializing Lumetra API</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się zainicjować API Lumetra</translation>
     </message>
     <message>
         <source>%1 is broken and contains invalid data. Loading blank scene instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 jest uszkodzony i zawiera nieprawidłowe dane. Zamiast niego wczytano pustą scenę.</translation>
     </message>
     <message>
         <source>Unsupported version. You need a newer release of Lumetra to open this file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieobsługiwana wersja. Do otwarcia tego pliku potrzebna jest nowsza wersja Lumetra.</translation>
     </message>
     <message>
         <source>Could not initialize Lumetra</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zainicjować Lumetra</translation>
     </message>
 </context>
 <context>
     <name>LumRenderDialog</name>
     <message>
         <source>Render</source>
-        <translation type="unfinished"></translation>
+        <translation>Renderuj</translation>
     </message>
     <message>
         <source>Render options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opcje renderowania</translation>
     </message>
     <message>
         <source>Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyjście</translation>
     </message>
     <message>
         <source>Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Jakość</translation>
     </message>
     <message>
         <source>Queue</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolejka</translation>
     </message>
     <message>
         <source>Region</source>
-        <translation type="unfinished"></translation>
+        <translation>Region</translation>
     </message>
     <message>
         <source>Passes</source>
-        <translation type="unfinished"></translation>
+        <translation>Przebiegi</translation>
     </message>
     <message>
         <source>Network</source>
-        <translation type="unfinished"></translation>
+        <translation>Sieć</translation>
     </message>
     <message>
         <source>Lumetra</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumetra</translation>
     </message>
     <message>
         <source>Network Queue went offline</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolejka sieciowa przeszła w tryb offline</translation>
     </message>
     <message>
         <source>Lumetra 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumetra 4</translation>
     </message>
     <message>
         <source>Maximum time quality setting cannot be used with network rendering.
 Please select another quality mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienia jakości „maksymalny czas” nie można używać z renderowaniem sieciowym.
+Wybierz inny tryb jakości.</translation>
     </message>
     <message>
         <source>&amp;Process queue</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Przetwarzaj kolejkę</translation>
     </message>
     <message>
         <source>Change Quality Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmień ustawienia jakości</translation>
     </message>
     <message>
         <source>The maximum time quality setting is not supported with network rendering.
 Please go to the quality tab and change it before using the &quot;send to network&quot; render mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienie jakości „maksymalny czas” nie jest obsługiwane przy renderowaniu sieciowym.
+Przed użyciem trybu „wyślij do sieci” zmień je na karcie jakości.</translation>
     </message>
     <message>
         <source>Render in background</source>
-        <translation type="unfinished"></translation>
+        <translation>Renderuj w tle</translation>
     </message>
     <message>
         <source>Add to queue</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj do kolejki</translation>
     </message>
     <message>
         <source>Send to network</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyślij do sieci</translation>
     </message>
     <message>
         <source>Cannot create output folder %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można utworzyć folderu wyjściowego %1</translation>
     </message>
     <message>
         <source>Overwrite</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastąp</translation>
     </message>
     <message>
         <source>%1 already exists.
 Do you want you to overwrite?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 już istnieje.
+Czy chcesz go zastąpić?</translation>
     </message>
     <message>
         <source>You cannot use EXR or TIFF 32 for the frames when encoding a movie!</source>
-        <translation type="unfinished"></translation>
+        <translation>Przy kodowaniu filmu nie można używać formatu EXR ani TIFF 32 dla klatek!</translation>
     </message>
     <message>
         <source>You have to choose to encode video, create frames or both!</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz kodowanie wideo, tworzenie klatek lub oba!</translation>
     </message>
     <message>
         <source>Please specify a name for LumetraVR.</source>
-        <translation type="unfinished"></translation>
+        <translation>Podaj nazwę dla LumetraVR.</translation>
     </message>
     <message>
         <source>The LumetraVR name &quot;%1&quot; cannot name a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa LumetraVR „%1” nie może być nazwą pliku.</translation>
     </message>
     <message>
         <source>The delta between the horizontal angles is larger than 360.0 degrees.</source>
-        <translation type="unfinished"></translation>
+        <translation>Różnica między kątami poziomymi przekracza 360,0 stopni.</translation>
     </message>
     <message>
         <source>The delta between the vertical angles is larger than 360.0 degrees.</source>
-        <translation type="unfinished"></translation>
+        <translation>Różnica między kątami pionowymi przekracza 360,0 stopni.</translation>
     </message>
     <message>
         <source>Do you wish to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Czy chcesz kontynuować?</translation>
     </message>
     <message>
         <source>The output folder does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Folder wyjściowy nie istnieje.</translation>
     </message>
     <message>
         <source>Do you wish to create the output folder at &quot;%1?&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Czy utworzyć folder wyjściowy w „%1”?</translation>
     </message>
     <message>
         <source>Unable to create the output folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można utworzyć folderu wyjściowego.</translation>
     </message>
     <message>
         <source>Cannot create movie output folder: %1!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można utworzyć folderu wyjściowego filmu: %1!</translation>
     </message>
     <message>
         <source>Saved movie to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisano film w %1</translation>
     </message>
     <message>
         <source>Open directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz katalog</translation>
     </message>
     <message>
         <source>Saved render to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisano render w %1</translation>
     </message>
     <message>
         <source>Failed to update the queue.
 Please make sure there is write permissions to
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się zaktualizować kolejki.
+Upewnij się, że masz uprawnienia do zapisu w
+%1</translation>
     </message>
     <message>
         <source>Failed add to queue</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się dodać do kolejki</translation>
     </message>
     <message>
         <source>Added to the queue</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodano do kolejki</translation>
     </message>
 </context>
 <context>
     <name>LumRenderImageWidget</name>
     <message>
         <source>Include alpha (transparency)</source>
-        <translation type="unfinished"></translation>
+        <translation>Uwzględnij kanał alfa (przezroczystość)</translation>
     </message>
     <message>
         <source>Presets</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienia wstępne</translation>
     </message>
     <message>
         <source>inch</source>
-        <translation type="unfinished"></translation>
+        <translation>cal</translation>
     </message>
     <message>
         <source>cm</source>
-        <translation type="unfinished"></translation>
+        <translation>cm</translation>
     </message>
     <message>
         <source>DPI</source>
-        <translation type="unfinished"></translation>
+        <translation>DPI</translation>
     </message>
     <message>
         <source>Image Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyjście obrazu</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa</translation>
     </message>
     <message>
         <source>Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Folder</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Format</translation>
     </message>
     <message>
         <source>Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozdzielczość</translation>
     </message>
     <message>
         <source>Print size</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozmiar wydruku</translation>
     </message>
     <message>
         <source>at</source>
-        <translation type="unfinished"></translation>
+        <translation>przy</translation>
     </message>
     <message>
         <source>Select folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz folder</translation>
     </message>
 </context>
 <context>
     <name>LumRenderMainTab</name>
     <message>
         <source>Still Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Obraz</translation>
     </message>
     <message>
         <source>Animation</source>
-        <translation type="unfinished"></translation>
+        <translation>Animacja</translation>
     </message>
     <message>
         <source>LumetraVR</source>
-        <translation type="unfinished"></translation>
+        <translation>LumetraVR</translation>
     </message>
     <message>
         <source>Render Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Tryb renderowania</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Domyślny</translation>
     </message>
     <message>
         <source>Background</source>
-        <translation type="unfinished"></translation>
+        <translation>W tle</translation>
     </message>
     <message>
         <source>Add to queue</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj do kolejki</translation>
     </message>
     <message>
         <source>Send to network</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyślij do sieci</translation>
     </message>
     <message>
         <source>There are no animations present in the scene. Please assign your animations via the animation wizard or the scene tree&apos;s right-click menu</source>
-        <translation type="unfinished"></translation>
+        <translation>W scenie nie ma animacji. Przypisz animacje w kreatorze animacji lub w menu kontekstowym drzewa sceny</translation>
     </message>
 </context>
 <context>
     <name>LumRenderMovieDialog</name>
     <message>
         <source>Lumetra 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumetra 4</translation>
     </message>
     <message>
         <source>Encoding video file..</source>
-        <translation type="unfinished"></translation>
+        <translation>Kodowanie pliku wideo..</translation>
     </message>
     <message>
         <source>Could not create the animation video file! The encoder crashed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można utworzyć pliku wideo animacji! Koder uległ awarii.</translation>
     </message>
     <message>
         <source>Could not create the animation video file! Error code %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można utworzyć pliku wideo animacji! Kod błędu %1</translation>
     </message>
     <message>
         <source>Could not start the video encoder %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można uruchomić kodera wideo %1</translation>
     </message>
     <message>
         <source>Lumetra</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumetra</translation>
     </message>
 </context>
 <context>
     <name>LumRenderNetworkTab</name>
     <message>
         <source>Open network queue</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz kolejkę sieciową</translation>
     </message>
     <message>
         <source>Set Network Queue Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustaw położenie kolejki sieciowej</translation>
     </message>
     <message>
         <source>Network Rendering</source>
-        <translation type="unfinished"></translation>
+        <translation>Renderowanie sieciowe</translation>
     </message>
     <message>
         <source>Status: Not Found</source>
-        <translation type="unfinished"></translation>
+        <translation>Stan: nie znaleziono</translation>
     </message>
     <message>
         <source>Status: Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Stan: połączono</translation>
     </message>
     <message>
         <source>Status: Installed</source>
-        <translation type="unfinished"></translation>
+        <translation>Stan: zainstalowano</translation>
     </message>
     <message>
         <source>Find Lumetra Network Queue</source>
-        <translation type="unfinished"></translation>
+        <translation>Znajdź kolejkę sieciową Lumetra</translation>
     </message>
     <message>
         <source>All files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Wszystkie pliki (*.*)</translation>
     </message>
     <message>
         <source>Error in filename</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd w nazwie pliku</translation>
     </message>
     <message>
         <source>Please select the network rendering queue application.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz aplikację kolejki renderowania sieciowego.</translation>
     </message>
 </context>
 <context>
     <name>LumRenderPassesTab</name>
     <message>
         <source>Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyjście</translation>
     </message>
     <message>
         <source>Depth pass</source>
-        <translation type="unfinished"></translation>
+        <translation>Przebieg głębi</translation>
     </message>
     <message>
         <source>Geometric normal pass</source>
-        <translation type="unfinished"></translation>
+        <translation>Przebieg normalnych geometrii</translation>
     </message>
     <message>
         <source>Clown pass</source>
-        <translation type="unfinished"></translation>
+        <translation>Przebieg maski obiektów</translation>
     </message>
     <message>
         <source>Render layers</source>
-        <translation type="unfinished"></translation>
+        <translation>Warstwy renderowania</translation>
     </message>
     <message>
         <source>The passes are written beside a still, and beside every frame of an animation that keeps its frames. A movie without &quot;Frames Output&quot; gets none.</source>
-        <translation type="unfinished"></translation>
+        <translation>Przebiegi są zapisywane obok obrazu oraz obok każdej klatki animacji, która zachowuje klatki. Film bez „Wyjścia klatek” nie otrzymuje żadnych.</translation>
     </message>
 </context>
 <context>
     <name>LumRenderQualityTab</name>
     <message>
         <source>Per frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Na klatkę</translation>
     </message>
     <message>
         <source>Hours</source>
-        <translation type="unfinished"></translation>
+        <translation>Godziny</translation>
     </message>
     <message>
         <source>Minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Minuty</translation>
     </message>
     <message>
         <source>Seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Sekundy</translation>
     </message>
     <message>
         <source>Milliseconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Milisekundy</translation>
     </message>
     <message>
         <source>Total duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Całkowity czas</translation>
     </message>
     <message>
         <source>Samples</source>
-        <translation type="unfinished"></translation>
+        <translation>Próbki</translation>
     </message>
     <message>
         <source>Ray Bounces</source>
-        <translation type="unfinished"></translation>
+        <translation>Odbicia promieni</translation>
     </message>
     <message>
         <source>Anti aliasing</source>
-        <translation type="unfinished"></translation>
+        <translation>Wygładzanie krawędzi</translation>
     </message>
     <message>
         <source>Shadow</source>
-        <translation type="unfinished"></translation>
+        <translation>Cienie</translation>
     </message>
     <message>
         <source>Global illumination</source>
-        <translation type="unfinished"></translation>
+        <translation>Oświetlenie globalne</translation>
     </message>
     <message>
         <source>DOF</source>
-        <translation type="unfinished"></translation>
+        <translation>Głębia ostrości</translation>
     </message>
     <message>
         <source>Caustics</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaustyki</translation>
     </message>
     <message>
         <source>Pixel blur</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozmycie pikseli</translation>
     </message>
     <message>
         <source>Sharp shadows</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostre cienie</translation>
     </message>
     <message>
         <source>Sharper texture filtering</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostrzejsze filtrowanie tekstur</translation>
     </message>
     <message>
         <source>Global illumination cache</source>
-        <translation type="unfinished"></translation>
+        <translation>Pamięć podręczna oświetlenia globalnego</translation>
     </message>
     <message>
         <source>Maximum time</source>
-        <translation type="unfinished"></translation>
+        <translation>Maksymalny czas</translation>
     </message>
     <message>
         <source>Maximum samples</source>
-        <translation type="unfinished"></translation>
+        <translation>Maksymalna liczba próbek</translation>
     </message>
     <message>
         <source>Advanced control</source>
-        <translation type="unfinished"></translation>
+        <translation>Sterowanie zaawansowane</translation>
     </message>
     <message>
         <source>Samples per frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Próbki na klatkę</translation>
     </message>
 </context>
 <context>
     <name>LumRenderQueueTab</name>
     <message>
         <source>Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Obraz</translation>
     </message>
     <message>
         <source>Animation</source>
-        <translation type="unfinished"></translation>
+        <translation>Animacja</translation>
     </message>
     <message>
         <source>LumetraVR</source>
-        <translation type="unfinished"></translation>
+        <translation>LumetraVR</translation>
     </message>
     <message>
         <source>Render queue</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolejka renderowania</translation>
     </message>
     <message>
         <source>Stop render queue processing</source>
-        <translation type="unfinished"></translation>
+        <translation>Zatrzymaj przetwarzanie kolejki renderowania</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa</translation>
     </message>
     <message>
         <source>Add job</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj zadanie</translation>
     </message>
     <message>
         <source>Send to network</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyślij do sieci</translation>
     </message>
     <message>
         <source>Delete job</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń zadanie</translation>
     </message>
     <message>
         <source>Move up</source>
-        <translation type="unfinished"></translation>
+        <translation>W górę</translation>
     </message>
     <message>
         <source>Move down</source>
-        <translation type="unfinished"></translation>
+        <translation>W dół</translation>
     </message>
     <message>
         <source>Incompatible Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Niezgodny tryb</translation>
     </message>
     <message>
         <source>Job &quot;%1&quot; cannot be sent to network rendering because it is in maximum time mode and maximum time mode can only be rendered locally.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zadania „%1” nie można wysłać do renderowania sieciowego, ponieważ jest w trybie maksymalnego czasu, który można renderować tylko lokalnie.</translation>
     </message>
     <message>
         <source>Failed add to queue</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się dodać do kolejki</translation>
     </message>
     <message>
         <source>Failed to update the queue.
 Please make sure there is write permissions to
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się zaktualizować kolejki.
+Upewnij się, że masz uprawnienia do zapisu w
+%1</translation>
     </message>
     <message>
         <source>Error reading the queue</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd odczytu kolejki</translation>
     </message>
     <message>
         <source>Failed to read the queue file.
 The queue will be reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się odczytać pliku kolejki.
+Kolejka zostanie wyczyszczona.</translation>
     </message>
     <message>
         <source>Error resetting the queue</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd czyszczenia kolejki</translation>
     </message>
     <message>
         <source>Failed to reset the queue.
 Please manually delete the file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się wyczyścić kolejki.
+Usuń ręcznie plik %1</translation>
     </message>
     <message>
         <source>Last modified</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostatnia zmiana</translation>
     </message>
     <message>
         <source>Delete job?</source>
-        <translation type="unfinished"></translation>
+        <translation>Usunąć zadanie?</translation>
     </message>
     <message>
         <source>Are you sure you want to delete the selected jobs?</source>
-        <translation type="unfinished"></translation>
+        <translation>Czy na pewno usunąć wybrane zadania?</translation>
     </message>
     <message>
         <source>Failed to delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się usunąć</translation>
     </message>
     <message>
         <source>Failed to delete file.
 Please make sure there is write permissions to
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się usunąć pliku.
+Upewnij się, że masz uprawnienia do zapisu w
+%1</translation>
     </message>
     <message>
         <source>Queue job %1 failed; it stays in the queue</source>
-        <translation type="unfinished"></translation>
+        <translation>Zadanie kolejki %1 nie powiodło się; pozostaje w kolejce</translation>
     </message>
     <message>
         <source>Queue result saved to: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Wynik kolejki zapisano w: %1</translation>
     </message>
     <message>
         <source>Queue VR FTP deployment successful</source>
-        <translation type="unfinished"></translation>
+        <translation>Wdrożenie VR z kolejki przez FTP powiodło się</translation>
     </message>
     <message>
         <source>Queue VR FTP deployment failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Wdrożenie VR z kolejki przez FTP nie powiodło się</translation>
     </message>
     <message>
         <source>Cannot start %1 for the queue job %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można uruchomić %1 dla zadania kolejki %2</translation>
     </message>
     <message>
         <source>Cancel render queue</source>
-        <translation type="unfinished"></translation>
+        <translation>Anuluj kolejkę renderowania</translation>
     </message>
     <message>
         <source>Do you wish to cancel the processing of the render queue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Czy anulować przetwarzanie kolejki renderowania?</translation>
     </message>
 </context>
 <context>
     <name>LumRenderRegionTab</name>
     <message>
         <source>Region render</source>
-        <translation type="unfinished"></translation>
+        <translation>Renderowanie regionu</translation>
     </message>
     <message>
         <source>Region position:</source>
-        <translation type="unfinished"></translation>
+        <translation>Położenie regionu:</translation>
     </message>
     <message>
         <source>Left:</source>
-        <translation type="unfinished"></translation>
+        <translation>Od lewej:</translation>
     </message>
     <message>
         <source>Top:</source>
-        <translation type="unfinished"></translation>
+        <translation>Od góry:</translation>
     </message>
     <message>
         <source>Width:</source>
-        <translation type="unfinished"></translation>
+        <translation>Szerokość:</translation>
     </message>
     <message>
         <source>Height:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wysokość:</translation>
     </message>
 </context>
 <context>
     <name>LumRenderVRWidget</name>
     <message>
         <source>Rotation Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Sterowanie obrotem</translation>
     </message>
     <message>
         <source>Smoothness Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Sterowanie płynnością</translation>
     </message>
     <message>
         <source>Animation Frames</source>
-        <translation type="unfinished"></translation>
+        <translation>Klatki animacji</translation>
     </message>
     <message>
         <source>Time Range:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zakres czasu:</translation>
     </message>
     <message>
         <source>Entire duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Cały czas trwania</translation>
     </message>
     <message>
         <source>Work area</source>
-        <translation type="unfinished"></translation>
+        <translation>Obszar roboczy</translation>
     </message>
     <message>
         <source>Loop animation</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapętl animację</translation>
     </message>
     <message>
         <source>Horizontal Frames</source>
-        <translation type="unfinished"></translation>
+        <translation>Klatki w poziomie</translation>
     </message>
     <message>
         <source>Vertical Frames</source>
-        <translation type="unfinished"></translation>
+        <translation>Klatki w pionie</translation>
     </message>
     <message>
         <source>Number of images to be rendered</source>
-        <translation type="unfinished"></translation>
+        <translation>Liczba obrazów do wyrenderowania</translation>
     </message>
     <message>
         <source>Horizontal angle increments</source>
-        <translation type="unfinished"></translation>
+        <translation>Przyrost kąta w poziomie</translation>
     </message>
     <message>
         <source>Vertical angle increments</source>
-        <translation type="unfinished"></translation>
+        <translation>Przyrost kąta w pionie</translation>
     </message>
     <message>
         <source>Resulting FPS</source>
-        <translation type="unfinished"></translation>
+        <translation>Wynikowa liczba FPS</translation>
     </message>
     <message>
         <source>Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Czas trwania</translation>
     </message>
     <message>
         <source>Angle Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Sterowanie kątem</translation>
     </message>
     <message>
         <source>LumetraVR Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyjście LumetraVR</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa</translation>
     </message>
     <message>
         <source>Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Folder</translation>
     </message>
     <message>
         <source>X</source>
-        <translation type="unfinished"></translation>
+        <translation>X</translation>
     </message>
     <message>
         <source>Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozdzielczość</translation>
     </message>
     <message>
         <source>JPEG</source>
-        <translation type="unfinished"></translation>
+        <translation>JPEG</translation>
     </message>
     <message>
         <source>PNG</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG</translation>
     </message>
     <message>
         <source>Alpha channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanał alfa</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Format</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Podgląd</translation>
     </message>
     <message>
         <source>Image Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Jakość obrazu</translation>
     </message>
     <message>
         <source>Create iBooks widget</source>
-        <translation type="unfinished"></translation>
+        <translation>Utwórz widżet iBooks</translation>
     </message>
     <message>
         <source>Create iBooks widget to use with iBooks author</source>
-        <translation type="unfinished"></translation>
+        <translation>Utwórz widżet iBooks do użycia w iBooks Author</translation>
     </message>
     <message>
         <source>iPad Retina</source>
-        <translation type="unfinished"></translation>
+        <translation>iPad Retina</translation>
     </message>
     <message>
         <source>iPad &amp; iPad Mini</source>
-        <translation type="unfinished"></translation>
+        <translation>iPad &amp; iPad Mini</translation>
     </message>
     <message>
         <source>for</source>
-        <translation type="unfinished"></translation>
+        <translation>dla</translation>
     </message>
     <message>
         <source>Advanced</source>
-        <translation type="unfinished">Zaawansowane</translation>
+        <translation>Zaawansowane</translation>
     </message>
     <message>
         <source>Down-scale with browser width</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmniejszaj wraz z szerokością przeglądarki</translation>
     </message>
     <message>
         <source>If the width of the browser gets too small then scale VR down to fit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeśli okno przeglądarki stanie się zbyt wąskie, VR zostanie zmniejszone, aby się zmieściło.</translation>
     </message>
     <message>
         <source>Add resizable GUI button</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj przycisk zmiany rozmiaru</translation>
     </message>
     <message>
         <source>Add play GUI button</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj przycisk odtwarzania</translation>
     </message>
     <message>
         <source>Allow fullscreen mode by double-click</source>
-        <translation type="unfinished"></translation>
+        <translation>Zezwalaj na pełny ekran po dwukliku</translation>
     </message>
     <message>
         <source>Show loading screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokazuj ekran wczytywania</translation>
     </message>
     <message>
         <source>Maximum image size: 80x80</source>
-        <translation type="unfinished"></translation>
+        <translation>Maksymalny rozmiar obrazu: 80x80</translation>
     </message>
     <message>
         <source>Browse</source>
-        <translation type="unfinished"></translation>
+        <translation>Przeglądaj</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Resetuj</translation>
     </message>
     <message>
         <source>LumetraVR</source>
-        <translation type="unfinished"></translation>
+        <translation>LumetraVR</translation>
     </message>
     <message>
         <source>Name Of Div</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa elementu div</translation>
     </message>
     <message>
         <source>Rotation Damping</source>
-        <translation type="unfinished"></translation>
+        <translation>Tłumienie obrotu</translation>
     </message>
     <message>
         <source>Mouse Sensitivity</source>
-        <translation type="unfinished"></translation>
+        <translation>Czułość myszy</translation>
     </message>
     <message>
         <source>Zoom-In</source>
-        <translation type="unfinished"></translation>
+        <translation>Przybliżenie</translation>
     </message>
     <message>
         <source>Maximum Allowed Zoom-In Percent</source>
-        <translation type="unfinished"></translation>
+        <translation>Maksymalne dozwolone przybliżenie (%)</translation>
     </message>
     <message>
         <source>FTP Deployment</source>
-        <translation type="unfinished"></translation>
+        <translation>Wdrażanie przez FTP</translation>
     </message>
     <message>
         <source>Host</source>
-        <translation type="unfinished"></translation>
+        <translation>Host</translation>
     </message>
     <message>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Port</translation>
     </message>
     <message>
         <source>Remote root</source>
-        <translation type="unfinished"></translation>
+        <translation>Katalog główny na serwerze</translation>
     </message>
     <message>
         <source>Credentials</source>
-        <translation type="unfinished"></translation>
+        <translation>Dane logowania</translation>
     </message>
     <message>
         <source>Anonymous login</source>
-        <translation type="unfinished"></translation>
+        <translation>Logowanie anonimowe</translation>
     </message>
     <message>
         <source>Username</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa użytkownika</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Hasło</translation>
     </message>
     <message>
         <source>Confirm before deployment</source>
-        <translation type="unfinished"></translation>
+        <translation>Potwierdzaj przed wdrożeniem</translation>
     </message>
     <message>
         <source>Confirm deployment after a VR has been rendered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Potwierdzaj wdrożenie po wyrenderowaniu VR.</translation>
     </message>
     <message>
         <source>Generate embeddable HTML code</source>
-        <translation type="unfinished"></translation>
+        <translation>Generuj kod HTML do osadzenia</translation>
     </message>
     <message>
         <source>Embed FTP settings in ZSN file</source>
-        <translation type="unfinished"></translation>
+        <translation>Osadź ustawienia FTP w pliku ZSN</translation>
     </message>
     <message>
         <source>Embedding settings will make it possible to have separate settings for different ZSN files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Osadzenie ustawień pozwala mieć osobne ustawienia dla różnych plików ZSN.</translation>
     </message>
     <message>
         <source>Test connectivity</source>
-        <translation type="unfinished"></translation>
+        <translation>Testuj połączenie</translation>
     </message>
     <message>
         <source>N/A</source>
-        <translation type="unfinished"></translation>
+        <translation>nd.</translation>
     </message>
     <message>
         <source>Select folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz folder</translation>
     </message>
     <message>
         <source>Select loading icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz ikonę wczytywania</translation>
     </message>
     <message>
         <source>Images (*.jpg *.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>Obrazy (*.jpg *.png)</translation>
     </message>
     <message>
         <source>Preview Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Podgląd nieudany</translation>
     </message>
     <message>
         <source>Failed to render the preview image.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się wyrenderować obrazu podglądu.</translation>
     </message>
     <message>
         <source>Frames</source>
-        <translation type="unfinished"></translation>
+        <translation>Klatki</translation>
     </message>
     <message>
         <source>Create an animation to use this option.</source>
-        <translation type="unfinished"></translation>
+        <translation>Utwórz animację, aby użyć tej opcji.</translation>
     </message>
     <message>
         <source>Embedding settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Osadzanie ustawień</translation>
     </message>
     <message>
         <source>The FTP settings will be stored in the scene file, where anybody who opens the file can read them.
 This is an easy way to keep a separate set of deployment settings for each model.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienia FTP zostaną zapisane w pliku sceny, gdzie może je odczytać każdy, kto otworzy plik.
+To prosty sposób na osobny zestaw ustawień wdrożenia dla każdego modelu.</translation>
     </message>
     <message>
         <source>Invalid settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieprawidłowe ustawienia</translation>
     </message>
     <message>
         <source>Fill out a correct host, username and password and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Podaj poprawny host, nazwę użytkownika i hasło, a następnie spróbuj ponownie.</translation>
     </message>
 </context>
 <context>
     <name>LumRevisionManager</name>
     <message>
         <source>Revision Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Menedżer wersji</translation>
     </message>
     <message>
         <source>Revision list</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista wersji</translation>
     </message>
     <message>
         <source>Preview revision</source>
-        <translation type="unfinished"></translation>
+        <translation>Podgląd wersji</translation>
     </message>
     <message>
         <source>Delete old revisions</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń stare wersje</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Anuluj</translation>
+        <translation>Anuluj</translation>
     </message>
     <message>
         <source>Revert to selected version</source>
-        <translation type="unfinished"></translation>
+        <translation>Przywróć wybraną wersję</translation>
     </message>
     <message>
         <source>Revision %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Wersja %1</translation>
     </message>
     <message>
         <source>Latest revision</source>
-        <translation type="unfinished"></translation>
+        <translation>Najnowsza wersja</translation>
     </message>
     <message>
         <source>Revisions</source>
-        <translation type="unfinished"></translation>
+        <translation>Wersje</translation>
     </message>
     <message>
         <source>Please select a revision to revert to.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz wersję do przywrócenia.</translation>
     </message>
     <message>
         <source>Delete all old revisions and only keep the latest?</source>
-        <translation type="unfinished"></translation>
+        <translation>Usunąć wszystkie stare wersje i zachować tylko najnowszą?</translation>
     </message>
 </context>
 <context>
     <name>LumRoughnessWidget</name>
     <message>
         <source>Gloss</source>
-        <translation type="unfinished"></translation>
+        <translation>Połysk</translation>
     </message>
 </context>
 <context>
     <name>LumSaveColorToLibraryDialog</name>
     <message>
         <source>Please select a color group</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz grupę kolorów</translation>
     </message>
     <message>
         <source>Color name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa koloru</translation>
     </message>
     <message>
         <source>Select color group</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz grupę kolorów</translation>
     </message>
     <message>
         <source>Please select a color group.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz grupę kolorów.</translation>
     </message>
     <message>
         <source>Please give the color a name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nadaj kolorowi nazwę.</translation>
     </message>
 </context>
 <context>
     <name>LumScaleWidget</name>
     <message>
         <source>Scale:</source>
-        <translation type="unfinished"></translation>
+        <translation>Skala:</translation>
     </message>
     <message>
         <source>X</source>
-        <translation type="unfinished"></translation>
+        <translation>X</translation>
     </message>
     <message>
         <source>Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Y</translation>
     </message>
 </context>
 <context>
     <name>LumSceneModel</name>
     <message>
         <source>mirror</source>
-        <translation type="unfinished"></translation>
+        <translation>odbicie</translation>
     </message>
     <message>
         <source>Converting Lumetra Geometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Konwertowanie geometrii Lumetra</translation>
     </message>
 </context>
 <context>
     <name>LumScenePage</name>
     <message>
         <source>Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtr</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyczyść</translation>
     </message>
     <message>
         <source>Select Parts</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaznacz części</translation>
     </message>
     <message>
         <source>Filter by Part Names</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtruj wg nazw części</translation>
     </message>
     <message>
         <source>Filter by Material Names</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtruj wg nazw materiałów</translation>
     </message>
     <message>
         <source>Models</source>
-        <translation type="unfinished"></translation>
+        <translation>Modele</translation>
     </message>
     <message>
         <source>Cameras</source>
-        <translation type="unfinished"></translation>
+        <translation>Kamery</translation>
     </message>
     <message>
         <source>Collapse All</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwiń wszystko</translation>
     </message>
     <message>
         <source>Collapse</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwiń</translation>
     </message>
     <message>
         <source>Expand</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozwiń</translation>
     </message>
     <message>
         <source>Add camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj kamerę</translation>
     </message>
     <message>
         <source>Add Turntable</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj obrotnicę</translation>
     </message>
     <message>
         <source>Add Translation</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj przesunięcie</translation>
     </message>
     <message>
         <source>Add Rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj obrót</translation>
     </message>
     <message>
         <source>Add Sub-Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj podgrupę</translation>
     </message>
     <message>
         <source>Animation</source>
-        <translation type="unfinished"></translation>
+        <translation>Animacja</translation>
     </message>
     <message>
         <source>Paste animation</source>
-        <translation type="unfinished"></translation>
+        <translation>Wklej animację</translation>
     </message>
     <message>
         <source>Paste linked animation</source>
-        <translation type="unfinished"></translation>
+        <translation>Wklej połączoną animację</translation>
     </message>
     <message>
         <source>Material</source>
-        <translation type="unfinished"></translation>
+        <translation>Materiał</translation>
     </message>
     <message>
         <source>Edit material</source>
-        <translation type="unfinished"></translation>
+        <translation>Edytuj materiał</translation>
     </message>
     <message>
         <source>Copy material</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiuj materiał</translation>
     </message>
     <message>
         <source>Paste material</source>
-        <translation type="unfinished"></translation>
+        <translation>Wklej materiał</translation>
     </message>
     <message>
         <source>Link material</source>
-        <translation type="unfinished"></translation>
+        <translation>Połącz materiał</translation>
     </message>
     <message>
         <source>Unlink material</source>
-        <translation type="unfinished"></translation>
+        <translation>Odłącz materiał</translation>
     </message>
     <message>
         <source>Change material type</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmień typ materiału</translation>
     </message>
     <message>
         <source>Visibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Widoczność</translation>
     </message>
     <message>
         <source>Show all parts</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż wszystkie części</translation>
     </message>
     <message>
         <source>Show only</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż tylko to</translation>
     </message>
     <message>
         <source>Hide</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukryj</translation>
     </message>
     <message>
         <source>Unhide</source>
-        <translation type="unfinished"></translation>
+        <translation>Odkryj</translation>
     </message>
     <message>
         <source>Move</source>
-        <translation type="unfinished"></translation>
+        <translation>Przesuń</translation>
     </message>
     <message>
         <source>Duplicate</source>
-        <translation type="unfinished"></translation>
+        <translation>Powiel</translation>
     </message>
     <message>
         <source>Look At</source>
-        <translation type="unfinished"></translation>
+        <translation>Patrz na</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń</translation>
     </message>
     <message>
         <source>Add to Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj do grupy</translation>
     </message>
     <message>
         <source>Set as active camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustaw jako aktywną kamerę</translation>
     </message>
     <message>
         <source>Add Orbit</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj orbitę</translation>
     </message>
     <message>
         <source>Add Inclination</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj nachylenie</translation>
     </message>
     <message>
         <source>Add Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj zoom</translation>
     </message>
     <message>
         <source>Exit camera edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Zakończ edycję kamery</translation>
     </message>
     <message>
         <source>Edit camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Edytuj kamerę</translation>
     </message>
     <message>
         <source>Copy animation</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiuj animację</translation>
     </message>
     <message>
         <source>Unlink animation</source>
-        <translation type="unfinished"></translation>
+        <translation>Odłącz animację</translation>
     </message>
     <message>
         <source>zoom %1</source>
-        <translation type="unfinished"></translation>
+        <translation>zoom %1</translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Niepowodzenie</translation>
     </message>
     <message>
         <source>Failed to paste animation to node.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się wkleić animacji do węzła.</translation>
     </message>
     <message>
         <source>Select Material Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz typ materiału</translation>
     </message>
     <message>
         <source>Remove parts?</source>
-        <translation type="unfinished"></translation>
+        <translation>Usunąć części?</translation>
     </message>
     <message>
         <source>Remove part?</source>
-        <translation type="unfinished"></translation>
+        <translation>Usunąć część?</translation>
     </message>
     <message>
         <source>Are you sure you want to delete the parts?</source>
-        <translation type="unfinished"></translation>
+        <translation>Czy na pewno usunąć części?</translation>
     </message>
     <message>
         <source>Are you sure you want to delete the part?</source>
-        <translation type="unfinished"></translation>
+        <translation>Czy na pewno usunąć część?</translation>
     </message>
     <message>
         <source>Delete Animation?</source>
-        <translation type="unfinished"></translation>
+        <translation>Usunąć animację?</translation>
     </message>
     <message>
         <source>Are you sure you want to delete the animation?</source>
-        <translation type="unfinished"></translation>
+        <translation>Czy na pewno usunąć animację?</translation>
     </message>
     <message>
         <source>Delete Camera?</source>
-        <translation type="unfinished"></translation>
+        <translation>Usunąć kamerę?</translation>
     </message>
     <message>
         <source>Are you sure you want to delete the camera?</source>
-        <translation type="unfinished"></translation>
+        <translation>Czy na pewno usunąć kamerę?</translation>
     </message>
     <message>
         <source>Delete selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń zaznaczone</translation>
     </message>
     <message>
         <source>Are you sure you want to delete the selected nodes?</source>
-        <translation type="unfinished"></translation>
+        <translation>Czy na pewno usunąć zaznaczone węzły?</translation>
     </message>
     <message>
         <source>New Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Nowa grupa</translation>
     </message>
     <message>
         <source>Enter new group name</source>
-        <translation type="unfinished"></translation>
+        <translation>Podaj nazwę nowej grupy</translation>
     </message>
     <message>
         <source>turntable %1</source>
-        <translation type="unfinished"></translation>
+        <translation>obrotnica %1</translation>
     </message>
     <message>
         <source>translation %1</source>
-        <translation type="unfinished"></translation>
+        <translation>przesunięcie %1</translation>
     </message>
     <message>
         <source>rotation %1</source>
-        <translation type="unfinished"></translation>
+        <translation>obrót %1</translation>
     </message>
     <message>
         <source>vr_object %1</source>
-        <translation type="unfinished"></translation>
+        <translation>obiekt_vr %1</translation>
     </message>
     <message>
         <source>vr_camera %1</source>
-        <translation type="unfinished"></translation>
+        <translation>kamera_vr %1</translation>
     </message>
     <message>
         <source>orbit %1</source>
-        <translation type="unfinished"></translation>
+        <translation>orbita %1</translation>
     </message>
     <message>
         <source>inclination %1</source>
-        <translation type="unfinished"></translation>
+        <translation>nachylenie %1</translation>
     </message>
     <message>
         <source>LumetraVR Object</source>
-        <translation type="unfinished"></translation>
+        <translation>Obiekt LumetraVR</translation>
     </message>
     <message>
         <source>LumetraVR Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Kamera LumetraVR</translation>
     </message>
     <message>
         <source>Unlock camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Odblokuj kamerę</translation>
     </message>
     <message>
         <source>Lock camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Zablokuj kamerę</translation>
     </message>
 </context>
 <context>
     <name>LumSceneSelectionDialog</name>
     <message>
         <source>Apply Template to Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastosuj szablon do zaznaczenia</translation>
     </message>
     <message>
         <source>Select Model or Parts to Apply Material Template</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz model lub części, do których zastosować szablon materiału</translation>
     </message>
     <message>
         <source>Models</source>
-        <translation type="unfinished"></translation>
+        <translation>Modele</translation>
     </message>
 </context>
 <context>
     <name>LumSceneTreeWidget</name>
     <message>
         <source>Parts</source>
-        <translation type="unfinished"></translation>
+        <translation>Części</translation>
     </message>
     <message>
         <source>Materials</source>
-        <translation type="unfinished"></translation>
+        <translation>Materiały</translation>
     </message>
     <message>
         <source>Change Scene Hierarchy</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmiana hierarchii sceny</translation>
     </message>
     <message>
         <source>You are about to make changes to the scene hierarchy.
 This will break update geometry and live linking.
 Do you wish to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamierzasz zmienić hierarchię sceny.
+Uniemożliwi to aktualizację geometrii i łącze na żywo.
+Czy chcesz kontynuować?</translation>
     </message>
     <message>
         <source>Do not show this message again</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie pokazuj więcej tego komunikatu</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontynuuj</translation>
     </message>
 </context>
 <context>
     <name>LumSearchLineEdit</name>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyczyść</translation>
     </message>
 </context>
 <context>
     <name>LumSettingsPage</name>
     <message>
         <source>Brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Jasność</translation>
     </message>
     <message>
         <source>Gamma</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamma</translation>
     </message>
     <message>
         <source>Ray Bounces</source>
-        <translation type="unfinished"></translation>
+        <translation>Odbicia promieni</translation>
     </message>
     <message>
         <source>Indirect Bounces</source>
-        <translation type="unfinished"></translation>
+        <translation>Odbicia pośrednie</translation>
     </message>
     <message>
         <source>Shadow Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Jakość cieni</translation>
     </message>
     <message>
         <source>Bloom Intensity</source>
-        <translation type="unfinished"></translation>
+        <translation>Natężenie poświaty</translation>
     </message>
     <message>
         <source>Bloom Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Promień poświaty</translation>
     </message>
     <message>
         <source>Vignetting Strength</source>
-        <translation type="unfinished"></translation>
+        <translation>Siła winietowania</translation>
     </message>
     <message>
         <source>Lock Aspect</source>
-        <translation type="unfinished"></translation>
+        <translation>Zablokuj proporcje</translation>
     </message>
     <message>
         <source>Lock Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Zablokuj rozdzielczość</translation>
     </message>
     <message>
         <source>Self Shadows</source>
-        <translation type="unfinished"></translation>
+        <translation>Cienie własne</translation>
     </message>
     <message>
         <source>Global Illumination</source>
-        <translation type="unfinished"></translation>
+        <translation>Oświetlenie globalne</translation>
     </message>
     <message>
         <source>Ground Illumination</source>
-        <translation type="unfinished"></translation>
+        <translation>Oświetlenie podłoża</translation>
     </message>
     <message>
         <source>Focused Caustics</source>
-        <translation type="unfinished"></translation>
+        <translation>Skupione kaustyki</translation>
     </message>
     <message>
         <source>Performance</source>
-        <translation type="unfinished"></translation>
+        <translation>Wydajność</translation>
     </message>
     <message>
         <source>Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Jakość</translation>
     </message>
     <message>
         <source>Presets</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienia wstępne</translation>
     </message>
     <message>
         <source>Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozdzielczość</translation>
     </message>
     <message>
         <source>Advanced</source>
-        <translation type="unfinished">Zaawansowane</translation>
+        <translation>Zaawansowane</translation>
     </message>
     <message>
         <source>Effects</source>
-        <translation type="unfinished"></translation>
+        <translation>Efekty</translation>
     </message>
     <message>
         <source>Adjustments</source>
-        <translation type="unfinished"></translation>
+        <translation>Korekty</translation>
     </message>
 </context>
 <context>
     <name>LumSplashWindow</name>
     <message>
         <source>Initializing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicjowanie...</translation>
     </message>
 </context>
 <context>
     <name>LumStereoscopicDialog</name>
     <message>
         <source>Stereoscopic rendering</source>
-        <translation type="unfinished"></translation>
+        <translation>Renderowanie stereoskopowe</translation>
     </message>
     <message>
         <source>Lumetra Stereoscopic Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienia stereoskopii Lumetra</translation>
     </message>
     <message>
         <source>Eye distance</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozstaw oczu</translation>
     </message>
     <message>
         <source>Enable Stereoscopic Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Włącz tryb stereoskopowy</translation>
     </message>
     <message>
         <source>Restart Lumetra</source>
-        <translation type="unfinished"></translation>
+        <translation>Uruchom ponownie Lumetra</translation>
     </message>
     <message>
         <source>Please restart Lumetra to enable stereoscopic rendering.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uruchom ponownie Lumetra, aby włączyć renderowanie stereoskopowe.</translation>
     </message>
 </context>
 <context>
     <name>LumTemperatureColorInput</name>
     <message>
         <source>Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura</translation>
     </message>
 </context>
 <context>
@@ -7652,519 +7717,531 @@ Do you wish to continue?</source>
         <source>No
 Texture
 Loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie
+wczytano
+tekstury</translation>
     </message>
 </context>
 <context>
     <name>LumTextureMapInputWidget</name>
     <message>
         <source>Load new texture</source>
-        <translation type="unfinished"></translation>
+        <translation>Wczytaj nową teksturę</translation>
     </message>
     <message>
         <source>Delete texture</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń teksturę</translation>
     </message>
     <message>
         <source>Reload texture</source>
-        <translation type="unfinished"></translation>
+        <translation>Wczytaj ponownie teksturę</translation>
     </message>
     <message>
         <source>Blend with Color:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mieszaj z kolorem:</translation>
     </message>
     <message>
         <source>Show texture</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż teksturę</translation>
     </message>
     <message>
         <source>Texture:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekstura:</translation>
     </message>
 </context>
 <context>
     <name>LumTexturePositioning</name>
     <message>
         <source>Mapping Tool</source>
-        <translation type="unfinished"></translation>
+        <translation>Narzędzie mapowania</translation>
     </message>
     <message>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Położenie</translation>
     </message>
 </context>
 <context>
     <name>LumTimelineContext</name>
     <message>
         <source>Root timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>Główna oś czasu</translation>
     </message>
 </context>
 <context>
     <name>LumTimelineEditor</name>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Początek</translation>
     </message>
     <message>
         <source>End</source>
-        <translation type="unfinished"></translation>
+        <translation>Koniec</translation>
     </message>
     <message>
         <source>Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Czas trwania</translation>
     </message>
 </context>
 <context>
     <name>LumTimelineSettings</name>
     <message>
         <source>Timeline settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienia osi czasu</translation>
     </message>
     <message>
         <source>Seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Sekundy</translation>
     </message>
     <message>
         <source>Frames</source>
-        <translation type="unfinished"></translation>
+        <translation>Klatki</translation>
     </message>
     <message>
         <source>Max seconds per frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Maks. sekund na klatkę</translation>
     </message>
     <message>
         <source>Max samples per frames</source>
-        <translation type="unfinished"></translation>
+        <translation>Maks. próbek na klatkę</translation>
     </message>
     <message>
         <source>FPS</source>
-        <translation type="unfinished"></translation>
+        <translation>FPS</translation>
     </message>
     <message>
         <source>Timeline unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Jednostka osi czasu</translation>
     </message>
     <message>
         <source>Preview settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienia podglądu</translation>
     </message>
     <message>
         <source>Please enter a frame rate from 1 to 120.</source>
-        <translation type="unfinished"></translation>
+        <translation>Podaj liczbę klatek na sekundę od 1 do 120.</translation>
     </message>
     <message>
         <source>You have chosen a FPS higher than 60.
 Are you sure you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybrano wartość FPS wyższą niż 60.
+Czy na pewno kontynuować?</translation>
     </message>
 </context>
 <context>
     <name>LumTimelineTree</name>
     <message>
         <source>Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Klatka</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmień nazwę</translation>
     </message>
     <message>
         <source>Add to folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj do folderu</translation>
     </message>
     <message>
         <source>Add folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj folder</translation>
     </message>
     <message>
         <source>Add sub-folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj podfolder</translation>
     </message>
     <message>
         <source>Duplicate</source>
-        <translation type="unfinished"></translation>
+        <translation>Powiel</translation>
     </message>
     <message>
         <source>Mirror</source>
-        <translation type="unfinished"></translation>
+        <translation>Odbij lustrzanie</translation>
     </message>
     <message>
         <source>The name will change to &quot;%1&quot; because vertical pipes, forward and back slashes are not allowed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa zostanie zmieniona na „%1”, ponieważ pionowe kreski, ukośniki i ukośniki odwrotne są niedozwolone.</translation>
     </message>
     <message>
         <source>Do you accept this name?</source>
-        <translation type="unfinished"></translation>
+        <translation>Czy akceptujesz tę nazwę?</translation>
     </message>
     <message>
         <source>Name change</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmiana nazwy</translation>
     </message>
     <message>
         <source>Create or add to folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Utwórz folder lub dodaj do folderu</translation>
     </message>
     <message>
         <source>Input folder name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Podaj nazwę folderu:</translation>
     </message>
     <message>
         <source>Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Folder</translation>
     </message>
     <message>
         <source>Rename folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmień nazwę folderu</translation>
     </message>
     <message>
         <source>Input new folder name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Podaj nową nazwę folderu:</translation>
     </message>
     <message>
         <source>A folder of that name exists already.</source>
-        <translation type="unfinished"></translation>
+        <translation>Folder o tej nazwie już istnieje.</translation>
     </message>
     <message>
         <source>Are you sure you want to delete?</source>
-        <translation type="unfinished"></translation>
+        <translation>Czy na pewno usunąć?</translation>
     </message>
     <message>
         <source>mirror</source>
-        <translation type="unfinished"></translation>
+        <translation>odbicie</translation>
     </message>
     <message>
         <source>duplicate</source>
-        <translation type="unfinished"></translation>
+        <translation>duplikat</translation>
     </message>
 </context>
 <context>
     <name>LumTimelineTreeHeaderView</name>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Początek</translation>
     </message>
     <message>
         <source>End</source>
-        <translation type="unfinished"></translation>
+        <translation>Koniec</translation>
     </message>
 </context>
 <context>
     <name>LumTimelineWindow</name>
     <message>
         <source>Animation</source>
-        <translation type="unfinished"></translation>
+        <translation>Animacja</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Odtwórz</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Wstrzymaj</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Początek</translation>
     </message>
     <message>
         <source>Rewind</source>
-        <translation type="unfinished"></translation>
+        <translation>Przewiń wstecz</translation>
     </message>
     <message>
         <source>Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Przewiń do przodu</translation>
     </message>
     <message>
         <source>End</source>
-        <translation type="unfinished"></translation>
+        <translation>Koniec</translation>
     </message>
     <message>
         <source>Loop</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapętl</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Podgląd</translation>
     </message>
     <message>
         <source>Timeline settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienia osi czasu</translation>
     </message>
     <message>
         <source>Animation Wizard</source>
-        <translation type="unfinished"></translation>
+        <translation>Kreator animacji</translation>
     </message>
     <message>
         <source>Animation Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Podgląd animacji</translation>
     </message>
     <message>
         <source>No animation is applied.
 Please create or activate an animation to use this feature.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie zastosowano żadnej animacji.
+Utwórz lub uaktywnij animację, aby użyć tej funkcji.</translation>
     </message>
 </context>
 <context>
     <name>LumTransformationProperties</name>
     <message>
         <source>Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Skaluj</translation>
     </message>
     <message>
         <source>Move Tool</source>
-        <translation type="unfinished"></translation>
+        <translation>Narzędzie przesuwania</translation>
     </message>
     <message>
         <source>Snap to ground</source>
-        <translation type="unfinished"></translation>
+        <translation>Przyciągnij do podłoża</translation>
     </message>
     <message>
         <source>Center</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyśrodkuj</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Resetuj</translation>
     </message>
     <message>
         <source>Translation</source>
-        <translation type="unfinished"></translation>
+        <translation>Przesunięcie</translation>
     </message>
     <message>
         <source>Rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Obrót</translation>
     </message>
 </context>
 <context>
     <name>LumUndo</name>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieznane</translation>
     </message>
     <message>
         <source>Resolution change</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmiana rozdzielczości</translation>
     </message>
     <message>
         <source>Settings change</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmiana ustawień</translation>
     </message>
     <message>
         <source>New environment</source>
-        <translation type="unfinished"></translation>
+        <translation>Nowe otoczenie</translation>
     </message>
     <message>
         <source>New backplate</source>
-        <translation type="unfinished"></translation>
+        <translation>Nowe tło</translation>
     </message>
     <message>
         <source>Camera change</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmiana kamery</translation>
     </message>
     <message>
         <source>Node delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Usunięcie węzła</translation>
     </message>
     <message>
         <source>Node undelete</source>
-        <translation type="unfinished"></translation>
+        <translation>Przywrócenie węzła</translation>
     </message>
     <message>
         <source>Node hide</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukrycie węzła</translation>
     </message>
     <message>
         <source>Node show</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokazanie węzła</translation>
     </message>
     <message>
         <source>Material change</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmiana materiału</translation>
     </message>
     <message>
         <source>Material assign</source>
-        <translation type="unfinished"></translation>
+        <translation>Przypisanie materiału</translation>
     </message>
     <message>
         <source>Material link</source>
-        <translation type="unfinished"></translation>
+        <translation>Połączenie materiału</translation>
     </message>
     <message>
         <source>Move Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Przesunięcie modelu</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Reset</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmiana nazwy</translation>
     </message>
     <message>
         <source>Render layer change</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmiana warstwy renderowania</translation>
     </message>
     <message>
         <source>Environment transformation</source>
-        <translation type="unfinished"></translation>
+        <translation>Przekształcenie otoczenia</translation>
     </message>
     <message>
         <source>Add animation</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodanie animacji</translation>
     </message>
     <message>
         <source>Paste animation</source>
-        <translation type="unfinished"></translation>
+        <translation>Wklejenie animacji</translation>
     </message>
     <message>
         <source>Animation change</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmiana animacji</translation>
     </message>
     <message>
         <source>Rotate</source>
-        <translation type="unfinished"></translation>
+        <translation>Obrót</translation>
     </message>
     <message>
         <source>Translate</source>
-        <translation type="unfinished"></translation>
+        <translation>Przesunięcie</translation>
     </message>
     <message>
         <source>Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Skalowanie</translation>
     </message>
     <message>
         <source>Depth of Field</source>
-        <translation type="unfinished"></translation>
+        <translation>Głębia ostrości</translation>
     </message>
     <message>
         <source>New Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Nowa grupa</translation>
     </message>
     <message>
         <source>Reorganize scene tree</source>
-        <translation type="unfinished"></translation>
+        <translation>Reorganizacja drzewa sceny</translation>
     </message>
 </context>
 <context>
     <name>LumVRFtp</name>
     <message>
         <source>Confirmation</source>
-        <translation type="unfinished"></translation>
+        <translation>Potwierdzenie</translation>
     </message>
     <message>
         <source>Do you want to deploy to FTP now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Czy wdrożyć teraz na serwer FTP?</translation>
     </message>
     <message>
         <source>iframe tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Znacznik iframe</translation>
     </message>
     <message>
         <source>Use the following iframe HTML tag to embed the VR rendering into your site. The iframe values can be updated to correct the source location of the VR or adjust width and height.</source>
-        <translation type="unfinished"></translation>
+        <translation>Użyj poniższego znacznika HTML iframe, aby osadzić render VR w swojej witrynie. Wartości iframe można zmienić, aby poprawić adres źródła VR lub dostosować szerokość i wysokość.</translation>
     </message>
     <message>
         <source>Copy to Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiuj do schowka</translation>
     </message>
 </context>
 <context>
     <name>LumVRFtpDialog</name>
     <message>
         <source>Testing FTP settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Testowanie ustawień FTP</translation>
     </message>
     <message>
         <source>VR FTP Deployment</source>
-        <translation type="unfinished"></translation>
+        <translation>Wdrażanie VR przez FTP</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd</translation>
     </message>
     <message>
         <source>Could not find data directory at %1!
 
 Aborting deployment..</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie znaleziono katalogu danych w %1!
+
+Przerywanie wdrażania..</translation>
     </message>
     <message>
         <source>Creating index..</source>
-        <translation type="unfinished"></translation>
+        <translation>Tworzenie indeksu..</translation>
     </message>
     <message>
         <source>Post indexing..</source>
-        <translation type="unfinished"></translation>
+        <translation>Po indeksowaniu..</translation>
     </message>
     <message>
         <source>Settings are valid and working!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienia są prawidłowe i działają!</translation>
     </message>
     <message>
         <source>Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Połączono</translation>
     </message>
     <message>
         <source>Authenticated..</source>
-        <translation type="unfinished"></translation>
+        <translation>Uwierzytelniono..</translation>
     </message>
     <message>
         <source>Authenticating..</source>
-        <translation type="unfinished"></translation>
+        <translation>Uwierzytelnianie..</translation>
     </message>
     <message>
         <source>Connecting to server..</source>
-        <translation type="unfinished"></translation>
+        <translation>Łączenie z serwerem..</translation>
     </message>
     <message>
         <source>Commencing transfer..</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozpoczynanie transferu..</translation>
     </message>
     <message>
         <source>Settings are not valid..
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienia są nieprawidłowe..
+
+%1</translation>
     </message>
     <message>
         <source>%1
 
 Aborting deployment..</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+
+Przerywanie wdrażania..</translation>
     </message>
     <message>
         <source>%1 of %2 files transferred
 %3 of %4 @ %7/s
 %5 elapsed, %6 ETR</source>
-        <translation type="unfinished"></translation>
+        <translation>Przesłano plików: %1 z %2
+%3 z %4 @ %7/s
+upłynęło %5, pozostało %6</translation>
     </message>
     <message>
         <source>Transmission finished in %1 (%2 in total)</source>
-        <translation type="unfinished"></translation>
+        <translation>Transfer zakończony w %1 (łącznie %2)</translation>
     </message>
 </context>
 <context>
     <name>LumVRFtpUploader</name>
     <message>
         <source>The FTP settings hold a line break</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienia FTP zawierają znak końca wiersza</translation>
     </message>
     <message>
         <source>The file name %1 holds a line break</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa pliku %1 zawiera znak końca wiersza</translation>
     </message>
 </context>
 <context>
     <name>LumVRIBooksWidgetDialog</name>
     <message>
         <source>iBooks Widget Usage</source>
-        <translation type="unfinished"></translation>
+        <translation>Korzystanie z widżetu iBooks</translation>
     </message>
     <message>
         <source>The iBooks widget has been created. Find it here:
@@ -8179,587 +8256,605 @@ choose the widget.
 Viewing on an iPad can be done by clicking the &quot;Preview&quot; button while an
 iPad is connected to the computer. Another way is to export the iBook to a
 file and transfer it using iTunes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Widżet iBooks został utworzony. Znajdziesz go tutaj:
+%1
+
+Aby go użyć, otwórz iBooks Author i utwórz nową książkę. Znajdź plik i przeciągnij
+go do książki. Można też kliknąć menu „Insert” -&gt; „Widget”
+-&gt; „HTML”. Na bieżącej stronie powstanie widżet. Pokaż Inspektora
+(menu „View” -&gt; „Show Inspector”), wybierz „Widget inspector” i
+wskaż widżet.
+
+Podgląd na iPadzie jest możliwy po kliknięciu przycisku „Preview”, gdy
+iPad jest podłączony do komputera. Można też wyeksportować iBook do
+pliku i przesłać go za pomocą iTunes.</translation>
     </message>
     <message>
         <source>Don&apos;t show this message next time</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie pokazuj tego komunikatu następnym razem</translation>
     </message>
 </context>
 <context>
     <name>LumVRRotationCenterWidget</name>
     <message>
         <source>Environment</source>
-        <translation type="unfinished"></translation>
+        <translation>Otoczenie</translation>
     </message>
     <message>
         <source>Object</source>
-        <translation type="unfinished"></translation>
+        <translation>Obiekt</translation>
     </message>
     <message>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Własny</translation>
     </message>
     <message>
         <source>Models</source>
-        <translation type="unfinished"></translation>
+        <translation>Modele</translation>
     </message>
     <message>
         <source>All models turn about the environment&apos;s vertical axis.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wszystkie modele obracają się wokół pionowej osi otoczenia.</translation>
     </message>
     <message>
         <source>All models turn together about their common centre.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wszystkie modele obracają się razem wokół wspólnego środka.</translation>
     </message>
     <message>
         <source>All models turn together about the part chosen below.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wszystkie modele obracają się razem wokół części wybranej poniżej.</translation>
     </message>
 </context>
 <context>
     <name>LumVRWizard</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Anuluj</translation>
+        <translation>Anuluj</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Wstecz</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Dalej</translation>
     </message>
     <message>
         <source>Render Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opcje renderowania</translation>
     </message>
     <message>
         <source>Choose object to be used for LumetraVR center.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz obiekt, który będzie środkiem LumetraVR.</translation>
     </message>
     <message>
         <source>LumetraVR Wizard</source>
-        <translation type="unfinished">Kreator LumetraVR</translation>
+        <translation>Kreator LumetraVR</translation>
     </message>
     <message>
         <source>Render Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Renderuj teraz</translation>
     </message>
     <message>
         <source>Please specify a name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Podaj nazwę.</translation>
     </message>
 </context>
 <context>
     <name>LumVRWizardAnimationPage</name>
     <message>
         <source>Frames</source>
-        <translation type="unfinished"></translation>
+        <translation>Klatki</translation>
     </message>
     <message>
         <source>Loop animation</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapętl animację</translation>
     </message>
     <message>
         <source>Entire duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Cały czas trwania</translation>
     </message>
     <message>
         <source>Work area</source>
-        <translation type="unfinished"></translation>
+        <translation>Obszar roboczy</translation>
     </message>
     <message>
         <source>Time range:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zakres czasu:</translation>
     </message>
     <message>
         <source>Resulting FPS:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wynikowa liczba FPS:</translation>
     </message>
     <message>
         <source>Duration:</source>
-        <translation type="unfinished"></translation>
+        <translation>Czas trwania:</translation>
     </message>
     <message>
         <source>Options:</source>
-        <translation type="unfinished"></translation>
+        <translation>Opcje:</translation>
     </message>
     <message>
         <source>LumetraVR Animation</source>
-        <translation type="unfinished"></translation>
+        <translation>Animacja LumetraVR</translation>
     </message>
     <message>
         <source>N/A</source>
-        <translation type="unfinished"></translation>
+        <translation>nd.</translation>
     </message>
 </context>
 <context>
     <name>LumVRWizardCameraPage</name>
     <message>
         <source>Distance (Dolly)</source>
-        <translation type="unfinished"></translation>
+        <translation>Odległość (najazd)</translation>
     </message>
     <message>
         <source>Azimuth (Orbit)</source>
-        <translation type="unfinished"></translation>
+        <translation>Azymut (orbita)</translation>
     </message>
     <message>
         <source>Inclination (Elevation)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nachylenie (elewacja)</translation>
     </message>
     <message>
         <source>Perspective</source>
-        <translation type="unfinished"></translation>
+        <translation>Perspektywa</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak</translation>
     </message>
     <message>
         <source>Halves</source>
-        <translation type="unfinished"></translation>
+        <translation>Połowy</translation>
     </message>
     <message>
         <source>Thirds</source>
-        <translation type="unfinished"></translation>
+        <translation>Trójpodział</translation>
     </message>
     <message>
         <source>Quarters</source>
-        <translation type="unfinished"></translation>
+        <translation>Ćwiartki</translation>
     </message>
     <message>
         <source>Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Siatka</translation>
     </message>
     <message>
         <source>Pick Initial LumetraVR View</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz początkowy widok LumetraVR</translation>
     </message>
 </context>
 <context>
     <name>LumVRWizardFramesPage</name>
     <message>
         <source>Angle Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Sterowanie kątem</translation>
     </message>
     <message>
         <source>Smoothness Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Sterowanie płynnością</translation>
     </message>
     <message>
         <source>Horizontal Frames</source>
-        <translation type="unfinished"></translation>
+        <translation>Klatki w poziomie</translation>
     </message>
     <message>
         <source>Vertical Frames</source>
-        <translation type="unfinished"></translation>
+        <translation>Klatki w pionie</translation>
     </message>
     <message>
         <source>Number of images to be rendered</source>
-        <translation type="unfinished"></translation>
+        <translation>Liczba obrazów do wyrenderowania</translation>
     </message>
     <message>
         <source>Horizontal angle increments</source>
-        <translation type="unfinished"></translation>
+        <translation>Przyrost kąta w poziomie</translation>
     </message>
     <message>
         <source>Vertical angle increments</source>
-        <translation type="unfinished"></translation>
+        <translation>Przyrost kąta w pionie</translation>
     </message>
     <message>
         <source>Set LumetraVR Smoothness</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustaw płynność LumetraVR</translation>
     </message>
     <message>
         <source>Lumetra 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumetra 4</translation>
     </message>
     <message>
         <source>The Inclination angle of the camera is not part of the chosen Vertical Angle interval.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kąt nachylenia kamery nie mieści się w wybranym przedziale kątów pionowych.</translation>
     </message>
     <message>
         <source>The Inclination angle is %1, but the vertical angle interval is between %2 and %3.
 Do you wish to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Kąt nachylenia wynosi %1, a przedział kątów pionowych to od %2 do %3.
+Czy chcesz kontynuować?</translation>
     </message>
     <message>
         <source>The Azimuth angle of the camera is not part of the chosen horizontal angle interval.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kąt azymutu kamery nie mieści się w wybranym przedziale kątów poziomych.</translation>
     </message>
     <message>
         <source>The Azimuth angle is %1, but the horizontal angle interval is between %2 and %3.
 Do you wish to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Kąt azymutu wynosi %1, a przedział kątów poziomych to od %2 do %3.
+Czy chcesz kontynuować?</translation>
     </message>
 </context>
 <context>
     <name>LumVRWizardModelWidget</name>
     <message>
         <source>Pick LumetraVR rotation center</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz środek obrotu LumetraVR</translation>
     </message>
 </context>
 <context>
     <name>LumVRWizardRenderPage</name>
     <message>
         <source>LumetraVR Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyjście LumetraVR</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa</translation>
     </message>
     <message>
         <source>Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Folder</translation>
     </message>
     <message>
         <source>Presets</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienia wstępne</translation>
     </message>
     <message>
         <source>Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozdzielczość</translation>
     </message>
     <message>
         <source>Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Szerokość</translation>
     </message>
     <message>
         <source>Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Wysokość</translation>
     </message>
     <message>
         <source>Loading icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Ikona wczytywania</translation>
     </message>
     <message>
         <source>Maximum image size: 80x80</source>
-        <translation type="unfinished"></translation>
+        <translation>Maksymalny rozmiar obrazu: 80x80</translation>
     </message>
     <message>
         <source>Browse</source>
-        <translation type="unfinished"></translation>
+        <translation>Przeglądaj</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Resetuj</translation>
     </message>
     <message>
         <source>Set LumetraVR Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustaw wyjście LumetraVR</translation>
     </message>
     <message>
         <source>None selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Nic nie wybrano</translation>
     </message>
     <message>
         <source>Select folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz folder</translation>
     </message>
     <message>
         <source>Select loading icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz ikonę wczytywania</translation>
     </message>
     <message>
         <source>Images (*.jpg *.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>Obrazy (*.jpg *.png)</translation>
     </message>
 </context>
 <context>
     <name>LumVRWizardStartPage</name>
     <message>
         <source>Turntable</source>
-        <translation type="unfinished"></translation>
+        <translation>Obrotnica</translation>
     </message>
     <message>
         <source>Spherical</source>
-        <translation type="unfinished"></translation>
+        <translation>Sferyczny</translation>
     </message>
     <message>
         <source>Hemispherical</source>
-        <translation type="unfinished"></translation>
+        <translation>Półsferyczny</translation>
     </message>
     <message>
         <source>Tumble</source>
-        <translation type="unfinished"></translation>
+        <translation>Obracanie swobodne</translation>
     </message>
     <message>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Własny</translation>
     </message>
     <message>
         <source>Animation</source>
-        <translation type="unfinished"></translation>
+        <translation>Animacja</translation>
     </message>
     <message>
         <source>Which type of LumetraVR do you want to create?</source>
-        <translation type="unfinished"></translation>
+        <translation>Jaki typ LumetraVR chcesz utworzyć?</translation>
     </message>
     <message>
         <source>Pick LumetraVR Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz tryb LumetraVR</translation>
     </message>
     <message>
         <source>Create an animation to use this option.</source>
-        <translation type="unfinished"></translation>
+        <translation>Utwórz animację, aby użyć tej opcji.</translation>
     </message>
 </context>
 <context>
     <name>LumWelcomeWidget</name>
     <message>
         <source>&lt;h3&gt;Welcome to Lumetra %1&lt;/h3&gt;&lt;p&gt;Begin by importing one of your models by clicking on &lt;img border=1 width=16 height=16 src=&apos;:ui/toolbar/import.svg&apos;/&gt; in the toolbar.&lt;/p&gt;&lt;p&gt;Or, open a project(.zsn) by going to File-&gt;Open&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h3&gt;Witamy w Lumetra %1&lt;/h3&gt;&lt;p&gt;Zacznij od zaimportowania jednego ze swoich modeli, klikając &lt;img border=1 width=16 height=16 src=&apos;:ui/toolbar/import.svg&apos;/&gt; na pasku narzędzi.&lt;/p&gt;&lt;p&gt;Możesz też otworzyć projekt (.zsn), wybierając Plik-&gt;Otwórz&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Do not show this dialog again</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie pokazuj więcej tego okna</translation>
     </message>
 </context>
 <context>
     <name>MISC</name>
     <message>
         <source>Editing %1 camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Edycja kamery %1</translation>
     </message>
 </context>
 <context>
     <name>QCoreApplication::LumRoughnessWidget</name>
     <message>
         <source>Metal Gloss</source>
-        <translation type="unfinished"></translation>
+        <translation>Połysk metalu</translation>
     </message>
     <message>
         <source>Clear-coat Gloss</source>
-        <translation type="unfinished"></translation>
+        <translation>Połysk lakieru</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Merging Parts</source>
-        <translation type="unfinished"></translation>
+        <translation>Scalanie części</translation>
     </message>
     <message>
         <source>Preparing Geometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Przygotowywanie geometrii</translation>
     </message>
     <message>
         <source>Converting Lumetra Geometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Konwertowanie geometrii Lumetra</translation>
     </message>
     <message>
         <source>Processing Geometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Przetwarzanie geometrii</translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Niepowodzenie</translation>
     </message>
     <message>
         <source>Failed to make new folder in %1.
 Please check for write permissions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się utworzyć nowego folderu w %1.
+Sprawdź uprawnienia do zapisu.</translation>
     </message>
     <message>
         <source>Material Template</source>
-        <translation type="unfinished"></translation>
+        <translation>Szablon materiału</translation>
     </message>
     <message>
         <source>Could not save the material template %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zapisać szablonu materiału %1.</translation>
     </message>
     <message>
         <source>Cannot create animation output folder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można utworzyć folderu wyjściowego animacji: %1</translation>
     </message>
     <message>
         <source>Could not find FFMPEG executable %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie znaleziono pliku wykonywalnego FFMPEG %1</translation>
     </message>
     <message>
         <source>Cannot create the folder %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można utworzyć folderu %1</translation>
     </message>
     <message>
         <source>Could not find any frames to process in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie znaleziono klatek do przetworzenia w %1</translation>
     </message>
     <message>
         <source>Could not copy %1 to %2! Error code %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można skopiować %1 do %2! Kod błędu %3</translation>
     </message>
     <message>
         <source>Default loading icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Domyślna ikona wczytywania</translation>
     </message>
     <message>
         <source>N/A</source>
-        <translation type="unfinished"></translation>
+        <translation>nd.</translation>
     </message>
     <message>
         <source>Lumetra</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumetra</translation>
     </message>
     <message>
         <source>Invalid VR name &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieprawidłowa nazwa VR „%1”.</translation>
     </message>
     <message>
         <source>Cannot create output folder %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można utworzyć folderu wyjściowego %1</translation>
     </message>
     <message>
         <source>Overwrite</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastąp</translation>
     </message>
     <message>
         <source>%1 already exists.
 Do you want you to overwrite?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 już istnieje.
+Czy chcesz go zastąpić?</translation>
     </message>
     <message>
         <source>Failed to write the VR output to %1. The frames are kept in %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się zapisać wyniku VR do %1. Klatki pozostają w %2.</translation>
     </message>
     <message>
         <source>Connection refused to host %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Host %1 odmówił połączenia</translation>
     </message>
     <message>
         <source>Cannot read %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można odczytać %1: %2</translation>
     </message>
     <message>
         <source>Replace iBooks Widget</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastąp widżet iBooks</translation>
     </message>
     <message>
         <source>Do you want to replace the iBooks widget?</source>
-        <translation type="unfinished"></translation>
+        <translation>Czy zastąpić widżet iBooks?</translation>
     </message>
     <message>
         <source>Copying files..</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiowanie plików..</translation>
     </message>
     <message>
         <source>Creating VR..</source>
-        <translation type="unfinished"></translation>
+        <translation>Tworzenie VR..</translation>
     </message>
 </context>
 <context>
     <name>Zip</name>
     <message>
         <source>File exists. Choose new destination for extraction.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik istnieje. Wybierz nowe miejsce docelowe wyodrębniania.</translation>
     </message>
 </context>
 <context>
     <name>zevImport_manager</name>
     <message>
         <source>Lumetra %1 Import Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd importu Lumetra %1</translation>
     </message>
     <message>
         <source>Unknown file format</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieznany format pliku</translation>
     </message>
     <message>
         <source>Cannot start new thread</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można uruchomić nowego wątku</translation>
     </message>
     <message>
         <source>Cannot open %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można otworzyć %1</translation>
     </message>
     <message>
         <source>Cannot read data from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można odczytać danych z %1</translation>
     </message>
     <message>
         <source>Unsupported ZSN version in file %1. You need a newer version of Lumetra.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieobsługiwana wersja ZSN w pliku %1. Potrzebna jest nowsza wersja Lumetra.</translation>
     </message>
     <message>
         <source>%1 is not a valid ZSN file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nie jest prawidłowym plikiem ZSN</translation>
     </message>
     <message>
         <source>Unknown error?</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieznany błąd?</translation>
     </message>
     <message>
         <source>Make sure Alias is installed and the path to the Alias binaries is in the environment variable PATH.</source>
-        <translation type="unfinished"></translation>
+        <translation>Upewnij się, że program Alias jest zainstalowany, a ścieżka do jego plików wykonywalnych znajduje się w zmiennej środowiskowej PATH.</translation>
     </message>
     <message>
         <source>Please reinstall Lumetra or contact %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zainstaluj ponownie Lumetra lub skontaktuj się z %1.</translation>
     </message>
     <message>
         <source>Cannot start importer (%1) (error code %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można uruchomić importera (%1) (kod błędu %2)</translation>
     </message>
     <message>
         <source>Could not find any installation of Maya 2011, 2012 or 2013.
 Please install Maya and retry.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie znaleziono instalacji programu Maya 2011, 2012 ani 2013.
+Zainstaluj program Maya i spróbuj ponownie.</translation>
     </message>
     <message>
         <source>There was an error importing this file</source>
-        <translation type="unfinished"></translation>
+        <translation>Podczas importu tego pliku wystąpił błąd</translation>
     </message>
     <message>
         <source>Could not start importer</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można uruchomić importera</translation>
     </message>
     <message>
         <source>Failed importing geometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się zaimportować geometrii</translation>
     </message>
     <message>
         <source>Inside Rhino, please select View/Shaded prior to saving it.</source>
-        <translation type="unfinished"></translation>
+        <translation>W programie Rhino wybierz przed zapisem View/Shaded.</translation>
     </message>
     <message>
         <source>You may need to export polygonal data from your modeling system.</source>
-        <translation type="unfinished"></translation>
+        <translation>Może być konieczne wyeksportowanie danych wielokątowych z programu do modelowania.</translation>
     </message>
     <message>
         <source>%1 does not contain 3d geometry.
 %2
 For additional help please contact %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nie zawiera geometrii 3D.
+%2
+Aby uzyskać dodatkową pomoc, skontaktuj się z %3</translation>
     </message>
     <message>
         <source>Failed reading %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się odczytać %1</translation>
     </message>
     <message>
         <source>%1 files cannot be imported: Lumetra has no importer for them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można importować plików %1: Lumetra nie ma dla nich importera.</translation>
     </message>
     <message>
         <source>The file is damaged: the importer stopped while reading it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik jest uszkodzony: importer zatrzymał się podczas jego odczytu.</translation>
     </message>
     <message numerus="yes">
         <source>The file may be damaged: the importer was still reading it after %n minute(s) and was ended.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Plik może być uszkodzony: importer wciąż go odczytywał po %n minucie i został zakończony.</numerusform>
+            <numerusform>Plik może być uszkodzony: importer wciąż go odczytywał po %n minutach i został zakończony.</numerusform>
+            <numerusform>Plik może być uszkodzony: importer wciąż go odczytywał po %n minutach i został zakończony.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>No live-link client connected within %n second(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Żaden klient łącza na żywo nie połączył się w ciągu %n sekundy.</numerusform>
+            <numerusform>Żaden klient łącza na żywo nie połączył się w ciągu %n sekund.</numerusform>
+            <numerusform>Żaden klient łącza na żywo nie połączył się w ciągu %n sekund.</numerusform>
         </translation>
     </message>
 </context>
@@ -8767,39 +8862,39 @@ For additional help please contact %3</source>
     <name>zevQt_win</name>
     <message>
         <source>Rendering</source>
-        <translation type="unfinished"></translation>
+        <translation>Renderowanie</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Zatrzymaj</translation>
     </message>
     <message>
         <source>core</source>
-        <translation type="unfinished"></translation>
+        <translation>rdzeń</translation>
     </message>
     <message>
         <source>cores</source>
-        <translation type="unfinished"></translation>
+        <translation>rdz.</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamknij</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostrzeżenie</translation>
     </message>
     <message>
         <source>Stop rendering now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Zatrzymać renderowanie teraz?</translation>
     </message>
     <message>
         <source>Save and stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz i zatrzymaj</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontynuuj</translation>
     </message>
 </context>
 </TS>
