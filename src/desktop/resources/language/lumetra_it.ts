@@ -3258,170 +3258,173 @@ Scegliere un&apos;altra cartella scrivibile.</translation>
     </message>
     <message>
         <source>Rename material</source>
-        <translation type="unfinished"></translation>
+        <translation>Rinomina materiale</translation>
     </message>
     <message>
         <source>Rename image</source>
-        <translation type="unfinished"></translation>
+        <translation>Rinomina immagine</translation>
     </message>
     <message>
         <source>Input new name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserire il nuovo nome:</translation>
     </message>
     <message>
         <source>Material already exists.
 Please choose another name</source>
-        <translation type="unfinished"></translation>
+        <translation>Il materiale esiste già.
+Scegliere un altro nome</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Rinomina</translation>
     </message>
     <message>
         <source>Could not rename from %1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile rinominare %1 in %2</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina</translation>
     </message>
     <message>
         <source>Sort A-Z</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordina A-Z</translation>
     </message>
     <message>
         <source>Sort Z-A</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordina Z-A</translation>
     </message>
     <message>
         <source>Render Thumbnails</source>
-        <translation type="unfinished"></translation>
+        <translation>Esegui rendering delle miniature</translation>
     </message>
     <message>
         <source>Render High Quality Thumbnails</source>
-        <translation type="unfinished"></translation>
+        <translation>Esegui rendering delle miniature in alta qualità</translation>
     </message>
     <message>
         <source>Reload Thumbnail</source>
-        <translation type="unfinished"></translation>
+        <translation>Ricarica miniatura</translation>
     </message>
     <message>
         <source>Use Environment</source>
-        <translation type="unfinished"></translation>
+        <translation>Usa ambiente</translation>
     </message>
     <message>
         <source>Open in Viewer</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri nel visualizzatore</translation>
     </message>
 </context>
 <context>
     <name>LumLibraryWindow</name>
     <message>
         <source>Library</source>
-        <translation type="unfinished"></translation>
+        <translation>Libreria</translation>
     </message>
     <message>
         <source>Materials</source>
-        <translation type="unfinished"></translation>
+        <translation>Materiali</translation>
     </message>
     <message>
         <source>Environments</source>
-        <translation type="unfinished"></translation>
+        <translation>Ambienti</translation>
     </message>
     <message>
         <source>Backplates</source>
-        <translation type="unfinished"></translation>
+        <translation>Backplate</translation>
     </message>
     <message>
         <source>Textures</source>
-        <translation type="unfinished"></translation>
+        <translation>Texture</translation>
     </message>
     <message>
         <source>Renderings</source>
-        <translation type="unfinished"></translation>
+        <translation>Rendering</translation>
     </message>
     <message>
         <source>Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Colori</translation>
     </message>
 </context>
 <context>
     <name>LumLightIntensityWidget</name>
     <message>
         <source>Watt</source>
-        <translation type="unfinished"></translation>
+        <translation>Watt</translation>
     </message>
     <message>
         <source>Lumen</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumen</translation>
     </message>
     <message>
         <source>Power</source>
-        <translation type="unfinished"></translation>
+        <translation>Potenza</translation>
     </message>
 </context>
 <context>
     <name>LumLogContext</name>
     <message>
         <source>Debug</source>
-        <translation type="unfinished"></translation>
+        <translation>Debug</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Avviso</translation>
     </message>
     <message>
         <source>Critical</source>
-        <translation type="unfinished"></translation>
+        <translation>Critico</translation>
     </message>
     <message>
         <source>Fatal</source>
-        <translation type="unfinished"></translation>
+        <translation>Irreversibile</translation>
     </message>
 </context>
 <context>
     <name>LumLogWindow</name>
     <message>
         <source>Lumetra Log Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Finestra del log di Lumetra</translation>
     </message>
     <message>
         <source>The entries of the log will be colored according to their importance:
 warning messages are yellow, critical messages are red
 and fatal messages are black.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le voci del log sono colorate in base alla loro importanza:
+gli avvisi sono gialli, i messaggi critici sono rossi
+e i messaggi irreversibili sono neri.</translation>
     </message>
     <message>
         <source>Show this window on critical errors</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra questa finestra in caso di errori critici</translation>
     </message>
     <message>
         <source>Copy to clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia negli appunti</translation>
     </message>
     <message>
         <source>Save to file</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva su file</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi</translation>
     </message>
     <message>
         <source>Save log to file</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva il log su file</translation>
     </message>
     <message>
         <source>Could not write log to file %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere il log nel file %1.</translation>
     </message>
 </context>
 <context>
@@ -3655,916 +3658,929 @@ and fatal messages are black.</source>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna</translation>
     </message>
     <message>
         <source>Meter</source>
-        <translation type="unfinished"></translation>
+        <translation>Metri</translation>
     </message>
     <message>
         <source>Inches</source>
-        <translation type="unfinished"></translation>
+        <translation>Pollici</translation>
     </message>
     <message>
         <source>Centimeter</source>
-        <translation type="unfinished"></translation>
+        <translation>Centimetri</translation>
     </message>
     <message>
         <source>Millimeter</source>
-        <translation type="unfinished"></translation>
+        <translation>Millimetri</translation>
     </message>
     <message>
         <source>Feet</source>
-        <translation type="unfinished"></translation>
+        <translation>Piedi</translation>
     </message>
     <message>
         <source>Are you sure you want to clear the geometry?</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancellare la geometria?</translation>
     </message>
     <message>
         <source>Model Units</source>
-        <translation type="unfinished"></translation>
+        <translation>Unità del modello</translation>
     </message>
     <message>
         <source>Warning. This can be used to adjust the unit of the model. It will not resize models.</source>
-        <translation type="unfinished"></translation>
+        <translation>Attenzione: consente di regolare l&apos;unità del modello, ma non ridimensiona i modelli.</translation>
     </message>
     <message>
         <source>Open Environment</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri ambiente</translation>
     </message>
     <message>
         <source>Cannot open </source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aprire </translation>
     </message>
     <message>
         <source>Open Backplate</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri backplate</translation>
     </message>
     <message>
         <source>Show normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra normale</translation>
     </message>
     <message>
         <source>All Formats</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutti i formati</translation>
     </message>
     <message>
         <source>Screenshot folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartella screenshot</translation>
     </message>
     <message>
         <source>Backplate folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartella backplate</translation>
     </message>
     <message>
         <source>Texture folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartella texture</translation>
     </message>
     <message>
         <source>Environment folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartella ambienti</translation>
     </message>
     <message>
         <source>Scene folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartella scene</translation>
     </message>
     <message>
         <source>Material folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartella materiali</translation>
     </message>
     <message>
         <source>Animation folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartella animazioni</translation>
     </message>
     <message>
         <source>Color folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartella colori</translation>
     </message>
     <message>
         <source>Material template folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartella modelli di materiale</translation>
     </message>
     <message>
         <source>Invalid folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartella non valida</translation>
     </message>
     <message>
         <source>%1 is invalid. Please choose another folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non è valida. Scegliere un&apos;altra cartella.</translation>
     </message>
     <message>
         <source>Select %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona %1</translation>
     </message>
     <message>
         <source>Lumetra Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di Lumetra</translation>
     </message>
     <message>
         <source>Lumetra is not set up corrected.
 Please reinstall.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumetra non è configurato correttamente.
+Reinstallarlo.</translation>
     </message>
     <message>
         <source>Import file</source>
-        <translation type="unfinished"></translation>
+        <translation>Importa file</translation>
     </message>
     <message>
         <source>Do you want to save your changes to the current scene?</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvare le modifiche alla scena corrente?</translation>
     </message>
     <message>
         <source>Network Realtime Rendering Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Rendering in tempo reale in rete abilitato</translation>
     </message>
     <message>
         <source>Do you want to save your changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvare le modifiche?</translation>
     </message>
     <message>
         <source>Realtime Network</source>
-        <translation type="unfinished"></translation>
+        <translation>Rete in tempo reale</translation>
     </message>
     <message>
         <source>Render</source>
-        <translation type="unfinished"></translation>
+        <translation>Rendering</translation>
     </message>
     <message>
         <source>Project</source>
-        <translation type="unfinished"></translation>
+        <translation>Progetto</translation>
     </message>
     <message>
         <source>Animation</source>
-        <translation type="unfinished"></translation>
+        <translation>Animazione</translation>
     </message>
     <message>
         <source>LumetraVR</source>
-        <translation type="unfinished"></translation>
+        <translation>LumetraVR</translation>
     </message>
     <message>
         <source>Library</source>
-        <translation type="unfinished"></translation>
+        <translation>Libreria</translation>
     </message>
     <message>
         <source>Material Templates</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelli di materiale</translation>
     </message>
     <message>
         <source>Scene</source>
-        <translation type="unfinished"></translation>
+        <translation>Scena</translation>
     </message>
     <message>
         <source>Material</source>
-        <translation type="unfinished"></translation>
+        <translation>Materiale</translation>
     </message>
     <message>
         <source>Environment</source>
-        <translation type="unfinished"></translation>
+        <translation>Ambiente</translation>
     </message>
     <message>
         <source>Realtime Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni tempo reale</translation>
     </message>
     <message>
         <source>Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Fotocamera</translation>
     </message>
     <message>
         <source>Quit Lumetra?</source>
-        <translation type="unfinished"></translation>
+        <translation>Uscire da Lumetra?</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Esci</translation>
     </message>
     <message>
         <source>Are you sure you want to quit Lumetra?</source>
-        <translation type="unfinished"></translation>
+        <translation>Uscire da Lumetra?</translation>
     </message>
     <message>
         <source>Save changes</source>
-        <translation type="unfinished">Salva modifiche</translation>
+        <translation>Salva modifiche</translation>
     </message>
     <message>
         <source>Images</source>
-        <translation type="unfinished"></translation>
+        <translation>Immagini</translation>
     </message>
     <message>
         <source>Cannot read data from</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere i dati da</translation>
     </message>
     <message>
         <source>Unsupported version. You need a newer version of Lumetra to open </source>
-        <translation type="unfinished"></translation>
+        <translation>Versione non supportata. È necessaria una versione più recente di Lumetra per aprire </translation>
     </message>
     <message>
         <source> is not a valid ZSN file.</source>
-        <translation type="unfinished"></translation>
+        <translation> non è un file ZSN valido.</translation>
     </message>
     <message>
         <source>Unknown error opening </source>
-        <translation type="unfinished"></translation>
+        <translation>Errore sconosciuto durante l&apos;apertura di </translation>
     </message>
     <message>
         <source>Cannot open file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aprire il file.</translation>
     </message>
     <message>
         <source>Unsupported version. You need a newer version of Lumetra to open this file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Versione non supportata. È necessaria una versione più recente di Lumetra per aprire questo file.</translation>
     </message>
     <message>
         <source>This is not a valid ZSN file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo non è un file ZSN valido.</translation>
     </message>
     <message>
         <source>Open file</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri file</translation>
     </message>
     <message>
         <source>Initializing</source>
-        <translation type="unfinished"></translation>
+        <translation>Inizializzazione</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Fatto</translation>
     </message>
     <message>
         <source>Last modified</source>
-        <translation type="unfinished"></translation>
+        <translation>Ultima modifica</translation>
     </message>
     <message>
         <source>Lumetra Package</source>
-        <translation type="unfinished"></translation>
+        <translation>Pacchetto Lumetra</translation>
     </message>
     <message>
         <source>Save Package</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva pacchetto</translation>
     </message>
     <message>
         <source>%1 could not be written.
 Please check the folder&apos;s permissions and free space.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere %1.
+Verificare i permessi della cartella e lo spazio libero.</translation>
     </message>
     <message>
         <source>Do you wish to continue to save the package?</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuare a salvare il pacchetto?</translation>
     </message>
     <message>
         <source>Could not find the following file:</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile trovare il seguente file:</translation>
     </message>
     <message>
         <source>These files have the same name, and only the first of them would be opened from the package:</source>
-        <translation type="unfinished"></translation>
+        <translation>Questi file hanno lo stesso nome e solo il primo verrebbe aperto dal pacchetto:</translation>
     </message>
     <message>
         <source>Compressing to archive package %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Compressione nel pacchetto archivio %1</translation>
     </message>
     <message>
         <source>Open Package</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri pacchetto</translation>
     </message>
     <message>
         <source>%1 cannot be read as a package.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere %1 come pacchetto.</translation>
     </message>
     <message>
         <source>%1 holds no scene.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non contiene alcuna scena.</translation>
     </message>
     <message>
         <source>Copy files to content folder or keep them in a single folder?</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiare i file nella cartella dei contenuti o tenerli in un&apos;unica cartella?</translation>
     </message>
     <message>
         <source>Copy files</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia file</translation>
     </message>
     <message>
         <source>Keep files in a single folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Tieni i file in un&apos;unica cartella</translation>
     </message>
     <message>
         <source>Could not create the folder %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile creare la cartella %1.</translation>
     </message>
     <message>
         <source>Select folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona cartella</translation>
     </message>
     <message>
         <source>Extracting files from package %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Estrazione dei file dal pacchetto %1</translation>
     </message>
     <message>
         <source>Failed to extract %1.
 Package may be corrupted.
 Trying to continue..</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile estrarre %1.
+Il pacchetto potrebbe essere danneggiato.
+Tentativo di proseguire..</translation>
     </message>
     <message>
         <source>Could not copy %1 to %2!</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile copiare %1 in %2!</translation>
     </message>
     <message>
         <source>Could not move %1 to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile spostare %1 in %2.</translation>
     </message>
     <message>
         <source>Save ZSN file as</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva file ZSN con nome</translation>
     </message>
     <message>
         <source>ZSN files (*.zsn)</source>
-        <translation type="unfinished"></translation>
+        <translation>File ZSN (*.zsn)</translation>
     </message>
     <message>
         <source>Revisions</source>
-        <translation type="unfinished"></translation>
+        <translation>Revisioni</translation>
     </message>
     <message>
         <source>No revisions available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna revisione disponibile.</translation>
     </message>
     <message>
         <source>Could not revert %1. The file is unchanged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile ripristinare %1. Il file non è stato modificato.</translation>
     </message>
     <message>
         <source>Saving file</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvataggio del file</translation>
     </message>
     <message>
         <source>Export to OBJ File</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta in file OBJ</translation>
     </message>
     <message>
         <source>Screenshot filename</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome file dello screenshot</translation>
     </message>
     <message>
         <source>Could not save screenshot. Try to change the screenshot format to PNG.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare lo screenshot. Provare a impostare il formato PNG.</translation>
     </message>
     <message>
         <source>Screenshot could not be written to disk.
 Please check the folder %1 for write permissions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere lo screenshot su disco.
+Verificare i permessi di scrittura della cartella %1.</translation>
     </message>
     <message>
         <source>Saved screenshot to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Screenshot salvato in %1</translation>
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Colore</translation>
     </message>
     <message>
         <source>Undo (an import cannot be undone)</source>
-        <translation type="unfinished">Annulla (un&apos;importazione non può essere annullata)</translation>
+        <translation>Annulla (un&apos;importazione non può essere annullata)</translation>
     </message>
 </context>
 <context>
     <name>LumMaterialEditPage</name>
     <message>
         <source>Please select a material to edit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selezionare un materiale da modificare.</translation>
     </message>
     <message>
         <source>Save to library</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva nella libreria</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome:</translation>
     </message>
     <message>
         <source>Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo:</translation>
     </message>
     <message>
         <source>Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Proprietà</translation>
     </message>
     <message>
         <source>Textures</source>
-        <translation type="unfinished"></translation>
+        <translation>Texture</translation>
     </message>
     <message>
         <source>Labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Etichette</translation>
     </message>
     <message>
         <source>Save material name</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva nome materiale</translation>
     </message>
     <message>
         <source>Could not save material name: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare il nome del materiale: %1</translation>
     </message>
     <message>
         <source>Images</source>
-        <translation type="unfinished"></translation>
+        <translation>Immagini</translation>
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Colore</translation>
     </message>
     <message>
         <source>Specular</source>
-        <translation type="unfinished"></translation>
+        <translation>Speculare</translation>
     </message>
     <message>
         <source>Bump</source>
-        <translation type="unfinished"></translation>
+        <translation>Rilievo</translation>
     </message>
     <message>
         <source>Opacity</source>
-        <translation type="unfinished"></translation>
+        <translation>Opacità</translation>
     </message>
     <message>
         <source>Open Texture</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri texture</translation>
     </message>
     <message>
         <source>Texture</source>
-        <translation type="unfinished"></translation>
+        <translation>Texture</translation>
     </message>
     <message>
         <source>Failed to reload texture %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile ricaricare la texture %1</translation>
     </message>
     <message>
         <source>Advanced</source>
-        <translation type="unfinished">Avanzate</translation>
+        <translation>Avanzato</translation>
     </message>
     <message>
         <source>Anisotropic</source>
-        <translation type="unfinished"></translation>
+        <translation>Anisotropo</translation>
     </message>
     <message>
         <source>Dielectric</source>
-        <translation type="unfinished"></translation>
+        <translation>Dielettrico</translation>
     </message>
     <message>
         <source>Diffuse</source>
-        <translation type="unfinished"></translation>
+        <translation>Diffuso</translation>
     </message>
     <message>
         <source>Emissive</source>
-        <translation type="unfinished"></translation>
+        <translation>Emissivo</translation>
     </message>
     <message>
         <source>Gem</source>
-        <translation type="unfinished"></translation>
+        <translation>Gemma</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished">Generale</translation>
+        <translation>Generico</translation>
     </message>
     <message>
         <source>Glass</source>
-        <translation type="unfinished"></translation>
+        <translation>Vetro</translation>
     </message>
     <message>
         <source>Leather</source>
-        <translation type="unfinished"></translation>
+        <translation>Pelle</translation>
     </message>
     <message>
         <source>Liquid</source>
-        <translation type="unfinished"></translation>
+        <translation>Liquido</translation>
     </message>
     <message>
         <source>Metallic Paint</source>
-        <translation type="unfinished"></translation>
+        <translation>Vernice metallizzata</translation>
     </message>
     <message>
         <source>Metal</source>
-        <translation type="unfinished"></translation>
+        <translation>Metallo</translation>
     </message>
     <message>
         <source>Paint</source>
-        <translation type="unfinished"></translation>
+        <translation>Vernice</translation>
     </message>
     <message>
         <source>Plastic</source>
-        <translation type="unfinished"></translation>
+        <translation>Plastica</translation>
     </message>
     <message>
         <source>Solid Glass</source>
-        <translation type="unfinished"></translation>
+        <translation>Vetro pieno</translation>
     </message>
     <message>
         <source>Thin Film</source>
-        <translation type="unfinished"></translation>
+        <translation>Film sottile</translation>
     </message>
     <message>
         <source>Translucent</source>
-        <translation type="unfinished"></translation>
+        <translation>Traslucido</translation>
     </message>
     <message>
         <source>Velvet</source>
-        <translation type="unfinished"></translation>
+        <translation>Velluto</translation>
     </message>
     <message>
         <source>Special Materials</source>
-        <translation type="unfinished"></translation>
+        <translation>Materiali speciali</translation>
     </message>
     <message>
         <source>Cut Away</source>
-        <translation type="unfinished"></translation>
+        <translation>Sezione</translation>
     </message>
     <message>
         <source>Flat</source>
-        <translation type="unfinished"></translation>
+        <translation>Piatto</translation>
     </message>
     <message>
         <source>Ground</source>
-        <translation type="unfinished"></translation>
+        <translation>Terreno</translation>
     </message>
     <message>
         <source>Toon</source>
-        <translation type="unfinished"></translation>
+        <translation>Toon</translation>
     </message>
     <message>
         <source>Wireframe</source>
-        <translation type="unfinished"></translation>
+        <translation>Wireframe</translation>
     </message>
     <message>
         <source>Xray</source>
-        <translation type="unfinished"></translation>
+        <translation>Raggi X</translation>
     </message>
     <message>
         <source>Light Source Materials</source>
-        <translation type="unfinished"></translation>
+        <translation>Materiali sorgente luminosa</translation>
     </message>
     <message>
         <source>Point Light Diffuse</source>
-        <translation type="unfinished"></translation>
+        <translation>Luce puntiforme diffusa</translation>
     </message>
     <message>
         <source>Point Light IES Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Luce puntiforme profilo IES</translation>
     </message>
     <message>
         <source>Area Light Diffuse</source>
-        <translation type="unfinished"></translation>
+        <translation>Luce d&apos;area diffusa</translation>
     </message>
     <message>
         <source>Ombrel Paint</source>
-        <translation type="unfinished"></translation>
+        <translation>Vernice Ombrel</translation>
     </message>
     <message>
         <source>Grainor Plastic</source>
-        <translation type="unfinished"></translation>
+        <translation>Plastica Grainor</translation>
     </message>
     <message>
         <source>Cannot find the texture %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile trovare la texture %1</translation>
     </message>
 </context>
 <context>
     <name>LumMaterialLabelPage</name>
     <message>
         <source>Planar X</source>
-        <translation type="unfinished"></translation>
+        <translation>Planare X</translation>
     </message>
     <message>
         <source>Planar Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Planare Y</translation>
     </message>
     <message>
         <source>Planar Z</source>
-        <translation type="unfinished"></translation>
+        <translation>Planare Z</translation>
     </message>
     <message>
         <source>UV coordinates</source>
-        <translation type="unfinished"></translation>
+        <translation>Coordinate UV</translation>
     </message>
     <message>
         <source>Box map</source>
-        <translation type="unfinished"></translation>
+        <translation>Mappatura a box</translation>
     </message>
     <message>
         <source>Spherical</source>
-        <translation type="unfinished"></translation>
+        <translation>Sferica</translation>
     </message>
     <message>
         <source>Cylindrical</source>
-        <translation type="unfinished"></translation>
+        <translation>Cilindrica</translation>
     </message>
     <message>
         <source>Normal projection</source>
-        <translation type="unfinished"></translation>
+        <translation>Proiezione normale</translation>
     </message>
     <message>
         <source>Label</source>
-        <translation type="unfinished"></translation>
+        <translation>Etichetta</translation>
     </message>
     <message>
         <source>No
 Label
 Loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna
+etichetta
+caricata</translation>
     </message>
     <message>
         <source>Add label</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi etichetta</translation>
     </message>
     <message>
         <source>Delete label</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina etichetta</translation>
     </message>
     <message>
         <source>Move label up in hierarchy</source>
-        <translation type="unfinished"></translation>
+        <translation>Sposta l&apos;etichetta in alto nella gerarchia</translation>
     </message>
     <message>
         <source>Move label down in hierarchy</source>
-        <translation type="unfinished"></translation>
+        <translation>Sposta l&apos;etichetta in basso nella gerarchia</translation>
     </message>
     <message>
         <source>Add Label</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi etichetta</translation>
     </message>
     <message>
         <source>Duplicate Label</source>
-        <translation type="unfinished"></translation>
+        <translation>Duplica etichetta</translation>
     </message>
     <message>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Posizione</translation>
     </message>
     <message>
         <source>Load label</source>
-        <translation type="unfinished"></translation>
+        <translation>Carica etichetta</translation>
     </message>
     <message>
         <source>Refresh label</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiorna etichetta</translation>
     </message>
     <message>
         <source>Failed to reload image %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile ricaricare l&apos;immagine %1</translation>
     </message>
     <message>
         <source>Mapping</source>
-        <translation type="unfinished"></translation>
+        <translation>Mappatura</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo</translation>
     </message>
     <message>
         <source>Shift X</source>
-        <translation type="unfinished"></translation>
+        <translation>Spostamento X</translation>
     </message>
     <message>
         <source>Shift Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Spostamento Y</translation>
     </message>
     <message>
         <source>Angle</source>
-        <translation type="unfinished"></translation>
+        <translation>Angolo</translation>
     </message>
     <message>
         <source>Flip horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>Rifletti orizzontalmente</translation>
     </message>
     <message>
         <source>Flip vertical</source>
-        <translation type="unfinished"></translation>
+        <translation>Rifletti verticalmente</translation>
     </message>
     <message>
         <source>Repeat</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripeti</translation>
     </message>
     <message>
         <source>Label Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Proprietà etichetta</translation>
     </message>
     <message>
         <source>Intensity</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensità</translation>
     </message>
     <message>
         <source>Contrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Contrasto</translation>
     </message>
     <message>
         <source>Depth</source>
-        <translation type="unfinished"></translation>
+        <translation>Profondità</translation>
     </message>
     <message>
         <source>Refraction Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Indice di rifrazione</translation>
     </message>
     <message>
         <source>Specular</source>
-        <translation type="unfinished"></translation>
+        <translation>Speculare</translation>
     </message>
     <message>
         <source>Two sided</source>
-        <translation type="unfinished"></translation>
+        <translation>Doppia faccia</translation>
     </message>
     <message>
         <source>Load Label</source>
-        <translation type="unfinished"></translation>
+        <translation>Carica etichetta</translation>
     </message>
     <message>
         <source>Failed to load %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile caricare %1</translation>
     </message>
 </context>
 <context>
     <name>LumMaterialLibrary</name>
     <message>
         <source>Lumetra material refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiornamento materiali Lumetra</translation>
     </message>
     <message>
         <source>Scanning for material updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Ricerca di aggiornamenti dei materiali</translation>
     </message>
     <message>
         <source>Updating %1 out of %2 materials</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiornamento di %1 materiali su %2</translation>
     </message>
     <message>
         <source>Incompatible material files have been found, please use the library import option to convert these files to Lumetra %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sono stati trovati file di materiale incompatibili: usare l&apos;opzione di importazione della libreria per convertirli in Lumetra %1.</translation>
     </message>
     <message>
         <source>Ignore this message in the future</source>
-        <translation type="unfinished"></translation>
+        <translation>Non mostrare più questo messaggio</translation>
     </message>
     <message>
         <source>Failed to move</source>
-        <translation type="unfinished"></translation>
+        <translation>Spostamento non riuscito</translation>
     </message>
     <message>
         <source>Failed to move the following files to %1:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile spostare i seguenti file in %1:
+</translation>
     </message>
     <message>
         <source>Please check write permissions for the folder and the files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificare i permessi di scrittura della cartella e dei file.</translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Operazione non riuscita</translation>
     </message>
     <message>
         <source>Failed to clone material.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile clonare il materiale.</translation>
     </message>
     <message>
         <source>The folder %1 is read only.</source>
-        <translation type="unfinished"></translation>
+        <translation>La cartella %1 è di sola lettura.</translation>
     </message>
     <message>
         <source>Could not write these material files:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere questi file di materiale:
+</translation>
     </message>
     <message>
         <source>Failed to read the file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere il file: %1</translation>
     </message>
     <message>
         <source>This is not a valid material file: 
  %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo non è un file di materiale valido: 
+ %1</translation>
     </message>
     <message>
         <source>%1 does not contain any material definitions.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non contiene alcuna definizione di materiale.</translation>
     </message>
     <message>
         <source>Failed to make new folder in %1.
 Please check for write permissions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile creare la nuova cartella in %1.
+Verificare i permessi di scrittura.</translation>
     </message>
     <message>
         <source>Could not open %1 for writing</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aprire %1 in scrittura</translation>
     </message>
     <message>
         <source>Export Lumetra Materials</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta materiali Lumetra</translation>
     </message>
     <message>
         <source>Lumetra Material Package (*.vmq)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pacchetto materiali Lumetra (*.vmq)</translation>
     </message>
     <message>
         <source>Could not create configuration file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile creare il file di configurazione %1</translation>
     </message>
     <message>
         <source>Exporting items..</source>
-        <translation type="unfinished"></translation>
+        <translation>Esportazione degli elementi..</translation>
     </message>
     <message>
         <source>%1 materials, %2 textures</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 materiali, %2 texture</translation>
     </message>
     <message>
         <source>Could not locate texture: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile trovare la texture: %1</translation>
     </message>
     <message>
         <source>These files share a file name, and only one of each can be imported from the package:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Questi file hanno lo stesso nome e dal pacchetto se ne può importare solo uno per nome:
+</translation>
     </message>
     <message>
         <source>Could not write the package %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere il pacchetto %1.</translation>
     </message>
     <message>
         <source>Import Lumetra Materials</source>
-        <translation type="unfinished"></translation>
+        <translation>Importa materiali Lumetra</translation>
     </message>
     <message>
         <source>All Files (*.vmq *.mtl);;Lumetra Material Package (*.vmq);;Lumetra 2 Materials (*.mtl)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutti i file (*.vmq *.mtl);;Pacchetto materiali Lumetra (*.vmq);;Materiali Lumetra 2 (*.mtl)</translation>
     </message>
     <message>
         <source>Importing %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Importazione di %1</translation>
     </message>
     <message>
         <source>Could not find Configuration.xml in the bundle. Aborting!</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuration.xml non trovato nel bundle. Operazione interrotta!</translation>
     </message>
     <message>
         <source>Import Lumetra Material Bundle</source>
-        <translation type="unfinished"></translation>
+        <translation>Importa bundle di materiali Lumetra</translation>
     </message>
     <message>
         <source>Importing Lumetra Material Bundle</source>
-        <translation type="unfinished"></translation>
+        <translation>Importazione del bundle di materiali Lumetra</translation>
     </message>
     <message>
         <source>Importing items..</source>
-        <translation type="unfinished"></translation>
+        <translation>Importazione degli elementi..</translation>
     </message>
     <message>
         <source>Invalid bundle. Aborting!</source>
-        <translation type="unfinished"></translation>
+        <translation>Bundle non valido. Operazione interrotta!</translation>
     </message>
     <message>
         <source>Rename file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Rinomina file %1</translation>
     </message>
     <message>
         <source>Could not copy %1 to %2!</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile copiare %1 in %2!</translation>
     </message>
     <message>
         <source>These files are named in the package but could not be taken from it:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Questi file sono elencati nel pacchetto ma non è stato possibile estrarli:
+</translation>
     </message>
 </context>
 <context>
     <name>LumMaterialMapPage</name>
     <message>
         <source>Procedurals</source>
-        <translation type="unfinished"></translation>
+        <translation>Procedurali</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna</translation>
     </message>
     <message>
         <source>Texture Map</source>
-        <translation type="unfinished"></translation>
+        <translation>Mappa texture</translation>
     </message>
     <message>
         <source>Granite</source>
-        <translation type="unfinished"></translation>
+        <translation>Granito</translation>
     </message>
     <message>
         <source>Leather</source>
-        <translation type="unfinished"></translation>
+        <translation>Pelle</translation>
     </message>
     <message>
         <source>Marble</source>
-        <translation type="unfinished"></translation>
+        <translation>Marmo</translation>
     </message>
     <message>
         <source>Noise (Texture)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rumore (texture)</translation>
     </message>
     <message>
         <source>Noise (Fractal)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rumore (frattale)</translation>
     </message>
     <message>
         <source>Wood</source>
