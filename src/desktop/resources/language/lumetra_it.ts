@@ -4584,757 +4584,763 @@ Verificare i permessi di scrittura.</translation>
     </message>
     <message>
         <source>Wood</source>
-        <translation type="unfinished"></translation>
+        <translation>Legno</translation>
     </message>
     <message>
         <source>Mapping Tool</source>
-        <translation type="unfinished"></translation>
+        <translation>Strumento di mappatura</translation>
     </message>
     <message>
         <source>Texture Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo di texture:</translation>
     </message>
     <message>
         <source>Reload texture</source>
-        <translation type="unfinished"></translation>
+        <translation>Ricarica texture</translation>
     </message>
     <message>
         <source>Load new texture</source>
-        <translation type="unfinished"></translation>
+        <translation>Carica nuova texture</translation>
     </message>
     <message>
         <source>Delete texture</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina texture</translation>
     </message>
     <message>
         <source>Alpha</source>
-        <translation type="unfinished"></translation>
+        <translation>Alfa</translation>
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Colore</translation>
     </message>
     <message>
         <source>Inverse Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Colore inverso</translation>
     </message>
     <message>
         <source>Opacity Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modalità opacità</translation>
     </message>
     <message>
         <source>Planar X</source>
-        <translation type="unfinished"></translation>
+        <translation>Planare X</translation>
     </message>
     <message>
         <source>Planar Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Planare Y</translation>
     </message>
     <message>
         <source>Planar Z</source>
-        <translation type="unfinished"></translation>
+        <translation>Planare Z</translation>
     </message>
     <message>
         <source>UV Coordinates</source>
-        <translation type="unfinished"></translation>
+        <translation>Coordinate UV</translation>
     </message>
     <message>
         <source>Box Map</source>
-        <translation type="unfinished"></translation>
+        <translation>Mappatura a box</translation>
     </message>
     <message>
         <source>Spherical</source>
-        <translation type="unfinished"></translation>
+        <translation>Sferica</translation>
     </message>
     <message>
         <source>Cylindrical</source>
-        <translation type="unfinished"></translation>
+        <translation>Cilindrica</translation>
     </message>
     <message>
         <source>Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Fotocamera</translation>
     </message>
     <message>
         <source>Planar</source>
-        <translation type="unfinished"></translation>
+        <translation>Planare</translation>
     </message>
     <message>
         <source>MatCap</source>
-        <translation type="unfinished"></translation>
+        <translation>MatCap</translation>
     </message>
     <message>
         <source>MatCap + VCol</source>
-        <translation type="unfinished"></translation>
+        <translation>MatCap + VCol</translation>
     </message>
     <message>
         <source>MatCap * Tex</source>
-        <translation type="unfinished"></translation>
+        <translation>MatCap * Tex</translation>
     </message>
     <message>
         <source>Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo:</translation>
     </message>
     <message>
         <source>Shift X</source>
-        <translation type="unfinished"></translation>
+        <translation>Spostamento X</translation>
     </message>
     <message>
         <source>Shift Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Spostamento Y</translation>
     </message>
     <message>
         <source>Angle</source>
-        <translation type="unfinished"></translation>
+        <translation>Angolo</translation>
     </message>
     <message>
         <source>Bump Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Altezza rilievo</translation>
     </message>
     <message>
         <source>Brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminosità</translation>
     </message>
     <message>
         <source>Contrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Contrasto</translation>
     </message>
     <message>
         <source>Sync</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronizza</translation>
     </message>
     <message>
         <source>Repeat</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripeti</translation>
     </message>
     <message>
         <source>Flip Horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>Rifletti orizzontalmente</translation>
     </message>
     <message>
         <source>Flip Vertical</source>
-        <translation type="unfinished"></translation>
+        <translation>Rifletti verticalmente</translation>
     </message>
     <message>
         <source>Normal Map</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal map</translation>
     </message>
     <message>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Posizione</translation>
     </message>
 </context>
 <context>
     <name>LumMaterialPropertiesWidget</name>
     <message>
         <source>Color Tweaker</source>
-        <translation type="unfinished"></translation>
+        <translation>Regolazione colore</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuno</translation>
     </message>
     <message>
         <source>Advanced</source>
-        <translation type="unfinished">Avanzate</translation>
+        <translation>Avanzate</translation>
     </message>
     <message>
         <source>Find File</source>
-        <translation type="unfinished"></translation>
+        <translation>Trova file</translation>
     </message>
     <message>
         <source>IES Files</source>
-        <translation type="unfinished"></translation>
+        <translation>File IES</translation>
     </message>
 </context>
 <context>
     <name>LumMaterialTemplateDialog</name>
     <message>
         <source>Lumetra Material Templates</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelli di materiale Lumetra</translation>
     </message>
     <message>
         <source>Add Template - Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi modello - automatico</translation>
     </message>
     <message>
         <source>Part</source>
-        <translation type="unfinished"></translation>
+        <translation>Parte</translation>
     </message>
     <message>
         <source>Material</source>
-        <translation type="unfinished"></translation>
+        <translation>Materiale</translation>
     </message>
     <message>
         <source>Add Template - Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi modello - manuale</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished">Importa</translation>
+        <translation>Importa</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta</translation>
     </message>
     <message>
         <source>Duplicate</source>
-        <translation type="unfinished"></translation>
+        <translation>Duplica</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina</translation>
     </message>
     <message>
         <source>To Scene</source>
-        <translation type="unfinished"></translation>
+        <translation>Alla scena</translation>
     </message>
     <message>
         <source>To Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Alla selezione</translation>
     </message>
     <message>
         <source>Templates</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelli</translation>
     </message>
     <message>
         <source>Add Item</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi elemento</translation>
     </message>
     <message>
         <source>Delete Item</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina elemento</translation>
     </message>
     <message>
         <source>Drag and drop materials from the library to set the new material</source>
-        <translation type="unfinished"></translation>
+        <translation>Trascinare i materiali dalla libreria per impostare il nuovo materiale</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Applica</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi</translation>
     </message>
     <message>
         <source>Material Template</source>
-        <translation type="unfinished"></translation>
+        <translation>Modello di materiale</translation>
     </message>
     <message>
         <source>Could not save the material template %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare il modello di materiale %1.</translation>
     </message>
     <message>
         <source>Source Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo di origine:</translation>
     </message>
     <message>
         <source>Template %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Modello %1</translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Operazione non riuscita</translation>
     </message>
     <message>
         <source>Failed to create %1 material template.
 Please setup the folder to material templates.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile creare il modello di materiale %1.
+Configurare la cartella dei modelli di materiale.</translation>
     </message>
     <message>
         <source>Failed to create %1 material template.
 Please check write permissions to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile creare il modello di materiale %1.
+Verificare i permessi di scrittura su %2.</translation>
     </message>
     <message>
         <source>Duplicate Material Template</source>
-        <translation type="unfinished"></translation>
+        <translation>Duplica modello di materiale</translation>
     </message>
     <message>
         <source>Failed to duplicate the current material template.
 Please check permission for the folder with the material templates.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile duplicare il modello di materiale corrente.
+Verificare i permessi della cartella dei modelli di materiale.</translation>
     </message>
     <message>
         <source>Original Material</source>
-        <translation type="unfinished"></translation>
+        <translation>Materiale originale</translation>
     </message>
     <message>
         <source>New Material</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuovo materiale</translation>
     </message>
     <message>
         <source>Delete the selected items?</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminare gli elementi selezionati?</translation>
     </message>
 </context>
 <context>
     <name>LumMaterialTemplateList</name>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta</translation>
     </message>
     <message>
         <source>Duplicate</source>
-        <translation type="unfinished"></translation>
+        <translation>Duplica</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina</translation>
     </message>
     <message>
         <source>Are you sure you want to delete %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminare %1</translation>
     </message>
     <message>
         <source>Cannot delete read only material template.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile eliminare un modello di materiale di sola lettura.</translation>
     </message>
     <message>
         <source>Could not remove every file of %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile rimuovere tutti i file di %1.</translation>
     </message>
 </context>
 <context>
     <name>LumMaterialTemplateListDelegate</name>
     <message>
         <source>Material Template Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Rinomina modello di materiale</translation>
     </message>
     <message>
         <source>Failed to rename material template from %1 to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile rinominare il modello di materiale da %1 a %2.</translation>
     </message>
 </context>
 <context>
     <name>LumMaterialTemplateManager</name>
     <message>
         <source>Import Material Template</source>
-        <translation type="unfinished"></translation>
+        <translation>Importa modello di materiale</translation>
     </message>
     <message>
         <source>Template already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il modello esiste già.</translation>
     </message>
     <message>
         <source>Do you wish to rename or overwrite existing template?</source>
-        <translation type="unfinished"></translation>
+        <translation>Rinominare o sovrascrivere il modello esistente?</translation>
     </message>
     <message>
         <source>Overwrite</source>
-        <translation type="unfinished"></translation>
+        <translation>Sovrascrivi</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Rinomina</translation>
     </message>
     <message>
         <source>Rename Template</source>
-        <translation type="unfinished"></translation>
+        <translation>Rinomina modello</translation>
     </message>
     <message>
         <source>Please rename the material template</source>
-        <translation type="unfinished"></translation>
+        <translation>Rinominare il modello di materiale</translation>
     </message>
     <message>
         <source>Material Template Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Esportazione modello di materiale</translation>
     </message>
     <message>
         <source>Please choose a material template to export.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegliere un modello di materiale da esportare.</translation>
     </message>
     <message>
         <source>Export Material Template</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta modello di materiale</translation>
     </message>
     <message>
         <source>Failed to write the material template package %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere il pacchetto del modello di materiale %1.</translation>
     </message>
     <message>
         <source>No valid material template contained in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun modello di materiale valido in %1</translation>
     </message>
     <message>
         <source>Error loading template file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore nel caricamento del file modello: %1</translation>
     </message>
     <message>
         <source>Please setup a valid folder for Material Templates in Preferences.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostare una cartella valida per i modelli di materiale nelle Preferenze.</translation>
     </message>
     <message>
         <source>Could not create a new folder in the material template folder.
 Please check write permissons for %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile creare una nuova cartella nella cartella dei modelli di materiale.
+Verificare i permessi di scrittura su %1.</translation>
     </message>
     <message>
         <source>Failed to write to %1.
 Please check permissions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere in %1.
+Verificare i permessi.</translation>
     </message>
 </context>
 <context>
     <name>LumMaterialTemplateTreeWidget</name>
     <message>
         <source>Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Origine</translation>
     </message>
     <message>
         <source>New Material</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuovo materiale</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Predefinito</translation>
     </message>
     <message>
         <source>Add Item</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi elemento</translation>
     </message>
     <message>
         <source>Delete Item</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina elemento</translation>
     </message>
 </context>
 <context>
     <name>LumModelProperties</name>
     <message>
         <source>Meter</source>
-        <translation type="unfinished"></translation>
+        <translation>Metri</translation>
     </message>
     <message>
         <source>Centimeter</source>
-        <translation type="unfinished"></translation>
+        <translation>Centimetri</translation>
     </message>
     <message>
         <source>Millimeter</source>
-        <translation type="unfinished"></translation>
+        <translation>Millimetri</translation>
     </message>
     <message>
         <source>Inches</source>
-        <translation type="unfinished"></translation>
+        <translation>Pollici</translation>
     </message>
     <message>
         <source>Feet</source>
-        <translation type="unfinished"></translation>
+        <translation>Piedi</translation>
     </message>
     <message>
         <source>Scene Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni sulla scena</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <source>Units</source>
-        <translation type="unfinished"></translation>
+        <translation>Unità</translation>
     </message>
     <message>
         <source>Parts</source>
-        <translation type="unfinished"></translation>
+        <translation>Parti</translation>
     </message>
     <message>
         <source>Triangles</source>
-        <translation type="unfinished"></translation>
+        <translation>Triangoli</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna</translation>
     </message>
     <message>
         <source>Please input a valid name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserire un nome valido.</translation>
     </message>
     <message>
         <source>File %1 already exists. Please use another name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file %1 esiste già. Usare un altro nome.</translation>
     </message>
     <message>
         <source>File %1 could not be renamed to %2.
 Please check permissions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile rinominare il file %1 in %2.
+Verificare i permessi.</translation>
     </message>
 </context>
 <context>
     <name>LumMoveControl</name>
     <message>
         <source>Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Scala</translation>
     </message>
     <message>
         <source>Translate</source>
-        <translation type="unfinished"></translation>
+        <translation>Trasla</translation>
     </message>
     <message>
         <source>Rotate</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruota</translation>
     </message>
     <message>
         <source>Snap to ground</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggancia al terreno</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Fatto</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Annulla</translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Posizione</translation>
     </message>
     <message>
         <source>Local</source>
-        <translation type="unfinished"></translation>
+        <translation>Locale</translation>
     </message>
     <message>
         <source>Global</source>
-        <translation type="unfinished"></translation>
+        <translation>Globale</translation>
     </message>
     <message>
         <source>Axis:</source>
-        <translation type="unfinished"></translation>
+        <translation>Asse:</translation>
     </message>
     <message>
         <source>Shift+LMB drag to rotate by 15 degree increments</source>
-        <translation type="unfinished"></translation>
+        <translation>Maiusc+trascina con tasto sinistro per ruotare a scatti di 15 gradi</translation>
     </message>
 </context>
 <context>
     <name>LumObjectProperties</name>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome:</translation>
     </message>
     <message>
         <source>Material:</source>
-        <translation type="unfinished"></translation>
+        <translation>Materiale:</translation>
     </message>
     <message>
         <source>Model Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Set di modelli</translation>
     </message>
     <message>
         <source>Rounded Edges / Experimental</source>
-        <translation type="unfinished"></translation>
+        <translation>Spigoli arrotondati / sperimentale</translation>
     </message>
     <message>
         <source>Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Raggio</translation>
     </message>
     <message>
         <source>Minimum Edge Angle</source>
-        <translation type="unfinished"></translation>
+        <translation>Angolo minimo degli spigoli</translation>
     </message>
     <message>
         <source>Edit Material</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica materiale</translation>
     </message>
     <message>
         <source>Link Materials</source>
-        <translation type="unfinished"></translation>
+        <translation>Collega materiali</translation>
     </message>
     <message>
         <source>Unlink Materials</source>
-        <translation type="unfinished"></translation>
+        <translation>Scollega materiali</translation>
     </message>
     <message>
         <source>Add new Render Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi nuovo livello di rendering</translation>
     </message>
     <message>
         <source>Remove from Render Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovi dal livello di rendering</translation>
     </message>
     <message>
         <source>Rename Render Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Rinomina livello di rendering</translation>
     </message>
     <message>
         <source>Render Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Livello di rendering</translation>
     </message>
     <message>
         <source>Add New Model Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi nuovo set di modelli</translation>
     </message>
     <message>
         <source>Remove from Model Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovi dal set di modelli</translation>
     </message>
     <message>
         <source>Rename Model Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Rinomina set di modelli</translation>
     </message>
     <message>
         <source>Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppo</translation>
     </message>
     <message>
         <source>Object</source>
-        <translation type="unfinished"></translation>
+        <translation>Oggetto</translation>
     </message>
     <message>
         <source>Source file: </source>
-        <translation type="unfinished"></translation>
+        <translation>File di origine: </translation>
     </message>
     <message>
         <source>Objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Oggetti</translation>
     </message>
     <message>
         <source>Link objects with material: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Collega gli oggetti con il materiale: %1</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <source>Please specify a valid name for the object.</source>
-        <translation type="unfinished"></translation>
+        <translation>Specificare un nome valido per l&apos;oggetto.</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuno</translation>
     </message>
     <message>
         <source>Layer %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Livello %1</translation>
     </message>
     <message>
         <source>Add Render Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi livello di rendering</translation>
     </message>
     <message>
         <source>Render Layer Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome livello di rendering</translation>
     </message>
     <message>
         <source>Render layer %1 already exists. Please choose another name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il livello di rendering %1 esiste già. Scegliere un altro nome.</translation>
     </message>
     <message>
         <source>Add Model Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi set di modelli</translation>
     </message>
     <message>
         <source>Model Set Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome set di modelli</translation>
     </message>
 </context>
 <context>
     <name>LumOmbrelColorTweaker</name>
     <message>
         <source>Ombrel Color Tweaker</source>
-        <translation type="unfinished"></translation>
+        <translation>Regolazione colore Ombrel</translation>
     </message>
     <message>
         <source>Near Spec</source>
-        <translation type="unfinished"></translation>
+        <translation>Speculare vicino</translation>
     </message>
     <message>
         <source>Face</source>
-        <translation type="unfinished"></translation>
+        <translation>Frontale</translation>
     </message>
     <message>
         <source>Flop</source>
-        <translation type="unfinished"></translation>
+        <translation>Radente</translation>
     </message>
 </context>
 <context>
     <name>LumPlugin</name>
     <message>
         <source>Provides settings dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Fornisce una finestra di impostazioni</translation>
     </message>
     <message>
         <source>Edit HDR image</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica immagine HDR</translation>
     </message>
     <message>
         <source>Add highlight</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi punto luce</translation>
     </message>
     <message>
         <source>Adds menu item to program menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiunge una voce al menu del programma</translation>
     </message>
     <message>
         <source>Adds menu item to context menus of items in the Rendering tab in the Library window</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiunge una voce ai menu contestuali degli elementi della scheda Rendering della finestra Libreria</translation>
     </message>
     <message>
         <source>Provides a proxy for camera manipulation</source>
-        <translation type="unfinished"></translation>
+        <translation>Fornisce un proxy per la manipolazione della fotocamera</translation>
     </message>
     <message>
         <source>Import model through URI</source>
-        <translation type="unfinished"></translation>
+        <translation>Importa modello tramite URI</translation>
     </message>
     <message>
         <source>Performs action on post scene save</source>
-        <translation type="unfinished"></translation>
+        <translation>Esegue un&apos;azione dopo il salvataggio della scena</translation>
     </message>
     <message>
         <source>Performs action on post package save</source>
-        <translation type="unfinished"></translation>
+        <translation>Esegue un&apos;azione dopo il salvataggio del pacchetto</translation>
     </message>
     <message>
         <source>Auto load</source>
-        <translation type="unfinished"></translation>
+        <translation>Caricamento automatico</translation>
     </message>
     <message>
         <source>Has a window</source>
-        <translation type="unfinished"></translation>
+        <translation>Ha una finestra</translation>
     </message>
     <message>
         <source>Tied to scene</source>
-        <translation type="unfinished"></translation>
+        <translation>Legato alla scena</translation>
     </message>
     <message>
         <source>Generic Plugin</source>
-        <translation type="unfinished"></translation>
+        <translation>Plugin generico</translation>
     </message>
     <message>
         <source>Environment Plugin</source>
-        <translation type="unfinished"></translation>
+        <translation>Plugin ambiente</translation>
     </message>
     <message>
         <source>Data Integration Plugin</source>
-        <translation type="unfinished"></translation>
+        <translation>Plugin integrazione dati</translation>
     </message>
     <message>
         <source>Camera Input Device Plugin</source>
-        <translation type="unfinished"></translation>
+        <translation>Plugin dispositivo di input fotocamera</translation>
     </message>
     <message>
         <source>None specified</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuno specificato</translation>
     </message>
 </context>
 <context>
     <name>LumPluginContext</name>
     <message>
         <source>Version mismatch. Cannot load plugin %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Versione non corrispondente. Impossibile caricare il plugin %1.</translation>
     </message>
     <message>
         <source>%1 will be enabled upon next start of Lumetra.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 verrà abilitato al prossimo avvio di Lumetra.</translation>
     </message>
     <message>
         <source>%1 will be disabled upon next start of Lumetra.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 verrà disabilitato al prossimo avvio di Lumetra.</translation>
     </message>
     <message>
         <source>Could not copy plugin to the plugin directory! (%1 -&gt; %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile copiare il plugin nella cartella dei plugin! (%1 -&gt; %2)</translation>
     </message>
 </context>
 <context>
@@ -5345,35 +5351,35 @@ Please check permissions.</source>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni</translation>
     </message>
     <message>
         <source>ID:</source>
-        <translation type="unfinished"></translation>
+        <translation>ID:</translation>
     </message>
     <message>
         <source>Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo:</translation>
     </message>
     <message>
         <source>Status:</source>
-        <translation type="unfinished"></translation>
+        <translation>Stato:</translation>
     </message>
     <message>
         <source>File:</source>
-        <translation type="unfinished"></translation>
+        <translation>File:</translation>
     </message>
     <message>
         <source>Capabilities:</source>
-        <translation type="unfinished"></translation>
+        <translation>Funzionalità:</translation>
     </message>
     <message>
         <source>Loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Caricato</translation>
     </message>
     <message>
         <source>Unloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Non caricato</translation>
     </message>
 </context>
 <context>
@@ -5395,373 +5401,380 @@ Please check permissions.</source>
     <name>LumPreviewWindow</name>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Anteprima</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>File</translation>
     </message>
     <message>
         <source>Save video</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva video</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Riproduci</translation>
     </message>
     <message>
         <source>The renderer gave no picture for frame %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il renderer non ha restituito alcuna immagine per il fotogramma %1.</translation>
     </message>
     <message>
         <source>Calculating seconds remaining</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcolo dei secondi rimanenti</translation>
     </message>
     <message>
         <source> seconds remaining</source>
-        <translation type="unfinished"></translation>
+        <translation> secondi rimanenti</translation>
     </message>
     <message>
         <source>Generating movie file</source>
-        <translation type="unfinished"></translation>
+        <translation>Generazione del file video</translation>
     </message>
     <message>
         <source>The frames cannot be written to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere i fotogrammi in %1.</translation>
     </message>
     <message>
         <source>The movie encoder %1 cannot be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile avviare l&apos;encoder video %1.</translation>
     </message>
     <message>
         <source>The movie encoder took longer than %1 seconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;encoder video ha impiegato più di %1 secondi.</translation>
     </message>
     <message>
         <source>The movie encoder failed:</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore dell&apos;encoder video:</translation>
     </message>
     <message>
         <source>There is no preview during a realtime network session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna anteprima durante una sessione di rendering in tempo reale in rete.</translation>
     </message>
     <message>
         <source>The preview cannot be made: there is no renderer or no folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile creare l&apos;anteprima: manca il renderer o la cartella.</translation>
     </message>
     <message>
         <source>Rendering preview frames</source>
-        <translation type="unfinished"></translation>
+        <translation>Rendering dei fotogrammi di anteprima</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Interrompi</translation>
     </message>
     <message>
         <source>Save video to</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva video in</translation>
     </message>
     <message>
         <source>There is no movie to save.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun video da salvare.</translation>
     </message>
     <message>
         <source>The movie cannot be saved as %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare il video come %1.</translation>
     </message>
     <message>
         <source>Close Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi anteprima</translation>
     </message>
     <message>
         <source>Are you sure you want to close the preview window without saving the animation?</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudere la finestra di anteprima senza salvare l&apos;animazione?</translation>
     </message>
 </context>
 <context>
     <name>LumProjectMaterialView</name>
     <message>
         <source>Rendering material spheres</source>
-        <translation type="unfinished"></translation>
+        <translation>Rendering delle sfere dei materiali</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Rinomina</translation>
     </message>
     <message>
         <source>Rename Material</source>
-        <translation type="unfinished"></translation>
+        <translation>Rinomina materiale</translation>
     </message>
     <message>
         <source>Save material name</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva nome materiale</translation>
     </message>
     <message>
         <source>Could not save material name: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare il nome del materiale: %1</translation>
     </message>
     <message>
         <source>Edit Material</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica materiale</translation>
     </message>
     <message>
         <source>Copy Material</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia materiale</translation>
     </message>
     <message>
         <source>Render Selected Thumbnail</source>
-        <translation type="unfinished"></translation>
+        <translation>Esegui rendering della miniatura selezionata</translation>
     </message>
     <message>
         <source>Render All Thumbnails</source>
-        <translation type="unfinished"></translation>
+        <translation>Esegui rendering di tutte le miniature</translation>
     </message>
     <message>
         <source>Link Materials</source>
-        <translation type="unfinished"></translation>
+        <translation>Collega materiali</translation>
     </message>
     <message>
         <source>Select Parts with Material</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona parti con il materiale</translation>
     </message>
     <message>
         <source>Save to Library</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva nella libreria</translation>
     </message>
 </context>
 <context>
     <name>LumProjectWindow</name>
     <message>
         <source>Scene</source>
-        <translation type="unfinished"></translation>
+        <translation>Scena</translation>
     </message>
     <message>
         <source>Scene Tree</source>
-        <translation type="unfinished"></translation>
+        <translation>Albero della scena</translation>
     </message>
     <message>
         <source>Material</source>
-        <translation type="unfinished"></translation>
+        <translation>Materiale</translation>
     </message>
     <message>
         <source>Material Editing</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica materiale</translation>
     </message>
     <message>
         <source>Environment</source>
-        <translation type="unfinished"></translation>
+        <translation>Ambiente</translation>
     </message>
     <message>
         <source>Environment and Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Ambiente e sfondo</translation>
     </message>
     <message>
         <source>Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Fotocamera</translation>
     </message>
     <message>
         <source>Camera Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni fotocamera</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni</translation>
     </message>
     <message>
         <source>Project</source>
-        <translation type="unfinished"></translation>
+        <translation>Progetto</translation>
     </message>
 </context>
 <context>
     <name>LumPropertiesTab</name>
     <message>
         <source>Materials</source>
-        <translation type="unfinished"></translation>
+        <translation>Materiali</translation>
     </message>
     <message>
         <source>Scene</source>
-        <translation type="unfinished"></translation>
+        <translation>Scena</translation>
     </message>
     <message>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Posizione</translation>
     </message>
     <message>
         <source>Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Proprietà</translation>
     </message>
     <message>
         <source>Animation</source>
-        <translation type="unfinished"></translation>
+        <translation>Animazione</translation>
     </message>
     <message>
         <source>Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Fotocamera</translation>
     </message>
 </context>
 <context>
     <name>LumQualityPreviewSlider</name>
     <message>
         <source>Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualità</translation>
     </message>
     <message>
         <source>Compressed single file size: %1
 Estimated output size for all files: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimensione del singolo file compresso: %1
+Dimensione stimata di tutti i file: %2</translation>
     </message>
 </context>
 <context>
     <name>LumQualityPreviewWindow</name>
     <message>
         <source>Image Quality Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Anteprima qualità immagine</translation>
     </message>
 </context>
 <context>
     <name>LumQueryServer</name>
     <message>
         <source>&lt;get_material_info/&gt; is missing the id attribute</source>
-        <translation type="unfinished"></translation>
+        <translation>In &lt;get_material_info/&gt; manca l&apos;attributo id</translation>
     </message>
     <message>
         <source>&lt;get_material_rendering/&gt; is missing the id and/or size attribute</source>
-        <translation type="unfinished"></translation>
+        <translation>In &lt;get_material_rendering/&gt; manca l&apos;attributo id e/o size</translation>
     </message>
     <message>
         <source>Unknown command: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando sconosciuto: %1</translation>
     </message>
     <message>
         <source>Could not find material_id: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile trovare material_id: %1</translation>
     </message>
     <message>
         <source>Could not find material: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile trovare il materiale: %1</translation>
     </message>
     <message>
         <source>The size must lie between 1 and %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La dimensione deve essere compresa tra 1 e %1</translation>
     </message>
 </context>
 <context>
     <name>LumQueueProgressDialog</name>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Stato</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi</translation>
     </message>
     <message>
         <source>Lumetra Network Queue Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Connessione alla coda di rete Lumetra</translation>
     </message>
     <message>
         <source>Failed to connect to the Lumetra Network Queue.
 Please check if the Queue is installed and running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile connettersi alla coda di rete Lumetra.
+Verificare che la coda sia installata e in esecuzione.</translation>
     </message>
     <message>
         <source>Connecting to Lumetra Network Queue</source>
-        <translation type="unfinished"></translation>
+        <translation>Connessione alla coda di rete Lumetra in corso</translation>
     </message>
     <message>
         <source>Sending job to Lumetra Network Queue</source>
-        <translation type="unfinished"></translation>
+        <translation>Invio del lavoro alla coda di rete Lumetra</translation>
     </message>
     <message>
         <source>Validating Lumetra Queue Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifica della connessione alla coda Lumetra</translation>
     </message>
     <message>
         <source>Could not send job to Lumetra Network Queue.
 Check if Queue is connected to the Network Master.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile inviare il lavoro alla coda di rete Lumetra.
+Verificare che la coda sia connessa al Network Master.</translation>
     </message>
     <message>
         <source>Could not connect to Lumetra Network Queue.
 Check if Queue is connected to the Network Master.
 Also check if Queue version is newer than %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile connettersi alla coda di rete Lumetra.
+Verificare che la coda sia connessa al Network Master.
+Verificare anche che la versione della coda sia successiva alla %1</translation>
     </message>
     <message>
         <source>Failed to send job to the Lumetra Network Queue.
 Please check if the Queue is installed and running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile inviare il lavoro alla coda di rete Lumetra.
+Verificare che la coda sia installata e in esecuzione.</translation>
     </message>
     <message>
         <source>Could not connect to the Lumetra Network Queue.
 Trying to start Queue and reconnect.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile connettersi alla coda di rete Lumetra.
+Tentativo di avviare la coda e riconnettersi.</translation>
     </message>
     <message>
         <source>Retry connecting to Lumetra Network Queue</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuovo tentativo di connessione alla coda di rete Lumetra</translation>
     </message>
     <message>
         <source>Disconnected from the Lumetra Network Queue</source>
-        <translation type="unfinished"></translation>
+        <translation>Disconnesso dalla coda di rete Lumetra</translation>
     </message>
     <message>
         <source>Failed to finished within 30 sec timeout period.</source>
-        <translation type="unfinished"></translation>
+        <translation>Operazione non completata entro il limite di 30 secondi.</translation>
     </message>
 </context>
 <context>
     <name>LumRGBColorInput</name>
     <message>
         <source>Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Rosso</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Verde</translation>
     </message>
     <message>
         <source>Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Blu</translation>
     </message>
 </context>
 <context>
     <name>LumRTClusterSettingsDialog</name>
     <message>
         <source>Manage Realtime Network Rendering Clusters</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestisci i cluster di rendering in tempo reale in rete</translation>
     </message>
     <message>
         <source>New Cluster</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuovo cluster</translation>
     </message>
     <message>
         <source>Remove Cluster</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovi cluster</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovi</translation>
     </message>
     <message>
         <source>Save Cluster</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva cluster</translation>
     </message>
     <message>
         <source>Clusters:</source>
-        <translation type="unfinished"></translation>
+        <translation>Cluster:</translation>
     </message>
     <message>
         <source>Enter Cluster name</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserire il nome del cluster</translation>
     </message>
     <message>
         <source>Cluster name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome cluster:</translation>
     </message>
     <message>
         <source>Error in cluster name</source>
