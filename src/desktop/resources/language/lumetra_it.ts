@@ -675,7 +675,7 @@ Verificare i permessi.</translation>
     <name>LumAboutDialog</name>
     <message>
         <source>Disclaimers</source>
-        <translation>Note legali</translation>
+        <translation>Esclusioni di responsabilità</translation>
     </message>
     <message>
         <source>Light for your products</source>
@@ -810,11 +810,11 @@ Specificare un altro nome.</translation>
     </message>
     <message>
         <source>Live Linking</source>
-        <translation>Live Linking</translation>
+        <translation>Collegamento dal vivo</translation>
     </message>
     <message>
         <source>Live Linking Network Port</source>
-        <translation>Porta di rete Live Linking</translation>
+        <translation>Porta di rete del collegamento dal vivo</translation>
     </message>
     <message>
         <source>Network</source>
@@ -1843,7 +1843,7 @@ Specificare un altro nome.</translation>
     <name>LumDisclaimerDialog</name>
     <message>
         <source>Lumetra Disclaimers</source>
-        <translation>Note legali di Lumetra</translation>
+        <translation>Esclusioni di responsabilità di Lumetra</translation>
     </message>
 </context>
 <context>
@@ -2399,7 +2399,7 @@ Verificare i permessi.</translation>
     <name>LumHotkeyDialog</name>
     <message>
         <source>Lumetra Hotkeys</source>
-        <translation>Tasti di scelta rapida di Lumetra</translation>
+        <translation>Tasti rapidi di Lumetra</translation>
     </message>
     <message>
         <source>Camera</source>
@@ -2635,7 +2635,7 @@ Verificare i permessi.</translation>
     </message>
     <message>
         <source>Toggle Heads-Up Display</source>
-        <translation>Mostra/nascondi HUD</translation>
+        <translation>Mostra/nascondi display informativo</translation>
     </message>
     <message>
         <source>H</source>
@@ -3514,7 +3514,7 @@ e i messaggi irreversibili sono neri.</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation>&amp;Esci</translation>
+        <translation>Es&amp;ci</translation>
     </message>
     <message>
         <source>Undo</source>
@@ -3522,7 +3522,7 @@ e i messaggi irreversibili sono neri.</translation>
     </message>
     <message>
         <source>Add Ground Plane</source>
-        <translation>Aggiungi piano di appoggio</translation>
+        <translation>Aggiungi piano del terreno</translation>
     </message>
     <message>
         <source>Clear Geometry</source>
@@ -3534,7 +3534,7 @@ e i messaggi irreversibili sono neri.</translation>
     </message>
     <message>
         <source>Save Screenshot</source>
-        <translation>Salva istantanea</translation>
+        <translation>Salva screenshot</translation>
     </message>
     <message>
         <source>Pause Realtime Render</source>
@@ -3558,7 +3558,7 @@ e i messaggi irreversibili sono neri.</translation>
     </message>
     <message>
         <source>Log...</source>
-        <translation>Registro...</translation>
+        <translation>Log...</translation>
     </message>
     <message>
         <source>Show Coordinate Legend</source>
@@ -3654,7 +3654,7 @@ e i messaggi irreversibili sono neri.</translation>
     </message>
     <message>
         <source>Screenshot</source>
-        <translation>Istantanea</translation>
+        <translation>Screenshot</translation>
     </message>
     <message>
         <source>None</source>
@@ -5347,7 +5347,7 @@ Verificare i permessi.</translation>
     <name>LumPluginPage</name>
     <message>
         <source>Plugins</source>
-        <translation>Plug-in</translation>
+        <translation>Plugin</translation>
     </message>
     <message>
         <source>Settings</source>
@@ -7564,7 +7564,7 @@ This is an easy way to keep a separate set of deployment settings for each model
 This will break update geometry and live linking.
 Do you wish to continue?</source>
         <translation>Si sta per modificare la gerarchia della scena.
-L&apos;aggiornamento della geometria e il live linking non funzioneranno più.
+L&apos;aggiornamento della geometria e il collegamento dal vivo non funzioneranno più.
 Continuare?</translation>
     </message>
     <message>
@@ -8851,8 +8851,8 @@ Per ulteriore assistenza contattare %3</translation>
     <message numerus="yes">
         <source>No live-link client connected within %n second(s).</source>
         <translation>
-            <numerusform>Nessun client live-link connesso entro %n secondo.</numerusform>
-            <numerusform>Nessun client live-link connesso entro %n secondi.</numerusform>
+            <numerusform>Nessun client del collegamento dal vivo connesso entro %n secondo.</numerusform>
+            <numerusform>Nessun client del collegamento dal vivo connesso entro %n secondi.</numerusform>
         </translation>
     </message>
 </context>
