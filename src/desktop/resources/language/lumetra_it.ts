@@ -1174,11 +1174,11 @@ Specificare un altro nome.</translation>
     </message>
     <message>
         <source>Front</source>
-        <translation>Fronte</translation>
+        <translation>Anteriore</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation>Retro</translation>
+        <translation>Posteriore</translation>
     </message>
     <message>
         <source>Left</source>
@@ -1190,11 +1190,11 @@ Specificare un altro nome.</translation>
     </message>
     <message>
         <source>Top</source>
-        <translation>Alto</translation>
+        <translation>Superiore</translation>
     </message>
     <message>
         <source>Bottom</source>
-        <translation>Basso</translation>
+        <translation>Inferiore</translation>
     </message>
     <message>
         <source>Position and Orientation</source>
@@ -1234,7 +1234,7 @@ Specificare un altro nome.</translation>
     </message>
     <message>
         <source>Up</source>
-        <translation>Alto</translation>
+        <translation>Su</translation>
     </message>
     <message>
         <source>Absolute</source>
@@ -4107,7 +4107,7 @@ Verificare i permessi di scrittura della cartella %1.</translation>
     </message>
     <message>
         <source>Advanced</source>
-        <translation>Avanzato</translation>
+        <translation>Avanzate</translation>
     </message>
     <message>
         <source>Anisotropic</source>
