@@ -2217,11 +2217,11 @@ Verificare i permessi.</translation>
     </message>
     <message>
         <source>Render Thumbnails</source>
-        <translation>Esegui rendering delle miniature</translation>
+        <translation>Rendering miniature</translation>
     </message>
     <message>
         <source>Render High Quality Thumbnails</source>
-        <translation>Esegui rendering delle miniature in alta qualità</translation>
+        <translation>Rendering miniature in alta qualità</translation>
     </message>
     <message>
         <source>Add folder</source>
@@ -3069,7 +3069,7 @@ Importa il file zsn nella scena corrente. Personalizzare l&apos;importazione con
     </message>
     <message>
         <source>Brightest</source>
-        <translation>Molto più chiaro</translation>
+        <translation>Chiarissimo</translation>
     </message>
     <message>
         <source>Brighter</source>
@@ -3093,7 +3093,7 @@ Importa il file zsn nella scena corrente. Personalizzare l&apos;importazione con
     </message>
     <message>
         <source>Darkest</source>
-        <translation>Molto più scuro</translation>
+        <translation>Scurissimo</translation>
     </message>
     <message>
         <source>Object highlight</source>
@@ -3300,11 +3300,11 @@ Scegliere un altro nome</translation>
     </message>
     <message>
         <source>Render Thumbnails</source>
-        <translation>Esegui rendering delle miniature</translation>
+        <translation>Rendering miniature</translation>
     </message>
     <message>
         <source>Render High Quality Thumbnails</source>
-        <translation>Esegui rendering delle miniature in alta qualità</translation>
+        <translation>Rendering miniature in alta qualità</translation>
     </message>
     <message>
         <source>Reload Thumbnail</source>
@@ -4427,7 +4427,7 @@ caricata</translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation>Operazione non riuscita</translation>
+        <translation>Errore</translation>
     </message>
     <message>
         <source>Failed to clone material.</source>
@@ -4834,7 +4834,7 @@ Verificare i permessi di scrittura.</translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation>Operazione non riuscita</translation>
+        <translation>Errore</translation>
     </message>
     <message>
         <source>Failed to create %1 material template.
@@ -5516,11 +5516,11 @@ Verificare i permessi.</translation>
     </message>
     <message>
         <source>Render Selected Thumbnail</source>
-        <translation>Esegui rendering della miniatura selezionata</translation>
+        <translation>Rendering miniatura selezionata</translation>
     </message>
     <message>
         <source>Render All Thumbnails</source>
-        <translation>Esegui rendering di tutte le miniature</translation>
+        <translation>Rendering di tutte le miniature</translation>
     </message>
     <message>
         <source>Link Materials</source>
@@ -5912,7 +5912,7 @@ Tentativo di avviare la coda e riconnettersi.</translation>
     </message>
     <message>
         <source>Undo Hide Part</source>
-        <translation>Annulla nascondi parte</translation>
+        <translation>Ripristina parte</translation>
     </message>
     <message>
         <source>Show All Parts</source>
@@ -5943,7 +5943,7 @@ Tentativo di avviare la coda e riconnettersi.</translation>
     </message>
     <message>
         <source>Auto load balance</source>
-        <translation>Bilanciamento del carico automatico</translation>
+        <translation>Bilanciamento automatico</translation>
     </message>
     <message>
         <source>Show Regions</source>
@@ -7427,7 +7427,7 @@ This is an easy way to keep a separate set of deployment settings for each model
     </message>
     <message>
         <source>Failed</source>
-        <translation>Operazione non riuscita</translation>
+        <translation>Errore</translation>
     </message>
     <message>
         <source>Failed to paste animation to node.</source>
@@ -8333,7 +8333,7 @@ file e trasferirlo con iTunes.</translation>
     </message>
     <message>
         <source>Render Now</source>
-        <translation>Esegui rendering ora</translation>
+        <translation>Avvia rendering</translation>
     </message>
     <message>
         <source>Please specify a name.</source>
@@ -8647,7 +8647,7 @@ Continuare?</translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation>Operazione non riuscita</translation>
+        <translation>Errore</translation>
     </message>
     <message>
         <source>Failed to make new folder in %1.
