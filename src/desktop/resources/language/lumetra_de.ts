@@ -5,587 +5,587 @@
     <name>API</name>
     <message>
         <source>Abbe number</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbe-Zahl</translation>
     </message>
     <message>
         <source>Abbe Number (Dispersion)</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbe-Zahl (Dispersion)</translation>
     </message>
     <message>
         <source>Alpha</source>
-        <translation type="unfinished"></translation>
+        <translation>Alpha</translation>
     </message>
     <message>
         <source>Ambient</source>
-        <translation type="unfinished"></translation>
+        <translation>Umgebungslicht</translation>
     </message>
     <message>
         <source>Angle</source>
-        <translation type="unfinished"></translation>
+        <translation>Winkel</translation>
     </message>
     <message>
         <source>Apply to back of geometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf Rückseite der Geometrie anwenden</translation>
     </message>
     <message>
         <source>Apply to front of geometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf Vorderseite der Geometrie anwenden</translation>
     </message>
     <message>
         <source>Axial Noise</source>
-        <translation type="unfinished"></translation>
+        <translation>Axiales Rauschen</translation>
     </message>
     <message>
         <source>Backscatter</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückstreuung</translation>
     </message>
     <message>
         <source>Backside Base Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Grundfarbe Rückseite</translation>
     </message>
     <message>
         <source>Backside Wire Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Drahtfarbe Rückseite</translation>
     </message>
     <message>
         <source>Base</source>
-        <translation type="unfinished"></translation>
+        <translation>Basis</translation>
     </message>
     <message>
         <source>Base Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Grundfarbe</translation>
     </message>
     <message>
         <source>Base transmission</source>
-        <translation type="unfinished"></translation>
+        <translation>Basistransmission</translation>
     </message>
     <message>
         <source>Base Transmission Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Basis-Transmissionsfarbe</translation>
     </message>
     <message>
         <source>Bump Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Bump-Höhe</translation>
     </message>
     <message>
         <source>Bump Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Bump-Skalierung</translation>
     </message>
     <message>
         <source>Bumpiness</source>
-        <translation type="unfinished"></translation>
+        <translation>Bump-Stärke</translation>
     </message>
     <message>
         <source>Clear-coat Refraction Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Klarlack-Brechungsindex</translation>
     </message>
     <message>
         <source>Clear-coat Roughness</source>
-        <translation type="unfinished"></translation>
+        <translation>Klarlack-Rauheit</translation>
     </message>
     <message>
         <source>Clip geometry below ground</source>
-        <translation type="unfinished"></translation>
+        <translation>Geometrie unter dem Boden abschneiden</translation>
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe</translation>
     </message>
     <message>
         <source>Color1</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe 1</translation>
     </message>
     <message>
         <source>Color2</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe 2</translation>
     </message>
     <message>
         <source>Color Density</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbdichte</translation>
     </message>
     <message>
         <source>Color Noise</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbrauschen</translation>
     </message>
     <message>
         <source>Contour Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Konturfarbe</translation>
     </message>
     <message>
         <source>Contour Angle</source>
-        <translation type="unfinished"></translation>
+        <translation>Konturwinkel</translation>
     </message>
     <message>
         <source>Contour Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Konturbreite</translation>
     </message>
     <message>
         <source>Contour Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Konturqualität</translation>
     </message>
     <message>
         <source>Contour width is in pixels</source>
-        <translation type="unfinished"></translation>
+        <translation>Konturbreite in Pixeln</translation>
     </message>
     <message>
         <source>Converting Lumetra Geometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumetra-Geometrie wird konvertiert</translation>
     </message>
     <message>
         <source>Diffuse</source>
-        <translation type="unfinished"></translation>
+        <translation>Diffus</translation>
     </message>
     <message>
         <source>Diffuse Transmission</source>
-        <translation type="unfinished"></translation>
+        <translation>Diffuse Transmission</translation>
     </message>
     <message>
         <source>Dispersion Samples</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispersions-Samples</translation>
     </message>
     <message>
         <source>Distance</source>
-        <translation type="unfinished"></translation>
+        <translation>Abstand</translation>
     </message>
     <message>
         <source>Edginess</source>
-        <translation type="unfinished"></translation>
+        <translation>Kantigkeit</translation>
     </message>
     <message>
         <source>Environment Shadows</source>
-        <translation type="unfinished"></translation>
+        <translation>Umgebungsschatten</translation>
     </message>
     <message>
         <source>Fall-off</source>
-        <translation type="unfinished"></translation>
+        <translation>Abfall</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei</translation>
     </message>
     <message>
         <source>Fresnel</source>
-        <translation type="unfinished"></translation>
+        <translation>Fresnel</translation>
     </message>
     <message>
         <source>Global Illumination</source>
-        <translation type="unfinished"></translation>
+        <translation>Globale Beleuchtung</translation>
     </message>
     <message>
         <source>Glossy</source>
-        <translation type="unfinished"></translation>
+        <translation>Glanz</translation>
     </message>
     <message>
         <source>Glossy Samples</source>
-        <translation type="unfinished"></translation>
+        <translation>Glanz-Samples</translation>
     </message>
     <message>
         <source>Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Höhe</translation>
     </message>
     <message>
         <source>Indirect multiplier</source>
-        <translation type="unfinished"></translation>
+        <translation>Indirekter Faktor</translation>
     </message>
     <message>
         <source>Intensity</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensität</translation>
     </message>
     <message>
         <source>Interior Edge Contour</source>
-        <translation type="unfinished"></translation>
+        <translation>Innenkantenkontur</translation>
     </message>
     <message>
         <source>Internal Culling</source>
-        <translation type="unfinished"></translation>
+        <translation>Internes Culling</translation>
     </message>
     <message>
         <source>Ior</source>
-        <translation type="unfinished"></translation>
+        <translation>Brechungsindex</translation>
     </message>
     <message>
         <source>Ior out</source>
-        <translation type="unfinished"></translation>
+        <translation>Brechungsindex außen</translation>
     </message>
     <message>
         <source>Levels</source>
-        <translation type="unfinished"></translation>
+        <translation>Stufen</translation>
     </message>
     <message>
         <source>Lumen</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumen</translation>
     </message>
     <message>
         <source>Magnitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Stärke</translation>
     </message>
     <message>
         <source>Material Contour</source>
-        <translation type="unfinished"></translation>
+        <translation>Materialkontur</translation>
     </message>
     <message>
         <source>Metal Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Metallfarbe</translation>
     </message>
     <message>
         <source>Metal Coverage</source>
-        <translation type="unfinished"></translation>
+        <translation>Metallbedeckung</translation>
     </message>
     <message>
         <source>Metal flake size</source>
-        <translation type="unfinished"></translation>
+        <translation>Metallflockengröße</translation>
     </message>
     <message>
         <source>Metal Flake Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Metallflockengröße</translation>
     </message>
     <message>
         <source>Metal flake visibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Metallflocken-Sichtbarkeit</translation>
     </message>
     <message>
         <source>Metal Flake Visibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Metallflocken-Sichtbarkeit</translation>
     </message>
     <message>
         <source>Metal Roughness</source>
-        <translation type="unfinished"></translation>
+        <translation>Metall-Rauheit</translation>
     </message>
     <message>
         <source>Metal samples</source>
-        <translation type="unfinished"></translation>
+        <translation>Metall-Samples</translation>
     </message>
     <message>
         <source>mirror</source>
-        <translation type="unfinished"></translation>
+        <translation>Spiegel</translation>
     </message>
     <message>
         <source>Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modus</translation>
     </message>
     <message>
         <source>Modulate</source>
-        <translation type="unfinished"></translation>
+        <translation>Modulieren</translation>
     </message>
     <message>
         <source>Multiplier</source>
-        <translation type="unfinished"></translation>
+        <translation>Faktor</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Normale</translation>
     </message>
     <message>
         <source>Normalmap</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal-Map</translation>
     </message>
     <message>
         <source>Normalmap angle</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal-Map-Winkel</translation>
     </message>
     <message>
         <source>Normalmap height</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal-Map-Höhe</translation>
     </message>
     <message>
         <source>Normalmap shift u</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal-Map-Versatz U</translation>
     </message>
     <message>
         <source>Normalmap shift v</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal-Map-Versatz V</translation>
     </message>
     <message>
         <source>Normalmap tile u</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal-Map-Kachelung U</translation>
     </message>
     <message>
         <source>Normalmap tile v</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal-Map-Kachelung V</translation>
     </message>
     <message>
         <source>Normalmap wrapmode u</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal-Map-Wiederholmodus U</translation>
     </message>
     <message>
         <source>Normalmap wrapmode v</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal-Map-Wiederholmodus V</translation>
     </message>
     <message>
         <source>Opacity Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Deckkraftmodus</translation>
     </message>
     <message>
         <source>Outline Contour</source>
-        <translation type="unfinished"></translation>
+        <translation>Umrisskontur</translation>
     </message>
     <message>
         <source>Power</source>
-        <translation type="unfinished"></translation>
+        <translation>Leistung</translation>
     </message>
     <message>
         <source>Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Radius</translation>
     </message>
     <message>
         <source>Reflectivity</source>
-        <translation type="unfinished"></translation>
+        <translation>Reflexionsgrad</translation>
     </message>
     <message>
         <source>Refraction Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Brechungsindex</translation>
     </message>
     <message>
         <source>Refraction Index Outside</source>
-        <translation type="unfinished"></translation>
+        <translation>Brechungsindex außen</translation>
     </message>
     <message>
         <source>Ring Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Ringbreite</translation>
     </message>
     <message>
         <source>Ring Noise</source>
-        <translation type="unfinished"></translation>
+        <translation>Ringrauschen</translation>
     </message>
     <message>
         <source>Roughness</source>
-        <translation type="unfinished"></translation>
+        <translation>Rauheit</translation>
     </message>
     <message>
         <source>Roughness Transmission</source>
-        <translation type="unfinished"></translation>
+        <translation>Transmissionsrauheit</translation>
     </message>
     <message>
         <source>Roughness x</source>
-        <translation type="unfinished"></translation>
+        <translation>Rauheit X</translation>
     </message>
     <message>
         <source>Roughness X</source>
-        <translation type="unfinished"></translation>
+        <translation>Rauheit X</translation>
     </message>
     <message>
         <source>Roughness y</source>
-        <translation type="unfinished"></translation>
+        <translation>Rauheit Y</translation>
     </message>
     <message>
         <source>Roughness Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Rauheit Y</translation>
     </message>
     <message>
         <source>Samples</source>
-        <translation type="unfinished"></translation>
+        <translation>Samples</translation>
     </message>
     <message>
         <source>Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Skalierung</translation>
     </message>
     <message>
         <source>Shadow modulate</source>
-        <translation type="unfinished"></translation>
+        <translation>Schatten modulieren</translation>
     </message>
     <message>
         <source>Shadow Multiplier</source>
-        <translation type="unfinished"></translation>
+        <translation>Schattenfaktor</translation>
     </message>
     <message>
         <source>Shadow Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Schattenfarbe</translation>
     </message>
     <message>
         <source>Sheen</source>
-        <translation type="unfinished"></translation>
+        <translation>Schimmer</translation>
     </message>
     <message>
         <source>Specular</source>
-        <translation type="unfinished"></translation>
+        <translation>Glanzlicht</translation>
     </message>
     <message>
         <source>Specular angle</source>
-        <translation type="unfinished"></translation>
+        <translation>Glanzlicht-Winkel</translation>
     </message>
     <message>
         <source>Specular Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Glanzlichtfarbe</translation>
     </message>
     <message>
         <source>Specular shift u</source>
-        <translation type="unfinished"></translation>
+        <translation>Glanzlicht-Versatz U</translation>
     </message>
     <message>
         <source>Specular shift v</source>
-        <translation type="unfinished"></translation>
+        <translation>Glanzlicht-Versatz V</translation>
     </message>
     <message>
         <source>Specular tile u</source>
-        <translation type="unfinished"></translation>
+        <translation>Glanzlicht-Kachelung U</translation>
     </message>
     <message>
         <source>Specular tile v</source>
-        <translation type="unfinished"></translation>
+        <translation>Glanzlicht-Kachelung V</translation>
     </message>
     <message>
         <source>Specular Transmission</source>
-        <translation type="unfinished"></translation>
+        <translation>Spiegelnde Transmission</translation>
     </message>
     <message>
         <source>Specular wrapmode u</source>
-        <translation type="unfinished"></translation>
+        <translation>Glanzlicht-Wiederholmodus U</translation>
     </message>
     <message>
         <source>Specular wrapmode v</source>
-        <translation type="unfinished"></translation>
+        <translation>Glanzlicht-Wiederholmodus V</translation>
     </message>
     <message>
         <source>Specularity</source>
-        <translation type="unfinished"></translation>
+        <translation>Glanzstärke</translation>
     </message>
     <message>
         <source>Specularmap</source>
-        <translation type="unfinished"></translation>
+        <translation>Glanzlicht-Map</translation>
     </message>
     <message>
         <source>Subsurface Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Subsurface-Farbe</translation>
     </message>
     <message>
         <source>Surface Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Oberflächenfarbe</translation>
     </message>
     <message>
         <source>Sync</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronisieren</translation>
     </message>
     <message>
         <source>Texture</source>
-        <translation type="unfinished"></translation>
+        <translation>Textur</translation>
     </message>
     <message>
         <source>Texture angle</source>
-        <translation type="unfinished"></translation>
+        <translation>Texturwinkel</translation>
     </message>
     <message>
         <source>Texture Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Texturfarbe</translation>
     </message>
     <message>
         <source>Texture modulate</source>
-        <translation type="unfinished"></translation>
+        <translation>Textur modulieren</translation>
     </message>
     <message>
         <source>Texture shift u</source>
-        <translation type="unfinished"></translation>
+        <translation>Texturversatz U</translation>
     </message>
     <message>
         <source>Texture shift v</source>
-        <translation type="unfinished"></translation>
+        <translation>Texturversatz V</translation>
     </message>
     <message>
         <source>Texture tile u</source>
-        <translation type="unfinished"></translation>
+        <translation>Texturkachelung U</translation>
     </message>
     <message>
         <source>Texture tile v</source>
-        <translation type="unfinished"></translation>
+        <translation>Texturkachelung V</translation>
     </message>
     <message>
         <source>Texture wrapmode u</source>
-        <translation type="unfinished"></translation>
+        <translation>Textur-Wiederholmodus U</translation>
     </message>
     <message>
         <source>Texture wrapmode v</source>
-        <translation type="unfinished"></translation>
+        <translation>Textur-Wiederholmodus V</translation>
     </message>
     <message>
         <source>Thickness</source>
-        <translation type="unfinished"></translation>
+        <translation>Dicke</translation>
     </message>
     <message>
         <source>Transform Obj To Uv</source>
-        <translation type="unfinished"></translation>
+        <translation>Objekt- in UV-Koordinaten umrechnen</translation>
     </message>
     <message>
         <source>Translucency</source>
-        <translation type="unfinished"></translation>
+        <translation>Lichtdurchlässigkeit</translation>
     </message>
     <message>
         <source>Transmission</source>
-        <translation type="unfinished"></translation>
+        <translation>Transmission</translation>
     </message>
     <message>
         <source>Transmission Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Transmission außen</translation>
     </message>
     <message>
         <source>Transparency</source>
-        <translation type="unfinished"></translation>
+        <translation>Transparenz</translation>
     </message>
     <message>
         <source>Two sided</source>
-        <translation type="unfinished"></translation>
+        <translation>Zweiseitig</translation>
     </message>
     <message>
         <source>Twosided</source>
-        <translation type="unfinished"></translation>
+        <translation>Zweiseitig</translation>
     </message>
     <message>
         <source>Two-sided</source>
-        <translation type="unfinished"></translation>
+        <translation>Zweiseitig</translation>
     </message>
     <message>
         <source>Use color map alpha</source>
-        <translation type="unfinished"></translation>
+        <translation>Alpha der Farb-Map verwenden</translation>
     </message>
     <message>
         <source>Use Diffuse Map Alpha</source>
-        <translation type="unfinished"></translation>
+        <translation>Alpha der Diffus-Map verwenden</translation>
     </message>
     <message>
         <source>Uv</source>
-        <translation type="unfinished"></translation>
+        <translation>UV</translation>
     </message>
     <message>
         <source>Vein Thickness</source>
-        <translation type="unfinished"></translation>
+        <translation>Aderdicke</translation>
     </message>
     <message>
         <source>Vein Noise</source>
-        <translation type="unfinished"></translation>
+        <translation>Aderrauschen</translation>
     </message>
     <message>
         <source>Vein Noise Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Aderrauschen-Skalierung</translation>
     </message>
     <message>
         <source>Visible in Caustics (experimental)</source>
-        <translation type="unfinished"></translation>
+        <translation>In Kaustiken sichtbar (experimentell)</translation>
     </message>
     <message>
         <source>Visible to Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Für Kamera sichtbar</translation>
     </message>
     <message>
         <source>Visible to the eye</source>
-        <translation type="unfinished"></translation>
+        <translation>Für das Auge sichtbar</translation>
     </message>
     <message>
         <source>Visible in reflections</source>
-        <translation type="unfinished"></translation>
+        <translation>In Spiegelungen sichtbar</translation>
     </message>
     <message>
         <source>Visible in Reflections</source>
-        <translation type="unfinished"></translation>
+        <translation>In Spiegelungen sichtbar</translation>
     </message>
     <message>
         <source>Visible in Shadows</source>
-        <translation type="unfinished"></translation>
+        <translation>In Schatten sichtbar</translation>
     </message>
     <message>
         <source>Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Breite</translation>
     </message>
     <message>
         <source>Wire Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Drahtfarbe</translation>
     </message>
 </context>
 <context>
@@ -593,143 +593,149 @@
     <message>
         <source>Cannot start Lumetra 4 (already installed?)
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Lumetra 4 kann nicht gestartet werden (bereits installiert?)
+</translation>
     </message>
     <message>
         <source>Failed initializing Lumetra 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumetra 4 konnte nicht initialisiert werden</translation>
     </message>
     <message>
         <source>Failed initializing Lumetra 4. Incompatible zevrender version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumetra 4 konnte nicht initialisiert werden. Inkompatible zevrender-Version.</translation>
     </message>
     <message>
         <source>Cannot open file &quot;%1&quot;
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Datei „%1“ kann nicht geöffnet werden
+</translation>
     </message>
     <message>
         <source>Lumetra 4 requires a CPU that contains the SSE2 instruction set or better.You will not be able to run Lumetra 4 on this machine.Contact Orvane with any questions at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumetra 4 benötigt einen Prozessor mit dem Befehlssatz SSE2 oder besser. Auf diesem Rechner kann Lumetra 4 nicht ausgeführt werden. Fragen an Orvane unter %1</translation>
     </message>
     <message>
         <source>Failed initializing Lumetra 4 API
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Lumetra-4-API konnte nicht initialisiert werden
+</translation>
     </message>
     <message>
         <source>Could not initialize Lumetra 4
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Lumetra 4 konnte nicht initialisiert werden
+</translation>
     </message>
     <message>
         <source>Failed reading input file &quot;%1&quot;. Please contact %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingabedatei „%1“ konnte nicht gelesen werden. Bitte wenden Sie sich an %2</translation>
     </message>
     <message>
         <source>Lumetra</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumetra</translation>
     </message>
     <message>
         <source>Failed to write the VR output to %1. The frames are kept in %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die VR-Ausgabe konnte nicht nach %1 geschrieben werden. Die Einzelbilder liegen in %2.</translation>
     </message>
     <message>
         <source>Failed to create folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner konnte nicht erstellt werden</translation>
     </message>
     <message>
         <source>Failed to create folder %1.
 Please check permissions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner %1 konnte nicht erstellt werden.
+Bitte prüfen Sie die Zugriffsrechte.</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler</translation>
     </message>
 </context>
 <context>
     <name>LocalConnection</name>
     <message>
         <source>Connection error: </source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindungsfehler: </translation>
     </message>
     <message>
         <source>Not connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht verbunden</translation>
     </message>
 </context>
 <context>
     <name>LocalSocket</name>
     <message>
         <source>Connection error: </source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindungsfehler: </translation>
     </message>
 </context>
 <context>
     <name>LumAboutDialog</name>
     <message>
         <source>Disclaimers</source>
-        <translation type="unfinished">Haftungsausschlüsse</translation>
+        <translation>Haftungsausschlüsse</translation>
     </message>
     <message>
         <source>Light for your products</source>
-        <translation type="unfinished"></translation>
+        <translation>Licht für Ihre Produkte</translation>
     </message>
     <message>
         <source>Version %1.%2.%3</source>
-        <translation type="unfinished"></translation>
+        <translation>Version %1.%2.%3</translation>
     </message>
 </context>
 <context>
     <name>LumAddColorDialog</name>
     <message>
         <source>Edit Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe bearbeiten</translation>
     </message>
     <message>
         <source>Add Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe hinzufügen</translation>
     </message>
     <message>
         <source>Color name</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbname</translation>
     </message>
     <message>
         <source>Color Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbname</translation>
     </message>
     <message>
         <source>Please specify a color name</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte geben Sie einen Farbnamen an</translation>
     </message>
     <message>
         <source>Color name already exists.
 Please specify another name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Farbname ist bereits vorhanden.
+Bitte geben Sie einen anderen Namen an.</translation>
     </message>
 </context>
 <context>
     <name>LumAddToGroupDialog</name>
     <message>
         <source>New Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Gruppe</translation>
     </message>
     <message>
         <source>Add to Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu Gruppe hinzufügen</translation>
     </message>
     <message>
         <source>Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppe</translation>
     </message>
     <message>
         <source>Models</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelle</translation>
     </message>
     <message>
         <source>Group name</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppenname</translation>
     </message>
 </context>
 <context>
@@ -740,314 +746,314 @@ Please specify another name.</source>
     </message>
     <message>
         <source>Fast realtime updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Schnelle Echtzeit-Aktualisierung</translation>
     </message>
     <message>
         <source>Graphics effects</source>
-        <translation type="unfinished"></translation>
+        <translation>Grafikeffekte</translation>
     </message>
     <message>
         <source>Use gloss instead of roughness for materials.</source>
-        <translation type="unfinished"></translation>
+        <translation>Für Materialien Glanz statt Rauheit verwenden.</translation>
     </message>
     <message>
         <source>Link materials of duplicate parts</source>
-        <translation type="unfinished"></translation>
+        <translation>Materialien gleicher Bauteile verknüpfen</translation>
     </message>
     <message>
         <source>Respect animation ordering</source>
-        <translation type="unfinished"></translation>
+        <translation>Reihenfolge der Animationen beachten</translation>
     </message>
     <message>
         <source>No proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Proxy</translation>
     </message>
     <message>
         <source>Automatic proxy detection</source>
-        <translation type="unfinished"></translation>
+        <translation>Proxy automatisch erkennen</translation>
     </message>
     <message>
         <source>HTTP</source>
-        <translation type="unfinished"></translation>
+        <translation>HTTP</translation>
     </message>
     <message>
         <source>SOCKS v5</source>
-        <translation type="unfinished"></translation>
+        <translation>SOCKS v5</translation>
     </message>
     <message>
         <source>Enable proxy authentication</source>
-        <translation type="unfinished"></translation>
+        <translation>Proxy-Authentifizierung aktivieren</translation>
     </message>
     <message>
         <source>Host</source>
-        <translation type="unfinished"></translation>
+        <translation>Host</translation>
     </message>
     <message>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Port</translation>
     </message>
     <message>
         <source>Username</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzername</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort</translation>
     </message>
     <message>
         <source>The information level to display and onwards.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Meldungsstufe, ab der angezeigt wird.</translation>
     </message>
     <message>
         <source>Display log window on critical errors</source>
-        <translation type="unfinished"></translation>
+        <translation>Protokollfenster bei kritischen Fehlern zeigen</translation>
     </message>
     <message>
         <source>Live Linking</source>
-        <translation type="unfinished">Live-Verknüpfung</translation>
+        <translation>Live-Verknüpfung</translation>
     </message>
     <message>
         <source>Live Linking Network Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Netzwerkport für Live-Verknüpfung</translation>
     </message>
     <message>
         <source>Network</source>
-        <translation type="unfinished"></translation>
+        <translation>Netzwerk</translation>
     </message>
     <message>
         <source>Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Protokoll</translation>
     </message>
     <message>
         <source>Threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>Schwelle</translation>
     </message>
     <message>
         <source>History back buffer</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlaufspuffer</translation>
     </message>
     <message>
         <source>entries</source>
-        <translation type="unfinished"></translation>
+        <translation>Einträge</translation>
     </message>
 </context>
 <context>
     <name>LumAnimationCameraWidget</name>
     <message>
         <source>Select the camera that you want to animate</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie die Kamera, die Sie animieren möchten</translation>
     </message>
     <message>
         <source>Add camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Kamera hinzufügen</translation>
     </message>
 </context>
 <context>
     <name>LumAnimationModelWidget</name>
     <message>
         <source>Select the models that you want the animation to be applied to</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie die Modelle, auf die die Animation angewendet werden soll</translation>
     </message>
     <message>
         <source>Models</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelle</translation>
     </message>
     <message>
         <source>Each animation moves one model, group or part; a turntable turns one model with all its parts. Add another animation for each further model.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jede Animation bewegt ein Modell, eine Gruppe oder ein Bauteil; ein Drehteller dreht ein Modell mit allen Bauteilen. Fügen Sie für jedes weitere Modell eine eigene Animation hinzu.</translation>
     </message>
 </context>
 <context>
     <name>LumAnimationProperties</name>
     <message>
         <source>Select an animation node to edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie einen Animationsknoten zum Bearbeiten</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>Translate X</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschieben X</translation>
     </message>
     <message>
         <source>Translate Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschieben Y</translation>
     </message>
     <message>
         <source>Translate Z</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschieben Z</translation>
     </message>
     <message>
         <source>Original local</source>
-        <translation type="unfinished"></translation>
+        <translation>Ursprünglich lokal</translation>
     </message>
     <message>
         <source>Global</source>
-        <translation type="unfinished"></translation>
+        <translation>Global</translation>
     </message>
     <message>
         <source>Axis orientation:</source>
-        <translation type="unfinished"></translation>
+        <translation>Achsausrichtung:</translation>
     </message>
     <message>
         <source>Translation</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschiebung</translation>
     </message>
     <message>
         <source>Rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Drehung</translation>
     </message>
     <message>
         <source>Degrees:</source>
-        <translation type="unfinished"></translation>
+        <translation>Grad:</translation>
     </message>
     <message>
         <source>Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Modell</translation>
     </message>
     <message>
         <source>Environment</source>
-        <translation type="unfinished"></translation>
+        <translation>Umgebung</translation>
     </message>
     <message>
         <source>Center of rotation:</source>
-        <translation type="unfinished"></translation>
+        <translation>Drehzentrum:</translation>
     </message>
     <message>
         <source>Clockwise</source>
-        <translation type="unfinished"></translation>
+        <translation>Im Uhrzeigersinn</translation>
     </message>
     <message>
         <source>Counter Clockwise</source>
-        <translation type="unfinished"></translation>
+        <translation>Gegen den Uhrzeigersinn</translation>
     </message>
     <message>
         <source>Direction:</source>
-        <translation type="unfinished"></translation>
+        <translation>Richtung:</translation>
     </message>
     <message>
         <source>Axis:</source>
-        <translation type="unfinished"></translation>
+        <translation>Achse:</translation>
     </message>
     <message>
         <source>Pivot point</source>
-        <translation type="unfinished"></translation>
+        <translation>Drehpunkt</translation>
     </message>
     <message>
         <source>Pick</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswählen</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurücksetzen</translation>
     </message>
     <message>
         <source>Helper object:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfsobjekt:</translation>
     </message>
     <message>
         <source>Origin</source>
-        <translation type="unfinished"></translation>
+        <translation>Ursprung</translation>
     </message>
     <message>
         <source>Center</source>
-        <translation type="unfinished"></translation>
+        <translation>Mitte</translation>
     </message>
     <message>
         <source>Dynamic Pivot Point</source>
-        <translation type="unfinished"></translation>
+        <translation>Dynamischer Drehpunkt</translation>
     </message>
     <message>
         <source>Time Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeiteinstellungen</translation>
     </message>
     <message>
         <source>Motion ease</source>
-        <translation type="unfinished"></translation>
+        <translation>Bewegungsverlauf</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Anfang</translation>
     </message>
     <message>
         <source>End</source>
-        <translation type="unfinished"></translation>
+        <translation>Ende</translation>
     </message>
     <message>
         <source>Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Dauer</translation>
     </message>
     <message>
         <source>Self</source>
-        <translation type="unfinished"></translation>
+        <translation>Selbst</translation>
     </message>
 </context>
 <context>
     <name>LumAnimationTypeWidget</name>
     <message>
         <source>Choose which type of animation you want to add to your project</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie, welche Art von Animation Sie Ihrem Projekt hinzufügen möchten</translation>
     </message>
     <message>
         <source>Camera animation:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kameraanimation:</translation>
     </message>
     <message>
         <source>Model/part animation:</source>
-        <translation type="unfinished"></translation>
+        <translation>Modell-/Bauteilanimation:</translation>
     </message>
 </context>
 <context>
     <name>LumAnimationWizard</name>
     <message>
         <source>Turntable</source>
-        <translation type="unfinished"></translation>
+        <translation>Drehteller</translation>
     </message>
     <message>
         <source>turntable %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Drehteller %1</translation>
     </message>
     <message>
         <source>Translation</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschiebung</translation>
     </message>
     <message>
         <source>translation %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschiebung %1</translation>
     </message>
     <message>
         <source>Rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Drehung</translation>
     </message>
     <message>
         <source>rotation %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Drehung %1</translation>
     </message>
     <message>
         <source>Orbit</source>
-        <translation type="unfinished"></translation>
+        <translation>Umkreisen</translation>
     </message>
     <message>
         <source>orbit %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Umkreisen %1</translation>
     </message>
     <message>
         <source>Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom</translation>
     </message>
     <message>
         <source>zoom %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom %1</translation>
     </message>
     <message>
         <source>Inclination</source>
-        <translation type="unfinished"></translation>
+        <translation>Neigung</translation>
     </message>
     <message>
         <source>inclination %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Neigung %1</translation>
     </message>
     <message>
         <source>Cancel</source>
