@@ -1057,683 +1057,685 @@ Bitte geben Sie einen anderen Namen an.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Abbrechen</translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurück</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiter</translation>
     </message>
     <message>
         <source>Animation Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Animationsart</translation>
     </message>
     <message>
         <source>Animation Wizard</source>
-        <translation type="unfinished"></translation>
+        <translation>Animationsassistent</translation>
     </message>
     <message>
         <source>Finish</source>
-        <translation type="unfinished"></translation>
+        <translation>Fertigstellen</translation>
     </message>
     <message>
         <source>The animation &quot;%1&quot; cannot be added to &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Animation „%1“ kann nicht zu „%2“ hinzugefügt werden.</translation>
     </message>
     <message>
         <source>Select Model to Animate</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu animierendes Modell wählen</translation>
     </message>
     <message>
         <source>Select Camera to Animate</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu animierende Kamera wählen</translation>
     </message>
     <message>
         <source>Animation Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Animationseigenschaften</translation>
     </message>
 </context>
 <context>
     <name>LumCIELABColorInput</name>
     <message>
         <source>Out of Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Außerhalb des Bereichs</translation>
     </message>
     <message>
         <source>Value is out of range. Valid range is %1-%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Wert liegt außerhalb des Bereichs. Gültiger Bereich: %1–%2</translation>
     </message>
 </context>
 <context>
     <name>LumCMYKColorInput</name>
     <message>
         <source>Cyan</source>
-        <translation type="unfinished"></translation>
+        <translation>Cyan</translation>
     </message>
     <message>
         <source>Magenta</source>
-        <translation type="unfinished"></translation>
+        <translation>Magenta</translation>
     </message>
     <message>
         <source>Yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>Gelb</translation>
     </message>
     <message>
         <source>Black</source>
-        <translation type="unfinished"></translation>
+        <translation>Schwarz</translation>
     </message>
 </context>
 <context>
     <name>LumCameraPage</name>
     <message>
         <source>Perspective</source>
-        <translation type="unfinished"></translation>
+        <translation>Perspektive</translation>
     </message>
     <message>
         <source>Orthographic</source>
-        <translation type="unfinished"></translation>
+        <translation>Orthografisch</translation>
     </message>
     <message>
         <source>Select &quot;look at&quot; point</source>
-        <translation type="unfinished"></translation>
+        <translation>Zielpunkt wählen</translation>
     </message>
     <message>
         <source>Select &quot;point of focus&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Fokuspunkt wählen</translation>
     </message>
     <message>
         <source>Stay Above Ground</source>
-        <translation type="unfinished"></translation>
+        <translation>Über dem Boden bleiben</translation>
     </message>
     <message>
         <source>Add Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Kamera hinzufügen</translation>
     </message>
     <message>
         <source>Add Viewset</source>
-        <translation type="unfinished"></translation>
+        <translation>Ansichtssatz hinzufügen</translation>
     </message>
     <message>
         <source>Remove Viewset</source>
-        <translation type="unfinished"></translation>
+        <translation>Ansichtssatz entfernen</translation>
     </message>
     <message>
         <source>Edit Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Bearbeitungsmodus</translation>
     </message>
     <message>
         <source>Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Kamera</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>Front</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorne</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinten</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Links</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechts</translation>
     </message>
     <message>
         <source>Top</source>
-        <translation type="unfinished"></translation>
+        <translation>Oben</translation>
     </message>
     <message>
         <source>Bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Unten</translation>
     </message>
     <message>
         <source>Position and Orientation</source>
-        <translation type="unfinished"></translation>
+        <translation>Position und Ausrichtung</translation>
     </message>
     <message>
         <source>View orientation</source>
-        <translation type="unfinished"></translation>
+        <translation>Blickrichtung</translation>
     </message>
     <message>
         <source>Distance (Dolly)</source>
-        <translation type="unfinished"></translation>
+        <translation>Abstand (Dolly)</translation>
     </message>
     <message>
         <source>Azimuth (Orbit)</source>
-        <translation type="unfinished"></translation>
+        <translation>Azimut (Umkreisen)</translation>
     </message>
     <message>
         <source>Inclination (Elevation)</source>
-        <translation type="unfinished"></translation>
+        <translation>Neigung (Elevation)</translation>
     </message>
     <message>
         <source>Twist</source>
-        <translation type="unfinished"></translation>
+        <translation>Verdrehung</translation>
     </message>
     <message>
         <source>Spherical</source>
-        <translation type="unfinished"></translation>
+        <translation>Sphärisch</translation>
     </message>
     <message>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Position</translation>
     </message>
     <message>
         <source>Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Richtung</translation>
     </message>
     <message>
         <source>Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Oben</translation>
     </message>
     <message>
         <source>Absolute</source>
-        <translation type="unfinished"></translation>
+        <translation>Absolut</translation>
     </message>
     <message>
         <source>Lens Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Objektiveinstellungen</translation>
     </message>
     <message>
         <source>Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modus</translation>
     </message>
     <message>
         <source>Focal Length (35 mm equivalent)</source>
-        <translation type="unfinished"></translation>
+        <translation>Brennweite (Kleinbild-Äquivalent)</translation>
     </message>
     <message>
         <source>Field of View (Zoom)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildwinkel (Zoom)</translation>
     </message>
     <message>
         <source>Depth of Field</source>
-        <translation type="unfinished"></translation>
+        <translation>Schärfentiefe</translation>
     </message>
     <message>
         <source>Focus Distance</source>
-        <translation type="unfinished"></translation>
+        <translation>Fokusabstand</translation>
     </message>
     <message>
         <source>F-stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Blendenzahl</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine</translation>
     </message>
     <message>
         <source>Halves</source>
-        <translation type="unfinished"></translation>
+        <translation>Halbe</translation>
     </message>
     <message>
         <source>Thirds</source>
-        <translation type="unfinished"></translation>
+        <translation>Drittel</translation>
     </message>
     <message>
         <source>Quarters</source>
-        <translation type="unfinished"></translation>
+        <translation>Viertel</translation>
     </message>
     <message>
         <source>Misc Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Weitere Einstellungen</translation>
     </message>
     <message>
         <source>Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Raster</translation>
     </message>
     <message>
         <source>Unlock</source>
-        <translation type="unfinished"></translation>
+        <translation>Entsperren</translation>
     </message>
     <message>
         <source>Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Sperren</translation>
     </message>
     <message>
         <source>Exit Edit Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Bearbeitungsmodus beenden</translation>
     </message>
     <message>
         <source>(unsaved)</source>
-        <translation type="unfinished"></translation>
+        <translation>(nicht gespeichert)</translation>
     </message>
     <message>
         <source>Remove Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Kamera entfernen</translation>
     </message>
     <message>
         <source>Viewset</source>
-        <translation type="unfinished"></translation>
+        <translation>Ansichtssatz</translation>
     </message>
     <message>
         <source>Failed to add camera %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kamera %1 konnte nicht hinzugefügt werden</translation>
     </message>
     <message>
         <source>Camera Exists</source>
-        <translation type="unfinished"></translation>
+        <translation>Kamera vorhanden</translation>
     </message>
     <message>
         <source>Camera %1 already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kamera %1 ist bereits vorhanden.</translation>
     </message>
     <message>
         <source>Camera Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Kameraname</translation>
     </message>
     <message>
         <source>Camera names cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kameranamen dürfen nicht leer sein.</translation>
     </message>
 </context>
 <context>
     <name>LumCameraProperties</name>
     <message>
         <source>Make Active</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktivieren</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Kamera</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>Please specify a valid name for the object.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte geben Sie einen gültigen Namen für das Objekt an.</translation>
     </message>
     <message>
         <source>Camera Exists</source>
-        <translation type="unfinished"></translation>
+        <translation>Kamera vorhanden</translation>
     </message>
     <message>
         <source>Camera %1 already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kamera %1 ist bereits vorhanden.</translation>
     </message>
 </context>
 <context>
     <name>LumCentralWidget</name>
     <message>
         <source>Lumetra</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumetra</translation>
     </message>
     <message>
         <source>Cannot enable stereoscopic rendering.
 Please enable OpenGL quad buffering on your graphics card.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stereoskopisches Rendering kann nicht aktiviert werden.
+Bitte aktivieren Sie OpenGL-Quad-Buffering für Ihre Grafikkarte.</translation>
     </message>
 </context>
 <context>
     <name>LumChooseLibraryFolder</name>
     <message>
         <source>Please select a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte wählen Sie einen Ordner</translation>
     </message>
     <message>
         <source>No write permissions to %1. Please change permissions or choose another folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Schreibrechte für %1. Bitte ändern Sie die Rechte oder wählen Sie einen anderen Ordner.</translation>
     </message>
 </context>
 <context>
     <name>LumColorDialog</name>
     <message>
         <source>Pick a color</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe aufnehmen</translation>
     </message>
     <message>
         <source>Select Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe wählen</translation>
     </message>
     <message>
         <source>Save color to library</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe in Bibliothek speichern</translation>
     </message>
     <message>
         <source>RGB</source>
-        <translation type="unfinished"></translation>
+        <translation>RGB</translation>
     </message>
     <message>
         <source>CMYK</source>
-        <translation type="unfinished"></translation>
+        <translation>CMYK</translation>
     </message>
     <message>
         <source>HSV</source>
-        <translation type="unfinished"></translation>
+        <translation>HSV</translation>
     </message>
     <message>
         <source>Grayscale</source>
-        <translation type="unfinished"></translation>
+        <translation>Graustufen</translation>
     </message>
     <message>
         <source>CIE-L*ab</source>
-        <translation type="unfinished"></translation>
+        <translation>CIE-L*ab</translation>
     </message>
     <message>
         <source>Kelvin</source>
-        <translation type="unfinished"></translation>
+        <translation>Kelvin</translation>
     </message>
 </context>
 <context>
     <name>LumColorGroupTree</name>
     <message>
         <source>Add Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppe hinzufügen</translation>
     </message>
     <message>
         <source>You cannot add a new group to a read only group.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu einer schreibgeschützten Gruppe kann keine Gruppe hinzugefügt werden.</translation>
     </message>
     <message>
         <source>New Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Gruppe</translation>
     </message>
     <message>
         <source>Add new color group</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Farbgruppe hinzufügen</translation>
     </message>
     <message>
         <source>Group %1 already exists. Please choose another name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppe %1 ist bereits vorhanden. Bitte wählen Sie einen anderen Namen.</translation>
     </message>
     <message>
         <source>Remove Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppe entfernen</translation>
     </message>
     <message>
         <source>Are you sure you want to remove %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie %1 wirklich entfernen?</translation>
     </message>
     <message>
         <source>Rename Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppe umbenennen</translation>
     </message>
     <message>
         <source>Rename group:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppe umbenennen:</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinzufügen</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernen</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Umbenennen</translation>
     </message>
 </context>
 <context>
     <name>LumColorImportDialog</name>
     <message>
         <source>Import Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Farben importieren</translation>
     </message>
     <message>
         <source>Separated by</source>
-        <translation type="unfinished"></translation>
+        <translation>Getrennt durch</translation>
     </message>
     <message>
         <source>Comma</source>
-        <translation type="unfinished"></translation>
+        <translation>Komma</translation>
     </message>
     <message>
         <source>Semicolon</source>
-        <translation type="unfinished"></translation>
+        <translation>Semikolon</translation>
     </message>
     <message>
         <source>Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabulator</translation>
     </message>
     <message>
         <source>Color Formats</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbformate</translation>
     </message>
     <message>
         <source>RGB</source>
-        <translation type="unfinished"></translation>
+        <translation>RGB</translation>
     </message>
     <message>
         <source>RGB (0-1)</source>
-        <translation type="unfinished"></translation>
+        <translation>RGB (0–1)</translation>
     </message>
     <message>
         <source>HEX</source>
-        <translation type="unfinished"></translation>
+        <translation>HEX</translation>
     </message>
     <message>
         <source>CMYK</source>
-        <translation type="unfinished"></translation>
+        <translation>CMYK</translation>
     </message>
     <message>
         <source>HSV</source>
-        <translation type="unfinished"></translation>
+        <translation>HSV</translation>
     </message>
     <message>
         <source>CIE-L*ab</source>
-        <translation type="unfinished"></translation>
+        <translation>CIE-L*ab</translation>
     </message>
     <message>
         <source>Formatting</source>
-        <translation type="unfinished"></translation>
+        <translation>Formatierung</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished">Import</translation>
+        <translation>Importieren</translation>
     </message>
     <message>
         <source>Could not open %1 for import.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht zum Import geöffnet werden.</translation>
     </message>
     <message>
         <source>Import file %1 is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Importdatei %1 ist leer.</translation>
     </message>
 </context>
 <context>
     <name>LumColorLibrary</name>
     <message>
         <source>Could not open file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei konnte nicht geöffnet werden: %1</translation>
     </message>
     <message>
         <source>Invalid Lumetra color library type.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültiger Typ der Lumetra-Farbbibliothek.</translation>
     </message>
     <message>
         <source>Invalid Lumetra color library version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültige Version der Lumetra-Farbbibliothek.</translation>
     </message>
 </context>
 <context>
     <name>LumColorLibraryItem</name>
     <message>
         <source>Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppe</translation>
     </message>
 </context>
 <context>
     <name>LumColorLibraryPage</name>
     <message>
         <source>Color from the library will be gamma corrected in the image.</source>
-        <translation type="unfinished"></translation>
+        <translation>Farben aus der Bibliothek werden im Bild gammakorrigiert.</translation>
     </message>
     <message>
         <source>New folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuer Ordner</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualisieren</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished">Import</translation>
+        <translation>Importieren</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportieren</translation>
     </message>
     <message>
         <source>Search: </source>
-        <translation type="unfinished"></translation>
+        <translation>Suchen: </translation>
     </message>
     <message>
         <source>Find perceptual nearest colors in selected group</source>
-        <translation type="unfinished"></translation>
+        <translation>Wahrnehmungsmäßig nächste Farben in der gewählten Gruppe finden</translation>
     </message>
     <message>
         <source>Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Farben</translation>
     </message>
     <message>
         <source>The group %1 is read only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Gruppe %1 ist schreibgeschützt.</translation>
     </message>
     <message>
         <source>Please select a color group.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte wählen Sie eine Farbgruppe.</translation>
     </message>
     <message>
         <source>Please input a name for the color</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte geben Sie einen Namen für die Farbe ein</translation>
     </message>
     <message>
         <source>Please specify a valid name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte geben Sie einen gültigen Namen an.</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Umbenennen</translation>
     </message>
     <message>
         <source>Rename color:</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe umbenennen:</translation>
     </message>
     <message>
         <source>Color Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbname</translation>
     </message>
     <message>
         <source>Color name already exists.
 Please specify another name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Farbname ist bereits vorhanden.
+Bitte geben Sie einen anderen Namen an.</translation>
     </message>
     <message>
         <source>Remove Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Farben entfernen</translation>
     </message>
     <message>
         <source>Delete the selected colors?</source>
-        <translation type="unfinished"></translation>
+        <translation>Die ausgewählten Farben löschen?</translation>
     </message>
     <message>
         <source>Import Color Library</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbbibliothek importieren</translation>
     </message>
     <message>
         <source>Please select a group to import into to.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte wählen Sie eine Gruppe, in die importiert werden soll.</translation>
     </message>
     <message>
         <source>Cannot import color library into the read only group: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>In die schreibgeschützte Gruppe %1 kann keine Farbbibliothek importiert werden</translation>
     </message>
     <message>
         <source>All Formats (*.vcq *.csv);;Lumetra Color Library (*.vcq);;Comma Separated File (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Formate (*.vcq *.csv);;Lumetra-Farbbibliothek (*.vcq);;CSV-Datei (*.csv)</translation>
     </message>
     <message>
         <source>Export Color Library</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbbibliothek exportieren</translation>
     </message>
     <message>
         <source>The color library of this type cannot be exported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Farbbibliothek dieses Typs kann nicht exportiert werden.</translation>
     </message>
     <message>
         <source>Please select colors from the list to export.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte wählen Sie in der Liste die zu exportierenden Farben.</translation>
     </message>
     <message>
         <source>Lumetra Color Library (*.vcq)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumetra-Farbbibliothek (*.vcq)</translation>
     </message>
     <message>
         <source>Failed to export selected colors to file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die ausgewählten Farben konnten nicht in die Datei exportiert werden: %1</translation>
     </message>
 </context>
 <context>
     <name>LumColorListWidget</name>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Umbenennen</translation>
     </message>
     <message>
         <source>Edit Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe bearbeiten</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernen</translation>
     </message>
     <message>
         <source>Add Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe hinzufügen</translation>
     </message>
 </context>
 <context>
     <name>LumColorManagement</name>
     <message>
         <source>Could not load color management profile: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbmanagement-Profil konnte nicht geladen werden: %1</translation>
     </message>
     <message>
         <source>Successfully loaded icc profile: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ICC-Profil geladen: %1</translation>
     </message>
     <message>
         <source>Successfully created color profile transform for RGB byte for perceptual intent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Profiltransformation für RGB-Byte mit wahrnehmungsorientiertem Rendering-Intent erstellt.</translation>
     </message>
     <message>
         <source>Failed to create color profile transform for RGB byte for perceptual intent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Profiltransformation für RGB-Byte mit wahrnehmungsorientiertem Rendering-Intent konnte nicht erstellt werden.</translation>
     </message>
     <message>
         <source>Successfully created color profile transform for RGB float for perceptual intent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Profiltransformation für RGB-Float mit wahrnehmungsorientiertem Rendering-Intent erstellt.</translation>
     </message>
     <message>
         <source>Failed to create color profile transform for RGB float for perceptual intent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Profiltransformation für RGB-Float mit wahrnehmungsorientiertem Rendering-Intent konnte nicht erstellt werden.</translation>
     </message>
     <message>
         <source>Note: Only RGB color profiles accepted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinweis: Es werden nur RGB-Farbprofile akzeptiert.</translation>
     </message>
 </context>
 <context>
@@ -1744,378 +1746,380 @@ Please specify another name.</source>
     </message>
     <message>
         <source>Gamma correct color dialog selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswahl im Farbdialog gammakorrigieren</translation>
     </message>
     <message>
         <source>Gamma correct color library</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbbibliothek gammakorrigieren</translation>
     </message>
     <message>
         <source>Enable Color Management</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbmanagement aktivieren</translation>
     </message>
     <message>
         <source>ICC profile</source>
-        <translation type="unfinished"></translation>
+        <translation>ICC-Profil</translation>
     </message>
 </context>
 <context>
     <name>LumConfigureFolders</name>
     <message>
         <source>Configure Folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner konfigurieren</translation>
     </message>
     <message>
         <source>Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner</translation>
     </message>
     <message>
         <source>Read only</source>
-        <translation type="unfinished"></translation>
+        <translation>Schreibgeschützt</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard</translation>
     </message>
     <message>
         <source>Add folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner hinzufügen</translation>
     </message>
     <message>
         <source>Remove folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner entfernen</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Bearbeiten</translation>
     </message>
     <message>
         <source>Edit folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner bearbeiten</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Nein</translation>
     </message>
     <message>
         <source>Add Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner hinzufügen</translation>
     </message>
     <message>
         <source>The folder could not be found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ordner wurde nicht gefunden.</translation>
     </message>
     <message>
         <source>Remove Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner entfernen</translation>
     </message>
     <message>
         <source>Are you sure you want to remove the folder?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie den Ordner wirklich entfernen?</translation>
     </message>
     <message>
         <source>Default Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardordner</translation>
     </message>
     <message>
         <source>Please select one folder to be the default folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte wählen Sie einen Ordner als Standardordner.</translation>
     </message>
     <message>
         <source>Only one folder can be default.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur ein Ordner kann Standard sein.</translation>
     </message>
 </context>
 <context>
     <name>LumDeleteItemsDialog</name>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
 </context>
 <context>
     <name>LumDisclaimerDialog</name>
     <message>
         <source>Lumetra Disclaimers</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumetra-Haftungsausschlüsse</translation>
     </message>
 </context>
 <context>
     <name>LumDoneControl</name>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Fertig</translation>
     </message>
 </context>
 <context>
     <name>LumDragAndDropDialog</name>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe</translation>
     </message>
     <message>
         <source>Bump</source>
-        <translation type="unfinished"></translation>
+        <translation>Bump</translation>
     </message>
     <message>
         <source>Specular</source>
-        <translation type="unfinished"></translation>
+        <translation>Glanzlicht</translation>
     </message>
     <message>
         <source>Opacity</source>
-        <translation type="unfinished"></translation>
+        <translation>Deckkraft</translation>
     </message>
     <message>
         <source>Add label</source>
-        <translation type="unfinished"></translation>
+        <translation>Etikett hinzufügen</translation>
     </message>
     <message>
         <source>Texture Map Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Textur-Map-Typ</translation>
     </message>
 </context>
 <context>
     <name>LumEaseChooser</name>
     <message>
         <source>Linear</source>
-        <translation type="unfinished"></translation>
+        <translation>Linear</translation>
     </message>
     <message>
         <source>Ease In</source>
-        <translation type="unfinished"></translation>
+        <translation>Langsam beginnen</translation>
     </message>
     <message>
         <source>Ease Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Langsam enden</translation>
     </message>
     <message>
         <source>Ease In/Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Langsam beginnen/enden</translation>
     </message>
 </context>
 <context>
     <name>LumEditFolder</name>
     <message>
         <source>Read only</source>
-        <translation type="unfinished"></translation>
+        <translation>Schreibgeschützt</translation>
     </message>
     <message>
         <source>Default folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardordner</translation>
     </message>
     <message>
         <source>Edit Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner bearbeiten</translation>
     </message>
     <message>
         <source>Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner</translation>
     </message>
     <message>
         <source>Folder name cannot be empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ordnername darf nicht leer sein</translation>
     </message>
 </context>
 <context>
     <name>LumElementSelectionDialog</name>
     <message>
         <source>Pivot Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Drehpunktauswahl</translation>
     </message>
     <message>
         <source>Please select an element from the tree</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte wählen Sie ein Element im Baum</translation>
     </message>
     <message>
         <source>Collapse All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle einklappen</translation>
     </message>
 </context>
 <context>
     <name>LumEnvironmentPage</name>
     <message>
         <source>Error Loading Studio Light Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Laden des Studiolicht-Editors</translation>
     </message>
     <message>
         <source>An error occurred loading the Studio Light Editor, please reinstall it</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Laden des Studiolicht-Editors ist ein Fehler aufgetreten. Bitte installieren Sie ihn neu</translation>
     </message>
     <message>
         <source>Error Loading HDR Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Laden des HDR-Editors</translation>
     </message>
     <message>
         <source>An error occurred loading the HDR editor. Please restart Lumetra to see if this resolves the problem. If the problem persists, please contact Orvane.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Laden des HDR-Editors ist ein Fehler aufgetreten. Bitte starten Sie Lumetra neu, um zu sehen, ob das Problem damit behoben ist. Besteht das Problem weiter, wenden Sie sich bitte an Orvane.</translation>
     </message>
     <message>
         <source>Ground Shadows</source>
-        <translation type="unfinished"></translation>
+        <translation>Bodenschatten</translation>
     </message>
     <message>
         <source>Ground Reflections</source>
-        <translation type="unfinished"></translation>
+        <translation>Bodenspiegelungen</translation>
     </message>
     <message>
         <source>Flatten Ground</source>
-        <translation type="unfinished"></translation>
+        <translation>Boden abflachen</translation>
     </message>
     <message>
         <source>Adjust Brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Helligkeit anpassen</translation>
     </message>
     <message>
         <source>Ground Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Bodenraster</translation>
     </message>
     <message>
         <source>Contrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrast</translation>
     </message>
     <message>
         <source>Brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Helligkeit</translation>
     </message>
     <message>
         <source>Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Höhe</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Größe</translation>
     </message>
     <message>
         <source>Ground Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Bodengröße</translation>
     </message>
     <message>
         <source>Lighting Environment</source>
-        <translation type="unfinished"></translation>
+        <translation>Beleuchtungsumgebung</translation>
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe</translation>
     </message>
     <message>
         <source>Backplate Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Hintergrundbild</translation>
     </message>
     <message>
         <source>Load Environment</source>
-        <translation type="unfinished"></translation>
+        <translation>Umgebung laden</translation>
     </message>
     <message>
         <source>Reload Environment</source>
-        <translation type="unfinished"></translation>
+        <translation>Umgebung neu laden</translation>
     </message>
     <message>
         <source>Load Backplate</source>
-        <translation type="unfinished"></translation>
+        <translation>Hintergrundbild laden</translation>
     </message>
     <message>
         <source>Clear Backplate</source>
-        <translation type="unfinished"></translation>
+        <translation>Hintergrundbild entfernen</translation>
     </message>
     <message>
         <source>Reload Backplate</source>
-        <translation type="unfinished"></translation>
+        <translation>Hintergrundbild neu laden</translation>
     </message>
     <message>
         <source>Advanced</source>
-        <translation type="unfinished">Erweitert</translation>
+        <translation>Erweitert</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Bearbeiten</translation>
     </message>
     <message>
         <source>HDRI</source>
-        <translation type="unfinished"></translation>
+        <translation>HDRI</translation>
     </message>
     <message>
         <source>Edit or Create New Environment</source>
-        <translation type="unfinished"></translation>
+        <translation>Umgebung bearbeiten oder neu erstellen</translation>
     </message>
     <message>
         <source>Lighting</source>
-        <translation type="unfinished"></translation>
+        <translation>Beleuchtung</translation>
     </message>
     <message>
         <source>Environment:</source>
-        <translation type="unfinished"></translation>
+        <translation>Umgebung:</translation>
     </message>
     <message>
         <source>Rotation:</source>
-        <translation type="unfinished"></translation>
+        <translation>Drehung:</translation>
     </message>
     <message>
         <source>Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Hintergrund</translation>
     </message>
     <message>
         <source>Ground</source>
-        <translation type="unfinished"></translation>
+        <translation>Boden</translation>
     </message>
     <message>
         <source>Shadow Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Schattenfarbe</translation>
     </message>
     <message>
         <source>Open Environment</source>
-        <translation type="unfinished"></translation>
+        <translation>Umgebung öffnen</translation>
     </message>
     <message>
         <source>Environment</source>
-        <translation type="unfinished"></translation>
+        <translation>Umgebung</translation>
     </message>
     <message>
         <source>Cannot open %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht geöffnet werden</translation>
     </message>
     <message>
         <source>Open Backplate</source>
-        <translation type="unfinished"></translation>
+        <translation>Hintergrundbild öffnen</translation>
     </message>
     <message>
         <source>Backplate</source>
-        <translation type="unfinished"></translation>
+        <translation>Hintergrundbild</translation>
     </message>
 </context>
 <context>
     <name>LumFileCopyProgress</name>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Umbenennen</translation>
     </message>
     <message>
         <source>Rename file</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei umbenennen</translation>
     </message>
     <message>
         <source>Importing %1 out of %2 files
 %3 to %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Importiere Datei %1 von %2
+%3 nach %4</translation>
     </message>
     <message>
         <source>Overwrite</source>
-        <translation type="unfinished"></translation>
+        <translation>Überschreiben</translation>
     </message>
     <message>
         <source>Could not overwrite %1.
 Please check permissions.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht überschrieben werden.
+Bitte prüfen Sie die Zugriffsrechte.</translation>
     </message>
 </context>
 <context>
     <name>LumFolderItemDelegate</name>
     <message>
         <source>Shared Folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Freigegebene Ordner</translation>
     </message>
 </context>
 <context>
@@ -2126,27 +2130,27 @@ Please check permissions.</source>
     </message>
     <message>
         <source>Specify location for all folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Ort für alle Ordner festlegen</translation>
     </message>
     <message>
         <source>Customize each folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeden Ordner einzeln anpassen</translation>
     </message>
     <message>
         <source>Resources</source>
-        <translation type="unfinished"></translation>
+        <translation>Ressourcen</translation>
     </message>
     <message>
         <source>Textures</source>
-        <translation type="unfinished"></translation>
+        <translation>Texturen</translation>
     </message>
     <message>
         <source>Backplates</source>
-        <translation type="unfinished"></translation>
+        <translation>Hintergrundbilder</translation>
     </message>
     <message>
         <source>Environments</source>
-        <translation type="unfinished"></translation>
+        <translation>Umgebungen</translation>
     </message>
     <message>
         <source>Materials</source>
