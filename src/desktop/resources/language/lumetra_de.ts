@@ -2154,115 +2154,121 @@ Bitte prüfen Sie die Zugriffsrechte.</translation>
     </message>
     <message>
         <source>Materials</source>
-        <translation type="unfinished"></translation>
+        <translation>Materialien</translation>
     </message>
     <message>
         <source>Renderings</source>
-        <translation type="unfinished"></translation>
+        <translation>Renderings</translation>
     </message>
     <message>
         <source>Scenes</source>
-        <translation type="unfinished"></translation>
+        <translation>Szenen</translation>
     </message>
     <message>
         <source>Animations</source>
-        <translation type="unfinished"></translation>
+        <translation>Animationen</translation>
     </message>
     <message>
         <source>Material Templates</source>
-        <translation type="unfinished"></translation>
+        <translation>Materialvorlagen</translation>
     </message>
     <message>
         <source>Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Farben</translation>
     </message>
     <message>
         <source>Click on a folder button to add a shared folder or to change folder location for a specific resource.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken Sie auf eine Ordnerschaltfläche, um einen freigegebenen Ordner hinzuzufügen oder den Ordnerort für eine Ressource zu ändern.</translation>
     </message>
     <message>
         <source>Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner</translation>
     </message>
     <message>
         <source>Folder changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordneränderungen</translation>
     </message>
     <message>
         <source>Changes to folder preferences are not updated until Lumetra is restarted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Änderungen an den Ordnereinstellungen werden erst nach einem Neustart von Lumetra wirksam.</translation>
     </message>
     <message>
         <source>Would you like to restart now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie jetzt neu starten?</translation>
     </message>
     <message>
         <source>Failed to create new folder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuer Ordner konnte nicht erstellt werden: %1</translation>
     </message>
 </context>
 <context>
     <name>LumFolderTreeWidget</name>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinzufügen</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernen</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Umbenennen</translation>
     </message>
     <message>
         <source>Render Thumbnails</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorschaubilder rendern</translation>
     </message>
     <message>
         <source>Render High Quality Thumbnails</source>
-        <translation type="unfinished"></translation>
+        <translation>Hochwertige Vorschaubilder rendern</translation>
     </message>
     <message>
         <source>Add folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner hinzufügen</translation>
     </message>
     <message>
         <source>Add folder to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner zu %1 hinzufügen</translation>
     </message>
     <message>
         <source>Failed to add folder
 %1
 to
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner
+%1
+konnte nicht zu
+%2
+hinzugefügt werden</translation>
     </message>
     <message>
         <source>Rename folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner umbenennen</translation>
     </message>
     <message>
         <source>Could not rename from %1 to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht in %2 umbenannt werden.</translation>
     </message>
     <message>
         <source>Failed to rename folder to %1.
 Please choose another name</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner konnte nicht in %1 umbenannt werden.
+Bitte wählen Sie einen anderen Namen</translation>
     </message>
     <message>
         <source>Remove folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner entfernen</translation>
     </message>
     <message>
         <source>Remove folder %1 from disk?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner %1 von der Festplatte entfernen?</translation>
     </message>
     <message>
         <source>Failed to remove folder %1.
 Please check permissions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner %1 konnte nicht entfernt werden.
+Bitte prüfen Sie die Zugriffsrechte.</translation>
     </message>
 </context>
 <context>
@@ -2273,783 +2279,787 @@ Please check permissions.</source>
     </message>
     <message>
         <source>Never</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie</translation>
     </message>
     <message>
         <source>15 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>15 Sekunden</translation>
     </message>
     <message>
         <source>30 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>30 Sekunden</translation>
     </message>
     <message>
         <source>45 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>45 Sekunden</translation>
     </message>
     <message>
         <source>1 minute</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Minute</translation>
     </message>
     <message>
         <source>5 minute</source>
-        <translation type="unfinished"></translation>
+        <translation>5 Minuten</translation>
     </message>
     <message>
         <source>15 minute</source>
-        <translation type="unfinished"></translation>
+        <translation>15 Minuten</translation>
     </message>
     <message>
         <source>30 minute</source>
-        <translation type="unfinished"></translation>
+        <translation>30 Minuten</translation>
     </message>
     <message>
         <source>1 hour</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Stunde</translation>
     </message>
     <message>
         <source>Adjust aspect ratio to backplate</source>
-        <translation type="unfinished"></translation>
+        <translation>Seitenverhältnis an Hintergrundbild anpassen</translation>
     </message>
     <message>
         <source>Auto update</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisch aktualisieren</translation>
     </message>
     <message>
         <source>Ask where to save each screenshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Für jeden Screenshot nach dem Speicherort fragen</translation>
     </message>
     <message>
         <source>Save a camera with each screenshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit jedem Screenshot eine Kamera speichern</translation>
     </message>
     <message>
         <source>Backup versions by enabling serialized saves. Every time you save, you make a new revision.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sicherungsversionen durch fortlaufendes Speichern: Bei jedem Speichern entsteht eine neue Revision.</translation>
     </message>
     <message>
         <source>Number of cores to use</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl der zu nutzenden Kerne</translation>
     </message>
     <message>
         <source>Pause Realtime Render after:</source>
-        <translation type="unfinished"></translation>
+        <translation>Echtzeit-Rendering anhalten nach:</translation>
     </message>
     <message>
         <source>Screenshots</source>
-        <translation type="unfinished"></translation>
+        <translation>Screenshots</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Format</translation>
     </message>
     <message>
         <source>Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualität</translation>
     </message>
     <message>
         <source>Material Environment Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Umgebungsbild für Materialien</translation>
     </message>
     <message>
         <source>Backup versions</source>
-        <translation type="unfinished"></translation>
+        <translation>Sicherungsversionen</translation>
     </message>
     <message>
         <source>Backup history depth</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl der Sicherungen</translation>
     </message>
     <message>
         <source>All cores</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Kerne</translation>
     </message>
     <message>
         <source>Environment Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Umgebungsbild</translation>
     </message>
 </context>
 <context>
     <name>LumGrayColorInput</name>
     <message>
         <source>Brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Helligkeit</translation>
     </message>
 </context>
 <context>
     <name>LumHSVColorInput</name>
     <message>
         <source>Hue</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbton</translation>
     </message>
     <message>
         <source>Saturation</source>
-        <translation type="unfinished"></translation>
+        <translation>Sättigung</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Hellwert</translation>
     </message>
 </context>
 <context>
     <name>LumHotkeyDialog</name>
     <message>
         <source>Lumetra Hotkeys</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumetra-Tastenkürzel</translation>
     </message>
     <message>
         <source>Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Kamera</translation>
     </message>
     <message>
         <source>Tumble</source>
-        <translation type="unfinished"></translation>
+        <translation>Drehen</translation>
     </message>
     <message>
         <source>LMB Drag</source>
-        <translation type="unfinished"></translation>
+        <translation>Linke Maustaste ziehen</translation>
     </message>
     <message>
         <source>Pan</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschieben</translation>
     </message>
     <message>
         <source>MMB Drag</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittlere Maustaste ziehen</translation>
     </message>
     <message>
         <source>Dolly</source>
-        <translation type="unfinished"></translation>
+        <translation>Dolly</translation>
     </message>
     <message>
         <source>Scroll Mouse Wheel</source>
-        <translation type="unfinished"></translation>
+        <translation>Mausrad drehen</translation>
     </message>
     <message>
         <source>Focal Length Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Brennweiten-Zoom</translation>
     </message>
     <message>
         <source>Alt + Mouse Wheel</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt + Mausrad</translation>
     </message>
     <message>
         <source>Perspective</source>
-        <translation type="unfinished"></translation>
+        <translation>Perspektive</translation>
     </message>
     <message>
         <source>Alt + RMB Drag</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt + rechte Maustaste ziehen</translation>
     </message>
     <message>
         <source>Pick Pivot Point</source>
-        <translation type="unfinished"></translation>
+        <translation>Drehpunkt wählen</translation>
     </message>
     <message>
         <source>RMB</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechte Maustaste</translation>
     </message>
     <message>
         <source>Tilt</source>
-        <translation type="unfinished"></translation>
+        <translation>Kippen</translation>
     </message>
     <message>
         <source>Mouse Wheel</source>
-        <translation type="unfinished"></translation>
+        <translation>Mausrad</translation>
     </message>
     <message>
         <source>Next Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächste Kamera</translation>
     </message>
     <message>
         <source>Environment</source>
-        <translation type="unfinished"></translation>
+        <translation>Umgebung</translation>
     </message>
     <message>
         <source>Brightness Large Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Helligkeit grob ändern</translation>
     </message>
     <message>
         <source>Up/Down Arrows</source>
-        <translation type="unfinished"></translation>
+        <translation>Pfeil auf/ab</translation>
     </message>
     <message>
         <source>Brightness Small Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Helligkeit fein ändern</translation>
     </message>
     <message>
         <source>Left/Right Arrows</source>
-        <translation type="unfinished"></translation>
+        <translation>Pfeil links/rechts</translation>
     </message>
     <message>
         <source>Rotate Environment</source>
-        <translation type="unfinished"></translation>
+        <translation>Umgebung drehen</translation>
     </message>
     <message>
         <source>Reset Environment Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Umgebungsposition zurücksetzen</translation>
     </message>
     <message>
         <source>Background Mode: Environment</source>
-        <translation type="unfinished"></translation>
+        <translation>Hintergrundmodus: Umgebung</translation>
     </message>
     <message>
         <source>E</source>
-        <translation type="unfinished"></translation>
+        <translation>E</translation>
     </message>
     <message>
         <source>Background Mode: Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Hintergrundmodus: Farbe</translation>
     </message>
     <message>
         <source>C</source>
-        <translation type="unfinished"></translation>
+        <translation>C</translation>
     </message>
     <message>
         <source>Background Mode: Backplate Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Hintergrundmodus: Hintergrundbild</translation>
     </message>
     <message>
         <source>B</source>
-        <translation type="unfinished"></translation>
+        <translation>B</translation>
     </message>
     <message>
         <source>Flatten Ground</source>
-        <translation type="unfinished"></translation>
+        <translation>Boden abflachen</translation>
     </message>
     <message>
         <source>G</source>
-        <translation type="unfinished"></translation>
+        <translation>G</translation>
     </message>
     <message>
         <source>Show Light Sources</source>
-        <translation type="unfinished">Lichtquellen zeigen</translation>
+        <translation>Lichtquellen zeigen</translation>
     </message>
     <message>
         <source>L</source>
-        <translation type="unfinished"></translation>
+        <translation>L</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei</translation>
     </message>
     <message>
         <source>New Project</source>
-        <translation type="unfinished"></translation>
+        <translation>Neues Projekt</translation>
     </message>
     <message>
         <source>Save Project</source>
-        <translation type="unfinished"></translation>
+        <translation>Projekt speichern</translation>
     </message>
     <message>
         <source>Save Project As</source>
-        <translation type="unfinished"></translation>
+        <translation>Projekt speichern unter</translation>
     </message>
     <message>
         <source>Open Project</source>
-        <translation type="unfinished"></translation>
+        <translation>Projekt öffnen</translation>
     </message>
     <message>
         <source>Quit Application</source>
-        <translation type="unfinished"></translation>
+        <translation>Programm beenden</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished">Allgemein</translation>
+        <translation>Allgemein</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished">Rückgängig</translation>
+        <translation>Rückgängig</translation>
     </message>
     <message>
         <source>Import Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Modell importieren</translation>
     </message>
     <message>
         <source>Open Environment</source>
-        <translation type="unfinished"></translation>
+        <translation>Umgebung öffnen</translation>
     </message>
     <message>
         <source>Open Backplate</source>
-        <translation type="unfinished"></translation>
+        <translation>Hintergrundbild öffnen</translation>
     </message>
     <message>
         <source>Screenshot</source>
-        <translation type="unfinished">Screenshot</translation>
+        <translation>Screenshot</translation>
     </message>
     <message>
         <source>P</source>
-        <translation type="unfinished"></translation>
+        <translation>P</translation>
     </message>
     <message>
         <source>Render</source>
-        <translation type="unfinished"></translation>
+        <translation>Rendern</translation>
     </message>
     <message>
         <source>Interface</source>
-        <translation type="unfinished">Oberfläche</translation>
+        <translation>Oberfläche</translation>
     </message>
     <message>
         <source>Toggle Project Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Projektmenü ein/aus</translation>
     </message>
     <message>
         <source>Spacebar</source>
-        <translation type="unfinished"></translation>
+        <translation>Leertaste</translation>
     </message>
     <message>
         <source>Toggle Library</source>
-        <translation type="unfinished"></translation>
+        <translation>Bibliothek ein/aus</translation>
     </message>
     <message>
         <source>M</source>
-        <translation type="unfinished"></translation>
+        <translation>M</translation>
     </message>
     <message>
         <source>Toggle Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Werkzeugleiste ein/aus</translation>
     </message>
     <message>
         <source>T</source>
-        <translation type="unfinished"></translation>
+        <translation>T</translation>
     </message>
     <message>
         <source>LumetraVR</source>
-        <translation type="unfinished"></translation>
+        <translation>LumetraVR</translation>
     </message>
     <message>
         <source>V</source>
-        <translation type="unfinished"></translation>
+        <translation>V</translation>
     </message>
     <message>
         <source>Toggle Hotkey List</source>
-        <translation type="unfinished"></translation>
+        <translation>Tastenkürzelliste ein/aus</translation>
     </message>
     <message>
         <source>K</source>
-        <translation type="unfinished"></translation>
+        <translation>K</translation>
     </message>
     <message>
         <source>Toggle Heads-Up Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Head-up-Display ein/aus</translation>
     </message>
     <message>
         <source>H</source>
-        <translation type="unfinished"></translation>
+        <translation>H</translation>
     </message>
     <message>
         <source>Toggle Full Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Vollbild ein/aus</translation>
     </message>
     <message>
         <source>F</source>
-        <translation type="unfinished"></translation>
+        <translation>F</translation>
     </message>
     <message>
         <source>Toggle Presentation Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Präsentationsmodus ein/aus</translation>
     </message>
     <message>
         <source>Show Next Model Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächsten Modellsatz zeigen</translation>
     </message>
     <message>
         <source>Marque Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechteckauswahl</translation>
     </message>
     <message>
         <source>Materials</source>
-        <translation type="unfinished"></translation>
+        <translation>Materialien</translation>
     </message>
     <message>
         <source>Edit Material</source>
-        <translation type="unfinished"></translation>
+        <translation>Material bearbeiten</translation>
     </message>
     <message>
         <source>Double Click LMB</source>
-        <translation type="unfinished"></translation>
+        <translation>Doppelklick linke Maustaste</translation>
     </message>
     <message>
         <source>Select Material</source>
-        <translation type="unfinished"></translation>
+        <translation>Material auswählen</translation>
     </message>
     <message>
         <source>LMB</source>
-        <translation type="unfinished"></translation>
+        <translation>Linke Maustaste</translation>
     </message>
     <message>
         <source>Apply Selected Material</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgewähltes Material zuweisen</translation>
     </message>
     <message>
         <source>Apply Copy of Material</source>
-        <translation type="unfinished"></translation>
+        <translation>Materialkopie zuweisen</translation>
     </message>
     <message>
         <source>Realtime</source>
-        <translation type="unfinished"></translation>
+        <translation>Echtzeit</translation>
     </message>
     <message>
         <source>Performance Mode</source>
-        <translation type="unfinished">Leistungsmodus</translation>
+        <translation>Leistungsmodus</translation>
     </message>
     <message>
         <source>Alt + P</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt + P</translation>
     </message>
     <message>
         <source>Toggle Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause ein/aus</translation>
     </message>
     <message>
         <source>Toggle Self Shadows</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigenschatten ein/aus</translation>
     </message>
     <message>
         <source>S</source>
-        <translation type="unfinished"></translation>
+        <translation>S</translation>
     </message>
     <message>
         <source>Toggle Global Illumination</source>
-        <translation type="unfinished"></translation>
+        <translation>Globale Beleuchtung ein/aus</translation>
     </message>
     <message>
         <source>I</source>
-        <translation type="unfinished"></translation>
+        <translation>I</translation>
     </message>
     <message>
         <source>Animation</source>
-        <translation type="unfinished"></translation>
+        <translation>Animation</translation>
     </message>
     <message>
         <source>Toggle Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiedergabe ein/aus</translation>
     </message>
     <message>
         <source>Toggle Timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitleiste ein/aus</translation>
     </message>
     <message>
         <source>A</source>
-        <translation type="unfinished"></translation>
+        <translation>A</translation>
     </message>
 </context>
 <context>
     <name>LumImageCompareDialog</name>
     <message>
         <source>Old</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Neu</translation>
     </message>
     <message>
         <source>Do this for all items</source>
-        <translation type="unfinished"></translation>
+        <translation>Für alle Elemente übernehmen</translation>
     </message>
     <message>
         <source>Overwrite</source>
-        <translation type="unfinished"></translation>
+        <translation>Überschreiben</translation>
     </message>
     <message>
         <source>Skip</source>
-        <translation type="unfinished"></translation>
+        <translation>Überspringen</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Umbenennen</translation>
     </message>
     <message>
         <source>Compare the two items</source>
-        <translation type="unfinished"></translation>
+        <translation>Die beiden Elemente vergleichen</translation>
     </message>
     <message>
         <source>No preview available..</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Vorschau verfügbar.</translation>
     </message>
     <message>
         <source>Size: %1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>Größe: %1 Byte</translation>
     </message>
     <message>
         <source>Dimensions: %1x%2 px</source>
-        <translation type="unfinished"></translation>
+        <translation>Abmessungen: %1 × %2 px</translation>
     </message>
     <message>
         <source>File: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei: %1</translation>
     </message>
 </context>
 <context>
     <name>LumImageLibrary</name>
     <message>
         <source>Failed to move</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschieben fehlgeschlagen</translation>
     </message>
     <message>
         <source>Failed to move the following files to %1:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Folgende Dateien konnten nicht nach %1 verschoben werden:
+</translation>
     </message>
     <message>
         <source>Please check write permissions for the folder and the files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte prüfen Sie die Schreibrechte für den Ordner und die Dateien.</translation>
     </message>
     <message>
         <source>Export to folder</source>
-        <translation type="unfinished"></translation>
+        <translation>In Ordner exportieren</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportieren</translation>
     </message>
     <message>
         <source>Copied to following files:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>In folgende Dateien kopiert:
+</translation>
     </message>
     <message>
         <source>to the folder %1</source>
-        <translation type="unfinished"></translation>
+        <translation>in den Ordner %1</translation>
     </message>
     <message>
         <source>Select files to import</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu importierende Dateien wählen</translation>
     </message>
     <message>
         <source>Root folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Stammordner</translation>
     </message>
     <message>
         <source>No root folder specified?</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Stammordner angegeben?</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished">Import</translation>
+        <translation>Importieren</translation>
     </message>
     <message>
         <source>Reading </source>
-        <translation type="unfinished"></translation>
+        <translation>Lese </translation>
     </message>
     <message>
         <source>Reloading %1 out of %2 images</source>
-        <translation type="unfinished"></translation>
+        <translation>Lade Bild %1 von %2 neu</translation>
     </message>
     <message>
         <source>Could not save image cache file: %1. This will slow down your library reload when Lumetra is restarted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildcache-Datei konnte nicht gespeichert werden: %1. Dadurch lädt die Bibliothek nach einem Neustart von Lumetra langsamer.</translation>
     </message>
 </context>
 <context>
     <name>LumImageLibraryData</name>
     <message>
         <source>Size: %1 x %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Größe: %1 × %2</translation>
     </message>
 </context>
 <context>
     <name>LumImportDialog</name>
     <message>
         <source>Lumetra Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumetra-Import</translation>
     </message>
     <message>
         <source>File: </source>
-        <translation type="unfinished"></translation>
+        <translation>Datei: </translation>
     </message>
     <message>
         <source>Open file
 Closes the current scene and opens the zsn in its original saved state.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei öffnen
+Schließt die aktuelle Szene und öffnet die ZSN-Datei im ursprünglich gespeicherten Zustand.</translation>
     </message>
     <message>
         <source>Import file
 Imports the zsn into the current scene. Customize the import with the settings below.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei importieren
+Importiert die ZSN-Datei in die aktuelle Szene. Passen Sie den Import mit den Einstellungen unten an.</translation>
     </message>
     <message>
         <source>Lumetra ZSN Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumetra-ZSN-Import</translation>
     </message>
     <message>
         <source>Add to Scene</source>
-        <translation type="unfinished"></translation>
+        <translation>Zur Szene hinzufügen</translation>
     </message>
     <message>
         <source>New Geometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Geometrie</translation>
     </message>
     <message>
         <source>Update Geometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Geometrie aktualisieren</translation>
     </message>
     <message>
         <source>Center Geometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Geometrie zentrieren</translation>
     </message>
     <message>
         <source>Snap to Ground</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf Boden setzen</translation>
     </message>
     <message>
         <source>Keep Original</source>
-        <translation type="unfinished"></translation>
+        <translation>Original beibehalten</translation>
     </message>
     <message>
         <source>Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Position</translation>
     </message>
     <message>
         <source>Same Scale as Last Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Gleiche Skalierung wie beim letzten Import</translation>
     </message>
     <message>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisch</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Größe</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>keine</translation>
     </message>
     <message>
         <source>meter</source>
-        <translation type="unfinished"></translation>
+        <translation>Meter</translation>
     </message>
     <message>
         <source>inches</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoll</translation>
     </message>
     <message>
         <source>cm</source>
-        <translation type="unfinished"></translation>
+        <translation>cm</translation>
     </message>
     <message>
         <source>mm</source>
-        <translation type="unfinished"></translation>
+        <translation>mm</translation>
     </message>
     <message>
         <source>Geometry Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Geometrieeinheit</translation>
     </message>
     <message>
         <source>Up Orientation</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausrichtung nach oben</translation>
     </message>
     <message>
         <source>Adjust Camera to Look at Geometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Kamera auf Geometrie ausrichten</translation>
     </message>
     <message>
         <source>Adjust Environment to Fit Geometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Umgebung an Geometrie anpassen</translation>
     </message>
     <message>
         <source>Import Cameras</source>
-        <translation type="unfinished"></translation>
+        <translation>Kameras importieren</translation>
     </message>
     <message>
         <source>Environment and Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Umgebung und Kamera</translation>
     </message>
     <message>
         <source>Retain Materials</source>
-        <translation type="unfinished"></translation>
+        <translation>Materialien beibehalten</translation>
     </message>
     <message>
         <source>Keep Individual Parts</source>
-        <translation type="unfinished"></translation>
+        <translation>Einzelne Bauteile beibehalten</translation>
     </message>
     <message>
         <source>Materials</source>
-        <translation type="unfinished"></translation>
+        <translation>Materialien</translation>
     </message>
     <message>
         <source>Objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Objekte</translation>
     </message>
     <message>
         <source>Shader</source>
-        <translation type="unfinished"></translation>
+        <translation>Shader</translation>
     </message>
     <message>
         <source>Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Ebene</translation>
     </message>
     <message>
         <source>Object</source>
-        <translation type="unfinished"></translation>
+        <translation>Objekt</translation>
     </message>
     <message>
         <source>Separate materials by layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Materialien nach Ebene trennen</translation>
     </message>
     <message>
         <source>Use Material Template</source>
-        <translation type="unfinished"></translation>
+        <translation>Materialvorlage verwenden</translation>
     </message>
     <message>
         <source>Group by</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppieren nach</translation>
     </message>
     <message>
         <source>Calculate Normals</source>
-        <translation type="unfinished"></translation>
+        <translation>Normalen berechnen</translation>
     </message>
     <message>
         <source>Geometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Geometrie</translation>
     </message>
     <message>
         <source>Tessellation Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Tessellierungsqualität</translation>
     </message>
     <message>
         <source>Accurate Tessellation</source>
-        <translation type="unfinished"></translation>
+        <translation>Genaue Tessellierung</translation>
     </message>
     <message>
         <source>&amp;Hide Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen &amp;ausblenden</translation>
     </message>
     <message>
         <source>&amp;Show Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen &amp;zeigen</translation>
     </message>
     <message>
         <source>&amp;Import</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Importieren</translation>
     </message>
     <message>
         <source>&amp;Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Ö&amp;ffnen</translation>
     </message>
 </context>
 <context>
     <name>LumImportProgressDialog</name>
     <message>
         <source>Importing</source>
-        <translation type="unfinished"></translation>
+        <translation>Importiere</translation>
     </message>
     <message>
         <source>Cancel import</source>
-        <translation type="unfinished"></translation>
+        <translation>Import abbrechen</translation>
     </message>
     <message>
         <source>Cancel Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Import abbrechen</translation>
     </message>
     <message>
         <source>Are you sure you want to cancel import?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie den Import wirklich abbrechen?</translation>
     </message>
     <message>
         <source>Continue import</source>
-        <translation type="unfinished"></translation>
+        <translation>Import fortsetzen</translation>
     </message>
 </context>
 <context>
@@ -3060,191 +3070,192 @@ Imports the zsn into the current scene. Customize the import with the settings b
     </message>
     <message>
         <source>Brightest</source>
-        <translation type="unfinished"></translation>
+        <translation>Am hellsten</translation>
     </message>
     <message>
         <source>Brighter</source>
-        <translation type="unfinished"></translation>
+        <translation>Heller</translation>
     </message>
     <message>
         <source>Bright</source>
-        <translation type="unfinished"></translation>
+        <translation>Hell</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <source>Dark</source>
-        <translation type="unfinished"></translation>
+        <translation>Dunkel</translation>
     </message>
     <message>
         <source>Darker</source>
-        <translation type="unfinished"></translation>
+        <translation>Dunkler</translation>
     </message>
     <message>
         <source>Darkest</source>
-        <translation type="unfinished"></translation>
+        <translation>Am dunkelsten</translation>
     </message>
     <message>
         <source>Object highlight</source>
-        <translation type="unfinished"></translation>
+        <translation>Objekthervorhebung</translation>
     </message>
     <message>
         <source>Disable this feature on slower systems</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf langsameren Systemen deaktivieren</translation>
     </message>
     <message>
         <source>Use CPU for selection outlines</source>
-        <translation type="unfinished"></translation>
+        <translation>Prozessor für Auswahlumrisse verwenden</translation>
     </message>
     <message>
         <source>Enable this if object highlight is instable on your GPU.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktivieren, wenn die Objekthervorhebung auf Ihrer Grafikkarte instabil ist.</translation>
     </message>
     <message>
         <source>Lumetra 2 style material paste/link</source>
-        <translation type="unfinished"></translation>
+        <translation>Material einfügen/verknüpfen wie in Lumetra 2</translation>
     </message>
     <message>
         <source>Include camera movements in the undo stack</source>
-        <translation type="unfinished"></translation>
+        <translation>Kamerabewegungen in den Rückgängig-Verlauf aufnehmen</translation>
     </message>
     <message>
         <source>Reverse camera distance scrolling</source>
-        <translation type="unfinished"></translation>
+        <translation>Scrollrichtung für Kameraabstand umkehren</translation>
     </message>
     <message>
         <source>Enable sub menus in the realtime view</source>
-        <translation type="unfinished"></translation>
+        <translation>Untermenüs in der Echtzeitansicht aktivieren</translation>
     </message>
     <message>
         <source>Show project materials view in material edit tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Projektmaterialien im Reiter „Material bearbeiten“ zeigen</translation>
     </message>
     <message>
         <source>Experimental features</source>
-        <translation type="unfinished"></translation>
+        <translation>Experimentelle Funktionen</translation>
     </message>
     <message>
         <source>Restrict to dominant axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf dominante Achse beschränken</translation>
     </message>
     <message>
         <source>Invert Axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Achse umkehren</translation>
     </message>
     <message>
         <source>Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Hell</translation>
     </message>
     <message>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzerdefiniert</translation>
     </message>
     <message>
         <source>3Dconnexion Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>3Dconnexion-Einstellungen</translation>
     </message>
     <message>
         <source>3D mouse sensitivity</source>
-        <translation type="unfinished"></translation>
+        <translation>Empfindlichkeit der 3D-Maus</translation>
     </message>
     <message>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Niedrig</translation>
     </message>
     <message>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoch</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprache</translation>
     </message>
     <message>
         <source>Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Design</translation>
     </message>
     <message>
         <source>Background brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Hintergrundhelligkeit</translation>
     </message>
     <message>
         <source>Language change</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprachwechsel</translation>
     </message>
     <message>
         <source>Please restart Lumetra to change to language.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte starten Sie Lumetra neu, um die Sprache zu wechseln.</translation>
     </message>
     <message>
         <source>Restart</source>
-        <translation type="unfinished"></translation>
+        <translation>Neu starten</translation>
     </message>
     <message>
         <source>Changes to preferences are not updated until Lumetra is restarted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Änderungen an den Einstellungen werden erst nach einem Neustart von Lumetra wirksam.</translation>
     </message>
     <message>
         <source>Would you like to restart now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie jetzt neu starten?</translation>
     </message>
 </context>
 <context>
     <name>LumLibraryPage</name>
     <message>
         <source>New folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuer Ordner</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualisieren</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished">Import</translation>
+        <translation>Importieren</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportieren</translation>
     </message>
     <message>
         <source>Search: </source>
-        <translation type="unfinished"></translation>
+        <translation>Suchen: </translation>
     </message>
     <message>
         <source>Updating Library</source>
-        <translation type="unfinished"></translation>
+        <translation>Bibliothek wird aktualisiert</translation>
     </message>
     <message>
         <source>The folder %1 is read only.
 Please choose another writable folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ordner %1 ist schreibgeschützt.
+Bitte wählen Sie einen anderen, beschreibbaren Ordner.</translation>
     </message>
     <message>
         <source>Please select one or more items to export from the icon list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte wählen Sie in der Symbolliste ein oder mehrere Elemente zum Exportieren.</translation>
     </message>
     <message>
         <source>Are you sure you want to delete?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie wirklich löschen?</translation>
     </message>
     <message>
         <source>Could not delete file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei konnte nicht gelöscht werden.</translation>
     </message>
     <message>
         <source>Could not delete files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateien konnten nicht gelöscht werden.</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernen</translation>
     </message>
     <message>
         <source>Check permissions for deleting files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfen Sie die Rechte zum Löschen von Dateien.</translation>
     </message>
     <message>
         <source>Rename material</source>
