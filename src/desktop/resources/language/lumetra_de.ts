@@ -2239,8 +2239,7 @@ to
         <translation>Ordner
 %1
 konnte nicht zu
-%2
-hinzugefügt werden</translation>
+%2 hinzugefügt werden</translation>
     </message>
     <message>
         <source>Rename folder</source>
@@ -3259,170 +3258,173 @@ Bitte wählen Sie einen anderen, beschreibbaren Ordner.</translation>
     </message>
     <message>
         <source>Rename material</source>
-        <translation type="unfinished"></translation>
+        <translation>Material umbenennen</translation>
     </message>
     <message>
         <source>Rename image</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild umbenennen</translation>
     </message>
     <message>
         <source>Input new name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuen Namen eingeben:</translation>
     </message>
     <message>
         <source>Material already exists.
 Please choose another name</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Material ist bereits vorhanden.
+Bitte wählen Sie einen anderen Namen</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Umbenennen</translation>
     </message>
     <message>
         <source>Could not rename from %1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht in %2 umbenannt werden</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopieren</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>Sort A-Z</source>
-        <translation type="unfinished"></translation>
+        <translation>Sortieren A–Z</translation>
     </message>
     <message>
         <source>Sort Z-A</source>
-        <translation type="unfinished"></translation>
+        <translation>Sortieren Z–A</translation>
     </message>
     <message>
         <source>Render Thumbnails</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorschaubilder rendern</translation>
     </message>
     <message>
         <source>Render High Quality Thumbnails</source>
-        <translation type="unfinished"></translation>
+        <translation>Hochwertige Vorschaubilder rendern</translation>
     </message>
     <message>
         <source>Reload Thumbnail</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorschaubild neu laden</translation>
     </message>
     <message>
         <source>Use Environment</source>
-        <translation type="unfinished"></translation>
+        <translation>Umgebung verwenden</translation>
     </message>
     <message>
         <source>Open in Viewer</source>
-        <translation type="unfinished"></translation>
+        <translation>Im Viewer öffnen</translation>
     </message>
 </context>
 <context>
     <name>LumLibraryWindow</name>
     <message>
         <source>Library</source>
-        <translation type="unfinished"></translation>
+        <translation>Bibliothek</translation>
     </message>
     <message>
         <source>Materials</source>
-        <translation type="unfinished"></translation>
+        <translation>Materialien</translation>
     </message>
     <message>
         <source>Environments</source>
-        <translation type="unfinished"></translation>
+        <translation>Umgebungen</translation>
     </message>
     <message>
         <source>Backplates</source>
-        <translation type="unfinished"></translation>
+        <translation>Hintergrundbilder</translation>
     </message>
     <message>
         <source>Textures</source>
-        <translation type="unfinished"></translation>
+        <translation>Texturen</translation>
     </message>
     <message>
         <source>Renderings</source>
-        <translation type="unfinished"></translation>
+        <translation>Renderings</translation>
     </message>
     <message>
         <source>Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Farben</translation>
     </message>
 </context>
 <context>
     <name>LumLightIntensityWidget</name>
     <message>
         <source>Watt</source>
-        <translation type="unfinished"></translation>
+        <translation>Watt</translation>
     </message>
     <message>
         <source>Lumen</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumen</translation>
     </message>
     <message>
         <source>Power</source>
-        <translation type="unfinished"></translation>
+        <translation>Leistung</translation>
     </message>
 </context>
 <context>
     <name>LumLogContext</name>
     <message>
         <source>Debug</source>
-        <translation type="unfinished"></translation>
+        <translation>Debug</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Information</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Warnung</translation>
     </message>
     <message>
         <source>Critical</source>
-        <translation type="unfinished"></translation>
+        <translation>Kritisch</translation>
     </message>
     <message>
         <source>Fatal</source>
-        <translation type="unfinished"></translation>
+        <translation>Schwerwiegend</translation>
     </message>
 </context>
 <context>
     <name>LumLogWindow</name>
     <message>
         <source>Lumetra Log Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumetra-Protokollfenster</translation>
     </message>
     <message>
         <source>The entries of the log will be colored according to their importance:
 warning messages are yellow, critical messages are red
 and fatal messages are black.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Protokolleinträge sind nach Wichtigkeit eingefärbt:
+Warnungen sind gelb, kritische Meldungen rot
+und schwerwiegende Meldungen schwarz.</translation>
     </message>
     <message>
         <source>Show this window on critical errors</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Fenster bei kritischen Fehlern zeigen</translation>
     </message>
     <message>
         <source>Copy to clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>In Zwischenablage kopieren</translation>
     </message>
     <message>
         <source>Save to file</source>
-        <translation type="unfinished"></translation>
+        <translation>In Datei speichern</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>Save log to file</source>
-        <translation type="unfinished"></translation>
+        <translation>Protokoll in Datei speichern</translation>
     </message>
     <message>
         <source>Could not write log to file %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Protokoll konnte nicht in Datei %1 geschrieben werden.</translation>
     </message>
 </context>
 <context>
@@ -3656,872 +3658,884 @@ and fatal messages are black.</source>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine</translation>
     </message>
     <message>
         <source>Meter</source>
-        <translation type="unfinished"></translation>
+        <translation>Meter</translation>
     </message>
     <message>
         <source>Inches</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoll</translation>
     </message>
     <message>
         <source>Centimeter</source>
-        <translation type="unfinished"></translation>
+        <translation>Zentimeter</translation>
     </message>
     <message>
         <source>Millimeter</source>
-        <translation type="unfinished"></translation>
+        <translation>Millimeter</translation>
     </message>
     <message>
         <source>Feet</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuß</translation>
     </message>
     <message>
         <source>Are you sure you want to clear the geometry?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie die Geometrie wirklich entfernen?</translation>
     </message>
     <message>
         <source>Model Units</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelleinheiten</translation>
     </message>
     <message>
         <source>Warning. This can be used to adjust the unit of the model. It will not resize models.</source>
-        <translation type="unfinished"></translation>
+        <translation>Achtung: Hiermit wird die Einheit des Modells angepasst. Die Modellgröße wird nicht geändert.</translation>
     </message>
     <message>
         <source>Open Environment</source>
-        <translation type="unfinished"></translation>
+        <translation>Umgebung öffnen</translation>
     </message>
     <message>
         <source>Cannot open </source>
-        <translation type="unfinished"></translation>
+        <translation>Kann nicht geöffnet werden: </translation>
     </message>
     <message>
         <source>Open Backplate</source>
-        <translation type="unfinished"></translation>
+        <translation>Hintergrundbild öffnen</translation>
     </message>
     <message>
         <source>Show normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal zeigen</translation>
     </message>
     <message>
         <source>All Formats</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Formate</translation>
     </message>
     <message>
         <source>Screenshot folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Screenshot-Ordner</translation>
     </message>
     <message>
         <source>Backplate folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Hintergrundbild-Ordner</translation>
     </message>
     <message>
         <source>Texture folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Texturordner</translation>
     </message>
     <message>
         <source>Environment folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Umgebungsordner</translation>
     </message>
     <message>
         <source>Scene folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Szenenordner</translation>
     </message>
     <message>
         <source>Material folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Materialordner</translation>
     </message>
     <message>
         <source>Animation folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Animationsordner</translation>
     </message>
     <message>
         <source>Color folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbordner</translation>
     </message>
     <message>
         <source>Material template folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Materialvorlagen-Ordner</translation>
     </message>
     <message>
         <source>Invalid folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültiger Ordner</translation>
     </message>
     <message>
         <source>%1 is invalid. Please choose another folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist ungültig. Bitte wählen Sie einen anderen Ordner.</translation>
     </message>
     <message>
         <source>Select %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wählen</translation>
     </message>
     <message>
         <source>Lumetra Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumetra-Fehler</translation>
     </message>
     <message>
         <source>Lumetra is not set up corrected.
 Please reinstall.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumetra ist nicht korrekt eingerichtet.
+Bitte installieren Sie es neu.</translation>
     </message>
     <message>
         <source>Import file</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei importieren</translation>
     </message>
     <message>
         <source>Do you want to save your changes to the current scene?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie die Änderungen an der aktuellen Szene speichern?</translation>
     </message>
     <message>
         <source>Network Realtime Rendering Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Netzwerk-Echtzeit-Rendering aktiviert</translation>
     </message>
     <message>
         <source>Do you want to save your changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie Ihre Änderungen speichern?</translation>
     </message>
     <message>
         <source>Realtime Network</source>
-        <translation type="unfinished"></translation>
+        <translation>Echtzeit-Netzwerk</translation>
     </message>
     <message>
         <source>Render</source>
-        <translation type="unfinished"></translation>
+        <translation>Rendern</translation>
     </message>
     <message>
         <source>Project</source>
-        <translation type="unfinished"></translation>
+        <translation>Projekt</translation>
     </message>
     <message>
         <source>Animation</source>
-        <translation type="unfinished"></translation>
+        <translation>Animation</translation>
     </message>
     <message>
         <source>LumetraVR</source>
-        <translation type="unfinished"></translation>
+        <translation>LumetraVR</translation>
     </message>
     <message>
         <source>Library</source>
-        <translation type="unfinished"></translation>
+        <translation>Bibliothek</translation>
     </message>
     <message>
         <source>Material Templates</source>
-        <translation type="unfinished"></translation>
+        <translation>Materialvorlagen</translation>
     </message>
     <message>
         <source>Scene</source>
-        <translation type="unfinished"></translation>
+        <translation>Szene</translation>
     </message>
     <message>
         <source>Material</source>
-        <translation type="unfinished"></translation>
+        <translation>Material</translation>
     </message>
     <message>
         <source>Environment</source>
-        <translation type="unfinished"></translation>
+        <translation>Umgebung</translation>
     </message>
     <message>
         <source>Realtime Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Echtzeit-Einstellungen</translation>
     </message>
     <message>
         <source>Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Kamera</translation>
     </message>
     <message>
         <source>Quit Lumetra?</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumetra beenden?</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Beenden</translation>
     </message>
     <message>
         <source>Are you sure you want to quit Lumetra?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie Lumetra wirklich beenden?</translation>
     </message>
     <message>
         <source>Save changes</source>
-        <translation type="unfinished">Änderungen speichern</translation>
+        <translation>Änderungen speichern</translation>
     </message>
     <message>
         <source>Images</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilder</translation>
     </message>
     <message>
         <source>Cannot read data from</source>
-        <translation type="unfinished"></translation>
+        <translation>Daten können nicht gelesen werden aus</translation>
     </message>
     <message>
         <source>Unsupported version. You need a newer version of Lumetra to open </source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht unterstützte Version. Zum Öffnen benötigen Sie eine neuere Version von Lumetra: </translation>
     </message>
     <message>
         <source> is not a valid ZSN file.</source>
-        <translation type="unfinished"></translation>
+        <translation> ist keine gültige ZSN-Datei.</translation>
     </message>
     <message>
         <source>Unknown error opening </source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannter Fehler beim Öffnen von </translation>
     </message>
     <message>
         <source>Cannot open file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei kann nicht geöffnet werden.</translation>
     </message>
     <message>
         <source>Unsupported version. You need a newer version of Lumetra to open this file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht unterstützte Version. Zum Öffnen dieser Datei benötigen Sie eine neuere Version von Lumetra.</translation>
     </message>
     <message>
         <source>This is not a valid ZSN file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dies ist keine gültige ZSN-Datei.</translation>
     </message>
     <message>
         <source>Open file</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei öffnen</translation>
     </message>
     <message>
         <source>Initializing</source>
-        <translation type="unfinished"></translation>
+        <translation>Initialisierung</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Fertig</translation>
     </message>
     <message>
         <source>Last modified</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuletzt geändert</translation>
     </message>
     <message>
         <source>Lumetra Package</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumetra-Paket</translation>
     </message>
     <message>
         <source>Save Package</source>
-        <translation type="unfinished"></translation>
+        <translation>Paket speichern</translation>
     </message>
     <message>
         <source>%1 could not be written.
 Please check the folder&apos;s permissions and free space.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht geschrieben werden.
+Bitte prüfen Sie die Rechte des Ordners und den freien Speicherplatz.</translation>
     </message>
     <message>
         <source>Do you wish to continue to save the package?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie das Paket trotzdem speichern?</translation>
     </message>
     <message>
         <source>Could not find the following file:</source>
-        <translation type="unfinished"></translation>
+        <translation>Folgende Datei wurde nicht gefunden:</translation>
     </message>
     <message>
         <source>These files have the same name, and only the first of them would be opened from the package:</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Dateien haben denselben Namen, und nur die erste würde aus dem Paket geöffnet:</translation>
     </message>
     <message>
         <source>Compressing to archive package %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Komprimiere in Archivpaket %1</translation>
     </message>
     <message>
         <source>Open Package</source>
-        <translation type="unfinished"></translation>
+        <translation>Paket öffnen</translation>
     </message>
     <message>
         <source>%1 cannot be read as a package.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht als Paket gelesen werden.</translation>
     </message>
     <message>
         <source>%1 holds no scene.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 enthält keine Szene.</translation>
     </message>
     <message>
         <source>Copy files to content folder or keep them in a single folder?</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateien in den Inhaltsordner kopieren oder in einem einzigen Ordner behalten?</translation>
     </message>
     <message>
         <source>Copy files</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateien kopieren</translation>
     </message>
     <message>
         <source>Keep files in a single folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateien in einem Ordner behalten</translation>
     </message>
     <message>
         <source>Could not create the folder %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ordner %1 konnte nicht erstellt werden.</translation>
     </message>
     <message>
         <source>Select folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner wählen</translation>
     </message>
     <message>
         <source>Extracting files from package %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Entpacke Dateien aus Paket %1</translation>
     </message>
     <message>
         <source>Failed to extract %1.
 Package may be corrupted.
 Trying to continue..</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht entpackt werden.
+Das Paket ist möglicherweise beschädigt.
+Versuche fortzufahren..</translation>
     </message>
     <message>
         <source>Could not copy %1 to %2!</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht nach %2 kopiert werden!</translation>
     </message>
     <message>
         <source>Could not move %1 to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht nach %2 verschoben werden.</translation>
     </message>
     <message>
         <source>Save ZSN file as</source>
-        <translation type="unfinished"></translation>
+        <translation>ZSN-Datei speichern unter</translation>
     </message>
     <message>
         <source>ZSN files (*.zsn)</source>
-        <translation type="unfinished"></translation>
+        <translation>ZSN-Dateien (*.zsn)</translation>
     </message>
     <message>
         <source>Revisions</source>
-        <translation type="unfinished"></translation>
+        <translation>Revisionen</translation>
     </message>
     <message>
         <source>No revisions available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Revisionen verfügbar.</translation>
     </message>
     <message>
         <source>Could not revert %1. The file is unchanged.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht wiederhergestellt werden. Die Datei ist unverändert.</translation>
     </message>
     <message>
         <source>Saving file</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei wird gespeichert</translation>
     </message>
     <message>
         <source>Export to OBJ File</source>
-        <translation type="unfinished"></translation>
+        <translation>In OBJ-Datei exportieren</translation>
     </message>
     <message>
         <source>Screenshot filename</source>
-        <translation type="unfinished"></translation>
+        <translation>Screenshot-Dateiname</translation>
     </message>
     <message>
         <source>Could not save screenshot. Try to change the screenshot format to PNG.</source>
-        <translation type="unfinished"></translation>
+        <translation>Screenshot konnte nicht gespeichert werden. Versuchen Sie, das Screenshot-Format auf PNG umzustellen.</translation>
     </message>
     <message>
         <source>Screenshot could not be written to disk.
 Please check the folder %1 for write permissions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Screenshot konnte nicht gespeichert werden.
+Bitte prüfen Sie die Schreibrechte für den Ordner %1.</translation>
     </message>
     <message>
         <source>Saved screenshot to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Screenshot gespeichert unter %1</translation>
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe</translation>
     </message>
     <message>
         <source>Undo (an import cannot be undone)</source>
-        <translation type="unfinished">Rückgängig (ein Import lässt sich nicht rückgängig machen)</translation>
+        <translation>Rückgängig (ein Import kann nicht rückgängig gemacht werden)</translation>
     </message>
 </context>
 <context>
     <name>LumMaterialEditPage</name>
     <message>
         <source>Please select a material to edit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte wählen Sie ein Material zum Bearbeiten.</translation>
     </message>
     <message>
         <source>Save to library</source>
-        <translation type="unfinished"></translation>
+        <translation>In Bibliothek speichern</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Name:</translation>
     </message>
     <message>
         <source>Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ:</translation>
     </message>
     <message>
         <source>Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigenschaften</translation>
     </message>
     <message>
         <source>Textures</source>
-        <translation type="unfinished"></translation>
+        <translation>Texturen</translation>
     </message>
     <message>
         <source>Labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiketten</translation>
     </message>
     <message>
         <source>Save material name</source>
-        <translation type="unfinished"></translation>
+        <translation>Materialname speichern</translation>
     </message>
     <message>
         <source>Could not save material name: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Materialname konnte nicht gespeichert werden: %1</translation>
     </message>
     <message>
         <source>Images</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilder</translation>
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe</translation>
     </message>
     <message>
         <source>Specular</source>
-        <translation type="unfinished"></translation>
+        <translation>Glanzlicht</translation>
     </message>
     <message>
         <source>Bump</source>
-        <translation type="unfinished"></translation>
+        <translation>Bump</translation>
     </message>
     <message>
         <source>Opacity</source>
-        <translation type="unfinished"></translation>
+        <translation>Deckkraft</translation>
     </message>
     <message>
         <source>Open Texture</source>
-        <translation type="unfinished"></translation>
+        <translation>Textur öffnen</translation>
     </message>
     <message>
         <source>Texture</source>
-        <translation type="unfinished"></translation>
+        <translation>Textur</translation>
     </message>
     <message>
         <source>Failed to reload texture %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Textur %1 konnte nicht neu geladen werden</translation>
     </message>
     <message>
         <source>Advanced</source>
-        <translation type="unfinished">Erweitert</translation>
+        <translation>Erweitert</translation>
     </message>
     <message>
         <source>Anisotropic</source>
-        <translation type="unfinished"></translation>
+        <translation>Anisotrop</translation>
     </message>
     <message>
         <source>Dielectric</source>
-        <translation type="unfinished"></translation>
+        <translation>Dielektrisch</translation>
     </message>
     <message>
         <source>Diffuse</source>
-        <translation type="unfinished"></translation>
+        <translation>Diffus</translation>
     </message>
     <message>
         <source>Emissive</source>
-        <translation type="unfinished"></translation>
+        <translation>Selbstleuchtend</translation>
     </message>
     <message>
         <source>Gem</source>
-        <translation type="unfinished"></translation>
+        <translation>Edelstein</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished">Allgemein</translation>
+        <translation>Allgemein</translation>
     </message>
     <message>
         <source>Glass</source>
-        <translation type="unfinished"></translation>
+        <translation>Glas</translation>
     </message>
     <message>
         <source>Leather</source>
-        <translation type="unfinished"></translation>
+        <translation>Leder</translation>
     </message>
     <message>
         <source>Liquid</source>
-        <translation type="unfinished"></translation>
+        <translation>Flüssigkeit</translation>
     </message>
     <message>
         <source>Metallic Paint</source>
-        <translation type="unfinished"></translation>
+        <translation>Metalliclack</translation>
     </message>
     <message>
         <source>Metal</source>
-        <translation type="unfinished"></translation>
+        <translation>Metall</translation>
     </message>
     <message>
         <source>Paint</source>
-        <translation type="unfinished"></translation>
+        <translation>Lack</translation>
     </message>
     <message>
         <source>Plastic</source>
-        <translation type="unfinished"></translation>
+        <translation>Kunststoff</translation>
     </message>
     <message>
         <source>Solid Glass</source>
-        <translation type="unfinished"></translation>
+        <translation>Massivglas</translation>
     </message>
     <message>
         <source>Thin Film</source>
-        <translation type="unfinished"></translation>
+        <translation>Dünnschicht</translation>
     </message>
     <message>
         <source>Translucent</source>
-        <translation type="unfinished"></translation>
+        <translation>Durchscheinend</translation>
     </message>
     <message>
         <source>Velvet</source>
-        <translation type="unfinished"></translation>
+        <translation>Samt</translation>
     </message>
     <message>
         <source>Special Materials</source>
-        <translation type="unfinished"></translation>
+        <translation>Spezialmaterialien</translation>
     </message>
     <message>
         <source>Cut Away</source>
-        <translation type="unfinished"></translation>
+        <translation>Schnitt</translation>
     </message>
     <message>
         <source>Flat</source>
-        <translation type="unfinished"></translation>
+        <translation>Flach</translation>
     </message>
     <message>
         <source>Ground</source>
-        <translation type="unfinished"></translation>
+        <translation>Boden</translation>
     </message>
     <message>
         <source>Toon</source>
-        <translation type="unfinished"></translation>
+        <translation>Toon</translation>
     </message>
     <message>
         <source>Wireframe</source>
-        <translation type="unfinished"></translation>
+        <translation>Drahtgitter</translation>
     </message>
     <message>
         <source>Xray</source>
-        <translation type="unfinished"></translation>
+        <translation>Röntgen</translation>
     </message>
     <message>
         <source>Light Source Materials</source>
-        <translation type="unfinished"></translation>
+        <translation>Lichtquellen-Materialien</translation>
     </message>
     <message>
         <source>Point Light Diffuse</source>
-        <translation type="unfinished"></translation>
+        <translation>Punktlicht diffus</translation>
     </message>
     <message>
         <source>Point Light IES Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Punktlicht IES-Profil</translation>
     </message>
     <message>
         <source>Area Light Diffuse</source>
-        <translation type="unfinished"></translation>
+        <translation>Flächenlicht diffus</translation>
     </message>
     <message>
         <source>Ombrel Paint</source>
-        <translation type="unfinished"></translation>
+        <translation>Ombrel-Lack</translation>
     </message>
     <message>
         <source>Grainor Plastic</source>
-        <translation type="unfinished"></translation>
+        <translation>Grainor-Kunststoff</translation>
     </message>
     <message>
         <source>Cannot find the texture %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Textur %1 wurde nicht gefunden</translation>
     </message>
 </context>
 <context>
     <name>LumMaterialLabelPage</name>
     <message>
         <source>Planar X</source>
-        <translation type="unfinished"></translation>
+        <translation>Planar X</translation>
     </message>
     <message>
         <source>Planar Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Planar Y</translation>
     </message>
     <message>
         <source>Planar Z</source>
-        <translation type="unfinished"></translation>
+        <translation>Planar Z</translation>
     </message>
     <message>
         <source>UV coordinates</source>
-        <translation type="unfinished"></translation>
+        <translation>UV-Koordinaten</translation>
     </message>
     <message>
         <source>Box map</source>
-        <translation type="unfinished"></translation>
+        <translation>Box-Mapping</translation>
     </message>
     <message>
         <source>Spherical</source>
-        <translation type="unfinished"></translation>
+        <translation>Sphärisch</translation>
     </message>
     <message>
         <source>Cylindrical</source>
-        <translation type="unfinished"></translation>
+        <translation>Zylindrisch</translation>
     </message>
     <message>
         <source>Normal projection</source>
-        <translation type="unfinished"></translation>
+        <translation>Normalenprojektion</translation>
     </message>
     <message>
         <source>Label</source>
-        <translation type="unfinished"></translation>
+        <translation>Etikett</translation>
     </message>
     <message>
         <source>No
 Label
 Loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein
+Etikett
+geladen</translation>
     </message>
     <message>
         <source>Add label</source>
-        <translation type="unfinished"></translation>
+        <translation>Etikett hinzufügen</translation>
     </message>
     <message>
         <source>Delete label</source>
-        <translation type="unfinished"></translation>
+        <translation>Etikett löschen</translation>
     </message>
     <message>
         <source>Move label up in hierarchy</source>
-        <translation type="unfinished"></translation>
+        <translation>Etikett in der Hierarchie nach oben</translation>
     </message>
     <message>
         <source>Move label down in hierarchy</source>
-        <translation type="unfinished"></translation>
+        <translation>Etikett in der Hierarchie nach unten</translation>
     </message>
     <message>
         <source>Add Label</source>
-        <translation type="unfinished"></translation>
+        <translation>Etikett hinzufügen</translation>
     </message>
     <message>
         <source>Duplicate Label</source>
-        <translation type="unfinished"></translation>
+        <translation>Etikett duplizieren</translation>
     </message>
     <message>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Position</translation>
     </message>
     <message>
         <source>Load label</source>
-        <translation type="unfinished"></translation>
+        <translation>Etikett laden</translation>
     </message>
     <message>
         <source>Refresh label</source>
-        <translation type="unfinished"></translation>
+        <translation>Etikett aktualisieren</translation>
     </message>
     <message>
         <source>Failed to reload image %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild %1 konnte nicht neu geladen werden</translation>
     </message>
     <message>
         <source>Mapping</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapping</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ</translation>
     </message>
     <message>
         <source>Shift X</source>
-        <translation type="unfinished"></translation>
+        <translation>Versatz X</translation>
     </message>
     <message>
         <source>Shift Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Versatz Y</translation>
     </message>
     <message>
         <source>Angle</source>
-        <translation type="unfinished"></translation>
+        <translation>Winkel</translation>
     </message>
     <message>
         <source>Flip horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>Horizontal spiegeln</translation>
     </message>
     <message>
         <source>Flip vertical</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertikal spiegeln</translation>
     </message>
     <message>
         <source>Repeat</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederholen</translation>
     </message>
     <message>
         <source>Label Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiketteigenschaften</translation>
     </message>
     <message>
         <source>Intensity</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensität</translation>
     </message>
     <message>
         <source>Contrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrast</translation>
     </message>
     <message>
         <source>Depth</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiefe</translation>
     </message>
     <message>
         <source>Refraction Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Brechungsindex</translation>
     </message>
     <message>
         <source>Specular</source>
-        <translation type="unfinished"></translation>
+        <translation>Glanzlicht</translation>
     </message>
     <message>
         <source>Two sided</source>
-        <translation type="unfinished"></translation>
+        <translation>Zweiseitig</translation>
     </message>
     <message>
         <source>Load Label</source>
-        <translation type="unfinished"></translation>
+        <translation>Etikett laden</translation>
     </message>
     <message>
         <source>Failed to load %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht geladen werden</translation>
     </message>
 </context>
 <context>
     <name>LumMaterialLibrary</name>
     <message>
         <source>Lumetra material refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumetra-Materialaktualisierung</translation>
     </message>
     <message>
         <source>Scanning for material updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Suche nach Materialaktualisierungen</translation>
     </message>
     <message>
         <source>Updating %1 out of %2 materials</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualisiere Material %1 von %2</translation>
     </message>
     <message>
         <source>Incompatible material files have been found, please use the library import option to convert these files to Lumetra %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wurden inkompatible Materialdateien gefunden. Bitte konvertieren Sie diese Dateien mit der Importfunktion der Bibliothek nach Lumetra %1.</translation>
     </message>
     <message>
         <source>Ignore this message in the future</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Meldung künftig ignorieren</translation>
     </message>
     <message>
         <source>Failed to move</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschieben fehlgeschlagen</translation>
     </message>
     <message>
         <source>Failed to move the following files to %1:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Folgende Dateien konnten nicht nach %1 verschoben werden:
+</translation>
     </message>
     <message>
         <source>Please check write permissions for the folder and the files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte prüfen Sie die Schreibrechte für den Ordner und die Dateien.</translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehlgeschlagen</translation>
     </message>
     <message>
         <source>Failed to clone material.</source>
-        <translation type="unfinished"></translation>
+        <translation>Material konnte nicht dupliziert werden.</translation>
     </message>
     <message>
         <source>The folder %1 is read only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ordner %1 ist schreibgeschützt.</translation>
     </message>
     <message>
         <source>Could not write these material files:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Materialdateien konnten nicht geschrieben werden:
+</translation>
     </message>
     <message>
         <source>Failed to read the file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei konnte nicht gelesen werden: %1</translation>
     </message>
     <message>
         <source>This is not a valid material file: 
  %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dies ist keine gültige Materialdatei: 
+ %1</translation>
     </message>
     <message>
         <source>%1 does not contain any material definitions.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 enthält keine Materialdefinitionen.</translation>
     </message>
     <message>
         <source>Failed to make new folder in %1.
 Please check for write permissions.</source>
-        <translation type="unfinished"></translation>
+        <translation>In %1 konnte kein neuer Ordner erstellt werden.
+Bitte prüfen Sie die Schreibrechte.</translation>
     </message>
     <message>
         <source>Could not open %1 for writing</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht zum Schreiben geöffnet werden</translation>
     </message>
     <message>
         <source>Export Lumetra Materials</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumetra-Materialien exportieren</translation>
     </message>
     <message>
         <source>Lumetra Material Package (*.vmq)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumetra-Materialpaket (*.vmq)</translation>
     </message>
     <message>
         <source>Could not create configuration file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfigurationsdatei %1 konnte nicht erstellt werden</translation>
     </message>
     <message>
         <source>Exporting items..</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportiere Elemente..</translation>
     </message>
     <message>
         <source>%1 materials, %2 textures</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Materialien, %2 Texturen</translation>
     </message>
     <message>
         <source>Could not locate texture: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Textur nicht gefunden: %1</translation>
     </message>
     <message>
         <source>These files share a file name, and only one of each can be imported from the package:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Dateien haben denselben Dateinamen, und von jedem Namen kann nur eine aus dem Paket importiert werden:
+</translation>
     </message>
     <message>
         <source>Could not write the package %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Paket %1 konnte nicht geschrieben werden.</translation>
     </message>
     <message>
         <source>Import Lumetra Materials</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumetra-Materialien importieren</translation>
     </message>
     <message>
         <source>All Files (*.vmq *.mtl);;Lumetra Material Package (*.vmq);;Lumetra 2 Materials (*.mtl)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Dateien (*.vmq *.mtl);;Lumetra-Materialpaket (*.vmq);;Lumetra-2-Materialien (*.mtl)</translation>
     </message>
     <message>
         <source>Importing %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Importiere %1</translation>
     </message>
     <message>
         <source>Could not find Configuration.xml in the bundle. Aborting!</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuration.xml wurde im Bundle nicht gefunden. Abbruch!</translation>
     </message>
     <message>
         <source>Import Lumetra Material Bundle</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumetra-Materialbundle importieren</translation>
     </message>
     <message>
         <source>Importing Lumetra Material Bundle</source>
-        <translation type="unfinished"></translation>
+        <translation>Importiere Lumetra-Materialbundle</translation>
     </message>
     <message>
         <source>Importing items..</source>
-        <translation type="unfinished"></translation>
+        <translation>Importiere Elemente..</translation>
     </message>
     <message>
         <source>Invalid bundle. Aborting!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültiges Bundle. Abbruch!</translation>
     </message>
     <message>
         <source>Rename file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei %1 umbenennen</translation>
     </message>
     <message>
         <source>Could not copy %1 to %2!</source>
