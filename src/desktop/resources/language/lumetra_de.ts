@@ -7802,436 +7802,446 @@ geladen</translation>
     </message>
     <message>
         <source>Max samples per frames</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. Samples pro Bild</translation>
     </message>
     <message>
         <source>FPS</source>
-        <translation type="unfinished"></translation>
+        <translation>FPS</translation>
     </message>
     <message>
         <source>Timeline unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitleisten-Einheit</translation>
     </message>
     <message>
         <source>Preview settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorschaueinstellungen</translation>
     </message>
     <message>
         <source>Please enter a frame rate from 1 to 120.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte geben Sie eine Bildrate von 1 bis 120 ein.</translation>
     </message>
     <message>
         <source>You have chosen a FPS higher than 60.
 Are you sure you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben mehr als 60 FPS gewählt.
+Möchten Sie wirklich fortfahren?</translation>
     </message>
 </context>
 <context>
     <name>LumTimelineTree</name>
     <message>
         <source>Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Umbenennen</translation>
     </message>
     <message>
         <source>Add to folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu Ordner hinzufügen</translation>
     </message>
     <message>
         <source>Add folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner hinzufügen</translation>
     </message>
     <message>
         <source>Add sub-folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterordner hinzufügen</translation>
     </message>
     <message>
         <source>Duplicate</source>
-        <translation type="unfinished"></translation>
+        <translation>Duplizieren</translation>
     </message>
     <message>
         <source>Mirror</source>
-        <translation type="unfinished"></translation>
+        <translation>Spiegeln</translation>
     </message>
     <message>
         <source>The name will change to &quot;%1&quot; because vertical pipes, forward and back slashes are not allowed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Name wird in „%1“ geändert, da senkrechte Striche, Schräg- und Backslashes nicht erlaubt sind.</translation>
     </message>
     <message>
         <source>Do you accept this name?</source>
-        <translation type="unfinished"></translation>
+        <translation>Akzeptieren Sie diesen Namen?</translation>
     </message>
     <message>
         <source>Name change</source>
-        <translation type="unfinished"></translation>
+        <translation>Namensänderung</translation>
     </message>
     <message>
         <source>Create or add to folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner erstellen oder hinzufügen</translation>
     </message>
     <message>
         <source>Input folder name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordnername eingeben:</translation>
     </message>
     <message>
         <source>Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner</translation>
     </message>
     <message>
         <source>Rename folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner umbenennen</translation>
     </message>
     <message>
         <source>Input new folder name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuen Ordnernamen eingeben:</translation>
     </message>
     <message>
         <source>A folder of that name exists already.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Ordner dieses Namens ist bereits vorhanden.</translation>
     </message>
     <message>
         <source>Are you sure you want to delete?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie wirklich löschen?</translation>
     </message>
     <message>
         <source>mirror</source>
-        <translation type="unfinished"></translation>
+        <translation>Spiegelung</translation>
     </message>
     <message>
         <source>duplicate</source>
-        <translation type="unfinished"></translation>
+        <translation>Duplikat</translation>
     </message>
 </context>
 <context>
     <name>LumTimelineTreeHeaderView</name>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Anfang</translation>
     </message>
     <message>
         <source>End</source>
-        <translation type="unfinished"></translation>
+        <translation>Ende</translation>
     </message>
 </context>
 <context>
     <name>LumTimelineWindow</name>
     <message>
         <source>Animation</source>
-        <translation type="unfinished"></translation>
+        <translation>Animation</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Abspielen</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Anfang</translation>
     </message>
     <message>
         <source>Rewind</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurückspulen</translation>
     </message>
     <message>
         <source>Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorspulen</translation>
     </message>
     <message>
         <source>End</source>
-        <translation type="unfinished"></translation>
+        <translation>Ende</translation>
     </message>
     <message>
         <source>Loop</source>
-        <translation type="unfinished"></translation>
+        <translation>Schleife</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorschau</translation>
     </message>
     <message>
         <source>Timeline settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitleisten-Einstellungen</translation>
     </message>
     <message>
         <source>Animation Wizard</source>
-        <translation type="unfinished"></translation>
+        <translation>Animationsassistent</translation>
     </message>
     <message>
         <source>Animation Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Animationsvorschau</translation>
     </message>
     <message>
         <source>No animation is applied.
 Please create or activate an animation to use this feature.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es ist keine Animation zugewiesen.
+Bitte erstellen oder aktivieren Sie eine Animation, um diese Funktion zu nutzen.</translation>
     </message>
 </context>
 <context>
     <name>LumTransformationProperties</name>
     <message>
         <source>Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Skalieren</translation>
     </message>
     <message>
         <source>Move Tool</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschiebewerkzeug</translation>
     </message>
     <message>
         <source>Snap to ground</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf Boden setzen</translation>
     </message>
     <message>
         <source>Center</source>
-        <translation type="unfinished"></translation>
+        <translation>Zentrieren</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurücksetzen</translation>
     </message>
     <message>
         <source>Translation</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschiebung</translation>
     </message>
     <message>
         <source>Rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Drehung</translation>
     </message>
 </context>
 <context>
     <name>LumUndo</name>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannt</translation>
     </message>
     <message>
         <source>Resolution change</source>
-        <translation type="unfinished"></translation>
+        <translation>Auflösung ändern</translation>
     </message>
     <message>
         <source>Settings change</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen ändern</translation>
     </message>
     <message>
         <source>New environment</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Umgebung</translation>
     </message>
     <message>
         <source>New backplate</source>
-        <translation type="unfinished"></translation>
+        <translation>Neues Hintergrundbild</translation>
     </message>
     <message>
         <source>Camera change</source>
-        <translation type="unfinished"></translation>
+        <translation>Kamera ändern</translation>
     </message>
     <message>
         <source>Node delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Knoten löschen</translation>
     </message>
     <message>
         <source>Node undelete</source>
-        <translation type="unfinished"></translation>
+        <translation>Knoten wiederherstellen</translation>
     </message>
     <message>
         <source>Node hide</source>
-        <translation type="unfinished"></translation>
+        <translation>Knoten ausblenden</translation>
     </message>
     <message>
         <source>Node show</source>
-        <translation type="unfinished"></translation>
+        <translation>Knoten einblenden</translation>
     </message>
     <message>
         <source>Material change</source>
-        <translation type="unfinished"></translation>
+        <translation>Material ändern</translation>
     </message>
     <message>
         <source>Material assign</source>
-        <translation type="unfinished"></translation>
+        <translation>Material zuweisen</translation>
     </message>
     <message>
         <source>Material link</source>
-        <translation type="unfinished"></translation>
+        <translation>Material verknüpfen</translation>
     </message>
     <message>
         <source>Move Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Modell verschieben</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurücksetzen</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Umbenennen</translation>
     </message>
     <message>
         <source>Render layer change</source>
-        <translation type="unfinished"></translation>
+        <translation>Render-Ebene ändern</translation>
     </message>
     <message>
         <source>Environment transformation</source>
-        <translation type="unfinished"></translation>
+        <translation>Umgebung transformieren</translation>
     </message>
     <message>
         <source>Add animation</source>
-        <translation type="unfinished"></translation>
+        <translation>Animation hinzufügen</translation>
     </message>
     <message>
         <source>Paste animation</source>
-        <translation type="unfinished"></translation>
+        <translation>Animation einfügen</translation>
     </message>
     <message>
         <source>Animation change</source>
-        <translation type="unfinished"></translation>
+        <translation>Animation ändern</translation>
     </message>
     <message>
         <source>Rotate</source>
-        <translation type="unfinished"></translation>
+        <translation>Drehen</translation>
     </message>
     <message>
         <source>Translate</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschieben</translation>
     </message>
     <message>
         <source>Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Skalieren</translation>
     </message>
     <message>
         <source>Depth of Field</source>
-        <translation type="unfinished"></translation>
+        <translation>Schärfentiefe</translation>
     </message>
     <message>
         <source>New Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Gruppe</translation>
     </message>
     <message>
         <source>Reorganize scene tree</source>
-        <translation type="unfinished"></translation>
+        <translation>Szenenbaum neu ordnen</translation>
     </message>
 </context>
 <context>
     <name>LumVRFtp</name>
     <message>
         <source>Confirmation</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestätigung</translation>
     </message>
     <message>
         <source>Do you want to deploy to FTP now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie jetzt per FTP bereitstellen?</translation>
     </message>
     <message>
         <source>iframe tag</source>
-        <translation type="unfinished"></translation>
+        <translation>iframe-Tag</translation>
     </message>
     <message>
         <source>Use the following iframe HTML tag to embed the VR rendering into your site. The iframe values can be updated to correct the source location of the VR or adjust width and height.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwenden Sie das folgende iframe-HTML-Tag, um das VR-Rendering in Ihre Website einzubetten. Die iframe-Werte lassen sich anpassen, um den Quellort des VR zu korrigieren oder Breite und Höhe zu ändern.</translation>
     </message>
     <message>
         <source>Copy to Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>In Zwischenablage kopieren</translation>
     </message>
 </context>
 <context>
     <name>LumVRFtpDialog</name>
     <message>
         <source>Testing FTP settings</source>
-        <translation type="unfinished"></translation>
+        <translation>FTP-Einstellungen werden getestet</translation>
     </message>
     <message>
         <source>VR FTP Deployment</source>
-        <translation type="unfinished"></translation>
+        <translation>VR-FTP-Bereitstellung</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler</translation>
     </message>
     <message>
         <source>Could not find data directory at %1!
 
 Aborting deployment..</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenverzeichnis unter %1 nicht gefunden!
+
+Bereitstellung wird abgebrochen..</translation>
     </message>
     <message>
         <source>Creating index..</source>
-        <translation type="unfinished"></translation>
+        <translation>Index wird erstellt..</translation>
     </message>
     <message>
         <source>Post indexing..</source>
-        <translation type="unfinished"></translation>
+        <translation>Nachbearbeitung des Index..</translation>
     </message>
     <message>
         <source>Settings are valid and working!</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Einstellungen sind gültig und funktionieren!</translation>
     </message>
     <message>
         <source>Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbunden</translation>
     </message>
     <message>
         <source>Authenticated..</source>
-        <translation type="unfinished"></translation>
+        <translation>Authentifiziert..</translation>
     </message>
     <message>
         <source>Authenticating..</source>
-        <translation type="unfinished"></translation>
+        <translation>Authentifizierung..</translation>
     </message>
     <message>
         <source>Connecting to server..</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindung zum Server..</translation>
     </message>
     <message>
         <source>Commencing transfer..</source>
-        <translation type="unfinished"></translation>
+        <translation>Übertragung beginnt..</translation>
     </message>
     <message>
         <source>Settings are not valid..
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Einstellungen sind ungültig..
+
+%1</translation>
     </message>
     <message>
         <source>%1
 
 Aborting deployment..</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+
+Bereitstellung wird abgebrochen..</translation>
     </message>
     <message>
         <source>%1 of %2 files transferred
 %3 of %4 @ %7/s
 %5 elapsed, %6 ETR</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 von %2 Dateien übertragen
+%3 von %4 mit %7/s
+%5 vergangen, noch %6</translation>
     </message>
     <message>
         <source>Transmission finished in %1 (%2 in total)</source>
-        <translation type="unfinished"></translation>
+        <translation>Übertragung abgeschlossen in %1 (insgesamt %2)</translation>
     </message>
 </context>
 <context>
     <name>LumVRFtpUploader</name>
     <message>
         <source>The FTP settings hold a line break</source>
-        <translation type="unfinished"></translation>
+        <translation>Die FTP-Einstellungen enthalten einen Zeilenumbruch</translation>
     </message>
     <message>
         <source>The file name %1 holds a line break</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Dateiname %1 enthält einen Zeilenumbruch</translation>
     </message>
 </context>
 <context>
     <name>LumVRIBooksWidgetDialog</name>
     <message>
         <source>iBooks Widget Usage</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwendung des iBooks-Widgets</translation>
     </message>
     <message>
         <source>The iBooks widget has been created. Find it here:
@@ -8246,585 +8256,603 @@ choose the widget.
 Viewing on an iPad can be done by clicking the &quot;Preview&quot; button while an
 iPad is connected to the computer. Another way is to export the iBook to a
 file and transfer it using iTunes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das iBooks-Widget wurde erstellt. Sie finden es hier:
+%1
+
+Öffnen Sie zur Verwendung iBooks Author und legen Sie ein neues Buch an. Ziehen Sie
+die Datei in das Buch. Alternativ wählen Sie im Menü „Einfügen“ &gt; „Widget“
+&gt; „HTML“. Damit entsteht ein Widget auf der aktuellen Seite. Blenden Sie den Inspektor ein
+(Menü „Darstellung“ &gt; „Inspektor einblenden“), wählen Sie „Widget-Inspektor“ und
+wählen Sie das Widget.
+
+Zum Ansehen auf einem iPad klicken Sie auf „Vorschau“, während ein
+iPad mit dem Computer verbunden ist. Alternativ exportieren Sie das iBook in eine
+Datei und übertragen es mit iTunes.</translation>
     </message>
     <message>
         <source>Don&apos;t show this message next time</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Meldung nicht mehr zeigen</translation>
     </message>
 </context>
 <context>
     <name>LumVRRotationCenterWidget</name>
     <message>
         <source>Environment</source>
-        <translation type="unfinished"></translation>
+        <translation>Umgebung</translation>
     </message>
     <message>
         <source>Object</source>
-        <translation type="unfinished"></translation>
+        <translation>Objekt</translation>
     </message>
     <message>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzerdefiniert</translation>
     </message>
     <message>
         <source>Models</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelle</translation>
     </message>
     <message>
         <source>All models turn about the environment&apos;s vertical axis.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Modelle drehen sich um die senkrechte Achse der Umgebung.</translation>
     </message>
     <message>
         <source>All models turn together about their common centre.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Modelle drehen sich gemeinsam um ihre gemeinsame Mitte.</translation>
     </message>
     <message>
         <source>All models turn together about the part chosen below.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Modelle drehen sich gemeinsam um das unten gewählte Bauteil.</translation>
     </message>
 </context>
 <context>
     <name>LumVRWizard</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Abbrechen</translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurück</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiter</translation>
     </message>
     <message>
         <source>Render Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Render-Optionen</translation>
     </message>
     <message>
         <source>Choose object to be used for LumetraVR center.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie das Objekt, das als Mittelpunkt für LumetraVR dient.</translation>
     </message>
     <message>
         <source>LumetraVR Wizard</source>
-        <translation type="unfinished">LumetraVR-Assistent</translation>
+        <translation>LumetraVR-Assistent</translation>
     </message>
     <message>
         <source>Render Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Jetzt rendern</translation>
     </message>
     <message>
         <source>Please specify a name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte geben Sie einen Namen an.</translation>
     </message>
 </context>
 <context>
     <name>LumVRWizardAnimationPage</name>
     <message>
         <source>Frames</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilder</translation>
     </message>
     <message>
         <source>Loop animation</source>
-        <translation type="unfinished"></translation>
+        <translation>Animation wiederholen</translation>
     </message>
     <message>
         <source>Entire duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesamte Dauer</translation>
     </message>
     <message>
         <source>Work area</source>
-        <translation type="unfinished"></translation>
+        <translation>Arbeitsbereich</translation>
     </message>
     <message>
         <source>Time range:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitbereich:</translation>
     </message>
     <message>
         <source>Resulting FPS:</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultierende FPS:</translation>
     </message>
     <message>
         <source>Duration:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dauer:</translation>
     </message>
     <message>
         <source>Options:</source>
-        <translation type="unfinished"></translation>
+        <translation>Optionen:</translation>
     </message>
     <message>
         <source>LumetraVR Animation</source>
-        <translation type="unfinished"></translation>
+        <translation>LumetraVR-Animation</translation>
     </message>
     <message>
         <source>N/A</source>
-        <translation type="unfinished"></translation>
+        <translation>k. A.</translation>
     </message>
 </context>
 <context>
     <name>LumVRWizardCameraPage</name>
     <message>
         <source>Distance (Dolly)</source>
-        <translation type="unfinished"></translation>
+        <translation>Abstand (Dolly)</translation>
     </message>
     <message>
         <source>Azimuth (Orbit)</source>
-        <translation type="unfinished"></translation>
+        <translation>Azimut (Umkreisen)</translation>
     </message>
     <message>
         <source>Inclination (Elevation)</source>
-        <translation type="unfinished"></translation>
+        <translation>Neigung (Elevation)</translation>
     </message>
     <message>
         <source>Perspective</source>
-        <translation type="unfinished"></translation>
+        <translation>Perspektive</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine</translation>
     </message>
     <message>
         <source>Halves</source>
-        <translation type="unfinished"></translation>
+        <translation>Halbe</translation>
     </message>
     <message>
         <source>Thirds</source>
-        <translation type="unfinished"></translation>
+        <translation>Drittel</translation>
     </message>
     <message>
         <source>Quarters</source>
-        <translation type="unfinished"></translation>
+        <translation>Viertel</translation>
     </message>
     <message>
         <source>Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Raster</translation>
     </message>
     <message>
         <source>Pick Initial LumetraVR View</source>
-        <translation type="unfinished"></translation>
+        <translation>Anfangsansicht für LumetraVR wählen</translation>
     </message>
 </context>
 <context>
     <name>LumVRWizardFramesPage</name>
     <message>
         <source>Angle Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Winkelsteuerung</translation>
     </message>
     <message>
         <source>Smoothness Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Glättungssteuerung</translation>
     </message>
     <message>
         <source>Horizontal Frames</source>
-        <translation type="unfinished"></translation>
+        <translation>Horizontale Bilder</translation>
     </message>
     <message>
         <source>Vertical Frames</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertikale Bilder</translation>
     </message>
     <message>
         <source>Number of images to be rendered</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl der zu rendernden Bilder</translation>
     </message>
     <message>
         <source>Horizontal angle increments</source>
-        <translation type="unfinished"></translation>
+        <translation>Horizontale Winkelschritte</translation>
     </message>
     <message>
         <source>Vertical angle increments</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertikale Winkelschritte</translation>
     </message>
     <message>
         <source>Set LumetraVR Smoothness</source>
-        <translation type="unfinished"></translation>
+        <translation>Glättung für LumetraVR festlegen</translation>
     </message>
     <message>
         <source>Lumetra 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumetra 4</translation>
     </message>
     <message>
         <source>The Inclination angle of the camera is not part of the chosen Vertical Angle interval.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Neigungswinkel der Kamera liegt nicht im gewählten vertikalen Winkelbereich.</translation>
     </message>
     <message>
         <source>The Inclination angle is %1, but the vertical angle interval is between %2 and %3.
 Do you wish to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Neigungswinkel ist %1, der vertikale Winkelbereich liegt aber zwischen %2 und %3.
+Möchten Sie fortfahren?</translation>
     </message>
     <message>
         <source>The Azimuth angle of the camera is not part of the chosen horizontal angle interval.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Azimutwinkel der Kamera liegt nicht im gewählten horizontalen Winkelbereich.</translation>
     </message>
     <message>
         <source>The Azimuth angle is %1, but the horizontal angle interval is between %2 and %3.
 Do you wish to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Azimutwinkel ist %1, der horizontale Winkelbereich liegt aber zwischen %2 und %3.
+Möchten Sie fortfahren?</translation>
     </message>
 </context>
 <context>
     <name>LumVRWizardModelWidget</name>
     <message>
         <source>Pick LumetraVR rotation center</source>
-        <translation type="unfinished"></translation>
+        <translation>Drehzentrum für LumetraVR wählen</translation>
     </message>
 </context>
 <context>
     <name>LumVRWizardRenderPage</name>
     <message>
         <source>LumetraVR Output</source>
-        <translation type="unfinished"></translation>
+        <translation>LumetraVR-Ausgabe</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner</translation>
     </message>
     <message>
         <source>Presets</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorgaben</translation>
     </message>
     <message>
         <source>Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Auflösung</translation>
     </message>
     <message>
         <source>Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Breite</translation>
     </message>
     <message>
         <source>Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Höhe</translation>
     </message>
     <message>
         <source>Loading icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Ladesymbol</translation>
     </message>
     <message>
         <source>Maximum image size: 80x80</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximale Bildgröße: 80 × 80</translation>
     </message>
     <message>
         <source>Browse</source>
-        <translation type="unfinished"></translation>
+        <translation>Durchsuchen</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurücksetzen</translation>
     </message>
     <message>
         <source>Set LumetraVR Output</source>
-        <translation type="unfinished"></translation>
+        <translation>LumetraVR-Ausgabe festlegen</translation>
     </message>
     <message>
         <source>None selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Nichts ausgewählt</translation>
     </message>
     <message>
         <source>Select folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner wählen</translation>
     </message>
     <message>
         <source>Select loading icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Ladesymbol wählen</translation>
     </message>
     <message>
         <source>Images (*.jpg *.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilder (*.jpg *.png)</translation>
     </message>
 </context>
 <context>
     <name>LumVRWizardStartPage</name>
     <message>
         <source>Turntable</source>
-        <translation type="unfinished"></translation>
+        <translation>Drehteller</translation>
     </message>
     <message>
         <source>Spherical</source>
-        <translation type="unfinished"></translation>
+        <translation>Sphärisch</translation>
     </message>
     <message>
         <source>Hemispherical</source>
-        <translation type="unfinished"></translation>
+        <translation>Hemisphärisch</translation>
     </message>
     <message>
         <source>Tumble</source>
-        <translation type="unfinished"></translation>
+        <translation>Taumeln</translation>
     </message>
     <message>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzerdefiniert</translation>
     </message>
     <message>
         <source>Animation</source>
-        <translation type="unfinished"></translation>
+        <translation>Animation</translation>
     </message>
     <message>
         <source>Which type of LumetraVR do you want to create?</source>
-        <translation type="unfinished"></translation>
+        <translation>Welche Art von LumetraVR möchten Sie erstellen?</translation>
     </message>
     <message>
         <source>Pick LumetraVR Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>LumetraVR-Modus wählen</translation>
     </message>
     <message>
         <source>Create an animation to use this option.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erstellen Sie eine Animation, um diese Option zu nutzen.</translation>
     </message>
 </context>
 <context>
     <name>LumWelcomeWidget</name>
     <message>
         <source>&lt;h3&gt;Welcome to Lumetra %1&lt;/h3&gt;&lt;p&gt;Begin by importing one of your models by clicking on &lt;img border=1 width=16 height=16 src=&apos;:ui/toolbar/import.svg&apos;/&gt; in the toolbar.&lt;/p&gt;&lt;p&gt;Or, open a project(.zsn) by going to File-&gt;Open&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h3&gt;Willkommen bei Lumetra %1&lt;/h3&gt;&lt;p&gt;Importieren Sie zunächst eines Ihrer Modelle mit einem Klick auf &lt;img border=1 width=16 height=16 src=&apos;:ui/toolbar/import.svg&apos;/&gt; in der Werkzeugleiste.&lt;/p&gt;&lt;p&gt;Oder öffnen Sie ein Projekt (.zsn) über Datei-&gt;Öffnen&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Do not show this dialog again</source>
-        <translation type="unfinished"></translation>
+        <translation>Diesen Dialog nicht mehr zeigen</translation>
     </message>
 </context>
 <context>
     <name>MISC</name>
     <message>
         <source>Editing %1 camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Kamera %1 wird bearbeitet</translation>
     </message>
 </context>
 <context>
     <name>QCoreApplication::LumRoughnessWidget</name>
     <message>
         <source>Metal Gloss</source>
-        <translation type="unfinished"></translation>
+        <translation>Metallglanz</translation>
     </message>
     <message>
         <source>Clear-coat Gloss</source>
-        <translation type="unfinished"></translation>
+        <translation>Klarlack-Glanz</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Merging Parts</source>
-        <translation type="unfinished"></translation>
+        <translation>Bauteile werden zusammengeführt</translation>
     </message>
     <message>
         <source>Preparing Geometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Geometrie wird vorbereitet</translation>
     </message>
     <message>
         <source>Converting Lumetra Geometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumetra-Geometrie wird konvertiert</translation>
     </message>
     <message>
         <source>Processing Geometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Geometrie wird verarbeitet</translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehlgeschlagen</translation>
     </message>
     <message>
         <source>Failed to make new folder in %1.
 Please check for write permissions.</source>
-        <translation type="unfinished"></translation>
+        <translation>In %1 konnte kein neuer Ordner erstellt werden.
+Bitte prüfen Sie die Schreibrechte.</translation>
     </message>
     <message>
         <source>Material Template</source>
-        <translation type="unfinished"></translation>
+        <translation>Materialvorlage</translation>
     </message>
     <message>
         <source>Could not save the material template %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Materialvorlage %1 konnte nicht gespeichert werden.</translation>
     </message>
     <message>
         <source>Cannot create animation output folder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgabeordner für die Animation kann nicht erstellt werden: %1</translation>
     </message>
     <message>
         <source>Could not find FFMPEG executable %1</source>
-        <translation type="unfinished"></translation>
+        <translation>FFMPEG-Programmdatei %1 nicht gefunden</translation>
     </message>
     <message>
         <source>Cannot create the folder %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ordner %1 kann nicht erstellt werden</translation>
     </message>
     <message>
         <source>Could not find any frames to process in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>In %1 wurden keine zu verarbeitenden Einzelbilder gefunden</translation>
     </message>
     <message>
         <source>Could not copy %1 to %2! Error code %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht nach %2 kopiert werden! Fehlercode %3</translation>
     </message>
     <message>
         <source>Default loading icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard-Ladesymbol</translation>
     </message>
     <message>
         <source>N/A</source>
-        <translation type="unfinished"></translation>
+        <translation>k. A.</translation>
     </message>
     <message>
         <source>Lumetra</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumetra</translation>
     </message>
     <message>
         <source>Invalid VR name &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültiger VR-Name „%1“.</translation>
     </message>
     <message>
         <source>Cannot create output folder %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgabeordner %1 kann nicht erstellt werden</translation>
     </message>
     <message>
         <source>Overwrite</source>
-        <translation type="unfinished"></translation>
+        <translation>Überschreiben</translation>
     </message>
     <message>
         <source>%1 already exists.
 Do you want you to overwrite?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist bereits vorhanden.
+Möchten Sie die Datei überschreiben?</translation>
     </message>
     <message>
         <source>Failed to write the VR output to %1. The frames are kept in %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die VR-Ausgabe konnte nicht nach %1 geschrieben werden. Die Einzelbilder liegen in %2.</translation>
     </message>
     <message>
         <source>Connection refused to host %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindung zu Host %1 abgelehnt</translation>
     </message>
     <message>
         <source>Cannot read %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht gelesen werden: %2</translation>
     </message>
     <message>
         <source>Replace iBooks Widget</source>
-        <translation type="unfinished"></translation>
+        <translation>iBooks-Widget ersetzen</translation>
     </message>
     <message>
         <source>Do you want to replace the iBooks widget?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie das iBooks-Widget ersetzen?</translation>
     </message>
     <message>
         <source>Copying files..</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateien werden kopiert..</translation>
     </message>
     <message>
         <source>Creating VR..</source>
-        <translation type="unfinished"></translation>
+        <translation>VR wird erstellt..</translation>
     </message>
 </context>
 <context>
     <name>Zip</name>
     <message>
         <source>File exists. Choose new destination for extraction.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei ist bereits vorhanden. Wählen Sie ein anderes Ziel zum Entpacken.</translation>
     </message>
 </context>
 <context>
     <name>zevImport_manager</name>
     <message>
         <source>Lumetra %1 Import Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumetra-%1-Importfehler</translation>
     </message>
     <message>
         <source>Unknown file format</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekanntes Dateiformat</translation>
     </message>
     <message>
         <source>Cannot start new thread</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuer Thread kann nicht gestartet werden</translation>
     </message>
     <message>
         <source>Cannot open %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht geöffnet werden</translation>
     </message>
     <message>
         <source>Cannot read data from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Daten können nicht aus %1 gelesen werden</translation>
     </message>
     <message>
         <source>Unsupported ZSN version in file %1. You need a newer version of Lumetra.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht unterstützte ZSN-Version in Datei %1. Sie benötigen eine neuere Version von Lumetra.</translation>
     </message>
     <message>
         <source>%1 is not a valid ZSN file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist keine gültige ZSN-Datei</translation>
     </message>
     <message>
         <source>Unknown error?</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannter Fehler?</translation>
     </message>
     <message>
         <source>Make sure Alias is installed and the path to the Alias binaries is in the environment variable PATH.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellen Sie sicher, dass Alias installiert ist und der Pfad zu den Alias-Programmdateien in der Umgebungsvariable PATH steht.</translation>
     </message>
     <message>
         <source>Please reinstall Lumetra or contact %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte installieren Sie Lumetra neu oder wenden Sie sich an %1.</translation>
     </message>
     <message>
         <source>Cannot start importer (%1) (error code %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer kann nicht gestartet werden (%1) (Fehlercode %2)</translation>
     </message>
     <message>
         <source>Could not find any installation of Maya 2011, 2012 or 2013.
 Please install Maya and retry.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wurde keine Installation von Maya 2011, 2012 oder 2013 gefunden.
+Bitte installieren Sie Maya und versuchen Sie es erneut.</translation>
     </message>
     <message>
         <source>There was an error importing this file</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Importieren dieser Datei ist ein Fehler aufgetreten</translation>
     </message>
     <message>
         <source>Could not start importer</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer konnte nicht gestartet werden</translation>
     </message>
     <message>
         <source>Failed importing geometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Geometrie konnte nicht importiert werden</translation>
     </message>
     <message>
         <source>Inside Rhino, please select View/Shaded prior to saving it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte wählen Sie in Rhino vor dem Speichern „View/Shaded“.</translation>
     </message>
     <message>
         <source>You may need to export polygonal data from your modeling system.</source>
-        <translation type="unfinished"></translation>
+        <translation>Möglicherweise müssen Sie Polygondaten aus Ihrem Modellierprogramm exportieren.</translation>
     </message>
     <message>
         <source>%1 does not contain 3d geometry.
 %2
 For additional help please contact %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 enthält keine 3D-Geometrie.
+%2
+Weitere Hilfe erhalten Sie bei %3</translation>
     </message>
     <message>
         <source>Failed reading %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht gelesen werden</translation>
     </message>
     <message>
         <source>%1 files cannot be imported: Lumetra has no importer for them.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1-Dateien können nicht importiert werden: Lumetra hat keinen Importer dafür.</translation>
     </message>
     <message>
         <source>The file is damaged: the importer stopped while reading it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei ist beschädigt: Der Importer wurde beim Lesen angehalten.</translation>
     </message>
     <message numerus="yes">
         <source>The file may be damaged: the importer was still reading it after %n minute(s) and was ended.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Die Datei ist möglicherweise beschädigt: Der Importer las nach %n Minute noch und wurde beendet.</numerusform>
+            <numerusform>Die Datei ist möglicherweise beschädigt: Der Importer las nach %n Minuten noch und wurde beendet.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>No live-link client connected within %n second(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Innerhalb von %n Sekunde hat sich kein Live-Link-Client verbunden.</numerusform>
+            <numerusform>Innerhalb von %n Sekunden hat sich kein Live-Link-Client verbunden.</numerusform>
         </translation>
     </message>
 </context>
@@ -8832,39 +8860,39 @@ For additional help please contact %3</source>
     <name>zevQt_win</name>
     <message>
         <source>Rendering</source>
-        <translation type="unfinished"></translation>
+        <translation>Rendern</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Stopp</translation>
     </message>
     <message>
         <source>core</source>
-        <translation type="unfinished"></translation>
+        <translation>Kern</translation>
     </message>
     <message>
         <source>cores</source>
-        <translation type="unfinished"></translation>
+        <translation>Kerne</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Warnung</translation>
     </message>
     <message>
         <source>Stop rendering now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Rendern jetzt beenden?</translation>
     </message>
     <message>
         <source>Save and stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern und beenden</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Fortfahren</translation>
     </message>
 </context>
 </TS>
