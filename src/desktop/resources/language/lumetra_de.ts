@@ -1218,7 +1218,7 @@ Bitte geben Sie einen anderen Namen an.</translation>
     </message>
     <message>
         <source>Twist</source>
-        <translation>Verdrehung</translation>
+        <translation>Rollen</translation>
     </message>
     <message>
         <source>Spherical</source>
@@ -1274,7 +1274,7 @@ Bitte geben Sie einen anderen Namen an.</translation>
     </message>
     <message>
         <source>Halves</source>
-        <translation>Halbe</translation>
+        <translation>Hälften</translation>
     </message>
     <message>
         <source>Thirds</source>
@@ -3023,11 +3023,11 @@ Importiert die ZSN-Datei in die aktuelle Szene. Passen Sie den Import mit den Ei
     </message>
     <message>
         <source>&amp;Hide Settings</source>
-        <translation>Einstellungen &amp;ausblenden</translation>
+        <translation>Optionen &amp;ausblenden</translation>
     </message>
     <message>
         <source>&amp;Show Settings</source>
-        <translation>Einstellungen &amp;zeigen</translation>
+        <translation>Optionen &amp;zeigen</translation>
     </message>
     <message>
         <source>&amp;Import</source>
@@ -3706,7 +3706,7 @@ und schwerwiegende Meldungen schwarz.</translation>
     </message>
     <message>
         <source>Show normal</source>
-        <translation>Normal zeigen</translation>
+        <translation>Vollbild beenden</translation>
     </message>
     <message>
         <source>All Formats</source>
@@ -6288,7 +6288,7 @@ Bitte wählen Sie einen anderen Qualitätsmodus.</translation>
     </message>
     <message>
         <source>&amp;Process queue</source>
-        <translation>Warteschlange &amp;abarbeiten</translation>
+        <translation>&amp;Aufträge rendern</translation>
     </message>
     <message>
         <source>Change Quality Settings</source>
@@ -6622,7 +6622,7 @@ Bitte stellen Sie sicher, dass Schreibrechte bestehen für
     </message>
     <message>
         <source>Ray Bounces</source>
-        <translation>Strahlreflexionen</translation>
+        <translation>Strahltiefe</translation>
     </message>
     <message>
         <source>Anti aliasing</source>
@@ -7240,7 +7240,7 @@ So lässt sich leicht für jedes Modell ein eigener Satz Bereitstellungseinstell
     <name>LumSceneModel</name>
     <message>
         <source>mirror</source>
-        <translation>Spiegel</translation>
+        <translation>Spiegelung</translation>
     </message>
     <message>
         <source>Converting Lumetra Geometry</source>
@@ -7595,11 +7595,11 @@ Möchten Sie fortfahren?</translation>
     </message>
     <message>
         <source>Ray Bounces</source>
-        <translation>Strahlreflexionen</translation>
+        <translation>Strahltiefe</translation>
     </message>
     <message>
         <source>Indirect Bounces</source>
-        <translation>Indirekte Reflexionen</translation>
+        <translation>Indirekte Strahltiefe</translation>
     </message>
     <message>
         <source>Shadow Quality</source>
@@ -8407,7 +8407,7 @@ Datei und übertragen es mit iTunes.</translation>
     </message>
     <message>
         <source>Halves</source>
-        <translation>Halbe</translation>
+        <translation>Hälften</translation>
     </message>
     <message>
         <source>Thirds</source>
@@ -8575,7 +8575,7 @@ Möchten Sie fortfahren?</translation>
     </message>
     <message>
         <source>Tumble</source>
-        <translation>Taumeln</translation>
+        <translation>Freies Drehen</translation>
     </message>
     <message>
         <source>Custom</source>
