@@ -4552,7 +4552,7 @@ Bitte prüfen Sie die Schreibrechte.</translation>
     <name>LumMaterialMapPage</name>
     <message>
         <source>Procedurals</source>
-        <translation>Prozedurale Texturen</translation>
+        <translation>Prozedural</translation>
     </message>
     <message>
         <source>None</source>
@@ -6262,7 +6262,7 @@ Bitte installieren Sie Lumetra neu, um das Problem zu beheben.</translation>
     </message>
     <message>
         <source>Passes</source>
-        <translation>Render-Passes</translation>
+        <translation>Passes</translation>
     </message>
     <message>
         <source>Network</source>
@@ -6306,7 +6306,7 @@ Bitte ändern Sie sie im Reiter „Qualität“, bevor Sie den Render-Modus „A
     </message>
     <message>
         <source>Add to queue</source>
-        <translation>Zur Warteschlange hinzufügen</translation>
+        <translation>In Warteschlange</translation>
     </message>
     <message>
         <source>Send to network</source>
@@ -6482,7 +6482,7 @@ Bitte stellen Sie sicher, dass Schreibrechte bestehen für
     </message>
     <message>
         <source>Add to queue</source>
-        <translation>Zur Warteschlange hinzufügen</translation>
+        <translation>In Warteschlange</translation>
     </message>
     <message>
         <source>Send to network</source>
@@ -7051,7 +7051,7 @@ Bitte stellen Sie sicher, dass Schreibrechte bestehen für
     </message>
     <message>
         <source>Remote root</source>
-        <translation>Stammverzeichnis auf dem Server</translation>
+        <translation>Serververzeichnis</translation>
     </message>
     <message>
         <source>Credentials</source>
