@@ -6855,857 +6855,860 @@ Compruebe que hay permiso de escritura en
     </message>
     <message>
         <source>Smoothness Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Control de suavidad</translation>
     </message>
     <message>
         <source>Animation Frames</source>
-        <translation type="unfinished"></translation>
+        <translation>Fotogramas de animación</translation>
     </message>
     <message>
         <source>Time Range:</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalo de tiempo:</translation>
     </message>
     <message>
         <source>Entire duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Duración completa</translation>
     </message>
     <message>
         <source>Work area</source>
-        <translation type="unfinished"></translation>
+        <translation>Área de trabajo</translation>
     </message>
     <message>
         <source>Loop animation</source>
-        <translation type="unfinished"></translation>
+        <translation>Repetir la animación en bucle</translation>
     </message>
     <message>
         <source>Horizontal Frames</source>
-        <translation type="unfinished"></translation>
+        <translation>Fotogramas horizontales</translation>
     </message>
     <message>
         <source>Vertical Frames</source>
-        <translation type="unfinished"></translation>
+        <translation>Fotogramas verticales</translation>
     </message>
     <message>
         <source>Number of images to be rendered</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de imágenes que renderizar</translation>
     </message>
     <message>
         <source>Horizontal angle increments</source>
-        <translation type="unfinished"></translation>
+        <translation>Incrementos del ángulo horizontal</translation>
     </message>
     <message>
         <source>Vertical angle increments</source>
-        <translation type="unfinished"></translation>
+        <translation>Incrementos del ángulo vertical</translation>
     </message>
     <message>
         <source>Resulting FPS</source>
-        <translation type="unfinished"></translation>
+        <translation>FPS resultantes</translation>
     </message>
     <message>
         <source>Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Duración</translation>
     </message>
     <message>
         <source>Angle Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Control de ángulos</translation>
     </message>
     <message>
         <source>LumetraVR Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Salida de LumetraVR</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <source>Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpeta</translation>
     </message>
     <message>
         <source>X</source>
-        <translation type="unfinished"></translation>
+        <translation>X</translation>
     </message>
     <message>
         <source>Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Resolución</translation>
     </message>
     <message>
         <source>JPEG</source>
-        <translation type="unfinished"></translation>
+        <translation>JPEG</translation>
     </message>
     <message>
         <source>PNG</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG</translation>
     </message>
     <message>
         <source>Alpha channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Canal alfa</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista previa</translation>
     </message>
     <message>
         <source>Image Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Calidad de imagen</translation>
     </message>
     <message>
         <source>Create iBooks widget</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear widget de iBooks</translation>
     </message>
     <message>
         <source>Create iBooks widget to use with iBooks author</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear un widget de iBooks para usarlo con iBooks Author</translation>
     </message>
     <message>
         <source>iPad Retina</source>
-        <translation type="unfinished"></translation>
+        <translation>iPad Retina</translation>
     </message>
     <message>
         <source>iPad &amp; iPad Mini</source>
-        <translation type="unfinished"></translation>
+        <translation>iPad &amp; iPad Mini</translation>
     </message>
     <message>
         <source>for</source>
-        <translation type="unfinished"></translation>
+        <translation>para</translation>
     </message>
     <message>
         <source>Advanced</source>
-        <translation type="unfinished">Avanzado</translation>
+        <translation>Avanzado</translation>
     </message>
     <message>
         <source>Down-scale with browser width</source>
-        <translation type="unfinished"></translation>
+        <translation>Reducir con el ancho del navegador</translation>
     </message>
     <message>
         <source>If the width of the browser gets too small then scale VR down to fit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si el navegador se estrecha demasiado, reducir la VR para que quepa.</translation>
     </message>
     <message>
         <source>Add resizable GUI button</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir botón de cambio de tamaño</translation>
     </message>
     <message>
         <source>Add play GUI button</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir botón de reproducción</translation>
     </message>
     <message>
         <source>Allow fullscreen mode by double-click</source>
-        <translation type="unfinished"></translation>
+        <translation>Permitir pantalla completa con doble clic</translation>
     </message>
     <message>
         <source>Show loading screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar pantalla de carga</translation>
     </message>
     <message>
         <source>Maximum image size: 80x80</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño máximo de imagen: 80x80</translation>
     </message>
     <message>
         <source>Browse</source>
-        <translation type="unfinished"></translation>
+        <translation>Examinar</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablecer</translation>
     </message>
     <message>
         <source>LumetraVR</source>
-        <translation type="unfinished"></translation>
+        <translation>LumetraVR</translation>
     </message>
     <message>
         <source>Name Of Div</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre del div</translation>
     </message>
     <message>
         <source>Rotation Damping</source>
-        <translation type="unfinished"></translation>
+        <translation>Amortiguación de la rotación</translation>
     </message>
     <message>
         <source>Mouse Sensitivity</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensibilidad del ratón</translation>
     </message>
     <message>
         <source>Zoom-In</source>
-        <translation type="unfinished"></translation>
+        <translation>Acercar</translation>
     </message>
     <message>
         <source>Maximum Allowed Zoom-In Percent</source>
-        <translation type="unfinished"></translation>
+        <translation>Porcentaje máximo de acercamiento</translation>
     </message>
     <message>
         <source>FTP Deployment</source>
-        <translation type="unfinished"></translation>
+        <translation>Despliegue por FTP</translation>
     </message>
     <message>
         <source>Host</source>
-        <translation type="unfinished"></translation>
+        <translation>Servidor</translation>
     </message>
     <message>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Puerto</translation>
     </message>
     <message>
         <source>Remote root</source>
-        <translation type="unfinished"></translation>
+        <translation>Raíz remota</translation>
     </message>
     <message>
         <source>Credentials</source>
-        <translation type="unfinished"></translation>
+        <translation>Credenciales</translation>
     </message>
     <message>
         <source>Anonymous login</source>
-        <translation type="unfinished"></translation>
+        <translation>Acceso anónimo</translation>
     </message>
     <message>
         <source>Username</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuario</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraseña</translation>
     </message>
     <message>
         <source>Confirm before deployment</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmar antes de desplegar</translation>
     </message>
     <message>
         <source>Confirm deployment after a VR has been rendered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmar el despliegue después de renderizar una VR.</translation>
     </message>
     <message>
         <source>Generate embeddable HTML code</source>
-        <translation type="unfinished"></translation>
+        <translation>Generar código HTML incrustable</translation>
     </message>
     <message>
         <source>Embed FTP settings in ZSN file</source>
-        <translation type="unfinished"></translation>
+        <translation>Incrustar los ajustes de FTP en el archivo ZSN</translation>
     </message>
     <message>
         <source>Embedding settings will make it possible to have separate settings for different ZSN files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Al incrustar los ajustes, cada archivo ZSN puede tener sus propios ajustes.</translation>
     </message>
     <message>
         <source>Test connectivity</source>
-        <translation type="unfinished"></translation>
+        <translation>Probar la conexión</translation>
     </message>
     <message>
         <source>N/A</source>
-        <translation type="unfinished"></translation>
+        <translation>N/D</translation>
     </message>
     <message>
         <source>Select folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar carpeta</translation>
     </message>
     <message>
         <source>Select loading icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar icono de carga</translation>
     </message>
     <message>
         <source>Images (*.jpg *.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>Imágenes (*.jpg *.png)</translation>
     </message>
     <message>
         <source>Preview Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Error en la vista previa</translation>
     </message>
     <message>
         <source>Failed to render the preview image.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo renderizar la imagen de vista previa.</translation>
     </message>
     <message>
         <source>Frames</source>
-        <translation type="unfinished"></translation>
+        <translation>Fotogramas</translation>
     </message>
     <message>
         <source>Create an animation to use this option.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cree una animación para usar esta opción.</translation>
     </message>
     <message>
         <source>Embedding settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Incrustar ajustes</translation>
     </message>
     <message>
         <source>The FTP settings will be stored in the scene file, where anybody who opens the file can read them.
 This is an easy way to keep a separate set of deployment settings for each model.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los ajustes de FTP se guardarán en el archivo de escena, donde cualquiera que abra el archivo podrá leerlos.
+Es una forma sencilla de tener ajustes de despliegue distintos para cada modelo.</translation>
     </message>
     <message>
         <source>Invalid settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes no válidos</translation>
     </message>
     <message>
         <source>Fill out a correct host, username and password and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rellene correctamente el servidor, el usuario y la contraseña y vuelva a intentarlo.</translation>
     </message>
 </context>
 <context>
     <name>LumRevisionManager</name>
     <message>
         <source>Revision Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestor de revisiones</translation>
     </message>
     <message>
         <source>Revision list</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista de revisiones</translation>
     </message>
     <message>
         <source>Preview revision</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista previa de la revisión</translation>
     </message>
     <message>
         <source>Delete old revisions</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar revisiones antiguas</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Cancelar</translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Revert to selected version</source>
-        <translation type="unfinished"></translation>
+        <translation>Revertir a la versión seleccionada</translation>
     </message>
     <message>
         <source>Revision %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Revisión %1</translation>
     </message>
     <message>
         <source>Latest revision</source>
-        <translation type="unfinished"></translation>
+        <translation>Última revisión</translation>
     </message>
     <message>
         <source>Revisions</source>
-        <translation type="unfinished"></translation>
+        <translation>Revisiones</translation>
     </message>
     <message>
         <source>Please select a revision to revert to.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione la revisión a la que revertir.</translation>
     </message>
     <message>
         <source>Delete all old revisions and only keep the latest?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Eliminar todas las revisiones antiguas y conservar solo la última?</translation>
     </message>
 </context>
 <context>
     <name>LumRoughnessWidget</name>
     <message>
         <source>Gloss</source>
-        <translation type="unfinished"></translation>
+        <translation>Brillo</translation>
     </message>
 </context>
 <context>
     <name>LumSaveColorToLibraryDialog</name>
     <message>
         <source>Please select a color group</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione un grupo de colores</translation>
     </message>
     <message>
         <source>Color name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre del color</translation>
     </message>
     <message>
         <source>Select color group</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar grupo de colores</translation>
     </message>
     <message>
         <source>Please select a color group.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione un grupo de colores.</translation>
     </message>
     <message>
         <source>Please give the color a name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dé un nombre al color.</translation>
     </message>
 </context>
 <context>
     <name>LumScaleWidget</name>
     <message>
         <source>Scale:</source>
-        <translation type="unfinished"></translation>
+        <translation>Escala:</translation>
     </message>
     <message>
         <source>X</source>
-        <translation type="unfinished"></translation>
+        <translation>X</translation>
     </message>
     <message>
         <source>Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Y</translation>
     </message>
 </context>
 <context>
     <name>LumSceneModel</name>
     <message>
         <source>mirror</source>
-        <translation type="unfinished"></translation>
+        <translation>espejo</translation>
     </message>
     <message>
         <source>Converting Lumetra Geometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Convirtiendo la geometría de Lumetra</translation>
     </message>
 </context>
 <context>
     <name>LumScenePage</name>
     <message>
         <source>Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtrar</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar</translation>
     </message>
     <message>
         <source>Select Parts</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar piezas</translation>
     </message>
     <message>
         <source>Filter by Part Names</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtrar por nombre de pieza</translation>
     </message>
     <message>
         <source>Filter by Material Names</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtrar por nombre de material</translation>
     </message>
     <message>
         <source>Models</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelos</translation>
     </message>
     <message>
         <source>Cameras</source>
-        <translation type="unfinished"></translation>
+        <translation>Cámaras</translation>
     </message>
     <message>
         <source>Collapse All</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraer todo</translation>
     </message>
     <message>
         <source>Collapse</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraer</translation>
     </message>
     <message>
         <source>Expand</source>
-        <translation type="unfinished"></translation>
+        <translation>Expandir</translation>
     </message>
     <message>
         <source>Add camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir cámara</translation>
     </message>
     <message>
         <source>Add Turntable</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir plataforma giratoria</translation>
     </message>
     <message>
         <source>Add Translation</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir traslación</translation>
     </message>
     <message>
         <source>Add Rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir rotación</translation>
     </message>
     <message>
         <source>Add Sub-Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir subgrupo</translation>
     </message>
     <message>
         <source>Animation</source>
-        <translation type="unfinished"></translation>
+        <translation>Animación</translation>
     </message>
     <message>
         <source>Paste animation</source>
-        <translation type="unfinished"></translation>
+        <translation>Pegar animación</translation>
     </message>
     <message>
         <source>Paste linked animation</source>
-        <translation type="unfinished"></translation>
+        <translation>Pegar animación vinculada</translation>
     </message>
     <message>
         <source>Material</source>
-        <translation type="unfinished"></translation>
+        <translation>Material</translation>
     </message>
     <message>
         <source>Edit material</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar material</translation>
     </message>
     <message>
         <source>Copy material</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar material</translation>
     </message>
     <message>
         <source>Paste material</source>
-        <translation type="unfinished"></translation>
+        <translation>Pegar material</translation>
     </message>
     <message>
         <source>Link material</source>
-        <translation type="unfinished"></translation>
+        <translation>Vincular material</translation>
     </message>
     <message>
         <source>Unlink material</source>
-        <translation type="unfinished"></translation>
+        <translation>Desvincular material</translation>
     </message>
     <message>
         <source>Change material type</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar el tipo de material</translation>
     </message>
     <message>
         <source>Visibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Visibilidad</translation>
     </message>
     <message>
         <source>Show all parts</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar todas las piezas</translation>
     </message>
     <message>
         <source>Show only</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar solo</translation>
     </message>
     <message>
         <source>Hide</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocultar</translation>
     </message>
     <message>
         <source>Unhide</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar</translation>
     </message>
     <message>
         <source>Move</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover</translation>
     </message>
     <message>
         <source>Duplicate</source>
-        <translation type="unfinished"></translation>
+        <translation>Duplicar</translation>
     </message>
     <message>
         <source>Look At</source>
-        <translation type="unfinished"></translation>
+        <translation>Mirar a</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar</translation>
     </message>
     <message>
         <source>Add to Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir al grupo</translation>
     </message>
     <message>
         <source>Set as active camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Definir como cámara activa</translation>
     </message>
     <message>
         <source>Add Orbit</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir órbita</translation>
     </message>
     <message>
         <source>Add Inclination</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir inclinación</translation>
     </message>
     <message>
         <source>Add Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir zoom</translation>
     </message>
     <message>
         <source>Exit camera edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Salir de la edición de cámara</translation>
     </message>
     <message>
         <source>Edit camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar cámara</translation>
     </message>
     <message>
         <source>Copy animation</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar animación</translation>
     </message>
     <message>
         <source>Unlink animation</source>
-        <translation type="unfinished"></translation>
+        <translation>Desvincular animación</translation>
     </message>
     <message>
         <source>zoom %1</source>
-        <translation type="unfinished"></translation>
+        <translation>zoom %1</translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Error</translation>
     </message>
     <message>
         <source>Failed to paste animation to node.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo pegar la animación en el nodo.</translation>
     </message>
     <message>
         <source>Select Material Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar tipo de material</translation>
     </message>
     <message>
         <source>Remove parts?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Quitar las piezas?</translation>
     </message>
     <message>
         <source>Remove part?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Quitar la pieza?</translation>
     </message>
     <message>
         <source>Are you sure you want to delete the parts?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Seguro que quiere eliminar las piezas?</translation>
     </message>
     <message>
         <source>Are you sure you want to delete the part?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Seguro que quiere eliminar la pieza?</translation>
     </message>
     <message>
         <source>Delete Animation?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Eliminar la animación?</translation>
     </message>
     <message>
         <source>Are you sure you want to delete the animation?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Seguro que quiere eliminar la animación?</translation>
     </message>
     <message>
         <source>Delete Camera?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Eliminar la cámara?</translation>
     </message>
     <message>
         <source>Are you sure you want to delete the camera?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Seguro que quiere eliminar la cámara?</translation>
     </message>
     <message>
         <source>Delete selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar lo seleccionado</translation>
     </message>
     <message>
         <source>Are you sure you want to delete the selected nodes?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Seguro que quiere eliminar los nodos seleccionados?</translation>
     </message>
     <message>
         <source>New Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo grupo</translation>
     </message>
     <message>
         <source>Enter new group name</source>
-        <translation type="unfinished"></translation>
+        <translation>Escriba el nombre del grupo nuevo</translation>
     </message>
     <message>
         <source>turntable %1</source>
-        <translation type="unfinished"></translation>
+        <translation>plataforma giratoria %1</translation>
     </message>
     <message>
         <source>translation %1</source>
-        <translation type="unfinished"></translation>
+        <translation>traslación %1</translation>
     </message>
     <message>
         <source>rotation %1</source>
-        <translation type="unfinished"></translation>
+        <translation>rotación %1</translation>
     </message>
     <message>
         <source>vr_object %1</source>
-        <translation type="unfinished"></translation>
+        <translation>vr_object %1</translation>
     </message>
     <message>
         <source>vr_camera %1</source>
-        <translation type="unfinished"></translation>
+        <translation>vr_camera %1</translation>
     </message>
     <message>
         <source>orbit %1</source>
-        <translation type="unfinished"></translation>
+        <translation>órbita %1</translation>
     </message>
     <message>
         <source>inclination %1</source>
-        <translation type="unfinished"></translation>
+        <translation>inclinación %1</translation>
     </message>
     <message>
         <source>LumetraVR Object</source>
-        <translation type="unfinished"></translation>
+        <translation>Objeto de LumetraVR</translation>
     </message>
     <message>
         <source>LumetraVR Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Cámara de LumetraVR</translation>
     </message>
     <message>
         <source>Unlock camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Desbloquear cámara</translation>
     </message>
     <message>
         <source>Lock camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloquear cámara</translation>
     </message>
 </context>
 <context>
     <name>LumSceneSelectionDialog</name>
     <message>
         <source>Apply Template to Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicar plantilla a la selección</translation>
     </message>
     <message>
         <source>Select Model or Parts to Apply Material Template</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione el modelo o las piezas a los que aplicar la plantilla de material</translation>
     </message>
     <message>
         <source>Models</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelos</translation>
     </message>
 </context>
 <context>
     <name>LumSceneTreeWidget</name>
     <message>
         <source>Parts</source>
-        <translation type="unfinished"></translation>
+        <translation>Piezas</translation>
     </message>
     <message>
         <source>Materials</source>
-        <translation type="unfinished"></translation>
+        <translation>Materiales</translation>
     </message>
     <message>
         <source>Change Scene Hierarchy</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar la jerarquía de la escena</translation>
     </message>
     <message>
         <source>You are about to make changes to the scene hierarchy.
 This will break update geometry and live linking.
 Do you wish to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Va a cambiar la jerarquía de la escena.
+Esto impedirá actualizar la geometría y el enlace en vivo.
+¿Quiere continuar?</translation>
     </message>
     <message>
         <source>Do not show this message again</source>
-        <translation type="unfinished"></translation>
+        <translation>No volver a mostrar este mensaje</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuar</translation>
     </message>
 </context>
 <context>
     <name>LumSearchLineEdit</name>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar</translation>
     </message>
 </context>
 <context>
     <name>LumSettingsPage</name>
     <message>
         <source>Brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Brillo</translation>
     </message>
     <message>
         <source>Gamma</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamma</translation>
     </message>
     <message>
         <source>Ray Bounces</source>
-        <translation type="unfinished"></translation>
+        <translation>Rebotes de rayos</translation>
     </message>
     <message>
         <source>Indirect Bounces</source>
-        <translation type="unfinished"></translation>
+        <translation>Rebotes indirectos</translation>
     </message>
     <message>
         <source>Shadow Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Calidad de sombras</translation>
     </message>
     <message>
         <source>Bloom Intensity</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensidad del resplandor</translation>
     </message>
     <message>
         <source>Bloom Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Radio del resplandor</translation>
     </message>
     <message>
         <source>Vignetting Strength</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensidad del viñeteado</translation>
     </message>
     <message>
         <source>Lock Aspect</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloquear aspecto</translation>
     </message>
     <message>
         <source>Lock Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloquear resolución</translation>
     </message>
     <message>
         <source>Self Shadows</source>
-        <translation type="unfinished"></translation>
+        <translation>Autosombras</translation>
     </message>
     <message>
         <source>Global Illumination</source>
-        <translation type="unfinished"></translation>
+        <translation>Iluminación global</translation>
     </message>
     <message>
         <source>Ground Illumination</source>
-        <translation type="unfinished"></translation>
+        <translation>Iluminación del suelo</translation>
     </message>
     <message>
         <source>Focused Caustics</source>
-        <translation type="unfinished"></translation>
+        <translation>Cáusticas enfocadas</translation>
     </message>
     <message>
         <source>Performance</source>
-        <translation type="unfinished"></translation>
+        <translation>Rendimiento</translation>
     </message>
     <message>
         <source>Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Calidad</translation>
     </message>
     <message>
         <source>Presets</source>
-        <translation type="unfinished"></translation>
+        <translation>Preajustes</translation>
     </message>
     <message>
         <source>Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Resolución</translation>
     </message>
     <message>
         <source>Advanced</source>
-        <translation type="unfinished">Avanzado</translation>
+        <translation>Avanzado</translation>
     </message>
     <message>
         <source>Effects</source>
-        <translation type="unfinished"></translation>
+        <translation>Efectos</translation>
     </message>
     <message>
         <source>Adjustments</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes de imagen</translation>
     </message>
 </context>
 <context>
     <name>LumSplashWindow</name>
     <message>
         <source>Initializing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicializando...</translation>
     </message>
 </context>
 <context>
     <name>LumStereoscopicDialog</name>
     <message>
         <source>Stereoscopic rendering</source>
-        <translation type="unfinished"></translation>
+        <translation>Render estereoscópico</translation>
     </message>
     <message>
         <source>Lumetra Stereoscopic Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes estereoscópicos de Lumetra</translation>
     </message>
     <message>
         <source>Eye distance</source>
-        <translation type="unfinished"></translation>
+        <translation>Distancia entre ojos</translation>
     </message>
     <message>
         <source>Enable Stereoscopic Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Activar el modo estereoscópico</translation>
     </message>
     <message>
         <source>Restart Lumetra</source>
-        <translation type="unfinished"></translation>
+        <translation>Reiniciar Lumetra</translation>
     </message>
     <message>
         <source>Please restart Lumetra to enable stereoscopic rendering.</source>
-        <translation type="unfinished"></translation>
+        <translation>Reinicie Lumetra para activar el render estereoscópico.</translation>
     </message>
 </context>
 <context>
     <name>LumTemperatureColorInput</name>
     <message>
         <source>Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura</translation>
     </message>
 </context>
 <context>
@@ -7714,256 +7717,259 @@ Do you wish to continue?</source>
         <source>No
 Texture
 Loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Ninguna
+textura
+cargada</translation>
     </message>
 </context>
 <context>
     <name>LumTextureMapInputWidget</name>
     <message>
         <source>Load new texture</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargar textura nueva</translation>
     </message>
     <message>
         <source>Delete texture</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar textura</translation>
     </message>
     <message>
         <source>Reload texture</source>
-        <translation type="unfinished"></translation>
+        <translation>Recargar textura</translation>
     </message>
     <message>
         <source>Blend with Color:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mezclar con el color:</translation>
     </message>
     <message>
         <source>Show texture</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar textura</translation>
     </message>
     <message>
         <source>Texture:</source>
-        <translation type="unfinished"></translation>
+        <translation>Textura:</translation>
     </message>
 </context>
 <context>
     <name>LumTexturePositioning</name>
     <message>
         <source>Mapping Tool</source>
-        <translation type="unfinished"></translation>
+        <translation>Herramienta de mapeado</translation>
     </message>
     <message>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Posición</translation>
     </message>
 </context>
 <context>
     <name>LumTimelineContext</name>
     <message>
         <source>Root timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>Línea de tiempo raíz</translation>
     </message>
 </context>
 <context>
     <name>LumTimelineEditor</name>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicio</translation>
     </message>
     <message>
         <source>End</source>
-        <translation type="unfinished"></translation>
+        <translation>Fin</translation>
     </message>
     <message>
         <source>Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Duración</translation>
     </message>
 </context>
 <context>
     <name>LumTimelineSettings</name>
     <message>
         <source>Timeline settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes de la línea de tiempo</translation>
     </message>
     <message>
         <source>Seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Segundos</translation>
     </message>
     <message>
         <source>Frames</source>
-        <translation type="unfinished"></translation>
+        <translation>Fotogramas</translation>
     </message>
     <message>
         <source>Max seconds per frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Máx. segundos por fotograma</translation>
     </message>
     <message>
         <source>Max samples per frames</source>
-        <translation type="unfinished"></translation>
+        <translation>Máx. muestras por fotograma</translation>
     </message>
     <message>
         <source>FPS</source>
-        <translation type="unfinished"></translation>
+        <translation>FPS</translation>
     </message>
     <message>
         <source>Timeline unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Unidad de la línea de tiempo</translation>
     </message>
     <message>
         <source>Preview settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes de vista previa</translation>
     </message>
     <message>
         <source>Please enter a frame rate from 1 to 120.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escriba una frecuencia de fotogramas de 1 a 120.</translation>
     </message>
     <message>
         <source>You have chosen a FPS higher than 60.
 Are you sure you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ha elegido más de 60 FPS.
+¿Seguro que quiere continuar?</translation>
     </message>
 </context>
 <context>
     <name>LumTimelineTree</name>
     <message>
         <source>Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Fotograma</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Renombrar</translation>
     </message>
     <message>
         <source>Add to folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir a carpeta</translation>
     </message>
     <message>
         <source>Add folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir carpeta</translation>
     </message>
     <message>
         <source>Add sub-folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir subcarpeta</translation>
     </message>
     <message>
         <source>Duplicate</source>
-        <translation type="unfinished"></translation>
+        <translation>Duplicar</translation>
     </message>
     <message>
         <source>Mirror</source>
-        <translation type="unfinished"></translation>
+        <translation>Reflejar</translation>
     </message>
     <message>
         <source>The name will change to &quot;%1&quot; because vertical pipes, forward and back slashes are not allowed.</source>
-        <translation type="unfinished"></translation>
+        <translation>El nombre cambiará a &quot;%1&quot; porque no se permiten barras verticales, barras ni barras invertidas.</translation>
     </message>
     <message>
         <source>Do you accept this name?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Acepta este nombre?</translation>
     </message>
     <message>
         <source>Name change</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambio de nombre</translation>
     </message>
     <message>
         <source>Create or add to folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear carpeta o añadir a ella</translation>
     </message>
     <message>
         <source>Input folder name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Escriba el nombre de la carpeta:</translation>
     </message>
     <message>
         <source>Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpeta</translation>
     </message>
     <message>
         <source>Rename folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Renombrar carpeta</translation>
     </message>
     <message>
         <source>Input new folder name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Escriba el nombre nuevo de la carpeta:</translation>
     </message>
     <message>
         <source>A folder of that name exists already.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ya existe una carpeta con ese nombre.</translation>
     </message>
     <message>
         <source>Are you sure you want to delete?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Seguro que quiere eliminar?</translation>
     </message>
     <message>
         <source>mirror</source>
-        <translation type="unfinished"></translation>
+        <translation>espejo</translation>
     </message>
     <message>
         <source>duplicate</source>
-        <translation type="unfinished"></translation>
+        <translation>duplicado</translation>
     </message>
 </context>
 <context>
     <name>LumTimelineTreeHeaderView</name>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicio</translation>
     </message>
     <message>
         <source>End</source>
-        <translation type="unfinished"></translation>
+        <translation>Fin</translation>
     </message>
 </context>
 <context>
     <name>LumTimelineWindow</name>
     <message>
         <source>Animation</source>
-        <translation type="unfinished"></translation>
+        <translation>Animación</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Reproducir</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausa</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicio</translation>
     </message>
     <message>
         <source>Rewind</source>
-        <translation type="unfinished"></translation>
+        <translation>Rebobinar</translation>
     </message>
     <message>
         <source>Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Avanzar</translation>
     </message>
     <message>
         <source>End</source>
-        <translation type="unfinished"></translation>
+        <translation>Fin</translation>
     </message>
     <message>
         <source>Loop</source>
-        <translation type="unfinished"></translation>
+        <translation>Bucle</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista previa</translation>
     </message>
     <message>
         <source>Timeline settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes de la línea de tiempo</translation>
     </message>
     <message>
         <source>Animation Wizard</source>
-        <translation type="unfinished"></translation>
+        <translation>Asistente de animación</translation>
     </message>
     <message>
         <source>Animation Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista previa de la animación</translation>
     </message>
     <message>
         <source>No animation is applied.
