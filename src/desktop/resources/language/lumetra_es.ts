@@ -177,7 +177,7 @@
     </message>
     <message>
         <source>Glossy Samples</source>
-        <translation>Muestras de brillo</translation>
+        <translation>Muestras de lustre</translation>
     </message>
     <message>
         <source>Height</source>
@@ -393,7 +393,7 @@
     </message>
     <message>
         <source>Sheen</source>
-        <translation>Brillo satinado</translation>
+        <translation>Satinado</translation>
     </message>
     <message>
         <source>Specular</source>
@@ -754,7 +754,7 @@ Indique otro nombre.</translation>
     </message>
     <message>
         <source>Use gloss instead of roughness for materials.</source>
-        <translation>Usar brillo en lugar de rugosidad en los materiales.</translation>
+        <translation>Usar lustre en lugar de rugosidad en los materiales.</translation>
     </message>
     <message>
         <source>Link materials of duplicate parts</source>
@@ -7195,7 +7195,7 @@ Es una forma sencilla de tener ajustes de despliegue distintos para cada modelo.
     <name>LumRoughnessWidget</name>
     <message>
         <source>Gloss</source>
-        <translation>Brillo</translation>
+        <translation>Lustre</translation>
     </message>
 </context>
 <context>
@@ -8620,11 +8620,11 @@ Do you wish to continue?</source>
     <name>QCoreApplication::LumRoughnessWidget</name>
     <message>
         <source>Metal Gloss</source>
-        <translation>Brillo del metal</translation>
+        <translation>Lustre del metal</translation>
     </message>
     <message>
         <source>Clear-coat Gloss</source>
-        <translation>Brillo de la capa transparente</translation>
+        <translation>Lustre de la capa transparente</translation>
     </message>
 </context>
 <context>
