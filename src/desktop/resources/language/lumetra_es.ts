@@ -5,587 +5,587 @@
     <name>API</name>
     <message>
         <source>Abbe number</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de Abbe</translation>
     </message>
     <message>
         <source>Abbe Number (Dispersion)</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de Abbe (dispersión)</translation>
     </message>
     <message>
         <source>Alpha</source>
-        <translation type="unfinished"></translation>
+        <translation>Alfa</translation>
     </message>
     <message>
         <source>Ambient</source>
-        <translation type="unfinished"></translation>
+        <translation>Ambiente</translation>
     </message>
     <message>
         <source>Angle</source>
-        <translation type="unfinished"></translation>
+        <translation>Ángulo</translation>
     </message>
     <message>
         <source>Apply to back of geometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicar a la cara posterior de la geometría</translation>
     </message>
     <message>
         <source>Apply to front of geometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicar a la cara frontal de la geometría</translation>
     </message>
     <message>
         <source>Axial Noise</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruido axial</translation>
     </message>
     <message>
         <source>Backscatter</source>
-        <translation type="unfinished"></translation>
+        <translation>Retrodispersión</translation>
     </message>
     <message>
         <source>Backside Base Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Color base posterior</translation>
     </message>
     <message>
         <source>Backside Wire Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Color de alambre posterior</translation>
     </message>
     <message>
         <source>Base</source>
-        <translation type="unfinished"></translation>
+        <translation>Base</translation>
     </message>
     <message>
         <source>Base Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Color base</translation>
     </message>
     <message>
         <source>Base transmission</source>
-        <translation type="unfinished"></translation>
+        <translation>Transmisión base</translation>
     </message>
     <message>
         <source>Base Transmission Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Color de transmisión base</translation>
     </message>
     <message>
         <source>Bump Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Altura del relieve</translation>
     </message>
     <message>
         <source>Bump Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Escala del relieve</translation>
     </message>
     <message>
         <source>Bumpiness</source>
-        <translation type="unfinished"></translation>
+        <translation>Relieve</translation>
     </message>
     <message>
         <source>Clear-coat Refraction Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Índice de refracción de la capa transparente</translation>
     </message>
     <message>
         <source>Clear-coat Roughness</source>
-        <translation type="unfinished"></translation>
+        <translation>Rugosidad de la capa transparente</translation>
     </message>
     <message>
         <source>Clip geometry below ground</source>
-        <translation type="unfinished"></translation>
+        <translation>Recortar la geometría bajo el suelo</translation>
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Color</translation>
     </message>
     <message>
         <source>Color1</source>
-        <translation type="unfinished"></translation>
+        <translation>Color1</translation>
     </message>
     <message>
         <source>Color2</source>
-        <translation type="unfinished"></translation>
+        <translation>Color2</translation>
     </message>
     <message>
         <source>Color Density</source>
-        <translation type="unfinished"></translation>
+        <translation>Densidad del color</translation>
     </message>
     <message>
         <source>Color Noise</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruido de color</translation>
     </message>
     <message>
         <source>Contour Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Color del contorno</translation>
     </message>
     <message>
         <source>Contour Angle</source>
-        <translation type="unfinished"></translation>
+        <translation>Ángulo del contorno</translation>
     </message>
     <message>
         <source>Contour Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancho del contorno</translation>
     </message>
     <message>
         <source>Contour Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Calidad del contorno</translation>
     </message>
     <message>
         <source>Contour width is in pixels</source>
-        <translation type="unfinished"></translation>
+        <translation>El ancho del contorno se mide en píxeles</translation>
     </message>
     <message>
         <source>Converting Lumetra Geometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Convirtiendo la geometría de Lumetra</translation>
     </message>
     <message>
         <source>Diffuse</source>
-        <translation type="unfinished"></translation>
+        <translation>Difuso</translation>
     </message>
     <message>
         <source>Diffuse Transmission</source>
-        <translation type="unfinished"></translation>
+        <translation>Transmisión difusa</translation>
     </message>
     <message>
         <source>Dispersion Samples</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestras de dispersión</translation>
     </message>
     <message>
         <source>Distance</source>
-        <translation type="unfinished"></translation>
+        <translation>Distancia</translation>
     </message>
     <message>
         <source>Edginess</source>
-        <translation type="unfinished"></translation>
+        <translation>Aristas</translation>
     </message>
     <message>
         <source>Environment Shadows</source>
-        <translation type="unfinished"></translation>
+        <translation>Sombras del entorno</translation>
     </message>
     <message>
         <source>Fall-off</source>
-        <translation type="unfinished"></translation>
+        <translation>Atenuación</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo</translation>
     </message>
     <message>
         <source>Fresnel</source>
-        <translation type="unfinished"></translation>
+        <translation>Fresnel</translation>
     </message>
     <message>
         <source>Global Illumination</source>
-        <translation type="unfinished"></translation>
+        <translation>Iluminación global</translation>
     </message>
     <message>
         <source>Glossy</source>
-        <translation type="unfinished"></translation>
+        <translation>Brillante</translation>
     </message>
     <message>
         <source>Glossy Samples</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestras de lustre</translation>
     </message>
     <message>
         <source>Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Altura</translation>
     </message>
     <message>
         <source>Indirect multiplier</source>
-        <translation type="unfinished"></translation>
+        <translation>Multiplicador indirecto</translation>
     </message>
     <message>
         <source>Intensity</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensidad</translation>
     </message>
     <message>
         <source>Interior Edge Contour</source>
-        <translation type="unfinished"></translation>
+        <translation>Contorno de aristas interiores</translation>
     </message>
     <message>
         <source>Internal Culling</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocultación interna</translation>
     </message>
     <message>
         <source>Ior</source>
-        <translation type="unfinished"></translation>
+        <translation>IOR</translation>
     </message>
     <message>
         <source>Ior out</source>
-        <translation type="unfinished"></translation>
+        <translation>IOR exterior</translation>
     </message>
     <message>
         <source>Levels</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveles</translation>
     </message>
     <message>
         <source>Lumen</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumen</translation>
     </message>
     <message>
         <source>Magnitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Magnitud</translation>
     </message>
     <message>
         <source>Material Contour</source>
-        <translation type="unfinished"></translation>
+        <translation>Contorno de material</translation>
     </message>
     <message>
         <source>Metal Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Color del metal</translation>
     </message>
     <message>
         <source>Metal Coverage</source>
-        <translation type="unfinished"></translation>
+        <translation>Cobertura del metal</translation>
     </message>
     <message>
         <source>Metal flake size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño de las escamas metálicas</translation>
     </message>
     <message>
         <source>Metal Flake Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño de las escamas metálicas</translation>
     </message>
     <message>
         <source>Metal flake visibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Visibilidad de las escamas metálicas</translation>
     </message>
     <message>
         <source>Metal Flake Visibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Visibilidad de las escamas metálicas</translation>
     </message>
     <message>
         <source>Metal Roughness</source>
-        <translation type="unfinished"></translation>
+        <translation>Rugosidad del metal</translation>
     </message>
     <message>
         <source>Metal samples</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestras del metal</translation>
     </message>
     <message>
         <source>mirror</source>
-        <translation type="unfinished"></translation>
+        <translation>espejo</translation>
     </message>
     <message>
         <source>Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo</translation>
     </message>
     <message>
         <source>Modulate</source>
-        <translation type="unfinished"></translation>
+        <translation>Modular</translation>
     </message>
     <message>
         <source>Multiplier</source>
-        <translation type="unfinished"></translation>
+        <translation>Multiplicador</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <source>Normalmap</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapa de normales</translation>
     </message>
     <message>
         <source>Normalmap angle</source>
-        <translation type="unfinished"></translation>
+        <translation>Ángulo del mapa de normales</translation>
     </message>
     <message>
         <source>Normalmap height</source>
-        <translation type="unfinished"></translation>
+        <translation>Altura del mapa de normales</translation>
     </message>
     <message>
         <source>Normalmap shift u</source>
-        <translation type="unfinished"></translation>
+        <translation>Desplazamiento u del mapa de normales</translation>
     </message>
     <message>
         <source>Normalmap shift v</source>
-        <translation type="unfinished"></translation>
+        <translation>Desplazamiento v del mapa de normales</translation>
     </message>
     <message>
         <source>Normalmap tile u</source>
-        <translation type="unfinished"></translation>
+        <translation>Repetición u del mapa de normales</translation>
     </message>
     <message>
         <source>Normalmap tile v</source>
-        <translation type="unfinished"></translation>
+        <translation>Repetición v del mapa de normales</translation>
     </message>
     <message>
         <source>Normalmap wrapmode u</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo de ajuste u del mapa de normales</translation>
     </message>
     <message>
         <source>Normalmap wrapmode v</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo de ajuste v del mapa de normales</translation>
     </message>
     <message>
         <source>Opacity Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo de opacidad</translation>
     </message>
     <message>
         <source>Outline Contour</source>
-        <translation type="unfinished"></translation>
+        <translation>Contorno exterior</translation>
     </message>
     <message>
         <source>Power</source>
-        <translation type="unfinished"></translation>
+        <translation>Potencia</translation>
     </message>
     <message>
         <source>Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Radio</translation>
     </message>
     <message>
         <source>Reflectivity</source>
-        <translation type="unfinished"></translation>
+        <translation>Reflectividad</translation>
     </message>
     <message>
         <source>Refraction Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Índice de refracción</translation>
     </message>
     <message>
         <source>Refraction Index Outside</source>
-        <translation type="unfinished"></translation>
+        <translation>Índice de refracción exterior</translation>
     </message>
     <message>
         <source>Ring Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancho de los anillos</translation>
     </message>
     <message>
         <source>Ring Noise</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruido de los anillos</translation>
     </message>
     <message>
         <source>Roughness</source>
-        <translation type="unfinished"></translation>
+        <translation>Rugosidad</translation>
     </message>
     <message>
         <source>Roughness Transmission</source>
-        <translation type="unfinished"></translation>
+        <translation>Rugosidad de transmisión</translation>
     </message>
     <message>
         <source>Roughness x</source>
-        <translation type="unfinished"></translation>
+        <translation>Rugosidad x</translation>
     </message>
     <message>
         <source>Roughness X</source>
-        <translation type="unfinished"></translation>
+        <translation>Rugosidad X</translation>
     </message>
     <message>
         <source>Roughness y</source>
-        <translation type="unfinished"></translation>
+        <translation>Rugosidad y</translation>
     </message>
     <message>
         <source>Roughness Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Rugosidad Y</translation>
     </message>
     <message>
         <source>Samples</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestras</translation>
     </message>
     <message>
         <source>Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Escala</translation>
     </message>
     <message>
         <source>Shadow modulate</source>
-        <translation type="unfinished"></translation>
+        <translation>Modular sombra</translation>
     </message>
     <message>
         <source>Shadow Multiplier</source>
-        <translation type="unfinished"></translation>
+        <translation>Multiplicador de sombra</translation>
     </message>
     <message>
         <source>Shadow Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Color de sombra</translation>
     </message>
     <message>
         <source>Sheen</source>
-        <translation type="unfinished"></translation>
+        <translation>Satinado</translation>
     </message>
     <message>
         <source>Specular</source>
-        <translation type="unfinished"></translation>
+        <translation>Especular</translation>
     </message>
     <message>
         <source>Specular angle</source>
-        <translation type="unfinished"></translation>
+        <translation>Ángulo especular</translation>
     </message>
     <message>
         <source>Specular Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Color especular</translation>
     </message>
     <message>
         <source>Specular shift u</source>
-        <translation type="unfinished"></translation>
+        <translation>Desplazamiento u especular</translation>
     </message>
     <message>
         <source>Specular shift v</source>
-        <translation type="unfinished"></translation>
+        <translation>Desplazamiento v especular</translation>
     </message>
     <message>
         <source>Specular tile u</source>
-        <translation type="unfinished"></translation>
+        <translation>Repetición u especular</translation>
     </message>
     <message>
         <source>Specular tile v</source>
-        <translation type="unfinished"></translation>
+        <translation>Repetición v especular</translation>
     </message>
     <message>
         <source>Specular Transmission</source>
-        <translation type="unfinished"></translation>
+        <translation>Transmisión especular</translation>
     </message>
     <message>
         <source>Specular wrapmode u</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo de ajuste u especular</translation>
     </message>
     <message>
         <source>Specular wrapmode v</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo de ajuste v especular</translation>
     </message>
     <message>
         <source>Specularity</source>
-        <translation type="unfinished"></translation>
+        <translation>Especularidad</translation>
     </message>
     <message>
         <source>Specularmap</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapa especular</translation>
     </message>
     <message>
         <source>Subsurface Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Color subsuperficial</translation>
     </message>
     <message>
         <source>Surface Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Color de superficie</translation>
     </message>
     <message>
         <source>Sync</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronizar</translation>
     </message>
     <message>
         <source>Texture</source>
-        <translation type="unfinished"></translation>
+        <translation>Textura</translation>
     </message>
     <message>
         <source>Texture angle</source>
-        <translation type="unfinished"></translation>
+        <translation>Ángulo de la textura</translation>
     </message>
     <message>
         <source>Texture Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Color de la textura</translation>
     </message>
     <message>
         <source>Texture modulate</source>
-        <translation type="unfinished"></translation>
+        <translation>Modular textura</translation>
     </message>
     <message>
         <source>Texture shift u</source>
-        <translation type="unfinished"></translation>
+        <translation>Desplazamiento u de la textura</translation>
     </message>
     <message>
         <source>Texture shift v</source>
-        <translation type="unfinished"></translation>
+        <translation>Desplazamiento v de la textura</translation>
     </message>
     <message>
         <source>Texture tile u</source>
-        <translation type="unfinished"></translation>
+        <translation>Repetición u de la textura</translation>
     </message>
     <message>
         <source>Texture tile v</source>
-        <translation type="unfinished"></translation>
+        <translation>Repetición v de la textura</translation>
     </message>
     <message>
         <source>Texture wrapmode u</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo de ajuste u de la textura</translation>
     </message>
     <message>
         <source>Texture wrapmode v</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo de ajuste v de la textura</translation>
     </message>
     <message>
         <source>Thickness</source>
-        <translation type="unfinished"></translation>
+        <translation>Grosor</translation>
     </message>
     <message>
         <source>Transform Obj To Uv</source>
-        <translation type="unfinished"></translation>
+        <translation>Transformar objeto a UV</translation>
     </message>
     <message>
         <source>Translucency</source>
-        <translation type="unfinished"></translation>
+        <translation>Translucidez</translation>
     </message>
     <message>
         <source>Transmission</source>
-        <translation type="unfinished"></translation>
+        <translation>Transmisión</translation>
     </message>
     <message>
         <source>Transmission Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Transmisión exterior</translation>
     </message>
     <message>
         <source>Transparency</source>
-        <translation type="unfinished"></translation>
+        <translation>Transparencia</translation>
     </message>
     <message>
         <source>Two sided</source>
-        <translation type="unfinished"></translation>
+        <translation>Doble cara</translation>
     </message>
     <message>
         <source>Twosided</source>
-        <translation type="unfinished"></translation>
+        <translation>Doble cara</translation>
     </message>
     <message>
         <source>Two-sided</source>
-        <translation type="unfinished"></translation>
+        <translation>Doble cara</translation>
     </message>
     <message>
         <source>Use color map alpha</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar alfa del mapa de color</translation>
     </message>
     <message>
         <source>Use Diffuse Map Alpha</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar alfa del mapa difuso</translation>
     </message>
     <message>
         <source>Uv</source>
-        <translation type="unfinished"></translation>
+        <translation>UV</translation>
     </message>
     <message>
         <source>Vein Thickness</source>
-        <translation type="unfinished"></translation>
+        <translation>Grosor de las vetas</translation>
     </message>
     <message>
         <source>Vein Noise</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruido de las vetas</translation>
     </message>
     <message>
         <source>Vein Noise Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Escala del ruido de las vetas</translation>
     </message>
     <message>
         <source>Visible in Caustics (experimental)</source>
-        <translation type="unfinished"></translation>
+        <translation>Visible en cáusticas (experimental)</translation>
     </message>
     <message>
         <source>Visible to Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Visible para la cámara</translation>
     </message>
     <message>
         <source>Visible to the eye</source>
-        <translation type="unfinished"></translation>
+        <translation>Visible a la vista</translation>
     </message>
     <message>
         <source>Visible in reflections</source>
-        <translation type="unfinished"></translation>
+        <translation>Visible en reflejos</translation>
     </message>
     <message>
         <source>Visible in Reflections</source>
-        <translation type="unfinished"></translation>
+        <translation>Visible en reflejos</translation>
     </message>
     <message>
         <source>Visible in Shadows</source>
-        <translation type="unfinished"></translation>
+        <translation>Visible en sombras</translation>
     </message>
     <message>
         <source>Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancho</translation>
     </message>
     <message>
         <source>Wire Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Color de alambre</translation>
     </message>
 </context>
 <context>
@@ -593,143 +593,149 @@
     <message>
         <source>Cannot start Lumetra 4 (already installed?)
 </source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede iniciar Lumetra 4 (¿ya está instalado?)
+</translation>
     </message>
     <message>
         <source>Failed initializing Lumetra 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al inicializar Lumetra 4</translation>
     </message>
     <message>
         <source>Failed initializing Lumetra 4. Incompatible zevrender version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al inicializar Lumetra 4. Versión de zevrender incompatible.</translation>
     </message>
     <message>
         <source>Cannot open file &quot;%1&quot;
 </source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede abrir el archivo &quot;%1&quot;
+</translation>
     </message>
     <message>
         <source>Lumetra 4 requires a CPU that contains the SSE2 instruction set or better.You will not be able to run Lumetra 4 on this machine.Contact Orvane with any questions at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumetra 4 requiere un procesador con el juego de instrucciones SSE2 o superior. No podrá ejecutar Lumetra 4 en este equipo. Si tiene preguntas, póngase en contacto con Orvane en %1</translation>
     </message>
     <message>
         <source>Failed initializing Lumetra 4 API
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Error al inicializar la API de Lumetra 4
+</translation>
     </message>
     <message>
         <source>Could not initialize Lumetra 4
 </source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo inicializar Lumetra 4
+</translation>
     </message>
     <message>
         <source>Failed reading input file &quot;%1&quot;. Please contact %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al leer el archivo de entrada &quot;%1&quot;. Póngase en contacto con %2</translation>
     </message>
     <message>
         <source>Lumetra</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumetra</translation>
     </message>
     <message>
         <source>Failed to write the VR output to %1. The frames are kept in %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo escribir la salida VR en %1. Los fotogramas se conservan en %2.</translation>
     </message>
     <message>
         <source>Failed to create folder</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo crear la carpeta</translation>
     </message>
     <message>
         <source>Failed to create folder %1.
 Please check permissions.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo crear la carpeta %1.
+Compruebe los permisos.</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error</translation>
     </message>
 </context>
 <context>
     <name>LocalConnection</name>
     <message>
         <source>Connection error: </source>
-        <translation type="unfinished"></translation>
+        <translation>Error de conexión: </translation>
     </message>
     <message>
         <source>Not connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin conexión</translation>
     </message>
 </context>
 <context>
     <name>LocalSocket</name>
     <message>
         <source>Connection error: </source>
-        <translation type="unfinished"></translation>
+        <translation>Error de conexión: </translation>
     </message>
 </context>
 <context>
     <name>LumAboutDialog</name>
     <message>
         <source>Disclaimers</source>
-        <translation type="unfinished">Avisos legales</translation>
+        <translation>Avisos legales</translation>
     </message>
     <message>
         <source>Light for your products</source>
-        <translation type="unfinished"></translation>
+        <translation>Luz para sus productos</translation>
     </message>
     <message>
         <source>Version %1.%2.%3</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión %1.%2.%3</translation>
     </message>
 </context>
 <context>
     <name>LumAddColorDialog</name>
     <message>
         <source>Edit Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar color</translation>
     </message>
     <message>
         <source>Add Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir color</translation>
     </message>
     <message>
         <source>Color name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre del color</translation>
     </message>
     <message>
         <source>Color Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre del color</translation>
     </message>
     <message>
         <source>Please specify a color name</source>
-        <translation type="unfinished"></translation>
+        <translation>Indique un nombre para el color</translation>
     </message>
     <message>
         <source>Color name already exists.
 Please specify another name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ya existe un color con ese nombre.
+Indique otro nombre.</translation>
     </message>
 </context>
 <context>
     <name>LumAddToGroupDialog</name>
     <message>
         <source>New Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo grupo</translation>
     </message>
     <message>
         <source>Add to Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir al grupo</translation>
     </message>
     <message>
         <source>Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupo</translation>
     </message>
     <message>
         <source>Models</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelos</translation>
     </message>
     <message>
         <source>Group name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre del grupo</translation>
     </message>
 </context>
 <context>
@@ -740,994 +746,996 @@ Please specify another name.</source>
     </message>
     <message>
         <source>Fast realtime updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizaciones rápidas en tiempo real</translation>
     </message>
     <message>
         <source>Graphics effects</source>
-        <translation type="unfinished"></translation>
+        <translation>Efectos gráficos</translation>
     </message>
     <message>
         <source>Use gloss instead of roughness for materials.</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar lustre en lugar de rugosidad en los materiales.</translation>
     </message>
     <message>
         <source>Link materials of duplicate parts</source>
-        <translation type="unfinished"></translation>
+        <translation>Vincular los materiales de piezas duplicadas</translation>
     </message>
     <message>
         <source>Respect animation ordering</source>
-        <translation type="unfinished"></translation>
+        <translation>Respetar el orden de las animaciones</translation>
     </message>
     <message>
         <source>No proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin proxy</translation>
     </message>
     <message>
         <source>Automatic proxy detection</source>
-        <translation type="unfinished"></translation>
+        <translation>Detección automática del proxy</translation>
     </message>
     <message>
         <source>HTTP</source>
-        <translation type="unfinished"></translation>
+        <translation>HTTP</translation>
     </message>
     <message>
         <source>SOCKS v5</source>
-        <translation type="unfinished"></translation>
+        <translation>SOCKS v5</translation>
     </message>
     <message>
         <source>Enable proxy authentication</source>
-        <translation type="unfinished"></translation>
+        <translation>Activar autenticación del proxy</translation>
     </message>
     <message>
         <source>Host</source>
-        <translation type="unfinished"></translation>
+        <translation>Servidor</translation>
     </message>
     <message>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Puerto</translation>
     </message>
     <message>
         <source>Username</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuario</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraseña</translation>
     </message>
     <message>
         <source>The information level to display and onwards.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivel de información a partir del cual se muestra.</translation>
     </message>
     <message>
         <source>Display log window on critical errors</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar la ventana de registro ante errores críticos</translation>
     </message>
     <message>
         <source>Live Linking</source>
-        <translation type="unfinished">Enlace en vivo</translation>
+        <translation>Enlace en vivo</translation>
     </message>
     <message>
         <source>Live Linking Network Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Puerto de red del enlace en vivo</translation>
     </message>
     <message>
         <source>Network</source>
-        <translation type="unfinished"></translation>
+        <translation>Red</translation>
     </message>
     <message>
         <source>Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro</translation>
     </message>
     <message>
         <source>Threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>Umbral</translation>
     </message>
     <message>
         <source>History back buffer</source>
-        <translation type="unfinished"></translation>
+        <translation>Historial en búfer</translation>
     </message>
     <message>
         <source>entries</source>
-        <translation type="unfinished"></translation>
+        <translation>entradas</translation>
     </message>
 </context>
 <context>
     <name>LumAnimationCameraWidget</name>
     <message>
         <source>Select the camera that you want to animate</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione la cámara que quiere animar</translation>
     </message>
     <message>
         <source>Add camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir cámara</translation>
     </message>
 </context>
 <context>
     <name>LumAnimationModelWidget</name>
     <message>
         <source>Select the models that you want the animation to be applied to</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione los modelos a los que se aplicará la animación</translation>
     </message>
     <message>
         <source>Models</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelos</translation>
     </message>
     <message>
         <source>Each animation moves one model, group or part; a turntable turns one model with all its parts. Add another animation for each further model.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada animación mueve un modelo, grupo o pieza; una plataforma giratoria gira un modelo con todas sus piezas. Añada otra animación para cada modelo adicional.</translation>
     </message>
 </context>
 <context>
     <name>LumAnimationProperties</name>
     <message>
         <source>Select an animation node to edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione un nodo de animación para editarlo</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <source>Translate X</source>
-        <translation type="unfinished"></translation>
+        <translation>Trasladar X</translation>
     </message>
     <message>
         <source>Translate Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Trasladar Y</translation>
     </message>
     <message>
         <source>Translate Z</source>
-        <translation type="unfinished"></translation>
+        <translation>Trasladar Z</translation>
     </message>
     <message>
         <source>Original local</source>
-        <translation type="unfinished"></translation>
+        <translation>Local original</translation>
     </message>
     <message>
         <source>Global</source>
-        <translation type="unfinished"></translation>
+        <translation>Global</translation>
     </message>
     <message>
         <source>Axis orientation:</source>
-        <translation type="unfinished"></translation>
+        <translation>Orientación de los ejes:</translation>
     </message>
     <message>
         <source>Translation</source>
-        <translation type="unfinished"></translation>
+        <translation>Traslación</translation>
     </message>
     <message>
         <source>Rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotación</translation>
     </message>
     <message>
         <source>Degrees:</source>
-        <translation type="unfinished"></translation>
+        <translation>Grados:</translation>
     </message>
     <message>
         <source>Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelo</translation>
     </message>
     <message>
         <source>Environment</source>
-        <translation type="unfinished"></translation>
+        <translation>Entorno</translation>
     </message>
     <message>
         <source>Center of rotation:</source>
-        <translation type="unfinished"></translation>
+        <translation>Centro de rotación:</translation>
     </message>
     <message>
         <source>Clockwise</source>
-        <translation type="unfinished"></translation>
+        <translation>Sentido horario</translation>
     </message>
     <message>
         <source>Counter Clockwise</source>
-        <translation type="unfinished"></translation>
+        <translation>Sentido antihorario</translation>
     </message>
     <message>
         <source>Direction:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dirección:</translation>
     </message>
     <message>
         <source>Axis:</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje:</translation>
     </message>
     <message>
         <source>Pivot point</source>
-        <translation type="unfinished"></translation>
+        <translation>Pivote</translation>
     </message>
     <message>
         <source>Pick</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablecer</translation>
     </message>
     <message>
         <source>Helper object:</source>
-        <translation type="unfinished"></translation>
+        <translation>Objeto auxiliar:</translation>
     </message>
     <message>
         <source>Origin</source>
-        <translation type="unfinished"></translation>
+        <translation>Origen</translation>
     </message>
     <message>
         <source>Center</source>
-        <translation type="unfinished"></translation>
+        <translation>Centro</translation>
     </message>
     <message>
         <source>Dynamic Pivot Point</source>
-        <translation type="unfinished"></translation>
+        <translation>Pivote dinámico</translation>
     </message>
     <message>
         <source>Time Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes de tiempo</translation>
     </message>
     <message>
         <source>Motion ease</source>
-        <translation type="unfinished"></translation>
+        <translation>Suavizado del movimiento</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicio</translation>
     </message>
     <message>
         <source>End</source>
-        <translation type="unfinished"></translation>
+        <translation>Fin</translation>
     </message>
     <message>
         <source>Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Duración</translation>
     </message>
     <message>
         <source>Self</source>
-        <translation type="unfinished"></translation>
+        <translation>Propio</translation>
     </message>
 </context>
 <context>
     <name>LumAnimationTypeWidget</name>
     <message>
         <source>Choose which type of animation you want to add to your project</source>
-        <translation type="unfinished"></translation>
+        <translation>Elija el tipo de animación que quiere añadir al proyecto</translation>
     </message>
     <message>
         <source>Camera animation:</source>
-        <translation type="unfinished"></translation>
+        <translation>Animación de cámara:</translation>
     </message>
     <message>
         <source>Model/part animation:</source>
-        <translation type="unfinished"></translation>
+        <translation>Animación de modelo/pieza:</translation>
     </message>
 </context>
 <context>
     <name>LumAnimationWizard</name>
     <message>
         <source>Turntable</source>
-        <translation type="unfinished"></translation>
+        <translation>Plataforma giratoria</translation>
     </message>
     <message>
         <source>turntable %1</source>
-        <translation type="unfinished"></translation>
+        <translation>plataforma giratoria %1</translation>
     </message>
     <message>
         <source>Translation</source>
-        <translation type="unfinished"></translation>
+        <translation>Traslación</translation>
     </message>
     <message>
         <source>translation %1</source>
-        <translation type="unfinished"></translation>
+        <translation>traslación %1</translation>
     </message>
     <message>
         <source>Rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotación</translation>
     </message>
     <message>
         <source>rotation %1</source>
-        <translation type="unfinished"></translation>
+        <translation>rotación %1</translation>
     </message>
     <message>
         <source>Orbit</source>
-        <translation type="unfinished"></translation>
+        <translation>Órbita</translation>
     </message>
     <message>
         <source>orbit %1</source>
-        <translation type="unfinished"></translation>
+        <translation>órbita %1</translation>
     </message>
     <message>
         <source>Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom</translation>
     </message>
     <message>
         <source>zoom %1</source>
-        <translation type="unfinished"></translation>
+        <translation>zoom %1</translation>
     </message>
     <message>
         <source>Inclination</source>
-        <translation type="unfinished"></translation>
+        <translation>Inclinación</translation>
     </message>
     <message>
         <source>inclination %1</source>
-        <translation type="unfinished"></translation>
+        <translation>inclinación %1</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Cancelar</translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Atrás</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Siguiente</translation>
     </message>
     <message>
         <source>Animation Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de animación</translation>
     </message>
     <message>
         <source>Animation Wizard</source>
-        <translation type="unfinished"></translation>
+        <translation>Asistente de animación</translation>
     </message>
     <message>
         <source>Finish</source>
-        <translation type="unfinished"></translation>
+        <translation>Finalizar</translation>
     </message>
     <message>
         <source>The animation &quot;%1&quot; cannot be added to &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>La animación &quot;%1&quot; no se puede añadir a &quot;%2&quot;.</translation>
     </message>
     <message>
         <source>Select Model to Animate</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar el modelo que animar</translation>
     </message>
     <message>
         <source>Select Camera to Animate</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar la cámara que animar</translation>
     </message>
     <message>
         <source>Animation Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Propiedades de la animación</translation>
     </message>
 </context>
 <context>
     <name>LumCIELABColorInput</name>
     <message>
         <source>Out of Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuera de rango</translation>
     </message>
     <message>
         <source>Value is out of range. Valid range is %1-%2</source>
-        <translation type="unfinished"></translation>
+        <translation>El valor está fuera de rango. El rango válido es %1-%2</translation>
     </message>
 </context>
 <context>
     <name>LumCMYKColorInput</name>
     <message>
         <source>Cyan</source>
-        <translation type="unfinished"></translation>
+        <translation>Cian</translation>
     </message>
     <message>
         <source>Magenta</source>
-        <translation type="unfinished"></translation>
+        <translation>Magenta</translation>
     </message>
     <message>
         <source>Yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>Amarillo</translation>
     </message>
     <message>
         <source>Black</source>
-        <translation type="unfinished"></translation>
+        <translation>Negro</translation>
     </message>
 </context>
 <context>
     <name>LumCameraPage</name>
     <message>
         <source>Perspective</source>
-        <translation type="unfinished"></translation>
+        <translation>Perspectiva</translation>
     </message>
     <message>
         <source>Orthographic</source>
-        <translation type="unfinished"></translation>
+        <translation>Ortográfica</translation>
     </message>
     <message>
         <source>Select &quot;look at&quot; point</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar el punto &quot;mirar a&quot;</translation>
     </message>
     <message>
         <source>Select &quot;point of focus&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar el &quot;punto de enfoque&quot;</translation>
     </message>
     <message>
         <source>Stay Above Ground</source>
-        <translation type="unfinished"></translation>
+        <translation>Mantener sobre el suelo</translation>
     </message>
     <message>
         <source>Add Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir cámara</translation>
     </message>
     <message>
         <source>Add Viewset</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir conjunto de vistas</translation>
     </message>
     <message>
         <source>Remove Viewset</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar conjunto de vistas</translation>
     </message>
     <message>
         <source>Edit Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo de edición</translation>
     </message>
     <message>
         <source>Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Cámara</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <source>Front</source>
-        <translation type="unfinished"></translation>
+        <translation>Frontal</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Posterior</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Izquierda</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Derecha</translation>
     </message>
     <message>
         <source>Top</source>
-        <translation type="unfinished"></translation>
+        <translation>Superior</translation>
     </message>
     <message>
         <source>Bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Inferior</translation>
     </message>
     <message>
         <source>Position and Orientation</source>
-        <translation type="unfinished"></translation>
+        <translation>Posición y orientación</translation>
     </message>
     <message>
         <source>View orientation</source>
-        <translation type="unfinished"></translation>
+        <translation>Orientación de la vista</translation>
     </message>
     <message>
         <source>Distance (Dolly)</source>
-        <translation type="unfinished"></translation>
+        <translation>Distancia (dolly)</translation>
     </message>
     <message>
         <source>Azimuth (Orbit)</source>
-        <translation type="unfinished"></translation>
+        <translation>Acimut (órbita)</translation>
     </message>
     <message>
         <source>Inclination (Elevation)</source>
-        <translation type="unfinished"></translation>
+        <translation>Inclinación (elevación)</translation>
     </message>
     <message>
         <source>Twist</source>
-        <translation type="unfinished"></translation>
+        <translation>Giro</translation>
     </message>
     <message>
         <source>Spherical</source>
-        <translation type="unfinished"></translation>
+        <translation>Esférica</translation>
     </message>
     <message>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Posición</translation>
     </message>
     <message>
         <source>Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Dirección</translation>
     </message>
     <message>
         <source>Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Arriba</translation>
     </message>
     <message>
         <source>Absolute</source>
-        <translation type="unfinished"></translation>
+        <translation>Absoluta</translation>
     </message>
     <message>
         <source>Lens Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes del objetivo</translation>
     </message>
     <message>
         <source>Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo</translation>
     </message>
     <message>
         <source>Focal Length (35 mm equivalent)</source>
-        <translation type="unfinished"></translation>
+        <translation>Distancia focal (equivalente a 35 mm)</translation>
     </message>
     <message>
         <source>Field of View (Zoom)</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo de visión (zoom)</translation>
     </message>
     <message>
         <source>Depth of Field</source>
-        <translation type="unfinished"></translation>
+        <translation>Profundidad de campo</translation>
     </message>
     <message>
         <source>Focus Distance</source>
-        <translation type="unfinished"></translation>
+        <translation>Distancia de enfoque</translation>
     </message>
     <message>
         <source>F-stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Número f</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Ninguna</translation>
     </message>
     <message>
         <source>Halves</source>
-        <translation type="unfinished"></translation>
+        <translation>Mitades</translation>
     </message>
     <message>
         <source>Thirds</source>
-        <translation type="unfinished"></translation>
+        <translation>Tercios</translation>
     </message>
     <message>
         <source>Quarters</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuartos</translation>
     </message>
     <message>
         <source>Misc Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Otros ajustes</translation>
     </message>
     <message>
         <source>Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuadrícula</translation>
     </message>
     <message>
         <source>Unlock</source>
-        <translation type="unfinished"></translation>
+        <translation>Desbloquear</translation>
     </message>
     <message>
         <source>Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloquear</translation>
     </message>
     <message>
         <source>Exit Edit Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Salir del modo de edición</translation>
     </message>
     <message>
         <source>(unsaved)</source>
-        <translation type="unfinished"></translation>
+        <translation>(sin guardar)</translation>
     </message>
     <message>
         <source>Remove Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar cámara</translation>
     </message>
     <message>
         <source>Viewset</source>
-        <translation type="unfinished"></translation>
+        <translation>Conjunto de vistas</translation>
     </message>
     <message>
         <source>Failed to add camera %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo añadir la cámara %1</translation>
     </message>
     <message>
         <source>Camera Exists</source>
-        <translation type="unfinished"></translation>
+        <translation>La cámara ya existe</translation>
     </message>
     <message>
         <source>Camera %1 already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>La cámara %1 ya existe.</translation>
     </message>
     <message>
         <source>Camera Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de la cámara</translation>
     </message>
     <message>
         <source>Camera names cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>El nombre de la cámara no puede estar vacío.</translation>
     </message>
 </context>
 <context>
     <name>LumCameraProperties</name>
     <message>
         <source>Make Active</source>
-        <translation type="unfinished"></translation>
+        <translation>Activar</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar</translation>
     </message>
     <message>
         <source>Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Cámara</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <source>Please specify a valid name for the object.</source>
-        <translation type="unfinished"></translation>
+        <translation>Indique un nombre válido para el objeto.</translation>
     </message>
     <message>
         <source>Camera Exists</source>
-        <translation type="unfinished"></translation>
+        <translation>La cámara ya existe</translation>
     </message>
     <message>
         <source>Camera %1 already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>La cámara %1 ya existe.</translation>
     </message>
 </context>
 <context>
     <name>LumCentralWidget</name>
     <message>
         <source>Lumetra</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumetra</translation>
     </message>
     <message>
         <source>Cannot enable stereoscopic rendering.
 Please enable OpenGL quad buffering on your graphics card.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede activar el render estereoscópico.
+Active el cuádruple búfer de OpenGL en la tarjeta gráfica.</translation>
     </message>
 </context>
 <context>
     <name>LumChooseLibraryFolder</name>
     <message>
         <source>Please select a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione una carpeta</translation>
     </message>
     <message>
         <source>No write permissions to %1. Please change permissions or choose another folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay permiso de escritura en %1. Cambie los permisos o elija otra carpeta.</translation>
     </message>
 </context>
 <context>
     <name>LumColorDialog</name>
     <message>
         <source>Pick a color</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir un color</translation>
     </message>
     <message>
         <source>Select Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar color</translation>
     </message>
     <message>
         <source>Save color to library</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar el color en la biblioteca</translation>
     </message>
     <message>
         <source>RGB</source>
-        <translation type="unfinished"></translation>
+        <translation>RGB</translation>
     </message>
     <message>
         <source>CMYK</source>
-        <translation type="unfinished"></translation>
+        <translation>CMYK</translation>
     </message>
     <message>
         <source>HSV</source>
-        <translation type="unfinished"></translation>
+        <translation>HSV</translation>
     </message>
     <message>
         <source>Grayscale</source>
-        <translation type="unfinished"></translation>
+        <translation>Escala de grises</translation>
     </message>
     <message>
         <source>CIE-L*ab</source>
-        <translation type="unfinished"></translation>
+        <translation>CIE-L*ab</translation>
     </message>
     <message>
         <source>Kelvin</source>
-        <translation type="unfinished"></translation>
+        <translation>Kelvin</translation>
     </message>
 </context>
 <context>
     <name>LumColorGroupTree</name>
     <message>
         <source>Add Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir grupo</translation>
     </message>
     <message>
         <source>You cannot add a new group to a read only group.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede añadir un grupo nuevo a un grupo de solo lectura.</translation>
     </message>
     <message>
         <source>New Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo grupo</translation>
     </message>
     <message>
         <source>Add new color group</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir un grupo de colores nuevo</translation>
     </message>
     <message>
         <source>Group %1 already exists. Please choose another name.</source>
-        <translation type="unfinished"></translation>
+        <translation>El grupo %1 ya existe. Elija otro nombre.</translation>
     </message>
     <message>
         <source>Remove Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar grupo</translation>
     </message>
     <message>
         <source>Are you sure you want to remove %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Seguro que quiere quitar %1?</translation>
     </message>
     <message>
         <source>Rename Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Renombrar grupo</translation>
     </message>
     <message>
         <source>Rename group:</source>
-        <translation type="unfinished"></translation>
+        <translation>Renombrar grupo:</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Renombrar</translation>
     </message>
 </context>
 <context>
     <name>LumColorImportDialog</name>
     <message>
         <source>Import Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar colores</translation>
     </message>
     <message>
         <source>Separated by</source>
-        <translation type="unfinished"></translation>
+        <translation>Separados por</translation>
     </message>
     <message>
         <source>Comma</source>
-        <translation type="unfinished"></translation>
+        <translation>Coma</translation>
     </message>
     <message>
         <source>Semicolon</source>
-        <translation type="unfinished"></translation>
+        <translation>Punto y coma</translation>
     </message>
     <message>
         <source>Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabulador</translation>
     </message>
     <message>
         <source>Color Formats</source>
-        <translation type="unfinished"></translation>
+        <translation>Formatos de color</translation>
     </message>
     <message>
         <source>RGB</source>
-        <translation type="unfinished"></translation>
+        <translation>RGB</translation>
     </message>
     <message>
         <source>RGB (0-1)</source>
-        <translation type="unfinished"></translation>
+        <translation>RGB (0-1)</translation>
     </message>
     <message>
         <source>HEX</source>
-        <translation type="unfinished"></translation>
+        <translation>HEX</translation>
     </message>
     <message>
         <source>CMYK</source>
-        <translation type="unfinished"></translation>
+        <translation>CMYK</translation>
     </message>
     <message>
         <source>HSV</source>
-        <translation type="unfinished"></translation>
+        <translation>HSV</translation>
     </message>
     <message>
         <source>CIE-L*ab</source>
-        <translation type="unfinished"></translation>
+        <translation>CIE-L*ab</translation>
     </message>
     <message>
         <source>Formatting</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished">Importar</translation>
+        <translation>Importar</translation>
     </message>
     <message>
         <source>Could not open %1 for import.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo abrir %1 para importarlo.</translation>
     </message>
     <message>
         <source>Import file %1 is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de importación %1 está vacío.</translation>
     </message>
 </context>
 <context>
     <name>LumColorLibrary</name>
     <message>
         <source>Could not open file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo abrir el archivo: %1</translation>
     </message>
     <message>
         <source>Invalid Lumetra color library type.</source>
-        <translation type="unfinished"></translation>
+        <translation>El tipo de biblioteca de colores de Lumetra no es válido.</translation>
     </message>
     <message>
         <source>Invalid Lumetra color library version.</source>
-        <translation type="unfinished"></translation>
+        <translation>La versión de biblioteca de colores de Lumetra no es válida.</translation>
     </message>
 </context>
 <context>
     <name>LumColorLibraryItem</name>
     <message>
         <source>Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupo</translation>
     </message>
 </context>
 <context>
     <name>LumColorLibraryPage</name>
     <message>
         <source>Color from the library will be gamma corrected in the image.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los colores de la biblioteca se corregirán con gamma en la imagen.</translation>
     </message>
     <message>
         <source>New folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Nueva carpeta</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizar</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished">Importar</translation>
+        <translation>Importar</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar</translation>
     </message>
     <message>
         <source>Search: </source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar: </translation>
     </message>
     <message>
         <source>Find perceptual nearest colors in selected group</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar los colores perceptualmente más cercanos en el grupo seleccionado</translation>
     </message>
     <message>
         <source>Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Colores</translation>
     </message>
     <message>
         <source>The group %1 is read only.</source>
-        <translation type="unfinished"></translation>
+        <translation>El grupo %1 es de solo lectura.</translation>
     </message>
     <message>
         <source>Please select a color group.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione un grupo de colores.</translation>
     </message>
     <message>
         <source>Please input a name for the color</source>
-        <translation type="unfinished"></translation>
+        <translation>Escriba un nombre para el color</translation>
     </message>
     <message>
         <source>Please specify a valid name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Indique un nombre válido.</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Renombrar</translation>
     </message>
     <message>
         <source>Rename color:</source>
-        <translation type="unfinished"></translation>
+        <translation>Renombrar color:</translation>
     </message>
     <message>
         <source>Color Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre del color</translation>
     </message>
     <message>
         <source>Color name already exists.
 Please specify another name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ya existe un color con ese nombre.
+Indique otro nombre.</translation>
     </message>
     <message>
         <source>Remove Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar colores</translation>
     </message>
     <message>
         <source>Delete the selected colors?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Eliminar los colores seleccionados?</translation>
     </message>
     <message>
         <source>Import Color Library</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar biblioteca de colores</translation>
     </message>
     <message>
         <source>Please select a group to import into to.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione el grupo en el que importar.</translation>
     </message>
     <message>
         <source>Cannot import color library into the read only group: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede importar la biblioteca de colores en el grupo de solo lectura: %1</translation>
     </message>
     <message>
         <source>All Formats (*.vcq *.csv);;Lumetra Color Library (*.vcq);;Comma Separated File (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los formatos (*.vcq *.csv);;Biblioteca de colores de Lumetra (*.vcq);;Archivo separado por comas (*.csv)</translation>
     </message>
     <message>
         <source>Export Color Library</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar biblioteca de colores</translation>
     </message>
     <message>
         <source>The color library of this type cannot be exported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este tipo de biblioteca de colores no se puede exportar.</translation>
     </message>
     <message>
         <source>Please select colors from the list to export.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione en la lista los colores que exportar.</translation>
     </message>
     <message>
         <source>Lumetra Color Library (*.vcq)</source>
-        <translation type="unfinished"></translation>
+        <translation>Biblioteca de colores de Lumetra (*.vcq)</translation>
     </message>
     <message>
         <source>Failed to export selected colors to file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudieron exportar los colores seleccionados al archivo: %1</translation>
     </message>
 </context>
 <context>
     <name>LumColorListWidget</name>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Renombrar</translation>
     </message>
     <message>
         <source>Edit Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar color</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar</translation>
     </message>
     <message>
         <source>Add Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir color</translation>
     </message>
 </context>
 <context>
     <name>LumColorManagement</name>
     <message>
         <source>Could not load color management profile: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo cargar el perfil de gestión del color: %1</translation>
     </message>
     <message>
         <source>Successfully loaded icc profile: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfil ICC cargado correctamente: %1</translation>
     </message>
     <message>
         <source>Successfully created color profile transform for RGB byte for perceptual intent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Transformación de perfil de color creada correctamente para RGB en bytes con intención perceptual.</translation>
     </message>
     <message>
         <source>Failed to create color profile transform for RGB byte for perceptual intent.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo crear la transformación de perfil de color para RGB en bytes con intención perceptual.</translation>
     </message>
     <message>
         <source>Successfully created color profile transform for RGB float for perceptual intent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Transformación de perfil de color creada correctamente para RGB en coma flotante con intención perceptual.</translation>
     </message>
     <message>
         <source>Failed to create color profile transform for RGB float for perceptual intent.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo crear la transformación de perfil de color para RGB en coma flotante con intención perceptual.</translation>
     </message>
     <message>
         <source>Note: Only RGB color profiles accepted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota: solo se aceptan perfiles de color RGB.</translation>
     </message>
 </context>
 <context>
@@ -1738,378 +1746,380 @@ Please specify another name.</source>
     </message>
     <message>
         <source>Gamma correct color dialog selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Corregir con gamma la selección del diálogo de color</translation>
     </message>
     <message>
         <source>Gamma correct color library</source>
-        <translation type="unfinished"></translation>
+        <translation>Corregir con gamma la biblioteca de colores</translation>
     </message>
     <message>
         <source>Enable Color Management</source>
-        <translation type="unfinished"></translation>
+        <translation>Activar la gestión del color</translation>
     </message>
     <message>
         <source>ICC profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfil ICC</translation>
     </message>
 </context>
 <context>
     <name>LumConfigureFolders</name>
     <message>
         <source>Configure Folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurar carpetas</translation>
     </message>
     <message>
         <source>Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpeta</translation>
     </message>
     <message>
         <source>Read only</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo lectura</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Predeterminada</translation>
     </message>
     <message>
         <source>Add folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir carpeta</translation>
     </message>
     <message>
         <source>Remove folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar carpeta</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar</translation>
     </message>
     <message>
         <source>Edit folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar carpeta</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Sí</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
     <message>
         <source>Add Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir carpeta</translation>
     </message>
     <message>
         <source>The folder could not be found.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontró la carpeta.</translation>
     </message>
     <message>
         <source>Remove Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar carpeta</translation>
     </message>
     <message>
         <source>Are you sure you want to remove the folder?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Seguro que quiere quitar la carpeta?</translation>
     </message>
     <message>
         <source>Default Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpeta predeterminada</translation>
     </message>
     <message>
         <source>Please select one folder to be the default folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione una carpeta como carpeta predeterminada.</translation>
     </message>
     <message>
         <source>Only one folder can be default.</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo puede haber una carpeta predeterminada.</translation>
     </message>
 </context>
 <context>
     <name>LumDeleteItemsDialog</name>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar</translation>
     </message>
 </context>
 <context>
     <name>LumDisclaimerDialog</name>
     <message>
         <source>Lumetra Disclaimers</source>
-        <translation type="unfinished"></translation>
+        <translation>Avisos legales de Lumetra</translation>
     </message>
 </context>
 <context>
     <name>LumDoneControl</name>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Hecho</translation>
     </message>
 </context>
 <context>
     <name>LumDragAndDropDialog</name>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Color</translation>
     </message>
     <message>
         <source>Bump</source>
-        <translation type="unfinished"></translation>
+        <translation>Relieve</translation>
     </message>
     <message>
         <source>Specular</source>
-        <translation type="unfinished"></translation>
+        <translation>Especular</translation>
     </message>
     <message>
         <source>Opacity</source>
-        <translation type="unfinished"></translation>
+        <translation>Opacidad</translation>
     </message>
     <message>
         <source>Add label</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir etiqueta</translation>
     </message>
     <message>
         <source>Texture Map Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de mapa de textura</translation>
     </message>
 </context>
 <context>
     <name>LumEaseChooser</name>
     <message>
         <source>Linear</source>
-        <translation type="unfinished"></translation>
+        <translation>Lineal</translation>
     </message>
     <message>
         <source>Ease In</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrada suave</translation>
     </message>
     <message>
         <source>Ease Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Salida suave</translation>
     </message>
     <message>
         <source>Ease In/Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrada/salida suave</translation>
     </message>
 </context>
 <context>
     <name>LumEditFolder</name>
     <message>
         <source>Read only</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo lectura</translation>
     </message>
     <message>
         <source>Default folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpeta predeterminada</translation>
     </message>
     <message>
         <source>Edit Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar carpeta</translation>
     </message>
     <message>
         <source>Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpeta</translation>
     </message>
     <message>
         <source>Folder name cannot be empty</source>
-        <translation type="unfinished"></translation>
+        <translation>El nombre de la carpeta no puede estar vacío</translation>
     </message>
 </context>
 <context>
     <name>LumElementSelectionDialog</name>
     <message>
         <source>Pivot Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Selección del pivote</translation>
     </message>
     <message>
         <source>Please select an element from the tree</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione un elemento del árbol</translation>
     </message>
     <message>
         <source>Collapse All</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraer todo</translation>
     </message>
 </context>
 <context>
     <name>LumEnvironmentPage</name>
     <message>
         <source>Error Loading Studio Light Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al cargar el editor de luces de estudio</translation>
     </message>
     <message>
         <source>An error occurred loading the Studio Light Editor, please reinstall it</source>
-        <translation type="unfinished"></translation>
+        <translation>Se produjo un error al cargar el editor de luces de estudio; vuelva a instalarlo</translation>
     </message>
     <message>
         <source>Error Loading HDR Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al cargar el editor HDR</translation>
     </message>
     <message>
         <source>An error occurred loading the HDR editor. Please restart Lumetra to see if this resolves the problem. If the problem persists, please contact Orvane.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se produjo un error al cargar el editor HDR. Reinicie Lumetra por si así se resuelve el problema. Si el problema persiste, póngase en contacto con Orvane.</translation>
     </message>
     <message>
         <source>Ground Shadows</source>
-        <translation type="unfinished"></translation>
+        <translation>Sombras en el suelo</translation>
     </message>
     <message>
         <source>Ground Reflections</source>
-        <translation type="unfinished"></translation>
+        <translation>Reflejos en el suelo</translation>
     </message>
     <message>
         <source>Flatten Ground</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplanar el suelo</translation>
     </message>
     <message>
         <source>Adjust Brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustar el brillo</translation>
     </message>
     <message>
         <source>Ground Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuadrícula del suelo</translation>
     </message>
     <message>
         <source>Contrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraste</translation>
     </message>
     <message>
         <source>Brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Brillo</translation>
     </message>
     <message>
         <source>Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Altura</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño</translation>
     </message>
     <message>
         <source>Ground Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño del suelo</translation>
     </message>
     <message>
         <source>Lighting Environment</source>
-        <translation type="unfinished"></translation>
+        <translation>Entorno de iluminación</translation>
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Color</translation>
     </message>
     <message>
         <source>Backplate Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagen de backplate</translation>
     </message>
     <message>
         <source>Load Environment</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargar entorno</translation>
     </message>
     <message>
         <source>Reload Environment</source>
-        <translation type="unfinished"></translation>
+        <translation>Recargar entorno</translation>
     </message>
     <message>
         <source>Load Backplate</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargar backplate</translation>
     </message>
     <message>
         <source>Clear Backplate</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar backplate</translation>
     </message>
     <message>
         <source>Reload Backplate</source>
-        <translation type="unfinished"></translation>
+        <translation>Recargar backplate</translation>
     </message>
     <message>
         <source>Advanced</source>
-        <translation type="unfinished">Avanzado</translation>
+        <translation>Avanzado</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar</translation>
     </message>
     <message>
         <source>HDRI</source>
-        <translation type="unfinished"></translation>
+        <translation>HDRI</translation>
     </message>
     <message>
         <source>Edit or Create New Environment</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar o crear un entorno nuevo</translation>
     </message>
     <message>
         <source>Lighting</source>
-        <translation type="unfinished"></translation>
+        <translation>Iluminación</translation>
     </message>
     <message>
         <source>Environment:</source>
-        <translation type="unfinished"></translation>
+        <translation>Entorno:</translation>
     </message>
     <message>
         <source>Rotation:</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotación:</translation>
     </message>
     <message>
         <source>Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Fondo</translation>
     </message>
     <message>
         <source>Ground</source>
-        <translation type="unfinished"></translation>
+        <translation>Suelo</translation>
     </message>
     <message>
         <source>Shadow Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Color de sombra</translation>
     </message>
     <message>
         <source>Open Environment</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir entorno</translation>
     </message>
     <message>
         <source>Environment</source>
-        <translation type="unfinished"></translation>
+        <translation>Entorno</translation>
     </message>
     <message>
         <source>Cannot open %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede abrir %1</translation>
     </message>
     <message>
         <source>Open Backplate</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir backplate</translation>
     </message>
     <message>
         <source>Backplate</source>
-        <translation type="unfinished"></translation>
+        <translation>Backplate</translation>
     </message>
 </context>
 <context>
     <name>LumFileCopyProgress</name>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Renombrar</translation>
     </message>
     <message>
         <source>Rename file</source>
-        <translation type="unfinished"></translation>
+        <translation>Renombrar archivo</translation>
     </message>
     <message>
         <source>Importing %1 out of %2 files
 %3 to %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Importando %1 de %2 archivos
+%3 a %4</translation>
     </message>
     <message>
         <source>Overwrite</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobrescribir</translation>
     </message>
     <message>
         <source>Could not overwrite %1.
 Please check permissions.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo sobrescribir %1.
+Compruebe los permisos.</translation>
     </message>
 </context>
 <context>
     <name>LumFolderItemDelegate</name>
     <message>
         <source>Shared Folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpetas compartidas</translation>
     </message>
 </context>
 <context>
@@ -2120,139 +2130,144 @@ Please check permissions.</source>
     </message>
     <message>
         <source>Specify location for all folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Indicar una ubicación para todas las carpetas</translation>
     </message>
     <message>
         <source>Customize each folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Personalizar cada carpeta</translation>
     </message>
     <message>
         <source>Resources</source>
-        <translation type="unfinished"></translation>
+        <translation>Recursos</translation>
     </message>
     <message>
         <source>Textures</source>
-        <translation type="unfinished"></translation>
+        <translation>Texturas</translation>
     </message>
     <message>
         <source>Backplates</source>
-        <translation type="unfinished"></translation>
+        <translation>Backplates</translation>
     </message>
     <message>
         <source>Environments</source>
-        <translation type="unfinished"></translation>
+        <translation>Entornos</translation>
     </message>
     <message>
         <source>Materials</source>
-        <translation type="unfinished"></translation>
+        <translation>Materiales</translation>
     </message>
     <message>
         <source>Renderings</source>
-        <translation type="unfinished"></translation>
+        <translation>Renders</translation>
     </message>
     <message>
         <source>Scenes</source>
-        <translation type="unfinished"></translation>
+        <translation>Escenas</translation>
     </message>
     <message>
         <source>Animations</source>
-        <translation type="unfinished"></translation>
+        <translation>Animaciones</translation>
     </message>
     <message>
         <source>Material Templates</source>
-        <translation type="unfinished"></translation>
+        <translation>Plantillas de material</translation>
     </message>
     <message>
         <source>Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Colores</translation>
     </message>
     <message>
         <source>Click on a folder button to add a shared folder or to change folder location for a specific resource.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulse el botón de una carpeta para añadir una carpeta compartida o cambiar la ubicación de la carpeta de un recurso concreto.</translation>
     </message>
     <message>
         <source>Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpeta</translation>
     </message>
     <message>
         <source>Folder changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambios de carpetas</translation>
     </message>
     <message>
         <source>Changes to folder preferences are not updated until Lumetra is restarted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los cambios en las preferencias de carpetas no se aplican hasta que se reinicia Lumetra.</translation>
     </message>
     <message>
         <source>Would you like to restart now?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Quiere reiniciar ahora?</translation>
     </message>
     <message>
         <source>Failed to create new folder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo crear la carpeta nueva: %1</translation>
     </message>
 </context>
 <context>
     <name>LumFolderTreeWidget</name>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Renombrar</translation>
     </message>
     <message>
         <source>Render Thumbnails</source>
-        <translation type="unfinished"></translation>
+        <translation>Renderizar miniaturas</translation>
     </message>
     <message>
         <source>Render High Quality Thumbnails</source>
-        <translation type="unfinished"></translation>
+        <translation>Renderizar miniaturas de alta calidad</translation>
     </message>
     <message>
         <source>Add folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir carpeta</translation>
     </message>
     <message>
         <source>Add folder to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir carpeta a %1</translation>
     </message>
     <message>
         <source>Failed to add folder
 %1
 to
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo añadir la carpeta
+%1
+a
+%2</translation>
     </message>
     <message>
         <source>Rename folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Renombrar carpeta</translation>
     </message>
     <message>
         <source>Could not rename from %1 to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo renombrar %1 a %2.</translation>
     </message>
     <message>
         <source>Failed to rename folder to %1.
 Please choose another name</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo renombrar la carpeta a %1.
+Elija otro nombre</translation>
     </message>
     <message>
         <source>Remove folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar carpeta</translation>
     </message>
     <message>
         <source>Remove folder %1 from disk?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Quitar la carpeta %1 del disco?</translation>
     </message>
     <message>
         <source>Failed to remove folder %1.
 Please check permissions.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo quitar la carpeta %1.
+Compruebe los permisos.</translation>
     </message>
 </context>
 <context>
@@ -2263,783 +2278,787 @@ Please check permissions.</source>
     </message>
     <message>
         <source>Never</source>
-        <translation type="unfinished"></translation>
+        <translation>Nunca</translation>
     </message>
     <message>
         <source>15 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>15 segundos</translation>
     </message>
     <message>
         <source>30 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>30 segundos</translation>
     </message>
     <message>
         <source>45 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>45 segundos</translation>
     </message>
     <message>
         <source>1 minute</source>
-        <translation type="unfinished"></translation>
+        <translation>1 minuto</translation>
     </message>
     <message>
         <source>5 minute</source>
-        <translation type="unfinished"></translation>
+        <translation>5 minutos</translation>
     </message>
     <message>
         <source>15 minute</source>
-        <translation type="unfinished"></translation>
+        <translation>15 minutos</translation>
     </message>
     <message>
         <source>30 minute</source>
-        <translation type="unfinished"></translation>
+        <translation>30 minutos</translation>
     </message>
     <message>
         <source>1 hour</source>
-        <translation type="unfinished"></translation>
+        <translation>1 hora</translation>
     </message>
     <message>
         <source>Adjust aspect ratio to backplate</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustar la relación de aspecto al backplate</translation>
     </message>
     <message>
         <source>Auto update</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualización automática</translation>
     </message>
     <message>
         <source>Ask where to save each screenshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Preguntar dónde guardar cada captura</translation>
     </message>
     <message>
         <source>Save a camera with each screenshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar una cámara con cada captura</translation>
     </message>
     <message>
         <source>Backup versions by enabling serialized saves. Every time you save, you make a new revision.</source>
-        <translation type="unfinished"></translation>
+        <translation>Guarde versiones de copia de seguridad activando el guardado numerado. Cada vez que guarde, se crea una revisión nueva.</translation>
     </message>
     <message>
         <source>Number of cores to use</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de núcleos que usar</translation>
     </message>
     <message>
         <source>Pause Realtime Render after:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausar el render en tiempo real tras:</translation>
     </message>
     <message>
         <source>Screenshots</source>
-        <translation type="unfinished"></translation>
+        <translation>Capturas</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato</translation>
     </message>
     <message>
         <source>Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Calidad</translation>
     </message>
     <message>
         <source>Material Environment Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagen de entorno de los materiales</translation>
     </message>
     <message>
         <source>Backup versions</source>
-        <translation type="unfinished"></translation>
+        <translation>Versiones de copia de seguridad</translation>
     </message>
     <message>
         <source>Backup history depth</source>
-        <translation type="unfinished"></translation>
+        <translation>Profundidad del historial de copias</translation>
     </message>
     <message>
         <source>All cores</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los núcleos</translation>
     </message>
     <message>
         <source>Environment Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagen de entorno</translation>
     </message>
 </context>
 <context>
     <name>LumGrayColorInput</name>
     <message>
         <source>Brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Brillo</translation>
     </message>
 </context>
 <context>
     <name>LumHSVColorInput</name>
     <message>
         <source>Hue</source>
-        <translation type="unfinished"></translation>
+        <translation>Tono</translation>
     </message>
     <message>
         <source>Saturation</source>
-        <translation type="unfinished"></translation>
+        <translation>Saturación</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor</translation>
     </message>
 </context>
 <context>
     <name>LumHotkeyDialog</name>
     <message>
         <source>Lumetra Hotkeys</source>
-        <translation type="unfinished"></translation>
+        <translation>Atajos de teclado de Lumetra</translation>
     </message>
     <message>
         <source>Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Cámara</translation>
     </message>
     <message>
         <source>Tumble</source>
-        <translation type="unfinished"></translation>
+        <translation>Orbitar</translation>
     </message>
     <message>
         <source>LMB Drag</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrastrar con botón izq.</translation>
     </message>
     <message>
         <source>Pan</source>
-        <translation type="unfinished"></translation>
+        <translation>Desplazar</translation>
     </message>
     <message>
         <source>MMB Drag</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrastrar con botón central</translation>
     </message>
     <message>
         <source>Dolly</source>
-        <translation type="unfinished"></translation>
+        <translation>Dolly</translation>
     </message>
     <message>
         <source>Scroll Mouse Wheel</source>
-        <translation type="unfinished"></translation>
+        <translation>Girar la rueda del ratón</translation>
     </message>
     <message>
         <source>Focal Length Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom por distancia focal</translation>
     </message>
     <message>
         <source>Alt + Mouse Wheel</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt + rueda del ratón</translation>
     </message>
     <message>
         <source>Perspective</source>
-        <translation type="unfinished"></translation>
+        <translation>Perspectiva</translation>
     </message>
     <message>
         <source>Alt + RMB Drag</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt + arrastrar con botón der.</translation>
     </message>
     <message>
         <source>Pick Pivot Point</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir pivote</translation>
     </message>
     <message>
         <source>RMB</source>
-        <translation type="unfinished"></translation>
+        <translation>Botón der.</translation>
     </message>
     <message>
         <source>Tilt</source>
-        <translation type="unfinished"></translation>
+        <translation>Inclinar</translation>
     </message>
     <message>
         <source>Mouse Wheel</source>
-        <translation type="unfinished"></translation>
+        <translation>Rueda del ratón</translation>
     </message>
     <message>
         <source>Next Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Cámara siguiente</translation>
     </message>
     <message>
         <source>Environment</source>
-        <translation type="unfinished"></translation>
+        <translation>Entorno</translation>
     </message>
     <message>
         <source>Brightness Large Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambio de brillo grande</translation>
     </message>
     <message>
         <source>Up/Down Arrows</source>
-        <translation type="unfinished"></translation>
+        <translation>Flechas arriba/abajo</translation>
     </message>
     <message>
         <source>Brightness Small Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambio de brillo pequeño</translation>
     </message>
     <message>
         <source>Left/Right Arrows</source>
-        <translation type="unfinished"></translation>
+        <translation>Flechas izquierda/derecha</translation>
     </message>
     <message>
         <source>Rotate Environment</source>
-        <translation type="unfinished"></translation>
+        <translation>Girar el entorno</translation>
     </message>
     <message>
         <source>Reset Environment Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablecer la posición del entorno</translation>
     </message>
     <message>
         <source>Background Mode: Environment</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo de fondo: entorno</translation>
     </message>
     <message>
         <source>E</source>
-        <translation type="unfinished"></translation>
+        <translation>E</translation>
     </message>
     <message>
         <source>Background Mode: Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo de fondo: color</translation>
     </message>
     <message>
         <source>C</source>
-        <translation type="unfinished"></translation>
+        <translation>C</translation>
     </message>
     <message>
         <source>Background Mode: Backplate Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo de fondo: imagen de backplate</translation>
     </message>
     <message>
         <source>B</source>
-        <translation type="unfinished"></translation>
+        <translation>B</translation>
     </message>
     <message>
         <source>Flatten Ground</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplanar el suelo</translation>
     </message>
     <message>
         <source>G</source>
-        <translation type="unfinished"></translation>
+        <translation>G</translation>
     </message>
     <message>
         <source>Show Light Sources</source>
-        <translation type="unfinished">Mostrar fuentes de luz</translation>
+        <translation>Mostrar fuentes de luz</translation>
     </message>
     <message>
         <source>L</source>
-        <translation type="unfinished"></translation>
+        <translation>L</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo</translation>
     </message>
     <message>
         <source>New Project</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo proyecto</translation>
     </message>
     <message>
         <source>Save Project</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar proyecto</translation>
     </message>
     <message>
         <source>Save Project As</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar proyecto como</translation>
     </message>
     <message>
         <source>Open Project</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir proyecto</translation>
     </message>
     <message>
         <source>Quit Application</source>
-        <translation type="unfinished"></translation>
+        <translation>Salir de la aplicación</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished">General</translation>
+        <translation>General</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished">Deshacer</translation>
+        <translation>Deshacer</translation>
     </message>
     <message>
         <source>Import Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar modelo</translation>
     </message>
     <message>
         <source>Open Environment</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir entorno</translation>
     </message>
     <message>
         <source>Open Backplate</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir backplate</translation>
     </message>
     <message>
         <source>Screenshot</source>
-        <translation type="unfinished">Captura</translation>
+        <translation>Captura</translation>
     </message>
     <message>
         <source>P</source>
-        <translation type="unfinished"></translation>
+        <translation>P</translation>
     </message>
     <message>
         <source>Render</source>
-        <translation type="unfinished"></translation>
+        <translation>Render</translation>
     </message>
     <message>
         <source>Interface</source>
-        <translation type="unfinished">Interfaz</translation>
+        <translation>Interfaz</translation>
     </message>
     <message>
         <source>Toggle Project Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar/ocultar el menú del proyecto</translation>
     </message>
     <message>
         <source>Spacebar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra espaciadora</translation>
     </message>
     <message>
         <source>Toggle Library</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar/ocultar la biblioteca</translation>
     </message>
     <message>
         <source>M</source>
-        <translation type="unfinished"></translation>
+        <translation>M</translation>
     </message>
     <message>
         <source>Toggle Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar/ocultar la barra de herramientas</translation>
     </message>
     <message>
         <source>T</source>
-        <translation type="unfinished"></translation>
+        <translation>T</translation>
     </message>
     <message>
         <source>LumetraVR</source>
-        <translation type="unfinished"></translation>
+        <translation>LumetraVR</translation>
     </message>
     <message>
         <source>V</source>
-        <translation type="unfinished"></translation>
+        <translation>V</translation>
     </message>
     <message>
         <source>Toggle Hotkey List</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar/ocultar la lista de atajos</translation>
     </message>
     <message>
         <source>K</source>
-        <translation type="unfinished"></translation>
+        <translation>K</translation>
     </message>
     <message>
         <source>Toggle Heads-Up Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar/ocultar la información superpuesta</translation>
     </message>
     <message>
         <source>H</source>
-        <translation type="unfinished"></translation>
+        <translation>H</translation>
     </message>
     <message>
         <source>Toggle Full Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Activar/desactivar pantalla completa</translation>
     </message>
     <message>
         <source>F</source>
-        <translation type="unfinished"></translation>
+        <translation>F</translation>
     </message>
     <message>
         <source>Toggle Presentation Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Activar/desactivar el modo presentación</translation>
     </message>
     <message>
         <source>Show Next Model Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar el siguiente conjunto de modelos</translation>
     </message>
     <message>
         <source>Marque Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Selección por marco</translation>
     </message>
     <message>
         <source>Materials</source>
-        <translation type="unfinished"></translation>
+        <translation>Materiales</translation>
     </message>
     <message>
         <source>Edit Material</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar material</translation>
     </message>
     <message>
         <source>Double Click LMB</source>
-        <translation type="unfinished"></translation>
+        <translation>Doble clic con botón izq.</translation>
     </message>
     <message>
         <source>Select Material</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar material</translation>
     </message>
     <message>
         <source>LMB</source>
-        <translation type="unfinished"></translation>
+        <translation>Botón izq.</translation>
     </message>
     <message>
         <source>Apply Selected Material</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicar el material seleccionado</translation>
     </message>
     <message>
         <source>Apply Copy of Material</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicar una copia del material</translation>
     </message>
     <message>
         <source>Realtime</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo real</translation>
     </message>
     <message>
         <source>Performance Mode</source>
-        <translation type="unfinished">Modo rendimiento</translation>
+        <translation>Modo rendimiento</translation>
     </message>
     <message>
         <source>Alt + P</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt + P</translation>
     </message>
     <message>
         <source>Toggle Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausar/reanudar</translation>
     </message>
     <message>
         <source>Toggle Self Shadows</source>
-        <translation type="unfinished"></translation>
+        <translation>Activar/desactivar autosombras</translation>
     </message>
     <message>
         <source>S</source>
-        <translation type="unfinished"></translation>
+        <translation>S</translation>
     </message>
     <message>
         <source>Toggle Global Illumination</source>
-        <translation type="unfinished"></translation>
+        <translation>Activar/desactivar la iluminación global</translation>
     </message>
     <message>
         <source>I</source>
-        <translation type="unfinished"></translation>
+        <translation>I</translation>
     </message>
     <message>
         <source>Animation</source>
-        <translation type="unfinished"></translation>
+        <translation>Animación</translation>
     </message>
     <message>
         <source>Toggle Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>Reproducir/detener</translation>
     </message>
     <message>
         <source>Toggle Timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar/ocultar la línea de tiempo</translation>
     </message>
     <message>
         <source>A</source>
-        <translation type="unfinished"></translation>
+        <translation>A</translation>
     </message>
 </context>
 <context>
     <name>LumImageCompareDialog</name>
     <message>
         <source>Old</source>
-        <translation type="unfinished"></translation>
+        <translation>Antiguo</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo</translation>
     </message>
     <message>
         <source>Do this for all items</source>
-        <translation type="unfinished"></translation>
+        <translation>Hacer lo mismo con todos los elementos</translation>
     </message>
     <message>
         <source>Overwrite</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobrescribir</translation>
     </message>
     <message>
         <source>Skip</source>
-        <translation type="unfinished"></translation>
+        <translation>Omitir</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Renombrar</translation>
     </message>
     <message>
         <source>Compare the two items</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparar los dos elementos</translation>
     </message>
     <message>
         <source>No preview available..</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay vista previa disponible..</translation>
     </message>
     <message>
         <source>Size: %1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño: %1 bytes</translation>
     </message>
     <message>
         <source>Dimensions: %1x%2 px</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimensiones: %1x%2 px</translation>
     </message>
     <message>
         <source>File: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo: %1</translation>
     </message>
 </context>
 <context>
     <name>LumImageLibrary</name>
     <message>
         <source>Failed to move</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo mover</translation>
     </message>
     <message>
         <source>Failed to move the following files to %1:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudieron mover los siguientes archivos a %1:
+</translation>
     </message>
     <message>
         <source>Please check write permissions for the folder and the files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Compruebe los permisos de escritura de la carpeta y de los archivos.</translation>
     </message>
     <message>
         <source>Export to folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar a carpeta</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar</translation>
     </message>
     <message>
         <source>Copied to following files:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Copiado en los siguientes archivos:
+</translation>
     </message>
     <message>
         <source>to the folder %1</source>
-        <translation type="unfinished"></translation>
+        <translation>en la carpeta %1</translation>
     </message>
     <message>
         <source>Select files to import</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione los archivos que importar</translation>
     </message>
     <message>
         <source>Root folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpeta raíz</translation>
     </message>
     <message>
         <source>No root folder specified?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿No se ha indicado una carpeta raíz?</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished">Importar</translation>
+        <translation>Importar</translation>
     </message>
     <message>
         <source>Reading </source>
-        <translation type="unfinished"></translation>
+        <translation>Leyendo </translation>
     </message>
     <message>
         <source>Reloading %1 out of %2 images</source>
-        <translation type="unfinished"></translation>
+        <translation>Recargando %1 de %2 imágenes</translation>
     </message>
     <message>
         <source>Could not save image cache file: %1. This will slow down your library reload when Lumetra is restarted.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar el archivo de caché de imágenes: %1. La recarga de la biblioteca será más lenta al reiniciar Lumetra.</translation>
     </message>
 </context>
 <context>
     <name>LumImageLibraryData</name>
     <message>
         <source>Size: %1 x %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño: %1 x %2</translation>
     </message>
 </context>
 <context>
     <name>LumImportDialog</name>
     <message>
         <source>Lumetra Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importación de Lumetra</translation>
     </message>
     <message>
         <source>File: </source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo: </translation>
     </message>
     <message>
         <source>Open file
 Closes the current scene and opens the zsn in its original saved state.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir archivo
+Cierra la escena actual y abre el zsn en el estado en que se guardó.</translation>
     </message>
     <message>
         <source>Import file
 Imports the zsn into the current scene. Customize the import with the settings below.</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar archivo
+Importa el zsn en la escena actual. Personalice la importación con los ajustes de abajo.</translation>
     </message>
     <message>
         <source>Lumetra ZSN Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importación de ZSN de Lumetra</translation>
     </message>
     <message>
         <source>Add to Scene</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir a la escena</translation>
     </message>
     <message>
         <source>New Geometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Geometría nueva</translation>
     </message>
     <message>
         <source>Update Geometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizar geometría</translation>
     </message>
     <message>
         <source>Center Geometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Centrar la geometría</translation>
     </message>
     <message>
         <source>Snap to Ground</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustar al suelo</translation>
     </message>
     <message>
         <source>Keep Original</source>
-        <translation type="unfinished"></translation>
+        <translation>Mantener original</translation>
     </message>
     <message>
         <source>Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Ubicación</translation>
     </message>
     <message>
         <source>Same Scale as Last Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Misma escala que la última importación</translation>
     </message>
     <message>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Automático</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>ninguna</translation>
     </message>
     <message>
         <source>meter</source>
-        <translation type="unfinished"></translation>
+        <translation>metro</translation>
     </message>
     <message>
         <source>inches</source>
-        <translation type="unfinished"></translation>
+        <translation>pulgadas</translation>
     </message>
     <message>
         <source>cm</source>
-        <translation type="unfinished"></translation>
+        <translation>cm</translation>
     </message>
     <message>
         <source>mm</source>
-        <translation type="unfinished"></translation>
+        <translation>mm</translation>
     </message>
     <message>
         <source>Geometry Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Unidad de la geometría</translation>
     </message>
     <message>
         <source>Up Orientation</source>
-        <translation type="unfinished"></translation>
+        <translation>Orientación hacia arriba</translation>
     </message>
     <message>
         <source>Adjust Camera to Look at Geometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustar la cámara para mirar a la geometría</translation>
     </message>
     <message>
         <source>Adjust Environment to Fit Geometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustar el entorno a la geometría</translation>
     </message>
     <message>
         <source>Import Cameras</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar cámaras</translation>
     </message>
     <message>
         <source>Environment and Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Entorno y cámara</translation>
     </message>
     <message>
         <source>Retain Materials</source>
-        <translation type="unfinished"></translation>
+        <translation>Conservar materiales</translation>
     </message>
     <message>
         <source>Keep Individual Parts</source>
-        <translation type="unfinished"></translation>
+        <translation>Mantener las piezas por separado</translation>
     </message>
     <message>
         <source>Materials</source>
-        <translation type="unfinished"></translation>
+        <translation>Materiales</translation>
     </message>
     <message>
         <source>Objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Objetos</translation>
     </message>
     <message>
         <source>Shader</source>
-        <translation type="unfinished"></translation>
+        <translation>Shader</translation>
     </message>
     <message>
         <source>Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Capa</translation>
     </message>
     <message>
         <source>Object</source>
-        <translation type="unfinished"></translation>
+        <translation>Objeto</translation>
     </message>
     <message>
         <source>Separate materials by layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Separar materiales por capa</translation>
     </message>
     <message>
         <source>Use Material Template</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar plantilla de material</translation>
     </message>
     <message>
         <source>Group by</source>
-        <translation type="unfinished"></translation>
+        <translation>Agrupar por</translation>
     </message>
     <message>
         <source>Calculate Normals</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcular normales</translation>
     </message>
     <message>
         <source>Geometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Geometría</translation>
     </message>
     <message>
         <source>Tessellation Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Calidad del teselado</translation>
     </message>
     <message>
         <source>Accurate Tessellation</source>
-        <translation type="unfinished"></translation>
+        <translation>Teselado preciso</translation>
     </message>
     <message>
         <source>&amp;Hide Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ocultar ajustes</translation>
     </message>
     <message>
         <source>&amp;Show Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mostrar ajustes</translation>
     </message>
     <message>
         <source>&amp;Import</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Importar</translation>
     </message>
     <message>
         <source>&amp;Open</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Abrir</translation>
     </message>
 </context>
 <context>
     <name>LumImportProgressDialog</name>
     <message>
         <source>Importing</source>
-        <translation type="unfinished"></translation>
+        <translation>Importando</translation>
     </message>
     <message>
         <source>Cancel import</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar importación</translation>
     </message>
     <message>
         <source>Cancel Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar importación</translation>
     </message>
     <message>
         <source>Are you sure you want to cancel import?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Seguro que quiere cancelar la importación?</translation>
     </message>
     <message>
         <source>Continue import</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuar importación</translation>
     </message>
 </context>
 <context>
@@ -3050,358 +3069,362 @@ Imports the zsn into the current scene. Customize the import with the settings b
     </message>
     <message>
         <source>Brightest</source>
-        <translation type="unfinished"></translation>
+        <translation>Máximo brillo</translation>
     </message>
     <message>
         <source>Brighter</source>
-        <translation type="unfinished"></translation>
+        <translation>Más brillante</translation>
     </message>
     <message>
         <source>Bright</source>
-        <translation type="unfinished"></translation>
+        <translation>Brillante</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <source>Dark</source>
-        <translation type="unfinished"></translation>
+        <translation>Oscuro</translation>
     </message>
     <message>
         <source>Darker</source>
-        <translation type="unfinished"></translation>
+        <translation>Más oscuro</translation>
     </message>
     <message>
         <source>Darkest</source>
-        <translation type="unfinished"></translation>
+        <translation>Máxima oscuridad</translation>
     </message>
     <message>
         <source>Object highlight</source>
-        <translation type="unfinished"></translation>
+        <translation>Resaltado de objetos</translation>
     </message>
     <message>
         <source>Disable this feature on slower systems</source>
-        <translation type="unfinished"></translation>
+        <translation>Desactive esta función en equipos lentos</translation>
     </message>
     <message>
         <source>Use CPU for selection outlines</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar la CPU para los contornos de selección</translation>
     </message>
     <message>
         <source>Enable this if object highlight is instable on your GPU.</source>
-        <translation type="unfinished"></translation>
+        <translation>Active esta opción si el resaltado de objetos es inestable en su GPU.</translation>
     </message>
     <message>
         <source>Lumetra 2 style material paste/link</source>
-        <translation type="unfinished"></translation>
+        <translation>Pegar/vincular materiales al estilo de Lumetra 2</translation>
     </message>
     <message>
         <source>Include camera movements in the undo stack</source>
-        <translation type="unfinished"></translation>
+        <translation>Incluir los movimientos de cámara en el historial de deshacer</translation>
     </message>
     <message>
         <source>Reverse camera distance scrolling</source>
-        <translation type="unfinished"></translation>
+        <translation>Invertir el desplazamiento de la distancia de cámara</translation>
     </message>
     <message>
         <source>Enable sub menus in the realtime view</source>
-        <translation type="unfinished"></translation>
+        <translation>Activar submenús en la vista en tiempo real</translation>
     </message>
     <message>
         <source>Show project materials view in material edit tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar la vista de materiales del proyecto en la pestaña de edición de materiales</translation>
     </message>
     <message>
         <source>Experimental features</source>
-        <translation type="unfinished"></translation>
+        <translation>Funciones experimentales</translation>
     </message>
     <message>
         <source>Restrict to dominant axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Limitar al eje dominante</translation>
     </message>
     <message>
         <source>Invert Axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Invertir eje</translation>
     </message>
     <message>
         <source>Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Claro</translation>
     </message>
     <message>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Personalizado</translation>
     </message>
     <message>
         <source>3Dconnexion Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes de 3Dconnexion</translation>
     </message>
     <message>
         <source>3D mouse sensitivity</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensibilidad del ratón 3D</translation>
     </message>
     <message>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Baja</translation>
     </message>
     <message>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Alta</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma</translation>
     </message>
     <message>
         <source>Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Tema</translation>
     </message>
     <message>
         <source>Background brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Brillo del fondo</translation>
     </message>
     <message>
         <source>Language change</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambio de idioma</translation>
     </message>
     <message>
         <source>Please restart Lumetra to change to language.</source>
-        <translation type="unfinished"></translation>
+        <translation>Reinicie Lumetra para cambiar el idioma.</translation>
     </message>
     <message>
         <source>Restart</source>
-        <translation type="unfinished"></translation>
+        <translation>Reiniciar</translation>
     </message>
     <message>
         <source>Changes to preferences are not updated until Lumetra is restarted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los cambios en las preferencias no se aplican hasta que se reinicia Lumetra.</translation>
     </message>
     <message>
         <source>Would you like to restart now?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Quiere reiniciar ahora?</translation>
     </message>
 </context>
 <context>
     <name>LumLibraryPage</name>
     <message>
         <source>New folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Nueva carpeta</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizar</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished">Importar</translation>
+        <translation>Importar</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar</translation>
     </message>
     <message>
         <source>Search: </source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar: </translation>
     </message>
     <message>
         <source>Updating Library</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizando la biblioteca</translation>
     </message>
     <message>
         <source>The folder %1 is read only.
 Please choose another writable folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>La carpeta %1 es de solo lectura.
+Elija otra carpeta con permiso de escritura.</translation>
     </message>
     <message>
         <source>Please select one or more items to export from the icon list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione en la lista de iconos uno o más elementos que exportar.</translation>
     </message>
     <message>
         <source>Are you sure you want to delete?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Seguro que quiere eliminar?</translation>
     </message>
     <message>
         <source>Could not delete file.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo eliminar el archivo.</translation>
     </message>
     <message>
         <source>Could not delete files.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudieron eliminar los archivos.</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar</translation>
     </message>
     <message>
         <source>Check permissions for deleting files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Compruebe los permisos para eliminar archivos.</translation>
     </message>
     <message>
         <source>Rename material</source>
-        <translation type="unfinished"></translation>
+        <translation>Renombrar material</translation>
     </message>
     <message>
         <source>Rename image</source>
-        <translation type="unfinished"></translation>
+        <translation>Renombrar imagen</translation>
     </message>
     <message>
         <source>Input new name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Escriba el nombre nuevo:</translation>
     </message>
     <message>
         <source>Material already exists.
 Please choose another name</source>
-        <translation type="unfinished"></translation>
+        <translation>El material ya existe.
+Elija otro nombre</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Renombrar</translation>
     </message>
     <message>
         <source>Could not rename from %1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo renombrar %1 a %2</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar</translation>
     </message>
     <message>
         <source>Sort A-Z</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordenar A-Z</translation>
     </message>
     <message>
         <source>Sort Z-A</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordenar Z-A</translation>
     </message>
     <message>
         <source>Render Thumbnails</source>
-        <translation type="unfinished"></translation>
+        <translation>Renderizar miniaturas</translation>
     </message>
     <message>
         <source>Render High Quality Thumbnails</source>
-        <translation type="unfinished"></translation>
+        <translation>Renderizar miniaturas de alta calidad</translation>
     </message>
     <message>
         <source>Reload Thumbnail</source>
-        <translation type="unfinished"></translation>
+        <translation>Recargar miniatura</translation>
     </message>
     <message>
         <source>Use Environment</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar entorno</translation>
     </message>
     <message>
         <source>Open in Viewer</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir en el visor</translation>
     </message>
 </context>
 <context>
     <name>LumLibraryWindow</name>
     <message>
         <source>Library</source>
-        <translation type="unfinished"></translation>
+        <translation>Biblioteca</translation>
     </message>
     <message>
         <source>Materials</source>
-        <translation type="unfinished"></translation>
+        <translation>Materiales</translation>
     </message>
     <message>
         <source>Environments</source>
-        <translation type="unfinished"></translation>
+        <translation>Entornos</translation>
     </message>
     <message>
         <source>Backplates</source>
-        <translation type="unfinished"></translation>
+        <translation>Backplates</translation>
     </message>
     <message>
         <source>Textures</source>
-        <translation type="unfinished"></translation>
+        <translation>Texturas</translation>
     </message>
     <message>
         <source>Renderings</source>
-        <translation type="unfinished"></translation>
+        <translation>Renders</translation>
     </message>
     <message>
         <source>Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Colores</translation>
     </message>
 </context>
 <context>
     <name>LumLightIntensityWidget</name>
     <message>
         <source>Watt</source>
-        <translation type="unfinished"></translation>
+        <translation>Vatio</translation>
     </message>
     <message>
         <source>Lumen</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumen</translation>
     </message>
     <message>
         <source>Power</source>
-        <translation type="unfinished"></translation>
+        <translation>Potencia</translation>
     </message>
 </context>
 <context>
     <name>LumLogContext</name>
     <message>
         <source>Debug</source>
-        <translation type="unfinished"></translation>
+        <translation>Depuración</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Información</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Advertencia</translation>
     </message>
     <message>
         <source>Critical</source>
-        <translation type="unfinished"></translation>
+        <translation>Crítico</translation>
     </message>
     <message>
         <source>Fatal</source>
-        <translation type="unfinished"></translation>
+        <translation>Fatal</translation>
     </message>
 </context>
 <context>
     <name>LumLogWindow</name>
     <message>
         <source>Lumetra Log Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventana de registro de Lumetra</translation>
     </message>
     <message>
         <source>The entries of the log will be colored according to their importance:
 warning messages are yellow, critical messages are red
 and fatal messages are black.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las entradas del registro se colorean según su importancia:
+las advertencias en amarillo, los mensajes críticos en rojo
+y los mensajes fatales en negro.</translation>
     </message>
     <message>
         <source>Show this window on critical errors</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar esta ventana ante errores críticos</translation>
     </message>
     <message>
         <source>Copy to clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar al portapapeles</translation>
     </message>
     <message>
         <source>Save to file</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar en archivo</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>Save log to file</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar el registro en un archivo</translation>
     </message>
     <message>
         <source>Could not write log to file %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo escribir el registro en el archivo %1.</translation>
     </message>
 </context>
 <context>
@@ -3635,1670 +3658,1689 @@ and fatal messages are black.</source>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Ninguna</translation>
     </message>
     <message>
         <source>Meter</source>
-        <translation type="unfinished"></translation>
+        <translation>Metro</translation>
     </message>
     <message>
         <source>Inches</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulgadas</translation>
     </message>
     <message>
         <source>Centimeter</source>
-        <translation type="unfinished"></translation>
+        <translation>Centímetro</translation>
     </message>
     <message>
         <source>Millimeter</source>
-        <translation type="unfinished"></translation>
+        <translation>Milímetro</translation>
     </message>
     <message>
         <source>Feet</source>
-        <translation type="unfinished"></translation>
+        <translation>Pies</translation>
     </message>
     <message>
         <source>Are you sure you want to clear the geometry?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Seguro que quiere borrar la geometría?</translation>
     </message>
     <message>
         <source>Model Units</source>
-        <translation type="unfinished"></translation>
+        <translation>Unidades del modelo</translation>
     </message>
     <message>
         <source>Warning. This can be used to adjust the unit of the model. It will not resize models.</source>
-        <translation type="unfinished"></translation>
+        <translation>Advertencia: sirve para ajustar la unidad del modelo. No cambia el tamaño de los modelos.</translation>
     </message>
     <message>
         <source>Open Environment</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir entorno</translation>
     </message>
     <message>
         <source>Cannot open </source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede abrir </translation>
     </message>
     <message>
         <source>Open Backplate</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir backplate</translation>
     </message>
     <message>
         <source>Show normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar normal</translation>
     </message>
     <message>
         <source>All Formats</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los formatos</translation>
     </message>
     <message>
         <source>Screenshot folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpeta de capturas</translation>
     </message>
     <message>
         <source>Backplate folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpeta de backplates</translation>
     </message>
     <message>
         <source>Texture folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpeta de texturas</translation>
     </message>
     <message>
         <source>Environment folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpeta de entornos</translation>
     </message>
     <message>
         <source>Scene folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpeta de escenas</translation>
     </message>
     <message>
         <source>Material folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpeta de materiales</translation>
     </message>
     <message>
         <source>Animation folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpeta de animaciones</translation>
     </message>
     <message>
         <source>Color folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpeta de colores</translation>
     </message>
     <message>
         <source>Material template folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpeta de plantillas de material</translation>
     </message>
     <message>
         <source>Invalid folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpeta no válida</translation>
     </message>
     <message>
         <source>%1 is invalid. Please choose another folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no es válida. Elija otra carpeta.</translation>
     </message>
     <message>
         <source>Select %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar %1</translation>
     </message>
     <message>
         <source>Lumetra Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de Lumetra</translation>
     </message>
     <message>
         <source>Lumetra is not set up corrected.
 Please reinstall.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumetra no está configurado correctamente.
+Vuelva a instalarlo.</translation>
     </message>
     <message>
         <source>Import file</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar archivo</translation>
     </message>
     <message>
         <source>Do you want to save your changes to the current scene?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Quiere guardar los cambios de la escena actual?</translation>
     </message>
     <message>
         <source>Network Realtime Rendering Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Render en red en tiempo real activado</translation>
     </message>
     <message>
         <source>Do you want to save your changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Quiere guardar los cambios?</translation>
     </message>
     <message>
         <source>Realtime Network</source>
-        <translation type="unfinished"></translation>
+        <translation>Red en tiempo real</translation>
     </message>
     <message>
         <source>Render</source>
-        <translation type="unfinished"></translation>
+        <translation>Render</translation>
     </message>
     <message>
         <source>Project</source>
-        <translation type="unfinished"></translation>
+        <translation>Proyecto</translation>
     </message>
     <message>
         <source>Animation</source>
-        <translation type="unfinished"></translation>
+        <translation>Animación</translation>
     </message>
     <message>
         <source>LumetraVR</source>
-        <translation type="unfinished"></translation>
+        <translation>LumetraVR</translation>
     </message>
     <message>
         <source>Library</source>
-        <translation type="unfinished"></translation>
+        <translation>Biblioteca</translation>
     </message>
     <message>
         <source>Material Templates</source>
-        <translation type="unfinished"></translation>
+        <translation>Plantillas de material</translation>
     </message>
     <message>
         <source>Scene</source>
-        <translation type="unfinished"></translation>
+        <translation>Escena</translation>
     </message>
     <message>
         <source>Material</source>
-        <translation type="unfinished"></translation>
+        <translation>Material</translation>
     </message>
     <message>
         <source>Environment</source>
-        <translation type="unfinished"></translation>
+        <translation>Entorno</translation>
     </message>
     <message>
         <source>Realtime Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes de tiempo real</translation>
     </message>
     <message>
         <source>Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Cámara</translation>
     </message>
     <message>
         <source>Quit Lumetra?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Salir de Lumetra?</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Salir</translation>
     </message>
     <message>
         <source>Are you sure you want to quit Lumetra?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Seguro que quiere salir de Lumetra?</translation>
     </message>
     <message>
         <source>Save changes</source>
-        <translation type="unfinished">Guardar cambios</translation>
+        <translation>Guardar cambios</translation>
     </message>
     <message>
         <source>Images</source>
-        <translation type="unfinished"></translation>
+        <translation>Imágenes</translation>
     </message>
     <message>
         <source>Cannot read data from</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pueden leer datos de</translation>
     </message>
     <message>
         <source>Unsupported version. You need a newer version of Lumetra to open </source>
-        <translation type="unfinished"></translation>
+        <translation>Versión no compatible. Necesita una versión más reciente de Lumetra para abrir </translation>
     </message>
     <message>
         <source> is not a valid ZSN file.</source>
-        <translation type="unfinished"></translation>
+        <translation> no es un archivo ZSN válido.</translation>
     </message>
     <message>
         <source>Unknown error opening </source>
-        <translation type="unfinished"></translation>
+        <translation>Error desconocido al abrir </translation>
     </message>
     <message>
         <source>Cannot open file.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede abrir el archivo.</translation>
     </message>
     <message>
         <source>Unsupported version. You need a newer version of Lumetra to open this file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión no compatible. Necesita una versión más reciente de Lumetra para abrir este archivo.</translation>
     </message>
     <message>
         <source>This is not a valid ZSN file.</source>
-        <translation type="unfinished"></translation>
+        <translation>No es un archivo ZSN válido.</translation>
     </message>
     <message>
         <source>Open file</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir archivo</translation>
     </message>
     <message>
         <source>Initializing</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicializando</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Hecho</translation>
     </message>
     <message>
         <source>Last modified</source>
-        <translation type="unfinished"></translation>
+        <translation>Última modificación</translation>
     </message>
     <message>
         <source>Lumetra Package</source>
-        <translation type="unfinished"></translation>
+        <translation>Paquete de Lumetra</translation>
     </message>
     <message>
         <source>Save Package</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar paquete</translation>
     </message>
     <message>
         <source>%1 could not be written.
 Please check the folder&apos;s permissions and free space.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo escribir %1.
+Compruebe los permisos de la carpeta y el espacio libre.</translation>
     </message>
     <message>
         <source>Do you wish to continue to save the package?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Quiere seguir guardando el paquete?</translation>
     </message>
     <message>
         <source>Could not find the following file:</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontró el siguiente archivo:</translation>
     </message>
     <message>
         <source>These files have the same name, and only the first of them would be opened from the package:</source>
-        <translation type="unfinished"></translation>
+        <translation>Estos archivos tienen el mismo nombre y solo se abriría el primero de ellos desde el paquete:</translation>
     </message>
     <message>
         <source>Compressing to archive package %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprimiendo en el paquete %1</translation>
     </message>
     <message>
         <source>Open Package</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir paquete</translation>
     </message>
     <message>
         <source>%1 cannot be read as a package.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no se puede leer como paquete.</translation>
     </message>
     <message>
         <source>%1 holds no scene.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no contiene ninguna escena.</translation>
     </message>
     <message>
         <source>Copy files to content folder or keep them in a single folder?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Copiar los archivos a la carpeta de contenido o mantenerlos en una sola carpeta?</translation>
     </message>
     <message>
         <source>Copy files</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar archivos</translation>
     </message>
     <message>
         <source>Keep files in a single folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Mantener los archivos en una sola carpeta</translation>
     </message>
     <message>
         <source>Could not create the folder %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo crear la carpeta %1.</translation>
     </message>
     <message>
         <source>Select folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar carpeta</translation>
     </message>
     <message>
         <source>Extracting files from package %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Extrayendo archivos del paquete %1</translation>
     </message>
     <message>
         <source>Failed to extract %1.
 Package may be corrupted.
 Trying to continue..</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo extraer %1.
+Puede que el paquete esté dañado.
+Intentando continuar..</translation>
     </message>
     <message>
         <source>Could not copy %1 to %2!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡No se pudo copiar %1 a %2!</translation>
     </message>
     <message>
         <source>Could not move %1 to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo mover %1 a %2.</translation>
     </message>
     <message>
         <source>Save ZSN file as</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar archivo ZSN como</translation>
     </message>
     <message>
         <source>ZSN files (*.zsn)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos ZSN (*.zsn)</translation>
     </message>
     <message>
         <source>Revisions</source>
-        <translation type="unfinished"></translation>
+        <translation>Revisiones</translation>
     </message>
     <message>
         <source>No revisions available.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay revisiones disponibles.</translation>
     </message>
     <message>
         <source>Could not revert %1. The file is unchanged.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo revertir %1. El archivo no ha cambiado.</translation>
     </message>
     <message>
         <source>Saving file</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardando archivo</translation>
     </message>
     <message>
         <source>Export to OBJ File</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar a archivo OBJ</translation>
     </message>
     <message>
         <source>Screenshot filename</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre del archivo de captura</translation>
     </message>
     <message>
         <source>Could not save screenshot. Try to change the screenshot format to PNG.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar la captura. Pruebe a cambiar el formato de captura a PNG.</translation>
     </message>
     <message>
         <source>Screenshot could not be written to disk.
 Please check the folder %1 for write permissions.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo escribir la captura en el disco.
+Compruebe los permisos de escritura de la carpeta %1.</translation>
     </message>
     <message>
         <source>Saved screenshot to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Captura guardada en %1</translation>
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Color</translation>
     </message>
     <message>
         <source>Undo (an import cannot be undone)</source>
-        <translation type="unfinished">Deshacer (una importación no se puede deshacer)</translation>
+        <translation>Deshacer (una importación no se puede deshacer)</translation>
     </message>
 </context>
 <context>
     <name>LumMaterialEditPage</name>
     <message>
         <source>Please select a material to edit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione un material para editarlo.</translation>
     </message>
     <message>
         <source>Save to library</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar en la biblioteca</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre:</translation>
     </message>
     <message>
         <source>Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo:</translation>
     </message>
     <message>
         <source>Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Propiedades</translation>
     </message>
     <message>
         <source>Textures</source>
-        <translation type="unfinished"></translation>
+        <translation>Texturas</translation>
     </message>
     <message>
         <source>Labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiquetas</translation>
     </message>
     <message>
         <source>Save material name</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar nombre del material</translation>
     </message>
     <message>
         <source>Could not save material name: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar el nombre del material: %1</translation>
     </message>
     <message>
         <source>Images</source>
-        <translation type="unfinished"></translation>
+        <translation>Imágenes</translation>
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Color</translation>
     </message>
     <message>
         <source>Specular</source>
-        <translation type="unfinished"></translation>
+        <translation>Especular</translation>
     </message>
     <message>
         <source>Bump</source>
-        <translation type="unfinished"></translation>
+        <translation>Relieve</translation>
     </message>
     <message>
         <source>Opacity</source>
-        <translation type="unfinished"></translation>
+        <translation>Opacidad</translation>
     </message>
     <message>
         <source>Open Texture</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir textura</translation>
     </message>
     <message>
         <source>Texture</source>
-        <translation type="unfinished"></translation>
+        <translation>Textura</translation>
     </message>
     <message>
         <source>Failed to reload texture %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo recargar la textura %1</translation>
     </message>
     <message>
         <source>Advanced</source>
-        <translation type="unfinished">Avanzado</translation>
+        <translation>Avanzado</translation>
     </message>
     <message>
         <source>Anisotropic</source>
-        <translation type="unfinished"></translation>
+        <translation>Anisótropo</translation>
     </message>
     <message>
         <source>Dielectric</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieléctrico</translation>
     </message>
     <message>
         <source>Diffuse</source>
-        <translation type="unfinished"></translation>
+        <translation>Difuso</translation>
     </message>
     <message>
         <source>Emissive</source>
-        <translation type="unfinished"></translation>
+        <translation>Emisivo</translation>
     </message>
     <message>
         <source>Gem</source>
-        <translation type="unfinished"></translation>
+        <translation>Gema</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished">General</translation>
+        <translation>General</translation>
     </message>
     <message>
         <source>Glass</source>
-        <translation type="unfinished"></translation>
+        <translation>Vidrio</translation>
     </message>
     <message>
         <source>Leather</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuero</translation>
     </message>
     <message>
         <source>Liquid</source>
-        <translation type="unfinished"></translation>
+        <translation>Líquido</translation>
     </message>
     <message>
         <source>Metallic Paint</source>
-        <translation type="unfinished"></translation>
+        <translation>Pintura metalizada</translation>
     </message>
     <message>
         <source>Metal</source>
-        <translation type="unfinished"></translation>
+        <translation>Metal</translation>
     </message>
     <message>
         <source>Paint</source>
-        <translation type="unfinished"></translation>
+        <translation>Pintura</translation>
     </message>
     <message>
         <source>Plastic</source>
-        <translation type="unfinished"></translation>
+        <translation>Plástico</translation>
     </message>
     <message>
         <source>Solid Glass</source>
-        <translation type="unfinished"></translation>
+        <translation>Vidrio macizo</translation>
     </message>
     <message>
         <source>Thin Film</source>
-        <translation type="unfinished"></translation>
+        <translation>Película fina</translation>
     </message>
     <message>
         <source>Translucent</source>
-        <translation type="unfinished"></translation>
+        <translation>Translúcido</translation>
     </message>
     <message>
         <source>Velvet</source>
-        <translation type="unfinished"></translation>
+        <translation>Terciopelo</translation>
     </message>
     <message>
         <source>Special Materials</source>
-        <translation type="unfinished"></translation>
+        <translation>Materiales especiales</translation>
     </message>
     <message>
         <source>Cut Away</source>
-        <translation type="unfinished"></translation>
+        <translation>Corte</translation>
     </message>
     <message>
         <source>Flat</source>
-        <translation type="unfinished"></translation>
+        <translation>Plano</translation>
     </message>
     <message>
         <source>Ground</source>
-        <translation type="unfinished"></translation>
+        <translation>Suelo</translation>
     </message>
     <message>
         <source>Toon</source>
-        <translation type="unfinished"></translation>
+        <translation>Toon</translation>
     </message>
     <message>
         <source>Wireframe</source>
-        <translation type="unfinished"></translation>
+        <translation>Alambre</translation>
     </message>
     <message>
         <source>Xray</source>
-        <translation type="unfinished"></translation>
+        <translation>Rayos X</translation>
     </message>
     <message>
         <source>Light Source Materials</source>
-        <translation type="unfinished"></translation>
+        <translation>Materiales de fuente de luz</translation>
     </message>
     <message>
         <source>Point Light Diffuse</source>
-        <translation type="unfinished"></translation>
+        <translation>Luz puntual difusa</translation>
     </message>
     <message>
         <source>Point Light IES Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Luz puntual con perfil IES</translation>
     </message>
     <message>
         <source>Area Light Diffuse</source>
-        <translation type="unfinished"></translation>
+        <translation>Luz de área difusa</translation>
     </message>
     <message>
         <source>Ombrel Paint</source>
-        <translation type="unfinished"></translation>
+        <translation>Pintura Ombrel</translation>
     </message>
     <message>
         <source>Grainor Plastic</source>
-        <translation type="unfinished"></translation>
+        <translation>Plástico Grainor</translation>
     </message>
     <message>
         <source>Cannot find the texture %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encuentra la textura %1</translation>
     </message>
 </context>
 <context>
     <name>LumMaterialLabelPage</name>
     <message>
         <source>Planar X</source>
-        <translation type="unfinished"></translation>
+        <translation>Planar X</translation>
     </message>
     <message>
         <source>Planar Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Planar Y</translation>
     </message>
     <message>
         <source>Planar Z</source>
-        <translation type="unfinished"></translation>
+        <translation>Planar Z</translation>
     </message>
     <message>
         <source>UV coordinates</source>
-        <translation type="unfinished"></translation>
+        <translation>Coordenadas UV</translation>
     </message>
     <message>
         <source>Box map</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapeado de caja</translation>
     </message>
     <message>
         <source>Spherical</source>
-        <translation type="unfinished"></translation>
+        <translation>Esférico</translation>
     </message>
     <message>
         <source>Cylindrical</source>
-        <translation type="unfinished"></translation>
+        <translation>Cilíndrico</translation>
     </message>
     <message>
         <source>Normal projection</source>
-        <translation type="unfinished"></translation>
+        <translation>Proyección normal</translation>
     </message>
     <message>
         <source>Label</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiqueta</translation>
     </message>
     <message>
         <source>No
 Label
 Loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Ninguna
+etiqueta
+cargada</translation>
     </message>
     <message>
         <source>Add label</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir etiqueta</translation>
     </message>
     <message>
         <source>Delete label</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar etiqueta</translation>
     </message>
     <message>
         <source>Move label up in hierarchy</source>
-        <translation type="unfinished"></translation>
+        <translation>Subir la etiqueta en la jerarquía</translation>
     </message>
     <message>
         <source>Move label down in hierarchy</source>
-        <translation type="unfinished"></translation>
+        <translation>Bajar la etiqueta en la jerarquía</translation>
     </message>
     <message>
         <source>Add Label</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir etiqueta</translation>
     </message>
     <message>
         <source>Duplicate Label</source>
-        <translation type="unfinished"></translation>
+        <translation>Duplicar etiqueta</translation>
     </message>
     <message>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Posición</translation>
     </message>
     <message>
         <source>Load label</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargar etiqueta</translation>
     </message>
     <message>
         <source>Refresh label</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizar etiqueta</translation>
     </message>
     <message>
         <source>Failed to reload image %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo recargar la imagen %1</translation>
     </message>
     <message>
         <source>Mapping</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapeado</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo</translation>
     </message>
     <message>
         <source>Shift X</source>
-        <translation type="unfinished"></translation>
+        <translation>Desplazamiento X</translation>
     </message>
     <message>
         <source>Shift Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Desplazamiento Y</translation>
     </message>
     <message>
         <source>Angle</source>
-        <translation type="unfinished"></translation>
+        <translation>Ángulo</translation>
     </message>
     <message>
         <source>Flip horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>Voltear horizontalmente</translation>
     </message>
     <message>
         <source>Flip vertical</source>
-        <translation type="unfinished"></translation>
+        <translation>Voltear verticalmente</translation>
     </message>
     <message>
         <source>Repeat</source>
-        <translation type="unfinished"></translation>
+        <translation>Repetir</translation>
     </message>
     <message>
         <source>Label Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Propiedades de la etiqueta</translation>
     </message>
     <message>
         <source>Intensity</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensidad</translation>
     </message>
     <message>
         <source>Contrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraste</translation>
     </message>
     <message>
         <source>Depth</source>
-        <translation type="unfinished"></translation>
+        <translation>Profundidad</translation>
     </message>
     <message>
         <source>Refraction Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Índice de refracción</translation>
     </message>
     <message>
         <source>Specular</source>
-        <translation type="unfinished"></translation>
+        <translation>Especular</translation>
     </message>
     <message>
         <source>Two sided</source>
-        <translation type="unfinished"></translation>
+        <translation>Doble cara</translation>
     </message>
     <message>
         <source>Load Label</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargar etiqueta</translation>
     </message>
     <message>
         <source>Failed to load %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo cargar %1</translation>
     </message>
 </context>
 <context>
     <name>LumMaterialLibrary</name>
     <message>
         <source>Lumetra material refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualización de materiales de Lumetra</translation>
     </message>
     <message>
         <source>Scanning for material updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscando actualizaciones de materiales</translation>
     </message>
     <message>
         <source>Updating %1 out of %2 materials</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizando %1 de %2 materiales</translation>
     </message>
     <message>
         <source>Incompatible material files have been found, please use the library import option to convert these files to Lumetra %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se han encontrado archivos de material incompatibles; use la opción de importación de la biblioteca para convertirlos a Lumetra %1.</translation>
     </message>
     <message>
         <source>Ignore this message in the future</source>
-        <translation type="unfinished"></translation>
+        <translation>No volver a mostrar este mensaje</translation>
     </message>
     <message>
         <source>Failed to move</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo mover</translation>
     </message>
     <message>
         <source>Failed to move the following files to %1:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudieron mover los siguientes archivos a %1:
+</translation>
     </message>
     <message>
         <source>Please check write permissions for the folder and the files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Compruebe los permisos de escritura de la carpeta y de los archivos.</translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Error</translation>
     </message>
     <message>
         <source>Failed to clone material.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo clonar el material.</translation>
     </message>
     <message>
         <source>The folder %1 is read only.</source>
-        <translation type="unfinished"></translation>
+        <translation>La carpeta %1 es de solo lectura.</translation>
     </message>
     <message>
         <source>Could not write these material files:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudieron escribir estos archivos de material:
+</translation>
     </message>
     <message>
         <source>Failed to read the file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo leer el archivo: %1</translation>
     </message>
     <message>
         <source>This is not a valid material file: 
  %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No es un archivo de material válido: 
+ %1</translation>
     </message>
     <message>
         <source>%1 does not contain any material definitions.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no contiene ninguna definición de material.</translation>
     </message>
     <message>
         <source>Failed to make new folder in %1.
 Please check for write permissions.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo crear una carpeta nueva en %1.
+Compruebe los permisos de escritura.</translation>
     </message>
     <message>
         <source>Could not open %1 for writing</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo abrir %1 para escribir</translation>
     </message>
     <message>
         <source>Export Lumetra Materials</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar materiales de Lumetra</translation>
     </message>
     <message>
         <source>Lumetra Material Package (*.vmq)</source>
-        <translation type="unfinished"></translation>
+        <translation>Paquete de materiales de Lumetra (*.vmq)</translation>
     </message>
     <message>
         <source>Could not create configuration file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo crear el archivo de configuración %1</translation>
     </message>
     <message>
         <source>Exporting items..</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportando elementos..</translation>
     </message>
     <message>
         <source>%1 materials, %2 textures</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 materiales, %2 texturas</translation>
     </message>
     <message>
         <source>Could not locate texture: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encuentra la textura: %1</translation>
     </message>
     <message>
         <source>These files share a file name, and only one of each can be imported from the package:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Estos archivos comparten nombre y solo se puede importar uno de cada uno desde el paquete:
+</translation>
     </message>
     <message>
         <source>Could not write the package %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo escribir el paquete %1.</translation>
     </message>
     <message>
         <source>Import Lumetra Materials</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar materiales de Lumetra</translation>
     </message>
     <message>
         <source>All Files (*.vmq *.mtl);;Lumetra Material Package (*.vmq);;Lumetra 2 Materials (*.mtl)</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los archivos (*.vmq *.mtl);;Paquete de materiales de Lumetra (*.vmq);;Materiales de Lumetra 2 (*.mtl)</translation>
     </message>
     <message>
         <source>Importing %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Importando %1</translation>
     </message>
     <message>
         <source>Could not find Configuration.xml in the bundle. Aborting!</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontró Configuration.xml en el lote. ¡Se cancela!</translation>
     </message>
     <message>
         <source>Import Lumetra Material Bundle</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar lote de materiales de Lumetra</translation>
     </message>
     <message>
         <source>Importing Lumetra Material Bundle</source>
-        <translation type="unfinished"></translation>
+        <translation>Importando lote de materiales de Lumetra</translation>
     </message>
     <message>
         <source>Importing items..</source>
-        <translation type="unfinished"></translation>
+        <translation>Importando elementos..</translation>
     </message>
     <message>
         <source>Invalid bundle. Aborting!</source>
-        <translation type="unfinished"></translation>
+        <translation>Lote no válido. ¡Se cancela!</translation>
     </message>
     <message>
         <source>Rename file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Renombrar archivo %1</translation>
     </message>
     <message>
         <source>Could not copy %1 to %2!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡No se pudo copiar %1 a %2!</translation>
     </message>
     <message>
         <source>These files are named in the package but could not be taken from it:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Estos archivos figuran en el paquete pero no se pudieron extraer de él:
+</translation>
     </message>
 </context>
 <context>
     <name>LumMaterialMapPage</name>
     <message>
         <source>Procedurals</source>
-        <translation type="unfinished"></translation>
+        <translation>Procedurales</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Ninguna</translation>
     </message>
     <message>
         <source>Texture Map</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapa de textura</translation>
     </message>
     <message>
         <source>Granite</source>
-        <translation type="unfinished"></translation>
+        <translation>Granito</translation>
     </message>
     <message>
         <source>Leather</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuero</translation>
     </message>
     <message>
         <source>Marble</source>
-        <translation type="unfinished"></translation>
+        <translation>Mármol</translation>
     </message>
     <message>
         <source>Noise (Texture)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruido (textura)</translation>
     </message>
     <message>
         <source>Noise (Fractal)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruido (fractal)</translation>
     </message>
     <message>
         <source>Wood</source>
-        <translation type="unfinished"></translation>
+        <translation>Madera</translation>
     </message>
     <message>
         <source>Mapping Tool</source>
-        <translation type="unfinished"></translation>
+        <translation>Herramienta de mapeado</translation>
     </message>
     <message>
         <source>Texture Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de textura:</translation>
     </message>
     <message>
         <source>Reload texture</source>
-        <translation type="unfinished"></translation>
+        <translation>Recargar textura</translation>
     </message>
     <message>
         <source>Load new texture</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargar textura nueva</translation>
     </message>
     <message>
         <source>Delete texture</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar textura</translation>
     </message>
     <message>
         <source>Alpha</source>
-        <translation type="unfinished"></translation>
+        <translation>Alfa</translation>
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Color</translation>
     </message>
     <message>
         <source>Inverse Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Color invertido</translation>
     </message>
     <message>
         <source>Opacity Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo de opacidad</translation>
     </message>
     <message>
         <source>Planar X</source>
-        <translation type="unfinished"></translation>
+        <translation>Planar X</translation>
     </message>
     <message>
         <source>Planar Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Planar Y</translation>
     </message>
     <message>
         <source>Planar Z</source>
-        <translation type="unfinished"></translation>
+        <translation>Planar Z</translation>
     </message>
     <message>
         <source>UV Coordinates</source>
-        <translation type="unfinished"></translation>
+        <translation>Coordenadas UV</translation>
     </message>
     <message>
         <source>Box Map</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapeado de caja</translation>
     </message>
     <message>
         <source>Spherical</source>
-        <translation type="unfinished"></translation>
+        <translation>Esférico</translation>
     </message>
     <message>
         <source>Cylindrical</source>
-        <translation type="unfinished"></translation>
+        <translation>Cilíndrico</translation>
     </message>
     <message>
         <source>Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Cámara</translation>
     </message>
     <message>
         <source>Planar</source>
-        <translation type="unfinished"></translation>
+        <translation>Planar</translation>
     </message>
     <message>
         <source>MatCap</source>
-        <translation type="unfinished"></translation>
+        <translation>MatCap</translation>
     </message>
     <message>
         <source>MatCap + VCol</source>
-        <translation type="unfinished"></translation>
+        <translation>MatCap + VCol</translation>
     </message>
     <message>
         <source>MatCap * Tex</source>
-        <translation type="unfinished"></translation>
+        <translation>MatCap * Tex</translation>
     </message>
     <message>
         <source>Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo:</translation>
     </message>
     <message>
         <source>Shift X</source>
-        <translation type="unfinished"></translation>
+        <translation>Desplazamiento X</translation>
     </message>
     <message>
         <source>Shift Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Desplazamiento Y</translation>
     </message>
     <message>
         <source>Angle</source>
-        <translation type="unfinished"></translation>
+        <translation>Ángulo</translation>
     </message>
     <message>
         <source>Bump Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Altura del relieve</translation>
     </message>
     <message>
         <source>Brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Brillo</translation>
     </message>
     <message>
         <source>Contrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraste</translation>
     </message>
     <message>
         <source>Sync</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronizar</translation>
     </message>
     <message>
         <source>Repeat</source>
-        <translation type="unfinished"></translation>
+        <translation>Repetir</translation>
     </message>
     <message>
         <source>Flip Horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>Voltear horizontalmente</translation>
     </message>
     <message>
         <source>Flip Vertical</source>
-        <translation type="unfinished"></translation>
+        <translation>Voltear verticalmente</translation>
     </message>
     <message>
         <source>Normal Map</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapa de normales</translation>
     </message>
     <message>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Posición</translation>
     </message>
 </context>
 <context>
     <name>LumMaterialPropertiesWidget</name>
     <message>
         <source>Color Tweaker</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuste de color</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Ninguna</translation>
     </message>
     <message>
         <source>Advanced</source>
-        <translation type="unfinished">Avanzado</translation>
+        <translation>Avanzado</translation>
     </message>
     <message>
         <source>Find File</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar archivo</translation>
     </message>
     <message>
         <source>IES Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos IES</translation>
     </message>
 </context>
 <context>
     <name>LumMaterialTemplateDialog</name>
     <message>
         <source>Lumetra Material Templates</source>
-        <translation type="unfinished"></translation>
+        <translation>Plantillas de material de Lumetra</translation>
     </message>
     <message>
         <source>Add Template - Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir plantilla - automática</translation>
     </message>
     <message>
         <source>Part</source>
-        <translation type="unfinished"></translation>
+        <translation>Pieza</translation>
     </message>
     <message>
         <source>Material</source>
-        <translation type="unfinished"></translation>
+        <translation>Material</translation>
     </message>
     <message>
         <source>Add Template - Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir plantilla - manual</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished">Importar</translation>
+        <translation>Importar</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar</translation>
     </message>
     <message>
         <source>Duplicate</source>
-        <translation type="unfinished"></translation>
+        <translation>Duplicar</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar</translation>
     </message>
     <message>
         <source>To Scene</source>
-        <translation type="unfinished"></translation>
+        <translation>A la escena</translation>
     </message>
     <message>
         <source>To Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>A la selección</translation>
     </message>
     <message>
         <source>Templates</source>
-        <translation type="unfinished"></translation>
+        <translation>Plantillas</translation>
     </message>
     <message>
         <source>Add Item</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir elemento</translation>
     </message>
     <message>
         <source>Delete Item</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar elemento</translation>
     </message>
     <message>
         <source>Drag and drop materials from the library to set the new material</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrastre materiales desde la biblioteca para definir el material nuevo</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicar</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>Material Template</source>
-        <translation type="unfinished"></translation>
+        <translation>Plantilla de material</translation>
     </message>
     <message>
         <source>Could not save the material template %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar la plantilla de material %1.</translation>
     </message>
     <message>
         <source>Source Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de origen:</translation>
     </message>
     <message>
         <source>Template %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Plantilla %1</translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Error</translation>
     </message>
     <message>
         <source>Failed to create %1 material template.
 Please setup the folder to material templates.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo crear la plantilla de material %1.
+Configure la carpeta de plantillas de material.</translation>
     </message>
     <message>
         <source>Failed to create %1 material template.
 Please check write permissions to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo crear la plantilla de material %1.
+Compruebe los permisos de escritura en %2.</translation>
     </message>
     <message>
         <source>Duplicate Material Template</source>
-        <translation type="unfinished"></translation>
+        <translation>Duplicar plantilla de material</translation>
     </message>
     <message>
         <source>Failed to duplicate the current material template.
 Please check permission for the folder with the material templates.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo duplicar la plantilla de material actual.
+Compruebe los permisos de la carpeta de plantillas de material.</translation>
     </message>
     <message>
         <source>Original Material</source>
-        <translation type="unfinished"></translation>
+        <translation>Material original</translation>
     </message>
     <message>
         <source>New Material</source>
-        <translation type="unfinished"></translation>
+        <translation>Material nuevo</translation>
     </message>
     <message>
         <source>Delete the selected items?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Eliminar los elementos seleccionados?</translation>
     </message>
 </context>
 <context>
     <name>LumMaterialTemplateList</name>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar</translation>
     </message>
     <message>
         <source>Duplicate</source>
-        <translation type="unfinished"></translation>
+        <translation>Duplicar</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar</translation>
     </message>
     <message>
         <source>Are you sure you want to delete %1</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Seguro que quiere eliminar %1?</translation>
     </message>
     <message>
         <source>Cannot delete read only material template.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede eliminar una plantilla de material de solo lectura.</translation>
     </message>
     <message>
         <source>Could not remove every file of %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudieron quitar todos los archivos de %1.</translation>
     </message>
 </context>
 <context>
     <name>LumMaterialTemplateListDelegate</name>
     <message>
         <source>Material Template Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Renombrar plantilla de material</translation>
     </message>
     <message>
         <source>Failed to rename material template from %1 to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo renombrar la plantilla de material %1 a %2.</translation>
     </message>
 </context>
 <context>
     <name>LumMaterialTemplateManager</name>
     <message>
         <source>Import Material Template</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar plantilla de material</translation>
     </message>
     <message>
         <source>Template already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>La plantilla ya existe.</translation>
     </message>
     <message>
         <source>Do you wish to rename or overwrite existing template?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Quiere renombrar o sobrescribir la plantilla existente?</translation>
     </message>
     <message>
         <source>Overwrite</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobrescribir</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Renombrar</translation>
     </message>
     <message>
         <source>Rename Template</source>
-        <translation type="unfinished"></translation>
+        <translation>Renombrar plantilla</translation>
     </message>
     <message>
         <source>Please rename the material template</source>
-        <translation type="unfinished"></translation>
+        <translation>Renombre la plantilla de material</translation>
     </message>
     <message>
         <source>Material Template Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportación de plantilla de material</translation>
     </message>
     <message>
         <source>Please choose a material template to export.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elija una plantilla de material que exportar.</translation>
     </message>
     <message>
         <source>Export Material Template</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar plantilla de material</translation>
     </message>
     <message>
         <source>Failed to write the material template package %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo escribir el paquete de plantilla de material %1.</translation>
     </message>
     <message>
         <source>No valid material template contained in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no contiene ninguna plantilla de material válida</translation>
     </message>
     <message>
         <source>Error loading template file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al cargar el archivo de plantilla: %1</translation>
     </message>
     <message>
         <source>Please setup a valid folder for Material Templates in Preferences.</source>
-        <translation type="unfinished"></translation>
+        <translation>Configure en Preferencias una carpeta válida para las plantillas de material.</translation>
     </message>
     <message>
         <source>Could not create a new folder in the material template folder.
 Please check write permissons for %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo crear una carpeta nueva en la carpeta de plantillas de material.
+Compruebe los permisos de escritura de %1.</translation>
     </message>
     <message>
         <source>Failed to write to %1.
 Please check permissions.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo escribir en %1.
+Compruebe los permisos.</translation>
     </message>
 </context>
 <context>
     <name>LumMaterialTemplateTreeWidget</name>
     <message>
         <source>Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Origen</translation>
     </message>
     <message>
         <source>New Material</source>
-        <translation type="unfinished"></translation>
+        <translation>Material nuevo</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Predeterminado</translation>
     </message>
     <message>
         <source>Add Item</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir elemento</translation>
     </message>
     <message>
         <source>Delete Item</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar elemento</translation>
     </message>
 </context>
 <context>
     <name>LumModelProperties</name>
     <message>
         <source>Meter</source>
-        <translation type="unfinished"></translation>
+        <translation>Metro</translation>
     </message>
     <message>
         <source>Centimeter</source>
-        <translation type="unfinished"></translation>
+        <translation>Centímetro</translation>
     </message>
     <message>
         <source>Millimeter</source>
-        <translation type="unfinished"></translation>
+        <translation>Milímetro</translation>
     </message>
     <message>
         <source>Inches</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulgadas</translation>
     </message>
     <message>
         <source>Feet</source>
-        <translation type="unfinished"></translation>
+        <translation>Pies</translation>
     </message>
     <message>
         <source>Scene Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Información de la escena</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <source>Units</source>
-        <translation type="unfinished"></translation>
+        <translation>Unidades</translation>
     </message>
     <message>
         <source>Parts</source>
-        <translation type="unfinished"></translation>
+        <translation>Piezas</translation>
     </message>
     <message>
         <source>Triangles</source>
-        <translation type="unfinished"></translation>
+        <translation>Triángulos</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Ninguna</translation>
     </message>
     <message>
         <source>Please input a valid name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escriba un nombre válido.</translation>
     </message>
     <message>
         <source>File %1 already exists. Please use another name.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo %1 ya existe. Use otro nombre.</translation>
     </message>
     <message>
         <source>File %1 could not be renamed to %2.
 Please check permissions.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo renombrar el archivo %1 a %2.
+Compruebe los permisos.</translation>
     </message>
 </context>
 <context>
     <name>LumMoveControl</name>
     <message>
         <source>Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Escalar</translation>
     </message>
     <message>
         <source>Translate</source>
-        <translation type="unfinished"></translation>
+        <translation>Trasladar</translation>
     </message>
     <message>
         <source>Rotate</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotar</translation>
     </message>
     <message>
         <source>Snap to ground</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustar al suelo</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Hecho</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Cancelar</translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Posición</translation>
     </message>
     <message>
         <source>Local</source>
-        <translation type="unfinished"></translation>
+        <translation>Local</translation>
     </message>
     <message>
         <source>Global</source>
-        <translation type="unfinished"></translation>
+        <translation>Global</translation>
     </message>
     <message>
         <source>Axis:</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje:</translation>
     </message>
     <message>
         <source>Shift+LMB drag to rotate by 15 degree increments</source>
-        <translation type="unfinished"></translation>
+        <translation>Mayús + arrastrar con botón izq. para girar en pasos de 15 grados</translation>
     </message>
 </context>
 <context>
     <name>LumObjectProperties</name>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre:</translation>
     </message>
     <message>
         <source>Material:</source>
-        <translation type="unfinished"></translation>
+        <translation>Material:</translation>
     </message>
     <message>
         <source>Model Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Conjunto de modelos</translation>
     </message>
     <message>
         <source>Rounded Edges / Experimental</source>
-        <translation type="unfinished"></translation>
+        <translation>Aristas redondeadas / experimental</translation>
     </message>
     <message>
         <source>Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Radio</translation>
     </message>
     <message>
         <source>Minimum Edge Angle</source>
-        <translation type="unfinished"></translation>
+        <translation>Ángulo mínimo de arista</translation>
     </message>
     <message>
         <source>Edit Material</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar material</translation>
     </message>
     <message>
         <source>Link Materials</source>
-        <translation type="unfinished"></translation>
+        <translation>Vincular materiales</translation>
     </message>
     <message>
         <source>Unlink Materials</source>
-        <translation type="unfinished"></translation>
+        <translation>Desvincular materiales</translation>
     </message>
     <message>
         <source>Add new Render Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir capa de render nueva</translation>
     </message>
     <message>
         <source>Remove from Render Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar de la capa de render</translation>
     </message>
     <message>
         <source>Rename Render Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Renombrar capa de render</translation>
     </message>
     <message>
         <source>Render Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Capa de render</translation>
     </message>
     <message>
         <source>Add New Model Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir conjunto de modelos nuevo</translation>
     </message>
     <message>
         <source>Remove from Model Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar del conjunto de modelos</translation>
     </message>
     <message>
         <source>Rename Model Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Renombrar conjunto de modelos</translation>
     </message>
     <message>
         <source>Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupo</translation>
     </message>
     <message>
         <source>Object</source>
-        <translation type="unfinished"></translation>
+        <translation>Objeto</translation>
     </message>
     <message>
         <source>Source file: </source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo de origen: </translation>
     </message>
     <message>
         <source>Objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Objetos</translation>
     </message>
     <message>
         <source>Link objects with material: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vincular objetos con el material: %1</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <source>Please specify a valid name for the object.</source>
-        <translation type="unfinished"></translation>
+        <translation>Indique un nombre válido para el objeto.</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Ninguna</translation>
     </message>
     <message>
         <source>Layer %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Capa %1</translation>
     </message>
     <message>
         <source>Add Render Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir capa de render</translation>
     </message>
     <message>
         <source>Render Layer Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de la capa de render</translation>
     </message>
     <message>
         <source>Render layer %1 already exists. Please choose another name.</source>
-        <translation type="unfinished"></translation>
+        <translation>La capa de render %1 ya existe. Elija otro nombre.</translation>
     </message>
     <message>
         <source>Add Model Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir conjunto de modelos</translation>
     </message>
     <message>
         <source>Model Set Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre del conjunto de modelos</translation>
     </message>
 </context>
 <context>
     <name>LumOmbrelColorTweaker</name>
     <message>
         <source>Ombrel Color Tweaker</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuste de color Ombrel</translation>
     </message>
     <message>
         <source>Near Spec</source>
-        <translation type="unfinished"></translation>
+        <translation>Especular cercano</translation>
     </message>
     <message>
         <source>Face</source>
-        <translation type="unfinished"></translation>
+        <translation>Cara</translation>
     </message>
     <message>
         <source>Flop</source>
-        <translation type="unfinished"></translation>
+        <translation>Flop</translation>
     </message>
 </context>
 <context>
     <name>LumPlugin</name>
     <message>
         <source>Provides settings dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Ofrece un diálogo de ajustes</translation>
     </message>
     <message>
         <source>Edit HDR image</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar imagen HDR</translation>
     </message>
     <message>
         <source>Add highlight</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir reflejo de luz</translation>
     </message>
     <message>
         <source>Adds menu item to program menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Añade una entrada al menú del programa</translation>
     </message>
     <message>
         <source>Adds menu item to context menus of items in the Rendering tab in the Library window</source>
-        <translation type="unfinished"></translation>
+        <translation>Añade una entrada a los menús contextuales de los elementos de la pestaña Renders de la ventana Biblioteca</translation>
     </message>
     <message>
         <source>Provides a proxy for camera manipulation</source>
-        <translation type="unfinished"></translation>
+        <translation>Ofrece un intermediario para manejar la cámara</translation>
     </message>
     <message>
         <source>Import model through URI</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar modelo mediante URI</translation>
     </message>
     <message>
         <source>Performs action on post scene save</source>
-        <translation type="unfinished"></translation>
+        <translation>Realiza una acción tras guardar la escena</translation>
     </message>
     <message>
         <source>Performs action on post package save</source>
-        <translation type="unfinished"></translation>
+        <translation>Realiza una acción tras guardar el paquete</translation>
     </message>
     <message>
         <source>Auto load</source>
-        <translation type="unfinished"></translation>
+        <translation>Carga automática</translation>
     </message>
     <message>
         <source>Has a window</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiene ventana</translation>
     </message>
     <message>
         <source>Tied to scene</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligado a la escena</translation>
     </message>
     <message>
         <source>Generic Plugin</source>
-        <translation type="unfinished"></translation>
+        <translation>Complemento genérico</translation>
     </message>
     <message>
         <source>Environment Plugin</source>
-        <translation type="unfinished"></translation>
+        <translation>Complemento de entorno</translation>
     </message>
     <message>
         <source>Data Integration Plugin</source>
-        <translation type="unfinished"></translation>
+        <translation>Complemento de integración de datos</translation>
     </message>
     <message>
         <source>Camera Input Device Plugin</source>
-        <translation type="unfinished"></translation>
+        <translation>Complemento de dispositivo de entrada de cámara</translation>
     </message>
     <message>
         <source>None specified</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin especificar</translation>
     </message>
 </context>
 <context>
     <name>LumPluginContext</name>
     <message>
         <source>Version mismatch. Cannot load plugin %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Versiones no coincidentes. No se puede cargar el complemento %1.</translation>
     </message>
     <message>
         <source>%1 will be enabled upon next start of Lumetra.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 se activará la próxima vez que se inicie Lumetra.</translation>
     </message>
     <message>
         <source>%1 will be disabled upon next start of Lumetra.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 se desactivará la próxima vez que se inicie Lumetra.</translation>
     </message>
     <message>
         <source>Could not copy plugin to the plugin directory! (%1 -&gt; %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>¡No se pudo copiar el complemento a la carpeta de complementos! (%1 -&gt; %2)</translation>
     </message>
 </context>
 <context>
@@ -5309,35 +5351,35 @@ Please check permissions.</source>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes</translation>
     </message>
     <message>
         <source>ID:</source>
-        <translation type="unfinished"></translation>
+        <translation>ID:</translation>
     </message>
     <message>
         <source>Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo:</translation>
     </message>
     <message>
         <source>Status:</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado:</translation>
     </message>
     <message>
         <source>File:</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo:</translation>
     </message>
     <message>
         <source>Capabilities:</source>
-        <translation type="unfinished"></translation>
+        <translation>Capacidades:</translation>
     </message>
     <message>
         <source>Loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargado</translation>
     </message>
     <message>
         <source>Unloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Descargado</translation>
     </message>
 </context>
 <context>
@@ -5359,2291 +5401,2314 @@ Please check permissions.</source>
     <name>LumPreviewWindow</name>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista previa</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo</translation>
     </message>
     <message>
         <source>Save video</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar vídeo</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Reproducir</translation>
     </message>
     <message>
         <source>The renderer gave no picture for frame %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>El renderizador no dio ninguna imagen para el fotograma %1.</translation>
     </message>
     <message>
         <source>Calculating seconds remaining</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculando los segundos restantes</translation>
     </message>
     <message>
         <source> seconds remaining</source>
-        <translation type="unfinished"></translation>
+        <translation> segundos restantes</translation>
     </message>
     <message>
         <source>Generating movie file</source>
-        <translation type="unfinished"></translation>
+        <translation>Generando el archivo de película</translation>
     </message>
     <message>
         <source>The frames cannot be written to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los fotogramas no se pueden escribir en %1.</translation>
     </message>
     <message>
         <source>The movie encoder %1 cannot be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede iniciar el codificador de película %1.</translation>
     </message>
     <message>
         <source>The movie encoder took longer than %1 seconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>El codificador de película tardó más de %1 segundos.</translation>
     </message>
     <message>
         <source>The movie encoder failed:</source>
-        <translation type="unfinished"></translation>
+        <translation>Error del codificador de película:</translation>
     </message>
     <message>
         <source>There is no preview during a realtime network session.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay vista previa durante una sesión de red en tiempo real.</translation>
     </message>
     <message>
         <source>The preview cannot be made: there is no renderer or no folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede crear la vista previa: no hay renderizador o no hay carpeta.</translation>
     </message>
     <message>
         <source>Rendering preview frames</source>
-        <translation type="unfinished"></translation>
+        <translation>Renderizando fotogramas de vista previa</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Detener</translation>
     </message>
     <message>
         <source>Save video to</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar vídeo en</translation>
     </message>
     <message>
         <source>There is no movie to save.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ninguna película que guardar.</translation>
     </message>
     <message>
         <source>The movie cannot be saved as %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>La película no se puede guardar como %1.</translation>
     </message>
     <message>
         <source>Close Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar vista previa</translation>
     </message>
     <message>
         <source>Are you sure you want to close the preview window without saving the animation?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Seguro que quiere cerrar la ventana de vista previa sin guardar la animación?</translation>
     </message>
 </context>
 <context>
     <name>LumProjectMaterialView</name>
     <message>
         <source>Rendering material spheres</source>
-        <translation type="unfinished"></translation>
+        <translation>Renderizando esferas de material</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Renombrar</translation>
     </message>
     <message>
         <source>Rename Material</source>
-        <translation type="unfinished"></translation>
+        <translation>Renombrar material</translation>
     </message>
     <message>
         <source>Save material name</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar nombre del material</translation>
     </message>
     <message>
         <source>Could not save material name: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar el nombre del material: %1</translation>
     </message>
     <message>
         <source>Edit Material</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar material</translation>
     </message>
     <message>
         <source>Copy Material</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar material</translation>
     </message>
     <message>
         <source>Render Selected Thumbnail</source>
-        <translation type="unfinished"></translation>
+        <translation>Renderizar la miniatura seleccionada</translation>
     </message>
     <message>
         <source>Render All Thumbnails</source>
-        <translation type="unfinished"></translation>
+        <translation>Renderizar todas las miniaturas</translation>
     </message>
     <message>
         <source>Link Materials</source>
-        <translation type="unfinished"></translation>
+        <translation>Vincular materiales</translation>
     </message>
     <message>
         <source>Select Parts with Material</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar las piezas con el material</translation>
     </message>
     <message>
         <source>Save to Library</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar en la biblioteca</translation>
     </message>
 </context>
 <context>
     <name>LumProjectWindow</name>
     <message>
         <source>Scene</source>
-        <translation type="unfinished"></translation>
+        <translation>Escena</translation>
     </message>
     <message>
         <source>Scene Tree</source>
-        <translation type="unfinished"></translation>
+        <translation>Árbol de escena</translation>
     </message>
     <message>
         <source>Material</source>
-        <translation type="unfinished"></translation>
+        <translation>Material</translation>
     </message>
     <message>
         <source>Material Editing</source>
-        <translation type="unfinished"></translation>
+        <translation>Edición de materiales</translation>
     </message>
     <message>
         <source>Environment</source>
-        <translation type="unfinished"></translation>
+        <translation>Entorno</translation>
     </message>
     <message>
         <source>Environment and Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Entorno y fondo</translation>
     </message>
     <message>
         <source>Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Cámara</translation>
     </message>
     <message>
         <source>Camera Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes de cámara</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes</translation>
     </message>
     <message>
         <source>Project</source>
-        <translation type="unfinished"></translation>
+        <translation>Proyecto</translation>
     </message>
 </context>
 <context>
     <name>LumPropertiesTab</name>
     <message>
         <source>Materials</source>
-        <translation type="unfinished"></translation>
+        <translation>Materiales</translation>
     </message>
     <message>
         <source>Scene</source>
-        <translation type="unfinished"></translation>
+        <translation>Escena</translation>
     </message>
     <message>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Posición</translation>
     </message>
     <message>
         <source>Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Propiedades</translation>
     </message>
     <message>
         <source>Animation</source>
-        <translation type="unfinished"></translation>
+        <translation>Animación</translation>
     </message>
     <message>
         <source>Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Cámara</translation>
     </message>
 </context>
 <context>
     <name>LumQualityPreviewSlider</name>
     <message>
         <source>Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Calidad</translation>
     </message>
     <message>
         <source>Compressed single file size: %1
 Estimated output size for all files: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño de un archivo comprimido: %1
+Tamaño estimado de todos los archivos: %2</translation>
     </message>
 </context>
 <context>
     <name>LumQualityPreviewWindow</name>
     <message>
         <source>Image Quality Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista previa de la calidad de imagen</translation>
     </message>
 </context>
 <context>
     <name>LumQueryServer</name>
     <message>
         <source>&lt;get_material_info/&gt; is missing the id attribute</source>
-        <translation type="unfinished"></translation>
+        <translation>A &lt;get_material_info/&gt; le falta el atributo id</translation>
     </message>
     <message>
         <source>&lt;get_material_rendering/&gt; is missing the id and/or size attribute</source>
-        <translation type="unfinished"></translation>
+        <translation>A &lt;get_material_rendering/&gt; le falta el atributo id o size</translation>
     </message>
     <message>
         <source>Unknown command: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando desconocido: %1</translation>
     </message>
     <message>
         <source>Could not find material_id: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontró material_id: %1</translation>
     </message>
     <message>
         <source>Could not find material: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontró el material: %1</translation>
     </message>
     <message>
         <source>The size must lie between 1 and %1</source>
-        <translation type="unfinished"></translation>
+        <translation>El tamaño debe estar entre 1 y %1</translation>
     </message>
 </context>
 <context>
     <name>LumQueueProgressDialog</name>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>Lumetra Network Queue Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Conexión con la cola de red de Lumetra</translation>
     </message>
     <message>
         <source>Failed to connect to the Lumetra Network Queue.
 Please check if the Queue is installed and running.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo conectar con la cola de red de Lumetra.
+Compruebe que la cola está instalada y en marcha.</translation>
     </message>
     <message>
         <source>Connecting to Lumetra Network Queue</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectando con la cola de red de Lumetra</translation>
     </message>
     <message>
         <source>Sending job to Lumetra Network Queue</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviando el trabajo a la cola de red de Lumetra</translation>
     </message>
     <message>
         <source>Validating Lumetra Queue Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Validando la conexión con la cola de Lumetra</translation>
     </message>
     <message>
         <source>Could not send job to Lumetra Network Queue.
 Check if Queue is connected to the Network Master.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo enviar el trabajo a la cola de red de Lumetra.
+Compruebe que la cola está conectada al maestro de red.</translation>
     </message>
     <message>
         <source>Could not connect to Lumetra Network Queue.
 Check if Queue is connected to the Network Master.
 Also check if Queue version is newer than %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo conectar con la cola de red de Lumetra.
+Compruebe que la cola está conectada al maestro de red.
+Compruebe también que la versión de la cola es posterior a %1</translation>
     </message>
     <message>
         <source>Failed to send job to the Lumetra Network Queue.
 Please check if the Queue is installed and running.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo enviar el trabajo a la cola de red de Lumetra.
+Compruebe que la cola está instalada y en marcha.</translation>
     </message>
     <message>
         <source>Could not connect to the Lumetra Network Queue.
 Trying to start Queue and reconnect.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo conectar con la cola de red de Lumetra.
+Intentando iniciar la cola y volver a conectar.</translation>
     </message>
     <message>
         <source>Retry connecting to Lumetra Network Queue</source>
-        <translation type="unfinished"></translation>
+        <translation>Reintentar la conexión con la cola de red de Lumetra</translation>
     </message>
     <message>
         <source>Disconnected from the Lumetra Network Queue</source>
-        <translation type="unfinished"></translation>
+        <translation>Desconectado de la cola de red de Lumetra</translation>
     </message>
     <message>
         <source>Failed to finished within 30 sec timeout period.</source>
-        <translation type="unfinished"></translation>
+        <translation>No terminó en el plazo de 30 segundos.</translation>
     </message>
 </context>
 <context>
     <name>LumRGBColorInput</name>
     <message>
         <source>Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Rojo</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Verde</translation>
     </message>
     <message>
         <source>Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Azul</translation>
     </message>
 </context>
 <context>
     <name>LumRTClusterSettingsDialog</name>
     <message>
         <source>Manage Realtime Network Rendering Clusters</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestionar clústeres de render en red en tiempo real</translation>
     </message>
     <message>
         <source>New Cluster</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo clúster</translation>
     </message>
     <message>
         <source>Remove Cluster</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar clúster</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar</translation>
     </message>
     <message>
         <source>Save Cluster</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar clúster</translation>
     </message>
     <message>
         <source>Clusters:</source>
-        <translation type="unfinished"></translation>
+        <translation>Clústeres:</translation>
     </message>
     <message>
         <source>Enter Cluster name</source>
-        <translation type="unfinished"></translation>
+        <translation>Escriba el nombre del clúster</translation>
     </message>
     <message>
         <source>Cluster name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre del clúster:</translation>
     </message>
     <message>
         <source>Error in cluster name</source>
-        <translation type="unfinished"></translation>
+        <translation>Error en el nombre del clúster</translation>
     </message>
     <message>
         <source>No cluster name was entered</source>
-        <translation type="unfinished"></translation>
+        <translation>No se escribió ningún nombre de clúster</translation>
     </message>
     <message>
         <source>Illegal character entered, please don&apos;t use any of the following characters: %1 and whitespaces</source>
-        <translation type="unfinished"></translation>
+        <translation>Carácter no permitido; no use ninguno de los siguientes caracteres: %1 ni espacios</translation>
     </message>
     <message>
         <source>Cluster already exists, please enter a unique name</source>
-        <translation type="unfinished"></translation>
+        <translation>El clúster ya existe; escriba un nombre único</translation>
     </message>
     <message>
         <source>Select a cluster</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione un clúster</translation>
     </message>
     <message>
         <source>No cluster have been selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha seleccionado ningún clúster.</translation>
     </message>
 </context>
 <context>
     <name>LumRealtimeContext</name>
     <message>
         <source>Click to select the camera &quot;look at&quot; point</source>
-        <translation type="unfinished"></translation>
+        <translation>Haga clic para seleccionar el punto &quot;mirar a&quot; de la cámara</translation>
     </message>
     <message>
         <source>Click to select the depth of field focus point</source>
-        <translation type="unfinished"></translation>
+        <translation>Haga clic para seleccionar el punto de enfoque de la profundidad de campo</translation>
     </message>
     <message>
         <source>Click to position the label</source>
-        <translation type="unfinished"></translation>
+        <translation>Haga clic para colocar la etiqueta</translation>
     </message>
     <message>
         <source>Click to position texture</source>
-        <translation type="unfinished"></translation>
+        <translation>Haga clic para colocar la textura</translation>
     </message>
     <message>
         <source>Command+Click adds highlight, click drag to position</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando+clic añade un reflejo de luz; haga clic y arrastre para colocarlo</translation>
     </message>
     <message>
         <source>Click and drag to position diffuse highlight. (Ctrl+click for new)</source>
-        <translation type="unfinished"></translation>
+        <translation>Haga clic y arrastre para colocar el reflejo difuso. (Ctrl+clic para uno nuevo)</translation>
     </message>
     <message>
         <source>Click to select helper object</source>
-        <translation type="unfinished"></translation>
+        <translation>Haga clic para seleccionar el objeto auxiliar</translation>
     </message>
 </context>
 <context>
     <name>LumRealtimeContextMenu</name>
     <message>
         <source>Material</source>
-        <translation type="unfinished"></translation>
+        <translation>Material</translation>
     </message>
     <message>
         <source>Visibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Visibilidad</translation>
     </message>
     <message>
         <source>Delete Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar selección</translation>
     </message>
     <message>
         <source>Delete Part</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar pieza</translation>
     </message>
     <message>
         <source>Edit Material</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar material</translation>
     </message>
     <message>
         <source>Select Material</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar material</translation>
     </message>
     <message>
         <source>Unlink Material</source>
-        <translation type="unfinished"></translation>
+        <translation>Desvincular material</translation>
     </message>
     <message>
         <source>Add Material to Library</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir material a la biblioteca</translation>
     </message>
     <message>
         <source>Select Parts With Material</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar las piezas con el material</translation>
     </message>
     <message>
         <source>Apply Selected Material</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicar el material seleccionado</translation>
     </message>
     <message>
         <source>Apply Copy of Material</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicar una copia del material</translation>
     </message>
     <message>
         <source>Move</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover</translation>
     </message>
     <message>
         <source>Move Part</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover pieza</translation>
     </message>
     <message>
         <source>Move Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover modelo</translation>
     </message>
     <message>
         <source>Move Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover selección</translation>
     </message>
     <message>
         <source>Hide Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocultar selección</translation>
     </message>
     <message>
         <source>Hide Part</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocultar pieza</translation>
     </message>
     <message>
         <source>Show Part in Scene Tree</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar la pieza en el árbol de escena</translation>
     </message>
     <message>
         <source>Show Only</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar solo</translation>
     </message>
     <message>
         <source>Undo Hide Part</source>
-        <translation type="unfinished"></translation>
+        <translation>Deshacer ocultar pieza</translation>
     </message>
     <message>
         <source>Show All Parts</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar todas las piezas</translation>
     </message>
     <message>
         <source>Look At</source>
-        <translation type="unfinished"></translation>
+        <translation>Mirar a</translation>
     </message>
     <message>
         <source>Look At Object Center</source>
-        <translation type="unfinished"></translation>
+        <translation>Mirar al centro del objeto</translation>
     </message>
     <message>
         <source>Center and Fit Object</source>
-        <translation type="unfinished"></translation>
+        <translation>Centrar y encuadrar el objeto</translation>
     </message>
     <message>
         <source>Import Linked</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar vinculado</translation>
     </message>
 </context>
 <context>
     <name>LumRealtimeNetworkDiagnosticsDialog</name>
     <message>
         <source>Syncronize frames</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronizar fotogramas</translation>
     </message>
     <message>
         <source>Auto load balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Equilibrio de carga automático</translation>
     </message>
     <message>
         <source>Show Regions</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar regiones</translation>
     </message>
     <message>
         <source>Load balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Equilibrio de carga</translation>
     </message>
     <message>
         <source>Realtime Network Diagnostics</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnóstico del render en red en tiempo real</translation>
     </message>
     <message>
         <source>IP</source>
-        <translation type="unfinished"></translation>
+        <translation>IP</translation>
     </message>
     <message>
         <source>Cores</source>
-        <translation type="unfinished"></translation>
+        <translation>Núcleos</translation>
     </message>
     <message>
         <source>FPS</source>
-        <translation type="unfinished"></translation>
+        <translation>FPS</translation>
     </message>
     <message>
         <source>Frame #</source>
-        <translation type="unfinished"></translation>
+        <translation>Fotograma n.º</translation>
     </message>
     <message>
         <source>Y-start</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicio Y</translation>
     </message>
     <message>
         <source>Y-end</source>
-        <translation type="unfinished"></translation>
+        <translation>Fin Y</translation>
     </message>
     <message>
         <source>Latency</source>
-        <translation type="unfinished"></translation>
+        <translation>Latencia</translation>
     </message>
     <message>
         <source>FPS: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>FPS: %1</translation>
     </message>
 </context>
 <context>
     <name>LumRealtimeNetworkDialog</name>
     <message>
         <source>Start Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar sesión</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizar</translation>
     </message>
     <message>
         <source>Enable diagnostics</source>
-        <translation type="unfinished"></translation>
+        <translation>Activar diagnóstico</translation>
     </message>
     <message>
         <source>Realtime Network Rendering</source>
-        <translation type="unfinished"></translation>
+        <translation>Render en red en tiempo real</translation>
     </message>
     <message>
         <source>Network Clusters:</source>
-        <translation type="unfinished"></translation>
+        <translation>Clústeres de red:</translation>
     </message>
     <message>
         <source>Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>Puerto:</translation>
     </message>
     <message>
         <source>Select a cluster</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione un clúster</translation>
     </message>
     <message>
         <source>Please select a cluster</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione un clúster</translation>
     </message>
     <message>
         <source>Generating scene</source>
-        <translation type="unfinished"></translation>
+        <translation>Generando la escena</translation>
     </message>
     <message>
         <source>Lumetra 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumetra 4</translation>
     </message>
     <message>
         <source>Sending job to slaves</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviando el trabajo a los nodos</translation>
     </message>
     <message>
         <source>Failed to start Realtime Network</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo iniciar la red en tiempo real</translation>
     </message>
     <message>
         <source>Realtime Network Rendering loading scene</source>
-        <translation type="unfinished"></translation>
+        <translation>El render en red en tiempo real está cargando la escena</translation>
     </message>
     <message>
         <source>An error occured: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Se produjo un error: %1</translation>
     </message>
     <message>
         <source>No clusters returned, please make sure to configure the clusers in the Queue</source>
-        <translation type="unfinished"></translation>
+        <translation>No se recibió ningún clúster; configure los clústeres en la cola</translation>
     </message>
     <message>
         <source>%1 (%2 cores)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2 núcleos)</translation>
     </message>
     <message>
         <source>Realtime Network Rendering slaves connecting</source>
-        <translation type="unfinished"></translation>
+        <translation>Los nodos del render en red en tiempo real se están conectando</translation>
     </message>
     <message>
         <source>Unable to listen on port %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede escuchar en el puerto %1</translation>
     </message>
     <message>
         <source>RT Session running</source>
-        <translation type="unfinished"></translation>
+        <translation>Sesión en tiempo real en curso</translation>
     </message>
     <message>
         <source>Stop Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Detener sesión</translation>
     </message>
     <message>
         <source>Realtime Network Session Ended</source>
-        <translation type="unfinished"></translation>
+        <translation>Sesión de red en tiempo real finalizada</translation>
     </message>
     <message>
         <source>Disconnected from Queue</source>
-        <translation type="unfinished"></translation>
+        <translation>Desconectado de la cola</translation>
     </message>
     <message>
         <source>Unable to connect to the Network Queue.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede conectar con la cola de red.</translation>
     </message>
 </context>
 <context>
     <name>LumRealtimeOverlay</name>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>En pausa</translation>
     </message>
     <message>
         <source>Set Environment</source>
-        <translation type="unfinished"></translation>
+        <translation>Definir entorno</translation>
     </message>
     <message>
         <source>Set Backplate</source>
-        <translation type="unfinished"></translation>
+        <translation>Definir backplate</translation>
     </message>
     <message>
         <source>LumetraVR Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista previa de LumetraVR</translation>
     </message>
     <message>
         <source>FPS:</source>
-        <translation type="unfinished"></translation>
+        <translation>FPS:</translation>
     </message>
     <message>
         <source>Triangles:</source>
-        <translation type="unfinished"></translation>
+        <translation>Triángulos:</translation>
     </message>
     <message>
         <source>Res:</source>
-        <translation type="unfinished"></translation>
+        <translation>Res.:</translation>
     </message>
     <message>
         <source>Focal Length:</source>
-        <translation type="unfinished"></translation>
+        <translation>Distancia focal:</translation>
     </message>
 </context>
 <context>
     <name>LumRenderAnimationWidget</name>
     <message>
         <source>Include alpha (transparency)</source>
-        <translation type="unfinished"></translation>
+        <translation>Incluir alfa (transparencia)</translation>
     </message>
     <message>
         <source>Video Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Salida de vídeo</translation>
     </message>
     <message>
         <source>Frames Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Salida de fotogramas</translation>
     </message>
     <message>
         <source>Presets</source>
-        <translation type="unfinished"></translation>
+        <translation>Preajustes</translation>
     </message>
     <message>
         <source>Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Resolución</translation>
     </message>
     <message>
         <source>Time range</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalo de tiempo</translation>
     </message>
     <message>
         <source>Entire duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Duración completa</translation>
     </message>
     <message>
         <source>Work area</source>
-        <translation type="unfinished"></translation>
+        <translation>Área de trabajo</translation>
     </message>
     <message>
         <source>Frame range</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalo de fotogramas</translation>
     </message>
     <message>
         <source>Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Duración</translation>
     </message>
     <message>
         <source>Frames</source>
-        <translation type="unfinished"></translation>
+        <translation>Fotogramas</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <source>Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpeta</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato</translation>
     </message>
     <message>
         <source>Select folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar carpeta</translation>
     </message>
 </context>
 <context>
     <name>LumRenderContext</name>
     <message>
         <source>Lumetra Startup Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de inicio de Lumetra</translation>
     </message>
     <message>
         <source>Could not initialize Lumetra.
 The startup file, startup.zsn, is missing or unreadable.
 Please reinstall Lumetra to correct this issue.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo inicializar Lumetra.
+El archivo de inicio, startup.zsn, falta o no se puede leer.
+Vuelva a instalar Lumetra para corregirlo.</translation>
     </message>
     <message>
         <source>Cannot start Lumetra (already installed?)</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede iniciar Lumetra (¿ya está instalado?)</translation>
     </message>
     <message>
         <source>Failed initializing Lumetra</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al inicializar Lumetra</translation>
     </message>
     <message>
         <source>Failed initializing Lumetra. Incompatible render version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al inicializar Lumetra. Versión del renderizador incompatible.</translation>
     </message>
     <message>
         <source>Cannot open file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede abrir el archivo %1</translation>
     </message>
     <message>
         <source>Lumetra requires a CPU that contains the SSE2 instruction set or better. You will not be able to run Lumetra on this machine. Contact Orvane with any questions at </source>
-        <translation type="unfinished"></translation>
+        <translation>Lumetra requiere un procesador con el juego de instrucciones SSE2 o superior. No podrá ejecutar Lumetra en este equipo. Si tiene preguntas, póngase en contacto con Orvane en </translation>
     </message>
     <message>
         <source>Failed initializing Lumetra API</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al inicializar la API de Lumetra</translation>
     </message>
     <message>
         <source>%1 is broken and contains invalid data. Loading blank scene instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 está dañado y contiene datos no válidos. Se carga una escena vacía en su lugar.</translation>
     </message>
     <message>
         <source>Unsupported version. You need a newer release of Lumetra to open this file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión no compatible. Necesita una versión más reciente de Lumetra para abrir este archivo.</translation>
     </message>
     <message>
         <source>Could not initialize Lumetra</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo inicializar Lumetra</translation>
     </message>
 </context>
 <context>
     <name>LumRenderDialog</name>
     <message>
         <source>Render</source>
-        <translation type="unfinished"></translation>
+        <translation>Render</translation>
     </message>
     <message>
         <source>Render options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opciones de render</translation>
     </message>
     <message>
         <source>Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Salida</translation>
     </message>
     <message>
         <source>Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Calidad</translation>
     </message>
     <message>
         <source>Queue</source>
-        <translation type="unfinished"></translation>
+        <translation>Cola</translation>
     </message>
     <message>
         <source>Region</source>
-        <translation type="unfinished"></translation>
+        <translation>Región</translation>
     </message>
     <message>
         <source>Passes</source>
-        <translation type="unfinished"></translation>
+        <translation>Pases</translation>
     </message>
     <message>
         <source>Network</source>
-        <translation type="unfinished"></translation>
+        <translation>Red</translation>
     </message>
     <message>
         <source>Lumetra</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumetra</translation>
     </message>
     <message>
         <source>Network Queue went offline</source>
-        <translation type="unfinished"></translation>
+        <translation>La cola de red se ha desconectado</translation>
     </message>
     <message>
         <source>Lumetra 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumetra 4</translation>
     </message>
     <message>
         <source>Maximum time quality setting cannot be used with network rendering.
 Please select another quality mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>El ajuste de calidad por tiempo máximo no se puede usar con el render en red.
+Seleccione otro modo de calidad.</translation>
     </message>
     <message>
         <source>&amp;Process queue</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Procesar cola</translation>
     </message>
     <message>
         <source>Change Quality Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar los ajustes de calidad</translation>
     </message>
     <message>
         <source>The maximum time quality setting is not supported with network rendering.
 Please go to the quality tab and change it before using the &quot;send to network&quot; render mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>El ajuste de calidad por tiempo máximo no es compatible con el render en red.
+Cámbielo en la pestaña Calidad antes de usar el modo de render &quot;Enviar a la red&quot;.</translation>
     </message>
     <message>
         <source>Render in background</source>
-        <translation type="unfinished"></translation>
+        <translation>Renderizar en segundo plano</translation>
     </message>
     <message>
         <source>Add to queue</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir a la cola</translation>
     </message>
     <message>
         <source>Send to network</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar a la red</translation>
     </message>
     <message>
         <source>Cannot create output folder %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede crear la carpeta de salida %1</translation>
     </message>
     <message>
         <source>Overwrite</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobrescribir</translation>
     </message>
     <message>
         <source>%1 already exists.
 Do you want you to overwrite?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ya existe.
+¿Quiere sobrescribirlo?</translation>
     </message>
     <message>
         <source>You cannot use EXR or TIFF 32 for the frames when encoding a movie!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡No se puede usar EXR ni TIFF 32 para los fotogramas al codificar una película!</translation>
     </message>
     <message>
         <source>You have to choose to encode video, create frames or both!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Debe elegir codificar vídeo, crear fotogramas o ambas cosas!</translation>
     </message>
     <message>
         <source>Please specify a name for LumetraVR.</source>
-        <translation type="unfinished"></translation>
+        <translation>Indique un nombre para LumetraVR.</translation>
     </message>
     <message>
         <source>The LumetraVR name &quot;%1&quot; cannot name a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>El nombre de LumetraVR &quot;%1&quot; no sirve como nombre de archivo.</translation>
     </message>
     <message>
         <source>The delta between the horizontal angles is larger than 360.0 degrees.</source>
-        <translation type="unfinished"></translation>
+        <translation>La diferencia entre los ángulos horizontales supera los 360,0 grados.</translation>
     </message>
     <message>
         <source>The delta between the vertical angles is larger than 360.0 degrees.</source>
-        <translation type="unfinished"></translation>
+        <translation>La diferencia entre los ángulos verticales supera los 360,0 grados.</translation>
     </message>
     <message>
         <source>Do you wish to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Quiere continuar?</translation>
     </message>
     <message>
         <source>The output folder does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>La carpeta de salida no existe.</translation>
     </message>
     <message>
         <source>Do you wish to create the output folder at &quot;%1?&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Quiere crear la carpeta de salida en &quot;%1&quot;?</translation>
     </message>
     <message>
         <source>Unable to create the output folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede crear la carpeta de salida.</translation>
     </message>
     <message>
         <source>Cannot create movie output folder: %1!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡No se puede crear la carpeta de salida de la película: %1!</translation>
     </message>
     <message>
         <source>Saved movie to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Película guardada en %1</translation>
     </message>
     <message>
         <source>Open directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir carpeta</translation>
     </message>
     <message>
         <source>Saved render to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Render guardado en %1</translation>
     </message>
     <message>
         <source>Failed to update the queue.
 Please make sure there is write permissions to
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo actualizar la cola.
+Compruebe que hay permiso de escritura en
+%1</translation>
     </message>
     <message>
         <source>Failed add to queue</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo añadir a la cola</translation>
     </message>
     <message>
         <source>Added to the queue</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadido a la cola</translation>
     </message>
 </context>
 <context>
     <name>LumRenderImageWidget</name>
     <message>
         <source>Include alpha (transparency)</source>
-        <translation type="unfinished"></translation>
+        <translation>Incluir alfa (transparencia)</translation>
     </message>
     <message>
         <source>Presets</source>
-        <translation type="unfinished"></translation>
+        <translation>Preajustes</translation>
     </message>
     <message>
         <source>inch</source>
-        <translation type="unfinished"></translation>
+        <translation>pulgada</translation>
     </message>
     <message>
         <source>cm</source>
-        <translation type="unfinished"></translation>
+        <translation>cm</translation>
     </message>
     <message>
         <source>DPI</source>
-        <translation type="unfinished"></translation>
+        <translation>PPP</translation>
     </message>
     <message>
         <source>Image Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Salida de imagen</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <source>Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpeta</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato</translation>
     </message>
     <message>
         <source>Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Resolución</translation>
     </message>
     <message>
         <source>Print size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño de impresión</translation>
     </message>
     <message>
         <source>at</source>
-        <translation type="unfinished"></translation>
+        <translation>a</translation>
     </message>
     <message>
         <source>Select folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar carpeta</translation>
     </message>
 </context>
 <context>
     <name>LumRenderMainTab</name>
     <message>
         <source>Still Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagen fija</translation>
     </message>
     <message>
         <source>Animation</source>
-        <translation type="unfinished"></translation>
+        <translation>Animación</translation>
     </message>
     <message>
         <source>LumetraVR</source>
-        <translation type="unfinished"></translation>
+        <translation>LumetraVR</translation>
     </message>
     <message>
         <source>Render Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo de render</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Predeterminado</translation>
     </message>
     <message>
         <source>Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Segundo plano</translation>
     </message>
     <message>
         <source>Add to queue</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir a la cola</translation>
     </message>
     <message>
         <source>Send to network</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar a la red</translation>
     </message>
     <message>
         <source>There are no animations present in the scene. Please assign your animations via the animation wizard or the scene tree&apos;s right-click menu</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay animaciones en la escena. Asigne animaciones con el asistente de animación o con el menú contextual del árbol de escena</translation>
     </message>
 </context>
 <context>
     <name>LumRenderMovieDialog</name>
     <message>
         <source>Lumetra 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumetra 4</translation>
     </message>
     <message>
         <source>Encoding video file..</source>
-        <translation type="unfinished"></translation>
+        <translation>Codificando el archivo de vídeo..</translation>
     </message>
     <message>
         <source>Could not create the animation video file! The encoder crashed.</source>
-        <translation type="unfinished"></translation>
+        <translation>¡No se pudo crear el archivo de vídeo de la animación! El codificador falló.</translation>
     </message>
     <message>
         <source>Could not create the animation video file! Error code %1</source>
-        <translation type="unfinished"></translation>
+        <translation>¡No se pudo crear el archivo de vídeo de la animación! Código de error %1</translation>
     </message>
     <message>
         <source>Could not start the video encoder %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo iniciar el codificador de vídeo %1</translation>
     </message>
     <message>
         <source>Lumetra</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumetra</translation>
     </message>
 </context>
 <context>
     <name>LumRenderNetworkTab</name>
     <message>
         <source>Open network queue</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir la cola de red</translation>
     </message>
     <message>
         <source>Set Network Queue Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Definir la ubicación de la cola de red</translation>
     </message>
     <message>
         <source>Network Rendering</source>
-        <translation type="unfinished"></translation>
+        <translation>Render en red</translation>
     </message>
     <message>
         <source>Status: Not Found</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado: no encontrada</translation>
     </message>
     <message>
         <source>Status: Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado: conectada</translation>
     </message>
     <message>
         <source>Status: Installed</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado: instalada</translation>
     </message>
     <message>
         <source>Find Lumetra Network Queue</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar la cola de red de Lumetra</translation>
     </message>
     <message>
         <source>All files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los archivos (*.*)</translation>
     </message>
     <message>
         <source>Error in filename</source>
-        <translation type="unfinished"></translation>
+        <translation>Error en el nombre de archivo</translation>
     </message>
     <message>
         <source>Please select the network rendering queue application.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione la aplicación de cola de render en red.</translation>
     </message>
 </context>
 <context>
     <name>LumRenderPassesTab</name>
     <message>
         <source>Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Salida</translation>
     </message>
     <message>
         <source>Depth pass</source>
-        <translation type="unfinished"></translation>
+        <translation>Pase de profundidad</translation>
     </message>
     <message>
         <source>Geometric normal pass</source>
-        <translation type="unfinished"></translation>
+        <translation>Pase de normales geométricas</translation>
     </message>
     <message>
         <source>Clown pass</source>
-        <translation type="unfinished"></translation>
+        <translation>Pase de ID de color</translation>
     </message>
     <message>
         <source>Render layers</source>
-        <translation type="unfinished"></translation>
+        <translation>Capas de render</translation>
     </message>
     <message>
         <source>The passes are written beside a still, and beside every frame of an animation that keeps its frames. A movie without &quot;Frames Output&quot; gets none.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los pases se escriben junto a una imagen fija y junto a cada fotograma de una animación que conserva sus fotogramas. Una película sin &quot;Salida de fotogramas&quot; no recibe ninguno.</translation>
     </message>
 </context>
 <context>
     <name>LumRenderQualityTab</name>
     <message>
         <source>Per frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Por fotograma</translation>
     </message>
     <message>
         <source>Hours</source>
-        <translation type="unfinished"></translation>
+        <translation>Horas</translation>
     </message>
     <message>
         <source>Minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Minutos</translation>
     </message>
     <message>
         <source>Seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Segundos</translation>
     </message>
     <message>
         <source>Milliseconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Milisegundos</translation>
     </message>
     <message>
         <source>Total duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Duración total</translation>
     </message>
     <message>
         <source>Samples</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestras</translation>
     </message>
     <message>
         <source>Ray Bounces</source>
-        <translation type="unfinished"></translation>
+        <translation>Rebotes de rayos</translation>
     </message>
     <message>
         <source>Anti aliasing</source>
-        <translation type="unfinished"></translation>
+        <translation>Antialiasing</translation>
     </message>
     <message>
         <source>Shadow</source>
-        <translation type="unfinished"></translation>
+        <translation>Sombra</translation>
     </message>
     <message>
         <source>Global illumination</source>
-        <translation type="unfinished"></translation>
+        <translation>Iluminación global</translation>
     </message>
     <message>
         <source>DOF</source>
-        <translation type="unfinished"></translation>
+        <translation>Prof. de campo</translation>
     </message>
     <message>
         <source>Caustics</source>
-        <translation type="unfinished"></translation>
+        <translation>Cáusticas</translation>
     </message>
     <message>
         <source>Pixel blur</source>
-        <translation type="unfinished"></translation>
+        <translation>Desenfoque de píxel</translation>
     </message>
     <message>
         <source>Sharp shadows</source>
-        <translation type="unfinished"></translation>
+        <translation>Sombras nítidas</translation>
     </message>
     <message>
         <source>Sharper texture filtering</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtrado de texturas más nítido</translation>
     </message>
     <message>
         <source>Global illumination cache</source>
-        <translation type="unfinished"></translation>
+        <translation>Caché de iluminación global</translation>
     </message>
     <message>
         <source>Maximum time</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo máximo</translation>
     </message>
     <message>
         <source>Maximum samples</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestras máximas</translation>
     </message>
     <message>
         <source>Advanced control</source>
-        <translation type="unfinished"></translation>
+        <translation>Control avanzado</translation>
     </message>
     <message>
         <source>Samples per frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestras por fotograma</translation>
     </message>
 </context>
 <context>
     <name>LumRenderQueueTab</name>
     <message>
         <source>Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagen</translation>
     </message>
     <message>
         <source>Animation</source>
-        <translation type="unfinished"></translation>
+        <translation>Animación</translation>
     </message>
     <message>
         <source>LumetraVR</source>
-        <translation type="unfinished"></translation>
+        <translation>LumetraVR</translation>
     </message>
     <message>
         <source>Render queue</source>
-        <translation type="unfinished"></translation>
+        <translation>Cola de render</translation>
     </message>
     <message>
         <source>Stop render queue processing</source>
-        <translation type="unfinished"></translation>
+        <translation>Detener el procesamiento de la cola de render</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <source>Add job</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir trabajo</translation>
     </message>
     <message>
         <source>Send to network</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar a la red</translation>
     </message>
     <message>
         <source>Delete job</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar trabajo</translation>
     </message>
     <message>
         <source>Move up</source>
-        <translation type="unfinished"></translation>
+        <translation>Subir</translation>
     </message>
     <message>
         <source>Move down</source>
-        <translation type="unfinished"></translation>
+        <translation>Bajar</translation>
     </message>
     <message>
         <source>Incompatible Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo incompatible</translation>
     </message>
     <message>
         <source>Job &quot;%1&quot; cannot be sent to network rendering because it is in maximum time mode and maximum time mode can only be rendered locally.</source>
-        <translation type="unfinished"></translation>
+        <translation>El trabajo &quot;%1&quot; no se puede enviar al render en red porque está en modo de tiempo máximo, y ese modo solo se puede renderizar localmente.</translation>
     </message>
     <message>
         <source>Failed add to queue</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo añadir a la cola</translation>
     </message>
     <message>
         <source>Failed to update the queue.
 Please make sure there is write permissions to
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo actualizar la cola.
+Compruebe que hay permiso de escritura en
+%1</translation>
     </message>
     <message>
         <source>Error reading the queue</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al leer la cola</translation>
     </message>
     <message>
         <source>Failed to read the queue file.
 The queue will be reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo leer el archivo de la cola.
+La cola se restablecerá.</translation>
     </message>
     <message>
         <source>Error resetting the queue</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al restablecer la cola</translation>
     </message>
     <message>
         <source>Failed to reset the queue.
 Please manually delete the file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo restablecer la cola.
+Elimine manualmente el archivo %1</translation>
     </message>
     <message>
         <source>Last modified</source>
-        <translation type="unfinished"></translation>
+        <translation>Última modificación</translation>
     </message>
     <message>
         <source>Delete job?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Eliminar el trabajo?</translation>
     </message>
     <message>
         <source>Are you sure you want to delete the selected jobs?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Seguro que quiere eliminar los trabajos seleccionados?</translation>
     </message>
     <message>
         <source>Failed to delete</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo eliminar</translation>
     </message>
     <message>
         <source>Failed to delete file.
 Please make sure there is write permissions to
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo eliminar el archivo.
+Compruebe que hay permiso de escritura en
+%1</translation>
     </message>
     <message>
         <source>Queue job %1 failed; it stays in the queue</source>
-        <translation type="unfinished"></translation>
+        <translation>El trabajo de la cola %1 falló; permanece en la cola</translation>
     </message>
     <message>
         <source>Queue result saved to: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultado de la cola guardado en: %1</translation>
     </message>
     <message>
         <source>Queue VR FTP deployment successful</source>
-        <translation type="unfinished"></translation>
+        <translation>Despliegue FTP de VR de la cola correcto</translation>
     </message>
     <message>
         <source>Queue VR FTP deployment failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Error en el despliegue FTP de VR de la cola</translation>
     </message>
     <message>
         <source>Cannot start %1 for the queue job %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede iniciar %1 para el trabajo de la cola %2</translation>
     </message>
     <message>
         <source>Cancel render queue</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar la cola de render</translation>
     </message>
     <message>
         <source>Do you wish to cancel the processing of the render queue?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Quiere cancelar el procesamiento de la cola de render?</translation>
     </message>
 </context>
 <context>
     <name>LumRenderRegionTab</name>
     <message>
         <source>Region render</source>
-        <translation type="unfinished"></translation>
+        <translation>Render de región</translation>
     </message>
     <message>
         <source>Region position:</source>
-        <translation type="unfinished"></translation>
+        <translation>Posición de la región:</translation>
     </message>
     <message>
         <source>Left:</source>
-        <translation type="unfinished"></translation>
+        <translation>Izquierda:</translation>
     </message>
     <message>
         <source>Top:</source>
-        <translation type="unfinished"></translation>
+        <translation>Arriba:</translation>
     </message>
     <message>
         <source>Width:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancho:</translation>
     </message>
     <message>
         <source>Height:</source>
-        <translation type="unfinished"></translation>
+        <translation>Alto:</translation>
     </message>
 </context>
 <context>
     <name>LumRenderVRWidget</name>
     <message>
         <source>Rotation Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Control de rotación</translation>
     </message>
     <message>
         <source>Smoothness Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Control de suavidad</translation>
     </message>
     <message>
         <source>Animation Frames</source>
-        <translation type="unfinished"></translation>
+        <translation>Fotogramas de animación</translation>
     </message>
     <message>
         <source>Time Range:</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalo de tiempo:</translation>
     </message>
     <message>
         <source>Entire duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Duración completa</translation>
     </message>
     <message>
         <source>Work area</source>
-        <translation type="unfinished"></translation>
+        <translation>Área de trabajo</translation>
     </message>
     <message>
         <source>Loop animation</source>
-        <translation type="unfinished"></translation>
+        <translation>Repetir la animación en bucle</translation>
     </message>
     <message>
         <source>Horizontal Frames</source>
-        <translation type="unfinished"></translation>
+        <translation>Fotogramas horizontales</translation>
     </message>
     <message>
         <source>Vertical Frames</source>
-        <translation type="unfinished"></translation>
+        <translation>Fotogramas verticales</translation>
     </message>
     <message>
         <source>Number of images to be rendered</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de imágenes que renderizar</translation>
     </message>
     <message>
         <source>Horizontal angle increments</source>
-        <translation type="unfinished"></translation>
+        <translation>Incrementos del ángulo horizontal</translation>
     </message>
     <message>
         <source>Vertical angle increments</source>
-        <translation type="unfinished"></translation>
+        <translation>Incrementos del ángulo vertical</translation>
     </message>
     <message>
         <source>Resulting FPS</source>
-        <translation type="unfinished"></translation>
+        <translation>FPS resultantes</translation>
     </message>
     <message>
         <source>Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Duración</translation>
     </message>
     <message>
         <source>Angle Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Control de ángulos</translation>
     </message>
     <message>
         <source>LumetraVR Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Salida de LumetraVR</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <source>Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpeta</translation>
     </message>
     <message>
         <source>X</source>
-        <translation type="unfinished"></translation>
+        <translation>X</translation>
     </message>
     <message>
         <source>Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Resolución</translation>
     </message>
     <message>
         <source>JPEG</source>
-        <translation type="unfinished"></translation>
+        <translation>JPEG</translation>
     </message>
     <message>
         <source>PNG</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG</translation>
     </message>
     <message>
         <source>Alpha channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Canal alfa</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista previa</translation>
     </message>
     <message>
         <source>Image Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Calidad de imagen</translation>
     </message>
     <message>
         <source>Create iBooks widget</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear widget de iBooks</translation>
     </message>
     <message>
         <source>Create iBooks widget to use with iBooks author</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear un widget de iBooks para usarlo con iBooks Author</translation>
     </message>
     <message>
         <source>iPad Retina</source>
-        <translation type="unfinished"></translation>
+        <translation>iPad Retina</translation>
     </message>
     <message>
         <source>iPad &amp; iPad Mini</source>
-        <translation type="unfinished"></translation>
+        <translation>iPad &amp; iPad Mini</translation>
     </message>
     <message>
         <source>for</source>
-        <translation type="unfinished"></translation>
+        <translation>para</translation>
     </message>
     <message>
         <source>Advanced</source>
-        <translation type="unfinished">Avanzado</translation>
+        <translation>Avanzado</translation>
     </message>
     <message>
         <source>Down-scale with browser width</source>
-        <translation type="unfinished"></translation>
+        <translation>Reducir con el ancho del navegador</translation>
     </message>
     <message>
         <source>If the width of the browser gets too small then scale VR down to fit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si el navegador se estrecha demasiado, reducir la VR para que quepa.</translation>
     </message>
     <message>
         <source>Add resizable GUI button</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir botón de cambio de tamaño</translation>
     </message>
     <message>
         <source>Add play GUI button</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir botón de reproducción</translation>
     </message>
     <message>
         <source>Allow fullscreen mode by double-click</source>
-        <translation type="unfinished"></translation>
+        <translation>Permitir pantalla completa con doble clic</translation>
     </message>
     <message>
         <source>Show loading screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar pantalla de carga</translation>
     </message>
     <message>
         <source>Maximum image size: 80x80</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño máximo de imagen: 80x80</translation>
     </message>
     <message>
         <source>Browse</source>
-        <translation type="unfinished"></translation>
+        <translation>Examinar</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablecer</translation>
     </message>
     <message>
         <source>LumetraVR</source>
-        <translation type="unfinished"></translation>
+        <translation>LumetraVR</translation>
     </message>
     <message>
         <source>Name Of Div</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre del div</translation>
     </message>
     <message>
         <source>Rotation Damping</source>
-        <translation type="unfinished"></translation>
+        <translation>Amortiguación de la rotación</translation>
     </message>
     <message>
         <source>Mouse Sensitivity</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensibilidad del ratón</translation>
     </message>
     <message>
         <source>Zoom-In</source>
-        <translation type="unfinished"></translation>
+        <translation>Acercar</translation>
     </message>
     <message>
         <source>Maximum Allowed Zoom-In Percent</source>
-        <translation type="unfinished"></translation>
+        <translation>Porcentaje máximo de acercamiento</translation>
     </message>
     <message>
         <source>FTP Deployment</source>
-        <translation type="unfinished"></translation>
+        <translation>Despliegue por FTP</translation>
     </message>
     <message>
         <source>Host</source>
-        <translation type="unfinished"></translation>
+        <translation>Servidor</translation>
     </message>
     <message>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Puerto</translation>
     </message>
     <message>
         <source>Remote root</source>
-        <translation type="unfinished"></translation>
+        <translation>Raíz remota</translation>
     </message>
     <message>
         <source>Credentials</source>
-        <translation type="unfinished"></translation>
+        <translation>Credenciales</translation>
     </message>
     <message>
         <source>Anonymous login</source>
-        <translation type="unfinished"></translation>
+        <translation>Acceso anónimo</translation>
     </message>
     <message>
         <source>Username</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuario</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraseña</translation>
     </message>
     <message>
         <source>Confirm before deployment</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmar antes de desplegar</translation>
     </message>
     <message>
         <source>Confirm deployment after a VR has been rendered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmar el despliegue después de renderizar una VR.</translation>
     </message>
     <message>
         <source>Generate embeddable HTML code</source>
-        <translation type="unfinished"></translation>
+        <translation>Generar código HTML incrustable</translation>
     </message>
     <message>
         <source>Embed FTP settings in ZSN file</source>
-        <translation type="unfinished"></translation>
+        <translation>Incrustar los ajustes de FTP en el archivo ZSN</translation>
     </message>
     <message>
         <source>Embedding settings will make it possible to have separate settings for different ZSN files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Al incrustar los ajustes, cada archivo ZSN puede tener sus propios ajustes.</translation>
     </message>
     <message>
         <source>Test connectivity</source>
-        <translation type="unfinished"></translation>
+        <translation>Probar la conexión</translation>
     </message>
     <message>
         <source>N/A</source>
-        <translation type="unfinished"></translation>
+        <translation>N/D</translation>
     </message>
     <message>
         <source>Select folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar carpeta</translation>
     </message>
     <message>
         <source>Select loading icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar icono de carga</translation>
     </message>
     <message>
         <source>Images (*.jpg *.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>Imágenes (*.jpg *.png)</translation>
     </message>
     <message>
         <source>Preview Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Error en la vista previa</translation>
     </message>
     <message>
         <source>Failed to render the preview image.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo renderizar la imagen de vista previa.</translation>
     </message>
     <message>
         <source>Frames</source>
-        <translation type="unfinished"></translation>
+        <translation>Fotogramas</translation>
     </message>
     <message>
         <source>Create an animation to use this option.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cree una animación para usar esta opción.</translation>
     </message>
     <message>
         <source>Embedding settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Incrustar ajustes</translation>
     </message>
     <message>
         <source>The FTP settings will be stored in the scene file, where anybody who opens the file can read them.
 This is an easy way to keep a separate set of deployment settings for each model.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los ajustes de FTP se guardarán en el archivo de escena, donde cualquiera que abra el archivo podrá leerlos.
+Es una forma sencilla de tener ajustes de despliegue distintos para cada modelo.</translation>
     </message>
     <message>
         <source>Invalid settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes no válidos</translation>
     </message>
     <message>
         <source>Fill out a correct host, username and password and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rellene correctamente el servidor, el usuario y la contraseña y vuelva a intentarlo.</translation>
     </message>
 </context>
 <context>
     <name>LumRevisionManager</name>
     <message>
         <source>Revision Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestor de revisiones</translation>
     </message>
     <message>
         <source>Revision list</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista de revisiones</translation>
     </message>
     <message>
         <source>Preview revision</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista previa de la revisión</translation>
     </message>
     <message>
         <source>Delete old revisions</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar revisiones antiguas</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Cancelar</translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Revert to selected version</source>
-        <translation type="unfinished"></translation>
+        <translation>Revertir a la versión seleccionada</translation>
     </message>
     <message>
         <source>Revision %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Revisión %1</translation>
     </message>
     <message>
         <source>Latest revision</source>
-        <translation type="unfinished"></translation>
+        <translation>Última revisión</translation>
     </message>
     <message>
         <source>Revisions</source>
-        <translation type="unfinished"></translation>
+        <translation>Revisiones</translation>
     </message>
     <message>
         <source>Please select a revision to revert to.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione la revisión a la que revertir.</translation>
     </message>
     <message>
         <source>Delete all old revisions and only keep the latest?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Eliminar todas las revisiones antiguas y conservar solo la última?</translation>
     </message>
 </context>
 <context>
     <name>LumRoughnessWidget</name>
     <message>
         <source>Gloss</source>
-        <translation type="unfinished"></translation>
+        <translation>Lustre</translation>
     </message>
 </context>
 <context>
     <name>LumSaveColorToLibraryDialog</name>
     <message>
         <source>Please select a color group</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione un grupo de colores</translation>
     </message>
     <message>
         <source>Color name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre del color</translation>
     </message>
     <message>
         <source>Select color group</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar grupo de colores</translation>
     </message>
     <message>
         <source>Please select a color group.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione un grupo de colores.</translation>
     </message>
     <message>
         <source>Please give the color a name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dé un nombre al color.</translation>
     </message>
 </context>
 <context>
     <name>LumScaleWidget</name>
     <message>
         <source>Scale:</source>
-        <translation type="unfinished"></translation>
+        <translation>Escala:</translation>
     </message>
     <message>
         <source>X</source>
-        <translation type="unfinished"></translation>
+        <translation>X</translation>
     </message>
     <message>
         <source>Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Y</translation>
     </message>
 </context>
 <context>
     <name>LumSceneModel</name>
     <message>
         <source>mirror</source>
-        <translation type="unfinished"></translation>
+        <translation>espejo</translation>
     </message>
     <message>
         <source>Converting Lumetra Geometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Convirtiendo la geometría de Lumetra</translation>
     </message>
 </context>
 <context>
     <name>LumScenePage</name>
     <message>
         <source>Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtrar</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar</translation>
     </message>
     <message>
         <source>Select Parts</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar piezas</translation>
     </message>
     <message>
         <source>Filter by Part Names</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtrar por nombre de pieza</translation>
     </message>
     <message>
         <source>Filter by Material Names</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtrar por nombre de material</translation>
     </message>
     <message>
         <source>Models</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelos</translation>
     </message>
     <message>
         <source>Cameras</source>
-        <translation type="unfinished"></translation>
+        <translation>Cámaras</translation>
     </message>
     <message>
         <source>Collapse All</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraer todo</translation>
     </message>
     <message>
         <source>Collapse</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraer</translation>
     </message>
     <message>
         <source>Expand</source>
-        <translation type="unfinished"></translation>
+        <translation>Expandir</translation>
     </message>
     <message>
         <source>Add camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir cámara</translation>
     </message>
     <message>
         <source>Add Turntable</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir plataforma giratoria</translation>
     </message>
     <message>
         <source>Add Translation</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir traslación</translation>
     </message>
     <message>
         <source>Add Rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir rotación</translation>
     </message>
     <message>
         <source>Add Sub-Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir subgrupo</translation>
     </message>
     <message>
         <source>Animation</source>
-        <translation type="unfinished"></translation>
+        <translation>Animación</translation>
     </message>
     <message>
         <source>Paste animation</source>
-        <translation type="unfinished"></translation>
+        <translation>Pegar animación</translation>
     </message>
     <message>
         <source>Paste linked animation</source>
-        <translation type="unfinished"></translation>
+        <translation>Pegar animación vinculada</translation>
     </message>
     <message>
         <source>Material</source>
-        <translation type="unfinished"></translation>
+        <translation>Material</translation>
     </message>
     <message>
         <source>Edit material</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar material</translation>
     </message>
     <message>
         <source>Copy material</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar material</translation>
     </message>
     <message>
         <source>Paste material</source>
-        <translation type="unfinished"></translation>
+        <translation>Pegar material</translation>
     </message>
     <message>
         <source>Link material</source>
-        <translation type="unfinished"></translation>
+        <translation>Vincular material</translation>
     </message>
     <message>
         <source>Unlink material</source>
-        <translation type="unfinished"></translation>
+        <translation>Desvincular material</translation>
     </message>
     <message>
         <source>Change material type</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar el tipo de material</translation>
     </message>
     <message>
         <source>Visibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Visibilidad</translation>
     </message>
     <message>
         <source>Show all parts</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar todas las piezas</translation>
     </message>
     <message>
         <source>Show only</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar solo</translation>
     </message>
     <message>
         <source>Hide</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocultar</translation>
     </message>
     <message>
         <source>Unhide</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar</translation>
     </message>
     <message>
         <source>Move</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover</translation>
     </message>
     <message>
         <source>Duplicate</source>
-        <translation type="unfinished"></translation>
+        <translation>Duplicar</translation>
     </message>
     <message>
         <source>Look At</source>
-        <translation type="unfinished"></translation>
+        <translation>Mirar a</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar</translation>
     </message>
     <message>
         <source>Add to Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir al grupo</translation>
     </message>
     <message>
         <source>Set as active camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Definir como cámara activa</translation>
     </message>
     <message>
         <source>Add Orbit</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir órbita</translation>
     </message>
     <message>
         <source>Add Inclination</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir inclinación</translation>
     </message>
     <message>
         <source>Add Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir zoom</translation>
     </message>
     <message>
         <source>Exit camera edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Salir de la edición de cámara</translation>
     </message>
     <message>
         <source>Edit camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar cámara</translation>
     </message>
     <message>
         <source>Copy animation</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar animación</translation>
     </message>
     <message>
         <source>Unlink animation</source>
-        <translation type="unfinished"></translation>
+        <translation>Desvincular animación</translation>
     </message>
     <message>
         <source>zoom %1</source>
-        <translation type="unfinished"></translation>
+        <translation>zoom %1</translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Error</translation>
     </message>
     <message>
         <source>Failed to paste animation to node.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo pegar la animación en el nodo.</translation>
     </message>
     <message>
         <source>Select Material Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar tipo de material</translation>
     </message>
     <message>
         <source>Remove parts?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Quitar las piezas?</translation>
     </message>
     <message>
         <source>Remove part?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Quitar la pieza?</translation>
     </message>
     <message>
         <source>Are you sure you want to delete the parts?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Seguro que quiere eliminar las piezas?</translation>
     </message>
     <message>
         <source>Are you sure you want to delete the part?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Seguro que quiere eliminar la pieza?</translation>
     </message>
     <message>
         <source>Delete Animation?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Eliminar la animación?</translation>
     </message>
     <message>
         <source>Are you sure you want to delete the animation?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Seguro que quiere eliminar la animación?</translation>
     </message>
     <message>
         <source>Delete Camera?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Eliminar la cámara?</translation>
     </message>
     <message>
         <source>Are you sure you want to delete the camera?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Seguro que quiere eliminar la cámara?</translation>
     </message>
     <message>
         <source>Delete selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar lo seleccionado</translation>
     </message>
     <message>
         <source>Are you sure you want to delete the selected nodes?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Seguro que quiere eliminar los nodos seleccionados?</translation>
     </message>
     <message>
         <source>New Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo grupo</translation>
     </message>
     <message>
         <source>Enter new group name</source>
-        <translation type="unfinished"></translation>
+        <translation>Escriba el nombre del grupo nuevo</translation>
     </message>
     <message>
         <source>turntable %1</source>
-        <translation type="unfinished"></translation>
+        <translation>plataforma giratoria %1</translation>
     </message>
     <message>
         <source>translation %1</source>
-        <translation type="unfinished"></translation>
+        <translation>traslación %1</translation>
     </message>
     <message>
         <source>rotation %1</source>
-        <translation type="unfinished"></translation>
+        <translation>rotación %1</translation>
     </message>
     <message>
         <source>vr_object %1</source>
-        <translation type="unfinished"></translation>
+        <translation>vr_object %1</translation>
     </message>
     <message>
         <source>vr_camera %1</source>
-        <translation type="unfinished"></translation>
+        <translation>vr_camera %1</translation>
     </message>
     <message>
         <source>orbit %1</source>
-        <translation type="unfinished"></translation>
+        <translation>órbita %1</translation>
     </message>
     <message>
         <source>inclination %1</source>
-        <translation type="unfinished"></translation>
+        <translation>inclinación %1</translation>
     </message>
     <message>
         <source>LumetraVR Object</source>
-        <translation type="unfinished"></translation>
+        <translation>Objeto de LumetraVR</translation>
     </message>
     <message>
         <source>LumetraVR Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Cámara de LumetraVR</translation>
     </message>
     <message>
         <source>Unlock camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Desbloquear cámara</translation>
     </message>
     <message>
         <source>Lock camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloquear cámara</translation>
     </message>
 </context>
 <context>
     <name>LumSceneSelectionDialog</name>
     <message>
         <source>Apply Template to Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicar plantilla a la selección</translation>
     </message>
     <message>
         <source>Select Model or Parts to Apply Material Template</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione el modelo o las piezas a los que aplicar la plantilla de material</translation>
     </message>
     <message>
         <source>Models</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelos</translation>
     </message>
 </context>
 <context>
     <name>LumSceneTreeWidget</name>
     <message>
         <source>Parts</source>
-        <translation type="unfinished"></translation>
+        <translation>Piezas</translation>
     </message>
     <message>
         <source>Materials</source>
-        <translation type="unfinished"></translation>
+        <translation>Materiales</translation>
     </message>
     <message>
         <source>Change Scene Hierarchy</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar la jerarquía de la escena</translation>
     </message>
     <message>
         <source>You are about to make changes to the scene hierarchy.
 This will break update geometry and live linking.
 Do you wish to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Va a cambiar la jerarquía de la escena.
+Esto impedirá actualizar la geometría y el enlace en vivo.
+¿Quiere continuar?</translation>
     </message>
     <message>
         <source>Do not show this message again</source>
-        <translation type="unfinished"></translation>
+        <translation>No volver a mostrar este mensaje</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuar</translation>
     </message>
 </context>
 <context>
     <name>LumSearchLineEdit</name>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar</translation>
     </message>
 </context>
 <context>
     <name>LumSettingsPage</name>
     <message>
         <source>Brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Brillo</translation>
     </message>
     <message>
         <source>Gamma</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamma</translation>
     </message>
     <message>
         <source>Ray Bounces</source>
-        <translation type="unfinished"></translation>
+        <translation>Rebotes de rayos</translation>
     </message>
     <message>
         <source>Indirect Bounces</source>
-        <translation type="unfinished"></translation>
+        <translation>Rebotes indirectos</translation>
     </message>
     <message>
         <source>Shadow Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Calidad de sombras</translation>
     </message>
     <message>
         <source>Bloom Intensity</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensidad del resplandor</translation>
     </message>
     <message>
         <source>Bloom Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Radio del resplandor</translation>
     </message>
     <message>
         <source>Vignetting Strength</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensidad del viñeteado</translation>
     </message>
     <message>
         <source>Lock Aspect</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloquear aspecto</translation>
     </message>
     <message>
         <source>Lock Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloquear resolución</translation>
     </message>
     <message>
         <source>Self Shadows</source>
-        <translation type="unfinished"></translation>
+        <translation>Autosombras</translation>
     </message>
     <message>
         <source>Global Illumination</source>
-        <translation type="unfinished"></translation>
+        <translation>Iluminación global</translation>
     </message>
     <message>
         <source>Ground Illumination</source>
-        <translation type="unfinished"></translation>
+        <translation>Iluminación del suelo</translation>
     </message>
     <message>
         <source>Focused Caustics</source>
-        <translation type="unfinished"></translation>
+        <translation>Cáusticas enfocadas</translation>
     </message>
     <message>
         <source>Performance</source>
-        <translation type="unfinished"></translation>
+        <translation>Rendimiento</translation>
     </message>
     <message>
         <source>Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Calidad</translation>
     </message>
     <message>
         <source>Presets</source>
-        <translation type="unfinished"></translation>
+        <translation>Preajustes</translation>
     </message>
     <message>
         <source>Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Resolución</translation>
     </message>
     <message>
         <source>Advanced</source>
-        <translation type="unfinished">Avanzado</translation>
+        <translation>Avanzado</translation>
     </message>
     <message>
         <source>Effects</source>
-        <translation type="unfinished"></translation>
+        <translation>Efectos</translation>
     </message>
     <message>
         <source>Adjustments</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes de imagen</translation>
     </message>
 </context>
 <context>
     <name>LumSplashWindow</name>
     <message>
         <source>Initializing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicializando...</translation>
     </message>
 </context>
 <context>
     <name>LumStereoscopicDialog</name>
     <message>
         <source>Stereoscopic rendering</source>
-        <translation type="unfinished"></translation>
+        <translation>Render estereoscópico</translation>
     </message>
     <message>
         <source>Lumetra Stereoscopic Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes estereoscópicos de Lumetra</translation>
     </message>
     <message>
         <source>Eye distance</source>
-        <translation type="unfinished"></translation>
+        <translation>Distancia entre ojos</translation>
     </message>
     <message>
         <source>Enable Stereoscopic Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Activar el modo estereoscópico</translation>
     </message>
     <message>
         <source>Restart Lumetra</source>
-        <translation type="unfinished"></translation>
+        <translation>Reiniciar Lumetra</translation>
     </message>
     <message>
         <source>Please restart Lumetra to enable stereoscopic rendering.</source>
-        <translation type="unfinished"></translation>
+        <translation>Reinicie Lumetra para activar el render estereoscópico.</translation>
     </message>
 </context>
 <context>
     <name>LumTemperatureColorInput</name>
     <message>
         <source>Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura</translation>
     </message>
 </context>
 <context>
@@ -7652,519 +7717,531 @@ Do you wish to continue?</source>
         <source>No
 Texture
 Loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Ninguna
+textura
+cargada</translation>
     </message>
 </context>
 <context>
     <name>LumTextureMapInputWidget</name>
     <message>
         <source>Load new texture</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargar textura nueva</translation>
     </message>
     <message>
         <source>Delete texture</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar textura</translation>
     </message>
     <message>
         <source>Reload texture</source>
-        <translation type="unfinished"></translation>
+        <translation>Recargar textura</translation>
     </message>
     <message>
         <source>Blend with Color:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mezclar con el color:</translation>
     </message>
     <message>
         <source>Show texture</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar textura</translation>
     </message>
     <message>
         <source>Texture:</source>
-        <translation type="unfinished"></translation>
+        <translation>Textura:</translation>
     </message>
 </context>
 <context>
     <name>LumTexturePositioning</name>
     <message>
         <source>Mapping Tool</source>
-        <translation type="unfinished"></translation>
+        <translation>Herramienta de mapeado</translation>
     </message>
     <message>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Posición</translation>
     </message>
 </context>
 <context>
     <name>LumTimelineContext</name>
     <message>
         <source>Root timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>Línea de tiempo raíz</translation>
     </message>
 </context>
 <context>
     <name>LumTimelineEditor</name>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicio</translation>
     </message>
     <message>
         <source>End</source>
-        <translation type="unfinished"></translation>
+        <translation>Fin</translation>
     </message>
     <message>
         <source>Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Duración</translation>
     </message>
 </context>
 <context>
     <name>LumTimelineSettings</name>
     <message>
         <source>Timeline settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes de la línea de tiempo</translation>
     </message>
     <message>
         <source>Seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Segundos</translation>
     </message>
     <message>
         <source>Frames</source>
-        <translation type="unfinished"></translation>
+        <translation>Fotogramas</translation>
     </message>
     <message>
         <source>Max seconds per frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Máx. segundos por fotograma</translation>
     </message>
     <message>
         <source>Max samples per frames</source>
-        <translation type="unfinished"></translation>
+        <translation>Máx. muestras por fotograma</translation>
     </message>
     <message>
         <source>FPS</source>
-        <translation type="unfinished"></translation>
+        <translation>FPS</translation>
     </message>
     <message>
         <source>Timeline unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Unidad de la línea de tiempo</translation>
     </message>
     <message>
         <source>Preview settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes de vista previa</translation>
     </message>
     <message>
         <source>Please enter a frame rate from 1 to 120.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escriba una frecuencia de fotogramas de 1 a 120.</translation>
     </message>
     <message>
         <source>You have chosen a FPS higher than 60.
 Are you sure you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ha elegido más de 60 FPS.
+¿Seguro que quiere continuar?</translation>
     </message>
 </context>
 <context>
     <name>LumTimelineTree</name>
     <message>
         <source>Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Fotograma</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Renombrar</translation>
     </message>
     <message>
         <source>Add to folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir a carpeta</translation>
     </message>
     <message>
         <source>Add folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir carpeta</translation>
     </message>
     <message>
         <source>Add sub-folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir subcarpeta</translation>
     </message>
     <message>
         <source>Duplicate</source>
-        <translation type="unfinished"></translation>
+        <translation>Duplicar</translation>
     </message>
     <message>
         <source>Mirror</source>
-        <translation type="unfinished"></translation>
+        <translation>Reflejar</translation>
     </message>
     <message>
         <source>The name will change to &quot;%1&quot; because vertical pipes, forward and back slashes are not allowed.</source>
-        <translation type="unfinished"></translation>
+        <translation>El nombre cambiará a &quot;%1&quot; porque no se permiten barras verticales, barras ni barras invertidas.</translation>
     </message>
     <message>
         <source>Do you accept this name?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Acepta este nombre?</translation>
     </message>
     <message>
         <source>Name change</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambio de nombre</translation>
     </message>
     <message>
         <source>Create or add to folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear carpeta o añadir a ella</translation>
     </message>
     <message>
         <source>Input folder name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Escriba el nombre de la carpeta:</translation>
     </message>
     <message>
         <source>Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpeta</translation>
     </message>
     <message>
         <source>Rename folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Renombrar carpeta</translation>
     </message>
     <message>
         <source>Input new folder name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Escriba el nombre nuevo de la carpeta:</translation>
     </message>
     <message>
         <source>A folder of that name exists already.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ya existe una carpeta con ese nombre.</translation>
     </message>
     <message>
         <source>Are you sure you want to delete?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Seguro que quiere eliminar?</translation>
     </message>
     <message>
         <source>mirror</source>
-        <translation type="unfinished"></translation>
+        <translation>espejo</translation>
     </message>
     <message>
         <source>duplicate</source>
-        <translation type="unfinished"></translation>
+        <translation>duplicado</translation>
     </message>
 </context>
 <context>
     <name>LumTimelineTreeHeaderView</name>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicio</translation>
     </message>
     <message>
         <source>End</source>
-        <translation type="unfinished"></translation>
+        <translation>Fin</translation>
     </message>
 </context>
 <context>
     <name>LumTimelineWindow</name>
     <message>
         <source>Animation</source>
-        <translation type="unfinished"></translation>
+        <translation>Animación</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Reproducir</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausa</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicio</translation>
     </message>
     <message>
         <source>Rewind</source>
-        <translation type="unfinished"></translation>
+        <translation>Rebobinar</translation>
     </message>
     <message>
         <source>Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Avanzar</translation>
     </message>
     <message>
         <source>End</source>
-        <translation type="unfinished"></translation>
+        <translation>Fin</translation>
     </message>
     <message>
         <source>Loop</source>
-        <translation type="unfinished"></translation>
+        <translation>Bucle</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista previa</translation>
     </message>
     <message>
         <source>Timeline settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes de la línea de tiempo</translation>
     </message>
     <message>
         <source>Animation Wizard</source>
-        <translation type="unfinished"></translation>
+        <translation>Asistente de animación</translation>
     </message>
     <message>
         <source>Animation Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista previa de la animación</translation>
     </message>
     <message>
         <source>No animation is applied.
 Please create or activate an animation to use this feature.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ninguna animación aplicada.
+Cree o active una animación para usar esta función.</translation>
     </message>
 </context>
 <context>
     <name>LumTransformationProperties</name>
     <message>
         <source>Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Escala</translation>
     </message>
     <message>
         <source>Move Tool</source>
-        <translation type="unfinished"></translation>
+        <translation>Herramienta de movimiento</translation>
     </message>
     <message>
         <source>Snap to ground</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustar al suelo</translation>
     </message>
     <message>
         <source>Center</source>
-        <translation type="unfinished"></translation>
+        <translation>Centrar</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablecer</translation>
     </message>
     <message>
         <source>Translation</source>
-        <translation type="unfinished"></translation>
+        <translation>Traslación</translation>
     </message>
     <message>
         <source>Rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotación</translation>
     </message>
 </context>
 <context>
     <name>LumUndo</name>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Desconocido</translation>
     </message>
     <message>
         <source>Resolution change</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambio de resolución</translation>
     </message>
     <message>
         <source>Settings change</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambio de ajustes</translation>
     </message>
     <message>
         <source>New environment</source>
-        <translation type="unfinished"></translation>
+        <translation>Entorno nuevo</translation>
     </message>
     <message>
         <source>New backplate</source>
-        <translation type="unfinished"></translation>
+        <translation>Backplate nuevo</translation>
     </message>
     <message>
         <source>Camera change</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambio de cámara</translation>
     </message>
     <message>
         <source>Node delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar nodo</translation>
     </message>
     <message>
         <source>Node undelete</source>
-        <translation type="unfinished"></translation>
+        <translation>Recuperar nodo</translation>
     </message>
     <message>
         <source>Node hide</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocultar nodo</translation>
     </message>
     <message>
         <source>Node show</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar nodo</translation>
     </message>
     <message>
         <source>Material change</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambio de material</translation>
     </message>
     <message>
         <source>Material assign</source>
-        <translation type="unfinished"></translation>
+        <translation>Asignar material</translation>
     </message>
     <message>
         <source>Material link</source>
-        <translation type="unfinished"></translation>
+        <translation>Vincular material</translation>
     </message>
     <message>
         <source>Move Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover modelo</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablecer</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Renombrar</translation>
     </message>
     <message>
         <source>Render layer change</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambio de capa de render</translation>
     </message>
     <message>
         <source>Environment transformation</source>
-        <translation type="unfinished"></translation>
+        <translation>Transformación del entorno</translation>
     </message>
     <message>
         <source>Add animation</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir animación</translation>
     </message>
     <message>
         <source>Paste animation</source>
-        <translation type="unfinished"></translation>
+        <translation>Pegar animación</translation>
     </message>
     <message>
         <source>Animation change</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambio de animación</translation>
     </message>
     <message>
         <source>Rotate</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotar</translation>
     </message>
     <message>
         <source>Translate</source>
-        <translation type="unfinished"></translation>
+        <translation>Trasladar</translation>
     </message>
     <message>
         <source>Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Escalar</translation>
     </message>
     <message>
         <source>Depth of Field</source>
-        <translation type="unfinished"></translation>
+        <translation>Profundidad de campo</translation>
     </message>
     <message>
         <source>New Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo grupo</translation>
     </message>
     <message>
         <source>Reorganize scene tree</source>
-        <translation type="unfinished"></translation>
+        <translation>Reorganizar el árbol de escena</translation>
     </message>
 </context>
 <context>
     <name>LumVRFtp</name>
     <message>
         <source>Confirmation</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmación</translation>
     </message>
     <message>
         <source>Do you want to deploy to FTP now?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Quiere desplegar por FTP ahora?</translation>
     </message>
     <message>
         <source>iframe tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiqueta iframe</translation>
     </message>
     <message>
         <source>Use the following iframe HTML tag to embed the VR rendering into your site. The iframe values can be updated to correct the source location of the VR or adjust width and height.</source>
-        <translation type="unfinished"></translation>
+        <translation>Use la siguiente etiqueta HTML iframe para incrustar el render VR en su sitio. Puede cambiar los valores del iframe para corregir la ubicación de origen de la VR o ajustar el ancho y el alto.</translation>
     </message>
     <message>
         <source>Copy to Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar al portapapeles</translation>
     </message>
 </context>
 <context>
     <name>LumVRFtpDialog</name>
     <message>
         <source>Testing FTP settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Probando los ajustes de FTP</translation>
     </message>
     <message>
         <source>VR FTP Deployment</source>
-        <translation type="unfinished"></translation>
+        <translation>Despliegue de VR por FTP</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error</translation>
     </message>
     <message>
         <source>Could not find data directory at %1!
 
 Aborting deployment..</source>
-        <translation type="unfinished"></translation>
+        <translation>¡No se encontró la carpeta de datos en %1!
+
+Se cancela el despliegue..</translation>
     </message>
     <message>
         <source>Creating index..</source>
-        <translation type="unfinished"></translation>
+        <translation>Creando el índice..</translation>
     </message>
     <message>
         <source>Post indexing..</source>
-        <translation type="unfinished"></translation>
+        <translation>Tras la indexación..</translation>
     </message>
     <message>
         <source>Settings are valid and working!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Los ajustes son válidos y funcionan!</translation>
     </message>
     <message>
         <source>Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectado</translation>
     </message>
     <message>
         <source>Authenticated..</source>
-        <translation type="unfinished"></translation>
+        <translation>Autenticado..</translation>
     </message>
     <message>
         <source>Authenticating..</source>
-        <translation type="unfinished"></translation>
+        <translation>Autenticando..</translation>
     </message>
     <message>
         <source>Connecting to server..</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectando con el servidor..</translation>
     </message>
     <message>
         <source>Commencing transfer..</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciando la transferencia..</translation>
     </message>
     <message>
         <source>Settings are not valid..
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Los ajustes no son válidos..
+
+%1</translation>
     </message>
     <message>
         <source>%1
 
 Aborting deployment..</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+
+Se cancela el despliegue..</translation>
     </message>
     <message>
         <source>%1 of %2 files transferred
 %3 of %4 @ %7/s
 %5 elapsed, %6 ETR</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de %2 archivos transferidos
+%3 de %4 a %7/s
+%5 transcurrido, %6 restante</translation>
     </message>
     <message>
         <source>Transmission finished in %1 (%2 in total)</source>
-        <translation type="unfinished"></translation>
+        <translation>Transferencia terminada en %1 (%2 en total)</translation>
     </message>
 </context>
 <context>
     <name>LumVRFtpUploader</name>
     <message>
         <source>The FTP settings hold a line break</source>
-        <translation type="unfinished"></translation>
+        <translation>Los ajustes de FTP contienen un salto de línea</translation>
     </message>
     <message>
         <source>The file name %1 holds a line break</source>
-        <translation type="unfinished"></translation>
+        <translation>El nombre de archivo %1 contiene un salto de línea</translation>
     </message>
 </context>
 <context>
     <name>LumVRIBooksWidgetDialog</name>
     <message>
         <source>iBooks Widget Usage</source>
-        <translation type="unfinished"></translation>
+        <translation>Uso del widget de iBooks</translation>
     </message>
     <message>
         <source>The iBooks widget has been created. Find it here:
@@ -8179,585 +8256,603 @@ choose the widget.
 Viewing on an iPad can be done by clicking the &quot;Preview&quot; button while an
 iPad is connected to the computer. Another way is to export the iBook to a
 file and transfer it using iTunes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha creado el widget de iBooks. Lo encontrará aquí:
+%1
+
+Para usarlo, abra iBooks Author y cree un libro nuevo. Busque el archivo y arrástrelo
+al libro. Otra forma es elegir el menú &quot;Insertar&quot; -&gt; &quot;Widget&quot;
+-&gt; &quot;HTML&quot;. Así se crea un widget en la página actual. Muestre el inspector
+(menú &quot;Visualización&quot; -&gt; &quot;Mostrar inspector&quot;), seleccione &quot;Inspector de widgets&quot; y
+elija el widget.
+
+Para verlo en un iPad, pulse el botón &quot;Vista previa&quot; mientras haya un
+iPad conectado al ordenador. También puede exportar el iBook a un
+archivo y transferirlo con iTunes.</translation>
     </message>
     <message>
         <source>Don&apos;t show this message next time</source>
-        <translation type="unfinished"></translation>
+        <translation>No volver a mostrar este mensaje</translation>
     </message>
 </context>
 <context>
     <name>LumVRRotationCenterWidget</name>
     <message>
         <source>Environment</source>
-        <translation type="unfinished"></translation>
+        <translation>Entorno</translation>
     </message>
     <message>
         <source>Object</source>
-        <translation type="unfinished"></translation>
+        <translation>Objeto</translation>
     </message>
     <message>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Personalizado</translation>
     </message>
     <message>
         <source>Models</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelos</translation>
     </message>
     <message>
         <source>All models turn about the environment&apos;s vertical axis.</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los modelos giran alrededor del eje vertical del entorno.</translation>
     </message>
     <message>
         <source>All models turn together about their common centre.</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los modelos giran juntos alrededor de su centro común.</translation>
     </message>
     <message>
         <source>All models turn together about the part chosen below.</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los modelos giran juntos alrededor de la pieza elegida abajo.</translation>
     </message>
 </context>
 <context>
     <name>LumVRWizard</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Cancelar</translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Atrás</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Siguiente</translation>
     </message>
     <message>
         <source>Render Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opciones de render</translation>
     </message>
     <message>
         <source>Choose object to be used for LumetraVR center.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elija el objeto que servirá de centro de LumetraVR.</translation>
     </message>
     <message>
         <source>LumetraVR Wizard</source>
-        <translation type="unfinished">Asistente LumetraVR</translation>
+        <translation>Asistente de LumetraVR</translation>
     </message>
     <message>
         <source>Render Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Renderizar ahora</translation>
     </message>
     <message>
         <source>Please specify a name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Indique un nombre.</translation>
     </message>
 </context>
 <context>
     <name>LumVRWizardAnimationPage</name>
     <message>
         <source>Frames</source>
-        <translation type="unfinished"></translation>
+        <translation>Fotogramas</translation>
     </message>
     <message>
         <source>Loop animation</source>
-        <translation type="unfinished"></translation>
+        <translation>Repetir la animación en bucle</translation>
     </message>
     <message>
         <source>Entire duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Duración completa</translation>
     </message>
     <message>
         <source>Work area</source>
-        <translation type="unfinished"></translation>
+        <translation>Área de trabajo</translation>
     </message>
     <message>
         <source>Time range:</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalo de tiempo:</translation>
     </message>
     <message>
         <source>Resulting FPS:</source>
-        <translation type="unfinished"></translation>
+        <translation>FPS resultantes:</translation>
     </message>
     <message>
         <source>Duration:</source>
-        <translation type="unfinished"></translation>
+        <translation>Duración:</translation>
     </message>
     <message>
         <source>Options:</source>
-        <translation type="unfinished"></translation>
+        <translation>Opciones:</translation>
     </message>
     <message>
         <source>LumetraVR Animation</source>
-        <translation type="unfinished"></translation>
+        <translation>Animación de LumetraVR</translation>
     </message>
     <message>
         <source>N/A</source>
-        <translation type="unfinished"></translation>
+        <translation>N/D</translation>
     </message>
 </context>
 <context>
     <name>LumVRWizardCameraPage</name>
     <message>
         <source>Distance (Dolly)</source>
-        <translation type="unfinished"></translation>
+        <translation>Distancia (dolly)</translation>
     </message>
     <message>
         <source>Azimuth (Orbit)</source>
-        <translation type="unfinished"></translation>
+        <translation>Acimut (órbita)</translation>
     </message>
     <message>
         <source>Inclination (Elevation)</source>
-        <translation type="unfinished"></translation>
+        <translation>Inclinación (elevación)</translation>
     </message>
     <message>
         <source>Perspective</source>
-        <translation type="unfinished"></translation>
+        <translation>Perspectiva</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Ninguna</translation>
     </message>
     <message>
         <source>Halves</source>
-        <translation type="unfinished"></translation>
+        <translation>Mitades</translation>
     </message>
     <message>
         <source>Thirds</source>
-        <translation type="unfinished"></translation>
+        <translation>Tercios</translation>
     </message>
     <message>
         <source>Quarters</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuartos</translation>
     </message>
     <message>
         <source>Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuadrícula</translation>
     </message>
     <message>
         <source>Pick Initial LumetraVR View</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir la vista inicial de LumetraVR</translation>
     </message>
 </context>
 <context>
     <name>LumVRWizardFramesPage</name>
     <message>
         <source>Angle Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Control de ángulos</translation>
     </message>
     <message>
         <source>Smoothness Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Control de suavidad</translation>
     </message>
     <message>
         <source>Horizontal Frames</source>
-        <translation type="unfinished"></translation>
+        <translation>Fotogramas horizontales</translation>
     </message>
     <message>
         <source>Vertical Frames</source>
-        <translation type="unfinished"></translation>
+        <translation>Fotogramas verticales</translation>
     </message>
     <message>
         <source>Number of images to be rendered</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de imágenes que renderizar</translation>
     </message>
     <message>
         <source>Horizontal angle increments</source>
-        <translation type="unfinished"></translation>
+        <translation>Incrementos del ángulo horizontal</translation>
     </message>
     <message>
         <source>Vertical angle increments</source>
-        <translation type="unfinished"></translation>
+        <translation>Incrementos del ángulo vertical</translation>
     </message>
     <message>
         <source>Set LumetraVR Smoothness</source>
-        <translation type="unfinished"></translation>
+        <translation>Definir la suavidad de LumetraVR</translation>
     </message>
     <message>
         <source>Lumetra 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumetra 4</translation>
     </message>
     <message>
         <source>The Inclination angle of the camera is not part of the chosen Vertical Angle interval.</source>
-        <translation type="unfinished"></translation>
+        <translation>El ángulo de inclinación de la cámara no está dentro del intervalo de ángulo vertical elegido.</translation>
     </message>
     <message>
         <source>The Inclination angle is %1, but the vertical angle interval is between %2 and %3.
 Do you wish to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>El ángulo de inclinación es %1, pero el intervalo de ángulo vertical va de %2 a %3.
+¿Quiere continuar?</translation>
     </message>
     <message>
         <source>The Azimuth angle of the camera is not part of the chosen horizontal angle interval.</source>
-        <translation type="unfinished"></translation>
+        <translation>El ángulo de acimut de la cámara no está dentro del intervalo de ángulo horizontal elegido.</translation>
     </message>
     <message>
         <source>The Azimuth angle is %1, but the horizontal angle interval is between %2 and %3.
 Do you wish to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>El ángulo de acimut es %1, pero el intervalo de ángulo horizontal va de %2 a %3.
+¿Quiere continuar?</translation>
     </message>
 </context>
 <context>
     <name>LumVRWizardModelWidget</name>
     <message>
         <source>Pick LumetraVR rotation center</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir el centro de rotación de LumetraVR</translation>
     </message>
 </context>
 <context>
     <name>LumVRWizardRenderPage</name>
     <message>
         <source>LumetraVR Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Salida de LumetraVR</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <source>Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpeta</translation>
     </message>
     <message>
         <source>Presets</source>
-        <translation type="unfinished"></translation>
+        <translation>Preajustes</translation>
     </message>
     <message>
         <source>Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Resolución</translation>
     </message>
     <message>
         <source>Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancho</translation>
     </message>
     <message>
         <source>Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Alto</translation>
     </message>
     <message>
         <source>Loading icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Icono de carga</translation>
     </message>
     <message>
         <source>Maximum image size: 80x80</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño máximo de imagen: 80x80</translation>
     </message>
     <message>
         <source>Browse</source>
-        <translation type="unfinished"></translation>
+        <translation>Examinar</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablecer</translation>
     </message>
     <message>
         <source>Set LumetraVR Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Definir la salida de LumetraVR</translation>
     </message>
     <message>
         <source>None selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Nada seleccionado</translation>
     </message>
     <message>
         <source>Select folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar carpeta</translation>
     </message>
     <message>
         <source>Select loading icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar icono de carga</translation>
     </message>
     <message>
         <source>Images (*.jpg *.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>Imágenes (*.jpg *.png)</translation>
     </message>
 </context>
 <context>
     <name>LumVRWizardStartPage</name>
     <message>
         <source>Turntable</source>
-        <translation type="unfinished"></translation>
+        <translation>Plataforma giratoria</translation>
     </message>
     <message>
         <source>Spherical</source>
-        <translation type="unfinished"></translation>
+        <translation>Esférica</translation>
     </message>
     <message>
         <source>Hemispherical</source>
-        <translation type="unfinished"></translation>
+        <translation>Semiesférica</translation>
     </message>
     <message>
         <source>Tumble</source>
-        <translation type="unfinished"></translation>
+        <translation>Volteo</translation>
     </message>
     <message>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Personalizada</translation>
     </message>
     <message>
         <source>Animation</source>
-        <translation type="unfinished"></translation>
+        <translation>Animación</translation>
     </message>
     <message>
         <source>Which type of LumetraVR do you want to create?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Qué tipo de LumetraVR quiere crear?</translation>
     </message>
     <message>
         <source>Pick LumetraVR Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir el modo de LumetraVR</translation>
     </message>
     <message>
         <source>Create an animation to use this option.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cree una animación para usar esta opción.</translation>
     </message>
 </context>
 <context>
     <name>LumWelcomeWidget</name>
     <message>
         <source>&lt;h3&gt;Welcome to Lumetra %1&lt;/h3&gt;&lt;p&gt;Begin by importing one of your models by clicking on &lt;img border=1 width=16 height=16 src=&apos;:ui/toolbar/import.svg&apos;/&gt; in the toolbar.&lt;/p&gt;&lt;p&gt;Or, open a project(.zsn) by going to File-&gt;Open&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h3&gt;Bienvenido a Lumetra %1&lt;/h3&gt;&lt;p&gt;Empiece importando uno de sus modelos con un clic en &lt;img border=1 width=16 height=16 src=&apos;:ui/toolbar/import.svg&apos;/&gt; en la barra de herramientas.&lt;/p&gt;&lt;p&gt;O abra un proyecto (.zsn) desde Archivo-&gt;Abrir&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Do not show this dialog again</source>
-        <translation type="unfinished"></translation>
+        <translation>No volver a mostrar este diálogo</translation>
     </message>
 </context>
 <context>
     <name>MISC</name>
     <message>
         <source>Editing %1 camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Editando la cámara %1</translation>
     </message>
 </context>
 <context>
     <name>QCoreApplication::LumRoughnessWidget</name>
     <message>
         <source>Metal Gloss</source>
-        <translation type="unfinished"></translation>
+        <translation>Lustre del metal</translation>
     </message>
     <message>
         <source>Clear-coat Gloss</source>
-        <translation type="unfinished"></translation>
+        <translation>Lustre de la capa transparente</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Merging Parts</source>
-        <translation type="unfinished"></translation>
+        <translation>Combinando piezas</translation>
     </message>
     <message>
         <source>Preparing Geometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Preparando la geometría</translation>
     </message>
     <message>
         <source>Converting Lumetra Geometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Convirtiendo la geometría de Lumetra</translation>
     </message>
     <message>
         <source>Processing Geometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Procesando la geometría</translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Error</translation>
     </message>
     <message>
         <source>Failed to make new folder in %1.
 Please check for write permissions.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo crear una carpeta nueva en %1.
+Compruebe los permisos de escritura.</translation>
     </message>
     <message>
         <source>Material Template</source>
-        <translation type="unfinished"></translation>
+        <translation>Plantilla de material</translation>
     </message>
     <message>
         <source>Could not save the material template %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar la plantilla de material %1.</translation>
     </message>
     <message>
         <source>Cannot create animation output folder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede crear la carpeta de salida de la animación: %1</translation>
     </message>
     <message>
         <source>Could not find FFMPEG executable %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontró el ejecutable de FFMPEG %1</translation>
     </message>
     <message>
         <source>Cannot create the folder %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede crear la carpeta %1</translation>
     </message>
     <message>
         <source>Could not find any frames to process in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontró ningún fotograma que procesar en %1</translation>
     </message>
     <message>
         <source>Could not copy %1 to %2! Error code %3</source>
-        <translation type="unfinished"></translation>
+        <translation>¡No se pudo copiar %1 a %2! Código de error %3</translation>
     </message>
     <message>
         <source>Default loading icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Icono de carga predeterminado</translation>
     </message>
     <message>
         <source>N/A</source>
-        <translation type="unfinished"></translation>
+        <translation>N/D</translation>
     </message>
     <message>
         <source>Lumetra</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumetra</translation>
     </message>
     <message>
         <source>Invalid VR name &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de VR no válido: &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>Cannot create output folder %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede crear la carpeta de salida %1</translation>
     </message>
     <message>
         <source>Overwrite</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobrescribir</translation>
     </message>
     <message>
         <source>%1 already exists.
 Do you want you to overwrite?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ya existe.
+¿Quiere sobrescribirlo?</translation>
     </message>
     <message>
         <source>Failed to write the VR output to %1. The frames are kept in %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo escribir la salida VR en %1. Los fotogramas se conservan en %2.</translation>
     </message>
     <message>
         <source>Connection refused to host %1</source>
-        <translation type="unfinished"></translation>
+        <translation>El servidor %1 rechazó la conexión</translation>
     </message>
     <message>
         <source>Cannot read %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer %1: %2</translation>
     </message>
     <message>
         <source>Replace iBooks Widget</source>
-        <translation type="unfinished"></translation>
+        <translation>Reemplazar el widget de iBooks</translation>
     </message>
     <message>
         <source>Do you want to replace the iBooks widget?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Quiere reemplazar el widget de iBooks?</translation>
     </message>
     <message>
         <source>Copying files..</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiando archivos..</translation>
     </message>
     <message>
         <source>Creating VR..</source>
-        <translation type="unfinished"></translation>
+        <translation>Creando la VR..</translation>
     </message>
 </context>
 <context>
     <name>Zip</name>
     <message>
         <source>File exists. Choose new destination for extraction.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo ya existe. Elija otro destino para la extracción.</translation>
     </message>
 </context>
 <context>
     <name>zevImport_manager</name>
     <message>
         <source>Lumetra %1 Import Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de importación de Lumetra %1</translation>
     </message>
     <message>
         <source>Unknown file format</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato de archivo desconocido</translation>
     </message>
     <message>
         <source>Cannot start new thread</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede iniciar un hilo nuevo</translation>
     </message>
     <message>
         <source>Cannot open %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede abrir %1</translation>
     </message>
     <message>
         <source>Cannot read data from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pueden leer datos de %1</translation>
     </message>
     <message>
         <source>Unsupported ZSN version in file %1. You need a newer version of Lumetra.</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión de ZSN no compatible en el archivo %1. Necesita una versión más reciente de Lumetra.</translation>
     </message>
     <message>
         <source>%1 is not a valid ZSN file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no es un archivo ZSN válido</translation>
     </message>
     <message>
         <source>Unknown error?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Error desconocido?</translation>
     </message>
     <message>
         <source>Make sure Alias is installed and the path to the Alias binaries is in the environment variable PATH.</source>
-        <translation type="unfinished"></translation>
+        <translation>Compruebe que Alias está instalado y que la ruta de sus ejecutables está en la variable de entorno PATH.</translation>
     </message>
     <message>
         <source>Please reinstall Lumetra or contact %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vuelva a instalar Lumetra o póngase en contacto con %1.</translation>
     </message>
     <message>
         <source>Cannot start importer (%1) (error code %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede iniciar el importador (%1) (código de error %2)</translation>
     </message>
     <message>
         <source>Could not find any installation of Maya 2011, 2012 or 2013.
 Please install Maya and retry.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontró ninguna instalación de Maya 2011, 2012 o 2013.
+Instale Maya y vuelva a intentarlo.</translation>
     </message>
     <message>
         <source>There was an error importing this file</source>
-        <translation type="unfinished"></translation>
+        <translation>Se produjo un error al importar este archivo</translation>
     </message>
     <message>
         <source>Could not start importer</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo iniciar el importador</translation>
     </message>
     <message>
         <source>Failed importing geometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al importar la geometría</translation>
     </message>
     <message>
         <source>Inside Rhino, please select View/Shaded prior to saving it.</source>
-        <translation type="unfinished"></translation>
+        <translation>En Rhino, seleccione Vista/Sombreado antes de guardar.</translation>
     </message>
     <message>
         <source>You may need to export polygonal data from your modeling system.</source>
-        <translation type="unfinished"></translation>
+        <translation>Puede que tenga que exportar datos poligonales desde su programa de modelado.</translation>
     </message>
     <message>
         <source>%1 does not contain 3d geometry.
 %2
 For additional help please contact %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no contiene geometría 3D.
+%2
+Para obtener más ayuda, póngase en contacto con %3</translation>
     </message>
     <message>
         <source>Failed reading %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al leer %1</translation>
     </message>
     <message>
         <source>%1 files cannot be imported: Lumetra has no importer for them.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pueden importar archivos %1: Lumetra no tiene importador para ellos.</translation>
     </message>
     <message>
         <source>The file is damaged: the importer stopped while reading it.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo está dañado: el importador se detuvo al leerlo.</translation>
     </message>
     <message numerus="yes">
         <source>The file may be damaged: the importer was still reading it after %n minute(s) and was ended.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Puede que el archivo esté dañado: el importador seguía leyéndolo tras %n minuto y se detuvo.</numerusform>
+            <numerusform>Puede que el archivo esté dañado: el importador seguía leyéndolo tras %n minutos y se detuvo.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>No live-link client connected within %n second(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Ningún cliente de enlace en vivo se conectó en %n segundo.</numerusform>
+            <numerusform>Ningún cliente de enlace en vivo se conectó en %n segundos.</numerusform>
         </translation>
     </message>
 </context>
@@ -8765,39 +8860,39 @@ For additional help please contact %3</source>
     <name>zevQt_win</name>
     <message>
         <source>Rendering</source>
-        <translation type="unfinished"></translation>
+        <translation>Renderizando</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Detener</translation>
     </message>
     <message>
         <source>core</source>
-        <translation type="unfinished"></translation>
+        <translation>núcleo</translation>
     </message>
     <message>
         <source>cores</source>
-        <translation type="unfinished"></translation>
+        <translation>núcleos</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Advertencia</translation>
     </message>
     <message>
         <source>Stop rendering now?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Detener el render ahora?</translation>
     </message>
     <message>
         <source>Save and stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar y detener</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuar</translation>
     </message>
 </context>
 </TS>
