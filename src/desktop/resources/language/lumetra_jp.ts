@@ -7746,492 +7746,502 @@ Loaded</source>
     </message>
     <message>
         <source>Texture:</source>
-        <translation>テクスチャ: </translation>
+        <translation>テクスチャ:</translation>
     </message>
 </context>
 <context>
     <name>LumTexturePositioning</name>
     <message>
         <source>Mapping Tool</source>
-        <translation type="unfinished"></translation>
+        <translation>マッピング ツール</translation>
     </message>
     <message>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>位置</translation>
     </message>
 </context>
 <context>
     <name>LumTimelineContext</name>
     <message>
         <source>Root timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>ルート タイムライン</translation>
     </message>
 </context>
 <context>
     <name>LumTimelineEditor</name>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>開始</translation>
     </message>
     <message>
         <source>End</source>
-        <translation type="unfinished"></translation>
+        <translation>終了</translation>
     </message>
     <message>
         <source>Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>長さ</translation>
     </message>
 </context>
 <context>
     <name>LumTimelineSettings</name>
     <message>
         <source>Timeline settings</source>
-        <translation type="unfinished"></translation>
+        <translation>タイムラインの設定</translation>
     </message>
     <message>
         <source>Seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>秒</translation>
     </message>
     <message>
         <source>Frames</source>
-        <translation type="unfinished"></translation>
+        <translation>フレーム</translation>
     </message>
     <message>
         <source>Max seconds per frame</source>
-        <translation type="unfinished"></translation>
+        <translation>フレームあたりの最大秒数</translation>
     </message>
     <message>
         <source>Max samples per frames</source>
-        <translation type="unfinished"></translation>
+        <translation>フレームあたりの最大サンプル数</translation>
     </message>
     <message>
         <source>FPS</source>
-        <translation type="unfinished"></translation>
+        <translation>FPS</translation>
     </message>
     <message>
         <source>Timeline unit</source>
-        <translation type="unfinished"></translation>
+        <translation>タイムラインの単位</translation>
     </message>
     <message>
         <source>Preview settings</source>
-        <translation type="unfinished"></translation>
+        <translation>プレビューの設定</translation>
     </message>
     <message>
         <source>Please enter a frame rate from 1 to 120.</source>
-        <translation type="unfinished"></translation>
+        <translation>フレーム レートは 1 から 120 の範囲で入力してください。</translation>
     </message>
     <message>
         <source>You have chosen a FPS higher than 60.
 Are you sure you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>60 を超える FPS が選択されています。
+続行してもよろしいですか?</translation>
     </message>
 </context>
 <context>
     <name>LumTimelineTree</name>
     <message>
         <source>Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>フレーム</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>削除</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>名前の変更</translation>
     </message>
     <message>
         <source>Add to folder</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダーに追加</translation>
     </message>
     <message>
         <source>Add folder</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダーを追加</translation>
     </message>
     <message>
         <source>Add sub-folder</source>
-        <translation type="unfinished"></translation>
+        <translation>サブフォルダーを追加</translation>
     </message>
     <message>
         <source>Duplicate</source>
-        <translation type="unfinished"></translation>
+        <translation>複製</translation>
     </message>
     <message>
         <source>Mirror</source>
-        <translation type="unfinished"></translation>
+        <translation>ミラー</translation>
     </message>
     <message>
         <source>The name will change to &quot;%1&quot; because vertical pipes, forward and back slashes are not allowed.</source>
-        <translation type="unfinished"></translation>
+        <translation>縦棒、スラッシュ、円記号は使用できないため、名前は &quot;%1&quot; に変わります。</translation>
     </message>
     <message>
         <source>Do you accept this name?</source>
-        <translation type="unfinished"></translation>
+        <translation>この名前でよろしいですか?</translation>
     </message>
     <message>
         <source>Name change</source>
-        <translation type="unfinished"></translation>
+        <translation>名前の変更</translation>
     </message>
     <message>
         <source>Create or add to folder</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダーを作成または追加</translation>
     </message>
     <message>
         <source>Input folder name:</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダー名を入力:</translation>
     </message>
     <message>
         <source>Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダー</translation>
     </message>
     <message>
         <source>Rename folder</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダー名の変更</translation>
     </message>
     <message>
         <source>Input new folder name:</source>
-        <translation type="unfinished"></translation>
+        <translation>新しいフォルダー名を入力:</translation>
     </message>
     <message>
         <source>A folder of that name exists already.</source>
-        <translation type="unfinished"></translation>
+        <translation>その名前のフォルダーは既に存在します。</translation>
     </message>
     <message>
         <source>Are you sure you want to delete?</source>
-        <translation type="unfinished"></translation>
+        <translation>削除してもよろしいですか?</translation>
     </message>
     <message>
         <source>mirror</source>
-        <translation type="unfinished"></translation>
+        <translation>ミラー</translation>
     </message>
     <message>
         <source>duplicate</source>
-        <translation type="unfinished"></translation>
+        <translation>複製</translation>
     </message>
 </context>
 <context>
     <name>LumTimelineTreeHeaderView</name>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>開始</translation>
     </message>
     <message>
         <source>End</source>
-        <translation type="unfinished"></translation>
+        <translation>終了</translation>
     </message>
 </context>
 <context>
     <name>LumTimelineWindow</name>
     <message>
         <source>Animation</source>
-        <translation type="unfinished"></translation>
+        <translation>アニメーション</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>再生</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>一時停止</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>先頭</translation>
     </message>
     <message>
         <source>Rewind</source>
-        <translation type="unfinished"></translation>
+        <translation>巻き戻し</translation>
     </message>
     <message>
         <source>Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>早送り</translation>
     </message>
     <message>
         <source>End</source>
-        <translation type="unfinished"></translation>
+        <translation>末尾</translation>
     </message>
     <message>
         <source>Loop</source>
-        <translation type="unfinished"></translation>
+        <translation>ループ</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>プレビュー</translation>
     </message>
     <message>
         <source>Timeline settings</source>
-        <translation type="unfinished"></translation>
+        <translation>タイムラインの設定</translation>
     </message>
     <message>
         <source>Animation Wizard</source>
-        <translation type="unfinished"></translation>
+        <translation>アニメーション ウィザード</translation>
     </message>
     <message>
         <source>Animation Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>アニメーション プレビュー</translation>
     </message>
     <message>
         <source>No animation is applied.
 Please create or activate an animation to use this feature.</source>
-        <translation type="unfinished"></translation>
+        <translation>アニメーションが適用されていません。
+この機能を使うには、アニメーションを作成するか有効にしてください。</translation>
     </message>
 </context>
 <context>
     <name>LumTransformationProperties</name>
     <message>
         <source>Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>スケール</translation>
     </message>
     <message>
         <source>Move Tool</source>
-        <translation type="unfinished"></translation>
+        <translation>移動ツール</translation>
     </message>
     <message>
         <source>Snap to ground</source>
-        <translation type="unfinished"></translation>
+        <translation>地面にスナップ</translation>
     </message>
     <message>
         <source>Center</source>
-        <translation type="unfinished"></translation>
+        <translation>中心</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>リセット</translation>
     </message>
     <message>
         <source>Translation</source>
-        <translation type="unfinished"></translation>
+        <translation>移動</translation>
     </message>
     <message>
         <source>Rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>回転</translation>
     </message>
 </context>
 <context>
     <name>LumUndo</name>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>不明</translation>
     </message>
     <message>
         <source>Resolution change</source>
-        <translation type="unfinished"></translation>
+        <translation>解像度の変更</translation>
     </message>
     <message>
         <source>Settings change</source>
-        <translation type="unfinished"></translation>
+        <translation>設定の変更</translation>
     </message>
     <message>
         <source>New environment</source>
-        <translation type="unfinished"></translation>
+        <translation>新しい環境</translation>
     </message>
     <message>
         <source>New backplate</source>
-        <translation type="unfinished"></translation>
+        <translation>新しい背景プレート</translation>
     </message>
     <message>
         <source>Camera change</source>
-        <translation type="unfinished"></translation>
+        <translation>カメラの変更</translation>
     </message>
     <message>
         <source>Node delete</source>
-        <translation type="unfinished"></translation>
+        <translation>ノードの削除</translation>
     </message>
     <message>
         <source>Node undelete</source>
-        <translation type="unfinished"></translation>
+        <translation>ノードの削除の取り消し</translation>
     </message>
     <message>
         <source>Node hide</source>
-        <translation type="unfinished"></translation>
+        <translation>ノードの非表示</translation>
     </message>
     <message>
         <source>Node show</source>
-        <translation type="unfinished"></translation>
+        <translation>ノードの表示</translation>
     </message>
     <message>
         <source>Material change</source>
-        <translation type="unfinished"></translation>
+        <translation>マテリアルの変更</translation>
     </message>
     <message>
         <source>Material assign</source>
-        <translation type="unfinished"></translation>
+        <translation>マテリアルの割り当て</translation>
     </message>
     <message>
         <source>Material link</source>
-        <translation type="unfinished"></translation>
+        <translation>マテリアルのリンク</translation>
     </message>
     <message>
         <source>Move Model</source>
-        <translation type="unfinished"></translation>
+        <translation>モデルの移動</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>リセット</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>名前の変更</translation>
     </message>
     <message>
         <source>Render layer change</source>
-        <translation type="unfinished"></translation>
+        <translation>レンダー レイヤーの変更</translation>
     </message>
     <message>
         <source>Environment transformation</source>
-        <translation type="unfinished"></translation>
+        <translation>環境の変形</translation>
     </message>
     <message>
         <source>Add animation</source>
-        <translation type="unfinished"></translation>
+        <translation>アニメーションの追加</translation>
     </message>
     <message>
         <source>Paste animation</source>
-        <translation type="unfinished"></translation>
+        <translation>アニメーションの貼り付け</translation>
     </message>
     <message>
         <source>Animation change</source>
-        <translation type="unfinished"></translation>
+        <translation>アニメーションの変更</translation>
     </message>
     <message>
         <source>Rotate</source>
-        <translation type="unfinished"></translation>
+        <translation>回転</translation>
     </message>
     <message>
         <source>Translate</source>
-        <translation type="unfinished"></translation>
+        <translation>移動</translation>
     </message>
     <message>
         <source>Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>スケール</translation>
     </message>
     <message>
         <source>Depth of Field</source>
-        <translation type="unfinished"></translation>
+        <translation>被写界深度</translation>
     </message>
     <message>
         <source>New Group</source>
-        <translation type="unfinished"></translation>
+        <translation>新規グループ</translation>
     </message>
     <message>
         <source>Reorganize scene tree</source>
-        <translation type="unfinished"></translation>
+        <translation>シーン ツリーの再構成</translation>
     </message>
 </context>
 <context>
     <name>LumVRFtp</name>
     <message>
         <source>Confirmation</source>
-        <translation type="unfinished"></translation>
+        <translation>確認</translation>
     </message>
     <message>
         <source>Do you want to deploy to FTP now?</source>
-        <translation type="unfinished"></translation>
+        <translation>今すぐ FTP に配置しますか?</translation>
     </message>
     <message>
         <source>iframe tag</source>
-        <translation type="unfinished"></translation>
+        <translation>iframe タグ</translation>
     </message>
     <message>
         <source>Use the following iframe HTML tag to embed the VR rendering into your site. The iframe values can be updated to correct the source location of the VR or adjust width and height.</source>
-        <translation type="unfinished"></translation>
+        <translation>次の iframe HTML タグを使って、VR レンダリングをサイトに埋め込みます。iframe の値を変更して、VR のソースの場所を修正したり、幅と高さを調整したりできます。</translation>
     </message>
     <message>
         <source>Copy to Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>クリップボードにコピー</translation>
     </message>
 </context>
 <context>
     <name>LumVRFtpDialog</name>
     <message>
         <source>Testing FTP settings</source>
-        <translation type="unfinished"></translation>
+        <translation>FTP 設定をテスト中</translation>
     </message>
     <message>
         <source>VR FTP Deployment</source>
-        <translation type="unfinished"></translation>
+        <translation>VR の FTP 配置</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>エラー</translation>
     </message>
     <message>
         <source>Could not find data directory at %1!
 
 Aborting deployment..</source>
-        <translation type="unfinished"></translation>
+        <translation>データ ディレクトリが %1 に見つかりませんでした!
+
+配置を中止します..</translation>
     </message>
     <message>
         <source>Creating index..</source>
-        <translation type="unfinished"></translation>
+        <translation>インデックスを作成中..</translation>
     </message>
     <message>
         <source>Post indexing..</source>
-        <translation type="unfinished"></translation>
+        <translation>インデックス作成後の処理中..</translation>
     </message>
     <message>
         <source>Settings are valid and working!</source>
-        <translation type="unfinished"></translation>
+        <translation>設定は有効で、正常に動作しています!</translation>
     </message>
     <message>
         <source>Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>接続済み</translation>
     </message>
     <message>
         <source>Authenticated..</source>
-        <translation type="unfinished"></translation>
+        <translation>認証されました..</translation>
     </message>
     <message>
         <source>Authenticating..</source>
-        <translation type="unfinished"></translation>
+        <translation>認証中..</translation>
     </message>
     <message>
         <source>Connecting to server..</source>
-        <translation type="unfinished"></translation>
+        <translation>サーバーに接続中..</translation>
     </message>
     <message>
         <source>Commencing transfer..</source>
-        <translation type="unfinished"></translation>
+        <translation>転送を開始中..</translation>
     </message>
     <message>
         <source>Settings are not valid..
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>設定が無効です..
+
+%1</translation>
     </message>
     <message>
         <source>%1
 
 Aborting deployment..</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+
+配置を中止します..</translation>
     </message>
     <message>
         <source>%1 of %2 files transferred
 %3 of %4 @ %7/s
 %5 elapsed, %6 ETR</source>
-        <translation type="unfinished"></translation>
+        <translation>%2 個中 %1 個のファイルを転送済み
+%4 中 %3 (%7/秒)
+経過 %5、残り %6</translation>
     </message>
     <message>
         <source>Transmission finished in %1 (%2 in total)</source>
-        <translation type="unfinished"></translation>
+        <translation>転送が %1 で完了しました (合計 %2)</translation>
     </message>
 </context>
 <context>
     <name>LumVRFtpUploader</name>
     <message>
         <source>The FTP settings hold a line break</source>
-        <translation type="unfinished"></translation>
+        <translation>FTP 設定に改行が含まれています</translation>
     </message>
     <message>
         <source>The file name %1 holds a line break</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル名 %1 に改行が含まれています</translation>
     </message>
 </context>
 <context>
     <name>LumVRIBooksWidgetDialog</name>
     <message>
         <source>iBooks Widget Usage</source>
-        <translation type="unfinished"></translation>
+        <translation>iBooks ウィジェットの使い方</translation>
     </message>
     <message>
         <source>The iBooks widget has been created. Find it here:
@@ -8246,583 +8256,601 @@ choose the widget.
 Viewing on an iPad can be done by clicking the &quot;Preview&quot; button while an
 iPad is connected to the computer. Another way is to export the iBook to a
 file and transfer it using iTunes.</source>
-        <translation type="unfinished"></translation>
+        <translation>iBooks ウィジェットを作成しました。場所は次のとおりです:
+%1
+
+使うには、iBooks Author を開いて新しいブックを作成します。ファイルを見つけて
+ブックにドラッグします。または、メニューの &quot;挿入&quot; -&gt; &quot;ウィジェット&quot;
+-&gt; &quot;HTML&quot; をクリックします。現在のページにウィジェットが作成されます。
+インスペクターを表示し (メニューの &quot;表示&quot; -&gt; &quot;インスペクターを表示&quot;)、
+&quot;ウィジェット インスペクター&quot; を選んでウィジェットを選択します。
+
+iPad での表示は、iPad をコンピューターに接続した状態で
+&quot;プレビュー&quot; ボタンをクリックします。または、iBook をファイルに
+書き出して iTunes で転送します。</translation>
     </message>
     <message>
         <source>Don&apos;t show this message next time</source>
-        <translation type="unfinished"></translation>
+        <translation>次回からこのメッセージを表示しない</translation>
     </message>
 </context>
 <context>
     <name>LumVRRotationCenterWidget</name>
     <message>
         <source>Environment</source>
-        <translation type="unfinished"></translation>
+        <translation>環境</translation>
     </message>
     <message>
         <source>Object</source>
-        <translation type="unfinished"></translation>
+        <translation>オブジェクト</translation>
     </message>
     <message>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>カスタム</translation>
     </message>
     <message>
         <source>Models</source>
-        <translation type="unfinished"></translation>
+        <translation>モデル</translation>
     </message>
     <message>
         <source>All models turn about the environment&apos;s vertical axis.</source>
-        <translation type="unfinished"></translation>
+        <translation>すべてのモデルが環境の垂直軸を中心に回転します。</translation>
     </message>
     <message>
         <source>All models turn together about their common centre.</source>
-        <translation type="unfinished"></translation>
+        <translation>すべてのモデルが共通の中心を軸に一緒に回転します。</translation>
     </message>
     <message>
         <source>All models turn together about the part chosen below.</source>
-        <translation type="unfinished"></translation>
+        <translation>すべてのモデルが下で選んだパーツを軸に一緒に回転します。</translation>
     </message>
 </context>
 <context>
     <name>LumVRWizard</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">キャンセル</translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>戻る</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>次へ</translation>
     </message>
     <message>
         <source>Render Options</source>
-        <translation type="unfinished"></translation>
+        <translation>レンダリング オプション</translation>
     </message>
     <message>
         <source>Choose object to be used for LumetraVR center.</source>
-        <translation type="unfinished"></translation>
+        <translation>LumetraVR の中心に使うオブジェクトを選択してください。</translation>
     </message>
     <message>
         <source>LumetraVR Wizard</source>
-        <translation type="unfinished">LumetraVR ウィザード</translation>
+        <translation>LumetraVR ウィザード</translation>
     </message>
     <message>
         <source>Render Now</source>
-        <translation type="unfinished"></translation>
+        <translation>今すぐレンダリング</translation>
     </message>
     <message>
         <source>Please specify a name.</source>
-        <translation type="unfinished"></translation>
+        <translation>名前を指定してください。</translation>
     </message>
 </context>
 <context>
     <name>LumVRWizardAnimationPage</name>
     <message>
         <source>Frames</source>
-        <translation type="unfinished"></translation>
+        <translation>フレーム</translation>
     </message>
     <message>
         <source>Loop animation</source>
-        <translation type="unfinished"></translation>
+        <translation>アニメーションをループ</translation>
     </message>
     <message>
         <source>Entire duration</source>
-        <translation type="unfinished"></translation>
+        <translation>全体</translation>
     </message>
     <message>
         <source>Work area</source>
-        <translation type="unfinished"></translation>
+        <translation>作業領域</translation>
     </message>
     <message>
         <source>Time range:</source>
-        <translation type="unfinished"></translation>
+        <translation>時間範囲:</translation>
     </message>
     <message>
         <source>Resulting FPS:</source>
-        <translation type="unfinished"></translation>
+        <translation>結果の FPS:</translation>
     </message>
     <message>
         <source>Duration:</source>
-        <translation type="unfinished"></translation>
+        <translation>長さ:</translation>
     </message>
     <message>
         <source>Options:</source>
-        <translation type="unfinished"></translation>
+        <translation>オプション:</translation>
     </message>
     <message>
         <source>LumetraVR Animation</source>
-        <translation type="unfinished"></translation>
+        <translation>LumetraVR アニメーション</translation>
     </message>
     <message>
         <source>N/A</source>
-        <translation type="unfinished"></translation>
+        <translation>N/A</translation>
     </message>
 </context>
 <context>
     <name>LumVRWizardCameraPage</name>
     <message>
         <source>Distance (Dolly)</source>
-        <translation type="unfinished"></translation>
+        <translation>距離 (ドリー)</translation>
     </message>
     <message>
         <source>Azimuth (Orbit)</source>
-        <translation type="unfinished"></translation>
+        <translation>方位角 (軌道)</translation>
     </message>
     <message>
         <source>Inclination (Elevation)</source>
-        <translation type="unfinished"></translation>
+        <translation>傾斜 (仰角)</translation>
     </message>
     <message>
         <source>Perspective</source>
-        <translation type="unfinished"></translation>
+        <translation>遠近</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>なし</translation>
     </message>
     <message>
         <source>Halves</source>
-        <translation type="unfinished"></translation>
+        <translation>2 分割</translation>
     </message>
     <message>
         <source>Thirds</source>
-        <translation type="unfinished"></translation>
+        <translation>3 分割</translation>
     </message>
     <message>
         <source>Quarters</source>
-        <translation type="unfinished"></translation>
+        <translation>4 分割</translation>
     </message>
     <message>
         <source>Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>グリッド</translation>
     </message>
     <message>
         <source>Pick Initial LumetraVR View</source>
-        <translation type="unfinished"></translation>
+        <translation>LumetraVR の初期ビューを選択</translation>
     </message>
 </context>
 <context>
     <name>LumVRWizardFramesPage</name>
     <message>
         <source>Angle Control</source>
-        <translation type="unfinished"></translation>
+        <translation>角度の制御</translation>
     </message>
     <message>
         <source>Smoothness Control</source>
-        <translation type="unfinished"></translation>
+        <translation>滑らかさの制御</translation>
     </message>
     <message>
         <source>Horizontal Frames</source>
-        <translation type="unfinished"></translation>
+        <translation>水平フレーム数</translation>
     </message>
     <message>
         <source>Vertical Frames</source>
-        <translation type="unfinished"></translation>
+        <translation>垂直フレーム数</translation>
     </message>
     <message>
         <source>Number of images to be rendered</source>
-        <translation type="unfinished"></translation>
+        <translation>レンダリングする画像の数</translation>
     </message>
     <message>
         <source>Horizontal angle increments</source>
-        <translation type="unfinished"></translation>
+        <translation>水平角度の刻み</translation>
     </message>
     <message>
         <source>Vertical angle increments</source>
-        <translation type="unfinished"></translation>
+        <translation>垂直角度の刻み</translation>
     </message>
     <message>
         <source>Set LumetraVR Smoothness</source>
-        <translation type="unfinished"></translation>
+        <translation>LumetraVR の滑らかさを設定</translation>
     </message>
     <message>
         <source>Lumetra 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumetra 4</translation>
     </message>
     <message>
         <source>The Inclination angle of the camera is not part of the chosen Vertical Angle interval.</source>
-        <translation type="unfinished"></translation>
+        <translation>カメラの傾斜角が、選択した垂直角度の範囲に含まれていません。</translation>
     </message>
     <message>
         <source>The Inclination angle is %1, but the vertical angle interval is between %2 and %3.
 Do you wish to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>傾斜角は %1 ですが、垂直角度の範囲は %2 から %3 です。
+続行しますか?</translation>
     </message>
     <message>
         <source>The Azimuth angle of the camera is not part of the chosen horizontal angle interval.</source>
-        <translation type="unfinished"></translation>
+        <translation>カメラの方位角が、選択した水平角度の範囲に含まれていません。</translation>
     </message>
     <message>
         <source>The Azimuth angle is %1, but the horizontal angle interval is between %2 and %3.
 Do you wish to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>方位角は %1 ですが、水平角度の範囲は %2 から %3 です。
+続行しますか?</translation>
     </message>
 </context>
 <context>
     <name>LumVRWizardModelWidget</name>
     <message>
         <source>Pick LumetraVR rotation center</source>
-        <translation type="unfinished"></translation>
+        <translation>LumetraVR の回転の中心を選択</translation>
     </message>
 </context>
 <context>
     <name>LumVRWizardRenderPage</name>
     <message>
         <source>LumetraVR Output</source>
-        <translation type="unfinished"></translation>
+        <translation>LumetraVR 出力</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>名前</translation>
     </message>
     <message>
         <source>Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダー</translation>
     </message>
     <message>
         <source>Presets</source>
-        <translation type="unfinished"></translation>
+        <translation>プリセット</translation>
     </message>
     <message>
         <source>Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>解像度</translation>
     </message>
     <message>
         <source>Width</source>
-        <translation type="unfinished"></translation>
+        <translation>幅</translation>
     </message>
     <message>
         <source>Height</source>
-        <translation type="unfinished"></translation>
+        <translation>高さ</translation>
     </message>
     <message>
         <source>Loading icon</source>
-        <translation type="unfinished"></translation>
+        <translation>読み込みアイコン</translation>
     </message>
     <message>
         <source>Maximum image size: 80x80</source>
-        <translation type="unfinished"></translation>
+        <translation>最大画像サイズ: 80x80</translation>
     </message>
     <message>
         <source>Browse</source>
-        <translation type="unfinished"></translation>
+        <translation>参照</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>リセット</translation>
     </message>
     <message>
         <source>Set LumetraVR Output</source>
-        <translation type="unfinished"></translation>
+        <translation>LumetraVR 出力を設定</translation>
     </message>
     <message>
         <source>None selected</source>
-        <translation type="unfinished"></translation>
+        <translation>選択なし</translation>
     </message>
     <message>
         <source>Select folder</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダーを選択</translation>
     </message>
     <message>
         <source>Select loading icon</source>
-        <translation type="unfinished"></translation>
+        <translation>読み込みアイコンを選択</translation>
     </message>
     <message>
         <source>Images (*.jpg *.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>画像 (*.jpg *.png)</translation>
     </message>
 </context>
 <context>
     <name>LumVRWizardStartPage</name>
     <message>
         <source>Turntable</source>
-        <translation type="unfinished"></translation>
+        <translation>ターンテーブル</translation>
     </message>
     <message>
         <source>Spherical</source>
-        <translation type="unfinished"></translation>
+        <translation>球面</translation>
     </message>
     <message>
         <source>Hemispherical</source>
-        <translation type="unfinished"></translation>
+        <translation>半球面</translation>
     </message>
     <message>
         <source>Tumble</source>
-        <translation type="unfinished"></translation>
+        <translation>タンブル</translation>
     </message>
     <message>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>カスタム</translation>
     </message>
     <message>
         <source>Animation</source>
-        <translation type="unfinished"></translation>
+        <translation>アニメーション</translation>
     </message>
     <message>
         <source>Which type of LumetraVR do you want to create?</source>
-        <translation type="unfinished"></translation>
+        <translation>どの種類の LumetraVR を作成しますか?</translation>
     </message>
     <message>
         <source>Pick LumetraVR Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>LumetraVR のモードを選択</translation>
     </message>
     <message>
         <source>Create an animation to use this option.</source>
-        <translation type="unfinished"></translation>
+        <translation>このオプションを使うにはアニメーションを作成してください。</translation>
     </message>
 </context>
 <context>
     <name>LumWelcomeWidget</name>
     <message>
         <source>&lt;h3&gt;Welcome to Lumetra %1&lt;/h3&gt;&lt;p&gt;Begin by importing one of your models by clicking on &lt;img border=1 width=16 height=16 src=&apos;:ui/toolbar/import.svg&apos;/&gt; in the toolbar.&lt;/p&gt;&lt;p&gt;Or, open a project(.zsn) by going to File-&gt;Open&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h3&gt;Lumetra %1 へようこそ&lt;/h3&gt;&lt;p&gt;まず、ツールバーの &lt;img border=1 width=16 height=16 src=&apos;:ui/toolbar/import.svg&apos;/&gt; をクリックしてモデルをインポートしましょう。&lt;/p&gt;&lt;p&gt;または、[ファイル] -&gt; [開く] からプロジェクト (.zsn) を開きます&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Do not show this dialog again</source>
-        <translation type="unfinished"></translation>
+        <translation>今後このダイアログを表示しない</translation>
     </message>
 </context>
 <context>
     <name>MISC</name>
     <message>
         <source>Editing %1 camera</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 カメラを編集中</translation>
     </message>
 </context>
 <context>
     <name>QCoreApplication::LumRoughnessWidget</name>
     <message>
         <source>Metal Gloss</source>
-        <translation type="unfinished"></translation>
+        <translation>メタルの光沢度</translation>
     </message>
     <message>
         <source>Clear-coat Gloss</source>
-        <translation type="unfinished"></translation>
+        <translation>クリア コートの光沢度</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Merging Parts</source>
-        <translation type="unfinished"></translation>
+        <translation>パーツを結合中</translation>
     </message>
     <message>
         <source>Preparing Geometry</source>
-        <translation type="unfinished"></translation>
+        <translation>ジオメトリを準備中</translation>
     </message>
     <message>
         <source>Converting Lumetra Geometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumetra ジオメトリを変換中</translation>
     </message>
     <message>
         <source>Processing Geometry</source>
-        <translation type="unfinished"></translation>
+        <translation>ジオメトリを処理中</translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>失敗</translation>
     </message>
     <message>
         <source>Failed to make new folder in %1.
 Please check for write permissions.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 に新しいフォルダーを作成できませんでした。
+書き込み権限を確認してください。</translation>
     </message>
     <message>
         <source>Material Template</source>
-        <translation type="unfinished"></translation>
+        <translation>マテリアル テンプレート</translation>
     </message>
     <message>
         <source>Could not save the material template %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>マテリアル テンプレート %1 を保存できませんでした。</translation>
     </message>
     <message>
         <source>Cannot create animation output folder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>アニメーションの出力フォルダーを作成できません: %1</translation>
     </message>
     <message>
         <source>Could not find FFMPEG executable %1</source>
-        <translation type="unfinished"></translation>
+        <translation>FFMPEG の実行ファイル %1 が見つかりませんでした</translation>
     </message>
     <message>
         <source>Cannot create the folder %1</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダー %1 を作成できません</translation>
     </message>
     <message>
         <source>Could not find any frames to process in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 に処理するフレームが見つかりませんでした</translation>
     </message>
     <message>
         <source>Could not copy %1 to %2! Error code %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 を %2 にコピーできませんでした! エラー コード %3</translation>
     </message>
     <message>
         <source>Default loading icon</source>
-        <translation type="unfinished"></translation>
+        <translation>既定の読み込みアイコン</translation>
     </message>
     <message>
         <source>N/A</source>
-        <translation type="unfinished"></translation>
+        <translation>N/A</translation>
     </message>
     <message>
         <source>Lumetra</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumetra</translation>
     </message>
     <message>
         <source>Invalid VR name &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>VR の名前 &quot;%1&quot; は無効です。</translation>
     </message>
     <message>
         <source>Cannot create output folder %1</source>
-        <translation type="unfinished"></translation>
+        <translation>出力フォルダー %1 を作成できません</translation>
     </message>
     <message>
         <source>Overwrite</source>
-        <translation type="unfinished"></translation>
+        <translation>上書き</translation>
     </message>
     <message>
         <source>%1 already exists.
 Do you want you to overwrite?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 は既に存在します。
+上書きしますか?</translation>
     </message>
     <message>
         <source>Failed to write the VR output to %1. The frames are kept in %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>VR 出力を %1 に書き込めませんでした。フレームは %2 に残してあります。</translation>
     </message>
     <message>
         <source>Connection refused to host %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ホスト %1 への接続が拒否されました</translation>
     </message>
     <message>
         <source>Cannot read %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 を読み込めません: %2</translation>
     </message>
     <message>
         <source>Replace iBooks Widget</source>
-        <translation type="unfinished"></translation>
+        <translation>iBooks ウィジェットの置き換え</translation>
     </message>
     <message>
         <source>Do you want to replace the iBooks widget?</source>
-        <translation type="unfinished"></translation>
+        <translation>iBooks ウィジェットを置き換えますか?</translation>
     </message>
     <message>
         <source>Copying files..</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルをコピー中..</translation>
     </message>
     <message>
         <source>Creating VR..</source>
-        <translation type="unfinished"></translation>
+        <translation>VR を作成中..</translation>
     </message>
 </context>
 <context>
     <name>Zip</name>
     <message>
         <source>File exists. Choose new destination for extraction.</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルが存在します。展開先を新しく選択してください。</translation>
     </message>
 </context>
 <context>
     <name>zevImport_manager</name>
     <message>
         <source>Lumetra %1 Import Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumetra %1 インポート エラー</translation>
     </message>
     <message>
         <source>Unknown file format</source>
-        <translation type="unfinished"></translation>
+        <translation>不明なファイル形式</translation>
     </message>
     <message>
         <source>Cannot start new thread</source>
-        <translation type="unfinished"></translation>
+        <translation>新しいスレッドを開始できません</translation>
     </message>
     <message>
         <source>Cannot open %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 を開けません</translation>
     </message>
     <message>
         <source>Cannot read data from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 からデータを読み込めません</translation>
     </message>
     <message>
         <source>Unsupported ZSN version in file %1. You need a newer version of Lumetra.</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル %1 の ZSN バージョンはサポートされていません。新しいバージョンの Lumetra が必要です。</translation>
     </message>
     <message>
         <source>%1 is not a valid ZSN file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 は有効な ZSN ファイルではありません</translation>
     </message>
     <message>
         <source>Unknown error?</source>
-        <translation type="unfinished"></translation>
+        <translation>不明なエラー?</translation>
     </message>
     <message>
         <source>Make sure Alias is installed and the path to the Alias binaries is in the environment variable PATH.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alias がインストールされていて、Alias のバイナリのパスが環境変数 PATH に含まれていることを確認してください。</translation>
     </message>
     <message>
         <source>Please reinstall Lumetra or contact %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumetra を再インストールするか、%1 までお問い合わせください。</translation>
     </message>
     <message>
         <source>Cannot start importer (%1) (error code %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>インポーターを起動できません (%1) (エラー コード %2)</translation>
     </message>
     <message>
         <source>Could not find any installation of Maya 2011, 2012 or 2013.
 Please install Maya and retry.</source>
-        <translation type="unfinished"></translation>
+        <translation>Maya 2011、2012、2013 のいずれもインストールされていません。
+Maya をインストールしてもう一度お試しください。</translation>
     </message>
     <message>
         <source>There was an error importing this file</source>
-        <translation type="unfinished"></translation>
+        <translation>このファイルのインポート中にエラーが発生しました</translation>
     </message>
     <message>
         <source>Could not start importer</source>
-        <translation type="unfinished"></translation>
+        <translation>インポーターを起動できませんでした</translation>
     </message>
     <message>
         <source>Failed importing geometry</source>
-        <translation type="unfinished"></translation>
+        <translation>ジオメトリのインポートに失敗しました</translation>
     </message>
     <message>
         <source>Inside Rhino, please select View/Shaded prior to saving it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rhino で保存する前に [表示]/[シェーディング] を選択してください。</translation>
     </message>
     <message>
         <source>You may need to export polygonal data from your modeling system.</source>
-        <translation type="unfinished"></translation>
+        <translation>モデリング システムからポリゴン データをエクスポートする必要がある場合があります。</translation>
     </message>
     <message>
         <source>%1 does not contain 3d geometry.
 %2
 For additional help please contact %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 には 3D ジオメトリが含まれていません。
+%2
+その他のヘルプについては %3 までお問い合わせください</translation>
     </message>
     <message>
         <source>Failed reading %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 の読み込みに失敗しました</translation>
     </message>
     <message>
         <source>%1 files cannot be imported: Lumetra has no importer for them.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ファイルはインポートできません: Lumetra にはこの形式のインポーターがありません。</translation>
     </message>
     <message>
         <source>The file is damaged: the importer stopped while reading it.</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルが破損しています: 読み込み中にインポーターが停止しました。</translation>
     </message>
     <message numerus="yes">
         <source>The file may be damaged: the importer was still reading it after %n minute(s) and was ended.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>ファイルが破損している可能性があります: %n 分経ってもインポーターが読み込みを続けていたため、終了しました。</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>No live-link client connected within %n second(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 秒以内にライブ リンクのクライアントが接続しませんでした。</numerusform>
         </translation>
     </message>
 </context>
@@ -8830,39 +8858,39 @@ For additional help please contact %3</source>
     <name>zevQt_win</name>
     <message>
         <source>Rendering</source>
-        <translation type="unfinished"></translation>
+        <translation>レンダリング中</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>停止</translation>
     </message>
     <message>
         <source>core</source>
-        <translation type="unfinished"></translation>
+        <translation>コア</translation>
     </message>
     <message>
         <source>cores</source>
-        <translation type="unfinished"></translation>
+        <translation>コア</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>閉じる</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>警告</translation>
     </message>
     <message>
         <source>Stop rendering now?</source>
-        <translation type="unfinished"></translation>
+        <translation>今すぐレンダリングを停止しますか?</translation>
     </message>
     <message>
         <source>Save and stop</source>
-        <translation type="unfinished"></translation>
+        <translation>保存して停止</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>続行</translation>
     </message>
 </context>
 </TS>
