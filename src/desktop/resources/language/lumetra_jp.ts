@@ -565,7 +565,7 @@
     </message>
     <message>
         <source>Visible to the eye</source>
-        <translation>視線に表示</translation>
+        <translation>直接表示</translation>
     </message>
     <message>
         <source>Visible in reflections</source>
@@ -762,7 +762,7 @@ Please specify another name.</source>
     </message>
     <message>
         <source>Respect animation ordering</source>
-        <translation>アニメーションの順序を守る</translation>
+        <translation>アニメーションの順序に従う</translation>
     </message>
     <message>
         <source>No proxy</source>
@@ -971,7 +971,7 @@ Please specify another name.</source>
     </message>
     <message>
         <source>Motion ease</source>
-        <translation>イーズ</translation>
+        <translation>モーションのイーズ</translation>
     </message>
     <message>
         <source>Start</source>
@@ -2407,7 +2407,7 @@ Please check permissions.</source>
     </message>
     <message>
         <source>Tumble</source>
-        <translation>回転</translation>
+        <translation>タンブル</translation>
     </message>
     <message>
         <source>LMB Drag</source>
