@@ -2439,7 +2439,7 @@ Please check permissions.</source>
     </message>
     <message>
         <source>Perspective</source>
-        <translation>遠近</translation>
+        <translation>透視投影</translation>
     </message>
     <message>
         <source>Alt + RMB Drag</source>
@@ -8399,7 +8399,7 @@ iPad での表示は、iPad をコンピューターに接続した状態で
     </message>
     <message>
         <source>Perspective</source>
-        <translation>遠近</translation>
+        <translation>透視投影</translation>
     </message>
     <message>
         <source>None</source>
