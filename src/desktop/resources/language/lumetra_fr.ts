@@ -3420,11 +3420,11 @@ et les messages fatals en noir.</translation>
     </message>
     <message>
         <source>Save log to file</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le journal dans un fichier</translation>
     </message>
     <message>
         <source>Could not write log to file %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire le journal dans le fichier %1.</translation>
     </message>
 </context>
 <context>
@@ -3658,832 +3658,844 @@ et les messages fatals en noir.</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune</translation>
     </message>
     <message>
         <source>Meter</source>
-        <translation type="unfinished"></translation>
+        <translation>Mètre</translation>
     </message>
     <message>
         <source>Inches</source>
-        <translation type="unfinished"></translation>
+        <translation>Pouces</translation>
     </message>
     <message>
         <source>Centimeter</source>
-        <translation type="unfinished"></translation>
+        <translation>Centimètre</translation>
     </message>
     <message>
         <source>Millimeter</source>
-        <translation type="unfinished"></translation>
+        <translation>Millimètre</translation>
     </message>
     <message>
         <source>Feet</source>
-        <translation type="unfinished"></translation>
+        <translation>Pieds</translation>
     </message>
     <message>
         <source>Are you sure you want to clear the geometry?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment effacer la géométrie ?</translation>
     </message>
     <message>
         <source>Model Units</source>
-        <translation type="unfinished"></translation>
+        <translation>Unités du modèle</translation>
     </message>
     <message>
         <source>Warning. This can be used to adjust the unit of the model. It will not resize models.</source>
-        <translation type="unfinished"></translation>
+        <translation>Attention : cette option ajuste l&apos;unité du modèle. Elle ne redimensionne pas les modèles.</translation>
     </message>
     <message>
         <source>Open Environment</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir un environnement</translation>
     </message>
     <message>
         <source>Cannot open </source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ouvrir </translation>
     </message>
     <message>
         <source>Open Backplate</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir un arrière-plan</translation>
     </message>
     <message>
         <source>Show normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher normalement</translation>
     </message>
     <message>
         <source>All Formats</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les formats</translation>
     </message>
     <message>
         <source>Screenshot folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier des captures d&apos;écran</translation>
     </message>
     <message>
         <source>Backplate folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier des arrière-plans</translation>
     </message>
     <message>
         <source>Texture folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier des textures</translation>
     </message>
     <message>
         <source>Environment folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier des environnements</translation>
     </message>
     <message>
         <source>Scene folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier des scènes</translation>
     </message>
     <message>
         <source>Material folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier des matériaux</translation>
     </message>
     <message>
         <source>Animation folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier des animations</translation>
     </message>
     <message>
         <source>Color folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier des couleurs</translation>
     </message>
     <message>
         <source>Material template folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier des modèles de matériaux</translation>
     </message>
     <message>
         <source>Invalid folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier non valide</translation>
     </message>
     <message>
         <source>%1 is invalid. Please choose another folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;est pas valide. Veuillez choisir un autre dossier.</translation>
     </message>
     <message>
         <source>Select %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionner %1</translation>
     </message>
     <message>
         <source>Lumetra Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de Lumetra</translation>
     </message>
     <message>
         <source>Lumetra is not set up corrected.
 Please reinstall.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumetra n&apos;est pas correctement installé.
+Veuillez le réinstaller.</translation>
     </message>
     <message>
         <source>Import file</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer un fichier</translation>
     </message>
     <message>
         <source>Do you want to save your changes to the current scene?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous enregistrer les modifications de la scène actuelle ?</translation>
     </message>
     <message>
         <source>Network Realtime Rendering Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Rendu temps réel en réseau activé</translation>
     </message>
     <message>
         <source>Do you want to save your changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous enregistrer les modifications ?</translation>
     </message>
     <message>
         <source>Realtime Network</source>
-        <translation type="unfinished"></translation>
+        <translation>Réseau temps réel</translation>
     </message>
     <message>
         <source>Render</source>
-        <translation type="unfinished"></translation>
+        <translation>Rendu</translation>
     </message>
     <message>
         <source>Project</source>
-        <translation type="unfinished"></translation>
+        <translation>Projet</translation>
     </message>
     <message>
         <source>Animation</source>
-        <translation type="unfinished"></translation>
+        <translation>Animation</translation>
     </message>
     <message>
         <source>LumetraVR</source>
-        <translation type="unfinished"></translation>
+        <translation>LumetraVR</translation>
     </message>
     <message>
         <source>Library</source>
-        <translation type="unfinished"></translation>
+        <translation>Bibliothèque</translation>
     </message>
     <message>
         <source>Material Templates</source>
-        <translation type="unfinished"></translation>
+        <translation>Modèles de matériaux</translation>
     </message>
     <message>
         <source>Scene</source>
-        <translation type="unfinished"></translation>
+        <translation>Scène</translation>
     </message>
     <message>
         <source>Material</source>
-        <translation type="unfinished"></translation>
+        <translation>Matériau</translation>
     </message>
     <message>
         <source>Environment</source>
-        <translation type="unfinished"></translation>
+        <translation>Environnement</translation>
     </message>
     <message>
         <source>Realtime Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglages temps réel</translation>
     </message>
     <message>
         <source>Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Caméra</translation>
     </message>
     <message>
         <source>Quit Lumetra?</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter Lumetra ?</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter</translation>
     </message>
     <message>
         <source>Are you sure you want to quit Lumetra?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment quitter Lumetra ?</translation>
     </message>
     <message>
         <source>Save changes</source>
-        <translation type="unfinished">Enregistrer les modifications</translation>
+        <translation>Enregistrer les modifications</translation>
     </message>
     <message>
         <source>Images</source>
-        <translation type="unfinished"></translation>
+        <translation>Images</translation>
     </message>
     <message>
         <source>Cannot read data from</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire les données de</translation>
     </message>
     <message>
         <source>Unsupported version. You need a newer version of Lumetra to open </source>
-        <translation type="unfinished"></translation>
+        <translation>Version non prise en charge. Une version plus récente de Lumetra est nécessaire pour ouvrir </translation>
     </message>
     <message>
         <source> is not a valid ZSN file.</source>
-        <translation type="unfinished"></translation>
+        <translation> n&apos;est pas un fichier ZSN valide.</translation>
     </message>
     <message>
         <source>Unknown error opening </source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur inconnue à l&apos;ouverture de </translation>
     </message>
     <message>
         <source>Cannot open file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ouvrir le fichier.</translation>
     </message>
     <message>
         <source>Unsupported version. You need a newer version of Lumetra to open this file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Version non prise en charge. Une version plus récente de Lumetra est nécessaire pour ouvrir ce fichier.</translation>
     </message>
     <message>
         <source>This is not a valid ZSN file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce fichier n&apos;est pas un fichier ZSN valide.</translation>
     </message>
     <message>
         <source>Open file</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir un fichier</translation>
     </message>
     <message>
         <source>Initializing</source>
-        <translation type="unfinished"></translation>
+        <translation>Initialisation</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminé</translation>
     </message>
     <message>
         <source>Last modified</source>
-        <translation type="unfinished"></translation>
+        <translation>Dernière modification</translation>
     </message>
     <message>
         <source>Lumetra Package</source>
-        <translation type="unfinished"></translation>
+        <translation>Paquet Lumetra</translation>
     </message>
     <message>
         <source>Save Package</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le paquet</translation>
     </message>
     <message>
         <source>%1 could not be written.
 Please check the folder&apos;s permissions and free space.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire %1.
+Veuillez vérifier les autorisations du dossier et l&apos;espace libre.</translation>
     </message>
     <message>
         <source>Do you wish to continue to save the package?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous poursuivre l&apos;enregistrement du paquet ?</translation>
     </message>
     <message>
         <source>Could not find the following file:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier introuvable :</translation>
     </message>
     <message>
         <source>These files have the same name, and only the first of them would be opened from the package:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ces fichiers portent le même nom ; seul le premier serait ouvert depuis le paquet :</translation>
     </message>
     <message>
         <source>Compressing to archive package %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Compression dans le paquet %1</translation>
     </message>
     <message>
         <source>Open Package</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir un paquet</translation>
     </message>
     <message>
         <source>%1 cannot be read as a package.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ne peut pas être lu comme un paquet.</translation>
     </message>
     <message>
         <source>%1 holds no scene.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ne contient aucune scène.</translation>
     </message>
     <message>
         <source>Copy files to content folder or keep them in a single folder?</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier les fichiers dans le dossier de contenu ou les conserver dans un seul dossier ?</translation>
     </message>
     <message>
         <source>Copy files</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier les fichiers</translation>
     </message>
     <message>
         <source>Keep files in a single folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Conserver les fichiers dans un seul dossier</translation>
     </message>
     <message>
         <source>Could not create the folder %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer le dossier %1.</translation>
     </message>
     <message>
         <source>Select folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionner un dossier</translation>
     </message>
     <message>
         <source>Extracting files from package %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Extraction des fichiers du paquet %1</translation>
     </message>
     <message>
         <source>Failed to extract %1.
 Package may be corrupted.
 Trying to continue..</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;extraire %1.
+Le paquet est peut-être endommagé.
+Tentative de poursuite..</translation>
     </message>
     <message>
         <source>Could not copy %1 to %2!</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de copier %1 vers %2 !</translation>
     </message>
     <message>
         <source>Could not move %1 to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de déplacer %1 vers %2.</translation>
     </message>
     <message>
         <source>Save ZSN file as</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le fichier ZSN sous</translation>
     </message>
     <message>
         <source>ZSN files (*.zsn)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers ZSN (*.zsn)</translation>
     </message>
     <message>
         <source>Revisions</source>
-        <translation type="unfinished"></translation>
+        <translation>Révisions</translation>
     </message>
     <message>
         <source>No revisions available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune révision disponible.</translation>
     </message>
     <message>
         <source>Could not revert %1. The file is unchanged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de rétablir %1. Le fichier n&apos;a pas été modifié.</translation>
     </message>
     <message>
         <source>Saving file</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrement du fichier</translation>
     </message>
     <message>
         <source>Export to OBJ File</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter vers un fichier OBJ</translation>
     </message>
     <message>
         <source>Screenshot filename</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom du fichier de capture</translation>
     </message>
     <message>
         <source>Could not save screenshot. Try to change the screenshot format to PNG.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;enregistrer la capture d&apos;écran. Essayez le format PNG.</translation>
     </message>
     <message>
         <source>Screenshot could not be written to disk.
 Please check the folder %1 for write permissions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire la capture d&apos;écran sur le disque.
+Veuillez vérifier les autorisations d&apos;écriture du dossier %1.</translation>
     </message>
     <message>
         <source>Saved screenshot to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Capture d&apos;écran enregistrée dans %1</translation>
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur</translation>
     </message>
     <message>
         <source>Undo (an import cannot be undone)</source>
-        <translation type="unfinished">Annuler (une importation ne peut pas être annulée)</translation>
+        <translation>Annuler (une importation ne peut pas être annulée)</translation>
     </message>
 </context>
 <context>
     <name>LumMaterialEditPage</name>
     <message>
         <source>Please select a material to edit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez sélectionner un matériau à modifier.</translation>
     </message>
     <message>
         <source>Save to library</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer dans la bibliothèque</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom :</translation>
     </message>
     <message>
         <source>Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Type :</translation>
     </message>
     <message>
         <source>Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Propriétés</translation>
     </message>
     <message>
         <source>Textures</source>
-        <translation type="unfinished"></translation>
+        <translation>Textures</translation>
     </message>
     <message>
         <source>Labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Étiquettes</translation>
     </message>
     <message>
         <source>Save material name</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le nom du matériau</translation>
     </message>
     <message>
         <source>Could not save material name: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;enregistrer le nom du matériau : %1</translation>
     </message>
     <message>
         <source>Images</source>
-        <translation type="unfinished"></translation>
+        <translation>Images</translation>
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur</translation>
     </message>
     <message>
         <source>Specular</source>
-        <translation type="unfinished"></translation>
+        <translation>Spéculaire</translation>
     </message>
     <message>
         <source>Bump</source>
-        <translation type="unfinished"></translation>
+        <translation>Relief</translation>
     </message>
     <message>
         <source>Opacity</source>
-        <translation type="unfinished"></translation>
+        <translation>Opacité</translation>
     </message>
     <message>
         <source>Open Texture</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir une texture</translation>
     </message>
     <message>
         <source>Texture</source>
-        <translation type="unfinished"></translation>
+        <translation>Texture</translation>
     </message>
     <message>
         <source>Failed to reload texture %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de recharger la texture %1</translation>
     </message>
     <message>
         <source>Advanced</source>
-        <translation type="unfinished">Avancé</translation>
+        <translation>Avancé</translation>
     </message>
     <message>
         <source>Anisotropic</source>
-        <translation type="unfinished"></translation>
+        <translation>Anisotrope</translation>
     </message>
     <message>
         <source>Dielectric</source>
-        <translation type="unfinished"></translation>
+        <translation>Diélectrique</translation>
     </message>
     <message>
         <source>Diffuse</source>
-        <translation type="unfinished"></translation>
+        <translation>Diffus</translation>
     </message>
     <message>
         <source>Emissive</source>
-        <translation type="unfinished"></translation>
+        <translation>Émissif</translation>
     </message>
     <message>
         <source>Gem</source>
-        <translation type="unfinished"></translation>
+        <translation>Pierre précieuse</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished">Général</translation>
+        <translation>Général</translation>
     </message>
     <message>
         <source>Glass</source>
-        <translation type="unfinished"></translation>
+        <translation>Verre</translation>
     </message>
     <message>
         <source>Leather</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuir</translation>
     </message>
     <message>
         <source>Liquid</source>
-        <translation type="unfinished"></translation>
+        <translation>Liquide</translation>
     </message>
     <message>
         <source>Metallic Paint</source>
-        <translation type="unfinished"></translation>
+        <translation>Peinture métallisée</translation>
     </message>
     <message>
         <source>Metal</source>
-        <translation type="unfinished"></translation>
+        <translation>Métal</translation>
     </message>
     <message>
         <source>Paint</source>
-        <translation type="unfinished"></translation>
+        <translation>Peinture</translation>
     </message>
     <message>
         <source>Plastic</source>
-        <translation type="unfinished"></translation>
+        <translation>Plastique</translation>
     </message>
     <message>
         <source>Solid Glass</source>
-        <translation type="unfinished"></translation>
+        <translation>Verre massif</translation>
     </message>
     <message>
         <source>Thin Film</source>
-        <translation type="unfinished"></translation>
+        <translation>Couche mince</translation>
     </message>
     <message>
         <source>Translucent</source>
-        <translation type="unfinished"></translation>
+        <translation>Translucide</translation>
     </message>
     <message>
         <source>Velvet</source>
-        <translation type="unfinished"></translation>
+        <translation>Velours</translation>
     </message>
     <message>
         <source>Special Materials</source>
-        <translation type="unfinished"></translation>
+        <translation>Matériaux spéciaux</translation>
     </message>
     <message>
         <source>Cut Away</source>
-        <translation type="unfinished"></translation>
+        <translation>Vue en coupe</translation>
     </message>
     <message>
         <source>Flat</source>
-        <translation type="unfinished"></translation>
+        <translation>Plat</translation>
     </message>
     <message>
         <source>Ground</source>
-        <translation type="unfinished"></translation>
+        <translation>Sol</translation>
     </message>
     <message>
         <source>Toon</source>
-        <translation type="unfinished"></translation>
+        <translation>Toon</translation>
     </message>
     <message>
         <source>Wireframe</source>
-        <translation type="unfinished"></translation>
+        <translation>Filaire</translation>
     </message>
     <message>
         <source>Xray</source>
-        <translation type="unfinished"></translation>
+        <translation>Rayons X</translation>
     </message>
     <message>
         <source>Light Source Materials</source>
-        <translation type="unfinished"></translation>
+        <translation>Matériaux de source lumineuse</translation>
     </message>
     <message>
         <source>Point Light Diffuse</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumière ponctuelle diffuse</translation>
     </message>
     <message>
         <source>Point Light IES Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumière ponctuelle à profil IES</translation>
     </message>
     <message>
         <source>Area Light Diffuse</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumière surfacique diffuse</translation>
     </message>
     <message>
         <source>Ombrel Paint</source>
-        <translation type="unfinished"></translation>
+        <translation>Peinture Ombrel</translation>
     </message>
     <message>
         <source>Grainor Plastic</source>
-        <translation type="unfinished"></translation>
+        <translation>Plastique Grainor</translation>
     </message>
     <message>
         <source>Cannot find the texture %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Texture %1 introuvable</translation>
     </message>
 </context>
 <context>
     <name>LumMaterialLabelPage</name>
     <message>
         <source>Planar X</source>
-        <translation type="unfinished"></translation>
+        <translation>Planaire X</translation>
     </message>
     <message>
         <source>Planar Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Planaire Y</translation>
     </message>
     <message>
         <source>Planar Z</source>
-        <translation type="unfinished"></translation>
+        <translation>Planaire Z</translation>
     </message>
     <message>
         <source>UV coordinates</source>
-        <translation type="unfinished"></translation>
+        <translation>Coordonnées UV</translation>
     </message>
     <message>
         <source>Box map</source>
-        <translation type="unfinished"></translation>
+        <translation>Projection cubique</translation>
     </message>
     <message>
         <source>Spherical</source>
-        <translation type="unfinished"></translation>
+        <translation>Sphérique</translation>
     </message>
     <message>
         <source>Cylindrical</source>
-        <translation type="unfinished"></translation>
+        <translation>Cylindrique</translation>
     </message>
     <message>
         <source>Normal projection</source>
-        <translation type="unfinished"></translation>
+        <translation>Projection normale</translation>
     </message>
     <message>
         <source>Label</source>
-        <translation type="unfinished"></translation>
+        <translation>Étiquette</translation>
     </message>
     <message>
         <source>No
 Label
 Loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune
+étiquette
+chargée</translation>
     </message>
     <message>
         <source>Add label</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter une étiquette</translation>
     </message>
     <message>
         <source>Delete label</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer l&apos;étiquette</translation>
     </message>
     <message>
         <source>Move label up in hierarchy</source>
-        <translation type="unfinished"></translation>
+        <translation>Monter l&apos;étiquette dans la hiérarchie</translation>
     </message>
     <message>
         <source>Move label down in hierarchy</source>
-        <translation type="unfinished"></translation>
+        <translation>Descendre l&apos;étiquette dans la hiérarchie</translation>
     </message>
     <message>
         <source>Add Label</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter une étiquette</translation>
     </message>
     <message>
         <source>Duplicate Label</source>
-        <translation type="unfinished"></translation>
+        <translation>Dupliquer l&apos;étiquette</translation>
     </message>
     <message>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Position</translation>
     </message>
     <message>
         <source>Load label</source>
-        <translation type="unfinished"></translation>
+        <translation>Charger une étiquette</translation>
     </message>
     <message>
         <source>Refresh label</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualiser l&apos;étiquette</translation>
     </message>
     <message>
         <source>Failed to reload image %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de recharger l&apos;image %1</translation>
     </message>
     <message>
         <source>Mapping</source>
-        <translation type="unfinished"></translation>
+        <translation>Projection</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Type</translation>
     </message>
     <message>
         <source>Shift X</source>
-        <translation type="unfinished"></translation>
+        <translation>Décalage X</translation>
     </message>
     <message>
         <source>Shift Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Décalage Y</translation>
     </message>
     <message>
         <source>Angle</source>
-        <translation type="unfinished"></translation>
+        <translation>Angle</translation>
     </message>
     <message>
         <source>Flip horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>Retourner horizontalement</translation>
     </message>
     <message>
         <source>Flip vertical</source>
-        <translation type="unfinished"></translation>
+        <translation>Retourner verticalement</translation>
     </message>
     <message>
         <source>Repeat</source>
-        <translation type="unfinished"></translation>
+        <translation>Répéter</translation>
     </message>
     <message>
         <source>Label Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Propriétés de l&apos;étiquette</translation>
     </message>
     <message>
         <source>Intensity</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensité</translation>
     </message>
     <message>
         <source>Contrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraste</translation>
     </message>
     <message>
         <source>Depth</source>
-        <translation type="unfinished"></translation>
+        <translation>Profondeur</translation>
     </message>
     <message>
         <source>Refraction Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Indice de réfraction</translation>
     </message>
     <message>
         <source>Specular</source>
-        <translation type="unfinished"></translation>
+        <translation>Spéculaire</translation>
     </message>
     <message>
         <source>Two sided</source>
-        <translation type="unfinished"></translation>
+        <translation>Double face</translation>
     </message>
     <message>
         <source>Load Label</source>
-        <translation type="unfinished"></translation>
+        <translation>Charger une étiquette</translation>
     </message>
     <message>
         <source>Failed to load %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de charger %1</translation>
     </message>
 </context>
 <context>
     <name>LumMaterialLibrary</name>
     <message>
         <source>Lumetra material refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualisation des matériaux Lumetra</translation>
     </message>
     <message>
         <source>Scanning for material updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Recherche de mises à jour des matériaux</translation>
     </message>
     <message>
         <source>Updating %1 out of %2 materials</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise à jour du matériau %1 sur %2</translation>
     </message>
     <message>
         <source>Incompatible material files have been found, please use the library import option to convert these files to Lumetra %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Des fichiers de matériaux incompatibles ont été trouvés ; utilisez l&apos;importation de la bibliothèque pour les convertir vers Lumetra %1.</translation>
     </message>
     <message>
         <source>Ignore this message in the future</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne plus afficher ce message</translation>
     </message>
     <message>
         <source>Failed to move</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec du déplacement</translation>
     </message>
     <message>
         <source>Failed to move the following files to %1:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de déplacer les fichiers suivants vers %1 :
+</translation>
     </message>
     <message>
         <source>Please check write permissions for the folder and the files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez vérifier les autorisations d&apos;écriture du dossier et des fichiers.</translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec</translation>
     </message>
     <message>
         <source>Failed to clone material.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de cloner le matériau.</translation>
     </message>
     <message>
         <source>The folder %1 is read only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier %1 est en lecture seule.</translation>
     </message>
     <message>
         <source>Could not write these material files:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire ces fichiers de matériaux :
+</translation>
     </message>
     <message>
         <source>Failed to read the file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire le fichier : %1</translation>
     </message>
     <message>
         <source>This is not a valid material file: 
  %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce fichier n&apos;est pas un fichier de matériau valide : 
+ %1</translation>
     </message>
     <message>
         <source>%1 does not contain any material definitions.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ne contient aucune définition de matériau.</translation>
     </message>
     <message>
         <source>Failed to make new folder in %1.
 Please check for write permissions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer un dossier dans %1.
+Veuillez vérifier les autorisations d&apos;écriture.</translation>
     </message>
     <message>
         <source>Could not open %1 for writing</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ouvrir %1 en écriture</translation>
     </message>
     <message>
         <source>Export Lumetra Materials</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter des matériaux Lumetra</translation>
     </message>
     <message>
         <source>Lumetra Material Package (*.vmq)</source>
-        <translation type="unfinished"></translation>
+        <translation>Paquet de matériaux Lumetra (*.vmq)</translation>
     </message>
     <message>
         <source>Could not create configuration file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer le fichier de configuration %1</translation>
     </message>
     <message>
         <source>Exporting items..</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportation des éléments..</translation>
     </message>
     <message>
         <source>%1 materials, %2 textures</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 matériaux, %2 textures</translation>
     </message>
     <message>
         <source>Could not locate texture: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Texture introuvable : %1</translation>
     </message>
     <message>
         <source>These files share a file name, and only one of each can be imported from the package:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Ces fichiers portent le même nom ; un seul de chacun peut être importé depuis le paquet :
+</translation>
     </message>
     <message>
         <source>Could not write the package %1.</source>
