@@ -5614,1205 +5614,1225 @@ Veuillez vérifier les autorisations.</translation>
     <message>
         <source>Compressed single file size: %1
 Estimated output size for all files: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille d&apos;un fichier compressé : %1
+Taille estimée de tous les fichiers : %2</translation>
     </message>
 </context>
 <context>
     <name>LumQualityPreviewWindow</name>
     <message>
         <source>Image Quality Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu de la qualité d&apos;image</translation>
     </message>
 </context>
 <context>
     <name>LumQueryServer</name>
     <message>
         <source>&lt;get_material_info/&gt; is missing the id attribute</source>
-        <translation type="unfinished"></translation>
+        <translation>Attribut id manquant dans &lt;get_material_info/&gt;</translation>
     </message>
     <message>
         <source>&lt;get_material_rendering/&gt; is missing the id and/or size attribute</source>
-        <translation type="unfinished"></translation>
+        <translation>Attribut id et/ou size manquant dans &lt;get_material_rendering/&gt;</translation>
     </message>
     <message>
         <source>Unknown command: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Commande inconnue : %1</translation>
     </message>
     <message>
         <source>Could not find material_id: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>material_id introuvable : %1</translation>
     </message>
     <message>
         <source>Could not find material: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Matériau introuvable : %1</translation>
     </message>
     <message>
         <source>The size must lie between 1 and %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La taille doit être comprise entre 1 et %1</translation>
     </message>
 </context>
 <context>
     <name>LumQueueProgressDialog</name>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>État</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>Lumetra Network Queue Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Connexion à la file d&apos;attente réseau Lumetra</translation>
     </message>
     <message>
         <source>Failed to connect to the Lumetra Network Queue.
 Please check if the Queue is installed and running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de se connecter à la file d&apos;attente réseau Lumetra.
+Vérifiez que la file d&apos;attente est installée et en cours d&apos;exécution.</translation>
     </message>
     <message>
         <source>Connecting to Lumetra Network Queue</source>
-        <translation type="unfinished"></translation>
+        <translation>Connexion à la file d&apos;attente réseau Lumetra</translation>
     </message>
     <message>
         <source>Sending job to Lumetra Network Queue</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoi de la tâche à la file d&apos;attente réseau Lumetra</translation>
     </message>
     <message>
         <source>Validating Lumetra Queue Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérification de la connexion à la file d&apos;attente Lumetra</translation>
     </message>
     <message>
         <source>Could not send job to Lumetra Network Queue.
 Check if Queue is connected to the Network Master.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;envoyer la tâche à la file d&apos;attente réseau Lumetra.
+Vérifiez que la file d&apos;attente est connectée au nœud principal du réseau.</translation>
     </message>
     <message>
         <source>Could not connect to Lumetra Network Queue.
 Check if Queue is connected to the Network Master.
 Also check if Queue version is newer than %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de se connecter à la file d&apos;attente réseau Lumetra.
+Vérifiez que la file d&apos;attente est connectée au nœud principal du réseau.
+Vérifiez aussi que la version de la file d&apos;attente est postérieure à %1</translation>
     </message>
     <message>
         <source>Failed to send job to the Lumetra Network Queue.
 Please check if the Queue is installed and running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;envoyer la tâche à la file d&apos;attente réseau Lumetra.
+Vérifiez que la file d&apos;attente est installée et en cours d&apos;exécution.</translation>
     </message>
     <message>
         <source>Could not connect to the Lumetra Network Queue.
 Trying to start Queue and reconnect.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de se connecter à la file d&apos;attente réseau Lumetra.
+Tentative de démarrage de la file d&apos;attente et de reconnexion.</translation>
     </message>
     <message>
         <source>Retry connecting to Lumetra Network Queue</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelle tentative de connexion à la file d&apos;attente réseau Lumetra</translation>
     </message>
     <message>
         <source>Disconnected from the Lumetra Network Queue</source>
-        <translation type="unfinished"></translation>
+        <translation>Déconnecté de la file d&apos;attente réseau Lumetra</translation>
     </message>
     <message>
         <source>Failed to finished within 30 sec timeout period.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non terminé dans le délai de 30 s.</translation>
     </message>
 </context>
 <context>
     <name>LumRGBColorInput</name>
     <message>
         <source>Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Rouge</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Vert</translation>
     </message>
     <message>
         <source>Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Bleu</translation>
     </message>
 </context>
 <context>
     <name>LumRTClusterSettingsDialog</name>
     <message>
         <source>Manage Realtime Network Rendering Clusters</source>
-        <translation type="unfinished"></translation>
+        <translation>Gérer les grappes de rendu réseau temps réel</translation>
     </message>
     <message>
         <source>New Cluster</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelle grappe</translation>
     </message>
     <message>
         <source>Remove Cluster</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer la grappe</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer</translation>
     </message>
     <message>
         <source>Save Cluster</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer la grappe</translation>
     </message>
     <message>
         <source>Clusters:</source>
-        <translation type="unfinished"></translation>
+        <translation>Grappes :</translation>
     </message>
     <message>
         <source>Enter Cluster name</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez le nom de la grappe</translation>
     </message>
     <message>
         <source>Cluster name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom de la grappe :</translation>
     </message>
     <message>
         <source>Error in cluster name</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur dans le nom de la grappe</translation>
     </message>
     <message>
         <source>No cluster name was entered</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun nom de grappe saisi</translation>
     </message>
     <message>
         <source>Illegal character entered, please don&apos;t use any of the following characters: %1 and whitespaces</source>
-        <translation type="unfinished"></translation>
+        <translation>Caractère non autorisé ; n&apos;utilisez aucun des caractères suivants : %1 ni d&apos;espaces</translation>
     </message>
     <message>
         <source>Cluster already exists, please enter a unique name</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette grappe existe déjà ; veuillez saisir un nom unique</translation>
     </message>
     <message>
         <source>Select a cluster</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionner une grappe</translation>
     </message>
     <message>
         <source>No cluster have been selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune grappe sélectionnée.</translation>
     </message>
 </context>
 <context>
     <name>LumRealtimeContext</name>
     <message>
         <source>Click to select the camera &quot;look at&quot; point</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez pour choisir le point visé par la caméra</translation>
     </message>
     <message>
         <source>Click to select the depth of field focus point</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez pour choisir le point de mise au point de la profondeur de champ</translation>
     </message>
     <message>
         <source>Click to position the label</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez pour placer l&apos;étiquette</translation>
     </message>
     <message>
         <source>Click to position texture</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez pour placer la texture</translation>
     </message>
     <message>
         <source>Command+Click adds highlight, click drag to position</source>
-        <translation type="unfinished"></translation>
+        <translation>Cmd+clic ajoute un reflet, cliquer-glisser pour le placer</translation>
     </message>
     <message>
         <source>Click and drag to position diffuse highlight. (Ctrl+click for new)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez et glissez pour placer le reflet diffus. (Ctrl+clic pour en créer un)</translation>
     </message>
     <message>
         <source>Click to select helper object</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez pour choisir l&apos;objet d&apos;aide</translation>
     </message>
 </context>
 <context>
     <name>LumRealtimeContextMenu</name>
     <message>
         <source>Material</source>
-        <translation type="unfinished"></translation>
+        <translation>Matériau</translation>
     </message>
     <message>
         <source>Visibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Visibilité</translation>
     </message>
     <message>
         <source>Delete Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer la sélection</translation>
     </message>
     <message>
         <source>Delete Part</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer la pièce</translation>
     </message>
     <message>
         <source>Edit Material</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier le matériau</translation>
     </message>
     <message>
         <source>Select Material</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionner le matériau</translation>
     </message>
     <message>
         <source>Unlink Material</source>
-        <translation type="unfinished"></translation>
+        <translation>Délier le matériau</translation>
     </message>
     <message>
         <source>Add Material to Library</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter le matériau à la bibliothèque</translation>
     </message>
     <message>
         <source>Select Parts With Material</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionner les pièces ayant ce matériau</translation>
     </message>
     <message>
         <source>Apply Selected Material</source>
-        <translation type="unfinished"></translation>
+        <translation>Appliquer le matériau sélectionné</translation>
     </message>
     <message>
         <source>Apply Copy of Material</source>
-        <translation type="unfinished"></translation>
+        <translation>Appliquer une copie du matériau</translation>
     </message>
     <message>
         <source>Move</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplacer</translation>
     </message>
     <message>
         <source>Move Part</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplacer la pièce</translation>
     </message>
     <message>
         <source>Move Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplacer le modèle</translation>
     </message>
     <message>
         <source>Move Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplacer la sélection</translation>
     </message>
     <message>
         <source>Hide Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Masquer la sélection</translation>
     </message>
     <message>
         <source>Hide Part</source>
-        <translation type="unfinished"></translation>
+        <translation>Masquer la pièce</translation>
     </message>
     <message>
         <source>Show Part in Scene Tree</source>
-        <translation type="unfinished"></translation>
+        <translation>Montrer la pièce dans l&apos;arborescence</translation>
     </message>
     <message>
         <source>Show Only</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher uniquement</translation>
     </message>
     <message>
         <source>Undo Hide Part</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler le masquage de la pièce</translation>
     </message>
     <message>
         <source>Show All Parts</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher toutes les pièces</translation>
     </message>
     <message>
         <source>Look At</source>
-        <translation type="unfinished"></translation>
+        <translation>Viser</translation>
     </message>
     <message>
         <source>Look At Object Center</source>
-        <translation type="unfinished"></translation>
+        <translation>Viser le centre de l&apos;objet</translation>
     </message>
     <message>
         <source>Center and Fit Object</source>
-        <translation type="unfinished"></translation>
+        <translation>Centrer et cadrer l&apos;objet</translation>
     </message>
     <message>
         <source>Import Linked</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer en lien</translation>
     </message>
 </context>
 <context>
     <name>LumRealtimeNetworkDiagnosticsDialog</name>
     <message>
         <source>Syncronize frames</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchroniser les images</translation>
     </message>
     <message>
         <source>Auto load balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Équilibrage de charge automatique</translation>
     </message>
     <message>
         <source>Show Regions</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les régions</translation>
     </message>
     <message>
         <source>Load balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Équilibrage de charge</translation>
     </message>
     <message>
         <source>Realtime Network Diagnostics</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnostic du réseau temps réel</translation>
     </message>
     <message>
         <source>IP</source>
-        <translation type="unfinished"></translation>
+        <translation>IP</translation>
     </message>
     <message>
         <source>Cores</source>
-        <translation type="unfinished"></translation>
+        <translation>Cœurs</translation>
     </message>
     <message>
         <source>FPS</source>
-        <translation type="unfinished"></translation>
+        <translation>IPS</translation>
     </message>
     <message>
         <source>Frame #</source>
-        <translation type="unfinished"></translation>
+        <translation>Image n°</translation>
     </message>
     <message>
         <source>Y-start</source>
-        <translation type="unfinished"></translation>
+        <translation>Début Y</translation>
     </message>
     <message>
         <source>Y-end</source>
-        <translation type="unfinished"></translation>
+        <translation>Fin Y</translation>
     </message>
     <message>
         <source>Latency</source>
-        <translation type="unfinished"></translation>
+        <translation>Latence</translation>
     </message>
     <message>
         <source>FPS: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>IPS : %1</translation>
     </message>
 </context>
 <context>
     <name>LumRealtimeNetworkDialog</name>
     <message>
         <source>Start Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarrer la session</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualiser</translation>
     </message>
     <message>
         <source>Enable diagnostics</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer le diagnostic</translation>
     </message>
     <message>
         <source>Realtime Network Rendering</source>
-        <translation type="unfinished"></translation>
+        <translation>Rendu réseau temps réel</translation>
     </message>
     <message>
         <source>Network Clusters:</source>
-        <translation type="unfinished"></translation>
+        <translation>Grappes réseau :</translation>
     </message>
     <message>
         <source>Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>Port :</translation>
     </message>
     <message>
         <source>Select a cluster</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionner une grappe</translation>
     </message>
     <message>
         <source>Please select a cluster</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez sélectionner une grappe</translation>
     </message>
     <message>
         <source>Generating scene</source>
-        <translation type="unfinished"></translation>
+        <translation>Génération de la scène</translation>
     </message>
     <message>
         <source>Lumetra 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumetra 4</translation>
     </message>
     <message>
         <source>Sending job to slaves</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoi de la tâche aux nœuds de rendu</translation>
     </message>
     <message>
         <source>Failed to start Realtime Network</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de démarrer le réseau temps réel</translation>
     </message>
     <message>
         <source>Realtime Network Rendering loading scene</source>
-        <translation type="unfinished"></translation>
+        <translation>Rendu réseau temps réel : chargement de la scène</translation>
     </message>
     <message>
         <source>An error occured: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Une erreur s&apos;est produite : %1</translation>
     </message>
     <message>
         <source>No clusters returned, please make sure to configure the clusers in the Queue</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune grappe renvoyée ; veuillez configurer les grappes dans la file d&apos;attente</translation>
     </message>
     <message>
         <source>%1 (%2 cores)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2 cœurs)</translation>
     </message>
     <message>
         <source>Realtime Network Rendering slaves connecting</source>
-        <translation type="unfinished"></translation>
+        <translation>Rendu réseau temps réel : connexion des nœuds de rendu</translation>
     </message>
     <message>
         <source>Unable to listen on port %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écouter sur le port %1</translation>
     </message>
     <message>
         <source>RT Session running</source>
-        <translation type="unfinished"></translation>
+        <translation>Session temps réel en cours</translation>
     </message>
     <message>
         <source>Stop Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter la session</translation>
     </message>
     <message>
         <source>Realtime Network Session Ended</source>
-        <translation type="unfinished"></translation>
+        <translation>Session réseau temps réel terminée</translation>
     </message>
     <message>
         <source>Disconnected from Queue</source>
-        <translation type="unfinished"></translation>
+        <translation>Déconnecté de la file d&apos;attente</translation>
     </message>
     <message>
         <source>Unable to connect to the Network Queue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de se connecter à la file d&apos;attente réseau.</translation>
     </message>
 </context>
 <context>
     <name>LumRealtimeOverlay</name>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>En pause</translation>
     </message>
     <message>
         <source>Set Environment</source>
-        <translation type="unfinished"></translation>
+        <translation>Définir l&apos;environnement</translation>
     </message>
     <message>
         <source>Set Backplate</source>
-        <translation type="unfinished"></translation>
+        <translation>Définir l&apos;arrière-plan</translation>
     </message>
     <message>
         <source>LumetraVR Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu LumetraVR</translation>
     </message>
     <message>
         <source>FPS:</source>
-        <translation type="unfinished"></translation>
+        <translation>IPS :</translation>
     </message>
     <message>
         <source>Triangles:</source>
-        <translation type="unfinished"></translation>
+        <translation>Triangles :</translation>
     </message>
     <message>
         <source>Res:</source>
-        <translation type="unfinished"></translation>
+        <translation>Rés. :</translation>
     </message>
     <message>
         <source>Focal Length:</source>
-        <translation type="unfinished"></translation>
+        <translation>Focale :</translation>
     </message>
 </context>
 <context>
     <name>LumRenderAnimationWidget</name>
     <message>
         <source>Include alpha (transparency)</source>
-        <translation type="unfinished"></translation>
+        <translation>Inclure l&apos;alpha (transparence)</translation>
     </message>
     <message>
         <source>Video Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Sortie vidéo</translation>
     </message>
     <message>
         <source>Frames Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Sortie en images</translation>
     </message>
     <message>
         <source>Presets</source>
-        <translation type="unfinished"></translation>
+        <translation>Préréglages</translation>
     </message>
     <message>
         <source>Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Résolution</translation>
     </message>
     <message>
         <source>Time range</source>
-        <translation type="unfinished"></translation>
+        <translation>Plage de temps</translation>
     </message>
     <message>
         <source>Entire duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Durée totale</translation>
     </message>
     <message>
         <source>Work area</source>
-        <translation type="unfinished"></translation>
+        <translation>Zone de travail</translation>
     </message>
     <message>
         <source>Frame range</source>
-        <translation type="unfinished"></translation>
+        <translation>Plage d&apos;images</translation>
     </message>
     <message>
         <source>Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Durée</translation>
     </message>
     <message>
         <source>Frames</source>
-        <translation type="unfinished"></translation>
+        <translation>Images</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom</translation>
     </message>
     <message>
         <source>Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Format</translation>
     </message>
     <message>
         <source>Select folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionner un dossier</translation>
     </message>
 </context>
 <context>
     <name>LumRenderContext</name>
     <message>
         <source>Lumetra Startup Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur au démarrage de Lumetra</translation>
     </message>
     <message>
         <source>Could not initialize Lumetra.
 The startup file, startup.zsn, is missing or unreadable.
 Please reinstall Lumetra to correct this issue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;initialiser Lumetra.
+Le fichier de démarrage startup.zsn est absent ou illisible.
+Veuillez réinstaller Lumetra pour corriger ce problème.</translation>
     </message>
     <message>
         <source>Cannot start Lumetra (already installed?)</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de démarrer Lumetra (déjà installé ?)</translation>
     </message>
     <message>
         <source>Failed initializing Lumetra</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l&apos;initialisation de Lumetra</translation>
     </message>
     <message>
         <source>Failed initializing Lumetra. Incompatible render version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l&apos;initialisation de Lumetra. Version du moteur de rendu incompatible.</translation>
     </message>
     <message>
         <source>Cannot open file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ouvrir le fichier %1</translation>
     </message>
     <message>
         <source>Lumetra requires a CPU that contains the SSE2 instruction set or better. You will not be able to run Lumetra on this machine. Contact Orvane with any questions at </source>
-        <translation type="unfinished"></translation>
+        <translation>Lumetra nécessite un processeur prenant en charge le jeu d&apos;instructions SSE2 ou supérieur. Vous ne pourrez pas utiliser Lumetra sur cette machine. Pour toute question, contactez Orvane à l&apos;adresse </translation>
     </message>
     <message>
         <source>Failed initializing Lumetra API</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l&apos;initialisation de l&apos;API de Lumetra</translation>
     </message>
     <message>
         <source>%1 is broken and contains invalid data. Loading blank scene instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est endommagé et contient des données non valides. Une scène vide est chargée à la place.</translation>
     </message>
     <message>
         <source>Unsupported version. You need a newer release of Lumetra to open this file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Version non prise en charge. Une version plus récente de Lumetra est nécessaire pour ouvrir ce fichier.</translation>
     </message>
     <message>
         <source>Could not initialize Lumetra</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;initialiser Lumetra</translation>
     </message>
 </context>
 <context>
     <name>LumRenderDialog</name>
     <message>
         <source>Render</source>
-        <translation type="unfinished"></translation>
+        <translation>Rendu</translation>
     </message>
     <message>
         <source>Render options</source>
-        <translation type="unfinished"></translation>
+        <translation>Options de rendu</translation>
     </message>
     <message>
         <source>Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Sortie</translation>
     </message>
     <message>
         <source>Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualité</translation>
     </message>
     <message>
         <source>Queue</source>
-        <translation type="unfinished"></translation>
+        <translation>File d&apos;attente</translation>
     </message>
     <message>
         <source>Region</source>
-        <translation type="unfinished"></translation>
+        <translation>Région</translation>
     </message>
     <message>
         <source>Passes</source>
-        <translation type="unfinished"></translation>
+        <translation>Passes</translation>
     </message>
     <message>
         <source>Network</source>
-        <translation type="unfinished"></translation>
+        <translation>Réseau</translation>
     </message>
     <message>
         <source>Lumetra</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumetra</translation>
     </message>
     <message>
         <source>Network Queue went offline</source>
-        <translation type="unfinished"></translation>
+        <translation>La file d&apos;attente réseau est hors ligne</translation>
     </message>
     <message>
         <source>Lumetra 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumetra 4</translation>
     </message>
     <message>
         <source>Maximum time quality setting cannot be used with network rendering.
 Please select another quality mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le réglage de qualité « durée maximale » n&apos;est pas utilisable avec le rendu en réseau.
+Veuillez choisir un autre mode de qualité.</translation>
     </message>
     <message>
         <source>&amp;Process queue</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Traiter la file d&apos;attente</translation>
     </message>
     <message>
         <source>Change Quality Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier les réglages de qualité</translation>
     </message>
     <message>
         <source>The maximum time quality setting is not supported with network rendering.
 Please go to the quality tab and change it before using the &quot;send to network&quot; render mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le réglage de qualité « durée maximale » n&apos;est pas pris en charge avec le rendu en réseau.
+Modifiez-le dans l&apos;onglet Qualité avant d&apos;utiliser le mode de rendu « Envoyer au réseau ».</translation>
     </message>
     <message>
         <source>Render in background</source>
-        <translation type="unfinished"></translation>
+        <translation>Rendu en arrière-plan</translation>
     </message>
     <message>
         <source>Add to queue</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter à la file d&apos;attente</translation>
     </message>
     <message>
         <source>Send to network</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoyer au réseau</translation>
     </message>
     <message>
         <source>Cannot create output folder %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer le dossier de sortie %1</translation>
     </message>
     <message>
         <source>Overwrite</source>
-        <translation type="unfinished"></translation>
+        <translation>Remplacer</translation>
     </message>
     <message>
         <source>%1 already exists.
 Do you want you to overwrite?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 existe déjà.
+Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>You cannot use EXR or TIFF 32 for the frames when encoding a movie!</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;utiliser EXR ou TIFF 32 pour les images lors de l&apos;encodage d&apos;une vidéo !</translation>
     </message>
     <message>
         <source>You have to choose to encode video, create frames or both!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez choisir d&apos;encoder une vidéo, de créer des images, ou les deux !</translation>
     </message>
     <message>
         <source>Please specify a name for LumetraVR.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez indiquer un nom pour LumetraVR.</translation>
     </message>
     <message>
         <source>The LumetraVR name &quot;%1&quot; cannot name a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nom LumetraVR « %1 » ne peut pas servir de nom de fichier.</translation>
     </message>
     <message>
         <source>The delta between the horizontal angles is larger than 360.0 degrees.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;écart entre les angles horizontaux dépasse 360,0 degrés.</translation>
     </message>
     <message>
         <source>The delta between the vertical angles is larger than 360.0 degrees.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;écart entre les angles verticaux dépasse 360,0 degrés.</translation>
     </message>
     <message>
         <source>Do you wish to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous continuer ?</translation>
     </message>
     <message>
         <source>The output folder does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier de sortie n&apos;existe pas.</translation>
     </message>
     <message>
         <source>Do you wish to create the output folder at &quot;%1?&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous créer le dossier de sortie « %1 » ?</translation>
     </message>
     <message>
         <source>Unable to create the output folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer le dossier de sortie.</translation>
     </message>
     <message>
         <source>Cannot create movie output folder: %1!</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer le dossier de sortie vidéo : %1 !</translation>
     </message>
     <message>
         <source>Saved movie to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vidéo enregistrée dans %1</translation>
     </message>
     <message>
         <source>Open directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir le dossier</translation>
     </message>
     <message>
         <source>Saved render to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Rendu enregistré dans %1</translation>
     </message>
     <message>
         <source>Failed to update the queue.
 Please make sure there is write permissions to
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de mettre à jour la file d&apos;attente.
+Vérifiez les autorisations d&apos;écriture sur
+%1</translation>
     </message>
     <message>
         <source>Failed add to queue</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l&apos;ajout à la file d&apos;attente</translation>
     </message>
     <message>
         <source>Added to the queue</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouté à la file d&apos;attente</translation>
     </message>
 </context>
 <context>
     <name>LumRenderImageWidget</name>
     <message>
         <source>Include alpha (transparency)</source>
-        <translation type="unfinished"></translation>
+        <translation>Inclure l&apos;alpha (transparence)</translation>
     </message>
     <message>
         <source>Presets</source>
-        <translation type="unfinished"></translation>
+        <translation>Préréglages</translation>
     </message>
     <message>
         <source>inch</source>
-        <translation type="unfinished"></translation>
+        <translation>pouce</translation>
     </message>
     <message>
         <source>cm</source>
-        <translation type="unfinished"></translation>
+        <translation>cm</translation>
     </message>
     <message>
         <source>DPI</source>
-        <translation type="unfinished"></translation>
+        <translation>PPP</translation>
     </message>
     <message>
         <source>Image Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Sortie image</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom</translation>
     </message>
     <message>
         <source>Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Format</translation>
     </message>
     <message>
         <source>Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Résolution</translation>
     </message>
     <message>
         <source>Print size</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille d&apos;impression</translation>
     </message>
     <message>
         <source>at</source>
-        <translation type="unfinished"></translation>
+        <translation>à</translation>
     </message>
     <message>
         <source>Select folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionner un dossier</translation>
     </message>
 </context>
 <context>
     <name>LumRenderMainTab</name>
     <message>
         <source>Still Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Image fixe</translation>
     </message>
     <message>
         <source>Animation</source>
-        <translation type="unfinished"></translation>
+        <translation>Animation</translation>
     </message>
     <message>
         <source>LumetraVR</source>
-        <translation type="unfinished"></translation>
+        <translation>LumetraVR</translation>
     </message>
     <message>
         <source>Render Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode de rendu</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Par défaut</translation>
     </message>
     <message>
         <source>Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrière-plan</translation>
     </message>
     <message>
         <source>Add to queue</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter à la file d&apos;attente</translation>
     </message>
     <message>
         <source>Send to network</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoyer au réseau</translation>
     </message>
     <message>
         <source>There are no animations present in the scene. Please assign your animations via the animation wizard or the scene tree&apos;s right-click menu</source>
-        <translation type="unfinished"></translation>
+        <translation>La scène ne contient aucune animation. Créez vos animations avec l&apos;assistant d&apos;animation ou le menu contextuel de l&apos;arborescence de la scène</translation>
     </message>
 </context>
 <context>
     <name>LumRenderMovieDialog</name>
     <message>
         <source>Lumetra 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumetra 4</translation>
     </message>
     <message>
         <source>Encoding video file..</source>
-        <translation type="unfinished"></translation>
+        <translation>Encodage du fichier vidéo..</translation>
     </message>
     <message>
         <source>Could not create the animation video file! The encoder crashed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer le fichier vidéo de l&apos;animation ! L&apos;encodeur s&apos;est arrêté brutalement.</translation>
     </message>
     <message>
         <source>Could not create the animation video file! Error code %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer le fichier vidéo de l&apos;animation ! Code d&apos;erreur %1</translation>
     </message>
     <message>
         <source>Could not start the video encoder %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de démarrer l&apos;encodeur vidéo %1</translation>
     </message>
     <message>
         <source>Lumetra</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumetra</translation>
     </message>
 </context>
 <context>
     <name>LumRenderNetworkTab</name>
     <message>
         <source>Open network queue</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir la file d&apos;attente réseau</translation>
     </message>
     <message>
         <source>Set Network Queue Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Définir l&apos;emplacement de la file d&apos;attente réseau</translation>
     </message>
     <message>
         <source>Network Rendering</source>
-        <translation type="unfinished"></translation>
+        <translation>Rendu en réseau</translation>
     </message>
     <message>
         <source>Status: Not Found</source>
-        <translation type="unfinished"></translation>
+        <translation>État : introuvable</translation>
     </message>
     <message>
         <source>Status: Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>État : connecté</translation>
     </message>
     <message>
         <source>Status: Installed</source>
-        <translation type="unfinished"></translation>
+        <translation>État : installé</translation>
     </message>
     <message>
         <source>Find Lumetra Network Queue</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher la file d&apos;attente réseau Lumetra</translation>
     </message>
     <message>
         <source>All files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les fichiers (*.*)</translation>
     </message>
     <message>
         <source>Error in filename</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur dans le nom de fichier</translation>
     </message>
     <message>
         <source>Please select the network rendering queue application.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez sélectionner l&apos;application de file d&apos;attente de rendu réseau.</translation>
     </message>
 </context>
 <context>
     <name>LumRenderPassesTab</name>
     <message>
         <source>Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Sortie</translation>
     </message>
     <message>
         <source>Depth pass</source>
-        <translation type="unfinished"></translation>
+        <translation>Passe de profondeur</translation>
     </message>
     <message>
         <source>Geometric normal pass</source>
-        <translation type="unfinished"></translation>
+        <translation>Passe de normales géométriques</translation>
     </message>
     <message>
         <source>Clown pass</source>
-        <translation type="unfinished"></translation>
+        <translation>Passe d&apos;identification (clown)</translation>
     </message>
     <message>
         <source>Render layers</source>
-        <translation type="unfinished"></translation>
+        <translation>Calques de rendu</translation>
     </message>
     <message>
         <source>The passes are written beside a still, and beside every frame of an animation that keeps its frames. A movie without &quot;Frames Output&quot; gets none.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les passes sont écrites à côté d&apos;une image fixe et de chaque image d&apos;une animation qui conserve ses images. Une vidéo sans « Sortie en images » n&apos;en reçoit aucune.</translation>
     </message>
 </context>
 <context>
     <name>LumRenderQualityTab</name>
     <message>
         <source>Per frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Par image</translation>
     </message>
     <message>
         <source>Hours</source>
-        <translation type="unfinished"></translation>
+        <translation>Heures</translation>
     </message>
     <message>
         <source>Minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Minutes</translation>
     </message>
     <message>
         <source>Seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Secondes</translation>
     </message>
     <message>
         <source>Milliseconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Millisecondes</translation>
     </message>
     <message>
         <source>Total duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Durée totale</translation>
     </message>
     <message>
         <source>Samples</source>
-        <translation type="unfinished"></translation>
+        <translation>Échantillons</translation>
     </message>
     <message>
         <source>Ray Bounces</source>
-        <translation type="unfinished"></translation>
+        <translation>Rebonds de rayons</translation>
     </message>
     <message>
         <source>Anti aliasing</source>
-        <translation type="unfinished"></translation>
+        <translation>Anticrénelage</translation>
     </message>
     <message>
         <source>Shadow</source>
-        <translation type="unfinished"></translation>
+        <translation>Ombre</translation>
     </message>
     <message>
         <source>Global illumination</source>
-        <translation type="unfinished"></translation>
+        <translation>Illumination globale</translation>
     </message>
     <message>
         <source>DOF</source>
-        <translation type="unfinished"></translation>
+        <translation>Profondeur de champ</translation>
     </message>
     <message>
         <source>Caustics</source>
-        <translation type="unfinished"></translation>
+        <translation>Caustiques</translation>
     </message>
     <message>
         <source>Pixel blur</source>
-        <translation type="unfinished"></translation>
+        <translation>Flou de pixel</translation>
     </message>
     <message>
         <source>Sharp shadows</source>
-        <translation type="unfinished"></translation>
+        <translation>Ombres nettes</translation>
     </message>
     <message>
         <source>Sharper texture filtering</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtrage de texture plus net</translation>
     </message>
     <message>
         <source>Global illumination cache</source>
-        <translation type="unfinished"></translation>
+        <translation>Cache d&apos;illumination globale</translation>
     </message>
     <message>
         <source>Maximum time</source>
-        <translation type="unfinished"></translation>
+        <translation>Durée maximale</translation>
     </message>
     <message>
         <source>Maximum samples</source>
-        <translation type="unfinished"></translation>
+        <translation>Échantillons maximum</translation>
     </message>
     <message>
         <source>Advanced control</source>
-        <translation type="unfinished"></translation>
+        <translation>Contrôle avancé</translation>
     </message>
     <message>
         <source>Samples per frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Échantillons par image</translation>
     </message>
 </context>
 <context>
     <name>LumRenderQueueTab</name>
     <message>
         <source>Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Image</translation>
     </message>
     <message>
         <source>Animation</source>
-        <translation type="unfinished"></translation>
+        <translation>Animation</translation>
     </message>
     <message>
         <source>LumetraVR</source>
-        <translation type="unfinished"></translation>
+        <translation>LumetraVR</translation>
     </message>
     <message>
         <source>Render queue</source>
-        <translation type="unfinished"></translation>
+        <translation>File d&apos;attente de rendu</translation>
     </message>
     <message>
         <source>Stop render queue processing</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter le traitement de la file d&apos;attente</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Type</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom</translation>
     </message>
     <message>
         <source>Add job</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter une tâche</translation>
     </message>
     <message>
         <source>Send to network</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoyer au réseau</translation>
     </message>
     <message>
         <source>Delete job</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer la tâche</translation>
     </message>
     <message>
         <source>Move up</source>
-        <translation type="unfinished"></translation>
+        <translation>Monter</translation>
     </message>
     <message>
         <source>Move down</source>
-        <translation type="unfinished"></translation>
+        <translation>Descendre</translation>
     </message>
     <message>
         <source>Incompatible Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode incompatible</translation>
     </message>
     <message>
         <source>Job &quot;%1&quot; cannot be sent to network rendering because it is in maximum time mode and maximum time mode can only be rendered locally.</source>
-        <translation type="unfinished"></translation>
+        <translation>La tâche « %1 » ne peut pas être envoyée au rendu en réseau : elle est en mode durée maximale, qui ne peut être rendu qu&apos;en local.</translation>
     </message>
     <message>
         <source>Failed add to queue</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l&apos;ajout à la file d&apos;attente</translation>
     </message>
     <message>
         <source>Failed to update the queue.
 Please make sure there is write permissions to
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de mettre à jour la file d&apos;attente.
+Vérifiez les autorisations d&apos;écriture sur
+%1</translation>
     </message>
     <message>
         <source>Error reading the queue</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de lecture de la file d&apos;attente</translation>
     </message>
     <message>
         <source>Failed to read the queue file.
 The queue will be reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire le fichier de la file d&apos;attente.
+La file d&apos;attente va être réinitialisée.</translation>
     </message>
     <message>
         <source>Error resetting the queue</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de réinitialisation de la file d&apos;attente</translation>
     </message>
     <message>
         <source>Failed to reset the queue.
 Please manually delete the file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de réinitialiser la file d&apos;attente.
+Veuillez supprimer manuellement le fichier %1</translation>
     </message>
     <message>
         <source>Last modified</source>
-        <translation type="unfinished"></translation>
+        <translation>Dernière modification</translation>
     </message>
     <message>
         <source>Delete job?</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer la tâche ?</translation>
     </message>
     <message>
         <source>Are you sure you want to delete the selected jobs?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment supprimer les tâches sélectionnées ?</translation>
     </message>
     <message>
         <source>Failed to delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la suppression</translation>
     </message>
     <message>
         <source>Failed to delete file.
 Please make sure there is write permissions to
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de supprimer le fichier.
+Vérifiez les autorisations d&apos;écriture sur
+%1</translation>
     </message>
     <message>
         <source>Queue job %1 failed; it stays in the queue</source>
-        <translation type="unfinished"></translation>
+        <translation>La tâche %1 de la file d&apos;attente a échoué ; elle reste dans la file d&apos;attente</translation>
     </message>
     <message>
         <source>Queue result saved to: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultat de la file d&apos;attente enregistré dans : %1</translation>
     </message>
     <message>
         <source>Queue VR FTP deployment successful</source>
-        <translation type="unfinished"></translation>
+        <translation>Déploiement FTP de la VR de la file d&apos;attente réussi</translation>
     </message>
     <message>
         <source>Queue VR FTP deployment failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec du déploiement FTP de la VR de la file d&apos;attente</translation>
     </message>
     <message>
         <source>Cannot start %1 for the queue job %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de démarrer %1 pour la tâche %2 de la file d&apos;attente</translation>
     </message>
     <message>
         <source>Cancel render queue</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler la file d&apos;attente de rendu</translation>
     </message>
     <message>
         <source>Do you wish to cancel the processing of the render queue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous annuler le traitement de la file d&apos;attente de rendu ?</translation>
     </message>
 </context>
 <context>
     <name>LumRenderRegionTab</name>
     <message>
         <source>Region render</source>
-        <translation type="unfinished"></translation>
+        <translation>Rendu de région</translation>
     </message>
     <message>
         <source>Region position:</source>
-        <translation type="unfinished"></translation>
+        <translation>Position de la région :</translation>
     </message>
     <message>
         <source>Left:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gauche :</translation>
     </message>
     <message>
         <source>Top:</source>
