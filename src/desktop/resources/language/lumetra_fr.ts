@@ -6836,876 +6836,879 @@ Vérifiez les autorisations d&apos;écriture sur
     </message>
     <message>
         <source>Top:</source>
-        <translation type="unfinished"></translation>
+        <translation>Haut :</translation>
     </message>
     <message>
         <source>Width:</source>
-        <translation type="unfinished"></translation>
+        <translation>Largeur :</translation>
     </message>
     <message>
         <source>Height:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hauteur :</translation>
     </message>
 </context>
 <context>
     <name>LumRenderVRWidget</name>
     <message>
         <source>Rotation Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Contrôle de la rotation</translation>
     </message>
     <message>
         <source>Smoothness Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Contrôle de la fluidité</translation>
     </message>
     <message>
         <source>Animation Frames</source>
-        <translation type="unfinished"></translation>
+        <translation>Images de l&apos;animation</translation>
     </message>
     <message>
         <source>Time Range:</source>
-        <translation type="unfinished"></translation>
+        <translation>Plage de temps :</translation>
     </message>
     <message>
         <source>Entire duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Durée totale</translation>
     </message>
     <message>
         <source>Work area</source>
-        <translation type="unfinished"></translation>
+        <translation>Zone de travail</translation>
     </message>
     <message>
         <source>Loop animation</source>
-        <translation type="unfinished"></translation>
+        <translation>Animation en boucle</translation>
     </message>
     <message>
         <source>Horizontal Frames</source>
-        <translation type="unfinished"></translation>
+        <translation>Images horizontales</translation>
     </message>
     <message>
         <source>Vertical Frames</source>
-        <translation type="unfinished"></translation>
+        <translation>Images verticales</translation>
     </message>
     <message>
         <source>Number of images to be rendered</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre d&apos;images à rendre</translation>
     </message>
     <message>
         <source>Horizontal angle increments</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas d&apos;angle horizontal</translation>
     </message>
     <message>
         <source>Vertical angle increments</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas d&apos;angle vertical</translation>
     </message>
     <message>
         <source>Resulting FPS</source>
-        <translation type="unfinished"></translation>
+        <translation>IPS obtenues</translation>
     </message>
     <message>
         <source>Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Durée</translation>
     </message>
     <message>
         <source>Angle Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Contrôle des angles</translation>
     </message>
     <message>
         <source>LumetraVR Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Sortie LumetraVR</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom</translation>
     </message>
     <message>
         <source>Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier</translation>
     </message>
     <message>
         <source>X</source>
-        <translation type="unfinished"></translation>
+        <translation>X</translation>
     </message>
     <message>
         <source>Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Résolution</translation>
     </message>
     <message>
         <source>JPEG</source>
-        <translation type="unfinished"></translation>
+        <translation>JPEG</translation>
     </message>
     <message>
         <source>PNG</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG</translation>
     </message>
     <message>
         <source>Alpha channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Canal alpha</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Format</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu</translation>
     </message>
     <message>
         <source>Image Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualité d&apos;image</translation>
     </message>
     <message>
         <source>Create iBooks widget</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer un widget iBooks</translation>
     </message>
     <message>
         <source>Create iBooks widget to use with iBooks author</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer un widget iBooks pour iBooks Author</translation>
     </message>
     <message>
         <source>iPad Retina</source>
-        <translation type="unfinished"></translation>
+        <translation>iPad Retina</translation>
     </message>
     <message>
         <source>iPad &amp; iPad Mini</source>
-        <translation type="unfinished"></translation>
+        <translation>iPad &amp; iPad Mini</translation>
     </message>
     <message>
         <source>for</source>
-        <translation type="unfinished"></translation>
+        <translation>pour</translation>
     </message>
     <message>
         <source>Advanced</source>
-        <translation type="unfinished">Avancé</translation>
+        <translation>Avancé</translation>
     </message>
     <message>
         <source>Down-scale with browser width</source>
-        <translation type="unfinished"></translation>
+        <translation>Réduire selon la largeur du navigateur</translation>
     </message>
     <message>
         <source>If the width of the browser gets too small then scale VR down to fit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si la fenêtre du navigateur devient trop étroite, la VR est réduite pour tenir.</translation>
     </message>
     <message>
         <source>Add resizable GUI button</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un bouton de redimensionnement</translation>
     </message>
     <message>
         <source>Add play GUI button</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un bouton de lecture</translation>
     </message>
     <message>
         <source>Allow fullscreen mode by double-click</source>
-        <translation type="unfinished"></translation>
+        <translation>Autoriser le plein écran par double-clic</translation>
     </message>
     <message>
         <source>Show loading screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher un écran de chargement</translation>
     </message>
     <message>
         <source>Maximum image size: 80x80</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille maximale de l&apos;image : 80x80</translation>
     </message>
     <message>
         <source>Browse</source>
-        <translation type="unfinished"></translation>
+        <translation>Parcourir</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialiser</translation>
     </message>
     <message>
         <source>LumetraVR</source>
-        <translation type="unfinished"></translation>
+        <translation>LumetraVR</translation>
     </message>
     <message>
         <source>Name Of Div</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom du div</translation>
     </message>
     <message>
         <source>Rotation Damping</source>
-        <translation type="unfinished"></translation>
+        <translation>Amortissement de la rotation</translation>
     </message>
     <message>
         <source>Mouse Sensitivity</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensibilité de la souris</translation>
     </message>
     <message>
         <source>Zoom-In</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom avant</translation>
     </message>
     <message>
         <source>Maximum Allowed Zoom-In Percent</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom avant maximal autorisé (%)</translation>
     </message>
     <message>
         <source>FTP Deployment</source>
-        <translation type="unfinished"></translation>
+        <translation>Déploiement FTP</translation>
     </message>
     <message>
         <source>Host</source>
-        <translation type="unfinished"></translation>
+        <translation>Hôte</translation>
     </message>
     <message>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Port</translation>
     </message>
     <message>
         <source>Remote root</source>
-        <translation type="unfinished"></translation>
+        <translation>Racine distante</translation>
     </message>
     <message>
         <source>Credentials</source>
-        <translation type="unfinished"></translation>
+        <translation>Identifiants</translation>
     </message>
     <message>
         <source>Anonymous login</source>
-        <translation type="unfinished"></translation>
+        <translation>Connexion anonyme</translation>
     </message>
     <message>
         <source>Username</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom d&apos;utilisateur</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Mot de passe</translation>
     </message>
     <message>
         <source>Confirm before deployment</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmer avant le déploiement</translation>
     </message>
     <message>
         <source>Confirm deployment after a VR has been rendered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmer le déploiement après le rendu d&apos;une VR.</translation>
     </message>
     <message>
         <source>Generate embeddable HTML code</source>
-        <translation type="unfinished"></translation>
+        <translation>Générer un code HTML intégrable</translation>
     </message>
     <message>
         <source>Embed FTP settings in ZSN file</source>
-        <translation type="unfinished"></translation>
+        <translation>Intégrer les réglages FTP au fichier ZSN</translation>
     </message>
     <message>
         <source>Embedding settings will make it possible to have separate settings for different ZSN files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Intégrer les réglages permet d&apos;avoir des réglages distincts pour chaque fichier ZSN.</translation>
     </message>
     <message>
         <source>Test connectivity</source>
-        <translation type="unfinished"></translation>
+        <translation>Tester la connexion</translation>
     </message>
     <message>
         <source>N/A</source>
-        <translation type="unfinished"></translation>
+        <translation>N/D</translation>
     </message>
     <message>
         <source>Select folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionner un dossier</translation>
     </message>
     <message>
         <source>Select loading icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionner l&apos;icône de chargement</translation>
     </message>
     <message>
         <source>Images (*.jpg *.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>Images (*.jpg *.png)</translation>
     </message>
     <message>
         <source>Preview Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l&apos;aperçu</translation>
     </message>
     <message>
         <source>Failed to render the preview image.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de rendre l&apos;image d&apos;aperçu.</translation>
     </message>
     <message>
         <source>Frames</source>
-        <translation type="unfinished"></translation>
+        <translation>Images</translation>
     </message>
     <message>
         <source>Create an animation to use this option.</source>
-        <translation type="unfinished"></translation>
+        <translation>Créez une animation pour utiliser cette option.</translation>
     </message>
     <message>
         <source>Embedding settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Intégration des réglages</translation>
     </message>
     <message>
         <source>The FTP settings will be stored in the scene file, where anybody who opens the file can read them.
 This is an easy way to keep a separate set of deployment settings for each model.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les réglages FTP seront stockés dans le fichier de scène, où toute personne qui l&apos;ouvre pourra les lire.
+C&apos;est un moyen simple de conserver des réglages de déploiement distincts pour chaque modèle.</translation>
     </message>
     <message>
         <source>Invalid settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglages non valides</translation>
     </message>
     <message>
         <source>Fill out a correct host, username and password and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Indiquez un hôte, un nom d&apos;utilisateur et un mot de passe corrects, puis réessayez.</translation>
     </message>
 </context>
 <context>
     <name>LumRevisionManager</name>
     <message>
         <source>Revision Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestionnaire de révisions</translation>
     </message>
     <message>
         <source>Revision list</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste des révisions</translation>
     </message>
     <message>
         <source>Preview revision</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu de la révision</translation>
     </message>
     <message>
         <source>Delete old revisions</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer les anciennes révisions</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Annuler</translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Revert to selected version</source>
-        <translation type="unfinished"></translation>
+        <translation>Rétablir la version sélectionnée</translation>
     </message>
     <message>
         <source>Revision %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Révision %1</translation>
     </message>
     <message>
         <source>Latest revision</source>
-        <translation type="unfinished"></translation>
+        <translation>Dernière révision</translation>
     </message>
     <message>
         <source>Revisions</source>
-        <translation type="unfinished"></translation>
+        <translation>Révisions</translation>
     </message>
     <message>
         <source>Please select a revision to revert to.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez sélectionner la révision à rétablir.</translation>
     </message>
     <message>
         <source>Delete all old revisions and only keep the latest?</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer toutes les anciennes révisions et ne garder que la dernière ?</translation>
     </message>
 </context>
 <context>
     <name>LumRoughnessWidget</name>
     <message>
         <source>Gloss</source>
-        <translation type="unfinished"></translation>
+        <translation>Brillance</translation>
     </message>
 </context>
 <context>
     <name>LumSaveColorToLibraryDialog</name>
     <message>
         <source>Please select a color group</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez sélectionner un groupe de couleurs</translation>
     </message>
     <message>
         <source>Color name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom de la couleur</translation>
     </message>
     <message>
         <source>Select color group</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionner un groupe de couleurs</translation>
     </message>
     <message>
         <source>Please select a color group.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez sélectionner un groupe de couleurs.</translation>
     </message>
     <message>
         <source>Please give the color a name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez donner un nom à la couleur.</translation>
     </message>
 </context>
 <context>
     <name>LumScaleWidget</name>
     <message>
         <source>Scale:</source>
-        <translation type="unfinished"></translation>
+        <translation>Échelle :</translation>
     </message>
     <message>
         <source>X</source>
-        <translation type="unfinished"></translation>
+        <translation>X</translation>
     </message>
     <message>
         <source>Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Y</translation>
     </message>
 </context>
 <context>
     <name>LumSceneModel</name>
     <message>
         <source>mirror</source>
-        <translation type="unfinished"></translation>
+        <translation>miroir</translation>
     </message>
     <message>
         <source>Converting Lumetra Geometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Conversion de la géométrie Lumetra</translation>
     </message>
 </context>
 <context>
     <name>LumScenePage</name>
     <message>
         <source>Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtrer</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer</translation>
     </message>
     <message>
         <source>Select Parts</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionner des pièces</translation>
     </message>
     <message>
         <source>Filter by Part Names</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtrer par nom de pièce</translation>
     </message>
     <message>
         <source>Filter by Material Names</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtrer par nom de matériau</translation>
     </message>
     <message>
         <source>Models</source>
-        <translation type="unfinished"></translation>
+        <translation>Modèles</translation>
     </message>
     <message>
         <source>Cameras</source>
-        <translation type="unfinished"></translation>
+        <translation>Caméras</translation>
     </message>
     <message>
         <source>Collapse All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout réduire</translation>
     </message>
     <message>
         <source>Collapse</source>
-        <translation type="unfinished"></translation>
+        <translation>Réduire</translation>
     </message>
     <message>
         <source>Expand</source>
-        <translation type="unfinished"></translation>
+        <translation>Développer</translation>
     </message>
     <message>
         <source>Add camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter une caméra</translation>
     </message>
     <message>
         <source>Add Turntable</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un plateau tournant</translation>
     </message>
     <message>
         <source>Add Translation</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter une translation</translation>
     </message>
     <message>
         <source>Add Rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter une rotation</translation>
     </message>
     <message>
         <source>Add Sub-Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un sous-groupe</translation>
     </message>
     <message>
         <source>Animation</source>
-        <translation type="unfinished"></translation>
+        <translation>Animation</translation>
     </message>
     <message>
         <source>Paste animation</source>
-        <translation type="unfinished"></translation>
+        <translation>Coller l&apos;animation</translation>
     </message>
     <message>
         <source>Paste linked animation</source>
-        <translation type="unfinished"></translation>
+        <translation>Coller l&apos;animation liée</translation>
     </message>
     <message>
         <source>Material</source>
-        <translation type="unfinished"></translation>
+        <translation>Matériau</translation>
     </message>
     <message>
         <source>Edit material</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier le matériau</translation>
     </message>
     <message>
         <source>Copy material</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier le matériau</translation>
     </message>
     <message>
         <source>Paste material</source>
-        <translation type="unfinished"></translation>
+        <translation>Coller le matériau</translation>
     </message>
     <message>
         <source>Link material</source>
-        <translation type="unfinished"></translation>
+        <translation>Lier le matériau</translation>
     </message>
     <message>
         <source>Unlink material</source>
-        <translation type="unfinished"></translation>
+        <translation>Délier le matériau</translation>
     </message>
     <message>
         <source>Change material type</source>
-        <translation type="unfinished"></translation>
+        <translation>Changer le type de matériau</translation>
     </message>
     <message>
         <source>Visibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Visibilité</translation>
     </message>
     <message>
         <source>Show all parts</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher toutes les pièces</translation>
     </message>
     <message>
         <source>Show only</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher uniquement</translation>
     </message>
     <message>
         <source>Hide</source>
-        <translation type="unfinished"></translation>
+        <translation>Masquer</translation>
     </message>
     <message>
         <source>Unhide</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher</translation>
     </message>
     <message>
         <source>Move</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplacer</translation>
     </message>
     <message>
         <source>Duplicate</source>
-        <translation type="unfinished"></translation>
+        <translation>Dupliquer</translation>
     </message>
     <message>
         <source>Look At</source>
-        <translation type="unfinished"></translation>
+        <translation>Viser</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer</translation>
     </message>
     <message>
         <source>Add to Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter au groupe</translation>
     </message>
     <message>
         <source>Set as active camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Définir comme caméra active</translation>
     </message>
     <message>
         <source>Add Orbit</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter une orbite</translation>
     </message>
     <message>
         <source>Add Inclination</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter une inclinaison</translation>
     </message>
     <message>
         <source>Add Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un zoom</translation>
     </message>
     <message>
         <source>Exit camera edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter l&apos;édition de la caméra</translation>
     </message>
     <message>
         <source>Edit camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier la caméra</translation>
     </message>
     <message>
         <source>Copy animation</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier l&apos;animation</translation>
     </message>
     <message>
         <source>Unlink animation</source>
-        <translation type="unfinished"></translation>
+        <translation>Délier l&apos;animation</translation>
     </message>
     <message>
         <source>zoom %1</source>
-        <translation type="unfinished"></translation>
+        <translation>zoom %1</translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec</translation>
     </message>
     <message>
         <source>Failed to paste animation to node.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de coller l&apos;animation sur le nœud.</translation>
     </message>
     <message>
         <source>Select Material Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionner le type de matériau</translation>
     </message>
     <message>
         <source>Remove parts?</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer les pièces ?</translation>
     </message>
     <message>
         <source>Remove part?</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer la pièce ?</translation>
     </message>
     <message>
         <source>Are you sure you want to delete the parts?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment supprimer les pièces ?</translation>
     </message>
     <message>
         <source>Are you sure you want to delete the part?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment supprimer la pièce ?</translation>
     </message>
     <message>
         <source>Delete Animation?</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer l&apos;animation ?</translation>
     </message>
     <message>
         <source>Are you sure you want to delete the animation?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment supprimer l&apos;animation ?</translation>
     </message>
     <message>
         <source>Delete Camera?</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer la caméra ?</translation>
     </message>
     <message>
         <source>Are you sure you want to delete the camera?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment supprimer la caméra ?</translation>
     </message>
     <message>
         <source>Delete selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer la sélection</translation>
     </message>
     <message>
         <source>Are you sure you want to delete the selected nodes?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment supprimer les nœuds sélectionnés ?</translation>
     </message>
     <message>
         <source>New Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau groupe</translation>
     </message>
     <message>
         <source>Enter new group name</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez le nom du nouveau groupe</translation>
     </message>
     <message>
         <source>turntable %1</source>
-        <translation type="unfinished"></translation>
+        <translation>plateau tournant %1</translation>
     </message>
     <message>
         <source>translation %1</source>
-        <translation type="unfinished"></translation>
+        <translation>translation %1</translation>
     </message>
     <message>
         <source>rotation %1</source>
-        <translation type="unfinished"></translation>
+        <translation>rotation %1</translation>
     </message>
     <message>
         <source>vr_object %1</source>
-        <translation type="unfinished"></translation>
+        <translation>vr_object %1</translation>
     </message>
     <message>
         <source>vr_camera %1</source>
-        <translation type="unfinished"></translation>
+        <translation>vr_camera %1</translation>
     </message>
     <message>
         <source>orbit %1</source>
-        <translation type="unfinished"></translation>
+        <translation>orbite %1</translation>
     </message>
     <message>
         <source>inclination %1</source>
-        <translation type="unfinished"></translation>
+        <translation>inclinaison %1</translation>
     </message>
     <message>
         <source>LumetraVR Object</source>
-        <translation type="unfinished"></translation>
+        <translation>Objet LumetraVR</translation>
     </message>
     <message>
         <source>LumetraVR Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Caméra LumetraVR</translation>
     </message>
     <message>
         <source>Unlock camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Déverrouiller la caméra</translation>
     </message>
     <message>
         <source>Lock camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Verrouiller la caméra</translation>
     </message>
 </context>
 <context>
     <name>LumSceneSelectionDialog</name>
     <message>
         <source>Apply Template to Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Appliquer le gabarit à la sélection</translation>
     </message>
     <message>
         <source>Select Model or Parts to Apply Material Template</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionnez le modèle ou les pièces auxquels appliquer le gabarit de matériau</translation>
     </message>
     <message>
         <source>Models</source>
-        <translation type="unfinished"></translation>
+        <translation>Modèles</translation>
     </message>
 </context>
 <context>
     <name>LumSceneTreeWidget</name>
     <message>
         <source>Parts</source>
-        <translation type="unfinished"></translation>
+        <translation>Pièces</translation>
     </message>
     <message>
         <source>Materials</source>
-        <translation type="unfinished"></translation>
+        <translation>Matériaux</translation>
     </message>
     <message>
         <source>Change Scene Hierarchy</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier la hiérarchie de la scène</translation>
     </message>
     <message>
         <source>You are about to make changes to the scene hierarchy.
 This will break update geometry and live linking.
 Do you wish to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous allez modifier la hiérarchie de la scène.
+La mise à jour de la géométrie et la liaison directe ne fonctionneront plus.
+Voulez-vous continuer ?</translation>
     </message>
     <message>
         <source>Do not show this message again</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne plus afficher ce message</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuer</translation>
     </message>
 </context>
 <context>
     <name>LumSearchLineEdit</name>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer</translation>
     </message>
 </context>
 <context>
     <name>LumSettingsPage</name>
     <message>
         <source>Brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminosité</translation>
     </message>
     <message>
         <source>Gamma</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamma</translation>
     </message>
     <message>
         <source>Ray Bounces</source>
-        <translation type="unfinished"></translation>
+        <translation>Rebonds de rayons</translation>
     </message>
     <message>
         <source>Indirect Bounces</source>
-        <translation type="unfinished"></translation>
+        <translation>Rebonds indirects</translation>
     </message>
     <message>
         <source>Shadow Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualité des ombres</translation>
     </message>
     <message>
         <source>Bloom Intensity</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensité du bloom</translation>
     </message>
     <message>
         <source>Bloom Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Rayon du bloom</translation>
     </message>
     <message>
         <source>Vignetting Strength</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensité du vignettage</translation>
     </message>
     <message>
         <source>Lock Aspect</source>
-        <translation type="unfinished"></translation>
+        <translation>Verrouiller le format</translation>
     </message>
     <message>
         <source>Lock Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Verrouiller la résolution</translation>
     </message>
     <message>
         <source>Self Shadows</source>
-        <translation type="unfinished"></translation>
+        <translation>Ombres propres</translation>
     </message>
     <message>
         <source>Global Illumination</source>
-        <translation type="unfinished"></translation>
+        <translation>Illumination globale</translation>
     </message>
     <message>
         <source>Ground Illumination</source>
-        <translation type="unfinished"></translation>
+        <translation>Illumination du sol</translation>
     </message>
     <message>
         <source>Focused Caustics</source>
-        <translation type="unfinished"></translation>
+        <translation>Caustiques focalisées</translation>
     </message>
     <message>
         <source>Performance</source>
-        <translation type="unfinished"></translation>
+        <translation>Performance</translation>
     </message>
     <message>
         <source>Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualité</translation>
     </message>
     <message>
         <source>Presets</source>
-        <translation type="unfinished"></translation>
+        <translation>Préréglages</translation>
     </message>
     <message>
         <source>Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Résolution</translation>
     </message>
     <message>
         <source>Advanced</source>
-        <translation type="unfinished">Avancé</translation>
+        <translation>Avancé</translation>
     </message>
     <message>
         <source>Effects</source>
-        <translation type="unfinished"></translation>
+        <translation>Effets</translation>
     </message>
     <message>
         <source>Adjustments</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustements</translation>
     </message>
 </context>
 <context>
     <name>LumSplashWindow</name>
     <message>
         <source>Initializing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Initialisation...</translation>
     </message>
 </context>
 <context>
     <name>LumStereoscopicDialog</name>
     <message>
         <source>Stereoscopic rendering</source>
-        <translation type="unfinished"></translation>
+        <translation>Rendu stéréoscopique</translation>
     </message>
     <message>
         <source>Lumetra Stereoscopic Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglages stéréoscopiques de Lumetra</translation>
     </message>
     <message>
         <source>Eye distance</source>
-        <translation type="unfinished"></translation>
+        <translation>Écart entre les yeux</translation>
     </message>
     <message>
         <source>Enable Stereoscopic Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer le mode stéréoscopique</translation>
     </message>
     <message>
         <source>Restart Lumetra</source>
-        <translation type="unfinished"></translation>
+        <translation>Redémarrer Lumetra</translation>
     </message>
     <message>
         <source>Please restart Lumetra to enable stereoscopic rendering.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez redémarrer Lumetra pour activer le rendu stéréoscopique.</translation>
     </message>
 </context>
 <context>
     <name>LumTemperatureColorInput</name>
     <message>
         <source>Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Température</translation>
     </message>
 </context>
 <context>
@@ -7714,327 +7717,331 @@ Do you wish to continue?</source>
         <source>No
 Texture
 Loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune
+texture
+chargée</translation>
     </message>
 </context>
 <context>
     <name>LumTextureMapInputWidget</name>
     <message>
         <source>Load new texture</source>
-        <translation type="unfinished"></translation>
+        <translation>Charger une nouvelle texture</translation>
     </message>
     <message>
         <source>Delete texture</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer la texture</translation>
     </message>
     <message>
         <source>Reload texture</source>
-        <translation type="unfinished"></translation>
+        <translation>Recharger la texture</translation>
     </message>
     <message>
         <source>Blend with Color:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mélanger avec la couleur :</translation>
     </message>
     <message>
         <source>Show texture</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher la texture</translation>
     </message>
     <message>
         <source>Texture:</source>
-        <translation type="unfinished"></translation>
+        <translation>Texture :</translation>
     </message>
 </context>
 <context>
     <name>LumTexturePositioning</name>
     <message>
         <source>Mapping Tool</source>
-        <translation type="unfinished"></translation>
+        <translation>Outil de projection</translation>
     </message>
     <message>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Position</translation>
     </message>
 </context>
 <context>
     <name>LumTimelineContext</name>
     <message>
         <source>Root timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>Chronologie racine</translation>
     </message>
 </context>
 <context>
     <name>LumTimelineEditor</name>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Début</translation>
     </message>
     <message>
         <source>End</source>
-        <translation type="unfinished"></translation>
+        <translation>Fin</translation>
     </message>
     <message>
         <source>Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Durée</translation>
     </message>
 </context>
 <context>
     <name>LumTimelineSettings</name>
     <message>
         <source>Timeline settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglages de la chronologie</translation>
     </message>
     <message>
         <source>Seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Secondes</translation>
     </message>
     <message>
         <source>Frames</source>
-        <translation type="unfinished"></translation>
+        <translation>Images</translation>
     </message>
     <message>
         <source>Max seconds per frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Secondes max. par image</translation>
     </message>
     <message>
         <source>Max samples per frames</source>
-        <translation type="unfinished"></translation>
+        <translation>Échantillons max. par image</translation>
     </message>
     <message>
         <source>FPS</source>
-        <translation type="unfinished"></translation>
+        <translation>IPS</translation>
     </message>
     <message>
         <source>Timeline unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Unité de la chronologie</translation>
     </message>
     <message>
         <source>Preview settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglages de l&apos;aperçu</translation>
     </message>
     <message>
         <source>Please enter a frame rate from 1 to 120.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez saisir une fréquence d&apos;images de 1 à 120.</translation>
     </message>
     <message>
         <source>You have chosen a FPS higher than 60.
 Are you sure you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez choisi plus de 60 IPS.
+Voulez-vous vraiment continuer ?</translation>
     </message>
 </context>
 <context>
     <name>LumTimelineTree</name>
     <message>
         <source>Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Image</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Renommer</translation>
     </message>
     <message>
         <source>Add to folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter au dossier</translation>
     </message>
     <message>
         <source>Add folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un dossier</translation>
     </message>
     <message>
         <source>Add sub-folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un sous-dossier</translation>
     </message>
     <message>
         <source>Duplicate</source>
-        <translation type="unfinished"></translation>
+        <translation>Dupliquer</translation>
     </message>
     <message>
         <source>Mirror</source>
-        <translation type="unfinished"></translation>
+        <translation>Symétrie</translation>
     </message>
     <message>
         <source>The name will change to &quot;%1&quot; because vertical pipes, forward and back slashes are not allowed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nom deviendra « %1 », car les barres verticales, les barres obliques et les barres obliques inverses ne sont pas autorisées.</translation>
     </message>
     <message>
         <source>Do you accept this name?</source>
-        <translation type="unfinished"></translation>
+        <translation>Acceptez-vous ce nom ?</translation>
     </message>
     <message>
         <source>Name change</source>
-        <translation type="unfinished"></translation>
+        <translation>Changement de nom</translation>
     </message>
     <message>
         <source>Create or add to folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer un dossier ou y ajouter</translation>
     </message>
     <message>
         <source>Input folder name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom du dossier :</translation>
     </message>
     <message>
         <source>Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier</translation>
     </message>
     <message>
         <source>Rename folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Renommer le dossier</translation>
     </message>
     <message>
         <source>Input new folder name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau nom du dossier :</translation>
     </message>
     <message>
         <source>A folder of that name exists already.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un dossier de ce nom existe déjà.</translation>
     </message>
     <message>
         <source>Are you sure you want to delete?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment supprimer ?</translation>
     </message>
     <message>
         <source>mirror</source>
-        <translation type="unfinished"></translation>
+        <translation>symétrie</translation>
     </message>
     <message>
         <source>duplicate</source>
-        <translation type="unfinished"></translation>
+        <translation>copie</translation>
     </message>
 </context>
 <context>
     <name>LumTimelineTreeHeaderView</name>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Début</translation>
     </message>
     <message>
         <source>End</source>
-        <translation type="unfinished"></translation>
+        <translation>Fin</translation>
     </message>
 </context>
 <context>
     <name>LumTimelineWindow</name>
     <message>
         <source>Animation</source>
-        <translation type="unfinished"></translation>
+        <translation>Animation</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Début</translation>
     </message>
     <message>
         <source>Rewind</source>
-        <translation type="unfinished"></translation>
+        <translation>Retour rapide</translation>
     </message>
     <message>
         <source>Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Avance rapide</translation>
     </message>
     <message>
         <source>End</source>
-        <translation type="unfinished"></translation>
+        <translation>Fin</translation>
     </message>
     <message>
         <source>Loop</source>
-        <translation type="unfinished"></translation>
+        <translation>Boucle</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu</translation>
     </message>
     <message>
         <source>Timeline settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglages de la chronologie</translation>
     </message>
     <message>
         <source>Animation Wizard</source>
-        <translation type="unfinished"></translation>
+        <translation>Assistant d&apos;animation</translation>
     </message>
     <message>
         <source>Animation Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu de l&apos;animation</translation>
     </message>
     <message>
         <source>No animation is applied.
 Please create or activate an animation to use this feature.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune animation n&apos;est appliquée.
+Veuillez créer ou activer une animation pour utiliser cette fonction.</translation>
     </message>
 </context>
 <context>
     <name>LumTransformationProperties</name>
     <message>
         <source>Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Échelle</translation>
     </message>
     <message>
         <source>Move Tool</source>
-        <translation type="unfinished"></translation>
+        <translation>Outil de déplacement</translation>
     </message>
     <message>
         <source>Snap to ground</source>
-        <translation type="unfinished"></translation>
+        <translation>Poser sur le sol</translation>
     </message>
     <message>
         <source>Center</source>
-        <translation type="unfinished"></translation>
+        <translation>Centrer</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialiser</translation>
     </message>
     <message>
         <source>Translation</source>
-        <translation type="unfinished"></translation>
+        <translation>Translation</translation>
     </message>
     <message>
         <source>Rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotation</translation>
     </message>
 </context>
 <context>
     <name>LumUndo</name>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Inconnu</translation>
     </message>
     <message>
         <source>Resolution change</source>
-        <translation type="unfinished"></translation>
+        <translation>Changement de résolution</translation>
     </message>
     <message>
         <source>Settings change</source>
-        <translation type="unfinished"></translation>
+        <translation>Changement de réglages</translation>
     </message>
     <message>
         <source>New environment</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvel environnement</translation>
     </message>
     <message>
         <source>New backplate</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvel arrière-plan</translation>
     </message>
     <message>
         <source>Camera change</source>
-        <translation type="unfinished"></translation>
+        <translation>Changement de caméra</translation>
     </message>
     <message>
         <source>Node delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Suppression de nœud</translation>
     </message>
     <message>
         <source>Node undelete</source>
-        <translation type="unfinished"></translation>
+        <translation>Restauration de nœud</translation>
     </message>
     <message>
         <source>Node hide</source>
