@@ -3466,7 +3466,7 @@ et les messages fatals en noir.</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation>&amp;Affichage</translation>
+        <translation>Affic&amp;hage</translation>
     </message>
     <message>
         <source>&amp;Help</source>
@@ -3502,7 +3502,7 @@ et les messages fatals en noir.</translation>
     </message>
     <message>
         <source>&amp;Export to OBJ...</source>
-        <translation>&amp;Exporter en OBJ...</translation>
+        <translation>E&amp;xporter en OBJ...</translation>
     </message>
     <message>
         <source>Open Package...</source>
@@ -3634,7 +3634,7 @@ et les messages fatals en noir.</translation>
     </message>
     <message>
         <source>Disclaimers</source>
-        <translation>Avertissements</translation>
+        <translation>Mentions légales</translation>
     </message>
     <message>
         <source>About</source>
