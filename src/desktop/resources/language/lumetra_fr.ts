@@ -297,19 +297,19 @@
     </message>
     <message>
         <source>Normalmap tile u</source>
-        <translation>Répétition U de la carte de normales</translation>
+        <translation>Pavage U de la carte de normales</translation>
     </message>
     <message>
         <source>Normalmap tile v</source>
-        <translation>Répétition V de la carte de normales</translation>
+        <translation>Pavage V de la carte de normales</translation>
     </message>
     <message>
         <source>Normalmap wrapmode u</source>
-        <translation>Mode de répétition U de la carte de normales</translation>
+        <translation>Répétition U de la carte de normales</translation>
     </message>
     <message>
         <source>Normalmap wrapmode v</source>
-        <translation>Mode de répétition V de la carte de normales</translation>
+        <translation>Répétition V de la carte de normales</translation>
     </message>
     <message>
         <source>Opacity Mode</source>
@@ -417,11 +417,11 @@
     </message>
     <message>
         <source>Specular tile u</source>
-        <translation>Répétition U spéculaire</translation>
+        <translation>Pavage U spéculaire</translation>
     </message>
     <message>
         <source>Specular tile v</source>
-        <translation>Répétition V spéculaire</translation>
+        <translation>Pavage V spéculaire</translation>
     </message>
     <message>
         <source>Specular Transmission</source>
@@ -429,11 +429,11 @@
     </message>
     <message>
         <source>Specular wrapmode u</source>
-        <translation>Mode de répétition U spéculaire</translation>
+        <translation>Répétition U spéculaire</translation>
     </message>
     <message>
         <source>Specular wrapmode v</source>
-        <translation>Mode de répétition V spéculaire</translation>
+        <translation>Répétition V spéculaire</translation>
     </message>
     <message>
         <source>Specularity</source>
@@ -481,19 +481,19 @@
     </message>
     <message>
         <source>Texture tile u</source>
-        <translation>Répétition U de la texture</translation>
+        <translation>Pavage U de la texture</translation>
     </message>
     <message>
         <source>Texture tile v</source>
-        <translation>Répétition V de la texture</translation>
+        <translation>Pavage V de la texture</translation>
     </message>
     <message>
         <source>Texture wrapmode u</source>
-        <translation>Mode de répétition U de la texture</translation>
+        <translation>Répétition U de la texture</translation>
     </message>
     <message>
         <source>Texture wrapmode v</source>
-        <translation>Mode de répétition V de la texture</translation>
+        <translation>Répétition V de la texture</translation>
     </message>
     <message>
         <source>Thickness</source>
@@ -2057,7 +2057,7 @@ Veuillez indiquer un autre nom.</translation>
     </message>
     <message>
         <source>Background</source>
-        <translation>Arrière-plan</translation>
+        <translation>Fond</translation>
     </message>
     <message>
         <source>Ground</source>
@@ -2411,7 +2411,7 @@ Veuillez vérifier les autorisations.</translation>
     </message>
     <message>
         <source>LMB Drag</source>
-        <translation>Glisser avec le bouton gauche</translation>
+        <translation>Clic gauche + glisser</translation>
     </message>
     <message>
         <source>Pan</source>
@@ -2419,7 +2419,7 @@ Veuillez vérifier les autorisations.</translation>
     </message>
     <message>
         <source>MMB Drag</source>
-        <translation>Glisser avec le bouton du milieu</translation>
+        <translation>Clic milieu + glisser</translation>
     </message>
     <message>
         <source>Dolly</source>
@@ -2443,7 +2443,7 @@ Veuillez vérifier les autorisations.</translation>
     </message>
     <message>
         <source>Alt + RMB Drag</source>
-        <translation>Alt + glisser avec le bouton droit</translation>
+        <translation>Alt + clic droit + glisser</translation>
     </message>
     <message>
         <source>Pick Pivot Point</source>
@@ -2451,7 +2451,7 @@ Veuillez vérifier les autorisations.</translation>
     </message>
     <message>
         <source>RMB</source>
-        <translation>Bouton droit</translation>
+        <translation>Clic droit</translation>
     </message>
     <message>
         <source>Tilt</source>
@@ -2495,7 +2495,7 @@ Veuillez vérifier les autorisations.</translation>
     </message>
     <message>
         <source>Background Mode: Environment</source>
-        <translation>Mode d&apos;arrière-plan : environnement</translation>
+        <translation>Mode de fond : environnement</translation>
     </message>
     <message>
         <source>E</source>
@@ -2503,7 +2503,7 @@ Veuillez vérifier les autorisations.</translation>
     </message>
     <message>
         <source>Background Mode: Color</source>
-        <translation>Mode d&apos;arrière-plan : couleur</translation>
+        <translation>Mode de fond : couleur</translation>
     </message>
     <message>
         <source>C</source>
@@ -2511,7 +2511,7 @@ Veuillez vérifier les autorisations.</translation>
     </message>
     <message>
         <source>Background Mode: Backplate Image</source>
-        <translation>Mode d&apos;arrière-plan : image d&apos;arrière-plan</translation>
+        <translation>Mode de fond : image d&apos;arrière-plan</translation>
     </message>
     <message>
         <source>B</source>
@@ -2679,7 +2679,7 @@ Veuillez vérifier les autorisations.</translation>
     </message>
     <message>
         <source>LMB</source>
-        <translation>Bouton gauche</translation>
+        <translation>Clic gauche</translation>
     </message>
     <message>
         <source>Apply Selected Material</source>
@@ -3177,7 +3177,7 @@ Importe le zsn dans la scène actuelle. Personnalisez l&apos;importation avec le
     </message>
     <message>
         <source>Background brightness</source>
-        <translation>Luminosité de l&apos;arrière-plan</translation>
+        <translation>Luminosité du fond</translation>
     </message>
     <message>
         <source>Language change</source>
@@ -3706,7 +3706,7 @@ et les messages fatals en noir.</translation>
     </message>
     <message>
         <source>Show normal</source>
-        <translation>Afficher normalement</translation>
+        <translation>Affichage normal</translation>
     </message>
     <message>
         <source>All Formats</source>
@@ -4127,7 +4127,7 @@ Veuillez vérifier les autorisations d&apos;écriture du dossier %1.</translatio
     </message>
     <message>
         <source>Gem</source>
-        <translation>Pierre précieuse</translation>
+        <translation>Gemme</translation>
     </message>
     <message>
         <source>General</source>
@@ -4254,7 +4254,7 @@ Veuillez vérifier les autorisations d&apos;écriture du dossier %1.</translatio
     </message>
     <message>
         <source>Box map</source>
-        <translation>Projection cubique</translation>
+        <translation>Cubique</translation>
     </message>
     <message>
         <source>Spherical</source>
@@ -4552,7 +4552,7 @@ Veuillez vérifier les autorisations d&apos;écriture.</translation>
     <name>LumMaterialMapPage</name>
     <message>
         <source>Procedurals</source>
-        <translation>Textures procédurales</translation>
+        <translation>Procédurales</translation>
     </message>
     <message>
         <source>None</source>
@@ -4640,7 +4640,7 @@ Veuillez vérifier les autorisations d&apos;écriture.</translation>
     </message>
     <message>
         <source>Box Map</source>
-        <translation>Projection cubique</translation>
+        <translation>Cubique</translation>
     </message>
     <message>
         <source>Spherical</source>
@@ -5108,7 +5108,7 @@ Veuillez vérifier les autorisations.</translation>
     </message>
     <message>
         <source>Shift+LMB drag to rotate by 15 degree increments</source>
-        <translation>Maj + glisser avec le bouton gauche pour pivoter par pas de 15 degrés</translation>
+        <translation>Maj + clic gauche + glisser pour pivoter par pas de 15 degrés</translation>
     </message>
 </context>
 <context>
@@ -5559,7 +5559,7 @@ Veuillez vérifier les autorisations.</translation>
     </message>
     <message>
         <source>Environment and Background</source>
-        <translation>Environnement et arrière-plan</translation>
+        <translation>Environnement et fond</translation>
     </message>
     <message>
         <source>Camera</source>
@@ -5912,7 +5912,7 @@ Tentative de démarrage de la file d&apos;attente et de reconnexion.</translatio
     </message>
     <message>
         <source>Undo Hide Part</source>
-        <translation>Annuler le masquage de la pièce</translation>
+        <translation>Réafficher la pièce</translation>
     </message>
     <message>
         <source>Show All Parts</source>
@@ -6306,7 +6306,7 @@ Modifiez-le dans l&apos;onglet Qualité avant d&apos;utiliser le mode de rendu �
     </message>
     <message>
         <source>Add to queue</source>
-        <translation>Ajouter à la file d&apos;attente</translation>
+        <translation>Mettre en file d&apos;attente</translation>
     </message>
     <message>
         <source>Send to network</source>
@@ -6478,11 +6478,11 @@ Vérifiez les autorisations d&apos;écriture sur
     </message>
     <message>
         <source>Background</source>
-        <translation>Arrière-plan</translation>
+        <translation>En arrière-plan</translation>
     </message>
     <message>
         <source>Add to queue</source>
-        <translation>Ajouter à la file d&apos;attente</translation>
+        <translation>Mettre en file d&apos;attente</translation>
     </message>
     <message>
         <source>Send to network</source>
@@ -6579,7 +6579,7 @@ Vérifiez les autorisations d&apos;écriture sur
     </message>
     <message>
         <source>Clown pass</source>
-        <translation>Passe d&apos;identification (clown)</translation>
+        <translation>Passe d&apos;identification</translation>
     </message>
     <message>
         <source>Render layers</source>
@@ -7859,7 +7859,7 @@ Voulez-vous vraiment continuer ?</translation>
     </message>
     <message>
         <source>Mirror</source>
-        <translation>Symétrie</translation>
+        <translation>Miroir</translation>
     </message>
     <message>
         <source>The name will change to &quot;%1&quot; because vertical pipes, forward and back slashes are not allowed.</source>
