@@ -593,7 +593,7 @@
     <message>
         <source>Cannot start Lumetra 4 (already installed?)
 </source>
-        <translation>Impossible de démarrer Lumetra 4 (déjà installé ?)
+        <translation>Impossible de démarrer Lumetra 4 (déjà installé&#xa0;?)
 </translation>
     </message>
     <message>
@@ -607,7 +607,7 @@
     <message>
         <source>Cannot open file &quot;%1&quot;
 </source>
-        <translation>Impossible d&apos;ouvrir le fichier « %1 »
+        <translation>Impossible d&apos;ouvrir le fichier «&#xa0;%1&#xa0;»
 </translation>
     </message>
     <message>
@@ -628,7 +628,7 @@
     </message>
     <message>
         <source>Failed reading input file &quot;%1&quot;. Please contact %2</source>
-        <translation>Échec de la lecture du fichier d&apos;entrée « %1 ». Veuillez contacter %2</translation>
+        <translation>Échec de la lecture du fichier d&apos;entrée «&#xa0;%1&#xa0;». Veuillez contacter %2</translation>
     </message>
     <message>
         <source>Lumetra</source>
@@ -657,7 +657,7 @@ Veuillez vérifier les autorisations.</translation>
     <name>LocalConnection</name>
     <message>
         <source>Connection error: </source>
-        <translation>Erreur de connexion : </translation>
+        <translation>Erreur de connexion&#xa0;: </translation>
     </message>
     <message>
         <source>Not connected</source>
@@ -668,7 +668,7 @@ Veuillez vérifier les autorisations.</translation>
     <name>LocalSocket</name>
     <message>
         <source>Connection error: </source>
-        <translation>Erreur de connexion : </translation>
+        <translation>Erreur de connexion&#xa0;: </translation>
     </message>
 </context>
 <context>
@@ -860,7 +860,7 @@ Veuillez indiquer un autre nom.</translation>
     </message>
     <message>
         <source>Each animation moves one model, group or part; a turntable turns one model with all its parts. Add another animation for each further model.</source>
-        <translation>Chaque animation déplace un modèle, un groupe ou une pièce ; un plateau tournant fait tourner un modèle avec toutes ses pièces. Ajoutez une autre animation pour chaque modèle supplémentaire.</translation>
+        <translation>Chaque animation déplace un modèle, un groupe ou une pièce&#xa0;; un plateau tournant fait tourner un modèle avec toutes ses pièces. Ajoutez une autre animation pour chaque modèle supplémentaire.</translation>
     </message>
 </context>
 <context>
@@ -895,7 +895,7 @@ Veuillez indiquer un autre nom.</translation>
     </message>
     <message>
         <source>Axis orientation:</source>
-        <translation>Orientation des axes :</translation>
+        <translation>Orientation des axes&#xa0;:</translation>
     </message>
     <message>
         <source>Translation</source>
@@ -907,7 +907,7 @@ Veuillez indiquer un autre nom.</translation>
     </message>
     <message>
         <source>Degrees:</source>
-        <translation>Degrés :</translation>
+        <translation>Degrés&#xa0;:</translation>
     </message>
     <message>
         <source>Model</source>
@@ -919,7 +919,7 @@ Veuillez indiquer un autre nom.</translation>
     </message>
     <message>
         <source>Center of rotation:</source>
-        <translation>Centre de rotation :</translation>
+        <translation>Centre de rotation&#xa0;:</translation>
     </message>
     <message>
         <source>Clockwise</source>
@@ -931,11 +931,11 @@ Veuillez indiquer un autre nom.</translation>
     </message>
     <message>
         <source>Direction:</source>
-        <translation>Direction :</translation>
+        <translation>Direction&#xa0;:</translation>
     </message>
     <message>
         <source>Axis:</source>
-        <translation>Axe :</translation>
+        <translation>Axe&#xa0;:</translation>
     </message>
     <message>
         <source>Pivot point</source>
@@ -951,7 +951,7 @@ Veuillez indiquer un autre nom.</translation>
     </message>
     <message>
         <source>Helper object:</source>
-        <translation>Objet d&apos;aide :</translation>
+        <translation>Objet d&apos;aide&#xa0;:</translation>
     </message>
     <message>
         <source>Origin</source>
@@ -998,11 +998,11 @@ Veuillez indiquer un autre nom.</translation>
     </message>
     <message>
         <source>Camera animation:</source>
-        <translation>Animation de caméra :</translation>
+        <translation>Animation de caméra&#xa0;:</translation>
     </message>
     <message>
         <source>Model/part animation:</source>
-        <translation>Animation de modèle/pièce :</translation>
+        <translation>Animation de modèle/pièce&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -1081,7 +1081,7 @@ Veuillez indiquer un autre nom.</translation>
     </message>
     <message>
         <source>The animation &quot;%1&quot; cannot be added to &quot;%2&quot;.</source>
-        <translation>Impossible d&apos;ajouter l&apos;animation « %1 » à « %2 ».</translation>
+        <translation>Impossible d&apos;ajouter l&apos;animation «&#xa0;%1&#xa0;» à «&#xa0;%2&#xa0;».</translation>
     </message>
     <message>
         <source>Select Model to Animate</source>
@@ -1104,7 +1104,7 @@ Veuillez indiquer un autre nom.</translation>
     </message>
     <message>
         <source>Value is out of range. Valid range is %1-%2</source>
-        <translation>Valeur hors limites. Plage valide : %1-%2</translation>
+        <translation>Valeur hors limites. Plage valide&#xa0;: %1-%2</translation>
     </message>
 </context>
 <context>
@@ -1138,11 +1138,11 @@ Veuillez indiquer un autre nom.</translation>
     </message>
     <message>
         <source>Select &quot;look at&quot; point</source>
-        <translation>Sélectionner le point « visé »</translation>
+        <translation>Sélectionner le point «&#xa0;visé&#xa0;»</translation>
     </message>
     <message>
         <source>Select &quot;point of focus&quot;</source>
-        <translation>Sélectionner le « point de mise au point »</translation>
+        <translation>Sélectionner le «&#xa0;point de mise au point&#xa0;»</translation>
     </message>
     <message>
         <source>Stay Above Ground</source>
@@ -1463,7 +1463,7 @@ Veuillez activer le quad buffering OpenGL sur votre carte graphique.</translatio
     </message>
     <message>
         <source>Are you sure you want to remove %1?</source>
-        <translation>Voulez-vous vraiment supprimer %1 ?</translation>
+        <translation>Voulez-vous vraiment supprimer %1&#xa0;?</translation>
     </message>
     <message>
         <source>Rename Group</source>
@@ -1471,7 +1471,7 @@ Veuillez activer le quad buffering OpenGL sur votre carte graphique.</translatio
     </message>
     <message>
         <source>Rename group:</source>
-        <translation>Renommer le groupe :</translation>
+        <translation>Renommer le groupe&#xa0;:</translation>
     </message>
     <message>
         <source>Add</source>
@@ -1557,7 +1557,7 @@ Veuillez activer le quad buffering OpenGL sur votre carte graphique.</translatio
     <name>LumColorLibrary</name>
     <message>
         <source>Could not open file: %1</source>
-        <translation>Impossible d&apos;ouvrir le fichier : %1</translation>
+        <translation>Impossible d&apos;ouvrir le fichier&#xa0;: %1</translation>
     </message>
     <message>
         <source>Invalid Lumetra color library type.</source>
@@ -1599,7 +1599,7 @@ Veuillez activer le quad buffering OpenGL sur votre carte graphique.</translatio
     </message>
     <message>
         <source>Search: </source>
-        <translation>Rechercher : </translation>
+        <translation>Rechercher&#xa0;: </translation>
     </message>
     <message>
         <source>Find perceptual nearest colors in selected group</source>
@@ -1631,7 +1631,7 @@ Veuillez activer le quad buffering OpenGL sur votre carte graphique.</translatio
     </message>
     <message>
         <source>Rename color:</source>
-        <translation>Renommer la couleur :</translation>
+        <translation>Renommer la couleur&#xa0;:</translation>
     </message>
     <message>
         <source>Color Name</source>
@@ -1649,7 +1649,7 @@ Veuillez indiquer un autre nom.</translation>
     </message>
     <message>
         <source>Delete the selected colors?</source>
-        <translation>Supprimer les couleurs sélectionnées ?</translation>
+        <translation>Supprimer les couleurs sélectionnées&#xa0;?</translation>
     </message>
     <message>
         <source>Import Color Library</source>
@@ -1661,7 +1661,7 @@ Veuillez indiquer un autre nom.</translation>
     </message>
     <message>
         <source>Cannot import color library into the read only group: %1</source>
-        <translation>Impossible d&apos;importer la bibliothèque de couleurs dans le groupe en lecture seule : %1</translation>
+        <translation>Impossible d&apos;importer la bibliothèque de couleurs dans le groupe en lecture seule&#xa0;: %1</translation>
     </message>
     <message>
         <source>All Formats (*.vcq *.csv);;Lumetra Color Library (*.vcq);;Comma Separated File (*.csv)</source>
@@ -1685,7 +1685,7 @@ Veuillez indiquer un autre nom.</translation>
     </message>
     <message>
         <source>Failed to export selected colors to file: %1</source>
-        <translation>Impossible d&apos;exporter les couleurs sélectionnées dans le fichier : %1</translation>
+        <translation>Impossible d&apos;exporter les couleurs sélectionnées dans le fichier&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -1711,11 +1711,11 @@ Veuillez indiquer un autre nom.</translation>
     <name>LumColorManagement</name>
     <message>
         <source>Could not load color management profile: %1</source>
-        <translation>Impossible de charger le profil de gestion des couleurs : %1</translation>
+        <translation>Impossible de charger le profil de gestion des couleurs&#xa0;: %1</translation>
     </message>
     <message>
         <source>Successfully loaded icc profile: %1</source>
-        <translation>Profil ICC chargé : %1</translation>
+        <translation>Profil ICC chargé&#xa0;: %1</translation>
     </message>
     <message>
         <source>Successfully created color profile transform for RGB byte for perceptual intent.</source>
@@ -1735,7 +1735,7 @@ Veuillez indiquer un autre nom.</translation>
     </message>
     <message>
         <source>Note: Only RGB color profiles accepted.</source>
-        <translation>Remarque : seuls les profils couleur RVB sont acceptés.</translation>
+        <translation>Remarque&#xa0;: seuls les profils couleur RVB sont acceptés.</translation>
     </message>
 </context>
 <context>
@@ -1817,7 +1817,7 @@ Veuillez indiquer un autre nom.</translation>
     </message>
     <message>
         <source>Are you sure you want to remove the folder?</source>
-        <translation>Voulez-vous vraiment supprimer ce dossier ?</translation>
+        <translation>Voulez-vous vraiment supprimer ce dossier&#xa0;?</translation>
     </message>
     <message>
         <source>Default Folder</source>
@@ -1945,7 +1945,7 @@ Veuillez indiquer un autre nom.</translation>
     </message>
     <message>
         <source>An error occurred loading the Studio Light Editor, please reinstall it</source>
-        <translation>Une erreur s&apos;est produite au chargement de l&apos;éditeur d&apos;éclairage studio ; veuillez le réinstaller</translation>
+        <translation>Une erreur s&apos;est produite au chargement de l&apos;éditeur d&apos;éclairage studio&#xa0;; veuillez le réinstaller</translation>
     </message>
     <message>
         <source>Error Loading HDR Editor</source>
@@ -2049,11 +2049,11 @@ Veuillez indiquer un autre nom.</translation>
     </message>
     <message>
         <source>Environment:</source>
-        <translation>Environnement :</translation>
+        <translation>Environnement&#xa0;:</translation>
     </message>
     <message>
         <source>Rotation:</source>
-        <translation>Rotation :</translation>
+        <translation>Rotation&#xa0;:</translation>
     </message>
     <message>
         <source>Background</source>
@@ -2194,11 +2194,11 @@ Veuillez vérifier les autorisations.</translation>
     </message>
     <message>
         <source>Would you like to restart now?</source>
-        <translation>Voulez-vous redémarrer maintenant ?</translation>
+        <translation>Voulez-vous redémarrer maintenant&#xa0;?</translation>
     </message>
     <message>
         <source>Failed to create new folder: %1</source>
-        <translation>Impossible de créer le dossier : %1</translation>
+        <translation>Impossible de créer le dossier&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -2261,7 +2261,7 @@ Veuillez choisir un autre nom</translation>
     </message>
     <message>
         <source>Remove folder %1 from disk?</source>
-        <translation>Supprimer le dossier %1 du disque ?</translation>
+        <translation>Supprimer le dossier %1 du disque&#xa0;?</translation>
     </message>
     <message>
         <source>Failed to remove folder %1.
@@ -2330,7 +2330,7 @@ Veuillez vérifier les autorisations.</translation>
     </message>
     <message>
         <source>Backup versions by enabling serialized saves. Every time you save, you make a new revision.</source>
-        <translation>Sauvegarder des versions en numérotant les enregistrements : chaque enregistrement crée une nouvelle révision.</translation>
+        <translation>Sauvegarder des versions en numérotant les enregistrements&#xa0;: chaque enregistrement crée une nouvelle révision.</translation>
     </message>
     <message>
         <source>Number of cores to use</source>
@@ -2338,7 +2338,7 @@ Veuillez vérifier les autorisations.</translation>
     </message>
     <message>
         <source>Pause Realtime Render after:</source>
-        <translation>Mettre en pause le rendu temps réel après :</translation>
+        <translation>Mettre en pause le rendu temps réel après&#xa0;:</translation>
     </message>
     <message>
         <source>Screenshots</source>
@@ -2471,7 +2471,7 @@ Veuillez vérifier les autorisations.</translation>
     </message>
     <message>
         <source>Brightness Large Change</source>
-        <translation>Luminosité : grand pas</translation>
+        <translation>Luminosité&#xa0;: grand pas</translation>
     </message>
     <message>
         <source>Up/Down Arrows</source>
@@ -2479,7 +2479,7 @@ Veuillez vérifier les autorisations.</translation>
     </message>
     <message>
         <source>Brightness Small Change</source>
-        <translation>Luminosité : petit pas</translation>
+        <translation>Luminosité&#xa0;: petit pas</translation>
     </message>
     <message>
         <source>Left/Right Arrows</source>
@@ -2495,7 +2495,7 @@ Veuillez vérifier les autorisations.</translation>
     </message>
     <message>
         <source>Background Mode: Environment</source>
-        <translation>Mode de fond : environnement</translation>
+        <translation>Mode de fond&#xa0;: environnement</translation>
     </message>
     <message>
         <source>E</source>
@@ -2503,7 +2503,7 @@ Veuillez vérifier les autorisations.</translation>
     </message>
     <message>
         <source>Background Mode: Color</source>
-        <translation>Mode de fond : couleur</translation>
+        <translation>Mode de fond&#xa0;: couleur</translation>
     </message>
     <message>
         <source>C</source>
@@ -2511,7 +2511,7 @@ Veuillez vérifier les autorisations.</translation>
     </message>
     <message>
         <source>Background Mode: Backplate Image</source>
-        <translation>Mode de fond : image d&apos;arrière-plan</translation>
+        <translation>Mode de fond&#xa0;: image d&apos;arrière-plan</translation>
     </message>
     <message>
         <source>B</source>
@@ -2774,15 +2774,15 @@ Veuillez vérifier les autorisations.</translation>
     </message>
     <message>
         <source>Size: %1 bytes</source>
-        <translation>Taille : %1 octets</translation>
+        <translation>Taille&#xa0;: %1 octets</translation>
     </message>
     <message>
         <source>Dimensions: %1x%2 px</source>
-        <translation>Dimensions : %1x%2 px</translation>
+        <translation>Dimensions&#xa0;: %1x%2 px</translation>
     </message>
     <message>
         <source>File: %1</source>
-        <translation>Fichier : %1</translation>
+        <translation>Fichier&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -2794,7 +2794,7 @@ Veuillez vérifier les autorisations.</translation>
     <message>
         <source>Failed to move the following files to %1:
 </source>
-        <translation>Impossible de déplacer les fichiers suivants vers %1 :
+        <translation>Impossible de déplacer les fichiers suivants vers %1&#xa0;:
 </translation>
     </message>
     <message>
@@ -2812,7 +2812,7 @@ Veuillez vérifier les autorisations.</translation>
     <message>
         <source>Copied to following files:
 </source>
-        <translation>Copié dans les fichiers suivants :
+        <translation>Copié dans les fichiers suivants&#xa0;:
 </translation>
     </message>
     <message>
@@ -2829,7 +2829,7 @@ Veuillez vérifier les autorisations.</translation>
     </message>
     <message>
         <source>No root folder specified?</source>
-        <translation>Aucun dossier racine indiqué ?</translation>
+        <translation>Aucun dossier racine indiqué&#xa0;?</translation>
     </message>
     <message>
         <source>Import</source>
@@ -2845,14 +2845,14 @@ Veuillez vérifier les autorisations.</translation>
     </message>
     <message>
         <source>Could not save image cache file: %1. This will slow down your library reload when Lumetra is restarted.</source>
-        <translation>Impossible d&apos;enregistrer le fichier de cache d&apos;images : %1. Le rechargement de la bibliothèque sera plus lent au prochain démarrage de Lumetra.</translation>
+        <translation>Impossible d&apos;enregistrer le fichier de cache d&apos;images&#xa0;: %1. Le rechargement de la bibliothèque sera plus lent au prochain démarrage de Lumetra.</translation>
     </message>
 </context>
 <context>
     <name>LumImageLibraryData</name>
     <message>
         <source>Size: %1 x %2</source>
-        <translation>Taille : %1 x %2</translation>
+        <translation>Taille&#xa0;: %1 x %2</translation>
     </message>
 </context>
 <context>
@@ -2863,7 +2863,7 @@ Veuillez vérifier les autorisations.</translation>
     </message>
     <message>
         <source>File: </source>
-        <translation>Fichier : </translation>
+        <translation>Fichier&#xa0;: </translation>
     </message>
     <message>
         <source>Open file
@@ -3054,7 +3054,7 @@ Importe le zsn dans la scène actuelle. Personnalisez l&apos;importation avec le
     </message>
     <message>
         <source>Are you sure you want to cancel import?</source>
-        <translation>Voulez-vous vraiment annuler l&apos;importation ?</translation>
+        <translation>Voulez-vous vraiment annuler l&apos;importation&#xa0;?</translation>
     </message>
     <message>
         <source>Continue import</source>
@@ -3197,7 +3197,7 @@ Importe le zsn dans la scène actuelle. Personnalisez l&apos;importation avec le
     </message>
     <message>
         <source>Would you like to restart now?</source>
-        <translation>Voulez-vous redémarrer maintenant ?</translation>
+        <translation>Voulez-vous redémarrer maintenant&#xa0;?</translation>
     </message>
 </context>
 <context>
@@ -3220,7 +3220,7 @@ Importe le zsn dans la scène actuelle. Personnalisez l&apos;importation avec le
     </message>
     <message>
         <source>Search: </source>
-        <translation>Rechercher : </translation>
+        <translation>Rechercher&#xa0;: </translation>
     </message>
     <message>
         <source>Updating Library</source>
@@ -3238,7 +3238,7 @@ Veuillez choisir un autre dossier accessible en écriture.</translation>
     </message>
     <message>
         <source>Are you sure you want to delete?</source>
-        <translation>Voulez-vous vraiment supprimer ?</translation>
+        <translation>Voulez-vous vraiment supprimer&#xa0;?</translation>
     </message>
     <message>
         <source>Could not delete file.</source>
@@ -3266,7 +3266,7 @@ Veuillez choisir un autre dossier accessible en écriture.</translation>
     </message>
     <message>
         <source>Input new name:</source>
-        <translation>Nouveau nom :</translation>
+        <translation>Nouveau nom&#xa0;:</translation>
     </message>
     <message>
         <source>Material already exists.
@@ -3398,7 +3398,7 @@ Veuillez choisir un autre nom</translation>
         <source>The entries of the log will be colored according to their importance:
 warning messages are yellow, critical messages are red
 and fatal messages are black.</source>
-        <translation>Les entrées du journal sont colorées selon leur importance :
+        <translation>Les entrées du journal sont colorées selon leur importance&#xa0;:
 les avertissements en jaune, les messages critiques en rouge
 et les messages fatals en noir.</translation>
     </message>
@@ -3682,7 +3682,7 @@ et les messages fatals en noir.</translation>
     </message>
     <message>
         <source>Are you sure you want to clear the geometry?</source>
-        <translation>Voulez-vous vraiment effacer la géométrie ?</translation>
+        <translation>Voulez-vous vraiment effacer la géométrie&#xa0;?</translation>
     </message>
     <message>
         <source>Model Units</source>
@@ -3690,7 +3690,7 @@ et les messages fatals en noir.</translation>
     </message>
     <message>
         <source>Warning. This can be used to adjust the unit of the model. It will not resize models.</source>
-        <translation>Attention : cette option ajuste l&apos;unité du modèle. Elle ne redimensionne pas les modèles.</translation>
+        <translation>Attention&#xa0;: cette option ajuste l&apos;unité du modèle. Elle ne redimensionne pas les modèles.</translation>
     </message>
     <message>
         <source>Open Environment</source>
@@ -3776,7 +3776,7 @@ Veuillez le réinstaller.</translation>
     </message>
     <message>
         <source>Do you want to save your changes to the current scene?</source>
-        <translation>Voulez-vous enregistrer les modifications de la scène actuelle ?</translation>
+        <translation>Voulez-vous enregistrer les modifications de la scène actuelle&#xa0;?</translation>
     </message>
     <message>
         <source>Network Realtime Rendering Enabled</source>
@@ -3784,7 +3784,7 @@ Veuillez le réinstaller.</translation>
     </message>
     <message>
         <source>Do you want to save your changes?</source>
-        <translation>Voulez-vous enregistrer les modifications ?</translation>
+        <translation>Voulez-vous enregistrer les modifications&#xa0;?</translation>
     </message>
     <message>
         <source>Realtime Network</source>
@@ -3836,7 +3836,7 @@ Veuillez le réinstaller.</translation>
     </message>
     <message>
         <source>Quit Lumetra?</source>
-        <translation>Quitter Lumetra ?</translation>
+        <translation>Quitter Lumetra&#xa0;?</translation>
     </message>
     <message>
         <source>Quit</source>
@@ -3844,7 +3844,7 @@ Veuillez le réinstaller.</translation>
     </message>
     <message>
         <source>Are you sure you want to quit Lumetra?</source>
-        <translation>Voulez-vous vraiment quitter Lumetra ?</translation>
+        <translation>Voulez-vous vraiment quitter Lumetra&#xa0;?</translation>
     </message>
     <message>
         <source>Save changes</source>
@@ -3914,15 +3914,15 @@ Veuillez vérifier les autorisations du dossier et l&apos;espace libre.</transla
     </message>
     <message>
         <source>Do you wish to continue to save the package?</source>
-        <translation>Voulez-vous poursuivre l&apos;enregistrement du paquet ?</translation>
+        <translation>Voulez-vous poursuivre l&apos;enregistrement du paquet&#xa0;?</translation>
     </message>
     <message>
         <source>Could not find the following file:</source>
-        <translation>Fichier introuvable :</translation>
+        <translation>Fichier introuvable&#xa0;:</translation>
     </message>
     <message>
         <source>These files have the same name, and only the first of them would be opened from the package:</source>
-        <translation>Ces fichiers portent le même nom ; seul le premier serait ouvert depuis le paquet :</translation>
+        <translation>Ces fichiers portent le même nom&#xa0;; seul le premier serait ouvert depuis le paquet&#xa0;:</translation>
     </message>
     <message>
         <source>Compressing to archive package %1</source>
@@ -3942,7 +3942,7 @@ Veuillez vérifier les autorisations du dossier et l&apos;espace libre.</transla
     </message>
     <message>
         <source>Copy files to content folder or keep them in a single folder?</source>
-        <translation>Copier les fichiers dans le dossier de contenu ou les conserver dans un seul dossier ?</translation>
+        <translation>Copier les fichiers dans le dossier de contenu ou les conserver dans un seul dossier&#xa0;?</translation>
     </message>
     <message>
         <source>Copy files</source>
@@ -3974,7 +3974,7 @@ Tentative de poursuite..</translation>
     </message>
     <message>
         <source>Could not copy %1 to %2!</source>
-        <translation>Impossible de copier %1 vers %2 !</translation>
+        <translation>Impossible de copier %1 vers %2&#xa0;!</translation>
     </message>
     <message>
         <source>Could not move %1 to %2.</source>
@@ -4047,11 +4047,11 @@ Veuillez vérifier les autorisations d&apos;écriture du dossier %1.</translatio
     </message>
     <message>
         <source>Name:</source>
-        <translation>Nom :</translation>
+        <translation>Nom&#xa0;:</translation>
     </message>
     <message>
         <source>Type:</source>
-        <translation>Type :</translation>
+        <translation>Type&#xa0;:</translation>
     </message>
     <message>
         <source>Properties</source>
@@ -4071,7 +4071,7 @@ Veuillez vérifier les autorisations d&apos;écriture du dossier %1.</translatio
     </message>
     <message>
         <source>Could not save material name: %1</source>
-        <translation>Impossible d&apos;enregistrer le nom du matériau : %1</translation>
+        <translation>Impossible d&apos;enregistrer le nom du matériau&#xa0;: %1</translation>
     </message>
     <message>
         <source>Images</source>
@@ -4405,7 +4405,7 @@ chargée</translation>
     </message>
     <message>
         <source>Incompatible material files have been found, please use the library import option to convert these files to Lumetra %1.</source>
-        <translation>Des fichiers de matériaux incompatibles ont été trouvés ; utilisez l&apos;importation de la bibliothèque pour les convertir vers Lumetra %1.</translation>
+        <translation>Des fichiers de matériaux incompatibles ont été trouvés&#xa0;; utilisez l&apos;importation de la bibliothèque pour les convertir vers Lumetra %1.</translation>
     </message>
     <message>
         <source>Ignore this message in the future</source>
@@ -4418,7 +4418,7 @@ chargée</translation>
     <message>
         <source>Failed to move the following files to %1:
 </source>
-        <translation>Impossible de déplacer les fichiers suivants vers %1 :
+        <translation>Impossible de déplacer les fichiers suivants vers %1&#xa0;:
 </translation>
     </message>
     <message>
@@ -4440,17 +4440,17 @@ chargée</translation>
     <message>
         <source>Could not write these material files:
 </source>
-        <translation>Impossible d&apos;écrire ces fichiers de matériaux :
+        <translation>Impossible d&apos;écrire ces fichiers de matériaux&#xa0;:
 </translation>
     </message>
     <message>
         <source>Failed to read the file: %1</source>
-        <translation>Impossible de lire le fichier : %1</translation>
+        <translation>Impossible de lire le fichier&#xa0;: %1</translation>
     </message>
     <message>
         <source>This is not a valid material file: 
  %1</source>
-        <translation>Ce fichier n&apos;est pas un fichier de matériau valide : 
+        <translation>Ce fichier n&apos;est pas un fichier de matériau valide&#xa0;: 
  %1</translation>
     </message>
     <message>
@@ -4489,12 +4489,12 @@ Veuillez vérifier les autorisations d&apos;écriture.</translation>
     </message>
     <message>
         <source>Could not locate texture: %1</source>
-        <translation>Texture introuvable : %1</translation>
+        <translation>Texture introuvable&#xa0;: %1</translation>
     </message>
     <message>
         <source>These files share a file name, and only one of each can be imported from the package:
 </source>
-        <translation>Ces fichiers portent le même nom ; un seul de chacun peut être importé depuis le paquet :
+        <translation>Ces fichiers portent le même nom&#xa0;; un seul de chacun peut être importé depuis le paquet&#xa0;:
 </translation>
     </message>
     <message>
@@ -4515,7 +4515,7 @@ Veuillez vérifier les autorisations d&apos;écriture.</translation>
     </message>
     <message>
         <source>Could not find Configuration.xml in the bundle. Aborting!</source>
-        <translation>Configuration.xml introuvable dans le lot. Abandon !</translation>
+        <translation>Configuration.xml introuvable dans le lot. Abandon&#xa0;!</translation>
     </message>
     <message>
         <source>Import Lumetra Material Bundle</source>
@@ -4531,7 +4531,7 @@ Veuillez vérifier les autorisations d&apos;écriture.</translation>
     </message>
     <message>
         <source>Invalid bundle. Aborting!</source>
-        <translation>Lot non valide. Abandon !</translation>
+        <translation>Lot non valide. Abandon&#xa0;!</translation>
     </message>
     <message>
         <source>Rename file %1</source>
@@ -4539,12 +4539,12 @@ Veuillez vérifier les autorisations d&apos;écriture.</translation>
     </message>
     <message>
         <source>Could not copy %1 to %2!</source>
-        <translation>Impossible de copier %1 vers %2 !</translation>
+        <translation>Impossible de copier %1 vers %2&#xa0;!</translation>
     </message>
     <message>
         <source>These files are named in the package but could not be taken from it:
 </source>
-        <translation>Ces fichiers sont cités dans le paquet mais n&apos;ont pas pu en être extraits :
+        <translation>Ces fichiers sont cités dans le paquet mais n&apos;ont pas pu en être extraits&#xa0;:
 </translation>
     </message>
 </context>
@@ -4592,7 +4592,7 @@ Veuillez vérifier les autorisations d&apos;écriture.</translation>
     </message>
     <message>
         <source>Texture Type:</source>
-        <translation>Type de texture :</translation>
+        <translation>Type de texture&#xa0;:</translation>
     </message>
     <message>
         <source>Reload texture</source>
@@ -4672,7 +4672,7 @@ Veuillez vérifier les autorisations d&apos;écriture.</translation>
     </message>
     <message>
         <source>Type:</source>
-        <translation>Type :</translation>
+        <translation>Type&#xa0;:</translation>
     </message>
     <message>
         <source>Shift X</source>
@@ -4826,7 +4826,7 @@ Veuillez vérifier les autorisations d&apos;écriture.</translation>
     </message>
     <message>
         <source>Source Type:</source>
-        <translation>Type de source :</translation>
+        <translation>Type de source&#xa0;:</translation>
     </message>
     <message>
         <source>Template %1</source>
@@ -4868,7 +4868,7 @@ Veuillez vérifier les autorisations du dossier des gabarits de matériaux.</tra
     </message>
     <message>
         <source>Delete the selected items?</source>
-        <translation>Supprimer les éléments sélectionnés ?</translation>
+        <translation>Supprimer les éléments sélectionnés&#xa0;?</translation>
     </message>
 </context>
 <context>
@@ -4921,7 +4921,7 @@ Veuillez vérifier les autorisations du dossier des gabarits de matériaux.</tra
     </message>
     <message>
         <source>Do you wish to rename or overwrite existing template?</source>
-        <translation>Voulez-vous renommer ou remplacer le gabarit existant ?</translation>
+        <translation>Voulez-vous renommer ou remplacer le gabarit existant&#xa0;?</translation>
     </message>
     <message>
         <source>Overwrite</source>
@@ -4961,7 +4961,7 @@ Veuillez vérifier les autorisations du dossier des gabarits de matériaux.</tra
     </message>
     <message>
         <source>Error loading template file: %1</source>
-        <translation>Erreur de chargement du fichier de gabarit : %1</translation>
+        <translation>Erreur de chargement du fichier de gabarit&#xa0;: %1</translation>
     </message>
     <message>
         <source>Please setup a valid folder for Material Templates in Preferences.</source>
@@ -5104,7 +5104,7 @@ Veuillez vérifier les autorisations.</translation>
     </message>
     <message>
         <source>Axis:</source>
-        <translation>Axe :</translation>
+        <translation>Axe&#xa0;:</translation>
     </message>
     <message>
         <source>Shift+LMB drag to rotate by 15 degree increments</source>
@@ -5115,11 +5115,11 @@ Veuillez vérifier les autorisations.</translation>
     <name>LumObjectProperties</name>
     <message>
         <source>Name:</source>
-        <translation>Nom :</translation>
+        <translation>Nom&#xa0;:</translation>
     </message>
     <message>
         <source>Material:</source>
-        <translation>Matériau :</translation>
+        <translation>Matériau&#xa0;:</translation>
     </message>
     <message>
         <source>Model Set</source>
@@ -5187,7 +5187,7 @@ Veuillez vérifier les autorisations.</translation>
     </message>
     <message>
         <source>Source file: </source>
-        <translation>Fichier source : </translation>
+        <translation>Fichier source&#xa0;: </translation>
     </message>
     <message>
         <source>Objects</source>
@@ -5195,7 +5195,7 @@ Veuillez vérifier les autorisations.</translation>
     </message>
     <message>
         <source>Link objects with material: %1</source>
-        <translation>Lier les objets au matériau : %1</translation>
+        <translation>Lier les objets au matériau&#xa0;: %1</translation>
     </message>
     <message>
         <source>Name</source>
@@ -5340,7 +5340,7 @@ Veuillez vérifier les autorisations.</translation>
     </message>
     <message>
         <source>Could not copy plugin to the plugin directory! (%1 -&gt; %2)</source>
-        <translation>Impossible de copier le module dans le dossier des modules ! (%1 -&gt; %2)</translation>
+        <translation>Impossible de copier le module dans le dossier des modules&#xa0;! (%1 -&gt; %2)</translation>
     </message>
 </context>
 <context>
@@ -5355,23 +5355,23 @@ Veuillez vérifier les autorisations.</translation>
     </message>
     <message>
         <source>ID:</source>
-        <translation>ID :</translation>
+        <translation>ID&#xa0;:</translation>
     </message>
     <message>
         <source>Type:</source>
-        <translation>Type :</translation>
+        <translation>Type&#xa0;:</translation>
     </message>
     <message>
         <source>Status:</source>
-        <translation>État :</translation>
+        <translation>État&#xa0;:</translation>
     </message>
     <message>
         <source>File:</source>
-        <translation>Fichier :</translation>
+        <translation>Fichier&#xa0;:</translation>
     </message>
     <message>
         <source>Capabilities:</source>
-        <translation>Fonctions :</translation>
+        <translation>Fonctions&#xa0;:</translation>
     </message>
     <message>
         <source>Loaded</source>
@@ -5445,7 +5445,7 @@ Veuillez vérifier les autorisations.</translation>
     </message>
     <message>
         <source>The movie encoder failed:</source>
-        <translation>Échec de l&apos;encodeur vidéo :</translation>
+        <translation>Échec de l&apos;encodeur vidéo&#xa0;:</translation>
     </message>
     <message>
         <source>There is no preview during a realtime network session.</source>
@@ -5453,7 +5453,7 @@ Veuillez vérifier les autorisations.</translation>
     </message>
     <message>
         <source>The preview cannot be made: there is no renderer or no folder.</source>
-        <translation>Impossible de créer l&apos;aperçu : aucun moteur de rendu ou aucun dossier.</translation>
+        <translation>Impossible de créer l&apos;aperçu&#xa0;: aucun moteur de rendu ou aucun dossier.</translation>
     </message>
     <message>
         <source>Rendering preview frames</source>
@@ -5481,7 +5481,7 @@ Veuillez vérifier les autorisations.</translation>
     </message>
     <message>
         <source>Are you sure you want to close the preview window without saving the animation?</source>
-        <translation>Voulez-vous vraiment fermer la fenêtre d&apos;aperçu sans enregistrer l&apos;animation ?</translation>
+        <translation>Voulez-vous vraiment fermer la fenêtre d&apos;aperçu sans enregistrer l&apos;animation&#xa0;?</translation>
     </message>
 </context>
 <context>
@@ -5504,7 +5504,7 @@ Veuillez vérifier les autorisations.</translation>
     </message>
     <message>
         <source>Could not save material name: %1</source>
-        <translation>Impossible d&apos;enregistrer le nom du matériau : %1</translation>
+        <translation>Impossible d&apos;enregistrer le nom du matériau&#xa0;: %1</translation>
     </message>
     <message>
         <source>Edit Material</source>
@@ -5614,8 +5614,8 @@ Veuillez vérifier les autorisations.</translation>
     <message>
         <source>Compressed single file size: %1
 Estimated output size for all files: %2</source>
-        <translation>Taille d&apos;un fichier compressé : %1
-Taille estimée de tous les fichiers : %2</translation>
+        <translation>Taille d&apos;un fichier compressé&#xa0;: %1
+Taille estimée de tous les fichiers&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -5637,15 +5637,15 @@ Taille estimée de tous les fichiers : %2</translation>
     </message>
     <message>
         <source>Unknown command: %1</source>
-        <translation>Commande inconnue : %1</translation>
+        <translation>Commande inconnue&#xa0;: %1</translation>
     </message>
     <message>
         <source>Could not find material_id: %1</source>
-        <translation>material_id introuvable : %1</translation>
+        <translation>material_id introuvable&#xa0;: %1</translation>
     </message>
     <message>
         <source>Could not find material: %1</source>
-        <translation>Matériau introuvable : %1</translation>
+        <translation>Matériau introuvable&#xa0;: %1</translation>
     </message>
     <message>
         <source>The size must lie between 1 and %1</source>
@@ -5766,7 +5766,7 @@ Tentative de démarrage de la file d&apos;attente et de reconnexion.</translatio
     </message>
     <message>
         <source>Clusters:</source>
-        <translation>Grappes :</translation>
+        <translation>Grappes&#xa0;:</translation>
     </message>
     <message>
         <source>Enter Cluster name</source>
@@ -5774,7 +5774,7 @@ Tentative de démarrage de la file d&apos;attente et de reconnexion.</translatio
     </message>
     <message>
         <source>Cluster name:</source>
-        <translation>Nom de la grappe :</translation>
+        <translation>Nom de la grappe&#xa0;:</translation>
     </message>
     <message>
         <source>Error in cluster name</source>
@@ -5786,11 +5786,11 @@ Tentative de démarrage de la file d&apos;attente et de reconnexion.</translatio
     </message>
     <message>
         <source>Illegal character entered, please don&apos;t use any of the following characters: %1 and whitespaces</source>
-        <translation>Caractère non autorisé ; n&apos;utilisez aucun des caractères suivants : %1 ni d&apos;espaces</translation>
+        <translation>Caractère non autorisé&#xa0;; n&apos;utilisez aucun des caractères suivants&#xa0;: %1 ni d&apos;espaces</translation>
     </message>
     <message>
         <source>Cluster already exists, please enter a unique name</source>
-        <translation>Cette grappe existe déjà ; veuillez saisir un nom unique</translation>
+        <translation>Cette grappe existe déjà&#xa0;; veuillez saisir un nom unique</translation>
     </message>
     <message>
         <source>Select a cluster</source>
@@ -5987,7 +5987,7 @@ Tentative de démarrage de la file d&apos;attente et de reconnexion.</translatio
     </message>
     <message>
         <source>FPS: %1</source>
-        <translation>IPS : %1</translation>
+        <translation>IPS&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -6010,11 +6010,11 @@ Tentative de démarrage de la file d&apos;attente et de reconnexion.</translatio
     </message>
     <message>
         <source>Network Clusters:</source>
-        <translation>Grappes réseau :</translation>
+        <translation>Grappes réseau&#xa0;:</translation>
     </message>
     <message>
         <source>Port:</source>
-        <translation>Port :</translation>
+        <translation>Port&#xa0;:</translation>
     </message>
     <message>
         <source>Select a cluster</source>
@@ -6042,15 +6042,15 @@ Tentative de démarrage de la file d&apos;attente et de reconnexion.</translatio
     </message>
     <message>
         <source>Realtime Network Rendering loading scene</source>
-        <translation>Rendu réseau temps réel : chargement de la scène</translation>
+        <translation>Rendu réseau temps réel&#xa0;: chargement de la scène</translation>
     </message>
     <message>
         <source>An error occured: %1</source>
-        <translation>Une erreur s&apos;est produite : %1</translation>
+        <translation>Une erreur s&apos;est produite&#xa0;: %1</translation>
     </message>
     <message>
         <source>No clusters returned, please make sure to configure the clusers in the Queue</source>
-        <translation>Aucune grappe renvoyée ; veuillez configurer les grappes dans la file d&apos;attente</translation>
+        <translation>Aucune grappe renvoyée&#xa0;; veuillez configurer les grappes dans la file d&apos;attente</translation>
     </message>
     <message>
         <source>%1 (%2 cores)</source>
@@ -6058,7 +6058,7 @@ Tentative de démarrage de la file d&apos;attente et de reconnexion.</translatio
     </message>
     <message>
         <source>Realtime Network Rendering slaves connecting</source>
-        <translation>Rendu réseau temps réel : connexion des nœuds de rendu</translation>
+        <translation>Rendu réseau temps réel&#xa0;: connexion des nœuds de rendu</translation>
     </message>
     <message>
         <source>Unable to listen on port %1</source>
@@ -6105,19 +6105,19 @@ Tentative de démarrage de la file d&apos;attente et de reconnexion.</translatio
     </message>
     <message>
         <source>FPS:</source>
-        <translation>IPS :</translation>
+        <translation>IPS&#xa0;:</translation>
     </message>
     <message>
         <source>Triangles:</source>
-        <translation>Triangles :</translation>
+        <translation>Triangles&#xa0;:</translation>
     </message>
     <message>
         <source>Res:</source>
-        <translation>Rés. :</translation>
+        <translation>Rés.&#xa0;:</translation>
     </message>
     <message>
         <source>Focal Length:</source>
-        <translation>Focale :</translation>
+        <translation>Focale&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -6199,7 +6199,7 @@ Veuillez réinstaller Lumetra pour corriger ce problème.</translation>
     </message>
     <message>
         <source>Cannot start Lumetra (already installed?)</source>
-        <translation>Impossible de démarrer Lumetra (déjà installé ?)</translation>
+        <translation>Impossible de démarrer Lumetra (déjà installé&#xa0;?)</translation>
     </message>
     <message>
         <source>Failed initializing Lumetra</source>
@@ -6283,7 +6283,7 @@ Veuillez réinstaller Lumetra pour corriger ce problème.</translation>
     <message>
         <source>Maximum time quality setting cannot be used with network rendering.
 Please select another quality mode.</source>
-        <translation>Le réglage de qualité « durée maximale » n&apos;est pas utilisable avec le rendu en réseau.
+        <translation>Le réglage de qualité «&#xa0;durée maximale&#xa0;» n&apos;est pas utilisable avec le rendu en réseau.
 Veuillez choisir un autre mode de qualité.</translation>
     </message>
     <message>
@@ -6297,8 +6297,8 @@ Veuillez choisir un autre mode de qualité.</translation>
     <message>
         <source>The maximum time quality setting is not supported with network rendering.
 Please go to the quality tab and change it before using the &quot;send to network&quot; render mode.</source>
-        <translation>Le réglage de qualité « durée maximale » n&apos;est pas pris en charge avec le rendu en réseau.
-Modifiez-le dans l&apos;onglet Qualité avant d&apos;utiliser le mode de rendu « Envoyer au réseau ».</translation>
+        <translation>Le réglage de qualité «&#xa0;durée maximale&#xa0;» n&apos;est pas pris en charge avec le rendu en réseau.
+Modifiez-le dans l&apos;onglet Qualité avant d&apos;utiliser le mode de rendu «&#xa0;Envoyer au réseau&#xa0;».</translation>
     </message>
     <message>
         <source>Render in background</source>
@@ -6324,15 +6324,15 @@ Modifiez-le dans l&apos;onglet Qualité avant d&apos;utiliser le mode de rendu �
         <source>%1 already exists.
 Do you want you to overwrite?</source>
         <translation>%1 existe déjà.
-Voulez-vous le remplacer ?</translation>
+Voulez-vous le remplacer&#xa0;?</translation>
     </message>
     <message>
         <source>You cannot use EXR or TIFF 32 for the frames when encoding a movie!</source>
-        <translation>Impossible d&apos;utiliser EXR ou TIFF 32 pour les images lors de l&apos;encodage d&apos;une vidéo !</translation>
+        <translation>Impossible d&apos;utiliser EXR ou TIFF 32 pour les images lors de l&apos;encodage d&apos;une vidéo&#xa0;!</translation>
     </message>
     <message>
         <source>You have to choose to encode video, create frames or both!</source>
-        <translation>Vous devez choisir d&apos;encoder une vidéo, de créer des images, ou les deux !</translation>
+        <translation>Vous devez choisir d&apos;encoder une vidéo, de créer des images, ou les deux&#xa0;!</translation>
     </message>
     <message>
         <source>Please specify a name for LumetraVR.</source>
@@ -6340,7 +6340,7 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>The LumetraVR name &quot;%1&quot; cannot name a file.</source>
-        <translation>Le nom LumetraVR « %1 » ne peut pas servir de nom de fichier.</translation>
+        <translation>Le nom LumetraVR «&#xa0;%1&#xa0;» ne peut pas servir de nom de fichier.</translation>
     </message>
     <message>
         <source>The delta between the horizontal angles is larger than 360.0 degrees.</source>
@@ -6352,7 +6352,7 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>Do you wish to continue?</source>
-        <translation>Voulez-vous continuer ?</translation>
+        <translation>Voulez-vous continuer&#xa0;?</translation>
     </message>
     <message>
         <source>The output folder does not exist.</source>
@@ -6360,7 +6360,7 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>Do you wish to create the output folder at &quot;%1?&quot;</source>
-        <translation>Voulez-vous créer le dossier de sortie « %1 » ?</translation>
+        <translation>Voulez-vous créer le dossier de sortie «&#xa0;%1&#xa0;»&#xa0;?</translation>
     </message>
     <message>
         <source>Unable to create the output folder.</source>
@@ -6368,7 +6368,7 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>Cannot create movie output folder: %1!</source>
-        <translation>Impossible de créer le dossier de sortie vidéo : %1 !</translation>
+        <translation>Impossible de créer le dossier de sortie vidéo&#xa0;: %1&#xa0;!</translation>
     </message>
     <message>
         <source>Saved movie to %1</source>
@@ -6505,11 +6505,11 @@ Vérifiez les autorisations d&apos;écriture sur
     </message>
     <message>
         <source>Could not create the animation video file! The encoder crashed.</source>
-        <translation>Impossible de créer le fichier vidéo de l&apos;animation ! L&apos;encodeur s&apos;est arrêté brutalement.</translation>
+        <translation>Impossible de créer le fichier vidéo de l&apos;animation&#xa0;! L&apos;encodeur s&apos;est arrêté brutalement.</translation>
     </message>
     <message>
         <source>Could not create the animation video file! Error code %1</source>
-        <translation>Impossible de créer le fichier vidéo de l&apos;animation ! Code d&apos;erreur %1</translation>
+        <translation>Impossible de créer le fichier vidéo de l&apos;animation&#xa0;! Code d&apos;erreur %1</translation>
     </message>
     <message>
         <source>Could not start the video encoder %1</source>
@@ -6536,15 +6536,15 @@ Vérifiez les autorisations d&apos;écriture sur
     </message>
     <message>
         <source>Status: Not Found</source>
-        <translation>État : introuvable</translation>
+        <translation>État&#xa0;: introuvable</translation>
     </message>
     <message>
         <source>Status: Connected</source>
-        <translation>État : connecté</translation>
+        <translation>État&#xa0;: connecté</translation>
     </message>
     <message>
         <source>Status: Installed</source>
-        <translation>État : installé</translation>
+        <translation>État&#xa0;: installé</translation>
     </message>
     <message>
         <source>Find Lumetra Network Queue</source>
@@ -6587,7 +6587,7 @@ Vérifiez les autorisations d&apos;écriture sur
     </message>
     <message>
         <source>The passes are written beside a still, and beside every frame of an animation that keeps its frames. A movie without &quot;Frames Output&quot; gets none.</source>
-        <translation>Les passes sont écrites à côté d&apos;une image fixe et de chaque image d&apos;une animation qui conserve ses images. Une vidéo sans « Sortie en images » n&apos;en reçoit aucune.</translation>
+        <translation>Les passes sont écrites à côté d&apos;une image fixe et de chaque image d&apos;une animation qui conserve ses images. Une vidéo sans «&#xa0;Sortie en images&#xa0;» n&apos;en reçoit aucune.</translation>
     </message>
 </context>
 <context>
@@ -6733,7 +6733,7 @@ Vérifiez les autorisations d&apos;écriture sur
     </message>
     <message>
         <source>Job &quot;%1&quot; cannot be sent to network rendering because it is in maximum time mode and maximum time mode can only be rendered locally.</source>
-        <translation>La tâche « %1 » ne peut pas être envoyée au rendu en réseau : elle est en mode durée maximale, qui ne peut être rendu qu&apos;en local.</translation>
+        <translation>La tâche «&#xa0;%1&#xa0;» ne peut pas être envoyée au rendu en réseau&#xa0;: elle est en mode durée maximale, qui ne peut être rendu qu&apos;en local.</translation>
     </message>
     <message>
         <source>Failed add to queue</source>
@@ -6773,11 +6773,11 @@ Veuillez supprimer manuellement le fichier %1</translation>
     </message>
     <message>
         <source>Delete job?</source>
-        <translation>Supprimer la tâche ?</translation>
+        <translation>Supprimer la tâche&#xa0;?</translation>
     </message>
     <message>
         <source>Are you sure you want to delete the selected jobs?</source>
-        <translation>Voulez-vous vraiment supprimer les tâches sélectionnées ?</translation>
+        <translation>Voulez-vous vraiment supprimer les tâches sélectionnées&#xa0;?</translation>
     </message>
     <message>
         <source>Failed to delete</source>
@@ -6793,11 +6793,11 @@ Vérifiez les autorisations d&apos;écriture sur
     </message>
     <message>
         <source>Queue job %1 failed; it stays in the queue</source>
-        <translation>La tâche %1 de la file d&apos;attente a échoué ; elle reste dans la file d&apos;attente</translation>
+        <translation>La tâche %1 de la file d&apos;attente a échoué&#xa0;; elle reste dans la file d&apos;attente</translation>
     </message>
     <message>
         <source>Queue result saved to: %1</source>
-        <translation>Résultat de la file d&apos;attente enregistré dans : %1</translation>
+        <translation>Résultat de la file d&apos;attente enregistré dans&#xa0;: %1</translation>
     </message>
     <message>
         <source>Queue VR FTP deployment successful</source>
@@ -6817,7 +6817,7 @@ Vérifiez les autorisations d&apos;écriture sur
     </message>
     <message>
         <source>Do you wish to cancel the processing of the render queue?</source>
-        <translation>Voulez-vous annuler le traitement de la file d&apos;attente de rendu ?</translation>
+        <translation>Voulez-vous annuler le traitement de la file d&apos;attente de rendu&#xa0;?</translation>
     </message>
 </context>
 <context>
@@ -6828,23 +6828,23 @@ Vérifiez les autorisations d&apos;écriture sur
     </message>
     <message>
         <source>Region position:</source>
-        <translation>Position de la région :</translation>
+        <translation>Position de la région&#xa0;:</translation>
     </message>
     <message>
         <source>Left:</source>
-        <translation>Gauche :</translation>
+        <translation>Gauche&#xa0;:</translation>
     </message>
     <message>
         <source>Top:</source>
-        <translation>Haut :</translation>
+        <translation>Haut&#xa0;:</translation>
     </message>
     <message>
         <source>Width:</source>
-        <translation>Largeur :</translation>
+        <translation>Largeur&#xa0;:</translation>
     </message>
     <message>
         <source>Height:</source>
-        <translation>Hauteur :</translation>
+        <translation>Hauteur&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -6863,7 +6863,7 @@ Vérifiez les autorisations d&apos;écriture sur
     </message>
     <message>
         <source>Time Range:</source>
-        <translation>Plage de temps :</translation>
+        <translation>Plage de temps&#xa0;:</translation>
     </message>
     <message>
         <source>Entire duration</source>
@@ -7003,7 +7003,7 @@ Vérifiez les autorisations d&apos;écriture sur
     </message>
     <message>
         <source>Maximum image size: 80x80</source>
-        <translation>Taille maximale de l&apos;image : 80x80</translation>
+        <translation>Taille maximale de l&apos;image&#xa0;: 80x80</translation>
     </message>
     <message>
         <source>Browse</source>
@@ -7188,7 +7188,7 @@ C&apos;est un moyen simple de conserver des réglages de déploiement distincts 
     </message>
     <message>
         <source>Delete all old revisions and only keep the latest?</source>
-        <translation>Supprimer toutes les anciennes révisions et ne garder que la dernière ?</translation>
+        <translation>Supprimer toutes les anciennes révisions et ne garder que la dernière&#xa0;?</translation>
     </message>
 </context>
 <context>
@@ -7225,7 +7225,7 @@ C&apos;est un moyen simple de conserver des réglages de déploiement distincts 
     <name>LumScaleWidget</name>
     <message>
         <source>Scale:</source>
-        <translation>Échelle :</translation>
+        <translation>Échelle&#xa0;:</translation>
     </message>
     <message>
         <source>X</source>
@@ -7439,35 +7439,35 @@ C&apos;est un moyen simple de conserver des réglages de déploiement distincts 
     </message>
     <message>
         <source>Remove parts?</source>
-        <translation>Supprimer les pièces ?</translation>
+        <translation>Supprimer les pièces&#xa0;?</translation>
     </message>
     <message>
         <source>Remove part?</source>
-        <translation>Supprimer la pièce ?</translation>
+        <translation>Supprimer la pièce&#xa0;?</translation>
     </message>
     <message>
         <source>Are you sure you want to delete the parts?</source>
-        <translation>Voulez-vous vraiment supprimer les pièces ?</translation>
+        <translation>Voulez-vous vraiment supprimer les pièces&#xa0;?</translation>
     </message>
     <message>
         <source>Are you sure you want to delete the part?</source>
-        <translation>Voulez-vous vraiment supprimer la pièce ?</translation>
+        <translation>Voulez-vous vraiment supprimer la pièce&#xa0;?</translation>
     </message>
     <message>
         <source>Delete Animation?</source>
-        <translation>Supprimer l&apos;animation ?</translation>
+        <translation>Supprimer l&apos;animation&#xa0;?</translation>
     </message>
     <message>
         <source>Are you sure you want to delete the animation?</source>
-        <translation>Voulez-vous vraiment supprimer l&apos;animation ?</translation>
+        <translation>Voulez-vous vraiment supprimer l&apos;animation&#xa0;?</translation>
     </message>
     <message>
         <source>Delete Camera?</source>
-        <translation>Supprimer la caméra ?</translation>
+        <translation>Supprimer la caméra&#xa0;?</translation>
     </message>
     <message>
         <source>Are you sure you want to delete the camera?</source>
-        <translation>Voulez-vous vraiment supprimer la caméra ?</translation>
+        <translation>Voulez-vous vraiment supprimer la caméra&#xa0;?</translation>
     </message>
     <message>
         <source>Delete selected</source>
@@ -7475,7 +7475,7 @@ C&apos;est un moyen simple de conserver des réglages de déploiement distincts 
     </message>
     <message>
         <source>Are you sure you want to delete the selected nodes?</source>
-        <translation>Voulez-vous vraiment supprimer les nœuds sélectionnés ?</translation>
+        <translation>Voulez-vous vraiment supprimer les nœuds sélectionnés&#xa0;?</translation>
     </message>
     <message>
         <source>New Group</source>
@@ -7565,7 +7565,7 @@ This will break update geometry and live linking.
 Do you wish to continue?</source>
         <translation>Vous allez modifier la hiérarchie de la scène.
 La mise à jour de la géométrie et la liaison directe ne fonctionneront plus.
-Voulez-vous continuer ?</translation>
+Voulez-vous continuer&#xa0;?</translation>
     </message>
     <message>
         <source>Do not show this message again</source>
@@ -7738,7 +7738,7 @@ chargée</translation>
     </message>
     <message>
         <source>Blend with Color:</source>
-        <translation>Mélanger avec la couleur :</translation>
+        <translation>Mélanger avec la couleur&#xa0;:</translation>
     </message>
     <message>
         <source>Show texture</source>
@@ -7746,7 +7746,7 @@ chargée</translation>
     </message>
     <message>
         <source>Texture:</source>
-        <translation>Texture :</translation>
+        <translation>Texture&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -7824,7 +7824,7 @@ chargée</translation>
         <source>You have chosen a FPS higher than 60.
 Are you sure you want to continue?</source>
         <translation>Vous avez choisi plus de 60 IPS.
-Voulez-vous vraiment continuer ?</translation>
+Voulez-vous vraiment continuer&#xa0;?</translation>
     </message>
 </context>
 <context>
@@ -7863,11 +7863,11 @@ Voulez-vous vraiment continuer ?</translation>
     </message>
     <message>
         <source>The name will change to &quot;%1&quot; because vertical pipes, forward and back slashes are not allowed.</source>
-        <translation>Le nom deviendra « %1 », car les barres verticales, les barres obliques et les barres obliques inverses ne sont pas autorisées.</translation>
+        <translation>Le nom deviendra «&#xa0;%1&#xa0;», car les barres verticales, les barres obliques et les barres obliques inverses ne sont pas autorisées.</translation>
     </message>
     <message>
         <source>Do you accept this name?</source>
-        <translation>Acceptez-vous ce nom ?</translation>
+        <translation>Acceptez-vous ce nom&#xa0;?</translation>
     </message>
     <message>
         <source>Name change</source>
@@ -7879,7 +7879,7 @@ Voulez-vous vraiment continuer ?</translation>
     </message>
     <message>
         <source>Input folder name:</source>
-        <translation>Nom du dossier :</translation>
+        <translation>Nom du dossier&#xa0;:</translation>
     </message>
     <message>
         <source>Folder</source>
@@ -7891,7 +7891,7 @@ Voulez-vous vraiment continuer ?</translation>
     </message>
     <message>
         <source>Input new folder name:</source>
-        <translation>Nouveau nom du dossier :</translation>
+        <translation>Nouveau nom du dossier&#xa0;:</translation>
     </message>
     <message>
         <source>A folder of that name exists already.</source>
@@ -7899,11 +7899,11 @@ Voulez-vous vraiment continuer ?</translation>
     </message>
     <message>
         <source>Are you sure you want to delete?</source>
-        <translation>Voulez-vous vraiment supprimer ?</translation>
+        <translation>Voulez-vous vraiment supprimer&#xa0;?</translation>
     </message>
     <message>
         <source>mirror</source>
-        <translation>symétrie</translation>
+        <translation>miroir</translation>
     </message>
     <message>
         <source>duplicate</source>
@@ -8128,7 +8128,7 @@ Veuillez créer ou activer une animation pour utiliser cette fonction.</translat
     </message>
     <message>
         <source>Do you want to deploy to FTP now?</source>
-        <translation>Voulez-vous déployer sur le FTP maintenant ?</translation>
+        <translation>Voulez-vous déployer sur le FTP maintenant&#xa0;?</translation>
     </message>
     <message>
         <source>iframe tag</source>
@@ -8161,7 +8161,7 @@ Veuillez créer ou activer une animation pour utiliser cette fonction.</translat
         <source>Could not find data directory at %1!
 
 Aborting deployment..</source>
-        <translation>Dossier de données introuvable à l&apos;emplacement %1 !
+        <translation>Dossier de données introuvable à l&apos;emplacement %1&#xa0;!
 
 Abandon du déploiement..</translation>
     </message>
@@ -8175,7 +8175,7 @@ Abandon du déploiement..</translation>
     </message>
     <message>
         <source>Settings are valid and working!</source>
-        <translation>Les réglages sont valides et fonctionnent !</translation>
+        <translation>Les réglages sont valides et fonctionnent&#xa0;!</translation>
     </message>
     <message>
         <source>Connected</source>
@@ -8256,16 +8256,16 @@ choose the widget.
 Viewing on an iPad can be done by clicking the &quot;Preview&quot; button while an
 iPad is connected to the computer. Another way is to export the iBook to a
 file and transfer it using iTunes.</source>
-        <translation>Le widget iBooks a été créé. Il se trouve ici :
+        <translation>Le widget iBooks a été créé. Il se trouve ici&#xa0;:
 %1
 
 Pour l&apos;utiliser, ouvrez iBooks Author et créez un livre. Retrouvez votre fichier et faites-le
-glisser dans le livre. Vous pouvez aussi cliquer sur le menu « Insertion » -&gt; « Widget »
--&gt; « HTML ». Un widget est alors créé sur la page actuelle. Affichez l&apos;Inspecteur
-(menu « Présentation » -&gt; « Afficher l&apos;Inspecteur »), sélectionnez « Inspecteur de widget » et
+glisser dans le livre. Vous pouvez aussi cliquer sur le menu «&#xa0;Insertion&#xa0;» -&gt; «&#xa0;Widget&#xa0;»
+-&gt; «&#xa0;HTML&#xa0;». Un widget est alors créé sur la page actuelle. Affichez l&apos;Inspecteur
+(menu «&#xa0;Présentation&#xa0;» -&gt; «&#xa0;Afficher l&apos;Inspecteur&#xa0;»), sélectionnez «&#xa0;Inspecteur de widget&#xa0;» et
 choisissez le widget.
 
-Pour le voir sur un iPad, cliquez sur le bouton « Aperçu » lorsqu&apos;un
+Pour le voir sur un iPad, cliquez sur le bouton «&#xa0;Aperçu&#xa0;» lorsqu&apos;un
 iPad est connecté à l&apos;ordinateur. Vous pouvez aussi exporter l&apos;iBook dans un
 fichier et le transférer avec iTunes.</translation>
     </message>
@@ -8360,19 +8360,19 @@ fichier et le transférer avec iTunes.</translation>
     </message>
     <message>
         <source>Time range:</source>
-        <translation>Plage de temps :</translation>
+        <translation>Plage de temps&#xa0;:</translation>
     </message>
     <message>
         <source>Resulting FPS:</source>
-        <translation>IPS obtenues :</translation>
+        <translation>IPS obtenues&#xa0;:</translation>
     </message>
     <message>
         <source>Duration:</source>
-        <translation>Durée :</translation>
+        <translation>Durée&#xa0;:</translation>
     </message>
     <message>
         <source>Options:</source>
-        <translation>Options :</translation>
+        <translation>Options&#xa0;:</translation>
     </message>
     <message>
         <source>LumetraVR Animation</source>
@@ -8472,7 +8472,7 @@ fichier et le transférer avec iTunes.</translation>
         <source>The Inclination angle is %1, but the vertical angle interval is between %2 and %3.
 Do you wish to continue?</source>
         <translation>L&apos;angle d&apos;inclinaison est de %1, mais l&apos;intervalle d&apos;angle vertical va de %2 à %3.
-Voulez-vous continuer ?</translation>
+Voulez-vous continuer&#xa0;?</translation>
     </message>
     <message>
         <source>The Azimuth angle of the camera is not part of the chosen horizontal angle interval.</source>
@@ -8482,7 +8482,7 @@ Voulez-vous continuer ?</translation>
         <source>The Azimuth angle is %1, but the horizontal angle interval is between %2 and %3.
 Do you wish to continue?</source>
         <translation>L&apos;angle d&apos;azimut est de %1, mais l&apos;intervalle d&apos;angle horizontal va de %2 à %3.
-Voulez-vous continuer ?</translation>
+Voulez-vous continuer&#xa0;?</translation>
     </message>
 </context>
 <context>
@@ -8528,7 +8528,7 @@ Voulez-vous continuer ?</translation>
     </message>
     <message>
         <source>Maximum image size: 80x80</source>
-        <translation>Taille maximale de l&apos;image : 80x80</translation>
+        <translation>Taille maximale de l&apos;image&#xa0;: 80x80</translation>
     </message>
     <message>
         <source>Browse</source>
@@ -8587,7 +8587,7 @@ Voulez-vous continuer ?</translation>
     </message>
     <message>
         <source>Which type of LumetraVR do you want to create?</source>
-        <translation>Quel type de LumetraVR voulez-vous créer ?</translation>
+        <translation>Quel type de LumetraVR voulez-vous créer&#xa0;?</translation>
     </message>
     <message>
         <source>Pick LumetraVR Mode</source>
@@ -8665,7 +8665,7 @@ Veuillez vérifier les autorisations d&apos;écriture.</translation>
     </message>
     <message>
         <source>Cannot create animation output folder: %1</source>
-        <translation>Impossible de créer le dossier de sortie de l&apos;animation : %1</translation>
+        <translation>Impossible de créer le dossier de sortie de l&apos;animation&#xa0;: %1</translation>
     </message>
     <message>
         <source>Could not find FFMPEG executable %1</source>
@@ -8681,7 +8681,7 @@ Veuillez vérifier les autorisations d&apos;écriture.</translation>
     </message>
     <message>
         <source>Could not copy %1 to %2! Error code %3</source>
-        <translation>Impossible de copier %1 vers %2 ! Code d&apos;erreur %3</translation>
+        <translation>Impossible de copier %1 vers %2&#xa0;! Code d&apos;erreur %3</translation>
     </message>
     <message>
         <source>Default loading icon</source>
@@ -8697,7 +8697,7 @@ Veuillez vérifier les autorisations d&apos;écriture.</translation>
     </message>
     <message>
         <source>Invalid VR name &quot;%1&quot;.</source>
-        <translation>Nom de VR non valide « %1 ».</translation>
+        <translation>Nom de VR non valide «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>Cannot create output folder %1</source>
@@ -8711,7 +8711,7 @@ Veuillez vérifier les autorisations d&apos;écriture.</translation>
         <source>%1 already exists.
 Do you want you to overwrite?</source>
         <translation>%1 existe déjà.
-Voulez-vous le remplacer ?</translation>
+Voulez-vous le remplacer&#xa0;?</translation>
     </message>
     <message>
         <source>Failed to write the VR output to %1. The frames are kept in %2.</source>
@@ -8723,7 +8723,7 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>Cannot read %1: %2</source>
-        <translation>Impossible de lire %1 : %2</translation>
+        <translation>Impossible de lire %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>Replace iBooks Widget</source>
@@ -8731,7 +8731,7 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>Do you want to replace the iBooks widget?</source>
-        <translation>Voulez-vous remplacer le widget iBooks ?</translation>
+        <translation>Voulez-vous remplacer le widget iBooks&#xa0;?</translation>
     </message>
     <message>
         <source>Copying files..</source>
@@ -8781,7 +8781,7 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>Unknown error?</source>
-        <translation>Erreur inconnue ?</translation>
+        <translation>Erreur inconnue&#xa0;?</translation>
     </message>
     <message>
         <source>Make sure Alias is installed and the path to the Alias binaries is in the environment variable PATH.</source>
@@ -8835,11 +8835,11 @@ Pour obtenir de l&apos;aide, contactez %3</translation>
     </message>
     <message>
         <source>%1 files cannot be imported: Lumetra has no importer for them.</source>
-        <translation>Impossible d&apos;importer les fichiers %1 : Lumetra n&apos;a pas d&apos;importateur pour ce format.</translation>
+        <translation>Impossible d&apos;importer les fichiers %1&#xa0;: Lumetra n&apos;a pas d&apos;importateur pour ce format.</translation>
     </message>
     <message>
         <source>The file is damaged: the importer stopped while reading it.</source>
-        <translation>Le fichier est endommagé : l&apos;importateur s&apos;est arrêté pendant sa lecture.</translation>
+        <translation>Le fichier est endommagé&#xa0;: l&apos;importateur s&apos;est arrêté pendant sa lecture.</translation>
     </message>
     <message numerus="yes">
         <source>The file may be damaged: the importer was still reading it after %n minute(s) and was ended.</source>
@@ -8884,7 +8884,7 @@ Pour obtenir de l&apos;aide, contactez %3</translation>
     </message>
     <message>
         <source>Stop rendering now?</source>
-        <translation>Arrêter le rendu maintenant ?</translation>
+        <translation>Arrêter le rendu maintenant&#xa0;?</translation>
     </message>
     <message>
         <source>Save and stop</source>
