@@ -802,7 +802,7 @@ Veuillez indiquer un autre nom.</translation>
     </message>
     <message>
         <source>The information level to display and onwards.</source>
-        <translation>Niveau d&apos;information à partir duquel afficher.</translation>
+        <translation>Niveau d&apos;information minimal à afficher.</translation>
     </message>
     <message>
         <source>Display log window on critical errors</source>
@@ -951,7 +951,7 @@ Veuillez indiquer un autre nom.</translation>
     </message>
     <message>
         <source>Helper object:</source>
-        <translation>Objet d&apos;aide&#xa0;:</translation>
+        <translation>Objet auxiliaire&#xa0;:</translation>
     </message>
     <message>
         <source>Origin</source>
@@ -5829,7 +5829,7 @@ Tentative de démarrage de la file d&apos;attente et de reconnexion.</translatio
     </message>
     <message>
         <source>Click to select helper object</source>
-        <translation>Cliquez pour choisir l&apos;objet d&apos;aide</translation>
+        <translation>Cliquez pour choisir l&apos;objet auxiliaire</translation>
     </message>
 </context>
 <context>
@@ -5932,7 +5932,7 @@ Tentative de démarrage de la file d&apos;attente et de reconnexion.</translatio
     </message>
     <message>
         <source>Import Linked</source>
-        <translation>Importer en lien</translation>
+        <translation>Importer avec liaison</translation>
     </message>
 </context>
 <context>
@@ -7499,11 +7499,11 @@ C&apos;est un moyen simple de conserver des réglages de déploiement distincts 
     </message>
     <message>
         <source>vr_object %1</source>
-        <translation>vr_object %1</translation>
+        <translation>objet VR %1</translation>
     </message>
     <message>
         <source>vr_camera %1</source>
-        <translation>vr_camera %1</translation>
+        <translation>caméra VR %1</translation>
     </message>
     <message>
         <source>orbit %1</source>
