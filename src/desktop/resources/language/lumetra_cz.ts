@@ -7933,306 +7933,315 @@ Opravdu chcete pokračovat?</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pozastavit</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Začátek</translation>
     </message>
     <message>
         <source>Rewind</source>
-        <translation type="unfinished"></translation>
+        <translation>Přetočit zpět</translation>
     </message>
     <message>
         <source>Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Vpřed</translation>
     </message>
     <message>
         <source>End</source>
-        <translation type="unfinished"></translation>
+        <translation>Konec</translation>
     </message>
     <message>
         <source>Loop</source>
-        <translation type="unfinished"></translation>
+        <translation>Opakovat</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Náhled</translation>
     </message>
     <message>
         <source>Timeline settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavení časové osy</translation>
     </message>
     <message>
         <source>Animation Wizard</source>
-        <translation type="unfinished"></translation>
+        <translation>Průvodce animací</translation>
     </message>
     <message>
         <source>Animation Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Náhled animace</translation>
     </message>
     <message>
         <source>No animation is applied.
 Please create or activate an animation to use this feature.</source>
-        <translation type="unfinished"></translation>
+        <translation>Není použita žádná animace.
+Pro použití této funkce vytvořte nebo aktivujte animaci.</translation>
     </message>
 </context>
 <context>
     <name>LumTransformationProperties</name>
     <message>
         <source>Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Měřítko</translation>
     </message>
     <message>
         <source>Move Tool</source>
-        <translation type="unfinished"></translation>
+        <translation>Nástroj přesunu</translation>
     </message>
     <message>
         <source>Snap to ground</source>
-        <translation type="unfinished"></translation>
+        <translation>Přichytit k podlaze</translation>
     </message>
     <message>
         <source>Center</source>
-        <translation type="unfinished"></translation>
+        <translation>Vystředit</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Obnovit</translation>
     </message>
     <message>
         <source>Translation</source>
-        <translation type="unfinished"></translation>
+        <translation>Posun</translation>
     </message>
     <message>
         <source>Rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotace</translation>
     </message>
 </context>
 <context>
     <name>LumUndo</name>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Neznámé</translation>
     </message>
     <message>
         <source>Resolution change</source>
-        <translation type="unfinished"></translation>
+        <translation>Změna rozlišení</translation>
     </message>
     <message>
         <source>Settings change</source>
-        <translation type="unfinished"></translation>
+        <translation>Změna nastavení</translation>
     </message>
     <message>
         <source>New environment</source>
-        <translation type="unfinished"></translation>
+        <translation>Nové prostředí</translation>
     </message>
     <message>
         <source>New backplate</source>
-        <translation type="unfinished"></translation>
+        <translation>Nový podklad</translation>
     </message>
     <message>
         <source>Camera change</source>
-        <translation type="unfinished"></translation>
+        <translation>Změna kamery</translation>
     </message>
     <message>
         <source>Node delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Smazání uzlu</translation>
     </message>
     <message>
         <source>Node undelete</source>
-        <translation type="unfinished"></translation>
+        <translation>Obnovení uzlu</translation>
     </message>
     <message>
         <source>Node hide</source>
-        <translation type="unfinished"></translation>
+        <translation>Skrytí uzlu</translation>
     </message>
     <message>
         <source>Node show</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazení uzlu</translation>
     </message>
     <message>
         <source>Material change</source>
-        <translation type="unfinished"></translation>
+        <translation>Změna materiálu</translation>
     </message>
     <message>
         <source>Material assign</source>
-        <translation type="unfinished"></translation>
+        <translation>Přiřazení materiálu</translation>
     </message>
     <message>
         <source>Material link</source>
-        <translation type="unfinished"></translation>
+        <translation>Propojení materiálu</translation>
     </message>
     <message>
         <source>Move Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Přesun modelu</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Obnovení</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Přejmenování</translation>
     </message>
     <message>
         <source>Render layer change</source>
-        <translation type="unfinished"></translation>
+        <translation>Změna renderovací vrstvy</translation>
     </message>
     <message>
         <source>Environment transformation</source>
-        <translation type="unfinished"></translation>
+        <translation>Transformace prostředí</translation>
     </message>
     <message>
         <source>Add animation</source>
-        <translation type="unfinished"></translation>
+        <translation>Přidání animace</translation>
     </message>
     <message>
         <source>Paste animation</source>
-        <translation type="unfinished"></translation>
+        <translation>Vložení animace</translation>
     </message>
     <message>
         <source>Animation change</source>
-        <translation type="unfinished"></translation>
+        <translation>Změna animace</translation>
     </message>
     <message>
         <source>Rotate</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotace</translation>
     </message>
     <message>
         <source>Translate</source>
-        <translation type="unfinished"></translation>
+        <translation>Posun</translation>
     </message>
     <message>
         <source>Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Změna měřítka</translation>
     </message>
     <message>
         <source>Depth of Field</source>
-        <translation type="unfinished"></translation>
+        <translation>Hloubka ostrosti</translation>
     </message>
     <message>
         <source>New Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Nová skupina</translation>
     </message>
     <message>
         <source>Reorganize scene tree</source>
-        <translation type="unfinished"></translation>
+        <translation>Reorganizace stromu scény</translation>
     </message>
 </context>
 <context>
     <name>LumVRFtp</name>
     <message>
         <source>Confirmation</source>
-        <translation type="unfinished"></translation>
+        <translation>Potvrzení</translation>
     </message>
     <message>
         <source>Do you want to deploy to FTP now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Chcete nyní nasadit na FTP?</translation>
     </message>
     <message>
         <source>iframe tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Značka iframe</translation>
     </message>
     <message>
         <source>Use the following iframe HTML tag to embed the VR rendering into your site. The iframe values can be updated to correct the source location of the VR or adjust width and height.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomocí následující HTML značky iframe vložíte VR render do svého webu. Hodnoty iframe lze upravit, chcete-li opravit umístění zdroje VR nebo změnit šířku a výšku.</translation>
     </message>
     <message>
         <source>Copy to Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopírovat do schránky</translation>
     </message>
 </context>
 <context>
     <name>LumVRFtpDialog</name>
     <message>
         <source>Testing FTP settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Testování nastavení FTP</translation>
     </message>
     <message>
         <source>VR FTP Deployment</source>
-        <translation type="unfinished"></translation>
+        <translation>Nasazení VR přes FTP</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba</translation>
     </message>
     <message>
         <source>Could not find data directory at %1!
 
 Aborting deployment..</source>
-        <translation type="unfinished"></translation>
+        <translation>Datovou složku v %1 nelze najít!
+
+Nasazení se přerušuje..</translation>
     </message>
     <message>
         <source>Creating index..</source>
-        <translation type="unfinished"></translation>
+        <translation>Vytváření indexu..</translation>
     </message>
     <message>
         <source>Post indexing..</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokončování indexu..</translation>
     </message>
     <message>
         <source>Settings are valid and working!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavení jsou platná a fungují!</translation>
     </message>
     <message>
         <source>Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Připojeno</translation>
     </message>
     <message>
         <source>Authenticated..</source>
-        <translation type="unfinished"></translation>
+        <translation>Ověřeno..</translation>
     </message>
     <message>
         <source>Authenticating..</source>
-        <translation type="unfinished"></translation>
+        <translation>Ověřování..</translation>
     </message>
     <message>
         <source>Connecting to server..</source>
-        <translation type="unfinished"></translation>
+        <translation>Připojování k serveru..</translation>
     </message>
     <message>
         <source>Commencing transfer..</source>
-        <translation type="unfinished"></translation>
+        <translation>Zahajování přenosu..</translation>
     </message>
     <message>
         <source>Settings are not valid..
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavení nejsou platná..
+
+%1</translation>
     </message>
     <message>
         <source>%1
 
 Aborting deployment..</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+
+Nasazení se přerušuje..</translation>
     </message>
     <message>
         <source>%1 of %2 files transferred
 %3 of %4 @ %7/s
 %5 elapsed, %6 ETR</source>
-        <translation type="unfinished"></translation>
+        <translation>Přeneseno %1 z %2 souborů
+%3 z %4 @ %7/s
+uplynulo %5, zbývá %6</translation>
     </message>
     <message>
         <source>Transmission finished in %1 (%2 in total)</source>
-        <translation type="unfinished"></translation>
+        <translation>Přenos dokončen za %1 (celkem %2)</translation>
     </message>
 </context>
 <context>
     <name>LumVRFtpUploader</name>
     <message>
         <source>The FTP settings hold a line break</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavení FTP obsahují zalomení řádku</translation>
     </message>
     <message>
         <source>The file name %1 holds a line break</source>
-        <translation type="unfinished"></translation>
+        <translation>Název souboru %1 obsahuje zalomení řádku</translation>
     </message>
 </context>
 <context>
     <name>LumVRIBooksWidgetDialog</name>
     <message>
         <source>iBooks Widget Usage</source>
-        <translation type="unfinished"></translation>
+        <translation>Použití widgetu iBooks</translation>
     </message>
     <message>
         <source>The iBooks widget has been created. Find it here:
@@ -8247,587 +8256,605 @@ choose the widget.
 Viewing on an iPad can be done by clicking the &quot;Preview&quot; button while an
 iPad is connected to the computer. Another way is to export the iBook to a
 file and transfer it using iTunes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Widget iBooks byl vytvořen. Najdete jej zde:
+%1
+
+Chcete-li jej použít, otevřete iBooks Author a vytvořte novou knihu. Najděte svůj soubor
+a přetáhněte jej do knihy. Jiný způsob je kliknout na nabídku „Insert“ -&gt; „Widget“
+-&gt; „HTML“. Tím se na aktuální stránce vytvoří widget. Zobrazte inspektor
+(nabídka „View“ -&gt; „Show Inspector“), vyberte „Widget inspector“ a
+zvolte widget.
+
+Na iPadu si jej prohlédnete kliknutím na tlačítko „Preview“, když je
+iPad připojen k počítači. Jinou možností je exportovat iBook do
+souboru a přenést jej pomocí iTunes.</translation>
     </message>
     <message>
         <source>Don&apos;t show this message next time</source>
-        <translation type="unfinished"></translation>
+        <translation>Tuto zprávu příště nezobrazovat</translation>
     </message>
 </context>
 <context>
     <name>LumVRRotationCenterWidget</name>
     <message>
         <source>Environment</source>
-        <translation type="unfinished"></translation>
+        <translation>Prostředí</translation>
     </message>
     <message>
         <source>Object</source>
-        <translation type="unfinished"></translation>
+        <translation>Objekt</translation>
     </message>
     <message>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Vlastní</translation>
     </message>
     <message>
         <source>Models</source>
-        <translation type="unfinished"></translation>
+        <translation>Modely</translation>
     </message>
     <message>
         <source>All models turn about the environment&apos;s vertical axis.</source>
-        <translation type="unfinished"></translation>
+        <translation>Všechny modely se otáčejí kolem svislé osy prostředí.</translation>
     </message>
     <message>
         <source>All models turn together about their common centre.</source>
-        <translation type="unfinished"></translation>
+        <translation>Všechny modely se otáčejí společně kolem svého společného středu.</translation>
     </message>
     <message>
         <source>All models turn together about the part chosen below.</source>
-        <translation type="unfinished"></translation>
+        <translation>Všechny modely se otáčejí společně kolem dílu zvoleného níže.</translation>
     </message>
 </context>
 <context>
     <name>LumVRWizard</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Zrušit</translation>
+        <translation>Zrušit</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Zpět</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Další</translation>
     </message>
     <message>
         <source>Render Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Možnosti renderování</translation>
     </message>
     <message>
         <source>Choose object to be used for LumetraVR center.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zvolte objekt, který se použije jako střed LumetraVR.</translation>
     </message>
     <message>
         <source>LumetraVR Wizard</source>
-        <translation type="unfinished">Průvodce LumetraVR</translation>
+        <translation>Průvodce LumetraVR</translation>
     </message>
     <message>
         <source>Render Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Renderovat nyní</translation>
     </message>
     <message>
         <source>Please specify a name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zadejte prosím název.</translation>
     </message>
 </context>
 <context>
     <name>LumVRWizardAnimationPage</name>
     <message>
         <source>Frames</source>
-        <translation type="unfinished"></translation>
+        <translation>Snímky</translation>
     </message>
     <message>
         <source>Loop animation</source>
-        <translation type="unfinished"></translation>
+        <translation>Opakovat animaci</translation>
     </message>
     <message>
         <source>Entire duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Celá délka</translation>
     </message>
     <message>
         <source>Work area</source>
-        <translation type="unfinished"></translation>
+        <translation>Pracovní oblast</translation>
     </message>
     <message>
         <source>Time range:</source>
-        <translation type="unfinished"></translation>
+        <translation>Časový rozsah:</translation>
     </message>
     <message>
         <source>Resulting FPS:</source>
-        <translation type="unfinished"></translation>
+        <translation>Výsledné FPS:</translation>
     </message>
     <message>
         <source>Duration:</source>
-        <translation type="unfinished"></translation>
+        <translation>Trvání:</translation>
     </message>
     <message>
         <source>Options:</source>
-        <translation type="unfinished"></translation>
+        <translation>Možnosti:</translation>
     </message>
     <message>
         <source>LumetraVR Animation</source>
-        <translation type="unfinished"></translation>
+        <translation>Animace LumetraVR</translation>
     </message>
     <message>
         <source>N/A</source>
-        <translation type="unfinished"></translation>
+        <translation>Není k dispozici</translation>
     </message>
 </context>
 <context>
     <name>LumVRWizardCameraPage</name>
     <message>
         <source>Distance (Dolly)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vzdálenost (dolly)</translation>
     </message>
     <message>
         <source>Azimuth (Orbit)</source>
-        <translation type="unfinished"></translation>
+        <translation>Azimut (orbit)</translation>
     </message>
     <message>
         <source>Inclination (Elevation)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sklon (elevace)</translation>
     </message>
     <message>
         <source>Perspective</source>
-        <translation type="unfinished"></translation>
+        <translation>Perspektiva</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Žádná</translation>
     </message>
     <message>
         <source>Halves</source>
-        <translation type="unfinished"></translation>
+        <translation>Poloviny</translation>
     </message>
     <message>
         <source>Thirds</source>
-        <translation type="unfinished"></translation>
+        <translation>Třetiny</translation>
     </message>
     <message>
         <source>Quarters</source>
-        <translation type="unfinished"></translation>
+        <translation>Čtvrtiny</translation>
     </message>
     <message>
         <source>Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Mřížka</translation>
     </message>
     <message>
         <source>Pick Initial LumetraVR View</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyberte výchozí pohled LumetraVR</translation>
     </message>
 </context>
 <context>
     <name>LumVRWizardFramesPage</name>
     <message>
         <source>Angle Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Ovládání úhlu</translation>
     </message>
     <message>
         <source>Smoothness Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Ovládání plynulosti</translation>
     </message>
     <message>
         <source>Horizontal Frames</source>
-        <translation type="unfinished"></translation>
+        <translation>Vodorovné snímky</translation>
     </message>
     <message>
         <source>Vertical Frames</source>
-        <translation type="unfinished"></translation>
+        <translation>Svislé snímky</translation>
     </message>
     <message>
         <source>Number of images to be rendered</source>
-        <translation type="unfinished"></translation>
+        <translation>Počet renderovaných obrázků</translation>
     </message>
     <message>
         <source>Horizontal angle increments</source>
-        <translation type="unfinished"></translation>
+        <translation>Krok vodorovného úhlu</translation>
     </message>
     <message>
         <source>Vertical angle increments</source>
-        <translation type="unfinished"></translation>
+        <translation>Krok svislého úhlu</translation>
     </message>
     <message>
         <source>Set LumetraVR Smoothness</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavte plynulost LumetraVR</translation>
     </message>
     <message>
         <source>Lumetra 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumetra 4</translation>
     </message>
     <message>
         <source>The Inclination angle of the camera is not part of the chosen Vertical Angle interval.</source>
-        <translation type="unfinished"></translation>
+        <translation>Úhel sklonu kamery neleží ve zvoleném intervalu svislého úhlu.</translation>
     </message>
     <message>
         <source>The Inclination angle is %1, but the vertical angle interval is between %2 and %3.
 Do you wish to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Úhel sklonu je %1, ale interval svislého úhlu je mezi %2 a %3.
+Chcete pokračovat?</translation>
     </message>
     <message>
         <source>The Azimuth angle of the camera is not part of the chosen horizontal angle interval.</source>
-        <translation type="unfinished"></translation>
+        <translation>Azimut kamery neleží ve zvoleném intervalu vodorovného úhlu.</translation>
     </message>
     <message>
         <source>The Azimuth angle is %1, but the horizontal angle interval is between %2 and %3.
 Do you wish to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Azimut je %1, ale interval vodorovného úhlu je mezi %2 a %3.
+Chcete pokračovat?</translation>
     </message>
 </context>
 <context>
     <name>LumVRWizardModelWidget</name>
     <message>
         <source>Pick LumetraVR rotation center</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyberte střed rotace LumetraVR</translation>
     </message>
 </context>
 <context>
     <name>LumVRWizardRenderPage</name>
     <message>
         <source>LumetraVR Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Výstup LumetraVR</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Název</translation>
     </message>
     <message>
         <source>Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Složka</translation>
     </message>
     <message>
         <source>Presets</source>
-        <translation type="unfinished"></translation>
+        <translation>Předvolby</translation>
     </message>
     <message>
         <source>Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozlišení</translation>
     </message>
     <message>
         <source>Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Šířka</translation>
     </message>
     <message>
         <source>Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Výška</translation>
     </message>
     <message>
         <source>Loading icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Ikona načítání</translation>
     </message>
     <message>
         <source>Maximum image size: 80x80</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximální velikost obrázku: 80x80</translation>
     </message>
     <message>
         <source>Browse</source>
-        <translation type="unfinished"></translation>
+        <translation>Procházet</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Obnovit</translation>
     </message>
     <message>
         <source>Set LumetraVR Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavte výstup LumetraVR</translation>
     </message>
     <message>
         <source>None selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Nic nevybráno</translation>
     </message>
     <message>
         <source>Select folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Vybrat složku</translation>
     </message>
     <message>
         <source>Select loading icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Vybrat ikonu načítání</translation>
     </message>
     <message>
         <source>Images (*.jpg *.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>Obrázky (*.jpg *.png)</translation>
     </message>
 </context>
 <context>
     <name>LumVRWizardStartPage</name>
     <message>
         <source>Turntable</source>
-        <translation type="unfinished"></translation>
+        <translation>Otočný stůl</translation>
     </message>
     <message>
         <source>Spherical</source>
-        <translation type="unfinished"></translation>
+        <translation>Sférický</translation>
     </message>
     <message>
         <source>Hemispherical</source>
-        <translation type="unfinished"></translation>
+        <translation>Polosférický</translation>
     </message>
     <message>
         <source>Tumble</source>
-        <translation type="unfinished"></translation>
+        <translation>Převracení</translation>
     </message>
     <message>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Vlastní</translation>
     </message>
     <message>
         <source>Animation</source>
-        <translation type="unfinished"></translation>
+        <translation>Animace</translation>
     </message>
     <message>
         <source>Which type of LumetraVR do you want to create?</source>
-        <translation type="unfinished"></translation>
+        <translation>Jaký typ LumetraVR chcete vytvořit?</translation>
     </message>
     <message>
         <source>Pick LumetraVR Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyberte režim LumetraVR</translation>
     </message>
     <message>
         <source>Create an animation to use this option.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tuto možnost použijete po vytvoření animace.</translation>
     </message>
 </context>
 <context>
     <name>LumWelcomeWidget</name>
     <message>
         <source>&lt;h3&gt;Welcome to Lumetra %1&lt;/h3&gt;&lt;p&gt;Begin by importing one of your models by clicking on &lt;img border=1 width=16 height=16 src=&apos;:ui/toolbar/import.svg&apos;/&gt; in the toolbar.&lt;/p&gt;&lt;p&gt;Or, open a project(.zsn) by going to File-&gt;Open&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h3&gt;Vítejte v Lumetra %1&lt;/h3&gt;&lt;p&gt;Začněte importem některého ze svých modelů kliknutím na &lt;img border=1 width=16 height=16 src=&apos;:ui/toolbar/import.svg&apos;/&gt; na panelu nástrojů.&lt;/p&gt;&lt;p&gt;Nebo otevřete projekt (.zsn) přes Soubor-&gt;Otevřít&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Do not show this dialog again</source>
-        <translation type="unfinished"></translation>
+        <translation>Tento dialog již nezobrazovat</translation>
     </message>
 </context>
 <context>
     <name>MISC</name>
     <message>
         <source>Editing %1 camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Úprava kamery %1</translation>
     </message>
 </context>
 <context>
     <name>QCoreApplication::LumRoughnessWidget</name>
     <message>
         <source>Metal Gloss</source>
-        <translation type="unfinished"></translation>
+        <translation>Lesk kovu</translation>
     </message>
     <message>
         <source>Clear-coat Gloss</source>
-        <translation type="unfinished"></translation>
+        <translation>Lesk bezbarvého laku</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Merging Parts</source>
-        <translation type="unfinished"></translation>
+        <translation>Slučování dílů</translation>
     </message>
     <message>
         <source>Preparing Geometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Příprava geometrie</translation>
     </message>
     <message>
         <source>Converting Lumetra Geometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Převod geometrie Lumetra</translation>
     </message>
     <message>
         <source>Processing Geometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Zpracování geometrie</translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Selhalo</translation>
     </message>
     <message>
         <source>Failed to make new folder in %1.
 Please check for write permissions.</source>
-        <translation type="unfinished"></translation>
+        <translation>V %1 nelze vytvořit novou složku.
+Zkontrolujte prosím oprávnění k zápisu.</translation>
     </message>
     <message>
         <source>Material Template</source>
-        <translation type="unfinished"></translation>
+        <translation>Šablona materiálu</translation>
     </message>
     <message>
         <source>Could not save the material template %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Šablonu materiálu %1 nelze uložit.</translation>
     </message>
     <message>
         <source>Cannot create animation output folder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Výstupní složku animace nelze vytvořit: %1</translation>
     </message>
     <message>
         <source>Could not find FFMPEG executable %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Spustitelný soubor FFMPEG %1 nelze najít</translation>
     </message>
     <message>
         <source>Cannot create the folder %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Složku %1 nelze vytvořit</translation>
     </message>
     <message>
         <source>Could not find any frames to process in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>V %1 nebyly nalezeny žádné snímky ke zpracování</translation>
     </message>
     <message>
         <source>Could not copy %1 to %2! Error code %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nelze zkopírovat do %2! Kód chyby %3</translation>
     </message>
     <message>
         <source>Default loading icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Výchozí ikona načítání</translation>
     </message>
     <message>
         <source>N/A</source>
-        <translation type="unfinished"></translation>
+        <translation>Není k dispozici</translation>
     </message>
     <message>
         <source>Lumetra</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumetra</translation>
     </message>
     <message>
         <source>Invalid VR name &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Neplatný název VR „%1“.</translation>
     </message>
     <message>
         <source>Cannot create output folder %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Výstupní složku %1 nelze vytvořit</translation>
     </message>
     <message>
         <source>Overwrite</source>
-        <translation type="unfinished"></translation>
+        <translation>Přepsat</translation>
     </message>
     <message>
         <source>%1 already exists.
 Do you want you to overwrite?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 již existuje.
+Chcete jej přepsat?</translation>
     </message>
     <message>
         <source>Failed to write the VR output to %1. The frames are kept in %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Výstup VR nelze zapsat do %1. Snímky zůstávají v %2.</translation>
     </message>
     <message>
         <source>Connection refused to host %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Hostitel %1 odmítl připojení</translation>
     </message>
     <message>
         <source>Cannot read %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nelze přečíst: %2</translation>
     </message>
     <message>
         <source>Replace iBooks Widget</source>
-        <translation type="unfinished"></translation>
+        <translation>Nahradit widget iBooks</translation>
     </message>
     <message>
         <source>Do you want to replace the iBooks widget?</source>
-        <translation type="unfinished"></translation>
+        <translation>Chcete nahradit widget iBooks?</translation>
     </message>
     <message>
         <source>Copying files..</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopírování souborů..</translation>
     </message>
     <message>
         <source>Creating VR..</source>
-        <translation type="unfinished"></translation>
+        <translation>Vytváření VR..</translation>
     </message>
 </context>
 <context>
     <name>Zip</name>
     <message>
         <source>File exists. Choose new destination for extraction.</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor existuje. Zvolte nové umístění pro rozbalení.</translation>
     </message>
 </context>
 <context>
     <name>zevImport_manager</name>
     <message>
         <source>Lumetra %1 Import Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba importu Lumetra %1</translation>
     </message>
     <message>
         <source>Unknown file format</source>
-        <translation type="unfinished"></translation>
+        <translation>Neznámý formát souboru</translation>
     </message>
     <message>
         <source>Cannot start new thread</source>
-        <translation type="unfinished"></translation>
+        <translation>Nelze spustit nové vlákno</translation>
     </message>
     <message>
         <source>Cannot open %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nelze otevřít</translation>
     </message>
     <message>
         <source>Cannot read data from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nelze číst data z %1</translation>
     </message>
     <message>
         <source>Unsupported ZSN version in file %1. You need a newer version of Lumetra.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nepodporovaná verze ZSN v souboru %1. Potřebujete novější verzi Lumetra.</translation>
     </message>
     <message>
         <source>%1 is not a valid ZSN file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 není platný soubor ZSN</translation>
     </message>
     <message>
         <source>Unknown error?</source>
-        <translation type="unfinished"></translation>
+        <translation>Neznámá chyba?</translation>
     </message>
     <message>
         <source>Make sure Alias is installed and the path to the Alias binaries is in the environment variable PATH.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ujistěte se, že je nainstalován Alias a cesta k jeho programům je v proměnné prostředí PATH.</translation>
     </message>
     <message>
         <source>Please reinstall Lumetra or contact %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Přeinstalujte prosím Lumetra nebo kontaktujte %1.</translation>
     </message>
     <message>
         <source>Cannot start importer (%1) (error code %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Importér nelze spustit (%1) (kód chyby %2)</translation>
     </message>
     <message>
         <source>Could not find any installation of Maya 2011, 2012 or 2013.
 Please install Maya and retry.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nebyla nalezena žádná instalace Maya 2011, 2012 ani 2013.
+Nainstalujte prosím Maya a zkuste to znovu.</translation>
     </message>
     <message>
         <source>There was an error importing this file</source>
-        <translation type="unfinished"></translation>
+        <translation>Při importu tohoto souboru došlo k chybě</translation>
     </message>
     <message>
         <source>Could not start importer</source>
-        <translation type="unfinished"></translation>
+        <translation>Importér nelze spustit</translation>
     </message>
     <message>
         <source>Failed importing geometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Import geometrie selhal</translation>
     </message>
     <message>
         <source>Inside Rhino, please select View/Shaded prior to saving it.</source>
-        <translation type="unfinished"></translation>
+        <translation>V Rhinu před uložením prosím zvolte View/Shaded.</translation>
     </message>
     <message>
         <source>You may need to export polygonal data from your modeling system.</source>
-        <translation type="unfinished"></translation>
+        <translation>Možná bude nutné exportovat ze svého modelovacího systému polygonová data.</translation>
     </message>
     <message>
         <source>%1 does not contain 3d geometry.
 %2
 For additional help please contact %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 neobsahuje 3D geometrii.
+%2
+Další pomoc získáte u %3</translation>
     </message>
     <message>
         <source>Failed reading %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Čtení %1 selhalo</translation>
     </message>
     <message>
         <source>%1 files cannot be imported: Lumetra has no importer for them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubory %1 nelze importovat: Lumetra pro ně nemá importér.</translation>
     </message>
     <message>
         <source>The file is damaged: the importer stopped while reading it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor je poškozen: importér se při jeho čtení zastavil.</translation>
     </message>
     <message numerus="yes">
         <source>The file may be damaged: the importer was still reading it after %n minute(s) and was ended.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Soubor může být poškozen: importér jej po %n minutě stále četl a byl ukončen.</numerusform>
+            <numerusform>Soubor může být poškozen: importér jej po %n minutách stále četl a byl ukončen.</numerusform>
+            <numerusform>Soubor může být poškozen: importér jej po %n minutách stále četl a byl ukončen.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>No live-link client connected within %n second(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Během %n sekundy se nepřipojil žádný klient živého propojení.</numerusform>
+            <numerusform>Během %n sekund se nepřipojil žádný klient živého propojení.</numerusform>
+            <numerusform>Během %n sekund se nepřipojil žádný klient živého propojení.</numerusform>
         </translation>
     </message>
 </context>
@@ -8835,39 +8862,39 @@ For additional help please contact %3</source>
     <name>zevQt_win</name>
     <message>
         <source>Rendering</source>
-        <translation type="unfinished"></translation>
+        <translation>Renderování</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastavit</translation>
     </message>
     <message>
         <source>core</source>
-        <translation type="unfinished"></translation>
+        <translation>jádro</translation>
     </message>
     <message>
         <source>cores</source>
-        <translation type="unfinished"></translation>
+        <translation>jader</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Zavřít</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Upozornění</translation>
     </message>
     <message>
         <source>Stop rendering now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastavit renderování nyní?</translation>
     </message>
     <message>
         <source>Save and stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložit a zastavit</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokračovat</translation>
     </message>
 </context>
 </TS>
