@@ -2322,11 +2322,11 @@ Zkontrolujte prosím oprávnění.</translation>
     </message>
     <message>
         <source>Ask where to save each screenshot</source>
-        <translation>U každého snímku se ptát, kam jej uložit</translation>
+        <translation>U každého snímku obrazovky se ptát, kam jej uložit</translation>
     </message>
     <message>
         <source>Save a camera with each screenshot</source>
-        <translation>S každým snímkem uložit kameru</translation>
+        <translation>S každým snímkem obrazovky uložit kameru</translation>
     </message>
     <message>
         <source>Backup versions by enabling serialized saves. Every time you save, you make a new revision.</source>
@@ -2342,7 +2342,7 @@ Zkontrolujte prosím oprávnění.</translation>
     </message>
     <message>
         <source>Screenshots</source>
-        <translation>Snímky</translation>
+        <translation>Snímky obrazovky</translation>
     </message>
     <message>
         <source>Format</source>
@@ -2579,7 +2579,7 @@ Zkontrolujte prosím oprávnění.</translation>
     </message>
     <message>
         <source>Screenshot</source>
-        <translation>Snímek</translation>
+        <translation>Snímek obrazovky</translation>
     </message>
     <message>
         <source>P</source>
@@ -3458,7 +3458,7 @@ a fatální zprávy černé.</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation>Úp&amp;ravy</translation>
+        <translation>Ú&amp;pravy</translation>
     </message>
     <message>
         <source>&amp;Render</source>
@@ -3534,7 +3534,7 @@ a fatální zprávy černé.</translation>
     </message>
     <message>
         <source>Save Screenshot</source>
-        <translation>Uložit snímek</translation>
+        <translation>Uložit snímek obrazovky</translation>
     </message>
     <message>
         <source>Pause Realtime Render</source>
@@ -3654,7 +3654,7 @@ a fatální zprávy černé.</translation>
     </message>
     <message>
         <source>Screenshot</source>
-        <translation>Snímek</translation>
+        <translation>Snímek obrazovky</translation>
     </message>
     <message>
         <source>None</source>
@@ -3714,7 +3714,7 @@ a fatální zprávy černé.</translation>
     </message>
     <message>
         <source>Screenshot folder</source>
-        <translation>Složka snímků</translation>
+        <translation>Složka snímků obrazovky</translation>
     </message>
     <message>
         <source>Backplate folder</source>
@@ -4010,21 +4010,21 @@ Pokus o pokračování..</translation>
     </message>
     <message>
         <source>Screenshot filename</source>
-        <translation>Název souboru snímku</translation>
+        <translation>Název souboru snímku obrazovky</translation>
     </message>
     <message>
         <source>Could not save screenshot. Try to change the screenshot format to PNG.</source>
-        <translation>Snímek nelze uložit. Zkuste změnit formát snímků na PNG.</translation>
+        <translation>Snímek obrazovky nelze uložit. Zkuste změnit formát snímků obrazovky na PNG.</translation>
     </message>
     <message>
         <source>Screenshot could not be written to disk.
 Please check the folder %1 for write permissions.</source>
-        <translation>Snímek nelze zapsat na disk.
+        <translation>Snímek obrazovky nelze zapsat na disk.
 Zkontrolujte prosím oprávnění k zápisu do složky %1.</translation>
     </message>
     <message>
         <source>Saved screenshot to %1</source>
-        <translation>Snímek uložen do %1</translation>
+        <translation>Snímek obrazovky uložen do %1</translation>
     </message>
     <message>
         <source>Color</source>
@@ -6458,7 +6458,7 @@ Zkontrolujte prosím oprávnění k zápisu do
     <name>LumRenderMainTab</name>
     <message>
         <source>Still Image</source>
-        <translation>Statický snímek</translation>
+        <translation>Statický obrázek</translation>
     </message>
     <message>
         <source>Animation</source>
