@@ -393,7 +393,7 @@
     </message>
     <message>
         <source>Sheen</source>
-        <translation>Sheen</translation>
+        <translation>Sametový lesk</translation>
     </message>
     <message>
         <source>Specular</source>
@@ -947,7 +947,7 @@ Zadejte prosím jiný název.</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation>Obnovit</translation>
+        <translation>Resetovat</translation>
     </message>
     <message>
         <source>Helper object:</source>
@@ -1033,11 +1033,11 @@ Zadejte prosím jiný název.</translation>
     </message>
     <message>
         <source>Orbit</source>
-        <translation>Oběžná dráha</translation>
+        <translation>Orbit</translation>
     </message>
     <message>
         <source>orbit %1</source>
-        <translation>oběžná dráha %1</translation>
+        <translation>orbit %1</translation>
     </message>
     <message>
         <source>Zoom</source>
@@ -2415,7 +2415,7 @@ Zkontrolujte prosím oprávnění.</translation>
     </message>
     <message>
         <source>Pan</source>
-        <translation>Posun</translation>
+        <translation>Posun pohledu</translation>
     </message>
     <message>
         <source>MMB Drag</source>
@@ -2491,7 +2491,7 @@ Zkontrolujte prosím oprávnění.</translation>
     </message>
     <message>
         <source>Reset Environment Position</source>
-        <translation>Obnovit polohu prostředí</translation>
+        <translation>Resetovat polohu prostředí</translation>
     </message>
     <message>
         <source>Background Mode: Environment</source>
@@ -4010,7 +4010,7 @@ Pokus o pokračování..</translation>
     </message>
     <message>
         <source>Screenshot filename</source>
-        <translation>Název souboru snímku obrazovky</translation>
+        <translation>Název snímku obrazovky</translation>
     </message>
     <message>
         <source>Could not save screenshot. Try to change the screenshot format to PNG.</source>
@@ -7011,7 +7011,7 @@ Zkontrolujte prosím oprávnění k zápisu do
     </message>
     <message>
         <source>Reset</source>
-        <translation>Obnovit</translation>
+        <translation>Resetovat</translation>
     </message>
     <message>
         <source>LumetraVR</source>
@@ -7095,7 +7095,7 @@ Zkontrolujte prosím oprávnění k zápisu do
     </message>
     <message>
         <source>N/A</source>
-        <translation>Není k dispozici</translation>
+        <translation>Nedostupné</translation>
     </message>
     <message>
         <source>Select folder</source>
@@ -7395,7 +7395,7 @@ Tak snadno zachováte samostatná nastavení nasazení pro každý model.</trans
     </message>
     <message>
         <source>Add Orbit</source>
-        <translation>Přidat oběžnou dráhu</translation>
+        <translation>Přidat orbit</translation>
     </message>
     <message>
         <source>Add Inclination</source>
@@ -7507,7 +7507,7 @@ Tak snadno zachováte samostatná nastavení nasazení pro každý model.</trans
     </message>
     <message>
         <source>orbit %1</source>
-        <translation>oběžná dráha %1</translation>
+        <translation>orbit %1</translation>
     </message>
     <message>
         <source>inclination %1</source>
@@ -7998,7 +7998,7 @@ Pro použití této funkce vytvořte nebo aktivujte animaci.</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation>Obnovit</translation>
+        <translation>Resetovat</translation>
     </message>
     <message>
         <source>Translation</source>
@@ -8069,7 +8069,7 @@ Pro použití této funkce vytvořte nebo aktivujte animaci.</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation>Obnovení</translation>
+        <translation>Resetování</translation>
     </message>
     <message>
         <source>Rename</source>
@@ -8380,7 +8380,7 @@ souboru a přenést jej pomocí iTunes.</translation>
     </message>
     <message>
         <source>N/A</source>
-        <translation>Není k dispozici</translation>
+        <translation>Nedostupné</translation>
     </message>
 </context>
 <context>
@@ -8536,7 +8536,7 @@ Chcete pokračovat?</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation>Obnovit</translation>
+        <translation>Resetovat</translation>
     </message>
     <message>
         <source>Set LumetraVR Output</source>
@@ -8689,7 +8689,7 @@ Zkontrolujte prosím oprávnění k zápisu.</translation>
     </message>
     <message>
         <source>N/A</source>
-        <translation>Není k dispozici</translation>
+        <translation>Nedostupné</translation>
     </message>
     <message>
         <source>Lumetra</source>
