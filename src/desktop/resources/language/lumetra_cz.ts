@@ -7499,11 +7499,11 @@ Tak snadno zachováte samostatná nastavení nasazení pro každý model.</trans
     </message>
     <message>
         <source>vr_object %1</source>
-        <translation>vr_objekt %1</translation>
+        <translation>VR objekt %1</translation>
     </message>
     <message>
         <source>vr_camera %1</source>
-        <translation>vr_kamera %1</translation>
+        <translation>VR kamera %1</translation>
     </message>
     <message>
         <source>orbit %1</source>
