@@ -217,7 +217,7 @@
     </message>
     <message>
         <source>Magnitude</source>
-        <translation>Velikost</translation>
+        <translation>Síla</translation>
     </message>
     <message>
         <source>Material Contour</source>
@@ -987,7 +987,7 @@ Zadejte prosím jiný název.</translation>
     </message>
     <message>
         <source>Self</source>
-        <translation>Vlastní</translation>
+        <translation>Vlastní objekt</translation>
     </message>
 </context>
 <context>
@@ -6136,7 +6136,7 @@ Zkouší se spustit frontu a znovu se připojit.</translation>
     </message>
     <message>
         <source>Presets</source>
-        <translation>Předvolby</translation>
+        <translation>Přednastavení</translation>
     </message>
     <message>
         <source>Resolution</source>
@@ -6407,7 +6407,7 @@ Zkontrolujte prosím oprávnění k zápisu do
     </message>
     <message>
         <source>Presets</source>
-        <translation>Předvolby</translation>
+        <translation>Přednastavení</translation>
     </message>
     <message>
         <source>inch</source>
@@ -7651,7 +7651,7 @@ Chcete pokračovat?</translation>
     </message>
     <message>
         <source>Presets</source>
-        <translation>Předvolby</translation>
+        <translation>Přednastavení</translation>
     </message>
     <message>
         <source>Resolution</source>
@@ -7953,7 +7953,7 @@ Opravdu chcete pokračovat?</translation>
     </message>
     <message>
         <source>Loop</source>
-        <translation>Opakovat</translation>
+        <translation>Smyčka</translation>
     </message>
     <message>
         <source>Preview</source>
@@ -8508,7 +8508,7 @@ Chcete pokračovat?</translation>
     </message>
     <message>
         <source>Presets</source>
-        <translation>Předvolby</translation>
+        <translation>Přednastavení</translation>
     </message>
     <message>
         <source>Resolution</source>
