@@ -5,587 +5,587 @@
     <name>API</name>
     <message>
         <source>Abbe number</source>
-        <translation type="unfinished"></translation>
+        <translation>阿貝數</translation>
     </message>
     <message>
         <source>Abbe Number (Dispersion)</source>
-        <translation type="unfinished"></translation>
+        <translation>阿貝數（色散）</translation>
     </message>
     <message>
         <source>Alpha</source>
-        <translation type="unfinished"></translation>
+        <translation>Alpha</translation>
     </message>
     <message>
         <source>Ambient</source>
-        <translation type="unfinished"></translation>
+        <translation>環境光</translation>
     </message>
     <message>
         <source>Angle</source>
-        <translation type="unfinished"></translation>
+        <translation>角度</translation>
     </message>
     <message>
         <source>Apply to back of geometry</source>
-        <translation type="unfinished"></translation>
+        <translation>套用至幾何體背面</translation>
     </message>
     <message>
         <source>Apply to front of geometry</source>
-        <translation type="unfinished"></translation>
+        <translation>套用至幾何體正面</translation>
     </message>
     <message>
         <source>Axial Noise</source>
-        <translation type="unfinished"></translation>
+        <translation>軸向雜訊</translation>
     </message>
     <message>
         <source>Backscatter</source>
-        <translation type="unfinished"></translation>
+        <translation>背向散射</translation>
     </message>
     <message>
         <source>Backside Base Color</source>
-        <translation type="unfinished"></translation>
+        <translation>背面底色</translation>
     </message>
     <message>
         <source>Backside Wire Color</source>
-        <translation type="unfinished"></translation>
+        <translation>背面線框顏色</translation>
     </message>
     <message>
         <source>Base</source>
-        <translation type="unfinished"></translation>
+        <translation>基底</translation>
     </message>
     <message>
         <source>Base Color</source>
-        <translation type="unfinished"></translation>
+        <translation>底色</translation>
     </message>
     <message>
         <source>Base transmission</source>
-        <translation type="unfinished"></translation>
+        <translation>基底透射</translation>
     </message>
     <message>
         <source>Base Transmission Color</source>
-        <translation type="unfinished"></translation>
+        <translation>基底透射顏色</translation>
     </message>
     <message>
         <source>Bump Height</source>
-        <translation type="unfinished"></translation>
+        <translation>凹凸高度</translation>
     </message>
     <message>
         <source>Bump Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>凹凸比例</translation>
     </message>
     <message>
         <source>Bumpiness</source>
-        <translation type="unfinished"></translation>
+        <translation>凹凸度</translation>
     </message>
     <message>
         <source>Clear-coat Refraction Index</source>
-        <translation type="unfinished"></translation>
+        <translation>透明漆層折射率</translation>
     </message>
     <message>
         <source>Clear-coat Roughness</source>
-        <translation type="unfinished"></translation>
+        <translation>透明漆層粗糙度</translation>
     </message>
     <message>
         <source>Clip geometry below ground</source>
-        <translation type="unfinished"></translation>
+        <translation>裁切地面以下的幾何體</translation>
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>顏色</translation>
     </message>
     <message>
         <source>Color1</source>
-        <translation type="unfinished"></translation>
+        <translation>顏色 1</translation>
     </message>
     <message>
         <source>Color2</source>
-        <translation type="unfinished"></translation>
+        <translation>顏色 2</translation>
     </message>
     <message>
         <source>Color Density</source>
-        <translation type="unfinished"></translation>
+        <translation>顏色密度</translation>
     </message>
     <message>
         <source>Color Noise</source>
-        <translation type="unfinished"></translation>
+        <translation>顏色雜訊</translation>
     </message>
     <message>
         <source>Contour Color</source>
-        <translation type="unfinished"></translation>
+        <translation>輪廓線顏色</translation>
     </message>
     <message>
         <source>Contour Angle</source>
-        <translation type="unfinished"></translation>
+        <translation>輪廓線角度</translation>
     </message>
     <message>
         <source>Contour Width</source>
-        <translation type="unfinished"></translation>
+        <translation>輪廓線寬度</translation>
     </message>
     <message>
         <source>Contour Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>輪廓線品質</translation>
     </message>
     <message>
         <source>Contour width is in pixels</source>
-        <translation type="unfinished"></translation>
+        <translation>輪廓線寬度以像素為單位</translation>
     </message>
     <message>
         <source>Converting Lumetra Geometry</source>
-        <translation type="unfinished"></translation>
+        <translation>正在轉換 Lumetra 幾何體</translation>
     </message>
     <message>
         <source>Diffuse</source>
-        <translation type="unfinished"></translation>
+        <translation>漫射</translation>
     </message>
     <message>
         <source>Diffuse Transmission</source>
-        <translation type="unfinished"></translation>
+        <translation>漫射透射</translation>
     </message>
     <message>
         <source>Dispersion Samples</source>
-        <translation type="unfinished"></translation>
+        <translation>色散取樣數</translation>
     </message>
     <message>
         <source>Distance</source>
-        <translation type="unfinished"></translation>
+        <translation>距離</translation>
     </message>
     <message>
         <source>Edginess</source>
-        <translation type="unfinished"></translation>
+        <translation>邊緣度</translation>
     </message>
     <message>
         <source>Environment Shadows</source>
-        <translation type="unfinished"></translation>
+        <translation>環境陰影</translation>
     </message>
     <message>
         <source>Fall-off</source>
-        <translation type="unfinished"></translation>
+        <translation>衰減</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>檔案</translation>
     </message>
     <message>
         <source>Fresnel</source>
-        <translation type="unfinished"></translation>
+        <translation>菲涅耳</translation>
     </message>
     <message>
         <source>Global Illumination</source>
-        <translation type="unfinished"></translation>
+        <translation>全域照明</translation>
     </message>
     <message>
         <source>Glossy</source>
-        <translation type="unfinished"></translation>
+        <translation>光澤</translation>
     </message>
     <message>
         <source>Glossy Samples</source>
-        <translation type="unfinished"></translation>
+        <translation>光澤取樣數</translation>
     </message>
     <message>
         <source>Height</source>
-        <translation type="unfinished"></translation>
+        <translation>高度</translation>
     </message>
     <message>
         <source>Indirect multiplier</source>
-        <translation type="unfinished"></translation>
+        <translation>間接光倍率</translation>
     </message>
     <message>
         <source>Intensity</source>
-        <translation type="unfinished"></translation>
+        <translation>強度</translation>
     </message>
     <message>
         <source>Interior Edge Contour</source>
-        <translation type="unfinished"></translation>
+        <translation>內部邊緣輪廓線</translation>
     </message>
     <message>
         <source>Internal Culling</source>
-        <translation type="unfinished"></translation>
+        <translation>內部剔除</translation>
     </message>
     <message>
         <source>Ior</source>
-        <translation type="unfinished"></translation>
+        <translation>折射率</translation>
     </message>
     <message>
         <source>Ior out</source>
-        <translation type="unfinished"></translation>
+        <translation>外部折射率</translation>
     </message>
     <message>
         <source>Levels</source>
-        <translation type="unfinished"></translation>
+        <translation>層級</translation>
     </message>
     <message>
         <source>Lumen</source>
-        <translation type="unfinished"></translation>
+        <translation>流明</translation>
     </message>
     <message>
         <source>Magnitude</source>
-        <translation type="unfinished"></translation>
+        <translation>強度</translation>
     </message>
     <message>
         <source>Material Contour</source>
-        <translation type="unfinished"></translation>
+        <translation>材質輪廓線</translation>
     </message>
     <message>
         <source>Metal Color</source>
-        <translation type="unfinished"></translation>
+        <translation>金屬顏色</translation>
     </message>
     <message>
         <source>Metal Coverage</source>
-        <translation type="unfinished"></translation>
+        <translation>金屬覆蓋率</translation>
     </message>
     <message>
         <source>Metal flake size</source>
-        <translation type="unfinished"></translation>
+        <translation>金屬碎片大小</translation>
     </message>
     <message>
         <source>Metal Flake Size</source>
-        <translation type="unfinished"></translation>
+        <translation>金屬碎片大小</translation>
     </message>
     <message>
         <source>Metal flake visibility</source>
-        <translation type="unfinished"></translation>
+        <translation>金屬碎片可見度</translation>
     </message>
     <message>
         <source>Metal Flake Visibility</source>
-        <translation type="unfinished"></translation>
+        <translation>金屬碎片可見度</translation>
     </message>
     <message>
         <source>Metal Roughness</source>
-        <translation type="unfinished"></translation>
+        <translation>金屬粗糙度</translation>
     </message>
     <message>
         <source>Metal samples</source>
-        <translation type="unfinished"></translation>
+        <translation>金屬取樣數</translation>
     </message>
     <message>
         <source>mirror</source>
-        <translation type="unfinished"></translation>
+        <translation>鏡面</translation>
     </message>
     <message>
         <source>Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>模式</translation>
     </message>
     <message>
         <source>Modulate</source>
-        <translation type="unfinished"></translation>
+        <translation>調變</translation>
     </message>
     <message>
         <source>Multiplier</source>
-        <translation type="unfinished"></translation>
+        <translation>倍率</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>法線</translation>
     </message>
     <message>
         <source>Normalmap</source>
-        <translation type="unfinished"></translation>
+        <translation>法線貼圖</translation>
     </message>
     <message>
         <source>Normalmap angle</source>
-        <translation type="unfinished"></translation>
+        <translation>法線貼圖角度</translation>
     </message>
     <message>
         <source>Normalmap height</source>
-        <translation type="unfinished"></translation>
+        <translation>法線貼圖高度</translation>
     </message>
     <message>
         <source>Normalmap shift u</source>
-        <translation type="unfinished"></translation>
+        <translation>法線貼圖位移 U</translation>
     </message>
     <message>
         <source>Normalmap shift v</source>
-        <translation type="unfinished"></translation>
+        <translation>法線貼圖位移 V</translation>
     </message>
     <message>
         <source>Normalmap tile u</source>
-        <translation type="unfinished"></translation>
+        <translation>法線貼圖拼貼 U</translation>
     </message>
     <message>
         <source>Normalmap tile v</source>
-        <translation type="unfinished"></translation>
+        <translation>法線貼圖拼貼 V</translation>
     </message>
     <message>
         <source>Normalmap wrapmode u</source>
-        <translation type="unfinished"></translation>
+        <translation>法線貼圖環繞模式 U</translation>
     </message>
     <message>
         <source>Normalmap wrapmode v</source>
-        <translation type="unfinished"></translation>
+        <translation>法線貼圖環繞模式 V</translation>
     </message>
     <message>
         <source>Opacity Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>不透明度模式</translation>
     </message>
     <message>
         <source>Outline Contour</source>
-        <translation type="unfinished"></translation>
+        <translation>外框輪廓線</translation>
     </message>
     <message>
         <source>Power</source>
-        <translation type="unfinished"></translation>
+        <translation>功率</translation>
     </message>
     <message>
         <source>Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>半徑</translation>
     </message>
     <message>
         <source>Reflectivity</source>
-        <translation type="unfinished"></translation>
+        <translation>反射率</translation>
     </message>
     <message>
         <source>Refraction Index</source>
-        <translation type="unfinished"></translation>
+        <translation>折射率</translation>
     </message>
     <message>
         <source>Refraction Index Outside</source>
-        <translation type="unfinished"></translation>
+        <translation>外部折射率</translation>
     </message>
     <message>
         <source>Ring Width</source>
-        <translation type="unfinished"></translation>
+        <translation>年輪寬度</translation>
     </message>
     <message>
         <source>Ring Noise</source>
-        <translation type="unfinished"></translation>
+        <translation>年輪雜訊</translation>
     </message>
     <message>
         <source>Roughness</source>
-        <translation type="unfinished"></translation>
+        <translation>粗糙度</translation>
     </message>
     <message>
         <source>Roughness Transmission</source>
-        <translation type="unfinished"></translation>
+        <translation>透射粗糙度</translation>
     </message>
     <message>
         <source>Roughness x</source>
-        <translation type="unfinished"></translation>
+        <translation>粗糙度 X</translation>
     </message>
     <message>
         <source>Roughness X</source>
-        <translation type="unfinished"></translation>
+        <translation>粗糙度 X</translation>
     </message>
     <message>
         <source>Roughness y</source>
-        <translation type="unfinished"></translation>
+        <translation>粗糙度 Y</translation>
     </message>
     <message>
         <source>Roughness Y</source>
-        <translation type="unfinished"></translation>
+        <translation>粗糙度 Y</translation>
     </message>
     <message>
         <source>Samples</source>
-        <translation type="unfinished"></translation>
+        <translation>取樣數</translation>
     </message>
     <message>
         <source>Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>比例</translation>
     </message>
     <message>
         <source>Shadow modulate</source>
-        <translation type="unfinished"></translation>
+        <translation>陰影調變</translation>
     </message>
     <message>
         <source>Shadow Multiplier</source>
-        <translation type="unfinished"></translation>
+        <translation>陰影倍率</translation>
     </message>
     <message>
         <source>Shadow Color</source>
-        <translation type="unfinished"></translation>
+        <translation>陰影顏色</translation>
     </message>
     <message>
         <source>Sheen</source>
-        <translation type="unfinished"></translation>
+        <translation>光暈</translation>
     </message>
     <message>
         <source>Specular</source>
-        <translation type="unfinished"></translation>
+        <translation>高光</translation>
     </message>
     <message>
         <source>Specular angle</source>
-        <translation type="unfinished"></translation>
+        <translation>高光角度</translation>
     </message>
     <message>
         <source>Specular Color</source>
-        <translation type="unfinished"></translation>
+        <translation>高光顏色</translation>
     </message>
     <message>
         <source>Specular shift u</source>
-        <translation type="unfinished"></translation>
+        <translation>高光位移 U</translation>
     </message>
     <message>
         <source>Specular shift v</source>
-        <translation type="unfinished"></translation>
+        <translation>高光位移 V</translation>
     </message>
     <message>
         <source>Specular tile u</source>
-        <translation type="unfinished"></translation>
+        <translation>高光拼貼 U</translation>
     </message>
     <message>
         <source>Specular tile v</source>
-        <translation type="unfinished"></translation>
+        <translation>高光拼貼 V</translation>
     </message>
     <message>
         <source>Specular Transmission</source>
-        <translation type="unfinished"></translation>
+        <translation>高光透射</translation>
     </message>
     <message>
         <source>Specular wrapmode u</source>
-        <translation type="unfinished"></translation>
+        <translation>高光環繞模式 U</translation>
     </message>
     <message>
         <source>Specular wrapmode v</source>
-        <translation type="unfinished"></translation>
+        <translation>高光環繞模式 V</translation>
     </message>
     <message>
         <source>Specularity</source>
-        <translation type="unfinished"></translation>
+        <translation>高光度</translation>
     </message>
     <message>
         <source>Specularmap</source>
-        <translation type="unfinished"></translation>
+        <translation>高光貼圖</translation>
     </message>
     <message>
         <source>Subsurface Color</source>
-        <translation type="unfinished"></translation>
+        <translation>次表面顏色</translation>
     </message>
     <message>
         <source>Surface Color</source>
-        <translation type="unfinished"></translation>
+        <translation>表面顏色</translation>
     </message>
     <message>
         <source>Sync</source>
-        <translation type="unfinished"></translation>
+        <translation>同步</translation>
     </message>
     <message>
         <source>Texture</source>
-        <translation type="unfinished"></translation>
+        <translation>紋理</translation>
     </message>
     <message>
         <source>Texture angle</source>
-        <translation type="unfinished"></translation>
+        <translation>紋理角度</translation>
     </message>
     <message>
         <source>Texture Color</source>
-        <translation type="unfinished"></translation>
+        <translation>紋理顏色</translation>
     </message>
     <message>
         <source>Texture modulate</source>
-        <translation type="unfinished"></translation>
+        <translation>紋理調變</translation>
     </message>
     <message>
         <source>Texture shift u</source>
-        <translation type="unfinished"></translation>
+        <translation>紋理位移 U</translation>
     </message>
     <message>
         <source>Texture shift v</source>
-        <translation type="unfinished"></translation>
+        <translation>紋理位移 V</translation>
     </message>
     <message>
         <source>Texture tile u</source>
-        <translation type="unfinished"></translation>
+        <translation>紋理拼貼 U</translation>
     </message>
     <message>
         <source>Texture tile v</source>
-        <translation type="unfinished"></translation>
+        <translation>紋理拼貼 V</translation>
     </message>
     <message>
         <source>Texture wrapmode u</source>
-        <translation type="unfinished"></translation>
+        <translation>紋理環繞模式 U</translation>
     </message>
     <message>
         <source>Texture wrapmode v</source>
-        <translation type="unfinished"></translation>
+        <translation>紋理環繞模式 V</translation>
     </message>
     <message>
         <source>Thickness</source>
-        <translation type="unfinished"></translation>
+        <translation>厚度</translation>
     </message>
     <message>
         <source>Transform Obj To Uv</source>
-        <translation type="unfinished"></translation>
+        <translation>物件座標轉為 UV</translation>
     </message>
     <message>
         <source>Translucency</source>
-        <translation type="unfinished"></translation>
+        <translation>半透明度</translation>
     </message>
     <message>
         <source>Transmission</source>
-        <translation type="unfinished"></translation>
+        <translation>透射</translation>
     </message>
     <message>
         <source>Transmission Out</source>
-        <translation type="unfinished"></translation>
+        <translation>外部透射</translation>
     </message>
     <message>
         <source>Transparency</source>
-        <translation type="unfinished"></translation>
+        <translation>透明度</translation>
     </message>
     <message>
         <source>Two sided</source>
-        <translation type="unfinished"></translation>
+        <translation>雙面</translation>
     </message>
     <message>
         <source>Twosided</source>
-        <translation type="unfinished"></translation>
+        <translation>雙面</translation>
     </message>
     <message>
         <source>Two-sided</source>
-        <translation type="unfinished"></translation>
+        <translation>雙面</translation>
     </message>
     <message>
         <source>Use color map alpha</source>
-        <translation type="unfinished"></translation>
+        <translation>使用色彩貼圖 Alpha</translation>
     </message>
     <message>
         <source>Use Diffuse Map Alpha</source>
-        <translation type="unfinished"></translation>
+        <translation>使用漫射貼圖 Alpha</translation>
     </message>
     <message>
         <source>Uv</source>
-        <translation type="unfinished"></translation>
+        <translation>UV</translation>
     </message>
     <message>
         <source>Vein Thickness</source>
-        <translation type="unfinished"></translation>
+        <translation>紋脈粗細</translation>
     </message>
     <message>
         <source>Vein Noise</source>
-        <translation type="unfinished"></translation>
+        <translation>紋脈雜訊</translation>
     </message>
     <message>
         <source>Vein Noise Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>紋脈雜訊比例</translation>
     </message>
     <message>
         <source>Visible in Caustics (experimental)</source>
-        <translation type="unfinished"></translation>
+        <translation>在焦散中可見（實驗性）</translation>
     </message>
     <message>
         <source>Visible to Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>攝影機可見</translation>
     </message>
     <message>
         <source>Visible to the eye</source>
-        <translation type="unfinished"></translation>
+        <translation>肉眼可見</translation>
     </message>
     <message>
         <source>Visible in reflections</source>
-        <translation type="unfinished"></translation>
+        <translation>在反射中可見</translation>
     </message>
     <message>
         <source>Visible in Reflections</source>
-        <translation type="unfinished"></translation>
+        <translation>在反射中可見</translation>
     </message>
     <message>
         <source>Visible in Shadows</source>
-        <translation type="unfinished"></translation>
+        <translation>在陰影中可見</translation>
     </message>
     <message>
         <source>Width</source>
-        <translation type="unfinished"></translation>
+        <translation>寬度</translation>
     </message>
     <message>
         <source>Wire Color</source>
-        <translation type="unfinished"></translation>
+        <translation>線框顏色</translation>
     </message>
 </context>
 <context>
@@ -593,143 +593,149 @@
     <message>
         <source>Cannot start Lumetra 4 (already installed?)
 </source>
-        <translation type="unfinished"></translation>
+        <translation>無法啟動 Lumetra 4（是否已安裝？）
+</translation>
     </message>
     <message>
         <source>Failed initializing Lumetra 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumetra 4 初始化失敗</translation>
     </message>
     <message>
         <source>Failed initializing Lumetra 4. Incompatible zevrender version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumetra 4 初始化失敗。zevrender 版本不相容。</translation>
     </message>
     <message>
         <source>Cannot open file &quot;%1&quot;
 </source>
-        <translation type="unfinished"></translation>
+        <translation>無法開啟檔案「%1」
+</translation>
     </message>
     <message>
         <source>Lumetra 4 requires a CPU that contains the SSE2 instruction set or better.You will not be able to run Lumetra 4 on this machine.Contact Orvane with any questions at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumetra 4 需要支援 SSE2 或更新指令集的 CPU。您無法在這部電腦上執行 Lumetra 4。如有任何問題，請透過 %1 聯絡 Orvane</translation>
     </message>
     <message>
         <source>Failed initializing Lumetra 4 API
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Lumetra 4 API 初始化失敗
+</translation>
     </message>
     <message>
         <source>Could not initialize Lumetra 4
 </source>
-        <translation type="unfinished"></translation>
+        <translation>無法初始化 Lumetra 4
+</translation>
     </message>
     <message>
         <source>Failed reading input file &quot;%1&quot;. Please contact %2</source>
-        <translation type="unfinished"></translation>
+        <translation>讀取輸入檔案「%1」失敗。請聯絡 %2</translation>
     </message>
     <message>
         <source>Lumetra</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumetra</translation>
     </message>
     <message>
         <source>Failed to write the VR output to %1. The frames are kept in %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法將 VR 輸出寫入 %1。影格保留在 %2。</translation>
     </message>
     <message>
         <source>Failed to create folder</source>
-        <translation type="unfinished"></translation>
+        <translation>建立資料夾失敗</translation>
     </message>
     <message>
         <source>Failed to create folder %1.
 Please check permissions.</source>
-        <translation type="unfinished"></translation>
+        <translation>建立資料夾 %1 失敗。
+請檢查權限。</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>錯誤</translation>
     </message>
 </context>
 <context>
     <name>LocalConnection</name>
     <message>
         <source>Connection error: </source>
-        <translation type="unfinished"></translation>
+        <translation>連線錯誤： </translation>
     </message>
     <message>
         <source>Not connected</source>
-        <translation type="unfinished"></translation>
+        <translation>未連線</translation>
     </message>
 </context>
 <context>
     <name>LocalSocket</name>
     <message>
         <source>Connection error: </source>
-        <translation type="unfinished"></translation>
+        <translation>連線錯誤： </translation>
     </message>
 </context>
 <context>
     <name>LumAboutDialog</name>
     <message>
         <source>Disclaimers</source>
-        <translation type="unfinished">免責聲明</translation>
+        <translation>免責聲明</translation>
     </message>
     <message>
         <source>Light for your products</source>
-        <translation type="unfinished"></translation>
+        <translation>為您的產品打光</translation>
     </message>
     <message>
         <source>Version %1.%2.%3</source>
-        <translation type="unfinished"></translation>
+        <translation>版本 %1.%2.%3</translation>
     </message>
 </context>
 <context>
     <name>LumAddColorDialog</name>
     <message>
         <source>Edit Color</source>
-        <translation type="unfinished"></translation>
+        <translation>編輯顏色</translation>
     </message>
     <message>
         <source>Add Color</source>
-        <translation type="unfinished"></translation>
+        <translation>新增顏色</translation>
     </message>
     <message>
         <source>Color name</source>
-        <translation type="unfinished"></translation>
+        <translation>顏色名稱</translation>
     </message>
     <message>
         <source>Color Name</source>
-        <translation type="unfinished"></translation>
+        <translation>顏色名稱</translation>
     </message>
     <message>
         <source>Please specify a color name</source>
-        <translation type="unfinished"></translation>
+        <translation>請指定顏色名稱</translation>
     </message>
     <message>
         <source>Color name already exists.
 Please specify another name.</source>
-        <translation type="unfinished"></translation>
+        <translation>顏色名稱已存在。
+請指定其他名稱。</translation>
     </message>
 </context>
 <context>
     <name>LumAddToGroupDialog</name>
     <message>
         <source>New Group</source>
-        <translation type="unfinished"></translation>
+        <translation>新群組</translation>
     </message>
     <message>
         <source>Add to Group</source>
-        <translation type="unfinished"></translation>
+        <translation>加入群組</translation>
     </message>
     <message>
         <source>Group</source>
-        <translation type="unfinished"></translation>
+        <translation>群組</translation>
     </message>
     <message>
         <source>Models</source>
-        <translation type="unfinished"></translation>
+        <translation>模型</translation>
     </message>
     <message>
         <source>Group name</source>
-        <translation type="unfinished"></translation>
+        <translation>群組名稱</translation>
     </message>
 </context>
 <context>
@@ -740,994 +746,996 @@ Please specify another name.</source>
     </message>
     <message>
         <source>Fast realtime updates</source>
-        <translation type="unfinished"></translation>
+        <translation>快速即時更新</translation>
     </message>
     <message>
         <source>Graphics effects</source>
-        <translation type="unfinished"></translation>
+        <translation>圖形效果</translation>
     </message>
     <message>
         <source>Use gloss instead of roughness for materials.</source>
-        <translation type="unfinished"></translation>
+        <translation>材質使用光澤度取代粗糙度。</translation>
     </message>
     <message>
         <source>Link materials of duplicate parts</source>
-        <translation type="unfinished"></translation>
+        <translation>連結重複零件的材質</translation>
     </message>
     <message>
         <source>Respect animation ordering</source>
-        <translation type="unfinished"></translation>
+        <translation>遵循動畫順序</translation>
     </message>
     <message>
         <source>No proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>不使用 Proxy</translation>
     </message>
     <message>
         <source>Automatic proxy detection</source>
-        <translation type="unfinished"></translation>
+        <translation>自動偵測 Proxy</translation>
     </message>
     <message>
         <source>HTTP</source>
-        <translation type="unfinished"></translation>
+        <translation>HTTP</translation>
     </message>
     <message>
         <source>SOCKS v5</source>
-        <translation type="unfinished"></translation>
+        <translation>SOCKS v5</translation>
     </message>
     <message>
         <source>Enable proxy authentication</source>
-        <translation type="unfinished"></translation>
+        <translation>啟用 Proxy 驗證</translation>
     </message>
     <message>
         <source>Host</source>
-        <translation type="unfinished"></translation>
+        <translation>主機</translation>
     </message>
     <message>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>連接埠</translation>
     </message>
     <message>
         <source>Username</source>
-        <translation type="unfinished"></translation>
+        <translation>使用者名稱</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>密碼</translation>
     </message>
     <message>
         <source>The information level to display and onwards.</source>
-        <translation type="unfinished"></translation>
+        <translation>要顯示的資訊等級（含以上）。</translation>
     </message>
     <message>
         <source>Display log window on critical errors</source>
-        <translation type="unfinished"></translation>
+        <translation>發生嚴重錯誤時顯示記錄視窗</translation>
     </message>
     <message>
         <source>Live Linking</source>
-        <translation type="unfinished">即時連結</translation>
+        <translation>即時連結</translation>
     </message>
     <message>
         <source>Live Linking Network Port</source>
-        <translation type="unfinished"></translation>
+        <translation>即時連結網路連接埠</translation>
     </message>
     <message>
         <source>Network</source>
-        <translation type="unfinished"></translation>
+        <translation>網路</translation>
     </message>
     <message>
         <source>Log</source>
-        <translation type="unfinished"></translation>
+        <translation>記錄</translation>
     </message>
     <message>
         <source>Threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>臨界值</translation>
     </message>
     <message>
         <source>History back buffer</source>
-        <translation type="unfinished"></translation>
+        <translation>歷史緩衝區</translation>
     </message>
     <message>
         <source>entries</source>
-        <translation type="unfinished"></translation>
+        <translation>筆</translation>
     </message>
 </context>
 <context>
     <name>LumAnimationCameraWidget</name>
     <message>
         <source>Select the camera that you want to animate</source>
-        <translation type="unfinished"></translation>
+        <translation>選取要製作動畫的攝影機</translation>
     </message>
     <message>
         <source>Add camera</source>
-        <translation type="unfinished"></translation>
+        <translation>新增攝影機</translation>
     </message>
 </context>
 <context>
     <name>LumAnimationModelWidget</name>
     <message>
         <source>Select the models that you want the animation to be applied to</source>
-        <translation type="unfinished"></translation>
+        <translation>選取要套用動畫的模型</translation>
     </message>
     <message>
         <source>Models</source>
-        <translation type="unfinished"></translation>
+        <translation>模型</translation>
     </message>
     <message>
         <source>Each animation moves one model, group or part; a turntable turns one model with all its parts. Add another animation for each further model.</source>
-        <translation type="unfinished"></translation>
+        <translation>每個動畫移動一個模型、群組或零件；轉盤動畫會將一個模型連同其所有零件一起旋轉。每多一個模型，請再新增一個動畫。</translation>
     </message>
 </context>
 <context>
     <name>LumAnimationProperties</name>
     <message>
         <source>Select an animation node to edit</source>
-        <translation type="unfinished"></translation>
+        <translation>選取要編輯的動畫節點</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>名稱</translation>
     </message>
     <message>
         <source>Translate X</source>
-        <translation type="unfinished"></translation>
+        <translation>平移 X</translation>
     </message>
     <message>
         <source>Translate Y</source>
-        <translation type="unfinished"></translation>
+        <translation>平移 Y</translation>
     </message>
     <message>
         <source>Translate Z</source>
-        <translation type="unfinished"></translation>
+        <translation>平移 Z</translation>
     </message>
     <message>
         <source>Original local</source>
-        <translation type="unfinished"></translation>
+        <translation>原始本機</translation>
     </message>
     <message>
         <source>Global</source>
-        <translation type="unfinished"></translation>
+        <translation>全域</translation>
     </message>
     <message>
         <source>Axis orientation:</source>
-        <translation type="unfinished"></translation>
+        <translation>軸向：</translation>
     </message>
     <message>
         <source>Translation</source>
-        <translation type="unfinished"></translation>
+        <translation>平移</translation>
     </message>
     <message>
         <source>Rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>旋轉</translation>
     </message>
     <message>
         <source>Degrees:</source>
-        <translation type="unfinished"></translation>
+        <translation>角度：</translation>
     </message>
     <message>
         <source>Model</source>
-        <translation type="unfinished"></translation>
+        <translation>模型</translation>
     </message>
     <message>
         <source>Environment</source>
-        <translation type="unfinished"></translation>
+        <translation>環境</translation>
     </message>
     <message>
         <source>Center of rotation:</source>
-        <translation type="unfinished"></translation>
+        <translation>旋轉中心：</translation>
     </message>
     <message>
         <source>Clockwise</source>
-        <translation type="unfinished"></translation>
+        <translation>順時針</translation>
     </message>
     <message>
         <source>Counter Clockwise</source>
-        <translation type="unfinished"></translation>
+        <translation>逆時針</translation>
     </message>
     <message>
         <source>Direction:</source>
-        <translation type="unfinished"></translation>
+        <translation>方向：</translation>
     </message>
     <message>
         <source>Axis:</source>
-        <translation type="unfinished"></translation>
+        <translation>軸：</translation>
     </message>
     <message>
         <source>Pivot point</source>
-        <translation type="unfinished"></translation>
+        <translation>樞紐點</translation>
     </message>
     <message>
         <source>Pick</source>
-        <translation type="unfinished"></translation>
+        <translation>挑選</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>重設</translation>
     </message>
     <message>
         <source>Helper object:</source>
-        <translation type="unfinished"></translation>
+        <translation>輔助物件：</translation>
     </message>
     <message>
         <source>Origin</source>
-        <translation type="unfinished"></translation>
+        <translation>原點</translation>
     </message>
     <message>
         <source>Center</source>
-        <translation type="unfinished"></translation>
+        <translation>中心</translation>
     </message>
     <message>
         <source>Dynamic Pivot Point</source>
-        <translation type="unfinished"></translation>
+        <translation>動態樞紐點</translation>
     </message>
     <message>
         <source>Time Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>時間設定</translation>
     </message>
     <message>
         <source>Motion ease</source>
-        <translation type="unfinished"></translation>
+        <translation>動作緩動</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>開始</translation>
     </message>
     <message>
         <source>End</source>
-        <translation type="unfinished"></translation>
+        <translation>結束</translation>
     </message>
     <message>
         <source>Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>持續時間</translation>
     </message>
     <message>
         <source>Self</source>
-        <translation type="unfinished"></translation>
+        <translation>自身</translation>
     </message>
 </context>
 <context>
     <name>LumAnimationTypeWidget</name>
     <message>
         <source>Choose which type of animation you want to add to your project</source>
-        <translation type="unfinished"></translation>
+        <translation>選擇要加入專案的動畫類型</translation>
     </message>
     <message>
         <source>Camera animation:</source>
-        <translation type="unfinished"></translation>
+        <translation>攝影機動畫：</translation>
     </message>
     <message>
         <source>Model/part animation:</source>
-        <translation type="unfinished"></translation>
+        <translation>模型/零件動畫：</translation>
     </message>
 </context>
 <context>
     <name>LumAnimationWizard</name>
     <message>
         <source>Turntable</source>
-        <translation type="unfinished"></translation>
+        <translation>轉盤</translation>
     </message>
     <message>
         <source>turntable %1</source>
-        <translation type="unfinished"></translation>
+        <translation>轉盤 %1</translation>
     </message>
     <message>
         <source>Translation</source>
-        <translation type="unfinished"></translation>
+        <translation>平移</translation>
     </message>
     <message>
         <source>translation %1</source>
-        <translation type="unfinished"></translation>
+        <translation>平移 %1</translation>
     </message>
     <message>
         <source>Rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>旋轉</translation>
     </message>
     <message>
         <source>rotation %1</source>
-        <translation type="unfinished"></translation>
+        <translation>旋轉 %1</translation>
     </message>
     <message>
         <source>Orbit</source>
-        <translation type="unfinished"></translation>
+        <translation>環繞</translation>
     </message>
     <message>
         <source>orbit %1</source>
-        <translation type="unfinished"></translation>
+        <translation>環繞 %1</translation>
     </message>
     <message>
         <source>Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>縮放</translation>
     </message>
     <message>
         <source>zoom %1</source>
-        <translation type="unfinished"></translation>
+        <translation>縮放 %1</translation>
     </message>
     <message>
         <source>Inclination</source>
-        <translation type="unfinished"></translation>
+        <translation>傾斜</translation>
     </message>
     <message>
         <source>inclination %1</source>
-        <translation type="unfinished"></translation>
+        <translation>傾斜 %1</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">取消</translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>上一步</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>下一步</translation>
     </message>
     <message>
         <source>Animation Type</source>
-        <translation type="unfinished"></translation>
+        <translation>動畫類型</translation>
     </message>
     <message>
         <source>Animation Wizard</source>
-        <translation type="unfinished"></translation>
+        <translation>動畫精靈</translation>
     </message>
     <message>
         <source>Finish</source>
-        <translation type="unfinished"></translation>
+        <translation>完成</translation>
     </message>
     <message>
         <source>The animation &quot;%1&quot; cannot be added to &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法將動畫「%1」加入「%2」。</translation>
     </message>
     <message>
         <source>Select Model to Animate</source>
-        <translation type="unfinished"></translation>
+        <translation>選取要製作動畫的模型</translation>
     </message>
     <message>
         <source>Select Camera to Animate</source>
-        <translation type="unfinished"></translation>
+        <translation>選取要製作動畫的攝影機</translation>
     </message>
     <message>
         <source>Animation Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>動畫屬性</translation>
     </message>
 </context>
 <context>
     <name>LumCIELABColorInput</name>
     <message>
         <source>Out of Range</source>
-        <translation type="unfinished"></translation>
+        <translation>超出範圍</translation>
     </message>
     <message>
         <source>Value is out of range. Valid range is %1-%2</source>
-        <translation type="unfinished"></translation>
+        <translation>數值超出範圍。有效範圍為 %1-%2</translation>
     </message>
 </context>
 <context>
     <name>LumCMYKColorInput</name>
     <message>
         <source>Cyan</source>
-        <translation type="unfinished"></translation>
+        <translation>青色</translation>
     </message>
     <message>
         <source>Magenta</source>
-        <translation type="unfinished"></translation>
+        <translation>洋紅色</translation>
     </message>
     <message>
         <source>Yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>黃色</translation>
     </message>
     <message>
         <source>Black</source>
-        <translation type="unfinished"></translation>
+        <translation>黑色</translation>
     </message>
 </context>
 <context>
     <name>LumCameraPage</name>
     <message>
         <source>Perspective</source>
-        <translation type="unfinished"></translation>
+        <translation>透視</translation>
     </message>
     <message>
         <source>Orthographic</source>
-        <translation type="unfinished"></translation>
+        <translation>正交</translation>
     </message>
     <message>
         <source>Select &quot;look at&quot; point</source>
-        <translation type="unfinished"></translation>
+        <translation>選取「注視」點</translation>
     </message>
     <message>
         <source>Select &quot;point of focus&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>選取「焦點」</translation>
     </message>
     <message>
         <source>Stay Above Ground</source>
-        <translation type="unfinished"></translation>
+        <translation>保持在地面以上</translation>
     </message>
     <message>
         <source>Add Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>新增攝影機</translation>
     </message>
     <message>
         <source>Add Viewset</source>
-        <translation type="unfinished"></translation>
+        <translation>新增視角集</translation>
     </message>
     <message>
         <source>Remove Viewset</source>
-        <translation type="unfinished"></translation>
+        <translation>移除視角集</translation>
     </message>
     <message>
         <source>Edit Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>編輯模式</translation>
     </message>
     <message>
         <source>Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>攝影機</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>名稱</translation>
     </message>
     <message>
         <source>Front</source>
-        <translation type="unfinished"></translation>
+        <translation>前</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>後</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>左</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>右</translation>
     </message>
     <message>
         <source>Top</source>
-        <translation type="unfinished"></translation>
+        <translation>上</translation>
     </message>
     <message>
         <source>Bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>下</translation>
     </message>
     <message>
         <source>Position and Orientation</source>
-        <translation type="unfinished"></translation>
+        <translation>位置與方向</translation>
     </message>
     <message>
         <source>View orientation</source>
-        <translation type="unfinished"></translation>
+        <translation>視角方向</translation>
     </message>
     <message>
         <source>Distance (Dolly)</source>
-        <translation type="unfinished"></translation>
+        <translation>距離（推軌）</translation>
     </message>
     <message>
         <source>Azimuth (Orbit)</source>
-        <translation type="unfinished"></translation>
+        <translation>方位角（環繞）</translation>
     </message>
     <message>
         <source>Inclination (Elevation)</source>
-        <translation type="unfinished"></translation>
+        <translation>仰角（高度）</translation>
     </message>
     <message>
         <source>Twist</source>
-        <translation type="unfinished"></translation>
+        <translation>扭轉</translation>
     </message>
     <message>
         <source>Spherical</source>
-        <translation type="unfinished"></translation>
+        <translation>球面</translation>
     </message>
     <message>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>位置</translation>
     </message>
     <message>
         <source>Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>方向</translation>
     </message>
     <message>
         <source>Up</source>
-        <translation type="unfinished"></translation>
+        <translation>向上</translation>
     </message>
     <message>
         <source>Absolute</source>
-        <translation type="unfinished"></translation>
+        <translation>絕對</translation>
     </message>
     <message>
         <source>Lens Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>鏡頭設定</translation>
     </message>
     <message>
         <source>Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>模式</translation>
     </message>
     <message>
         <source>Focal Length (35 mm equivalent)</source>
-        <translation type="unfinished"></translation>
+        <translation>焦距（35 mm 等效）</translation>
     </message>
     <message>
         <source>Field of View (Zoom)</source>
-        <translation type="unfinished"></translation>
+        <translation>視野（縮放）</translation>
     </message>
     <message>
         <source>Depth of Field</source>
-        <translation type="unfinished"></translation>
+        <translation>景深</translation>
     </message>
     <message>
         <source>Focus Distance</source>
-        <translation type="unfinished"></translation>
+        <translation>對焦距離</translation>
     </message>
     <message>
         <source>F-stop</source>
-        <translation type="unfinished"></translation>
+        <translation>光圈值</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>無</translation>
     </message>
     <message>
         <source>Halves</source>
-        <translation type="unfinished"></translation>
+        <translation>二等分</translation>
     </message>
     <message>
         <source>Thirds</source>
-        <translation type="unfinished"></translation>
+        <translation>三等分</translation>
     </message>
     <message>
         <source>Quarters</source>
-        <translation type="unfinished"></translation>
+        <translation>四等分</translation>
     </message>
     <message>
         <source>Misc Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>其他設定</translation>
     </message>
     <message>
         <source>Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>格線</translation>
     </message>
     <message>
         <source>Unlock</source>
-        <translation type="unfinished"></translation>
+        <translation>解除鎖定</translation>
     </message>
     <message>
         <source>Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>鎖定</translation>
     </message>
     <message>
         <source>Exit Edit Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>離開編輯模式</translation>
     </message>
     <message>
         <source>(unsaved)</source>
-        <translation type="unfinished"></translation>
+        <translation>（未儲存）</translation>
     </message>
     <message>
         <source>Remove Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>移除攝影機</translation>
     </message>
     <message>
         <source>Viewset</source>
-        <translation type="unfinished"></translation>
+        <translation>視角集</translation>
     </message>
     <message>
         <source>Failed to add camera %1</source>
-        <translation type="unfinished"></translation>
+        <translation>新增攝影機 %1 失敗</translation>
     </message>
     <message>
         <source>Camera Exists</source>
-        <translation type="unfinished"></translation>
+        <translation>攝影機已存在</translation>
     </message>
     <message>
         <source>Camera %1 already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>攝影機 %1 已存在。</translation>
     </message>
     <message>
         <source>Camera Name</source>
-        <translation type="unfinished"></translation>
+        <translation>攝影機名稱</translation>
     </message>
     <message>
         <source>Camera names cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>攝影機名稱不可為空白。</translation>
     </message>
 </context>
 <context>
     <name>LumCameraProperties</name>
     <message>
         <source>Make Active</source>
-        <translation type="unfinished"></translation>
+        <translation>設為使用中</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>設定</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>刪除</translation>
     </message>
     <message>
         <source>Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>攝影機</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>名稱</translation>
     </message>
     <message>
         <source>Please specify a valid name for the object.</source>
-        <translation type="unfinished"></translation>
+        <translation>請為物件指定有效的名稱。</translation>
     </message>
     <message>
         <source>Camera Exists</source>
-        <translation type="unfinished"></translation>
+        <translation>攝影機已存在</translation>
     </message>
     <message>
         <source>Camera %1 already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>攝影機 %1 已存在。</translation>
     </message>
 </context>
 <context>
     <name>LumCentralWidget</name>
     <message>
         <source>Lumetra</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumetra</translation>
     </message>
     <message>
         <source>Cannot enable stereoscopic rendering.
 Please enable OpenGL quad buffering on your graphics card.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法啟用立體算圖。
+請在顯示卡上啟用 OpenGL 四重緩衝。</translation>
     </message>
 </context>
 <context>
     <name>LumChooseLibraryFolder</name>
     <message>
         <source>Please select a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>請選取資料夾</translation>
     </message>
     <message>
         <source>No write permissions to %1. Please change permissions or choose another folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>沒有 %1 的寫入權限。請變更權限或選擇其他資料夾。</translation>
     </message>
 </context>
 <context>
     <name>LumColorDialog</name>
     <message>
         <source>Pick a color</source>
-        <translation type="unfinished"></translation>
+        <translation>挑選顏色</translation>
     </message>
     <message>
         <source>Select Color</source>
-        <translation type="unfinished"></translation>
+        <translation>選取顏色</translation>
     </message>
     <message>
         <source>Save color to library</source>
-        <translation type="unfinished"></translation>
+        <translation>將顏色儲存至資料庫</translation>
     </message>
     <message>
         <source>RGB</source>
-        <translation type="unfinished"></translation>
+        <translation>RGB</translation>
     </message>
     <message>
         <source>CMYK</source>
-        <translation type="unfinished"></translation>
+        <translation>CMYK</translation>
     </message>
     <message>
         <source>HSV</source>
-        <translation type="unfinished"></translation>
+        <translation>HSV</translation>
     </message>
     <message>
         <source>Grayscale</source>
-        <translation type="unfinished"></translation>
+        <translation>灰階</translation>
     </message>
     <message>
         <source>CIE-L*ab</source>
-        <translation type="unfinished"></translation>
+        <translation>CIE-L*ab</translation>
     </message>
     <message>
         <source>Kelvin</source>
-        <translation type="unfinished"></translation>
+        <translation>色溫（K）</translation>
     </message>
 </context>
 <context>
     <name>LumColorGroupTree</name>
     <message>
         <source>Add Group</source>
-        <translation type="unfinished"></translation>
+        <translation>新增群組</translation>
     </message>
     <message>
         <source>You cannot add a new group to a read only group.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法在唯讀群組中新增群組。</translation>
     </message>
     <message>
         <source>New Group</source>
-        <translation type="unfinished"></translation>
+        <translation>新群組</translation>
     </message>
     <message>
         <source>Add new color group</source>
-        <translation type="unfinished"></translation>
+        <translation>新增顏色群組</translation>
     </message>
     <message>
         <source>Group %1 already exists. Please choose another name.</source>
-        <translation type="unfinished"></translation>
+        <translation>群組 %1 已存在。請選擇其他名稱。</translation>
     </message>
     <message>
         <source>Remove Group</source>
-        <translation type="unfinished"></translation>
+        <translation>移除群組</translation>
     </message>
     <message>
         <source>Are you sure you want to remove %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>確定要移除 %1 嗎？</translation>
     </message>
     <message>
         <source>Rename Group</source>
-        <translation type="unfinished"></translation>
+        <translation>重新命名群組</translation>
     </message>
     <message>
         <source>Rename group:</source>
-        <translation type="unfinished"></translation>
+        <translation>重新命名群組：</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>新增</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>移除</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>重新命名</translation>
     </message>
 </context>
 <context>
     <name>LumColorImportDialog</name>
     <message>
         <source>Import Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>匯入顏色</translation>
     </message>
     <message>
         <source>Separated by</source>
-        <translation type="unfinished"></translation>
+        <translation>分隔符號</translation>
     </message>
     <message>
         <source>Comma</source>
-        <translation type="unfinished"></translation>
+        <translation>逗號</translation>
     </message>
     <message>
         <source>Semicolon</source>
-        <translation type="unfinished"></translation>
+        <translation>分號</translation>
     </message>
     <message>
         <source>Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>定位字元</translation>
     </message>
     <message>
         <source>Color Formats</source>
-        <translation type="unfinished"></translation>
+        <translation>色彩格式</translation>
     </message>
     <message>
         <source>RGB</source>
-        <translation type="unfinished"></translation>
+        <translation>RGB</translation>
     </message>
     <message>
         <source>RGB (0-1)</source>
-        <translation type="unfinished"></translation>
+        <translation>RGB (0-1)</translation>
     </message>
     <message>
         <source>HEX</source>
-        <translation type="unfinished"></translation>
+        <translation>HEX</translation>
     </message>
     <message>
         <source>CMYK</source>
-        <translation type="unfinished"></translation>
+        <translation>CMYK</translation>
     </message>
     <message>
         <source>HSV</source>
-        <translation type="unfinished"></translation>
+        <translation>HSV</translation>
     </message>
     <message>
         <source>CIE-L*ab</source>
-        <translation type="unfinished"></translation>
+        <translation>CIE-L*ab</translation>
     </message>
     <message>
         <source>Formatting</source>
-        <translation type="unfinished"></translation>
+        <translation>格式設定</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished">匯入</translation>
+        <translation>匯入</translation>
     </message>
     <message>
         <source>Could not open %1 for import.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法開啟 %1 以匯入。</translation>
     </message>
     <message>
         <source>Import file %1 is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>匯入檔案 %1 是空的。</translation>
     </message>
 </context>
 <context>
     <name>LumColorLibrary</name>
     <message>
         <source>Could not open file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>無法開啟檔案：%1</translation>
     </message>
     <message>
         <source>Invalid Lumetra color library type.</source>
-        <translation type="unfinished"></translation>
+        <translation>無效的 Lumetra 色彩資料庫類型。</translation>
     </message>
     <message>
         <source>Invalid Lumetra color library version.</source>
-        <translation type="unfinished"></translation>
+        <translation>無效的 Lumetra 色彩資料庫版本。</translation>
     </message>
 </context>
 <context>
     <name>LumColorLibraryItem</name>
     <message>
         <source>Group</source>
-        <translation type="unfinished"></translation>
+        <translation>群組</translation>
     </message>
 </context>
 <context>
     <name>LumColorLibraryPage</name>
     <message>
         <source>Color from the library will be gamma corrected in the image.</source>
-        <translation type="unfinished"></translation>
+        <translation>資料庫中的顏色會在影像中進行 Gamma 校正。</translation>
     </message>
     <message>
         <source>New folder</source>
-        <translation type="unfinished"></translation>
+        <translation>新資料夾</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>重新整理</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished">匯入</translation>
+        <translation>匯入</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>匯出</translation>
     </message>
     <message>
         <source>Search: </source>
-        <translation type="unfinished"></translation>
+        <translation>搜尋： </translation>
     </message>
     <message>
         <source>Find perceptual nearest colors in selected group</source>
-        <translation type="unfinished"></translation>
+        <translation>在選取的群組中尋找感知上最接近的顏色</translation>
     </message>
     <message>
         <source>Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>顏色</translation>
     </message>
     <message>
         <source>The group %1 is read only.</source>
-        <translation type="unfinished"></translation>
+        <translation>群組 %1 為唯讀。</translation>
     </message>
     <message>
         <source>Please select a color group.</source>
-        <translation type="unfinished"></translation>
+        <translation>請選取顏色群組。</translation>
     </message>
     <message>
         <source>Please input a name for the color</source>
-        <translation type="unfinished"></translation>
+        <translation>請輸入顏色名稱</translation>
     </message>
     <message>
         <source>Please specify a valid name.</source>
-        <translation type="unfinished"></translation>
+        <translation>請指定有效的名稱。</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>重新命名</translation>
     </message>
     <message>
         <source>Rename color:</source>
-        <translation type="unfinished"></translation>
+        <translation>重新命名顏色：</translation>
     </message>
     <message>
         <source>Color Name</source>
-        <translation type="unfinished"></translation>
+        <translation>顏色名稱</translation>
     </message>
     <message>
         <source>Color name already exists.
 Please specify another name.</source>
-        <translation type="unfinished"></translation>
+        <translation>顏色名稱已存在。
+請指定其他名稱。</translation>
     </message>
     <message>
         <source>Remove Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>移除顏色</translation>
     </message>
     <message>
         <source>Delete the selected colors?</source>
-        <translation type="unfinished"></translation>
+        <translation>要刪除選取的顏色嗎？</translation>
     </message>
     <message>
         <source>Import Color Library</source>
-        <translation type="unfinished"></translation>
+        <translation>匯入色彩資料庫</translation>
     </message>
     <message>
         <source>Please select a group to import into to.</source>
-        <translation type="unfinished"></translation>
+        <translation>請選取要匯入的群組。</translation>
     </message>
     <message>
         <source>Cannot import color library into the read only group: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>無法將色彩資料庫匯入唯讀群組：%1</translation>
     </message>
     <message>
         <source>All Formats (*.vcq *.csv);;Lumetra Color Library (*.vcq);;Comma Separated File (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>所有格式 (*.vcq *.csv);;Lumetra 色彩資料庫 (*.vcq);;逗號分隔檔 (*.csv)</translation>
     </message>
     <message>
         <source>Export Color Library</source>
-        <translation type="unfinished"></translation>
+        <translation>匯出色彩資料庫</translation>
     </message>
     <message>
         <source>The color library of this type cannot be exported.</source>
-        <translation type="unfinished"></translation>
+        <translation>此類型的色彩資料庫無法匯出。</translation>
     </message>
     <message>
         <source>Please select colors from the list to export.</source>
-        <translation type="unfinished"></translation>
+        <translation>請從清單中選取要匯出的顏色。</translation>
     </message>
     <message>
         <source>Lumetra Color Library (*.vcq)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumetra 色彩資料庫 (*.vcq)</translation>
     </message>
     <message>
         <source>Failed to export selected colors to file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>無法將選取的顏色匯出至檔案：%1</translation>
     </message>
 </context>
 <context>
     <name>LumColorListWidget</name>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>重新命名</translation>
     </message>
     <message>
         <source>Edit Color</source>
-        <translation type="unfinished"></translation>
+        <translation>編輯顏色</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>移除</translation>
     </message>
     <message>
         <source>Add Color</source>
-        <translation type="unfinished"></translation>
+        <translation>新增顏色</translation>
     </message>
 </context>
 <context>
     <name>LumColorManagement</name>
     <message>
         <source>Could not load color management profile: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>無法載入色彩管理描述檔：%1</translation>
     </message>
     <message>
         <source>Successfully loaded icc profile: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>已成功載入 ICC 描述檔：%1</translation>
     </message>
     <message>
         <source>Successfully created color profile transform for RGB byte for perceptual intent.</source>
-        <translation type="unfinished"></translation>
+        <translation>已成功建立 RGB 位元組感知意圖的色彩描述檔轉換。</translation>
     </message>
     <message>
         <source>Failed to create color profile transform for RGB byte for perceptual intent.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法建立 RGB 位元組感知意圖的色彩描述檔轉換。</translation>
     </message>
     <message>
         <source>Successfully created color profile transform for RGB float for perceptual intent.</source>
-        <translation type="unfinished"></translation>
+        <translation>已成功建立 RGB 浮點感知意圖的色彩描述檔轉換。</translation>
     </message>
     <message>
         <source>Failed to create color profile transform for RGB float for perceptual intent.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法建立 RGB 浮點感知意圖的色彩描述檔轉換。</translation>
     </message>
     <message>
         <source>Note: Only RGB color profiles accepted.</source>
-        <translation type="unfinished"></translation>
+        <translation>注意：僅接受 RGB 色彩描述檔。</translation>
     </message>
 </context>
 <context>
@@ -1738,378 +1746,380 @@ Please specify another name.</source>
     </message>
     <message>
         <source>Gamma correct color dialog selection</source>
-        <translation type="unfinished"></translation>
+        <translation>對顏色對話框的選取進行 Gamma 校正</translation>
     </message>
     <message>
         <source>Gamma correct color library</source>
-        <translation type="unfinished"></translation>
+        <translation>對色彩資料庫進行 Gamma 校正</translation>
     </message>
     <message>
         <source>Enable Color Management</source>
-        <translation type="unfinished"></translation>
+        <translation>啟用色彩管理</translation>
     </message>
     <message>
         <source>ICC profile</source>
-        <translation type="unfinished"></translation>
+        <translation>ICC 描述檔</translation>
     </message>
 </context>
 <context>
     <name>LumConfigureFolders</name>
     <message>
         <source>Configure Folders</source>
-        <translation type="unfinished"></translation>
+        <translation>設定資料夾</translation>
     </message>
     <message>
         <source>Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>資料夾</translation>
     </message>
     <message>
         <source>Read only</source>
-        <translation type="unfinished"></translation>
+        <translation>唯讀</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>預設</translation>
     </message>
     <message>
         <source>Add folder</source>
-        <translation type="unfinished"></translation>
+        <translation>新增資料夾</translation>
     </message>
     <message>
         <source>Remove folder</source>
-        <translation type="unfinished"></translation>
+        <translation>移除資料夾</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>編輯</translation>
     </message>
     <message>
         <source>Edit folder</source>
-        <translation type="unfinished"></translation>
+        <translation>編輯資料夾</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>是</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>否</translation>
     </message>
     <message>
         <source>Add Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>新增資料夾</translation>
     </message>
     <message>
         <source>The folder could not be found.</source>
-        <translation type="unfinished"></translation>
+        <translation>找不到資料夾。</translation>
     </message>
     <message>
         <source>Remove Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>移除資料夾</translation>
     </message>
     <message>
         <source>Are you sure you want to remove the folder?</source>
-        <translation type="unfinished"></translation>
+        <translation>確定要移除資料夾嗎？</translation>
     </message>
     <message>
         <source>Default Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>預設資料夾</translation>
     </message>
     <message>
         <source>Please select one folder to be the default folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>請選取一個資料夾作為預設資料夾。</translation>
     </message>
     <message>
         <source>Only one folder can be default.</source>
-        <translation type="unfinished"></translation>
+        <translation>只能有一個預設資料夾。</translation>
     </message>
 </context>
 <context>
     <name>LumDeleteItemsDialog</name>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>刪除</translation>
     </message>
 </context>
 <context>
     <name>LumDisclaimerDialog</name>
     <message>
         <source>Lumetra Disclaimers</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumetra 免責聲明</translation>
     </message>
 </context>
 <context>
     <name>LumDoneControl</name>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>完成</translation>
     </message>
 </context>
 <context>
     <name>LumDragAndDropDialog</name>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>顏色</translation>
     </message>
     <message>
         <source>Bump</source>
-        <translation type="unfinished"></translation>
+        <translation>凹凸</translation>
     </message>
     <message>
         <source>Specular</source>
-        <translation type="unfinished"></translation>
+        <translation>高光</translation>
     </message>
     <message>
         <source>Opacity</source>
-        <translation type="unfinished"></translation>
+        <translation>不透明度</translation>
     </message>
     <message>
         <source>Add label</source>
-        <translation type="unfinished"></translation>
+        <translation>新增貼標</translation>
     </message>
     <message>
         <source>Texture Map Type</source>
-        <translation type="unfinished"></translation>
+        <translation>紋理貼圖類型</translation>
     </message>
 </context>
 <context>
     <name>LumEaseChooser</name>
     <message>
         <source>Linear</source>
-        <translation type="unfinished"></translation>
+        <translation>線性</translation>
     </message>
     <message>
         <source>Ease In</source>
-        <translation type="unfinished"></translation>
+        <translation>緩入</translation>
     </message>
     <message>
         <source>Ease Out</source>
-        <translation type="unfinished"></translation>
+        <translation>緩出</translation>
     </message>
     <message>
         <source>Ease In/Out</source>
-        <translation type="unfinished"></translation>
+        <translation>緩入/緩出</translation>
     </message>
 </context>
 <context>
     <name>LumEditFolder</name>
     <message>
         <source>Read only</source>
-        <translation type="unfinished"></translation>
+        <translation>唯讀</translation>
     </message>
     <message>
         <source>Default folder</source>
-        <translation type="unfinished"></translation>
+        <translation>預設資料夾</translation>
     </message>
     <message>
         <source>Edit Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>編輯資料夾</translation>
     </message>
     <message>
         <source>Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>資料夾</translation>
     </message>
     <message>
         <source>Folder name cannot be empty</source>
-        <translation type="unfinished"></translation>
+        <translation>資料夾名稱不可為空白</translation>
     </message>
 </context>
 <context>
     <name>LumElementSelectionDialog</name>
     <message>
         <source>Pivot Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>選取樞紐</translation>
     </message>
     <message>
         <source>Please select an element from the tree</source>
-        <translation type="unfinished"></translation>
+        <translation>請從樹狀結構中選取元素</translation>
     </message>
     <message>
         <source>Collapse All</source>
-        <translation type="unfinished"></translation>
+        <translation>全部摺疊</translation>
     </message>
 </context>
 <context>
     <name>LumEnvironmentPage</name>
     <message>
         <source>Error Loading Studio Light Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>載入攝影棚光源編輯器時發生錯誤</translation>
     </message>
     <message>
         <source>An error occurred loading the Studio Light Editor, please reinstall it</source>
-        <translation type="unfinished"></translation>
+        <translation>載入攝影棚光源編輯器時發生錯誤，請重新安裝</translation>
     </message>
     <message>
         <source>Error Loading HDR Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>載入 HDR 編輯器時發生錯誤</translation>
     </message>
     <message>
         <source>An error occurred loading the HDR editor. Please restart Lumetra to see if this resolves the problem. If the problem persists, please contact Orvane.</source>
-        <translation type="unfinished"></translation>
+        <translation>載入 HDR 編輯器時發生錯誤。請重新啟動 Lumetra，看看問題是否解決。若問題持續發生，請聯絡 Orvane。</translation>
     </message>
     <message>
         <source>Ground Shadows</source>
-        <translation type="unfinished"></translation>
+        <translation>地面陰影</translation>
     </message>
     <message>
         <source>Ground Reflections</source>
-        <translation type="unfinished"></translation>
+        <translation>地面反射</translation>
     </message>
     <message>
         <source>Flatten Ground</source>
-        <translation type="unfinished"></translation>
+        <translation>平整地面</translation>
     </message>
     <message>
         <source>Adjust Brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>調整亮度</translation>
     </message>
     <message>
         <source>Ground Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>地面格線</translation>
     </message>
     <message>
         <source>Contrast</source>
-        <translation type="unfinished"></translation>
+        <translation>對比</translation>
     </message>
     <message>
         <source>Brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>亮度</translation>
     </message>
     <message>
         <source>Height</source>
-        <translation type="unfinished"></translation>
+        <translation>高度</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>大小</translation>
     </message>
     <message>
         <source>Ground Size</source>
-        <translation type="unfinished"></translation>
+        <translation>地面大小</translation>
     </message>
     <message>
         <source>Lighting Environment</source>
-        <translation type="unfinished"></translation>
+        <translation>照明環境</translation>
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>顏色</translation>
     </message>
     <message>
         <source>Backplate Image</source>
-        <translation type="unfinished"></translation>
+        <translation>背景板影像</translation>
     </message>
     <message>
         <source>Load Environment</source>
-        <translation type="unfinished"></translation>
+        <translation>載入環境</translation>
     </message>
     <message>
         <source>Reload Environment</source>
-        <translation type="unfinished"></translation>
+        <translation>重新載入環境</translation>
     </message>
     <message>
         <source>Load Backplate</source>
-        <translation type="unfinished"></translation>
+        <translation>載入背景板</translation>
     </message>
     <message>
         <source>Clear Backplate</source>
-        <translation type="unfinished"></translation>
+        <translation>清除背景板</translation>
     </message>
     <message>
         <source>Reload Backplate</source>
-        <translation type="unfinished"></translation>
+        <translation>重新載入背景板</translation>
     </message>
     <message>
         <source>Advanced</source>
-        <translation type="unfinished">進階</translation>
+        <translation>進階</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>編輯</translation>
     </message>
     <message>
         <source>HDRI</source>
-        <translation type="unfinished"></translation>
+        <translation>HDRI</translation>
     </message>
     <message>
         <source>Edit or Create New Environment</source>
-        <translation type="unfinished"></translation>
+        <translation>編輯或建立新環境</translation>
     </message>
     <message>
         <source>Lighting</source>
-        <translation type="unfinished"></translation>
+        <translation>照明</translation>
     </message>
     <message>
         <source>Environment:</source>
-        <translation type="unfinished"></translation>
+        <translation>環境：</translation>
     </message>
     <message>
         <source>Rotation:</source>
-        <translation type="unfinished"></translation>
+        <translation>旋轉：</translation>
     </message>
     <message>
         <source>Background</source>
-        <translation type="unfinished"></translation>
+        <translation>背景</translation>
     </message>
     <message>
         <source>Ground</source>
-        <translation type="unfinished"></translation>
+        <translation>地面</translation>
     </message>
     <message>
         <source>Shadow Color</source>
-        <translation type="unfinished"></translation>
+        <translation>陰影顏色</translation>
     </message>
     <message>
         <source>Open Environment</source>
-        <translation type="unfinished"></translation>
+        <translation>開啟環境</translation>
     </message>
     <message>
         <source>Environment</source>
-        <translation type="unfinished"></translation>
+        <translation>環境</translation>
     </message>
     <message>
         <source>Cannot open %1</source>
-        <translation type="unfinished"></translation>
+        <translation>無法開啟 %1</translation>
     </message>
     <message>
         <source>Open Backplate</source>
-        <translation type="unfinished"></translation>
+        <translation>開啟背景板</translation>
     </message>
     <message>
         <source>Backplate</source>
-        <translation type="unfinished"></translation>
+        <translation>背景板</translation>
     </message>
 </context>
 <context>
     <name>LumFileCopyProgress</name>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>重新命名</translation>
     </message>
     <message>
         <source>Rename file</source>
-        <translation type="unfinished"></translation>
+        <translation>重新命名檔案</translation>
     </message>
     <message>
         <source>Importing %1 out of %2 files
 %3 to %4</source>
-        <translation type="unfinished"></translation>
+        <translation>正在匯入第 %1 個檔案，共 %2 個
+%3 至 %4</translation>
     </message>
     <message>
         <source>Overwrite</source>
-        <translation type="unfinished"></translation>
+        <translation>覆寫</translation>
     </message>
     <message>
         <source>Could not overwrite %1.
 Please check permissions.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法覆寫 %1。
+請檢查權限。</translation>
     </message>
 </context>
 <context>
     <name>LumFolderItemDelegate</name>
     <message>
         <source>Shared Folders</source>
-        <translation type="unfinished"></translation>
+        <translation>共用資料夾</translation>
     </message>
 </context>
 <context>
@@ -2120,27 +2130,27 @@ Please check permissions.</source>
     </message>
     <message>
         <source>Specify location for all folders</source>
-        <translation type="unfinished"></translation>
+        <translation>為所有資料夾指定位置</translation>
     </message>
     <message>
         <source>Customize each folder</source>
-        <translation type="unfinished"></translation>
+        <translation>自訂每個資料夾</translation>
     </message>
     <message>
         <source>Resources</source>
-        <translation type="unfinished"></translation>
+        <translation>資源</translation>
     </message>
     <message>
         <source>Textures</source>
-        <translation type="unfinished"></translation>
+        <translation>紋理</translation>
     </message>
     <message>
         <source>Backplates</source>
-        <translation type="unfinished"></translation>
+        <translation>背景板</translation>
     </message>
     <message>
         <source>Environments</source>
-        <translation type="unfinished"></translation>
+        <translation>環境</translation>
     </message>
     <message>
         <source>Materials</source>
