@@ -2154,115 +2154,120 @@ Please check permissions.</source>
     </message>
     <message>
         <source>Materials</source>
-        <translation type="unfinished"></translation>
+        <translation>材質</translation>
     </message>
     <message>
         <source>Renderings</source>
-        <translation type="unfinished"></translation>
+        <translation>算圖成品</translation>
     </message>
     <message>
         <source>Scenes</source>
-        <translation type="unfinished"></translation>
+        <translation>場景</translation>
     </message>
     <message>
         <source>Animations</source>
-        <translation type="unfinished"></translation>
+        <translation>動畫</translation>
     </message>
     <message>
         <source>Material Templates</source>
-        <translation type="unfinished"></translation>
+        <translation>材質範本</translation>
     </message>
     <message>
         <source>Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>顏色</translation>
     </message>
     <message>
         <source>Click on a folder button to add a shared folder or to change folder location for a specific resource.</source>
-        <translation type="unfinished"></translation>
+        <translation>按一下資料夾按鈕，即可新增共用資料夾或變更特定資源的資料夾位置。</translation>
     </message>
     <message>
         <source>Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>資料夾</translation>
     </message>
     <message>
         <source>Folder changes</source>
-        <translation type="unfinished"></translation>
+        <translation>資料夾變更</translation>
     </message>
     <message>
         <source>Changes to folder preferences are not updated until Lumetra is restarted.</source>
-        <translation type="unfinished"></translation>
+        <translation>資料夾偏好設定的變更須在重新啟動 Lumetra 後才會生效。</translation>
     </message>
     <message>
         <source>Would you like to restart now?</source>
-        <translation type="unfinished"></translation>
+        <translation>要立即重新啟動嗎？</translation>
     </message>
     <message>
         <source>Failed to create new folder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>建立新資料夾失敗：%1</translation>
     </message>
 </context>
 <context>
     <name>LumFolderTreeWidget</name>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>新增</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>移除</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>重新命名</translation>
     </message>
     <message>
         <source>Render Thumbnails</source>
-        <translation type="unfinished"></translation>
+        <translation>算圖縮圖</translation>
     </message>
     <message>
         <source>Render High Quality Thumbnails</source>
-        <translation type="unfinished"></translation>
+        <translation>算圖高品質縮圖</translation>
     </message>
     <message>
         <source>Add folder</source>
-        <translation type="unfinished"></translation>
+        <translation>新增資料夾</translation>
     </message>
     <message>
         <source>Add folder to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>新增資料夾至 %1</translation>
     </message>
     <message>
         <source>Failed to add folder
 %1
 to
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>無法將資料夾
+%1
+新增至
+%2</translation>
     </message>
     <message>
         <source>Rename folder</source>
-        <translation type="unfinished"></translation>
+        <translation>重新命名資料夾</translation>
     </message>
     <message>
         <source>Could not rename from %1 to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法將 %1 重新命名為 %2。</translation>
     </message>
     <message>
         <source>Failed to rename folder to %1.
 Please choose another name</source>
-        <translation type="unfinished"></translation>
+        <translation>無法將資料夾重新命名為 %1。
+請選擇其他名稱</translation>
     </message>
     <message>
         <source>Remove folder</source>
-        <translation type="unfinished"></translation>
+        <translation>移除資料夾</translation>
     </message>
     <message>
         <source>Remove folder %1 from disk?</source>
-        <translation type="unfinished"></translation>
+        <translation>要從磁碟移除資料夾 %1 嗎？</translation>
     </message>
     <message>
         <source>Failed to remove folder %1.
 Please check permissions.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法移除資料夾 %1。
+請檢查權限。</translation>
     </message>
 </context>
 <context>
@@ -2273,783 +2278,787 @@ Please check permissions.</source>
     </message>
     <message>
         <source>Never</source>
-        <translation type="unfinished"></translation>
+        <translation>永不</translation>
     </message>
     <message>
         <source>15 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>15 秒</translation>
     </message>
     <message>
         <source>30 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>30 秒</translation>
     </message>
     <message>
         <source>45 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>45 秒</translation>
     </message>
     <message>
         <source>1 minute</source>
-        <translation type="unfinished"></translation>
+        <translation>1 分鐘</translation>
     </message>
     <message>
         <source>5 minute</source>
-        <translation type="unfinished"></translation>
+        <translation>5 分鐘</translation>
     </message>
     <message>
         <source>15 minute</source>
-        <translation type="unfinished"></translation>
+        <translation>15 分鐘</translation>
     </message>
     <message>
         <source>30 minute</source>
-        <translation type="unfinished"></translation>
+        <translation>30 分鐘</translation>
     </message>
     <message>
         <source>1 hour</source>
-        <translation type="unfinished"></translation>
+        <translation>1 小時</translation>
     </message>
     <message>
         <source>Adjust aspect ratio to backplate</source>
-        <translation type="unfinished"></translation>
+        <translation>依背景板調整長寬比</translation>
     </message>
     <message>
         <source>Auto update</source>
-        <translation type="unfinished"></translation>
+        <translation>自動更新</translation>
     </message>
     <message>
         <source>Ask where to save each screenshot</source>
-        <translation type="unfinished"></translation>
+        <translation>每次擷圖時詢問儲存位置</translation>
     </message>
     <message>
         <source>Save a camera with each screenshot</source>
-        <translation type="unfinished"></translation>
+        <translation>每次擷圖時一併儲存攝影機</translation>
     </message>
     <message>
         <source>Backup versions by enabling serialized saves. Every time you save, you make a new revision.</source>
-        <translation type="unfinished"></translation>
+        <translation>啟用序列儲存以備份版本。每次儲存都會建立新的修訂版本。</translation>
     </message>
     <message>
         <source>Number of cores to use</source>
-        <translation type="unfinished"></translation>
+        <translation>使用的核心數</translation>
     </message>
     <message>
         <source>Pause Realtime Render after:</source>
-        <translation type="unfinished"></translation>
+        <translation>即時算圖暫停時間：</translation>
     </message>
     <message>
         <source>Screenshots</source>
-        <translation type="unfinished"></translation>
+        <translation>擷圖</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>格式</translation>
     </message>
     <message>
         <source>Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>品質</translation>
     </message>
     <message>
         <source>Material Environment Image</source>
-        <translation type="unfinished"></translation>
+        <translation>材質環境影像</translation>
     </message>
     <message>
         <source>Backup versions</source>
-        <translation type="unfinished"></translation>
+        <translation>備份版本</translation>
     </message>
     <message>
         <source>Backup history depth</source>
-        <translation type="unfinished"></translation>
+        <translation>備份歷史深度</translation>
     </message>
     <message>
         <source>All cores</source>
-        <translation type="unfinished"></translation>
+        <translation>所有核心</translation>
     </message>
     <message>
         <source>Environment Image</source>
-        <translation type="unfinished"></translation>
+        <translation>環境影像</translation>
     </message>
 </context>
 <context>
     <name>LumGrayColorInput</name>
     <message>
         <source>Brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>亮度</translation>
     </message>
 </context>
 <context>
     <name>LumHSVColorInput</name>
     <message>
         <source>Hue</source>
-        <translation type="unfinished"></translation>
+        <translation>色相</translation>
     </message>
     <message>
         <source>Saturation</source>
-        <translation type="unfinished"></translation>
+        <translation>飽和度</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>明度</translation>
     </message>
 </context>
 <context>
     <name>LumHotkeyDialog</name>
     <message>
         <source>Lumetra Hotkeys</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumetra 快速鍵</translation>
     </message>
     <message>
         <source>Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>攝影機</translation>
     </message>
     <message>
         <source>Tumble</source>
-        <translation type="unfinished"></translation>
+        <translation>翻滾</translation>
     </message>
     <message>
         <source>LMB Drag</source>
-        <translation type="unfinished"></translation>
+        <translation>左鍵拖曳</translation>
     </message>
     <message>
         <source>Pan</source>
-        <translation type="unfinished"></translation>
+        <translation>平移</translation>
     </message>
     <message>
         <source>MMB Drag</source>
-        <translation type="unfinished"></translation>
+        <translation>中鍵拖曳</translation>
     </message>
     <message>
         <source>Dolly</source>
-        <translation type="unfinished"></translation>
+        <translation>推軌</translation>
     </message>
     <message>
         <source>Scroll Mouse Wheel</source>
-        <translation type="unfinished"></translation>
+        <translation>捲動滑鼠滾輪</translation>
     </message>
     <message>
         <source>Focal Length Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>焦距縮放</translation>
     </message>
     <message>
         <source>Alt + Mouse Wheel</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt + 滑鼠滾輪</translation>
     </message>
     <message>
         <source>Perspective</source>
-        <translation type="unfinished"></translation>
+        <translation>透視</translation>
     </message>
     <message>
         <source>Alt + RMB Drag</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt + 右鍵拖曳</translation>
     </message>
     <message>
         <source>Pick Pivot Point</source>
-        <translation type="unfinished"></translation>
+        <translation>挑選樞紐點</translation>
     </message>
     <message>
         <source>RMB</source>
-        <translation type="unfinished"></translation>
+        <translation>右鍵</translation>
     </message>
     <message>
         <source>Tilt</source>
-        <translation type="unfinished"></translation>
+        <translation>傾斜</translation>
     </message>
     <message>
         <source>Mouse Wheel</source>
-        <translation type="unfinished"></translation>
+        <translation>滑鼠滾輪</translation>
     </message>
     <message>
         <source>Next Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>下一個攝影機</translation>
     </message>
     <message>
         <source>Environment</source>
-        <translation type="unfinished"></translation>
+        <translation>環境</translation>
     </message>
     <message>
         <source>Brightness Large Change</source>
-        <translation type="unfinished"></translation>
+        <translation>亮度大幅調整</translation>
     </message>
     <message>
         <source>Up/Down Arrows</source>
-        <translation type="unfinished"></translation>
+        <translation>上/下方向鍵</translation>
     </message>
     <message>
         <source>Brightness Small Change</source>
-        <translation type="unfinished"></translation>
+        <translation>亮度微調</translation>
     </message>
     <message>
         <source>Left/Right Arrows</source>
-        <translation type="unfinished"></translation>
+        <translation>左/右方向鍵</translation>
     </message>
     <message>
         <source>Rotate Environment</source>
-        <translation type="unfinished"></translation>
+        <translation>旋轉環境</translation>
     </message>
     <message>
         <source>Reset Environment Position</source>
-        <translation type="unfinished"></translation>
+        <translation>重設環境位置</translation>
     </message>
     <message>
         <source>Background Mode: Environment</source>
-        <translation type="unfinished"></translation>
+        <translation>背景模式：環境</translation>
     </message>
     <message>
         <source>E</source>
-        <translation type="unfinished"></translation>
+        <translation>E</translation>
     </message>
     <message>
         <source>Background Mode: Color</source>
-        <translation type="unfinished"></translation>
+        <translation>背景模式：顏色</translation>
     </message>
     <message>
         <source>C</source>
-        <translation type="unfinished"></translation>
+        <translation>C</translation>
     </message>
     <message>
         <source>Background Mode: Backplate Image</source>
-        <translation type="unfinished"></translation>
+        <translation>背景模式：背景板影像</translation>
     </message>
     <message>
         <source>B</source>
-        <translation type="unfinished"></translation>
+        <translation>B</translation>
     </message>
     <message>
         <source>Flatten Ground</source>
-        <translation type="unfinished"></translation>
+        <translation>平整地面</translation>
     </message>
     <message>
         <source>G</source>
-        <translation type="unfinished"></translation>
+        <translation>G</translation>
     </message>
     <message>
         <source>Show Light Sources</source>
-        <translation type="unfinished">顯示光源</translation>
+        <translation>顯示光源</translation>
     </message>
     <message>
         <source>L</source>
-        <translation type="unfinished"></translation>
+        <translation>L</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>檔案</translation>
     </message>
     <message>
         <source>New Project</source>
-        <translation type="unfinished"></translation>
+        <translation>新增專案</translation>
     </message>
     <message>
         <source>Save Project</source>
-        <translation type="unfinished"></translation>
+        <translation>儲存專案</translation>
     </message>
     <message>
         <source>Save Project As</source>
-        <translation type="unfinished"></translation>
+        <translation>專案另存新檔</translation>
     </message>
     <message>
         <source>Open Project</source>
-        <translation type="unfinished"></translation>
+        <translation>開啟專案</translation>
     </message>
     <message>
         <source>Quit Application</source>
-        <translation type="unfinished"></translation>
+        <translation>結束應用程式</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished">一般</translation>
+        <translation>一般</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished">復原</translation>
+        <translation>復原</translation>
     </message>
     <message>
         <source>Import Model</source>
-        <translation type="unfinished"></translation>
+        <translation>匯入模型</translation>
     </message>
     <message>
         <source>Open Environment</source>
-        <translation type="unfinished"></translation>
+        <translation>開啟環境</translation>
     </message>
     <message>
         <source>Open Backplate</source>
-        <translation type="unfinished"></translation>
+        <translation>開啟背景板</translation>
     </message>
     <message>
         <source>Screenshot</source>
-        <translation type="unfinished">擷圖</translation>
+        <translation>擷圖</translation>
     </message>
     <message>
         <source>P</source>
-        <translation type="unfinished"></translation>
+        <translation>P</translation>
     </message>
     <message>
         <source>Render</source>
-        <translation type="unfinished"></translation>
+        <translation>算圖</translation>
     </message>
     <message>
         <source>Interface</source>
-        <translation type="unfinished">介面</translation>
+        <translation>介面</translation>
     </message>
     <message>
         <source>Toggle Project Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>切換專案選單</translation>
     </message>
     <message>
         <source>Spacebar</source>
-        <translation type="unfinished"></translation>
+        <translation>空白鍵</translation>
     </message>
     <message>
         <source>Toggle Library</source>
-        <translation type="unfinished"></translation>
+        <translation>切換資料庫</translation>
     </message>
     <message>
         <source>M</source>
-        <translation type="unfinished"></translation>
+        <translation>M</translation>
     </message>
     <message>
         <source>Toggle Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>切換工具列</translation>
     </message>
     <message>
         <source>T</source>
-        <translation type="unfinished"></translation>
+        <translation>T</translation>
     </message>
     <message>
         <source>LumetraVR</source>
-        <translation type="unfinished"></translation>
+        <translation>LumetraVR</translation>
     </message>
     <message>
         <source>V</source>
-        <translation type="unfinished"></translation>
+        <translation>V</translation>
     </message>
     <message>
         <source>Toggle Hotkey List</source>
-        <translation type="unfinished"></translation>
+        <translation>切換快速鍵清單</translation>
     </message>
     <message>
         <source>K</source>
-        <translation type="unfinished"></translation>
+        <translation>K</translation>
     </message>
     <message>
         <source>Toggle Heads-Up Display</source>
-        <translation type="unfinished"></translation>
+        <translation>切換抬頭顯示</translation>
     </message>
     <message>
         <source>H</source>
-        <translation type="unfinished"></translation>
+        <translation>H</translation>
     </message>
     <message>
         <source>Toggle Full Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>切換全螢幕</translation>
     </message>
     <message>
         <source>F</source>
-        <translation type="unfinished"></translation>
+        <translation>F</translation>
     </message>
     <message>
         <source>Toggle Presentation Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>切換簡報模式</translation>
     </message>
     <message>
         <source>Show Next Model Set</source>
-        <translation type="unfinished"></translation>
+        <translation>顯示下一個模型集</translation>
     </message>
     <message>
         <source>Marque Select</source>
-        <translation type="unfinished"></translation>
+        <translation>框選</translation>
     </message>
     <message>
         <source>Materials</source>
-        <translation type="unfinished"></translation>
+        <translation>材質</translation>
     </message>
     <message>
         <source>Edit Material</source>
-        <translation type="unfinished"></translation>
+        <translation>編輯材質</translation>
     </message>
     <message>
         <source>Double Click LMB</source>
-        <translation type="unfinished"></translation>
+        <translation>按兩下左鍵</translation>
     </message>
     <message>
         <source>Select Material</source>
-        <translation type="unfinished"></translation>
+        <translation>選取材質</translation>
     </message>
     <message>
         <source>LMB</source>
-        <translation type="unfinished"></translation>
+        <translation>左鍵</translation>
     </message>
     <message>
         <source>Apply Selected Material</source>
-        <translation type="unfinished"></translation>
+        <translation>套用選取的材質</translation>
     </message>
     <message>
         <source>Apply Copy of Material</source>
-        <translation type="unfinished"></translation>
+        <translation>套用材質複本</translation>
     </message>
     <message>
         <source>Realtime</source>
-        <translation type="unfinished"></translation>
+        <translation>即時</translation>
     </message>
     <message>
         <source>Performance Mode</source>
-        <translation type="unfinished">效能模式</translation>
+        <translation>效能模式</translation>
     </message>
     <message>
         <source>Alt + P</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt + P</translation>
     </message>
     <message>
         <source>Toggle Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>切換暫停</translation>
     </message>
     <message>
         <source>Toggle Self Shadows</source>
-        <translation type="unfinished"></translation>
+        <translation>切換自身陰影</translation>
     </message>
     <message>
         <source>S</source>
-        <translation type="unfinished"></translation>
+        <translation>S</translation>
     </message>
     <message>
         <source>Toggle Global Illumination</source>
-        <translation type="unfinished"></translation>
+        <translation>切換全域照明</translation>
     </message>
     <message>
         <source>I</source>
-        <translation type="unfinished"></translation>
+        <translation>I</translation>
     </message>
     <message>
         <source>Animation</source>
-        <translation type="unfinished"></translation>
+        <translation>動畫</translation>
     </message>
     <message>
         <source>Toggle Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>切換播放</translation>
     </message>
     <message>
         <source>Toggle Timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>切換時間軸</translation>
     </message>
     <message>
         <source>A</source>
-        <translation type="unfinished"></translation>
+        <translation>A</translation>
     </message>
 </context>
 <context>
     <name>LumImageCompareDialog</name>
     <message>
         <source>Old</source>
-        <translation type="unfinished"></translation>
+        <translation>舊</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>新</translation>
     </message>
     <message>
         <source>Do this for all items</source>
-        <translation type="unfinished"></translation>
+        <translation>對所有項目執行此動作</translation>
     </message>
     <message>
         <source>Overwrite</source>
-        <translation type="unfinished"></translation>
+        <translation>覆寫</translation>
     </message>
     <message>
         <source>Skip</source>
-        <translation type="unfinished"></translation>
+        <translation>略過</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>重新命名</translation>
     </message>
     <message>
         <source>Compare the two items</source>
-        <translation type="unfinished"></translation>
+        <translation>比較這兩個項目</translation>
     </message>
     <message>
         <source>No preview available..</source>
-        <translation type="unfinished"></translation>
+        <translation>沒有可用的預覽..</translation>
     </message>
     <message>
         <source>Size: %1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>大小：%1 位元組</translation>
     </message>
     <message>
         <source>Dimensions: %1x%2 px</source>
-        <translation type="unfinished"></translation>
+        <translation>尺寸：%1x%2 px</translation>
     </message>
     <message>
         <source>File: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>檔案：%1</translation>
     </message>
 </context>
 <context>
     <name>LumImageLibrary</name>
     <message>
         <source>Failed to move</source>
-        <translation type="unfinished"></translation>
+        <translation>移動失敗</translation>
     </message>
     <message>
         <source>Failed to move the following files to %1:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>無法將下列檔案移動至 %1：
+</translation>
     </message>
     <message>
         <source>Please check write permissions for the folder and the files.</source>
-        <translation type="unfinished"></translation>
+        <translation>請檢查資料夾與檔案的寫入權限。</translation>
     </message>
     <message>
         <source>Export to folder</source>
-        <translation type="unfinished"></translation>
+        <translation>匯出至資料夾</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>匯出</translation>
     </message>
     <message>
         <source>Copied to following files:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>已複製為下列檔案：
+</translation>
     </message>
     <message>
         <source>to the folder %1</source>
-        <translation type="unfinished"></translation>
+        <translation>至資料夾 %1</translation>
     </message>
     <message>
         <source>Select files to import</source>
-        <translation type="unfinished"></translation>
+        <translation>選取要匯入的檔案</translation>
     </message>
     <message>
         <source>Root folder</source>
-        <translation type="unfinished"></translation>
+        <translation>根資料夾</translation>
     </message>
     <message>
         <source>No root folder specified?</source>
-        <translation type="unfinished"></translation>
+        <translation>未指定根資料夾？</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished">匯入</translation>
+        <translation>匯入</translation>
     </message>
     <message>
         <source>Reading </source>
-        <translation type="unfinished"></translation>
+        <translation>正在讀取 </translation>
     </message>
     <message>
         <source>Reloading %1 out of %2 images</source>
-        <translation type="unfinished"></translation>
+        <translation>正在重新載入第 %1 張影像，共 %2 張</translation>
     </message>
     <message>
         <source>Could not save image cache file: %1. This will slow down your library reload when Lumetra is restarted.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法儲存影像快取檔案：%1。重新啟動 Lumetra 後，資料庫重新載入速度會變慢。</translation>
     </message>
 </context>
 <context>
     <name>LumImageLibraryData</name>
     <message>
         <source>Size: %1 x %2</source>
-        <translation type="unfinished"></translation>
+        <translation>大小：%1 x %2</translation>
     </message>
 </context>
 <context>
     <name>LumImportDialog</name>
     <message>
         <source>Lumetra Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumetra 匯入</translation>
     </message>
     <message>
         <source>File: </source>
-        <translation type="unfinished"></translation>
+        <translation>檔案： </translation>
     </message>
     <message>
         <source>Open file
 Closes the current scene and opens the zsn in its original saved state.</source>
-        <translation type="unfinished"></translation>
+        <translation>開啟檔案
+關閉目前場景，並以原始儲存狀態開啟 zsn。</translation>
     </message>
     <message>
         <source>Import file
 Imports the zsn into the current scene. Customize the import with the settings below.</source>
-        <translation type="unfinished"></translation>
+        <translation>匯入檔案
+將 zsn 匯入目前場景。可使用下方設定自訂匯入。</translation>
     </message>
     <message>
         <source>Lumetra ZSN Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumetra ZSN 匯入</translation>
     </message>
     <message>
         <source>Add to Scene</source>
-        <translation type="unfinished"></translation>
+        <translation>加入場景</translation>
     </message>
     <message>
         <source>New Geometry</source>
-        <translation type="unfinished"></translation>
+        <translation>新幾何體</translation>
     </message>
     <message>
         <source>Update Geometry</source>
-        <translation type="unfinished"></translation>
+        <translation>更新幾何體</translation>
     </message>
     <message>
         <source>Center Geometry</source>
-        <translation type="unfinished"></translation>
+        <translation>幾何體置中</translation>
     </message>
     <message>
         <source>Snap to Ground</source>
-        <translation type="unfinished"></translation>
+        <translation>貼齊地面</translation>
     </message>
     <message>
         <source>Keep Original</source>
-        <translation type="unfinished"></translation>
+        <translation>保留原狀</translation>
     </message>
     <message>
         <source>Location</source>
-        <translation type="unfinished"></translation>
+        <translation>位置</translation>
     </message>
     <message>
         <source>Same Scale as Last Import</source>
-        <translation type="unfinished"></translation>
+        <translation>與上次匯入相同比例</translation>
     </message>
     <message>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>自動</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>大小</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>無</translation>
     </message>
     <message>
         <source>meter</source>
-        <translation type="unfinished"></translation>
+        <translation>公尺</translation>
     </message>
     <message>
         <source>inches</source>
-        <translation type="unfinished"></translation>
+        <translation>英吋</translation>
     </message>
     <message>
         <source>cm</source>
-        <translation type="unfinished"></translation>
+        <translation>公分</translation>
     </message>
     <message>
         <source>mm</source>
-        <translation type="unfinished"></translation>
+        <translation>公釐</translation>
     </message>
     <message>
         <source>Geometry Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>幾何體單位</translation>
     </message>
     <message>
         <source>Up Orientation</source>
-        <translation type="unfinished"></translation>
+        <translation>向上方向</translation>
     </message>
     <message>
         <source>Adjust Camera to Look at Geometry</source>
-        <translation type="unfinished"></translation>
+        <translation>調整攝影機以注視幾何體</translation>
     </message>
     <message>
         <source>Adjust Environment to Fit Geometry</source>
-        <translation type="unfinished"></translation>
+        <translation>調整環境以配合幾何體</translation>
     </message>
     <message>
         <source>Import Cameras</source>
-        <translation type="unfinished"></translation>
+        <translation>匯入攝影機</translation>
     </message>
     <message>
         <source>Environment and Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>環境與攝影機</translation>
     </message>
     <message>
         <source>Retain Materials</source>
-        <translation type="unfinished"></translation>
+        <translation>保留材質</translation>
     </message>
     <message>
         <source>Keep Individual Parts</source>
-        <translation type="unfinished"></translation>
+        <translation>保留個別零件</translation>
     </message>
     <message>
         <source>Materials</source>
-        <translation type="unfinished"></translation>
+        <translation>材質</translation>
     </message>
     <message>
         <source>Objects</source>
-        <translation type="unfinished"></translation>
+        <translation>物件</translation>
     </message>
     <message>
         <source>Shader</source>
-        <translation type="unfinished"></translation>
+        <translation>著色器</translation>
     </message>
     <message>
         <source>Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>圖層</translation>
     </message>
     <message>
         <source>Object</source>
-        <translation type="unfinished"></translation>
+        <translation>物件</translation>
     </message>
     <message>
         <source>Separate materials by layer</source>
-        <translation type="unfinished"></translation>
+        <translation>依圖層分隔材質</translation>
     </message>
     <message>
         <source>Use Material Template</source>
-        <translation type="unfinished"></translation>
+        <translation>使用材質範本</translation>
     </message>
     <message>
         <source>Group by</source>
-        <translation type="unfinished"></translation>
+        <translation>群組依據</translation>
     </message>
     <message>
         <source>Calculate Normals</source>
-        <translation type="unfinished"></translation>
+        <translation>計算法線</translation>
     </message>
     <message>
         <source>Geometry</source>
-        <translation type="unfinished"></translation>
+        <translation>幾何體</translation>
     </message>
     <message>
         <source>Tessellation Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>細分曲面品質</translation>
     </message>
     <message>
         <source>Accurate Tessellation</source>
-        <translation type="unfinished"></translation>
+        <translation>精確細分曲面</translation>
     </message>
     <message>
         <source>&amp;Hide Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>隱藏設定(&amp;H)</translation>
     </message>
     <message>
         <source>&amp;Show Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>顯示設定(&amp;S)</translation>
     </message>
     <message>
         <source>&amp;Import</source>
-        <translation type="unfinished"></translation>
+        <translation>匯入(&amp;I)</translation>
     </message>
     <message>
         <source>&amp;Open</source>
-        <translation type="unfinished"></translation>
+        <translation>開啟(&amp;O)</translation>
     </message>
 </context>
 <context>
     <name>LumImportProgressDialog</name>
     <message>
         <source>Importing</source>
-        <translation type="unfinished"></translation>
+        <translation>正在匯入</translation>
     </message>
     <message>
         <source>Cancel import</source>
-        <translation type="unfinished"></translation>
+        <translation>取消匯入</translation>
     </message>
     <message>
         <source>Cancel Import</source>
-        <translation type="unfinished"></translation>
+        <translation>取消匯入</translation>
     </message>
     <message>
         <source>Are you sure you want to cancel import?</source>
-        <translation type="unfinished"></translation>
+        <translation>確定要取消匯入嗎？</translation>
     </message>
     <message>
         <source>Continue import</source>
-        <translation type="unfinished"></translation>
+        <translation>繼續匯入</translation>
     </message>
 </context>
 <context>
@@ -3060,191 +3069,192 @@ Imports the zsn into the current scene. Customize the import with the settings b
     </message>
     <message>
         <source>Brightest</source>
-        <translation type="unfinished"></translation>
+        <translation>最亮</translation>
     </message>
     <message>
         <source>Brighter</source>
-        <translation type="unfinished"></translation>
+        <translation>較亮</translation>
     </message>
     <message>
         <source>Bright</source>
-        <translation type="unfinished"></translation>
+        <translation>亮</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>一般</translation>
     </message>
     <message>
         <source>Dark</source>
-        <translation type="unfinished"></translation>
+        <translation>暗</translation>
     </message>
     <message>
         <source>Darker</source>
-        <translation type="unfinished"></translation>
+        <translation>較暗</translation>
     </message>
     <message>
         <source>Darkest</source>
-        <translation type="unfinished"></translation>
+        <translation>最暗</translation>
     </message>
     <message>
         <source>Object highlight</source>
-        <translation type="unfinished"></translation>
+        <translation>物件醒目提示</translation>
     </message>
     <message>
         <source>Disable this feature on slower systems</source>
-        <translation type="unfinished"></translation>
+        <translation>在較慢的系統上停用此功能</translation>
     </message>
     <message>
         <source>Use CPU for selection outlines</source>
-        <translation type="unfinished"></translation>
+        <translation>使用 CPU 繪製選取輪廓</translation>
     </message>
     <message>
         <source>Enable this if object highlight is instable on your GPU.</source>
-        <translation type="unfinished"></translation>
+        <translation>若物件醒目提示在您的 GPU 上不穩定，請啟用此選項。</translation>
     </message>
     <message>
         <source>Lumetra 2 style material paste/link</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumetra 2 風格的材質貼上/連結</translation>
     </message>
     <message>
         <source>Include camera movements in the undo stack</source>
-        <translation type="unfinished"></translation>
+        <translation>將攝影機移動納入復原堆疊</translation>
     </message>
     <message>
         <source>Reverse camera distance scrolling</source>
-        <translation type="unfinished"></translation>
+        <translation>反轉攝影機距離捲動方向</translation>
     </message>
     <message>
         <source>Enable sub menus in the realtime view</source>
-        <translation type="unfinished"></translation>
+        <translation>在即時檢視中啟用子選單</translation>
     </message>
     <message>
         <source>Show project materials view in material edit tab</source>
-        <translation type="unfinished"></translation>
+        <translation>在材質編輯分頁中顯示專案材質檢視</translation>
     </message>
     <message>
         <source>Experimental features</source>
-        <translation type="unfinished"></translation>
+        <translation>實驗性功能</translation>
     </message>
     <message>
         <source>Restrict to dominant axis</source>
-        <translation type="unfinished"></translation>
+        <translation>限制於主要軸向</translation>
     </message>
     <message>
         <source>Invert Axis</source>
-        <translation type="unfinished"></translation>
+        <translation>反轉軸向</translation>
     </message>
     <message>
         <source>Light</source>
-        <translation type="unfinished"></translation>
+        <translation>淺色</translation>
     </message>
     <message>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>自訂</translation>
     </message>
     <message>
         <source>3Dconnexion Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>3Dconnexion 設定</translation>
     </message>
     <message>
         <source>3D mouse sensitivity</source>
-        <translation type="unfinished"></translation>
+        <translation>3D 滑鼠靈敏度</translation>
     </message>
     <message>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>低</translation>
     </message>
     <message>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>高</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>語言</translation>
     </message>
     <message>
         <source>Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>佈景主題</translation>
     </message>
     <message>
         <source>Background brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>背景亮度</translation>
     </message>
     <message>
         <source>Language change</source>
-        <translation type="unfinished"></translation>
+        <translation>語言變更</translation>
     </message>
     <message>
         <source>Please restart Lumetra to change to language.</source>
-        <translation type="unfinished"></translation>
+        <translation>請重新啟動 Lumetra 以變更語言。</translation>
     </message>
     <message>
         <source>Restart</source>
-        <translation type="unfinished"></translation>
+        <translation>重新啟動</translation>
     </message>
     <message>
         <source>Changes to preferences are not updated until Lumetra is restarted.</source>
-        <translation type="unfinished"></translation>
+        <translation>偏好設定的變更須在重新啟動 Lumetra 後才會生效。</translation>
     </message>
     <message>
         <source>Would you like to restart now?</source>
-        <translation type="unfinished"></translation>
+        <translation>要立即重新啟動嗎？</translation>
     </message>
 </context>
 <context>
     <name>LumLibraryPage</name>
     <message>
         <source>New folder</source>
-        <translation type="unfinished"></translation>
+        <translation>新資料夾</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>重新整理</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished">匯入</translation>
+        <translation>匯入</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>匯出</translation>
     </message>
     <message>
         <source>Search: </source>
-        <translation type="unfinished"></translation>
+        <translation>搜尋： </translation>
     </message>
     <message>
         <source>Updating Library</source>
-        <translation type="unfinished"></translation>
+        <translation>正在更新資料庫</translation>
     </message>
     <message>
         <source>The folder %1 is read only.
 Please choose another writable folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>資料夾 %1 為唯讀。
+請選擇其他可寫入的資料夾。</translation>
     </message>
     <message>
         <source>Please select one or more items to export from the icon list.</source>
-        <translation type="unfinished"></translation>
+        <translation>請從圖示清單中選取一個或多個要匯出的項目。</translation>
     </message>
     <message>
         <source>Are you sure you want to delete?</source>
-        <translation type="unfinished"></translation>
+        <translation>確定要刪除嗎？</translation>
     </message>
     <message>
         <source>Could not delete file.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法刪除檔案。</translation>
     </message>
     <message>
         <source>Could not delete files.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法刪除檔案。</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>移除</translation>
     </message>
     <message>
         <source>Check permissions for deleting files.</source>
-        <translation type="unfinished"></translation>
+        <translation>請檢查刪除檔案的權限。</translation>
     </message>
     <message>
         <source>Rename material</source>
