@@ -5778,1187 +5778,1200 @@ Trying to start Queue and reconnect.</source>
     </message>
     <message>
         <source>Error in cluster name</source>
-        <translation type="unfinished"></translation>
+        <translation>叢集名稱有誤</translation>
     </message>
     <message>
         <source>No cluster name was entered</source>
-        <translation type="unfinished"></translation>
+        <translation>未輸入叢集名稱</translation>
     </message>
     <message>
         <source>Illegal character entered, please don&apos;t use any of the following characters: %1 and whitespaces</source>
-        <translation type="unfinished"></translation>
+        <translation>輸入了不合法的字元，請勿使用下列任何字元：%1 以及空白字元</translation>
     </message>
     <message>
         <source>Cluster already exists, please enter a unique name</source>
-        <translation type="unfinished"></translation>
+        <translation>叢集已存在，請輸入不重複的名稱</translation>
     </message>
     <message>
         <source>Select a cluster</source>
-        <translation type="unfinished"></translation>
+        <translation>選取叢集</translation>
     </message>
     <message>
         <source>No cluster have been selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>尚未選取任何叢集。</translation>
     </message>
 </context>
 <context>
     <name>LumRealtimeContext</name>
     <message>
         <source>Click to select the camera &quot;look at&quot; point</source>
-        <translation type="unfinished"></translation>
+        <translation>按一下以選取攝影機的「注視」點</translation>
     </message>
     <message>
         <source>Click to select the depth of field focus point</source>
-        <translation type="unfinished"></translation>
+        <translation>按一下以選取景深對焦點</translation>
     </message>
     <message>
         <source>Click to position the label</source>
-        <translation type="unfinished"></translation>
+        <translation>按一下以放置貼標</translation>
     </message>
     <message>
         <source>Click to position texture</source>
-        <translation type="unfinished"></translation>
+        <translation>按一下以放置紋理</translation>
     </message>
     <message>
         <source>Command+Click adds highlight, click drag to position</source>
-        <translation type="unfinished"></translation>
+        <translation>Command+按一下可新增高光，按住拖曳可調整位置</translation>
     </message>
     <message>
         <source>Click and drag to position diffuse highlight. (Ctrl+click for new)</source>
-        <translation type="unfinished"></translation>
+        <translation>按住拖曳以放置漫射高光。（Ctrl+按一下可新增）</translation>
     </message>
     <message>
         <source>Click to select helper object</source>
-        <translation type="unfinished"></translation>
+        <translation>按一下以選取輔助物件</translation>
     </message>
 </context>
 <context>
     <name>LumRealtimeContextMenu</name>
     <message>
         <source>Material</source>
-        <translation type="unfinished"></translation>
+        <translation>材質</translation>
     </message>
     <message>
         <source>Visibility</source>
-        <translation type="unfinished"></translation>
+        <translation>可見性</translation>
     </message>
     <message>
         <source>Delete Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>刪除選取項目</translation>
     </message>
     <message>
         <source>Delete Part</source>
-        <translation type="unfinished"></translation>
+        <translation>刪除零件</translation>
     </message>
     <message>
         <source>Edit Material</source>
-        <translation type="unfinished"></translation>
+        <translation>編輯材質</translation>
     </message>
     <message>
         <source>Select Material</source>
-        <translation type="unfinished"></translation>
+        <translation>選取材質</translation>
     </message>
     <message>
         <source>Unlink Material</source>
-        <translation type="unfinished"></translation>
+        <translation>取消連結材質</translation>
     </message>
     <message>
         <source>Add Material to Library</source>
-        <translation type="unfinished"></translation>
+        <translation>將材質加入資料庫</translation>
     </message>
     <message>
         <source>Select Parts With Material</source>
-        <translation type="unfinished"></translation>
+        <translation>選取使用此材質的零件</translation>
     </message>
     <message>
         <source>Apply Selected Material</source>
-        <translation type="unfinished"></translation>
+        <translation>套用選取的材質</translation>
     </message>
     <message>
         <source>Apply Copy of Material</source>
-        <translation type="unfinished"></translation>
+        <translation>套用材質複本</translation>
     </message>
     <message>
         <source>Move</source>
-        <translation type="unfinished"></translation>
+        <translation>移動</translation>
     </message>
     <message>
         <source>Move Part</source>
-        <translation type="unfinished"></translation>
+        <translation>移動零件</translation>
     </message>
     <message>
         <source>Move Model</source>
-        <translation type="unfinished"></translation>
+        <translation>移動模型</translation>
     </message>
     <message>
         <source>Move Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>移動選取項目</translation>
     </message>
     <message>
         <source>Hide Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>隱藏選取項目</translation>
     </message>
     <message>
         <source>Hide Part</source>
-        <translation type="unfinished"></translation>
+        <translation>隱藏零件</translation>
     </message>
     <message>
         <source>Show Part in Scene Tree</source>
-        <translation type="unfinished"></translation>
+        <translation>在場景樹中顯示零件</translation>
     </message>
     <message>
         <source>Show Only</source>
-        <translation type="unfinished"></translation>
+        <translation>僅顯示</translation>
     </message>
     <message>
         <source>Undo Hide Part</source>
-        <translation type="unfinished"></translation>
+        <translation>復原隱藏零件</translation>
     </message>
     <message>
         <source>Show All Parts</source>
-        <translation type="unfinished"></translation>
+        <translation>顯示所有零件</translation>
     </message>
     <message>
         <source>Look At</source>
-        <translation type="unfinished"></translation>
+        <translation>注視</translation>
     </message>
     <message>
         <source>Look At Object Center</source>
-        <translation type="unfinished"></translation>
+        <translation>注視物件中心</translation>
     </message>
     <message>
         <source>Center and Fit Object</source>
-        <translation type="unfinished"></translation>
+        <translation>置中並符合物件</translation>
     </message>
     <message>
         <source>Import Linked</source>
-        <translation type="unfinished"></translation>
+        <translation>連結匯入</translation>
     </message>
 </context>
 <context>
     <name>LumRealtimeNetworkDiagnosticsDialog</name>
     <message>
         <source>Syncronize frames</source>
-        <translation type="unfinished"></translation>
+        <translation>同步影格</translation>
     </message>
     <message>
         <source>Auto load balance</source>
-        <translation type="unfinished"></translation>
+        <translation>自動負載平衡</translation>
     </message>
     <message>
         <source>Show Regions</source>
-        <translation type="unfinished"></translation>
+        <translation>顯示區域</translation>
     </message>
     <message>
         <source>Load balance</source>
-        <translation type="unfinished"></translation>
+        <translation>負載平衡</translation>
     </message>
     <message>
         <source>Realtime Network Diagnostics</source>
-        <translation type="unfinished"></translation>
+        <translation>即時網路診斷</translation>
     </message>
     <message>
         <source>IP</source>
-        <translation type="unfinished"></translation>
+        <translation>IP</translation>
     </message>
     <message>
         <source>Cores</source>
-        <translation type="unfinished"></translation>
+        <translation>核心數</translation>
     </message>
     <message>
         <source>FPS</source>
-        <translation type="unfinished"></translation>
+        <translation>FPS</translation>
     </message>
     <message>
         <source>Frame #</source>
-        <translation type="unfinished"></translation>
+        <translation>影格 #</translation>
     </message>
     <message>
         <source>Y-start</source>
-        <translation type="unfinished"></translation>
+        <translation>Y 起點</translation>
     </message>
     <message>
         <source>Y-end</source>
-        <translation type="unfinished"></translation>
+        <translation>Y 終點</translation>
     </message>
     <message>
         <source>Latency</source>
-        <translation type="unfinished"></translation>
+        <translation>延遲</translation>
     </message>
     <message>
         <source>FPS: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>FPS：%1</translation>
     </message>
 </context>
 <context>
     <name>LumRealtimeNetworkDialog</name>
     <message>
         <source>Start Session</source>
-        <translation type="unfinished"></translation>
+        <translation>開始工作階段</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>重新整理</translation>
     </message>
     <message>
         <source>Enable diagnostics</source>
-        <translation type="unfinished"></translation>
+        <translation>啟用診斷</translation>
     </message>
     <message>
         <source>Realtime Network Rendering</source>
-        <translation type="unfinished"></translation>
+        <translation>即時網路算圖</translation>
     </message>
     <message>
         <source>Network Clusters:</source>
-        <translation type="unfinished"></translation>
+        <translation>網路叢集：</translation>
     </message>
     <message>
         <source>Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>連接埠：</translation>
     </message>
     <message>
         <source>Select a cluster</source>
-        <translation type="unfinished"></translation>
+        <translation>選取叢集</translation>
     </message>
     <message>
         <source>Please select a cluster</source>
-        <translation type="unfinished"></translation>
+        <translation>請選取叢集</translation>
     </message>
     <message>
         <source>Generating scene</source>
-        <translation type="unfinished"></translation>
+        <translation>正在產生場景</translation>
     </message>
     <message>
         <source>Lumetra 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumetra 4</translation>
     </message>
     <message>
         <source>Sending job to slaves</source>
-        <translation type="unfinished"></translation>
+        <translation>正在將工作傳送至算圖節點</translation>
     </message>
     <message>
         <source>Failed to start Realtime Network</source>
-        <translation type="unfinished"></translation>
+        <translation>無法啟動即時網路</translation>
     </message>
     <message>
         <source>Realtime Network Rendering loading scene</source>
-        <translation type="unfinished"></translation>
+        <translation>即時網路算圖正在載入場景</translation>
     </message>
     <message>
         <source>An error occured: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>發生錯誤：%1</translation>
     </message>
     <message>
         <source>No clusters returned, please make sure to configure the clusers in the Queue</source>
-        <translation type="unfinished"></translation>
+        <translation>未傳回任何叢集，請確認已在佇列中設定叢集</translation>
     </message>
     <message>
         <source>%1 (%2 cores)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1（%2 個核心）</translation>
     </message>
     <message>
         <source>Realtime Network Rendering slaves connecting</source>
-        <translation type="unfinished"></translation>
+        <translation>即時網路算圖節點正在連線</translation>
     </message>
     <message>
         <source>Unable to listen on port %1</source>
-        <translation type="unfinished"></translation>
+        <translation>無法在連接埠 %1 上接聽</translation>
     </message>
     <message>
         <source>RT Session running</source>
-        <translation type="unfinished"></translation>
+        <translation>即時算圖工作階段執行中</translation>
     </message>
     <message>
         <source>Stop Session</source>
-        <translation type="unfinished"></translation>
+        <translation>停止工作階段</translation>
     </message>
     <message>
         <source>Realtime Network Session Ended</source>
-        <translation type="unfinished"></translation>
+        <translation>即時網路工作階段已結束</translation>
     </message>
     <message>
         <source>Disconnected from Queue</source>
-        <translation type="unfinished"></translation>
+        <translation>已中斷與佇列的連線</translation>
     </message>
     <message>
         <source>Unable to connect to the Network Queue.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法連線至網路佇列。</translation>
     </message>
 </context>
 <context>
     <name>LumRealtimeOverlay</name>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>已暫停</translation>
     </message>
     <message>
         <source>Set Environment</source>
-        <translation type="unfinished"></translation>
+        <translation>設定環境</translation>
     </message>
     <message>
         <source>Set Backplate</source>
-        <translation type="unfinished"></translation>
+        <translation>設定背景板</translation>
     </message>
     <message>
         <source>LumetraVR Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>LumetraVR 預覽</translation>
     </message>
     <message>
         <source>FPS:</source>
-        <translation type="unfinished"></translation>
+        <translation>FPS：</translation>
     </message>
     <message>
         <source>Triangles:</source>
-        <translation type="unfinished"></translation>
+        <translation>三角形：</translation>
     </message>
     <message>
         <source>Res:</source>
-        <translation type="unfinished"></translation>
+        <translation>解析度：</translation>
     </message>
     <message>
         <source>Focal Length:</source>
-        <translation type="unfinished"></translation>
+        <translation>焦距：</translation>
     </message>
 </context>
 <context>
     <name>LumRenderAnimationWidget</name>
     <message>
         <source>Include alpha (transparency)</source>
-        <translation type="unfinished"></translation>
+        <translation>包含 Alpha（透明度）</translation>
     </message>
     <message>
         <source>Video Output</source>
-        <translation type="unfinished"></translation>
+        <translation>影片輸出</translation>
     </message>
     <message>
         <source>Frames Output</source>
-        <translation type="unfinished"></translation>
+        <translation>影格輸出</translation>
     </message>
     <message>
         <source>Presets</source>
-        <translation type="unfinished"></translation>
+        <translation>預設集</translation>
     </message>
     <message>
         <source>Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>解析度</translation>
     </message>
     <message>
         <source>Time range</source>
-        <translation type="unfinished"></translation>
+        <translation>時間範圍</translation>
     </message>
     <message>
         <source>Entire duration</source>
-        <translation type="unfinished"></translation>
+        <translation>完整長度</translation>
     </message>
     <message>
         <source>Work area</source>
-        <translation type="unfinished"></translation>
+        <translation>工作區域</translation>
     </message>
     <message>
         <source>Frame range</source>
-        <translation type="unfinished"></translation>
+        <translation>影格範圍</translation>
     </message>
     <message>
         <source>Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>持續時間</translation>
     </message>
     <message>
         <source>Frames</source>
-        <translation type="unfinished"></translation>
+        <translation>影格</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>名稱</translation>
     </message>
     <message>
         <source>Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>資料夾</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>格式</translation>
     </message>
     <message>
         <source>Select folder</source>
-        <translation type="unfinished"></translation>
+        <translation>選取資料夾</translation>
     </message>
 </context>
 <context>
     <name>LumRenderContext</name>
     <message>
         <source>Lumetra Startup Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumetra 啟動錯誤</translation>
     </message>
     <message>
         <source>Could not initialize Lumetra.
 The startup file, startup.zsn, is missing or unreadable.
 Please reinstall Lumetra to correct this issue.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法初始化 Lumetra。
+啟動檔案 startup.zsn 遺失或無法讀取。
+請重新安裝 Lumetra 以修正此問題。</translation>
     </message>
     <message>
         <source>Cannot start Lumetra (already installed?)</source>
-        <translation type="unfinished"></translation>
+        <translation>無法啟動 Lumetra（是否已安裝？）</translation>
     </message>
     <message>
         <source>Failed initializing Lumetra</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumetra 初始化失敗</translation>
     </message>
     <message>
         <source>Failed initializing Lumetra. Incompatible render version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumetra 初始化失敗。算圖元件版本不相容。</translation>
     </message>
     <message>
         <source>Cannot open file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>無法開啟檔案 %1</translation>
     </message>
     <message>
         <source>Lumetra requires a CPU that contains the SSE2 instruction set or better. You will not be able to run Lumetra on this machine. Contact Orvane with any questions at </source>
-        <translation type="unfinished"></translation>
+        <translation>Lumetra 需要支援 SSE2 或更新指令集的 CPU。您無法在這部電腦上執行 Lumetra。如有任何問題，請聯絡 Orvane：</translation>
     </message>
     <message>
         <source>Failed initializing Lumetra API</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumetra API 初始化失敗</translation>
     </message>
     <message>
         <source>%1 is broken and contains invalid data. Loading blank scene instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 已損毀且含有無效資料。改為載入空白場景。</translation>
     </message>
     <message>
         <source>Unsupported version. You need a newer release of Lumetra to open this file.</source>
-        <translation type="unfinished"></translation>
+        <translation>版本不受支援。需要較新版本的 Lumetra 才能開啟此檔案。</translation>
     </message>
     <message>
         <source>Could not initialize Lumetra</source>
-        <translation type="unfinished"></translation>
+        <translation>無法初始化 Lumetra</translation>
     </message>
 </context>
 <context>
     <name>LumRenderDialog</name>
     <message>
         <source>Render</source>
-        <translation type="unfinished"></translation>
+        <translation>算圖</translation>
     </message>
     <message>
         <source>Render options</source>
-        <translation type="unfinished"></translation>
+        <translation>算圖選項</translation>
     </message>
     <message>
         <source>Output</source>
-        <translation type="unfinished"></translation>
+        <translation>輸出</translation>
     </message>
     <message>
         <source>Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>品質</translation>
     </message>
     <message>
         <source>Queue</source>
-        <translation type="unfinished"></translation>
+        <translation>佇列</translation>
     </message>
     <message>
         <source>Region</source>
-        <translation type="unfinished"></translation>
+        <translation>區域</translation>
     </message>
     <message>
         <source>Passes</source>
-        <translation type="unfinished"></translation>
+        <translation>算圖通道</translation>
     </message>
     <message>
         <source>Network</source>
-        <translation type="unfinished"></translation>
+        <translation>網路</translation>
     </message>
     <message>
         <source>Lumetra</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumetra</translation>
     </message>
     <message>
         <source>Network Queue went offline</source>
-        <translation type="unfinished"></translation>
+        <translation>網路佇列已離線</translation>
     </message>
     <message>
         <source>Lumetra 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumetra 4</translation>
     </message>
     <message>
         <source>Maximum time quality setting cannot be used with network rendering.
 Please select another quality mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>網路算圖無法使用最長時間品質設定。
+請選取其他品質模式。</translation>
     </message>
     <message>
         <source>&amp;Process queue</source>
-        <translation type="unfinished"></translation>
+        <translation>處理佇列(&amp;P)</translation>
     </message>
     <message>
         <source>Change Quality Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>變更品質設定</translation>
     </message>
     <message>
         <source>The maximum time quality setting is not supported with network rendering.
 Please go to the quality tab and change it before using the &quot;send to network&quot; render mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>網路算圖不支援最長時間品質設定。
+使用「傳送至網路」算圖模式前，請先至品質分頁變更。</translation>
     </message>
     <message>
         <source>Render in background</source>
-        <translation type="unfinished"></translation>
+        <translation>背景算圖</translation>
     </message>
     <message>
         <source>Add to queue</source>
-        <translation type="unfinished"></translation>
+        <translation>加入佇列</translation>
     </message>
     <message>
         <source>Send to network</source>
-        <translation type="unfinished"></translation>
+        <translation>傳送至網路</translation>
     </message>
     <message>
         <source>Cannot create output folder %1</source>
-        <translation type="unfinished"></translation>
+        <translation>無法建立輸出資料夾 %1</translation>
     </message>
     <message>
         <source>Overwrite</source>
-        <translation type="unfinished"></translation>
+        <translation>覆寫</translation>
     </message>
     <message>
         <source>%1 already exists.
 Do you want you to overwrite?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 已存在。
+要覆寫嗎？</translation>
     </message>
     <message>
         <source>You cannot use EXR or TIFF 32 for the frames when encoding a movie!</source>
-        <translation type="unfinished"></translation>
+        <translation>編碼影片時，影格不可使用 EXR 或 TIFF 32！</translation>
     </message>
     <message>
         <source>You have to choose to encode video, create frames or both!</source>
-        <translation type="unfinished"></translation>
+        <translation>必須選擇編碼影片、建立影格或兩者皆選！</translation>
     </message>
     <message>
         <source>Please specify a name for LumetraVR.</source>
-        <translation type="unfinished"></translation>
+        <translation>請為 LumetraVR 指定名稱。</translation>
     </message>
     <message>
         <source>The LumetraVR name &quot;%1&quot; cannot name a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>LumetraVR 名稱「%1」無法作為檔名。</translation>
     </message>
     <message>
         <source>The delta between the horizontal angles is larger than 360.0 degrees.</source>
-        <translation type="unfinished"></translation>
+        <translation>水平角度的差值大於 360.0 度。</translation>
     </message>
     <message>
         <source>The delta between the vertical angles is larger than 360.0 degrees.</source>
-        <translation type="unfinished"></translation>
+        <translation>垂直角度的差值大於 360.0 度。</translation>
     </message>
     <message>
         <source>Do you wish to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>要繼續嗎？</translation>
     </message>
     <message>
         <source>The output folder does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>輸出資料夾不存在。</translation>
     </message>
     <message>
         <source>Do you wish to create the output folder at &quot;%1?&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>要在「%1」建立輸出資料夾嗎？</translation>
     </message>
     <message>
         <source>Unable to create the output folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法建立輸出資料夾。</translation>
     </message>
     <message>
         <source>Cannot create movie output folder: %1!</source>
-        <translation type="unfinished"></translation>
+        <translation>無法建立影片輸出資料夾：%1！</translation>
     </message>
     <message>
         <source>Saved movie to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>影片已儲存至 %1</translation>
     </message>
     <message>
         <source>Open directory</source>
-        <translation type="unfinished"></translation>
+        <translation>開啟目錄</translation>
     </message>
     <message>
         <source>Saved render to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>算圖已儲存至 %1</translation>
     </message>
     <message>
         <source>Failed to update the queue.
 Please make sure there is write permissions to
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>更新佇列失敗。
+請確認對下列位置有寫入權限：
+%1</translation>
     </message>
     <message>
         <source>Failed add to queue</source>
-        <translation type="unfinished"></translation>
+        <translation>加入佇列失敗</translation>
     </message>
     <message>
         <source>Added to the queue</source>
-        <translation type="unfinished"></translation>
+        <translation>已加入佇列</translation>
     </message>
 </context>
 <context>
     <name>LumRenderImageWidget</name>
     <message>
         <source>Include alpha (transparency)</source>
-        <translation type="unfinished"></translation>
+        <translation>包含 Alpha（透明度）</translation>
     </message>
     <message>
         <source>Presets</source>
-        <translation type="unfinished"></translation>
+        <translation>預設集</translation>
     </message>
     <message>
         <source>inch</source>
-        <translation type="unfinished"></translation>
+        <translation>英吋</translation>
     </message>
     <message>
         <source>cm</source>
-        <translation type="unfinished"></translation>
+        <translation>公分</translation>
     </message>
     <message>
         <source>DPI</source>
-        <translation type="unfinished"></translation>
+        <translation>DPI</translation>
     </message>
     <message>
         <source>Image Output</source>
-        <translation type="unfinished"></translation>
+        <translation>影像輸出</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>名稱</translation>
     </message>
     <message>
         <source>Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>資料夾</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>格式</translation>
     </message>
     <message>
         <source>Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>解析度</translation>
     </message>
     <message>
         <source>Print size</source>
-        <translation type="unfinished"></translation>
+        <translation>列印尺寸</translation>
     </message>
     <message>
         <source>at</source>
-        <translation type="unfinished"></translation>
+        <translation>於</translation>
     </message>
     <message>
         <source>Select folder</source>
-        <translation type="unfinished"></translation>
+        <translation>選取資料夾</translation>
     </message>
 </context>
 <context>
     <name>LumRenderMainTab</name>
     <message>
         <source>Still Image</source>
-        <translation type="unfinished"></translation>
+        <translation>靜態影像</translation>
     </message>
     <message>
         <source>Animation</source>
-        <translation type="unfinished"></translation>
+        <translation>動畫</translation>
     </message>
     <message>
         <source>LumetraVR</source>
-        <translation type="unfinished"></translation>
+        <translation>LumetraVR</translation>
     </message>
     <message>
         <source>Render Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>算圖模式</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>預設</translation>
     </message>
     <message>
         <source>Background</source>
-        <translation type="unfinished"></translation>
+        <translation>背景</translation>
     </message>
     <message>
         <source>Add to queue</source>
-        <translation type="unfinished"></translation>
+        <translation>加入佇列</translation>
     </message>
     <message>
         <source>Send to network</source>
-        <translation type="unfinished"></translation>
+        <translation>傳送至網路</translation>
     </message>
     <message>
         <source>There are no animations present in the scene. Please assign your animations via the animation wizard or the scene tree&apos;s right-click menu</source>
-        <translation type="unfinished"></translation>
+        <translation>場景中沒有任何動畫。請透過動畫精靈或場景樹的右鍵選單指定動畫</translation>
     </message>
 </context>
 <context>
     <name>LumRenderMovieDialog</name>
     <message>
         <source>Lumetra 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumetra 4</translation>
     </message>
     <message>
         <source>Encoding video file..</source>
-        <translation type="unfinished"></translation>
+        <translation>正在編碼影片檔案..</translation>
     </message>
     <message>
         <source>Could not create the animation video file! The encoder crashed.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法建立動畫影片檔案！編碼器當機。</translation>
     </message>
     <message>
         <source>Could not create the animation video file! Error code %1</source>
-        <translation type="unfinished"></translation>
+        <translation>無法建立動畫影片檔案！錯誤碼 %1</translation>
     </message>
     <message>
         <source>Could not start the video encoder %1</source>
-        <translation type="unfinished"></translation>
+        <translation>無法啟動影片編碼器 %1</translation>
     </message>
     <message>
         <source>Lumetra</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumetra</translation>
     </message>
 </context>
 <context>
     <name>LumRenderNetworkTab</name>
     <message>
         <source>Open network queue</source>
-        <translation type="unfinished"></translation>
+        <translation>開啟網路佇列</translation>
     </message>
     <message>
         <source>Set Network Queue Location</source>
-        <translation type="unfinished"></translation>
+        <translation>設定網路佇列位置</translation>
     </message>
     <message>
         <source>Network Rendering</source>
-        <translation type="unfinished"></translation>
+        <translation>網路算圖</translation>
     </message>
     <message>
         <source>Status: Not Found</source>
-        <translation type="unfinished"></translation>
+        <translation>狀態：找不到</translation>
     </message>
     <message>
         <source>Status: Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>狀態：已連線</translation>
     </message>
     <message>
         <source>Status: Installed</source>
-        <translation type="unfinished"></translation>
+        <translation>狀態：已安裝</translation>
     </message>
     <message>
         <source>Find Lumetra Network Queue</source>
-        <translation type="unfinished"></translation>
+        <translation>尋找 Lumetra 網路佇列</translation>
     </message>
     <message>
         <source>All files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>所有檔案 (*.*)</translation>
     </message>
     <message>
         <source>Error in filename</source>
-        <translation type="unfinished"></translation>
+        <translation>檔名有誤</translation>
     </message>
     <message>
         <source>Please select the network rendering queue application.</source>
-        <translation type="unfinished"></translation>
+        <translation>請選取網路算圖佇列應用程式。</translation>
     </message>
 </context>
 <context>
     <name>LumRenderPassesTab</name>
     <message>
         <source>Output</source>
-        <translation type="unfinished"></translation>
+        <translation>輸出</translation>
     </message>
     <message>
         <source>Depth pass</source>
-        <translation type="unfinished"></translation>
+        <translation>深度通道</translation>
     </message>
     <message>
         <source>Geometric normal pass</source>
-        <translation type="unfinished"></translation>
+        <translation>幾何法線通道</translation>
     </message>
     <message>
         <source>Clown pass</source>
-        <translation type="unfinished"></translation>
+        <translation>色塊遮罩通道</translation>
     </message>
     <message>
         <source>Render layers</source>
-        <translation type="unfinished"></translation>
+        <translation>算圖圖層</translation>
     </message>
     <message>
         <source>The passes are written beside a still, and beside every frame of an animation that keeps its frames. A movie without &quot;Frames Output&quot; gets none.</source>
-        <translation type="unfinished"></translation>
+        <translation>算圖通道會寫在靜態影像旁，以及保留影格之動畫的每一格旁。未勾選「影格輸出」的影片不會產生算圖通道。</translation>
     </message>
 </context>
 <context>
     <name>LumRenderQualityTab</name>
     <message>
         <source>Per frame</source>
-        <translation type="unfinished"></translation>
+        <translation>每格</translation>
     </message>
     <message>
         <source>Hours</source>
-        <translation type="unfinished"></translation>
+        <translation>小時</translation>
     </message>
     <message>
         <source>Minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>分鐘</translation>
     </message>
     <message>
         <source>Seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>秒</translation>
     </message>
     <message>
         <source>Milliseconds</source>
-        <translation type="unfinished"></translation>
+        <translation>毫秒</translation>
     </message>
     <message>
         <source>Total duration</source>
-        <translation type="unfinished"></translation>
+        <translation>總長度</translation>
     </message>
     <message>
         <source>Samples</source>
-        <translation type="unfinished"></translation>
+        <translation>取樣數</translation>
     </message>
     <message>
         <source>Ray Bounces</source>
-        <translation type="unfinished"></translation>
+        <translation>光線反彈次數</translation>
     </message>
     <message>
         <source>Anti aliasing</source>
-        <translation type="unfinished"></translation>
+        <translation>反鋸齒</translation>
     </message>
     <message>
         <source>Shadow</source>
-        <translation type="unfinished"></translation>
+        <translation>陰影</translation>
     </message>
     <message>
         <source>Global illumination</source>
-        <translation type="unfinished"></translation>
+        <translation>全域照明</translation>
     </message>
     <message>
         <source>DOF</source>
-        <translation type="unfinished"></translation>
+        <translation>景深</translation>
     </message>
     <message>
         <source>Caustics</source>
-        <translation type="unfinished"></translation>
+        <translation>焦散</translation>
     </message>
     <message>
         <source>Pixel blur</source>
-        <translation type="unfinished"></translation>
+        <translation>像素模糊</translation>
     </message>
     <message>
         <source>Sharp shadows</source>
-        <translation type="unfinished"></translation>
+        <translation>銳利陰影</translation>
     </message>
     <message>
         <source>Sharper texture filtering</source>
-        <translation type="unfinished"></translation>
+        <translation>更銳利的紋理濾鏡</translation>
     </message>
     <message>
         <source>Global illumination cache</source>
-        <translation type="unfinished"></translation>
+        <translation>全域照明快取</translation>
     </message>
     <message>
         <source>Maximum time</source>
-        <translation type="unfinished"></translation>
+        <translation>最長時間</translation>
     </message>
     <message>
         <source>Maximum samples</source>
-        <translation type="unfinished"></translation>
+        <translation>最大取樣數</translation>
     </message>
     <message>
         <source>Advanced control</source>
-        <translation type="unfinished"></translation>
+        <translation>進階控制</translation>
     </message>
     <message>
         <source>Samples per frame</source>
-        <translation type="unfinished"></translation>
+        <translation>每格取樣數</translation>
     </message>
 </context>
 <context>
     <name>LumRenderQueueTab</name>
     <message>
         <source>Image</source>
-        <translation type="unfinished"></translation>
+        <translation>影像</translation>
     </message>
     <message>
         <source>Animation</source>
-        <translation type="unfinished"></translation>
+        <translation>動畫</translation>
     </message>
     <message>
         <source>LumetraVR</source>
-        <translation type="unfinished"></translation>
+        <translation>LumetraVR</translation>
     </message>
     <message>
         <source>Render queue</source>
-        <translation type="unfinished"></translation>
+        <translation>算圖佇列</translation>
     </message>
     <message>
         <source>Stop render queue processing</source>
-        <translation type="unfinished"></translation>
+        <translation>停止處理算圖佇列</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>類型</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>名稱</translation>
     </message>
     <message>
         <source>Add job</source>
-        <translation type="unfinished"></translation>
+        <translation>新增工作</translation>
     </message>
     <message>
         <source>Send to network</source>
-        <translation type="unfinished"></translation>
+        <translation>傳送至網路</translation>
     </message>
     <message>
         <source>Delete job</source>
-        <translation type="unfinished"></translation>
+        <translation>刪除工作</translation>
     </message>
     <message>
         <source>Move up</source>
-        <translation type="unfinished"></translation>
+        <translation>上移</translation>
     </message>
     <message>
         <source>Move down</source>
-        <translation type="unfinished"></translation>
+        <translation>下移</translation>
     </message>
     <message>
         <source>Incompatible Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>模式不相容</translation>
     </message>
     <message>
         <source>Job &quot;%1&quot; cannot be sent to network rendering because it is in maximum time mode and maximum time mode can only be rendered locally.</source>
-        <translation type="unfinished"></translation>
+        <translation>工作「%1」無法傳送至網路算圖，因為它使用最長時間模式，而最長時間模式只能在本機算圖。</translation>
     </message>
     <message>
         <source>Failed add to queue</source>
-        <translation type="unfinished"></translation>
+        <translation>加入佇列失敗</translation>
     </message>
     <message>
         <source>Failed to update the queue.
 Please make sure there is write permissions to
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>更新佇列失敗。
+請確認對下列位置有寫入權限：
+%1</translation>
     </message>
     <message>
         <source>Error reading the queue</source>
-        <translation type="unfinished"></translation>
+        <translation>讀取佇列時發生錯誤</translation>
     </message>
     <message>
         <source>Failed to read the queue file.
 The queue will be reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>讀取佇列檔案失敗。
+佇列將會重設。</translation>
     </message>
     <message>
         <source>Error resetting the queue</source>
-        <translation type="unfinished"></translation>
+        <translation>重設佇列時發生錯誤</translation>
     </message>
     <message>
         <source>Failed to reset the queue.
 Please manually delete the file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>重設佇列失敗。
+請手動刪除檔案 %1</translation>
     </message>
     <message>
         <source>Last modified</source>
-        <translation type="unfinished"></translation>
+        <translation>上次修改</translation>
     </message>
     <message>
         <source>Delete job?</source>
-        <translation type="unfinished"></translation>
+        <translation>刪除工作？</translation>
     </message>
     <message>
         <source>Are you sure you want to delete the selected jobs?</source>
-        <translation type="unfinished"></translation>
+        <translation>確定要刪除選取的工作嗎？</translation>
     </message>
     <message>
         <source>Failed to delete</source>
-        <translation type="unfinished"></translation>
+        <translation>刪除失敗</translation>
     </message>
     <message>
         <source>Failed to delete file.
 Please make sure there is write permissions to
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>刪除檔案失敗。
+請確認對下列位置有寫入權限：
+%1</translation>
     </message>
     <message>
         <source>Queue job %1 failed; it stays in the queue</source>
-        <translation type="unfinished"></translation>
+        <translation>佇列工作 %1 失敗，仍保留在佇列中</translation>
     </message>
     <message>
         <source>Queue result saved to: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>佇列結果已儲存至：%1</translation>
     </message>
     <message>
         <source>Queue VR FTP deployment successful</source>
-        <translation type="unfinished"></translation>
+        <translation>佇列 VR FTP 部署成功</translation>
     </message>
     <message>
         <source>Queue VR FTP deployment failed</source>
-        <translation type="unfinished"></translation>
+        <translation>佇列 VR FTP 部署失敗</translation>
     </message>
     <message>
         <source>Cannot start %1 for the queue job %2</source>
-        <translation type="unfinished"></translation>
+        <translation>無法為佇列工作 %2 啟動 %1</translation>
     </message>
     <message>
         <source>Cancel render queue</source>
-        <translation type="unfinished"></translation>
+        <translation>取消算圖佇列</translation>
     </message>
     <message>
         <source>Do you wish to cancel the processing of the render queue?</source>
-        <translation type="unfinished"></translation>
+        <translation>要取消處理算圖佇列嗎？</translation>
     </message>
 </context>
 <context>
     <name>LumRenderRegionTab</name>
     <message>
         <source>Region render</source>
-        <translation type="unfinished"></translation>
+        <translation>區域算圖</translation>
     </message>
     <message>
         <source>Region position:</source>
-        <translation type="unfinished"></translation>
+        <translation>區域位置：</translation>
     </message>
     <message>
         <source>Left:</source>
-        <translation type="unfinished"></translation>
+        <translation>左：</translation>
     </message>
     <message>
         <source>Top:</source>
-        <translation type="unfinished"></translation>
+        <translation>上：</translation>
     </message>
     <message>
         <source>Width:</source>
-        <translation type="unfinished"></translation>
+        <translation>寬度：</translation>
     </message>
     <message>
         <source>Height:</source>
-        <translation type="unfinished"></translation>
+        <translation>高度：</translation>
     </message>
 </context>
 <context>
     <name>LumRenderVRWidget</name>
     <message>
         <source>Rotation Control</source>
-        <translation type="unfinished"></translation>
+        <translation>旋轉控制</translation>
     </message>
     <message>
         <source>Smoothness Control</source>
-        <translation type="unfinished"></translation>
+        <translation>平滑度控制</translation>
     </message>
     <message>
         <source>Animation Frames</source>
-        <translation type="unfinished"></translation>
+        <translation>動畫影格</translation>
     </message>
     <message>
         <source>Time Range:</source>
-        <translation type="unfinished"></translation>
+        <translation>時間範圍：</translation>
     </message>
     <message>
         <source>Entire duration</source>
-        <translation type="unfinished"></translation>
+        <translation>完整長度</translation>
     </message>
     <message>
         <source>Work area</source>
-        <translation type="unfinished"></translation>
+        <translation>工作區域</translation>
     </message>
     <message>
         <source>Loop animation</source>
-        <translation type="unfinished"></translation>
+        <translation>循環播放動畫</translation>
     </message>
     <message>
         <source>Horizontal Frames</source>
-        <translation type="unfinished"></translation>
+        <translation>水平影格數</translation>
     </message>
     <message>
         <source>Vertical Frames</source>
-        <translation type="unfinished"></translation>
+        <translation>垂直影格數</translation>
     </message>
     <message>
         <source>Number of images to be rendered</source>
-        <translation type="unfinished"></translation>
+        <translation>要算圖的影像數</translation>
     </message>
     <message>
         <source>Horizontal angle increments</source>
-        <translation type="unfinished"></translation>
+        <translation>水平角度增量</translation>
     </message>
     <message>
         <source>Vertical angle increments</source>
-        <translation type="unfinished"></translation>
+        <translation>垂直角度增量</translation>
     </message>
     <message>
         <source>Resulting FPS</source>
-        <translation type="unfinished"></translation>
+        <translation>產生的 FPS</translation>
     </message>
     <message>
         <source>Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>持續時間</translation>
     </message>
     <message>
         <source>Angle Control</source>
-        <translation type="unfinished"></translation>
+        <translation>角度控制</translation>
     </message>
     <message>
         <source>LumetraVR Output</source>
-        <translation type="unfinished"></translation>
+        <translation>LumetraVR 輸出</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>名稱</translation>
     </message>
     <message>
         <source>Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>資料夾</translation>
     </message>
     <message>
         <source>X</source>
-        <translation type="unfinished"></translation>
+        <translation>X</translation>
     </message>
     <message>
         <source>Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>解析度</translation>
     </message>
     <message>
         <source>JPEG</source>
-        <translation type="unfinished"></translation>
+        <translation>JPEG</translation>
     </message>
     <message>
         <source>PNG</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG</translation>
     </message>
     <message>
         <source>Alpha channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Alpha 色版</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>格式</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>預覽</translation>
     </message>
     <message>
         <source>Image Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>影像品質</translation>
     </message>
     <message>
         <source>Create iBooks widget</source>
-        <translation type="unfinished"></translation>
+        <translation>建立 iBooks 小工具</translation>
     </message>
     <message>
         <source>Create iBooks widget to use with iBooks author</source>
-        <translation type="unfinished"></translation>
+        <translation>建立可搭配 iBooks Author 使用的 iBooks 小工具</translation>
     </message>
     <message>
         <source>iPad Retina</source>
-        <translation type="unfinished"></translation>
+        <translation>iPad Retina</translation>
     </message>
     <message>
         <source>iPad &amp; iPad Mini</source>
-        <translation type="unfinished"></translation>
+        <translation>iPad &amp; iPad Mini</translation>
     </message>
     <message>
         <source>for</source>
-        <translation type="unfinished"></translation>
+        <translation>適用於</translation>
     </message>
     <message>
         <source>Advanced</source>
