@@ -217,7 +217,7 @@
     </message>
     <message>
         <source>Magnitude</source>
-        <translation>強度</translation>
+        <translation>幅度</translation>
     </message>
     <message>
         <source>Material Contour</source>
@@ -393,7 +393,7 @@
     </message>
     <message>
         <source>Sheen</source>
-        <translation>光暈</translation>
+        <translation>絲光</translation>
     </message>
     <message>
         <source>Specular</source>
@@ -4302,7 +4302,7 @@ Loaded</source>
     </message>
     <message>
         <source>Duplicate Label</source>
-        <translation>複製貼標</translation>
+        <translation>再製貼標</translation>
     </message>
     <message>
         <source>Position</source>
@@ -4431,7 +4431,7 @@ Loaded</source>
     </message>
     <message>
         <source>Failed to clone material.</source>
-        <translation>複製材質失敗。</translation>
+        <translation>再製材質失敗。</translation>
     </message>
     <message>
         <source>The folder %1 is read only.</source>
@@ -4778,7 +4778,7 @@ Please check for write permissions.</source>
     </message>
     <message>
         <source>Duplicate</source>
-        <translation>複製</translation>
+        <translation>再製</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -4850,12 +4850,12 @@ Please check write permissions to %2.</source>
     </message>
     <message>
         <source>Duplicate Material Template</source>
-        <translation>複製材質範本</translation>
+        <translation>再製材質範本</translation>
     </message>
     <message>
         <source>Failed to duplicate the current material template.
 Please check permission for the folder with the material templates.</source>
-        <translation>複製目前的材質範本失敗。
+        <translation>再製目前的材質範本失敗。
 請檢查材質範本資料夾的權限。</translation>
     </message>
     <message>
@@ -4879,7 +4879,7 @@ Please check permission for the folder with the material templates.</source>
     </message>
     <message>
         <source>Duplicate</source>
-        <translation>複製</translation>
+        <translation>再製</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -7375,7 +7375,7 @@ This is an easy way to keep a separate set of deployment settings for each model
     </message>
     <message>
         <source>Duplicate</source>
-        <translation>複製</translation>
+        <translation>再製</translation>
     </message>
     <message>
         <source>Look At</source>
@@ -7855,7 +7855,7 @@ Are you sure you want to continue?</source>
     </message>
     <message>
         <source>Duplicate</source>
-        <translation>複製</translation>
+        <translation>再製</translation>
     </message>
     <message>
         <source>Mirror</source>
