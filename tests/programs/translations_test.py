@@ -1,0 +1,52 @@
+#!/usr/bin/env python3
+"""Brings a copy of every translation source up to date with the program's texts, as the build's "translations"
+target does, and fails when a catalogue lacks a text, leaves one unfinished or loses a placeholder of its source.
+
+    translations_test.py LUPDATE SOURCE_ROOT SCRATCH_FOLDER
+"""
+import pathlib
+import re
+import shutil
+import subprocess
+import sys
+import xml.etree.ElementTree as ET
+
+lupdate, root, scratch = sys.argv[1], pathlib.Path(sys.argv[2]), pathlib.Path(sys.argv[3])
+catalogues = sorted((root / "src/desktop/resources/language").glob("lumetra_*.ts"))
+if not catalogues:
+    sys.exit("no translation sources found")
+
+shutil.rmtree(scratch, ignore_errors=True)
+scratch.mkdir(parents=True)
+copies = [shutil.copy(catalogue, scratch / catalogue.name) for catalogue in catalogues]
+subprocess.run([lupdate, "-silent", "-recursive", root / "src/desktop", root / "src/libs", "-I", root / "src",
+                "-locations", "none", "-no-obsolete", "-ts", *copies], check=True)
+
+
+def placeholders(text):
+    return sorted(re.findall(r"%L?\d|%n", text or ""))
+
+
+failures = 0
+for copy in map(pathlib.Path, copies):
+    faults = []
+    messages = 0
+    for context in ET.parse(copy).getroot().iter("context"):
+        name = context.find("name").text
+        for message in context.findall("message"):
+            messages += 1
+            source = message.find("source").text or ""
+            translation = message.find("translation")
+            forms = [form.text for form in translation.findall("numerusform")] or [translation.text]
+            if translation.get("type") == "unfinished" or not all(forms):
+                faults.append(f"{name}: \"{source}\" is not translated")
+            elif any(not set(placeholders(form)) <= set(placeholders(source)) for form in forms) or (
+                    message.get("numerus") != "yes" and placeholders(forms[0]) != placeholders(source)):
+                faults.append(f"{name}: \"{source}\" has other placeholders in its translation")
+    print(f"{copy.name}: {messages} texts, {len(faults)} faults")
+    for fault in faults[:20]:
+        print(f"    {fault}")
+    if len(faults) > 20:
+        print(f"    and {len(faults) - 20} more")
+    failures += len(faults)
+sys.exit(1 if failures else 0)
