@@ -14,6 +14,7 @@
 #include "libs/utility/shell.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -92,6 +93,15 @@ QByteArray text(const QString& words)
     return words.toUtf8();
 }
 
+QByteArray previewRefused(const QString& why)
+{
+    Answer answer;
+    answer.xml().writeStartElement("image_data");
+    answer.xml().writeTextElement("error", why);
+    answer.xml().writeEndElement();
+    return answer.bytes();
+}
+
 } // namespace
 
 LumQueryServer::LumQueryServer(LumContext* context) : context_(*context) {}
@@ -134,7 +144,7 @@ void LumQueryServer::stop()
         server_->deleteLater();
         server_ = nullptr;
     }
-    for (QTcpSocket* client : clients_.keys()) {
+    for (const auto& [client, state] : clients_) {
         client->disconnect(this);
         client->flush();
         client->close();
@@ -247,15 +257,27 @@ void LumQueryServer::daemonSocketError(QAbstractSocket::SocketError error)
     QTimer::singleShot(daemonStartDelayMs, this, &LumQueryServer::startDaemonConnection);
 }
 
+/// What the server knows of one client: the request that it is answering, read one command at a time.
+struct LumQueryServer::Client {
+    std::unique_ptr<QXmlStreamReader> request; ///< none between requests
+    int commands = 0;
+    quint64 previewPixels = 0;
+    bool scheduled = false;
+    QElapsedTimer unread; ///< since the client last read, while too much waits to be read
+    qint64 unreadBytes = 0;
+};
+
 void LumQueryServer::newConnection()
 {
     QTcpSocket* client = server_ ? server_->nextPendingConnection() : nullptr;
     if (!client)
         return;
     qDebug() << "New client connected";
+    // The next request is read once the last one is answered; until then the system holds what the client sends.
+    client->setReadBufferSize(4 + longestRequest);
     connect(client, &QTcpSocket::disconnected, this, &LumQueryServer::clientDisconnected);
     connect(client, &QTcpSocket::readyRead, this, &LumQueryServer::clientReadyRead);
-    clients_.insert(client, {});
+    clients_.emplace(client, std::make_unique<Client>());
 }
 
 void LumQueryServer::clientDisconnected()
@@ -264,7 +286,7 @@ void LumQueryServer::clientDisconnected()
     if (!client)
         return;
     qDebug() << "Client disconnected";
-    clients_.remove(client);
+    clients_.erase(client);
     client->deleteLater();
 }
 
@@ -274,58 +296,99 @@ void LumQueryServer::clientReadyRead()
     if (!client || !clients_.contains(client))
         return;
     qDebug() << "Receiving data from client";
-    clients_[client] += client->readAll();
-    serve(*client);
+    scheduleServe(client);
 }
 
-void LumQueryServer::serve(QTcpSocket& client)
+void LumQueryServer::dropClient(QTcpSocket* client)
 {
-    const QPointer guard(&client);
-    while (guard && clients_.contains(&client)) {
-        QByteArray& pending = clients_[&client];
-        if (pending.size() < 4)
-            return;
-        const auto size = qFromLittleEndian<quint32>(pending.constData());
-        if (size > longestRequest) {
-            qWarning() << "Refused a query of" << size << "bytes";
-            clients_.remove(&client);
-            client.abort();
-            client.deleteLater();
-            return;
+    clients_.erase(client);
+    client->disconnect(this);
+    client->abort();
+    client->deleteLater();
+}
+
+void LumQueryServer::scheduleServe(QTcpSocket* client, int delayMs)
+{
+    const auto found = clients_.find(client);
+    if (found == clients_.end() || std::exchange(found->second->scheduled, true))
+        return;
+    QTimer::singleShot(delayMs, client, [this, client] { serve(client); });
+}
+
+void LumQueryServer::serve(QTcpSocket* socket)
+{
+    const auto found = clients_.find(socket);
+    if (found == clients_.end())
+        return;
+    Client& client = *found->second;
+    client.scheduled = false;
+
+    if (const qint64 unread = socket->bytesToWrite(); unread > unreadBytes) {
+        if (!client.unread.isValid() || unread < client.unreadBytes)
+            client.unread.start();
+        client.unreadBytes = unread;
+        if (client.unread.hasExpired(unreadLimitMs)) {
+            qWarning() << "Dropped a query client that does not read its answers";
+            return dropClient(socket);
         }
-        if (pending.size() < 4 + qsizetype(size))
-            return;
-        if (isBusy()) {
-            QTimer::singleShot(busyRetryMs, &client, [this, guard] {
-                if (guard)
-                    serve(*guard);
-            });
-            return;
-        }
-        const QByteArray request = pending.mid(4, size);
-        pending.remove(0, 4 + size);
-        answer(client, request);
+        constexpr int unreadRetryMs = 100;
+        return scheduleServe(socket, unreadRetryMs);
     }
+    client.unread.invalidate();
+    if (isBusy())
+        return scheduleServe(socket, busyRetryMs);
+    if (!client.request && !takeRequest(*socket, client))
+        return;
+    if (!clients_.contains(socket))
+        return;
+
+    QXmlStreamReader& xml = *client.request;
+    while (!xml.atEnd() && !xml.hasError()) {
+        // The first start element is the one that holds the commands.
+        if (xml.readNext() != QXmlStreamReader::StartElement || xml.qualifiedName() == u"lumetra_request")
+            continue;
+        if (++client.commands > mostCommands) {
+            if (client.commands == mostCommands + 1)
+                socket->write(LumDaemonProtocol::frame(
+                    text(tr("A request is answered for its first %1 commands only").arg(mostCommands))));
+            xml.skipCurrentElement();
+            continue;
+        }
+        socket->write(LumDaemonProtocol::frame(answerCommand(xml, client)));
+        socket->flush();
+        return scheduleServe(socket);
+    }
+    client.request.reset();
+    scheduleServe(socket);
 }
 
 /// A request may hold several commands side by side, which makes no XML document: they are read as the children of
 /// an element of their own.
-void LumQueryServer::answer(QTcpSocket& client, QByteArray request)
+bool LumQueryServer::takeRequest(QTcpSocket& socket, Client& client)
 {
+    if (socket.bytesAvailable() < 4)
+        return false;
+    quint32 size = 0;
+    socket.peek(reinterpret_cast<char*>(&size), 4);
+    size = qFromLittleEndian(size);
+    if (size > longestRequest) {
+        qWarning() << "Refused a query of" << size << "bytes";
+        dropClient(&socket);
+        return false;
+    }
+    if (socket.bytesAvailable() < 4 + qint64(size))
+        return false;
+    socket.skip(4);
+    QByteArray request = socket.read(size);
     if (request.startsWith("<?xml"))
         request.remove(0, request.indexOf("?>") + 2);
-    QXmlStreamReader xml("<request>" + request + "</request>");
-    for (bool inside = false; !xml.atEnd() && !xml.hasError();) {
-        if (xml.readNext() != QXmlStreamReader::StartElement)
-            continue;
-        if (!std::exchange(inside, true))
-            continue;
-        client.write(LumDaemonProtocol::frame(answerCommand(xml)));
-        client.flush();
-    }
+    client.request = std::make_unique<QXmlStreamReader>("<lumetra_request>" + request + "</lumetra_request>");
+    client.commands = 0;
+    client.previewPixels = 0;
+    return true;
 }
 
-QByteArray LumQueryServer::answerCommand(QXmlStreamReader& request)
+QByteArray LumQueryServer::answerCommand(QXmlStreamReader& request, Client& client)
 {
     const QXmlStreamAttributes attributes = request.attributes();
     const auto command = request.name();
@@ -341,7 +404,12 @@ QByteArray LumQueryServer::answerCommand(QXmlStreamReader& request)
     if (command == u"get_material_rendering") {
         if (!attributes.hasAttribute("id") || !attributes.hasAttribute("size"))
             return text(tr("<get_material_rendering/> is missing the id and/or size attribute"));
-        return materialRendering(attributes.value("id").toLongLong(nullptr, 10), attributes.value("size").toUInt());
+        const quint32 size = attributes.value("size").toUInt();
+        const quint64 pixels = quint64(size) * size;
+        if (size > 0 && size <= largestPreview && client.previewPixels + pixels > previewPixels)
+            return previewRefused(tr("The previews of one request hold at most %1 pixels").arg(previewPixels));
+        client.previewPixels += pixels;
+        return materialRendering(attributes.value("id").toLongLong(nullptr, 10), size);
     }
     qWarning() << "Unknown xml token";
     return text(tr("Unknown command: %1").arg(command));

@@ -6,6 +6,9 @@
 #include <QPointer>
 #include <QString>
 
+#include <map>
+#include <memory>
+
 class LumContext;
 class QTcpServer;
 class QTcpSocket;
@@ -16,7 +19,10 @@ class QXmlStreamReader;
 /// chooses, and announces itself and its ports to the instance daemon, which it starts when none runs.
 ///
 /// Requests and answers are frames: a 32-bit little-endian byte count and that many bytes. Each start element of a
-/// request's XML is one command with one answer frame. Made by the application context; GUI thread.
+/// request's XML is one command with one answer frame. Commands are answered one at a time, each in an event-loop
+/// turn of its own, so that the window stays alive while a request is answered; a request asks for at most
+/// `mostCommands` answers and `previewPixels` pixels of previews. A client is read one request at a time, and one that
+/// leaves its answers unread for `unreadLimitMs` is dropped. Made by the application context; GUI thread.
 class LumQueryServer final : public QObject {
     Q_OBJECT
 
@@ -37,6 +43,16 @@ public:
     static constexpr quint32 longestRequest = 1 << 20;
     static constexpr quint32 largestPreview = 2048;
 
+    /// What one request may ask for: commands beyond the first `mostCommands` are not answered, and previews
+    /// beyond `previewPixels` pixels in all get an error.
+    static constexpr int mostCommands = 64;
+    static constexpr quint64 previewPixels = quint64(largestPreview) * largestPreview;
+
+    /// Answers that a client leaves unread beyond `unreadBytes` hold back its next ones; a client that reads none of
+    /// them for `unreadLimitMs` is dropped.
+    static constexpr qint64 unreadBytes = 1 << 20;
+    static constexpr int unreadLimitMs = 5000;
+
 private slots:
     void sendInstanceInformation();
     void newConnection();
@@ -48,12 +64,18 @@ private slots:
     void startDaemonConnection();
 
 private:
-    /// Answers the whole requests that `client` has sent; later ones wait while the program is busy.
-    void serve(QTcpSocket& client);
+    struct Client;
+
+    /// Has `serve` answer the next command of `client` in a later turn of the event loop, unless it is to already.
+    void scheduleServe(QTcpSocket* client, int delayMs = 0);
+    /// Answers one command of `client`, taking its next request when the last one is done.
+    void serve(QTcpSocket* client);
+    /// True when `client` has a request to answer; false when its next one has not arrived whole.
+    bool takeRequest(QTcpSocket& socket, Client& client);
+    void dropClient(QTcpSocket* client);
     /// Lets go of the connection to the daemon, whose handshake must then be made again.
     void dropDaemon();
-    void answer(QTcpSocket& client, QByteArray request);
-    QByteArray answerCommand(QXmlStreamReader& request);
+    QByteArray answerCommand(QXmlStreamReader& request, Client& client);
 
     QByteArray activeCamera() const;
     QByteArray objectList() const;
@@ -68,6 +90,6 @@ private:
     QTcpSocket* daemon_ = nullptr;
     bool acknowledged_ = false;
     int greetings_ = 0;
-    QHash<QTcpSocket*, QByteArray> clients_; ///< what each client has sent and is not answered yet
+    std::map<QTcpSocket*, std::unique_ptr<Client>> clients_;
     QString title_;
 };
