@@ -3,6 +3,7 @@
 #include "network/peer.h"
 #include "network/queue/queue_job.h"
 #include "network/queue/queue_messages.h"
+#include "network/queue_program.h"
 #include "network/rtnetwork_api/network.h"
 #include "network/rtnetwork_api/network_api.h"
 #include "support/test_session.h"
@@ -129,77 +130,14 @@ TEST(QueueJobs, OlderShortRecordsReadOneAfterAnother)
 
 namespace {
 
-/// The queue program with a folder, settings and a local server name of its own.
-class NetworkQueue : public Test {
+/// The queue program with a folder, settings and a local server name of its own, and two slaves of one thread.
+class NetworkQueue : public Test, public QueueProgram {
 protected:
     NetworkQueue()
+        : QueueProgram("[General]\nrender_program=" LUMETRA_BIN_DIR "/lumetra4\njobs_folder={home}/jobs\n"
+                       "[cluster]\nname=Farm\nslaves=2\nthreads_per_slave=1\n")
     {
-        registerQueueJobTypes();
-        home.write("config/Orvane/lumetra4_network_queue.ini",
-                   "[General]\nrender_program=" + QString(LUMETRA_BIN_DIR).toStdString() + "/lumetra4\njobs_folder=" +
-                       (home / "jobs") + "\n[cluster]\nname=Farm\nslaves=2\nthreads_per_slave=1\n");
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("XDG_CONFIG_HOME", QString::fromStdString(home / "config"));
-        environment.insert("XDG_DATA_HOME", QString::fromStdString(home / "data"));
-        environment.insert("LUMETRA_QUEUE_SERVER", server);
-        queue.setProcessEnvironment(environment);
-        queue.setProcessChannelMode(QProcess::ForwardedChannels);
-        queue.start(QString(LUMETRA_BIN_DIR) + "/lumetra4_network_queue", {});
-        EXPECT_TRUE(queue.waitForStarted(10000));
-        EXPECT_TRUE(waitFor(
-            [&] {
-                connection.connectToServer(server, true);
-                return connection.state() == LocalSocket::Connected;
-            },
-            5000));
-        QObject::connect(&connection, &LocalConnection::xmlPacket, [&](LocalConnection*, const XMLPacket* packet) {
-            received.push_back(XMLPacket::copyOf(*packet));
-        });
     }
-
-    ~NetworkQueue() override
-    {
-        connection.disconnectFromServer();
-        queue.terminate();
-        if (!queue.waitForFinished(10000))
-            queue.kill();
-    }
-
-    void send(int type, const QVariantMap& values = {})
-    {
-        auto packet = std::make_unique<XMLPacket>(type);
-        for (auto it = values.begin(); it != values.end(); ++it)
-            (*packet)[it.key()] = it.value();
-        connection.sendXMLPacket(std::move(packet));
-    }
-
-    /// The next message of the type; the others before it are dropped.
-    std::unique_ptr<XMLPacket> next(int type, int ms = 30000)
-    {
-        std::unique_ptr<XMLPacket> found;
-        waitFor(
-            [&] {
-                while (!received.empty() && !found) {
-                    if (received.front()->type() == type)
-                        found = std::move(received.front());
-                    received.erase(received.begin());
-                }
-                return found != nullptr;
-            },
-            ms);
-        return found;
-    }
-
-    void submit(const QueueJobExtended& job)
-    {
-        send(QueueSubmitJobs, {{"jobs", QVariantList{QVariant::fromValue(job)}}, {"extendedJob", true}});
-    }
-
-    TemporaryFolder home;
-    QString server = QString::fromStdString(home / "queue.socket");
-    QProcess queue;
-    LocalConnection connection;
-    std::vector<std::unique_ptr<XMLPacket>> received;
 };
 
 } // namespace
