@@ -1,5 +1,6 @@
 #include "desktop/import/query_server.h"
 
+#include "core/scene/scene.h"
 #include "core/scene/shading/material.h"
 #include "desktop/app/camera/camera_context.h"
 #include "desktop/app/context.h"
@@ -14,10 +15,10 @@
 #include "libs/utility/shell.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QThread>
 #include <QTimer>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
@@ -134,6 +135,7 @@ bool LumQueryServer::start()
 
 void LumQueryServer::stop()
 {
+    endPreview();
     // Closed without the reconnection that a lost daemon brings.
     if (daemon_) {
         daemon_->disconnect(this);
@@ -260,6 +262,7 @@ void LumQueryServer::daemonSocketError(QAbstractSocket::SocketError error)
 /// What the server knows of one client: the request that it is answering, read one command at a time.
 struct LumQueryServer::Client {
     std::unique_ptr<QXmlStreamReader> request; ///< none between requests
+    std::optional<Command> next;               ///< read and not yet answered
     int commands = 0;
     quint64 previewPixels = 0;
     bool scheduled = false;
@@ -337,29 +340,49 @@ void LumQueryServer::serve(QTcpSocket* socket)
     client.unread.invalidate();
     if (isBusy())
         return scheduleServe(socket, busyRetryMs);
-    if (!client.request && !takeRequest(*socket, client))
+    if (!client.next) {
+        if (!client.request && !takeRequest(*socket, client))
+            return;
+        if (!clients_.contains(socket))
+            return;
+        client.next = nextCommand(*socket, client);
+        if (!client.next)
+            return scheduleServe(socket);
+    }
+    // A preview holds the renderer: what needs it waits, and goes on once the preview has finished.
+    if (preview_ && needsRenderer(client.next->name))
         return;
-    if (!clients_.contains(socket))
-        return;
+    if (client.next->name == u"get_material_rendering" && !nextPreview_.hasExpired())
+        return scheduleServe(socket, int(nextPreview_.remainingTime()));
+    const Command command = *std::exchange(client.next, std::nullopt);
+    if (const std::optional<QByteArray> answer = answerCommand(command, client, *socket)) {
+        socket->write(LumDaemonProtocol::frame(*answer));
+        socket->flush();
+        scheduleServe(socket);
+    }
+}
 
+std::optional<LumQueryServer::Command> LumQueryServer::nextCommand(QTcpSocket& socket, Client& client)
+{
     QXmlStreamReader& xml = *client.request;
     while (!xml.atEnd() && !xml.hasError()) {
         // The first start element is the one that holds the commands.
         if (xml.readNext() != QXmlStreamReader::StartElement || xml.qualifiedName() == u"lumetra_request")
             continue;
-        if (++client.commands > mostCommands) {
-            if (client.commands == mostCommands + 1)
-                socket->write(LumDaemonProtocol::frame(
-                    text(tr("A request is answered for its first %1 commands only").arg(mostCommands))));
-            xml.skipCurrentElement();
-            continue;
-        }
-        socket->write(LumDaemonProtocol::frame(answerCommand(xml, client)));
-        socket->flush();
-        return scheduleServe(socket);
+        if (++client.commands <= mostCommands)
+            return Command{xml.name().toString(), xml.attributes()};
+        if (client.commands == mostCommands + 1)
+            socket.write(LumDaemonProtocol::frame(
+                text(tr("A request is answered for its first %1 commands only").arg(mostCommands))));
+        xml.skipCurrentElement();
     }
     client.request.reset();
-    scheduleServe(socket);
+    return std::nullopt;
+}
+
+bool LumQueryServer::needsRenderer(const QString& command)
+{
+    return command == u"get_material_info" || command == u"get_material_rendering";
 }
 
 /// A request may hold several commands side by side, which makes no XML document: they are read as the children of
@@ -388,10 +411,10 @@ bool LumQueryServer::takeRequest(QTcpSocket& socket, Client& client)
     return true;
 }
 
-QByteArray LumQueryServer::answerCommand(QXmlStreamReader& request, Client& client)
+std::optional<QByteArray> LumQueryServer::answerCommand(const Command& order, Client& client, QTcpSocket& socket)
 {
-    const QXmlStreamAttributes attributes = request.attributes();
-    const auto command = request.name();
+    const QXmlStreamAttributes& attributes = order.attributes;
+    const QString& command = order.name;
     if (command == u"get_active_camera")
         return activeCamera();
     if (command == u"get_object_list")
@@ -409,7 +432,7 @@ QByteArray LumQueryServer::answerCommand(QXmlStreamReader& request, Client& clie
         if (size > 0 && size <= largestPreview && client.previewPixels + pixels > previewPixels)
             return previewRefused(tr("The previews of one request hold at most %1 pixels").arg(previewPixels));
         client.previewPixels += pixels;
-        return materialRendering(attributes.value("id").toLongLong(nullptr, 10), size);
+        return materialRendering(attributes.value("id").toLongLong(nullptr, 10), size, socket);
     }
     qWarning() << "Unknown xml token";
     return text(tr("Unknown command: %1").arg(command));
@@ -464,30 +487,88 @@ QByteArray LumQueryServer::materialInfo(qint64 id) const
     return answer.bytes();
 }
 
-QByteArray LumQueryServer::materialRendering(qint64 id, quint32 size) const
+std::optional<QByteArray> LumQueryServer::materialRendering(qint64 id, quint32 size, QTcpSocket& client)
 {
-    Answer answer;
-    QXmlStreamWriter& xml = answer.xml();
-    xml.writeStartElement("image_data");
     zevRT_api& api = *context_.renderContext->api;
     zevMaterial* material = nullptr;
     {
         const std::lock_guard lock(api);
         material = id >= 0 && id <= INT32_MAX ? zev_material_get(*api.scene(), int(id)) : nullptr;
     }
-    if (!material) {
-        xml.writeTextElement("error", tr("Could not find material: %1").arg(id));
-    } else if (size == 0 || size > largestPreview) {
-        xml.writeTextElement("error", tr("The size must lie between 1 and %1").arg(largestPreview));
-    } else {
-        QByteArray pixels(qsizetype(size) * size * 4, '\0');
-        api.begin_material_preview(zevRT_preview_quality::High);
-        api.render_material_preview(material, int(size), int(size), reinterpret_cast<uint8_t*>(pixels.data()));
-        api.end_material_preview();
-        xml.writeCharacters(QString::fromLatin1(pixels.toBase64()));
+    if (!material)
+        return previewRefused(tr("Could not find material: %1").arg(id));
+    if (size == 0 || size > largestPreview)
+        return previewRefused(tr("The size must lie between 1 and %1").arg(largestPreview));
+    startPreview(client, material, size);
+    return std::nullopt;
+}
+
+void LumQueryServer::startPreview(QTcpSocket& client, zevMaterial* material, quint32 size)
+{
+    if (!std::exchange(previewEndsConnected_, true)) {
+        // Whatever replaces or saves the scene waits for the preview, which renders one of its materials.
+        connect(context_.renderContext, &LumRenderContext::apiShutdown, this, &LumQueryServer::endPreview);
+        connect(context_.sceneModel, &LumSceneModel::aboutToSave, this, &LumQueryServer::endPreview);
+        connect(context_.sceneModel, &LumSceneModel::viewNeeded, this, &LumQueryServer::endPreview);
     }
-    xml.writeEndElement();
-    return answer.bytes();
+    zevRT_api& api = *context_.renderContext->api;
+    previewClient_ = &client;
+    previewScene_ = api.scene();
+    previewCut_ = false;
+    previewPixels_ = QByteArray(qsizetype(size) * size * 4, '\0');
+    auto* pixels = reinterpret_cast<uint8_t*>(previewPixels_.data());
+    preview_.reset(QThread::create([&api, material, size, pixels] {
+        api.begin_material_preview(zevRT_preview_quality::High);
+        api.render_material_preview(material, int(size), int(size), pixels);
+        api.end_material_preview();
+    }));
+    // A preview that was cut short has been answered already; its late signal must not end the next one.
+    previewTime_.start();
+    connect(preview_.get(), &QThread::finished, this, [this, generation = ++previews_] {
+        if (generation == previews_)
+            previewFinished();
+    });
+    preview_->start();
+}
+
+void LumQueryServer::previewFinished()
+{
+    if (!preview_)
+        return;
+    preview_->wait();
+    preview_.reset();
+    nextPreview_.setRemainingTime(previewTime_.elapsed());
+    QByteArray answer;
+    if (previewCut_) {
+        answer = previewRefused(tr("The preview was cut short, as the scene changed"));
+    } else {
+        Answer image;
+        image.xml().writeStartElement("image_data");
+        image.xml().writeCharacters(QString::fromLatin1(previewPixels_.toBase64()));
+        image.xml().writeEndElement();
+        answer = image.bytes();
+    }
+    previewPixels_.clear();
+    if (previewClient_ && clients_.contains(previewClient_)) {
+        previewClient_->write(LumDaemonProtocol::frame(answer));
+        previewClient_->flush();
+    }
+    previewClient_.clear();
+    for (const auto& [client, state] : clients_)
+        scheduleServe(client);
+}
+
+void LumQueryServer::endPreview()
+{
+    if (!preview_)
+        return;
+    previewCut_ = true;
+    // The preview clears a stop that comes before it renders, so it is asked again until it has ended.
+    constexpr int stopRepeatMs = 20;
+    while (!preview_->wait(stopRepeatMs))
+        zev_stop_request(*previewScene_);
+    zev_stop_request_clear(*previewScene_);
+    previewFinished();
 }
 
 bool LumQueryServer::isBusy() const

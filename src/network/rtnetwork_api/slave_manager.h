@@ -82,8 +82,8 @@ public:
     explicit RTSlaveManager(QObject* parent = nullptr);
     ~RTSlaveManager() override;
 
-    /// Every IPv4 address of the machine unless another is given; port 0 takes a free one.
-    bool listen(int port, const QHostAddress& address = QHostAddress::AnyIPv4);
+    /// On `address` alone; port 0 takes a free one.
+    bool listen(int port, const QHostAddress& address);
 
     /// From now on only slaves that give one of these machine ids in their handshake are taken, each once, with its
     /// frame connection from the address of its state connection. Until then any slave is.

@@ -239,6 +239,11 @@ TEST_F(QueryServer, AnswersARequestInStepsAndOnlyAsFarAsItsBudget)
     QTimer tick;
     QObject::connect(&tick, &QTimer::timeout, [&] { longestPause = std::max(longestPause, sinceTick.restart()); });
     tick.start(10);
+    // While the previews render, the window answers what needs no renderer.
+    ASSERT_TRUE(waitFor([&] { return server.previewRendering(); }));
+    Peer other(server.port());
+    other.send(LumDaemonProtocol::frame("<get_active_camera/>"));
+    EXPECT_EQ(other.frames(1).size(), 1);
     const QByteArrayList answers = client.frames(40 + LumQueryServer::mostCommands + 1);
     tick.stop();
     ASSERT_EQ(answers.size(), 40 + LumQueryServer::mostCommands + 1);
@@ -251,8 +256,27 @@ TEST_F(QueryServer, AnswersARequestInStepsAndOnlyAsFarAsItsBudget)
     EXPECT_EQ(
         answers.back(),
         QString("A request is answered for its first %1 commands only").arg(LumQueryServer::mostCommands).toUtf8());
-    // No longer than a preview or two, however many the request asks for.
-    EXPECT_LT(longestPause, 5000 * time_scale);
+    // The previews render beside the window's own events, which are never held up for long.
+    EXPECT_LT(longestPause, 1000 * time_scale);
+}
+
+TEST_F(QueryServer, APreviewUnderWayIsCutShortWhenAnotherSceneOpens)
+{
+    ASSERT_TRUE(server.start());
+    const int left = materialId("left");
+    ASSERT_GE(left, 0);
+    Peer client(server.port());
+    client.send(LumDaemonProtocol::frame(QString("<get_material_rendering id=\"%1\" size=\"%2\"/><get_object_list/>")
+                                             .arg(left)
+                                             .arg(LumQueryServer::largestPreview)
+                                             .toUtf8()));
+    ASSERT_TRUE(waitFor([&] { return server.previewRendering(); }));
+    ASSERT_TRUE(app.open());
+    const QByteArrayList answers = client.frames(2);
+    ASSERT_EQ(answers.size(), 2);
+    EXPECT_THAT(answers[0].toStdString(), HasSubstr("<error>The preview was cut short"));
+    // The server goes on with the next command.
+    EXPECT_THAT(answers[1].toStdString(), HasSubstr("<objects>"));
 }
 
 TEST_F(QueryServer, DropsAClientThatDoesNotReadItsAnswersAndServesTheOthers)
