@@ -267,7 +267,7 @@ TEST_F(NetworkQueue, ASecondQueueRefusesToTakeOverTheSocketOfOneThatRuns)
     EXPECT_EQ(other.state(), LocalSocket::Connected);
 }
 
-TEST(NetworkQueueSocket, AStaleSocketFileIsReplaced)
+TEST(NetworkQueueSocket, AStaleSocketFileIsReplacedAndNothingElse)
 {
     const TemporaryFolder home;
     const std::string path = home / "queue.socket";
@@ -297,4 +297,12 @@ TEST(NetworkQueueSocket, AStaleSocketFileIsReplaced)
         10000));
     queue.terminate();
     EXPECT_TRUE(queue.waitForFinished(10000));
+
+    // A file of another kind under that name is no socket of a queue: it stays, and the queue does not start.
+    std::filesystem::remove(path);
+    home.write("queue.socket", "notes");
+    queue.start(QString(LUMETRA_BIN_DIR) + "/lumetra4_network_queue", {});
+    ASSERT_TRUE(queue.waitForFinished(10000));
+    EXPECT_EQ(queue.exitCode(), 1);
+    EXPECT_EQ(read_file(path), "notes");
 }

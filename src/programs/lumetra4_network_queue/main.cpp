@@ -26,6 +26,8 @@
 #include <QThread>
 #include <QTimer>
 
+#include <sys/stat.h>
+
 #include <memory>
 #include <vector>
 
@@ -133,8 +135,14 @@ public:
             qCritical().noquote() << "Another network queue is already running on" << name;
             return false;
         }
-        // Nobody answers there: a queue that crashed left its socket file behind.
-        QLocalServer::removeServer(name);
+        // Nobody answers there: a queue that crashed left its socket file behind. Anything else stays.
+        if (struct stat facts{}; ::lstat(QFile::encodeName(name).constData(), &facts) == 0) {
+            if (!S_ISSOCK(facts.st_mode)) {
+                qCritical().noquote() << name << "is in the way: it is no socket, and it stays";
+                return false;
+            }
+            QLocalServer::removeServer(name);
+        }
         server_.setSocketOptions(QLocalServer::UserAccessOption);
         if (!server_.listen(name)) {
             qCritical().noquote() << "Cannot listen on" << name << ":" << server_.errorString();
