@@ -31,7 +31,7 @@ std::string SceneText::text() const
         image { resolution %d %d gain 1.0 gamma 1.0 }
         camera "Camera 1" {
             position 0.0 0.0 5.0 direction 0.0 0.0 -1.0 up 0.0 1.0 0.0 fov 90.0
-            reflection map "zev_envmap" { "brightness" 2.0, "ground" off, "flatten_ground" off, %s "radius" 1000.0 }
+            reflection map "zev_envmap" { "brightness" 2.0, "ground" off, "flatten_ground" off, "radius" 1000.0, %s }
         }
         group "model" { id 10 %s }
         )",

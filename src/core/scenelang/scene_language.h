@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <string>
 
 // The ways into the scene language: the parser, and the three implementations of the interface that it drives.
 
@@ -21,6 +22,10 @@ inline constexpr int zevSCENE_LINK_PORT = 3141;
 /// Several parses may run at once, each with its own scene.
 bool zev_scene_parse(zevScene& scene, const char* path, zevScene_api& api, zevVariables& variables, zevOptions& options,
                      FILE* stream);
+
+/// The first problem that the last parse on this thread reported, such as "Line 12: syntax error"; empty when it
+/// reported none.
+std::string zev_scene_parse_problem();
 
 /// Later parses take their top input from `streamer`, which returns the number of bytes it delivered, 0 at the end.
 /// Null goes back to files.

@@ -70,15 +70,24 @@ bool zevImport_manager::import(LumImport_parm& parm, QWidget* window, bool quiet
     if (started)
         updateApplication();
     if (failed_ && !quiet)
-        showError(window, errorText_);
+        showError(window, reportedError());
     return !failed_;
 }
 
 bool zevImport_manager::getError(QString& text) const
 {
     if (failed_)
-        text = errorText_;
+        text = reportedError();
     return failed_;
+}
+
+QString zevImport_manager::reportedError() const
+{
+    QString text = errorText_;
+    for (const QString& detail : errorDetails_)
+        if (!detail.isEmpty() && !text.contains(detail))
+            text += '\n' + detail;
+    return text;
 }
 
 void zevImport_manager::fail(const QString& text)
@@ -93,6 +102,7 @@ bool zevImport_manager::startImport(LumImport_parm& parm)
     parm_ = &parm;
     storedView_ = {};
     cancelRequested_ = cancelled_ = failed_ = false;
+    errorDetails_.clear();
     importer_.reset();
     if (parm.liveLink && !liveLinkEnabled_)
         receiver_.rearm();

@@ -35,6 +35,8 @@ public:
 
     /// Of the last import. Leaves `text` alone and returns false unless that has failed.
     bool getError(QString& text) const;
+    /// The text of the failure, with the reason below it.
+    QString reportedError() const;
     bool wasCancelled() const { return cancelled_; }
 
     /// While set, an import dresses the new models with the current material template.
@@ -132,4 +134,6 @@ private:
     bool cancelled_ = false;
     bool failed_ = false;
     QString errorText_;
+    /// Why, in the words of the importer or of the scene reader: lines that the error box shows below the text.
+    QStringList errorDetails_;
 };

@@ -1,14 +1,19 @@
 #include "desktop/import/importer_process.h"
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <csignal>
+#include <cstdio>
 
 namespace {
 
 constexpr int cannotImport = 1;
+/// Of an error line, what a message box shows.
+constexpr size_t longestErrorLine = 400;
 constexpr int cannotExecute = 255;
 
 std::vector<char*> pointersTo(const QByteArrayList& texts)
@@ -23,8 +28,11 @@ std::vector<char*> pointersTo(const QByteArrayList& texts)
 /// The child of a process with threads may not allocate or lock. It keeps only its standard streams: a descriptor
 /// that another thread opened meanwhile, such as the write end of someone else's pipe, would otherwise stay open for
 /// as long as the importer runs, and its reader would wait for it.
-[[noreturn]] void becomeImporter(const char* path, char* const* arguments, char* const* environment, int output)
+[[noreturn]] void becomeImporter(const char* path, char* const* arguments, char* const* environment, int output,
+                                 int errors)
 {
+    if (errors >= 0)
+        dup2(errors, STDERR_FILENO);
     if (dup2(output, STDOUT_FILENO) != -1) {
         close_range(STDERR_FILENO + 1, ~0U, 0);
         execve(path, arguments, environment);
@@ -36,6 +44,12 @@ std::vector<char*> pointersTo(const QByteArrayList& texts)
 
 } // namespace
 
+LumImporterProcess::~LumImporterProcess()
+{
+    if (errors_ >= 0)
+        close(errors_);
+}
+
 FILE* LumImporterProcess::start(const QByteArray& path, const QByteArrayList& arguments,
                                 const QByteArrayList& environment)
 {
@@ -45,9 +59,12 @@ FILE* LumImporterProcess::start(const QByteArray& path, const QByteArrayList& ar
         return nullptr;
 
     const std::scoped_lock lock(mutex_);
+    if (errors_ >= 0)
+        close(errors_);
+    errors_ = memfd_create("importer errors", MFD_CLOEXEC);
     pid_ = fork();
     if (pid_ == 0)
-        becomeImporter(path.constData(), argv.data(), envp.data(), ends[1]);
+        becomeImporter(path.constData(), argv.data(), envp.data(), ends[1], errors_);
     close(ends[1]);
     if (pid_ > 0 && killed_)
         ::kill(pid_, SIGKILL);
@@ -74,6 +91,35 @@ LumImporterProcess::Outcome LumImporterProcess::wait()
     if (end.si_code != CLD_EXITED || end.si_status == cannotImport)
         return Outcome::Failed;
     return end.si_status == cannotExecute ? Outcome::NotStarted : Outcome::Finished;
+}
+
+std::string LumImporterProcess::lastErrorLine()
+{
+    std::string written;
+    {
+        const std::scoped_lock lock(mutex_);
+        if (errors_ < 0)
+            return {};
+        char block[4096];
+        for (off_t at = 0;;) {
+            const ssize_t size = TEMP_FAILURE_RETRY(pread(errors_, block, sizeof block, at));
+            if (size <= 0)
+                break;
+            written.append(block, size_t(size));
+            at += size;
+        }
+        close(std::exchange(errors_, -1));
+    }
+    std::fwrite(written.data(), 1, written.size(), stderr);
+
+    const auto isSpace = [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; };
+    while (!written.empty() && isSpace(written.back()))
+        written.pop_back();
+    const size_t start = written.find_last_of('\n');
+    std::string line = written.substr(start == std::string::npos ? 0 : start + 1, longestErrorLine);
+    while (!line.empty() && isSpace(line.front()))
+        line.erase(line.begin());
+    return line;
 }
 
 void LumImporterProcess::kill()

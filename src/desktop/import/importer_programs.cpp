@@ -95,7 +95,11 @@ void zevImport_manager::runMayaImporter()
 
 void zevImport_manager::waitForImporter()
 {
-    switch (importer_.wait()) {
+    const LumImporterProcess::Outcome outcome = importer_.wait();
+    // The reason of an importer that failed comes first.
+    if (const std::string reason = importer_.lastErrorLine(); outcome != LumImporterProcess::Outcome::Finished)
+        errorDetails_.prepend(QString::fromStdString(reason));
+    switch (outcome) {
     case LumImporterProcess::Outcome::Finished:
         return;
     case LumImporterProcess::Outcome::Failed:

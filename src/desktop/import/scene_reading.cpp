@@ -7,6 +7,7 @@
 #include "core/scene/shading/material_library.h"
 #include "core/scene/status.h"
 #include "core/scenelang/scene_api.h"
+#include "core/scenelang/scene_language.h"
 #include "desktop/import/import_manager.h"
 #include "desktop/import/placement.h"
 #include "engine_api/api.h"
@@ -153,8 +154,12 @@ void zevImport_manager::judgeReading(bool parsed)
     zevGroup* const group = zev_scene_hierarchy_last_import(*scene_);
     const bool isEmpty = !group || std::ranges::all_of(LumPlacement::importedGroups(*group), &zevGroup::is_empty);
 
-    if (const char* error = zev_error_get(*scene_); error && !parsed)
+    if (const char* error = zev_error_get(*scene_); error && !parsed) {
         zev_error("%s\n", error);
+        errorDetails_.append(QString::fromUtf8(error));
+    }
+    if (!parsed)
+        errorDetails_.append(QString::fromStdString(zev_scene_parse_problem()));
     if (isEmpty && !kind_.scene) {
         const QString advice = kind_.rhino ? tr("Inside Rhino, please select View/Shaded prior to saving it.")
                                            : tr("You may need to export polygonal data from your modeling system.");

@@ -135,6 +135,7 @@ void applyTemplate(const QString& path, zevRT_api& api)
 int render(const Request& request, const QString& program)
 {
     const std::unique_ptr<zevRT_api> api = zevRT_api_create();
+    api->set_version(LumProduct::majorVersion, LumProduct::minorVersion, LumProduct::buildNumber);
     static LumRenderPaths paths;
     paths.applicationFolder = QFileInfo(program).absolutePath().toStdString();
 

@@ -68,10 +68,9 @@ bool isDescription(const QByteArray& bytes)
 
 } // namespace
 
-LumInstanceDaemon::LumInstanceDaemon(int idleLimitMs, QObject* parent) : QObject(parent)
+LumInstanceDaemon::LumInstanceDaemon(int idleLimitMs, QObject* parent) : QObject(parent), idleLimitMs_(idleLimitMs)
 {
     idleTimer_.setSingleShot(true);
-    idleTimer_.setInterval(idleLimitMs);
     connect(&idleTimer_, &QTimer::timeout, this, &LumInstanceDaemon::idle);
     connect(&server_, &QTcpServer::newConnection, this, &LumInstanceDaemon::accept);
 }
@@ -184,8 +183,9 @@ void LumInstanceDaemon::drop(QTcpSocket* socket)
 
 void LumInstanceDaemon::updateIdleTimer()
 {
-    if (peers_.isEmpty())
-        idleTimer_.start();
-    else
-        idleTimer_.stop();
+    if (!peers_.isEmpty())
+        return idleTimer_.stop();
+    // Long enough for a program that restarts itself to come back.
+    constexpr int graceAfterLastPeerMs = 3000;
+    idleTimer_.start(connections_ > 0 ? std::min(idleLimitMs_, graceAfterLastPeerMs) : idleLimitMs_);
 }

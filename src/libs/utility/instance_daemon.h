@@ -44,9 +44,10 @@ QByteArray frame(const QByteArray& bytes);
 } // namespace LumDaemonProtocol
 
 /// The instance daemon: it keeps the descriptions of the running instances for as long as each stays connected, and
-/// answers list requests. When no peer has been connected for `idleLimitMs`, it emits `idle`. It holds at most
-/// `mostPeers` connections, each with one description of at most `longestDescription` bytes, and drops a peer that
-/// does not read its answers. GUI thread.
+/// answers list requests. It emits `idle` when no peer has come for `idleLimitMs` after it began listening, or a few
+/// seconds after the last peer has gone: the program that started it has quit then. It holds at most `mostPeers`
+/// connections, each with one description of at most `longestDescription` bytes, and drops a peer that does not
+/// read its answers. GUI thread.
 class LumInstanceDaemon final : public QObject {
     Q_OBJECT
 
@@ -83,5 +84,6 @@ private:
     QTcpServer server_;
     QHash<QTcpSocket*, Peer> peers_;
     QTimer idleTimer_;
+    int idleLimitMs_;
     quint64 connections_ = 0;
 };

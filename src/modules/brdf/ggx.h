@@ -18,6 +18,9 @@ public:
     bool operator==(const zevGgx&) const = default;
     bool is_smooth() const { return std::max(x_, y_) <= smoothest; }
     float roughness() const { return std::sqrt(x_ * y_); }
+    float roughness_x() const { return x_; }
+    float roughness_y() const { return y_; }
+    bool is_isotropic() const { return x_ == y_; }
 
     /// Draws the normal of a facet that is seen from `view`.
     zevVectorf sample_facet(const zevVectorf& view, zevVector2f point) const

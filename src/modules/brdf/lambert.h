@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/scene/shading/shader.h"
+#include "modules/brdf/optics.h"
 #include "modules/brdf/paths.h"
 
 /// The response of a white matte surface, on the side to which the hit's shading normal points.
@@ -14,8 +15,9 @@ public:
 
 /// What a matte surface makes of the light that does not come straight from a light source, on the side to which the
 /// hit's normals point.
-inline zevColor zev_lambert_indirect(zevRay& hit, const zevColor& albedo)
+inline zevColor zev_lambert_indirect(zevRay& hit, const zevColor& colour)
 {
+    const zevColor albedo = zev_reflectance(colour);
     if (albedo.is_black())
         return {};
     const zevScoped_weight weight(hit, albedo.max_channel());
@@ -24,8 +26,9 @@ inline zevColor zev_lambert_indirect(zevRay& hit, const zevColor& albedo)
 }
 
 /// What a matte surface makes of all light on the side to which the hit's normals point.
-inline zevColor zev_lambert(zevRay& hit, const zevColor& albedo)
+inline zevColor zev_lambert(zevRay& hit, const zevColor& colour)
 {
+    const zevColor albedo = zev_reflectance(colour);
     const zevColor indirect = zev_lambert_indirect(hit, albedo);
     zevColor direct;
     if (zev_has_lights(*hit.scene) && hit.compute_direct_light(direct, zevLambert_response()))

@@ -8,6 +8,12 @@
 // What light does at a smooth interface and within a medium. `eta` is the index of refraction beyond the interface
 // over the index before it, and `cosine` that of the angle of incidence. Wavelengths are in nanometres.
 
+/// A colour as the share of the light that a surface gives back: no channel below none or above all.
+inline zevColor zev_reflectance(const zevColor& colour)
+{
+    return min(max(colour, zevColor(0)), zevColor(1));
+}
+
 /// The cosine of the angle of refraction; none on total internal reflection.
 inline std::optional<float> zev_refracted_cosine(float cosine, float eta)
 {

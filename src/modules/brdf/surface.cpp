@@ -16,11 +16,6 @@ zevVectorf bent_towards(const zevVectorf& normal, const zevVectorf& view)
     return cosine >= least_cosine ? normal : normalized(normal + view * (least_cosine - cosine));
 }
 
-zevColor clamped(const zevColor& colour)
-{
-    return min(max(colour, zevColor(0)), zevColor(1));
-}
-
 } // namespace
 
 zevSurface::zevSurface(zevRay& hit)
@@ -32,7 +27,7 @@ zevSurface::zevSurface(zevRay& hit)
 
 zevColor zevSurface::take(const zevColor& colour)
 {
-    const zevColor taken = clamped(colour) * remaining_;
+    const zevColor taken = zev_reflectance(colour) * remaining_;
     remaining_ -= taken.max_channel();
     return taken;
 }
@@ -41,7 +36,7 @@ void zevSurface::add_coat(float ior, zevFinish finish, const zevColor& tint)
 {
     if (ior <= 1 || tint.is_black())
         return;
-    const zevColor scale = clamped(tint) * remaining_;
+    const zevColor scale = zev_reflectance(tint) * remaining_;
     remaining_ -= place<zevDielectric_reflection>(finish.samples, frame(), facets(finish.roughness), ior, scale).albedo;
 }
 
@@ -53,7 +48,7 @@ void zevSurface::add_mirror(const zevColor& colour, zevFinish finish)
 
 void zevSurface::add_filter(const zevColor& reflectance)
 {
-    clear += (zevColor(1) - clamped(reflectance)) * remaining_;
+    clear += (zevColor(1) - zev_reflectance(reflectance)) * remaining_;
     add_mirror(reflectance);
     remaining_ = 0;
 }
@@ -68,7 +63,7 @@ void zevSurface::add_metal(const zevColor& colour, zevFinish finish, float cover
     const float share = take(zevColor(coverage)).r;
     const zevFramef tilted = zevFramef::around(bent_towards(tilted_normal, view));
     if (share > 0)
-        place<zevMetal_reflection>(finish.samples, tilted, facets(finish.roughness), clamped(colour), share);
+        place<zevMetal_reflection>(finish.samples, tilted, facets(finish.roughness), zev_reflectance(colour), share);
 }
 
 void zevSurface::add_brushed_metal(const zevColor& colour, const zevVectorf& direction, zevFinish along, float across)
@@ -78,7 +73,8 @@ void zevSurface::add_brushed_metal(const zevColor& colour, const zevVectorf& dir
     const zevVectorf v = normalized(cross(normal, direction));
     const zevFramef brushed = v == zevVectorf{} ? frame() : zevFramef{cross(v, normal), v, normal};
     const zevGgx grooves(std::max(along.roughness, least_roughness_), std::max(across, least_roughness_));
-    const float taken = place<zevMetal_reflection>(along.samples, brushed, grooves, clamped(colour), remaining_).albedo;
+    const float taken =
+        place<zevMetal_reflection>(along.samples, brushed, grooves, zev_reflectance(colour), remaining_).albedo;
     remaining_ = std::max(0.0f, remaining_ - taken);
 }
 
@@ -111,8 +107,8 @@ void zevSurface::add_interface(const zevGlass& glass, const zevInterface& interf
     const bool matched = std::abs(eta - 1) < 1e-3f;
     const zevGgx refracting = matched ? zevGgx(0) : facets(glass.refraction_roughness.value_or(glass.finish.roughness));
     const zevGgx reflecting = matched || !front ? refracting : facets(glass.finish.roughness);
-    const zevColor reflection = (front ? clamped(glass.reflection) : zevColor(1)) * share;
-    zevColor refraction = clamped(glass.transmission) * share;
+    const zevColor reflection = (front ? zev_reflectance(glass.reflection) : zevColor(1)) * share;
+    zevColor refraction = zev_reflectance(glass.transmission) * share;
 
     // A single ray chooses its side with far less noise once its facet is known.
     if (reflecting == refracting && (ray.is_photon() || !zev_may_branch(ray)))
@@ -138,13 +134,13 @@ void zevSurface::add_unbent_glass(const zevGlass& glass, float share)
     const float reflected = zev_dielectric_albedo(reflecting, frame().to_local(view), eta).reflected;
 
     if (ray.type == zevRAY_DIFFUSE)
-        place<zevDielectric_reflection>(1, frame(), reflecting, eta, clamped(glass.reflection) * share);
+        place<zevDielectric_reflection>(1, frame(), reflecting, eta, zev_reflectance(glass.reflection) * share);
     else if (ray.has(zevRay::StopsAtRefraction) || zev_photons_carry_caustics(*ray.scene))
         return;
 
     const double way = ray.distance - std::exchange(ray.last_boundary, ray.distance);
     const zevColor absorbed = front ? zevColor(1) : glass.inside.transmittance(way);
-    clear += clamped(glass.transmission) * absorbed * (share * (1 - reflected));
+    clear += zev_reflectance(glass.transmission) * absorbed * (share * (1 - reflected));
 }
 
 void zevSurface::add_subsurface(const zevSubsurface& body)
@@ -152,6 +148,6 @@ void zevSurface::add_subsurface(const zevSubsurface& body)
     if (ray.is_photon() || body.tint.distance <= 0)
         return add_diffuse(body.albedo);
     subsurface = body;
-    subsurface.albedo = clamped(body.albedo);
+    subsurface.albedo = zev_reflectance(body.albedo);
     subsurface.share = std::exchange(remaining_, 0);
 }

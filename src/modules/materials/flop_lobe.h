@@ -20,9 +20,8 @@ struct Flop_curve {
                            -0.9692660f * X + 1.8760108f * Y + 0.0415560f * Z,
                            0.0556434f * X - 0.2040259f * Y + 1.0572252f * Z);
 
-        // A poor fit can give any number, or none.
-        constexpr float brightest = 5;
-        return rgb.map([=](float channel) { return channel > 0 ? std::min(channel, brightest) : 0; });
+        // A poor fit can give any number, or none; no paint reflects more than white.
+        return rgb.map([](float channel) { return channel > 0 ? std::min(channel, 1.0f) : 0; });
     }
 };
 

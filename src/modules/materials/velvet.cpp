@@ -1,5 +1,5 @@
+#include "modules/brdf/backscatter_lobe.h"
 #include "modules/brdf/surface_shader.h"
-#include "modules/materials/backscatter_lobe.h"
 #include "modules/materials/module.h"
 
 namespace {

@@ -1,4 +1,5 @@
 #include "desktop/app/context.h"
+#include "desktop/app/log/log_context.h"
 #include "desktop/app/main_window/main_window.h"
 #include "desktop/app/startup_options.h"
 #include "desktop/render/batch_render.h"
@@ -62,6 +63,7 @@ extern "C" void __lsan_do_leak_check();
 int main(int argc, char** argv)
 {
     LumStartupOptions options = LumStartupOptions::parse(QStringList(argv, argv + argc));
+    lumFilterDebugMessages(options.optionV);
     if (options.render && qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
 

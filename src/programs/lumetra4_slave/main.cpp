@@ -5,6 +5,7 @@
 #include "core/scene/hierarchy/group.h"
 #include "core/scene/hierarchy/identifiers.h"
 #include "engine_api/api.h"
+#include "libs/utility/product.h"
 #include "network/rtnetwork_common/transport.h"
 
 #include <QCommandLineParser>
@@ -262,6 +263,7 @@ private:
         shutDownRenderer();
 
         api_ = zevRT_api_create();
+        api_->set_version(LumProduct::majorVersion, LumProduct::minorVersion, LumProduct::buildNumber);
         paths_ = std::make_unique<LumRenderPaths>();
         paths_->applicationFolder = QCoreApplication::applicationDirPath().toStdString();
         paths_->renderThreads = std::max(options_.threads, 0);

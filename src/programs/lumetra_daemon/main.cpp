@@ -11,7 +11,7 @@
 
 namespace {
 
-/// How long the daemon stays without any instance; LUMETRA_DAEMON_IDLE_MS sets another time.
+/// How long the daemon waits for its first instance; LUMETRA_DAEMON_IDLE_MS sets another time.
 constexpr int defaultIdleLimitMs = 60'000;
 
 int idleLimitMs()

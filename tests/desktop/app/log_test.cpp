@@ -105,6 +105,30 @@ TEST_F(LogWindow, ShowsErrorsThatOtherThreadsRaise)
     EXPECT_NE(logFile().find("[W] from Qt\n[C] Error: from the core\n"), std::string::npos) << logFile();
 }
 
+TEST_F(LogWindow, DebugLinesOnlyWithV)
+{
+    qtMessageForwarding = true;
+    const QtMessageHandler former = qInstallMessageHandler(lumMessageHandler);
+    const auto debugOutput = [](bool verbose, const char* text) {
+        qtDebugShown = verbose;
+        testing::internal::CaptureStdout();
+        qDebug("%s", text);
+        std::fflush(stdout);
+        QCoreApplication::processEvents();
+        return testing::internal::GetCapturedStdout();
+    };
+    EXPECT_EQ(debugOutput(false, "quiet detail"), "");
+    EXPECT_EQ(debugOutput(true, "verbose detail"), "[D] verbose detail\n");
+    qtDebugShown = false;
+    qInstallMessageHandler(former);
+    qtMessageForwarding = false;
+
+    EXPECT_EQ(historyOf(log).contains("quiet detail"), false);
+    EXPECT_EQ(historyOf(log).contains("verbose detail"), true);
+    EXPECT_EQ(logFile().find("quiet detail"), std::string::npos);
+    EXPECT_NE(logFile().find("[D] verbose detail\n"), std::string::npos);
+}
+
 TEST_F(LogWindow, CopiesAndSavesTheRowsAboveTheThreshold)
 {
     log.setHistoryThreshold(3);

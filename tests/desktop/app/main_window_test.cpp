@@ -3,6 +3,7 @@
 #include "core/scene/image/image_db.h"
 #include "core/scene/platform/messages.h"
 #include "desktop/app/config/configuration_context.h"
+#include "desktop/app/log/log_context.h"
 #include "desktop/app/main_window/revisions.h"
 #include "desktop/app/main_window/scene_icon.h"
 #include "desktop/app/main_window/update_check.h"
@@ -18,6 +19,7 @@
 #include "desktop/timeline/timeline_context.h"
 #include "desktop/timeline/timeline_window.h"
 #include "desktop/vr/vr_wizard.h"
+#include "desktop/widgets/progress_dialog.h"
 #include "libs/utility/zip.h"
 #include "support/test_application.h"
 
@@ -25,14 +27,17 @@
 #include <QCheckBox>
 #include <QDockWidget>
 #include <QDropEvent>
+#include <QLabel>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QProcess>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 #include <QToolBar>
 
 #include <gmock/gmock.h>
@@ -56,6 +61,16 @@ protected:
         settings.enableAutoUpdate = false;
         window.emplace(LUMETRA_BIN_DIR "/lumetra4", LumStartupOptions{.showSplash = false});
         app->importManager->programFolder = LUMETRA_BIN_DIR;
+        awaitPicture();
+    }
+
+    /// The window of a program that starts afresh with these options.
+    void restart(const LumStartupOptions& options)
+    {
+        window.reset();
+        app.render.shutdownRenderApi();
+        app.render.resetFirstFrame();
+        window.emplace(LUMETRA_BIN_DIR "/lumetra4", options);
         awaitPicture();
     }
 
@@ -240,6 +255,56 @@ TEST_F(MainWindow, BadFilesAreRefusedAndABrokenOneRestartsTheProgram)
     EXPECT_EQ(shell.exitStatus, 255);
     ASSERT_EQ(shell.startedCommands.size(), 1);
     EXPECT_EQ(shell.startedCommands.first().last(), "startup.zsn");
+
+    // The restarted program's log tells why, as this one's did.
+    QStringList told;
+    for (const LogEntry& entry : app->logContext->entries())
+        if (entry.level >= LogEntry::Critical)
+            told.append(entry.text);
+    ASSERT_FALSE(told.isEmpty());
+    LumInputContext bus;
+    const LumLogContext next(&bus);
+    QStringList kept;
+    for (const LogEntry& entry : next.entries())
+        kept.append(entry.text);
+    for (const QString& text : told)
+        EXPECT_TRUE(kept.contains(text)) << text.toStdString();
+    EXPECT_FALSE(QFile::exists(QFileInfo(LumLogContext::filePath()).absolutePath() + "/Lumetra.handover"));
+}
+
+TEST_F(MainWindow, AFileOnTheCommandLineOpensAsFromTheMenu)
+{
+    const auto startWith = [&](const QString& file) {
+        shell.shown.clear();
+        restart(LumStartupOptions{.fileName = file, .showSplash = false, .startupScene = false});
+    };
+    acceptNextDialog();
+    startWith(write("part.obj", tetrahedron));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return triangles() == 4; }, 30'000));
+    EXPECT_THAT(shell.shown, testing::Contains("Lumetra Import"));
+    EXPECT_THAT(shell.shown.join(" | ").toStdString(), testing::Not(HasSubstr("ZSN")));
+    EXPECT_THAT(title(), HasSubstr("untitled.zsn"));
+
+    QFile::copy(LUMETRA_BIN_DIR "/content/Environments/startup.hdr", path("studio.hdr"));
+    startWith(path("studio.hdr"));
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return app.api().environment_image().find("studio.hdr") != std::string::npos; }, 30'000))
+        << app.api().environment_image();
+    EXPECT_THAT(shell.shown, ElementsAre());
+
+    for (const char* name : {"notes.txt", "notes.zsn"}) {
+        startWith(write(name, "A file that nothing here opens."));
+        EXPECT_THAT(shell.shown, ElementsAre("This is not a valid ZSN file.")) << name;
+    }
+}
+
+TEST_F(MainWindow, OnlyTheFirstStartOfTheRendererTellsAllWithoutV)
+{
+    app->optionV = true;
+    restart(LumStartupOptions{.showSplash = false});
+    EXPECT_EQ(app.render.initParams.verbosity, 2);
+    window->newFile();
+    EXPECT_EQ(app.render.initParams.verbosity, 0);
 }
 
 TEST_F(MainWindow, ScreenshotsHaveTheSizeOfTheViewWhichUndoRestores)
@@ -671,6 +736,56 @@ TEST_F(ScenePackage, OpensWithoutItsSourcesInBothModes)
     openPackage("Keep files in a single folder", path("single/car.zsn"));
     EXPECT_TRUE(QFile::exists(path("single/studio.hdr")));
     EXPECT_EQ(triangles(), 4u);
+}
+
+TEST_F(ScenePackage, OpensFromTheCommandLine)
+{
+    useSecondRoot();
+    shell.pressNext("Copy files");
+    restart(LumStartupOptions{.fileName = path("car.vsq"), .showSplash = false, .startupScene = false});
+    EXPECT_TRUE(QTest::qWaitFor([&] { return app->fileName == path("second/Scenes/car.zsn"); }, 30'000))
+        << app->fileName.toStdString() << " after " << shell.shown.join(", ").toStdString();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !app.render.isLoading() && triangles() == 4; }, 30'000));
+    EXPECT_THAT(shell.shown, ElementsAre("Copy files to content folder or keep them in a single folder?"));
+}
+
+TEST_F(ScenePackage, ShowsTheArchiveAndItsFilesInOneDialogThatTheUserCannotClose)
+{
+    // What the progress dialogs show while the archive works.
+    struct Seen {
+        QString text;
+        bool filesShown = false;
+        int files = 0;
+        int filesDone = 0;
+    };
+    QList<Seen> seen;
+    QTimer watch;
+    watch.setInterval(0);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        for (const LumProgressDialog* dialog : window->findChildren<LumProgressDialog*>())
+            seen.append({dialog->findChild<QLabel*>()->text(), dialog->secondaryBar()->isVisibleTo(dialog),
+                         dialog->secondaryBar()->maximum(), dialog->secondaryBar()->value()});
+    });
+    watch.start();
+    shell.chooseNext({path("again.vsq")});
+    window->saveBundle();
+    QDir().mkpath(path("single"));
+    shell.chooseNext({path("single")});
+    shell.pressNext("Keep files in a single folder");
+    window->openBundle(path("again.vsq"));
+    watch.stop();
+
+    const auto compressing =
+        std::ranges::find_if(seen, [](const Seen& at) { return at.text.startsWith("Compressing"); });
+    ASSERT_NE(compressing, seen.end());
+    EXPECT_FALSE(compressing->filesShown);
+    QList<Seen> extracting = seen;
+    extracting.removeIf([](const Seen& at) { return !at.text.startsWith("Extracting files from package"); });
+    ASSERT_FALSE(extracting.isEmpty());
+    EXPECT_TRUE(extracting.first().filesShown);
+    EXPECT_EQ(extracting.first().files, 2);
+    EXPECT_GE(std::ranges::max(extracting, {}, &Seen::filesDone).filesDone, 1) << "the second bar counts the files";
+    EXPECT_TRUE(window->findChildren<LumProgressDialog*>().isEmpty());
 }
 
 TEST_F(ScenePackage, ConflictsAreAskedOnceForAllAndNothingLeavesTheDestination)

@@ -222,6 +222,23 @@ TEST_F(Import, FailuresAreReportedAndLeaveNothingBehind)
     EXPECT_EQ(topLevelNodes(), 1u);
 }
 
+TEST_F(Import, TheErrorBoxSaysWhy)
+{
+    const struct {
+        const char *script, *reason;
+    } cases[] = {
+        {"echo 'Cannot import \"x.step\": Not a readable STEP file' >&2; exit 1", "Not a readable STEP file"},
+        {"printf '//---orvane:vor:6---\\n//---import:vor:1\\ngroup \"a\" {\\n'; exit 1", "end of file"},
+    };
+    for (const auto& [script, reason] : cases) {
+        useImporter("orvane_geometry", script);
+        EXPECT_FALSE(run("x.step", added())) << script;
+        const QStringList lines = app.shell.shown.last().split('\n');
+        EXPECT_THAT(lines.first().toStdString(), StartsWith("There was an error importing this file"));
+        EXPECT_THAT(lines.last().toStdString(), testing::HasSubstr(reason)) << script;
+    }
+}
+
 TEST_F(Import, CancelEndsTheImporterAndKeepsNothing)
 {
     app.folder.write("good", model());

@@ -15,6 +15,7 @@
 #include <QProcess>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTest>
 #include <QTimer>
 #include <QtEndian>
 
@@ -303,6 +304,23 @@ TEST_F(QueryServer, DropsAClientThatDoesNotReadItsAnswersAndServesTheOthers)
     stalled.socket_.setReadBufferSize(0);
     EXPECT_LT(stalled.framesUntilClosed().size(), 4 * 64);
     EXPECT_EQ(stalled.socket_.state(), QAbstractSocket::UnconnectedState);
+}
+
+TEST(InstanceDaemon, WaitsLongForItsFirstPeerAndBrieflyAfterTheLast)
+{
+    LumInstanceDaemon daemon{60000};
+    ASSERT_TRUE(daemon.listen(0));
+    bool idle = false;
+    QObject::connect(&daemon, &LumInstanceDaemon::idle, [&] { idle = true; });
+    QTest::qWait(500);
+    EXPECT_FALSE(idle);
+
+    QTcpSocket instance;
+    instance.connectToHost(QHostAddress::LocalHost, daemon.port());
+    ASSERT_TRUE(instance.waitForConnected(5000));
+    QTest::qWait(200);
+    instance.disconnectFromHost();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return idle; }, 10'000)) << "the daemon outlived its last instance";
 }
 
 TEST(InstanceDaemon, TheProgramKeepsItsInstancesAndEndsWhenNoneIsLeft)

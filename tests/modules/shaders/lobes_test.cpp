@@ -1,6 +1,6 @@
+#include "modules/brdf/backscatter_lobe.h"
 #include "modules/brdf/microfacet_lobes.h"
 #include "modules/brdf/optics.h"
-#include "modules/materials/backscatter_lobe.h"
 #include "modules/materials/flop_lobe.h"
 #include "stage.h"
 

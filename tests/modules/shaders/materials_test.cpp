@@ -65,6 +65,70 @@ TEST(Materials, LosslessOnesVanishInAWhiteEnvironment)
     }
 }
 
+/// The mean light that a ball of the material sends back from a white furnace, by both methods, with every colour set
+/// to `colour` and, unless `roughness` is negative, every roughness to it.
+float in_a_furnace(const std::string& material, float roughness, float colour)
+{
+    float sum = 0;
+    int count = 0;
+    for (const Stage::Method method : {Stage::Progressive, Stage::Tiles}) {
+        Stage stage(ball(material), 1, method);
+        stage.scene().trace_level = 64;
+        zevShader* shader = stage.scene().renderable_objects[0]->material->surface;
+        for (const zevParameters::Entry& entry : shader->definition->parameters->entries) {
+            const std::string_view name = entry.name;
+            if (entry.type == zevCOLOR && name != "ambient" && name[0] != '_')
+                *shader->parameter<zevColor>(name) = zevColor(colour);
+            if (entry.type == zevFLOAT && roughness >= 0 && name.find("roughness") != name.npos)
+                *shader->parameter<float>(name) = roughness;
+        }
+        zev_call_exit_shader(stage.scene(), shader);
+        for (const double off_centre : {0.0, 0.6, 0.9, 0.98}) {
+            sum += look_at_ball(stage, off_centre, method == Stage::Tiles ? 512 : 1024).max_channel();
+            ++count;
+        }
+    }
+    return sum / count;
+}
+
+TEST(Materials, EveryTypeGivesBackAllAWhiteFurnaceGivesIt)
+{
+    // The measured paint is made white by its curve, which its colour only tints.
+    const auto white = [](const char* type) {
+        return std::string_view(type) == "brisco_paint" ? R"("brisco_paint" { "_A" 0 0 0, "_C" 94.811 100 107.304 })"
+                                                        : statement(type);
+    };
+    for (const char* type : reflecting_types) {
+        for (const float roughness : {0.0f, 0.3f, 1.0f})
+            EXPECT_NEAR(in_a_furnace(white(type), roughness, 1), 1, 0.01) << type << " at roughness " << roughness;
+    }
+
+    // Settings whose lobes once lost light: grooves of unequal roughness, a pile that throws all back, a bumpy coat.
+    const char* const settings[] = {
+        R"("zev_anisotropic" { "roughness_x" 1.0, "roughness_y" 0.1 })",
+        R"("zev_anisotropic" { "roughness_x" 0.3, "roughness_y" 0.03, "angle" 30.0 })",
+        R"("zev_anisotropic" { "roughness_x" 0.05, "roughness_y" 0.8, "mode" 2 })",
+        R"("zev_velvet" { "backscatter" 1.0, "roughness" 0.1 })",
+        R"("zev_velvet" { "backscatter" 1.0, "roughness" 1.0 })",
+        R"("zev_leather" { "specularity" 1.0 })",
+        R"("zev_leather" { "specularity" 1.0, "bumpiness" 2.0 })",
+    };
+    for (const char* material : settings)
+        EXPECT_NEAR(in_a_furnace(material, -1, 1), 1, 0.01) << material;
+}
+
+TEST(Materials, ColoursAboveWhiteAndMeasuredCurvesGiveNoMoreThanWhite)
+{
+    // These paint their colour into the picture instead of reflecting light.
+    const std::set<std::string_view> painting{"zev_constant", "zev_toon", "zev_xray"};
+    for (const char* type : reflecting_types) {
+        for (const float roughness : {0.0f, 1.0f})
+            EXPECT_TRUE(painting.contains(type) || in_a_furnace(statement(type), roughness, 1.5f) <= 1.01f)
+                << type << " at roughness " << roughness;
+    }
+    EXPECT_LE(in_a_furnace(R"("brisco_paint" { "_A" 300 300 300, "_B" 1 1 1, "_C" 100 100 100 })", -1, 1), 1.01f);
+}
+
 /// Every colour is white, and each number in turn goes to the ends of its slider.
 TEST(Materials, NoneIsBrighterThanAWhiteEnvironmentOrGivesNoNumber)
 {

@@ -79,7 +79,9 @@ void zevRay::make_primary_ray(int x, int y, float sx, float sy)
 
     origin = view.origin + view.origin_dx * a - view.origin_dy * b;
     direction = zevVector(d) * (1 / exact_length);
-    epsilon = view.near * exact_length;
+    // A surface through the eye itself is seen edge on and hides nothing: hits nearer than the precision of the
+    // scene's coordinates are taken for such a one.
+    epsilon = std::max(view.near * exact_length, scene->extent * 0x1p-20);
     distance = view.far * exact_length;
 
     // The derivative of a normalised vector is the part of its derivative that lies across it, over its length.

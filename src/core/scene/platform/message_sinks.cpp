@@ -2,6 +2,8 @@
 
 #include "core/scene/platform/text.h"
 
+#include <unistd.h>
+
 #include <cstdio>
 
 namespace {
@@ -11,9 +13,13 @@ constexpr const char* yellow = "\033[33m";
 constexpr const char* magenta = "\033[35m";
 constexpr const char* plain = "\033[0m";
 
+/// A file or a pipe gets the text alone.
 void print_in_colour(const char* colour, const char* text)
 {
-    std::printf("%s%s%s", colour, text, plain);
+    if (isatty(fileno(stdout)))
+        std::printf("%s%s%s", colour, text, plain);
+    else
+        std::fputs(text, stdout);
 }
 
 void print_line(char kind, const char* text)

@@ -1,6 +1,15 @@
 #include "core/scenelang/reader/parser.h"
 
+#include "core/scene/platform/text.h"
+
 #include <utility>
+
+namespace {
+
+/// Of the last parse on this thread; parses on other threads have their own.
+thread_local std::string first_problem;
+
+} // namespace
 
 namespace scenelang {
 namespace {
@@ -62,6 +71,8 @@ Token& Parser::expect(Token::Kind kind)
 void Parser::report(const char* problem)
 {
     zev_critical("Error reading file \"%s\" at line %d: %s\n", scanner_.file_name().c_str(), scanner_.line(), problem);
+    if (first_problem.empty())
+        first_problem = zev_format("Line %d: %s", scanner_.line(), problem);
 }
 
 void Parser::report_syntax_error()
@@ -150,12 +161,18 @@ void Parser::read_body(const Body& body)
 
 } // namespace scenelang
 
+std::string zev_scene_parse_problem()
+{
+    return first_problem;
+}
+
 bool zev_scene_parse(zevScene& scene, const char* path, zevScene_api& api, zevVariables& variables, zevOptions& options,
                      FILE* stream)
 {
     using scenelang::Halt;
 
     Halt halt = Halt::Failed;
+    first_problem.clear();
     try {
         scenelang::Scanner scanner(scene);
         if (!scanner.open(path, stream))

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QFile>
 
@@ -44,8 +45,13 @@ public:
     static QString levelName(int level);
     static QString filePath();
 
+    /// Keeps the history for the next process of the program, which begins its own history with it: a restarted
+    /// window then still shows why it restarted. The entries are in the log file already.
+    void handOver() const;
+
 private:
     void openFile();
+    void takeOver();
     void trimHistory();
 
     LumInputContext& bus_;
@@ -61,3 +67,9 @@ void lumMessageHandler(QtMsgType type, const QMessageLogContext& origin, const Q
 
 /// While it is set, `lumMessageHandler` also adds the messages to the application's log.
 inline std::atomic<bool> qtMessageForwarding = false;
+
+/// Set by -V: then debug messages are printed and logged too.
+inline std::atomic<bool> qtDebugShown = false;
+
+/// From the start of the process: Qt's debug messages go nowhere unless `shown`, and the others where they went.
+void lumFilterDebugMessages(bool shown);

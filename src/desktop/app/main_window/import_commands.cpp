@@ -30,13 +30,18 @@ QString usableFile(const QMimeData& data)
 {
     for (const QUrl& url : data.urls()) {
         const QString path = url.toLocalFile();
-        if (QFileInfo(path).isFile() && (isSceneOrModelFile(path) || isEnvironmentFile(path)))
+        if (QFileInfo(path).isFile() && LumMainWindow::opensLikeADrop(path))
             return path;
     }
     return {};
 }
 
 } // namespace
+
+bool LumMainWindow::opensLikeADrop(const QString& file)
+{
+    return isSceneOrModelFile(file) || isEnvironmentFile(file);
+}
 
 void LumMainWindow::importFile()
 {

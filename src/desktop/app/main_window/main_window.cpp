@@ -40,7 +40,7 @@ LumMainWindow::LumMainWindow(const QString& programPath, const LumStartupOptions
 {
     context_.mainWindow = this;
     qtMessageForwarding = true;
-    qInstallMessageHandler(lumMessageHandler);
+    formerMessageHandler_ = qInstallMessageHandler(lumMessageHandler);
 
     loadTranslators();
     context_.inputContext->subscribe(LumInput::SetLanguage, this, "setLanguage");
@@ -49,7 +49,6 @@ LumMainWindow::LumMainWindow(const QString& programPath, const LumStartupOptions
     logWindow_ = new LumLogWindow(&context_, this);
     resize(configuration_.defaultWidth, configuration_.defaultHeight);
 
-    context_.optionV = options_.optionV;
     context_.applyConfiguredResolution = options_.startupScene;
     render_.setApplicationPath(programPath);
     render_.threadCount = options_.threads;
@@ -62,6 +61,8 @@ LumMainWindow::LumMainWindow(const QString& programPath, const LumStartupOptions
         LumShell::instance().exit(startupFailure);
         return;
     }
+    // The first start of the renderer tells all; later ones only with -V.
+    context_.optionV = options_.optionV;
     if (options_.stereo && !render_.stereo)
         render_.toggleStereo();
     context_.pluginContext->loadPlugins();
@@ -92,7 +93,7 @@ LumMainWindow::~LumMainWindow()
 {
     if (context_.materialLibrary)
         context_.materialLibrary->stopUpdateThread();
-    qInstallMessageHandler(nullptr);
+    qInstallMessageHandler(formerMessageHandler_);
     qtMessageForwarding = false;
     context_.mainWindow = nullptr;
 }
@@ -178,6 +179,14 @@ void LumMainWindow::connectContexts()
 
 void LumMainWindow::firstFrameInitialization()
 {
+    initializeFirstFrame();
+    // The start-up scene is clean by now, so that what the file brings counts as a change.
+    if (!startFile_.isEmpty())
+        openDroppedFile(std::exchange(startFile_, {}));
+}
+
+void LumMainWindow::initializeFirstFrame()
+{
     const QScopedValueRollback running(fileOperationRunning_, true);
     context_.restartFramePolling(firstPollInterval, false);
     context_.sceneModel->rebuild();
@@ -189,7 +198,7 @@ void LumMainWindow::firstFrameInitialization()
         show();
     }
     endProgress();
-    if (context_.fileName != untitledScene)
+    if (context_.fileName != untitledScene || !startFile_.isEmpty())
         context_.inputContext->dispatch(LumInput::CloseWelcomeScreen);
     importAtStart();
     if (options_.importTest > 0)

@@ -73,6 +73,8 @@ public:
 
     void importFile();
     void importFile(const QString& file);
+    /// Whether File > Open or a drop on the window takes the file.
+    static bool opensLikeADrop(const QString& file);
     bool import(LumImport_parm& parm);
     /// Without a scene before the import, `formerModels` is -1.
     void applyMaterialTemplateToImport(int formerModels);
@@ -167,6 +169,7 @@ private:
     void connectContexts();
     void start_zsn_loader();
     void firstFrameInitialization();
+    void initializeFirstFrame();
     void importAtStart();
     void adjustTitle();
 
@@ -192,6 +195,9 @@ private:
     void refreshRecentMenu();
     void recentFileHovered(const QString& file);
     void openDroppedFile(const QString& file);
+    /// Loads the file that the command line names as the first scene, or keeps a package, model or environment for
+    /// the first frame.
+    void chooseStartScene(const QString& file);
 
     // Drops on the view
     bool canDrop(const QMimeData* data) const;
@@ -281,6 +287,8 @@ private:
     QTranslator ownTranslator_;
     LumRenderContext& render_;
     LumStartupOptions options_;
+    /// Put back when the window goes.
+    QtMessageHandler formerMessageHandler_ = nullptr;
     LumDockPlaces docks_;
 
     LumCentralWidget* central_ = nullptr;
@@ -308,6 +316,9 @@ private:
     /// The splash or the loading dialog while a scene is loaded; not owned.
     LumAbstractProgressBar* progressSink_ = nullptr;
     QTimer progressTimer_;
+
+    /// A package, model or environment named on the command line, opened at the first frame.
+    QString startFile_;
 
     /// Whether the next import replaces the scene.
     bool untitled_ = false;

@@ -3,6 +3,7 @@
 #include "desktop/app/config/configuration_context.h"
 #include "desktop/app/context.h"
 #include "desktop/app/languages.h"
+#include "desktop/app/log/log_context.h"
 #include "desktop/app/main_window/main_window.h"
 #include "desktop/app/main_window/progress_windows.h"
 #include "desktop/app/main_window/prompts.h"
@@ -91,24 +92,31 @@ void addLegacySearchPaths(const QString& sceneFile)
 void LumMainWindow::start_zsn_loader()
 {
     context_.fileName = untitledScene;
-    if (!options_.fileName.isEmpty() && options_.fileName != startupScene) {
-        const QString file = QFileInfo(options_.fileName).absoluteFilePath();
-        const zevRT_status status = zevRT_check_scene_file(file.toStdString());
-        if (status == zevRT_OK) {
-            context_.fileName = file;
-        } else if (status == zevRT_IMPORTER_OUTPUT) {
-            options_.doImport2 = true;
-            options_.importFile = file;
-            context_.applyConfiguredResolution = context_.startupImport = true;
-        } else if (const QString error = startSceneError(status); !error.isEmpty()) {
-            configuration_.recentFiles.removeAll(file);
-            endProgress();
-            LumShell::warning(this, "Lumetra", error);
-        }
-    }
+    if (!options_.fileName.isEmpty() && options_.fileName != startupScene)
+        chooseStartScene(QFileInfo(options_.fileName).absoluteFilePath());
     adjustTitle();
     render_.loadScene(context_.fileName);
     progressTimer_.start(progressInterval);
+}
+
+void LumMainWindow::chooseStartScene(const QString& file)
+{
+    const zevRT_status status = zevRT_check_scene_file(file.toStdString());
+    if (status == zevRT_OK) {
+        context_.fileName = file;
+    } else if (status == zevRT_IMPORTER_OUTPUT) {
+        options_.doImport2 = true;
+        options_.importFile = file;
+        context_.applyConfiguredResolution = context_.startupImport = true;
+    } else if (status != zevRT_CANNOT_OPEN && !file.endsWith(".zsn", Qt::CaseInsensitive) && opensLikeADrop(file)) {
+        // A package, a model or an environment goes into the start-up scene once that is shown, as from the menu.
+        startFile_ = file;
+        context_.applyConfiguredResolution = untitled_ = true;
+    } else if (const QString error = startSceneError(status); !error.isEmpty()) {
+        configuration_.recentFiles.removeAll(file);
+        endProgress();
+        LumShell::warning(this, "Lumetra", error);
+    }
 }
 
 void LumMainWindow::openFile()
@@ -224,6 +232,8 @@ void LumMainWindow::done_loading_zsn()
 {
     if (render_.lastResult != zevRT_OK) {
         endProgress();
+        // The new window's log shows why the scene is gone.
+        context_.logContext->handOver();
         restartApplication(startupScene);
         return LumShell::instance().exit(loadFailure);
     }

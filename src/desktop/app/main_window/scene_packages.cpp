@@ -7,11 +7,11 @@
 #include "desktop/app/render_session/render_context.h"
 #include "desktop/plugins/interface/plugin_interface.h"
 #include "desktop/plugins/plugin_context.h"
+#include "desktop/widgets/progress_dialog.h"
 #include "libs/utility/shell.h"
 #include "libs/utility/zip.h"
 
 #include <QMessageBox>
-#include <QProgressDialog>
 #include <QPushButton>
 #include <QScopedValueRollback>
 #include <QTemporaryDir>
@@ -29,15 +29,14 @@ QString packageFilter()
     return LumMainWindow::tr("Lumetra Package") + " (*.vsq)";
 }
 
-/// A progress bar that neither shows itself late, nor resets, nor cancels.
-class PackageProgress : public QProgressDialog {
+/// The archive's progress, and with `entries` above 0 a second bar for the files; shown at once, where it can be.
+class PackageProgress : public LumProgressDialog {
 public:
-    PackageProgress(const QString& text, QWidget* parent) : QProgressDialog(text, {}, 0, 100, parent)
+    PackageProgress(const QString& text, QWidget* parent, int entries = 0) : LumProgressDialog(text, parent)
     {
-        setMinimumDuration(0);
-        setAutoReset(false);
-        setAutoClose(false);
-        setWindowModality(Qt::NonModal);
+        setRange(0, 100);
+        setSecondaryVisible(entries > 0);
+        setRange2(0, entries);
         if (LumShell::hasDisplay())
             show();
     }
@@ -154,7 +153,7 @@ bool LumMainWindow::writePackage(const QString& package, const QStringList& file
     bool written = false;
     {
         Zip zip(part, true, true);
-        connect(&zip, &Zip::zipProgress, &progress, &QProgressDialog::setValue);
+        connect(&zip, &Zip::zipProgress, &progress, &LumProgressDialog::setValue);
         written = zip.setComment(packageMarker) && zip.zipFiles(files) && zip.close();
     }
     std::error_code error;
@@ -234,15 +233,18 @@ void LumMainWindow::openBundle(const QString& package)
 bool LumMainWindow::extractPackage(Zip& zip, const QString& package, const QStringList& entries,
                                    const QString& destination, bool sceneMayConflict, QStringList& extracted)
 {
-    PackageProgress progress(tr("Extracting files from package %1").arg(package), this);
-    connect(&zip, &Zip::unzipProgress, &progress, &QProgressDialog::setValue);
+    PackageProgress progress(tr("Extracting files from package %1").arg(package), this, int(entries.size()));
+    connect(&zip, &Zip::unzipProgress, &progress, &LumProgressDialog::setValue);
     const QTemporaryDir temporary(QDir::tempPath() + "/LumetraOpenBundle-XXXXXX");
     const auto failed = [this](const QString& entry) {
         LumShell::warning(this, tr("Open Package"),
                           tr("Failed to extract %1.\nPackage may be corrupted.\nTrying to continue..").arg(entry));
     };
     int total = int(entries.size()), done = 0;
-    const auto count = [&] { progress.setLabelText(tr("Extracting files: %1 of %2").arg(done).arg(total)); };
+    const auto count = [&] {
+        progress.setRange2(0, total);
+        progress.setValue2(done);
+    };
     LumConflictState conflicts;
     for (const QString& entry : entries) {
         const QString target = destination + "/" + entry;

@@ -130,9 +130,13 @@ zevColor Environment::irradiance(const zevRay& ray) const
         const float cosine = dot(normal, sample.direction);
         if (cosine <= 0)
             continue;
-        const zevColor unshadowed = sample.radiance * (cosine / sample.density);
-        const zevColor light = let_through(unshadowed, *shadow_ray, ray.hit_pos, sample.direction);
-        sum += parameters_.ground_indirect ? light * ground_factor(ray, sample.direction) : light;
+        // A direction that the shading normal allows and the real surface hides is folded out of it, where it finds
+        // light as the surface would have, instead of being lost.
+        const zevVectorf direction(ray.kept_above_surface(zevVector(sample.direction)));
+        const zevColor radiance = direction == sample.direction ? sample.radiance : sky_.radiance(direction);
+        const zevColor unshadowed = radiance * (cosine / sample.density);
+        const zevColor light = let_through(unshadowed, *shadow_ray, ray.hit_pos, direction);
+        sum += parameters_.ground_indirect ? light * ground_factor(ray, direction) : light;
     }
     return sum / float(points.size());
 }

@@ -1,3 +1,4 @@
+#include "core/scene/platform/message_sinks.h"
 #include "core/scene/platform/system.h"
 #include "core/scene/platform/text.h"
 #include "support/message_recorder.h"
@@ -23,6 +24,17 @@ TEST(Messages, AControllingProgramGetsMarkedLines)
     zev_set_lineno(-1);
     zev_error("worse\n");
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "p: 50.00\nw: Warning: scene:12: bad 7\n\ne: Error: worse\n\n");
+}
+
+TEST(Messages, AFileGetsNoColours)
+{
+    zevMessages_terminal terminal;
+    testing::internal::CaptureStdout();
+    terminal.warning("careful\n");
+    terminal.error("broken\n");
+    terminal.vnote("detail\n");
+    std::fflush(stdout);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "careful\nbroken\ndetail\n");
 }
 
 TEST(Messages, VerbositySortsThemIntoSinkAndLog)
