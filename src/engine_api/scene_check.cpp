@@ -3,6 +3,7 @@
 #include "core/scene/platform/files.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -15,7 +16,8 @@ constexpr size_t npos = std::string_view::npos;
 
 std::optional<std::string> read_header(const std::string& path)
 {
-    const zevFile file(zev_fopen(path.c_str(), "rb"));
+    // Opening a pipe would wait for a writer, and a device may never end.
+    const zevFile file(zev_fopen_regular(path.c_str(), std::numeric_limits<off_t>::max()));
     if (!file)
         return std::nullopt;
     std::string header(header_size, '\0');

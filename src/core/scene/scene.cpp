@@ -68,6 +68,9 @@ void exit_modules(zevScene& scene)
         zev_note("Removing illumination api\n");
         scene.illum_api->exit(scene);
     }
+    zev_note("Calling exit functions\n");
+    for (const auto function : std::exchange(scene.exit_functions, {}))
+        function(scene);
     zev_note("Calling utility module exit functions\n");
     for (zevModule* module : scene.utility_modules)
         module->exit(scene);
@@ -136,6 +139,23 @@ zevScene::~zevScene()
 
     zev_note("Releasing thread storage\n");
     thread_storage.reset();
+
+    // Cameras and emissive objects went with the geometry above, and the textures and names go last, with the members
+    // that hold them.
+    zev_note("Removing: ");
+    zev_note("Shaders, ");
+    exit_shaders.clear();
+    zev_note("Cameras, ");
+    zev_note("Emissives, ");
+    emissive_objects.clear();
+    zev_note("Renderers, ");
+    renderers.clear();
+    zev_note("Textures, ");
+    zev_note("Repository, ");
+    repositories.reset();
+    zev_note("Strings,");
+    zev_note("Auto\n");
+    auto_free_blocks.clear();
 }
 
 void zev_clear_scene(zevScene& scene, bool keep_locked_images)

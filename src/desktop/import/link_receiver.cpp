@@ -1,5 +1,6 @@
 #include "desktop/import/link_receiver.h"
 
+#include "core/scene/hierarchy/group.h"
 #include "core/scene/platform/memory.h"
 #include "core/scene/platform/messages.h"
 
@@ -7,6 +8,7 @@
 #include <cstring>
 #include <new>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace {
@@ -128,6 +130,7 @@ private:
     std::span<const char> payload_;
     std::string progressText_ = "Receiving Data";
     bool shookHands_ = false;
+    int groupDepth_ = 0; ///< of the groups that are open
     zevShader_handle currentShader_ = nullptr;
 
     // A large array that arrives in chunks
@@ -151,6 +154,18 @@ bool zevLink_receiver::Handler::handle(const Packet& packet, std::string& error)
         zev_warning("Link packet %d came before the handshake\n", int(kind_));
         error = "The live link client did not identify itself";
         return false;
+    }
+
+    if (kind_ == BeginGroup || kind_ == DefineGroup) {
+        if (groupDepth_ == zevDEEPEST_GROUP_NESTING) {
+            zev_warning("Link packet %d: groups nested deeper than %d levels\n", int(kind_), zevDEEPEST_GROUP_NESTING);
+            error = "The live link scene has groups nested deeper than " + std::to_string(zevDEEPEST_GROUP_NESTING) +
+                    " levels";
+            return false;
+        }
+        ++groupDepth_;
+    } else if (kind_ == EndGroup && groupDepth_ > 0) {
+        --groupDepth_;
     }
 
     auto& t = target_;

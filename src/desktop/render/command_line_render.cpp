@@ -165,11 +165,15 @@ int render(const Request& request, const QString& program)
         applyTemplate(request.materialTemplate, *api);
     api->set_resolution(request.width, request.height);
 
+    // A view with nothing left to refine, such as a scene of environment alone, rests and publishes no more frames:
+    // the newest frame of the asked size stands for it once the time is up.
     QElapsedTimer clock;
     clock.start();
     zevRT_display_frame frame;
     for (;;) {
-        frame = api->new_frame(true);
+        if (zevRT_display_frame taken = api->new_frame(true);
+            taken && taken.width == request.width && taken.height == request.height)
+            frame = std::move(taken);
         if (frame && clock.elapsed() / 1000 > request.renderTime)
             break;
         if (!frame && clock.elapsed() > qint64(request.renderTime) * 1000 + frameWaitLimitMs) {

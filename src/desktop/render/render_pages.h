@@ -1,6 +1,7 @@
 #pragma once
 
 #include "desktop/app/input_context.h"
+#include "engine_api/records/output_settings.h"
 
 #include <QWidget>
 
@@ -17,7 +18,7 @@ class LumRenderVRWidget;
 struct zevRT_output_settings;
 
 /// The largest width or height that the output pages take.
-inline constexpr int lumLargestOutputSide = 500000;
+inline constexpr int lumLargestOutputSide = zevRT_LARGEST_IMAGE_SIDE;
 
 /// The flat button beside a folder field of the output pages.
 QPushButton* lumFolderButton();

@@ -196,9 +196,17 @@ void zevRT_hierarchy_writer::write_light(const zevGroup_item& item)
 /// as they may have been given materials of their own.
 void zevRT_hierarchy_writer::write_instance(const zevGroup_item& item)
 {
-    zevObject* const first = item.object->instanced();
-    if (!first)
+    if (!item.object->referenced)
         return zev_warning("Cannot output definition for object \"%s\"\n", item.object->name);
+    zevObject* const first = item.object->instanced();
+    if (!first) {
+        // An accelerator that stands for nothing: the instance keeps its place and name, with nothing to show.
+        zev_warning("Could not find parent group for the acceleration structure?\n");
+        writer_.begin_object(item.object->name, item.has(zevGroup_item::Enabled));
+        writer_.transform(item.object->world_matrix(), false);
+        writer_.end_object();
+        return;
+    }
     if (first->has(zevObject::Deleted) || (first->has(zevObject::Hidden) && !with_hidden_instances_))
         return;
     if (!first->next)

@@ -57,7 +57,8 @@ void zevRT_renderer::stop_threads()
     quit_ = true;
     zev_stop_request(state_.scene);
     state_.signal.notify();
-    zev_thread_join(*leader_);
+    if (!zev_thread_join(*leader_))
+        zev_warning("Could not stop rendering threads (not started?)\n");
     leader_.reset();
     started_ = parked_ = false;
     state_.signal.notify();

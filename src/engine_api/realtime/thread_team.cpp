@@ -25,8 +25,9 @@ zevRT_thread_team::~zevRT_thread_team()
         disbanded_ = true;
     }
     job_offered_.notify_all();
-    for (const Helper& helper : helpers_)
-        zev_thread_join(helper.id);
+    for (size_t index = 0; index < helpers_.size(); ++index)
+        if (!zev_thread_join(helpers_[index].id))
+            zev_critical("Failed terminating thread #%d\n", int(index));
 }
 
 void zevRT_thread_team::run(const Job& job)

@@ -14,6 +14,9 @@ enum zevRT_output_type : int {
     zevRT_OUTPUT_PNG = 5,
 };
 
+/// The longest side of a final render, in pixels: the render dialog takes no more.
+inline constexpr int zevRT_LARGEST_IMAGE_SIDE = 500000;
+
 /// One final render: where it goes, its size and quality, its passes and frames, and who carries it out.
 /// Texts are UTF-8.
 struct zevRT_output_settings {
@@ -29,6 +32,7 @@ struct zevRT_output_settings {
     /// The path of the job's scene file, for a background render or the queue.
     std::string job_filename;
 
+    /// Each from 1 to `zevRT_LARGEST_IMAGE_SIDE`.
     int render_width = 800;
     int render_height = 600;
 

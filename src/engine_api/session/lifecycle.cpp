@@ -283,6 +283,7 @@ bool zevRT_local_api::start()
         const std::scoped_lock lock(state.settings_lock);
         state.output.animation_set_time = 0;
     }
+    view_was_started_ = true;
     if (state.illumination && state.scene.image_sampler->run(state.scene) == 0)
         return true;
     zev_critical("Could not initialize rendering engine\n");
@@ -292,7 +293,10 @@ bool zevRT_local_api::start()
 void zevRT_local_api::stop()
 {
     if (!params_.batch_mode && !(state_ && state_->renderer->is_started())) {
-        zev_error("Cannot stop rendering (not started yet)\n");
+        if (view_was_started_)
+            zev_log("Rendering threads not started!?\n");
+        else
+            zev_error("Cannot stop rendering (not started yet)\n");
         return;
     }
     if (!state_)

@@ -179,6 +179,7 @@ private:
     std::unique_ptr<LumRenderPaths> own_paths_;
     std::unique_ptr<zevRT_state> state_;
     bool scene_is_named_ = false;
+    bool view_was_started_ = false; ///< `start` was asked for the view, whether or not its threads came up
 
     /// For picks and shader requests, under the session lock. It has a thread record of its own.
     std::optional<zevScoped_ray> ray_;

@@ -1,14 +1,42 @@
+#include "core/scene/platform/messages.h"
 #include "engine_api/files/material_files.h"
 #include "engine_api/files/screenshot.h"
 #include "engine_api/realtime/renderer.h"
 #include "engine_api/render/final_render.h"
 #include "engine_api/session/local_api.h"
 
+#include <unistd.h>
+
 namespace {
 
 using Command = zevRT_command;
 
 constexpr int smallest_image = 16;
+
+/// What a final render holds for each pixel at the least: the linear colour with alpha, in floats.
+constexpr uint64_t least_bytes_per_pixel = 16;
+
+/// A size that is no whole number of pixels within the dialog's bounds, or that could not be held in the memory of
+/// this machine, is refused with a message.
+bool is_renderable(int width, int height)
+{
+    if (width < 1 || height < 1 || width > zevRT_LARGEST_IMAGE_SIDE || height > zevRT_LARGEST_IMAGE_SIDE) {
+        zev_error("Cannot render an image of %d x %d pixels: each side must be from 1 to %d pixels\n", width, height,
+                  zevRT_LARGEST_IMAGE_SIDE);
+        return false;
+    }
+    const uint64_t needed = uint64_t(width) * uint64_t(height) * least_bytes_per_pixel;
+    const long pages = sysconf(_SC_PHYS_PAGES), page_size = sysconf(_SC_PAGESIZE);
+    const uint64_t memory = pages > 0 && page_size > 0 ? uint64_t(pages) * uint64_t(page_size) : 0;
+    if (memory > 0 && needed > memory) {
+        constexpr uint64_t megabyte = 1 << 20;
+        zev_error("Cannot render an image of %d x %d pixels: it needs at least %llu MB, and this machine has %llu MB\n",
+                  width, height, static_cast<unsigned long long>(needed / megabyte),
+                  static_cast<unsigned long long>(memory / megabyte));
+        return false;
+    }
+    return true;
+}
 
 std::string path_in(const std::string& folder, const std::string& name)
 {
@@ -100,6 +128,8 @@ bool zevRT_local_api::render_image(const zevRT_output_settings& settings)
         job.render_width = std::max(job.render_width, smallest_image);
         job.render_height = std::max(job.render_height, smallest_image);
     }
+    if (!settings.apply_only && !is_renderable(job.render_width, job.render_height))
+        return false;
     if (settings.apply_only || is_handed_over) {
         store_output_settings(job, true);
         if (!settings.apply_only)

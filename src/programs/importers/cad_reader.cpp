@@ -149,8 +149,9 @@ private:
     }
 
     /// The colour of an instance goes before that of its part, which goes before that of the assembly.
-    Node convert(const TDF_Label& label, int inherited)
+    Node convert(const TDF_Label& label, int inherited, int depth = 1)
     {
+        check_depth(depth);
         Node node;
         TDF_Label product = label;
         if (Shapes::GetReferredShape(label, product))
@@ -162,7 +163,7 @@ private:
 
         if (TDF_LabelSequence components; Shapes::GetComponents(product, components)) {
             for (const TDF_Label& component : components)
-                node.children.push_back(convert(component, material));
+                node.children.push_back(convert(component, material, depth + 1));
             return node;
         }
 

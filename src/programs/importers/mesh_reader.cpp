@@ -78,8 +78,9 @@ Material convert(const aiMaterial& source, const fs::path& folder)
 }
 
 /// The parts of a node that has several differ by their material, and are named after it.
-Node convert(const aiNode& source, const aiScene& scene)
+Node convert(const aiNode& source, const aiScene& scene, int depth = 1)
 {
+    check_depth(depth);
     Node node{source.mName.C_Str(), convert(source.mTransformation), {}, {}};
     for (const unsigned mesh : std::span(source.mMeshes, source.mNumMeshes)) {
         const unsigned material = scene.mMeshes[mesh]->mMaterialIndex;
@@ -87,7 +88,7 @@ Node convert(const aiNode& source, const aiScene& scene)
         node.parts.push_back({is_alone ? node.name : scene.mMaterials[material]->GetName().C_Str(), mesh, material});
     }
     for (const aiNode* child : std::span(source.mChildren, source.mNumChildren))
-        node.children.push_back(convert(*child, scene));
+        node.children.push_back(convert(*child, scene, depth + 1));
     return node;
 }
 

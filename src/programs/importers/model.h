@@ -1,9 +1,11 @@
 #pragma once
 
+#include "core/scene/hierarchy/group.h"
 #include "core/scene/math/color.h"
 #include "core/scene/math/matrix.h"
 
 #include <cstdint>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -38,6 +40,14 @@ struct Node {
     std::vector<Part> parts;
     std::vector<Node> children;
 };
+
+/// A node at this depth below the root would become a group that the scene refuses.
+inline void check_depth(int depth)
+{
+    if (depth > zevDEEPEST_GROUP_NESTING)
+        throw std::runtime_error("The file's parts are nested deeper than " + std::to_string(zevDEEPEST_GROUP_NESTING) +
+                                 " levels");
+}
 
 struct Camera {
     std::string name;

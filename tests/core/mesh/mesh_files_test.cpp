@@ -186,16 +186,15 @@ TEST_F(MeshFiles, PointFilesOfTheOtherByteOrderAreRead)
     EXPECT_EQ(loaded.points[1], zevVectorf(1, 2, 3));
 }
 
-/// Three coloured vertices among other properties, a quad (in a binary file) and a triangle.
+/// Three coloured vertices among other properties, a quad and a triangle.
 std::string make_ply(const std::string& format)
 {
     std::string bytes = "ply\r\nformat " + format +
                         " 1.0\ncomment made for a test\nelement vertex 3\nproperty float x\nproperty double nx\n"
                         "property float y\nproperty float z\nproperty uchar red\nproperty uchar green\n"
-                        "property uchar blue\nelement face " +
-                        (format == "ascii" ? "1" : "2") + "\nproperty list uchar int vertex_indices\nend_header\n";
+                        "property uchar blue\nelement face 2\nproperty list uchar int vertex_indices\nend_header\n";
     if (format == "ascii")
-        return bytes + "0 9 2 3 255 0 64\n1 9 2 3 255 0 64\n2 9 2 3 255 0 64\n3 2 1 0";
+        return bytes + "0 9 2 3 255 0 64\n1 9 2 3 255 0 64\n2 9 2 3 255 0 64\n4 0 1 2 0\n3 2 1 0";
     const auto put = [&](auto... numbers) {
         const auto put_one = [&](auto number) {
             bytes.append(reinterpret_cast<const char*>(&number), sizeof number);
@@ -234,10 +233,10 @@ TEST_F(MeshFiles, HostilePlyFilesAreRefused)
     const std::pair<std::string, std::string> changes[] = {
         {"vertex 3", "vertex 2147483647"},
         {"vertex 3", "vertex -3"},
-        {"face 1", "face 99999999999"},
+        {"face 2", "face 99999999999"},
         {"3 2 1 0", "3 2 1 3"},
         {"3 2 1 0", "3 2 -1 0"},
-        {"3 2 1 0", "4 2 1 0 1"},
+        {"3 2 1 0", "5 2 1 0"},
         {"3 2 1 0", "1e30 2 1 0"},
         {"1 9 2", "nan 9 2"},
         {"float z", "float w"},

@@ -1,7 +1,10 @@
 #include "core/raytrace/globillum/globillum.h"
+#include "core/raytrace/photons/photon_map_set.h"
 #include "core/raytrace/photons/photon_octree.h"
 #include "core/scene/platform/text.h"
 #include "support/caustic_scene.h"
+#include "support/message_recorder.h"
+#include "support/temporary_folder.h"
 #include "support/test_scene.h"
 
 #include <gmock/gmock.h>
@@ -120,6 +123,61 @@ TEST(PhotonMaps, FileStandsInForEmissionUnlessItIsCutOff)
     render(false, "Loading photon map");
     folder.write("map", bytes.substr(0, 1000));
     render(true, "Photonmap file is truncated! (after caustics photons)");
+}
+
+/// A section of the file: its count, big-endian and one too high, and as many photon records as are given.
+std::string photon_section(uint32_t count, size_t records)
+{
+    const unsigned char field[4] = {uint8_t((count + 1) >> 24), uint8_t((count + 1) >> 16), uint8_t((count + 1) >> 8),
+                                    uint8_t(count + 1)};
+    std::string bytes(reinterpret_cast<const char*>(field), sizeof field);
+    for (size_t i = 0; i < records; ++i) {
+        const zevPhoton photon{.position = {float(i), 0, 0}, .power = {1, 1, 1}, .flags = zevPhoton::stored};
+        bytes.append(reinterpret_cast<const char*>(&photon), sizeof photon);
+    }
+    return bytes;
+}
+
+TEST(PhotonMaps, FileCutShortKeepsTheWholeSectionsBeforeTheCut)
+{
+    const TemporaryFolder folder;
+    const std::string header("PHOT\4\0\0\0", 8);
+    const std::string global = photon_section(3, 3);
+    struct Case {
+        std::string bytes;
+        bool loaded;
+        size_t global_photons;
+        std::vector<std::string> warnings;
+    };
+    const Case cases[] = {
+        {header + global + photon_section(5, 2),
+         true,
+         3,
+         {"Photonmap file is truncated! (after caustics photons)\n",
+          "Photonmap file is truncated! (Reading volume photons)\n"}},
+        {header + global + photon_section(0, 0), true, 3, {"Photonmap file is truncated! (Reading volume photons)\n"}},
+        {header + photon_section(3, 1),
+         false,
+         0,
+         {"Photonmap file is truncated! (after global photons)\n",
+          "Photonmap file is truncated! (Reading caustics photons)\n",
+          "Photonmap file is truncated! (Reading volume photons)\n"}},
+    };
+    for (const Case& c : cases) {
+        const MessageRecorder messages;
+        zevOptions options;
+        const std::string file = folder.write("map", c.bytes);
+        options.photon_file = file.c_str();
+        zevPhoton_map_set maps(options);
+        EXPECT_EQ(maps.load(options), c.loaded);
+        ASSERT_EQ(maps[zevPHOTONMAP_GLOBAL].photons.size(), c.global_photons);
+        if (c.global_photons)
+            EXPECT_EQ(maps[zevPHOTONMAP_GLOBAL].photons[2].position.x, 2);
+        EXPECT_TRUE(maps[zevPHOTONMAP_CAUSTIC].photons.empty());
+        EXPECT_EQ(messages.warnings().size(), c.warnings.size());
+        for (const std::string& warning : c.warnings)
+            EXPECT_TRUE(messages.saw(warning)) << warning;
+    }
 }
 
 TEST(PhotonMaps, LightThatStoresNothingIsGivenUp)

@@ -54,6 +54,17 @@ TEST(Scene, EverySetUpExitsWhatTheLastOneInitialised)
                                    "method init", "module compute", "method exit", "module exit"));
 }
 
+TEST(Scene, ItsTeardownCallsTheExitFunctionsOnce)
+{
+    static int calls = 0;
+    {
+        TestScene test(TestScene::Modules::None);
+        zev_add_exit_function(test.scene(), [](zevScene&) { ++calls; });
+        zev_scene_setup(test.scene(), zevINIT_ALL);
+    }
+    EXPECT_EQ(calls, 1);
+}
+
 TEST(Scene, ItsBoundsAreWidenedSoThatEvenAnEmptyOneHasAnExtent)
 {
     TestScene test;

@@ -323,3 +323,36 @@ TEST_F(Builder, ARepeatedArrayOfAnObjectReplacesTheEarlierOneAndLeaksNothing)
     EXPECT_EQ(leftOver("vertices [ 5 5 5, 6 6 6 ], triangles [ 0, 0, 0 ], " + last), once);
     EXPECT_EQ(leftOver("triangles [ " + block_of<int32_t>('i', {2, 1, 0}) + " ], " + last), once);
 }
+
+TEST_F(Builder, KeepsWhatLiesTooDeepInTheDeepestGroupThatItAllows)
+{
+    api().set_api_flags(zevAPI_READ_SCENE_FILE);
+    constexpr int levels = zevDEEPEST_GROUP_NESTING + 500;
+    for (int level = 0; level < levels; ++level)
+        EXPECT_EQ(api().begin_group(("g" + std::to_string(level)).c_str(), true), level < zevDEEPEST_GROUP_NESTING);
+    api().begin_object("Deep", true);
+    api().begin_geometry("sphere");
+    api().end_geometry();
+    api().end_object();
+    for (int level = 0; level < levels; ++level)
+        api().end_group();
+    api().finish();
+    EXPECT_THAT(messages.errors(), ElementsAre(HasSubstr("nested deeper than 900 levels")));
+
+    int depth = 0;
+    const zevGroup* group = &root();
+    while (group->first_item && group->first_item->type == zevITEM_GROUP) {
+        group = group->first_item->group;
+        ++depth;
+    }
+    EXPECT_EQ(depth, zevDEEPEST_GROUP_NESTING);
+    ASSERT_TRUE(group->first_item && group->first_item->holds_object());
+    EXPECT_STREQ(group->first_item->object->name, "Deep");
+
+    // Every walk of the tree, from the set-up to its removal, copes with the deepest one.
+    EXPECT_TRUE(set_up());
+    EXPECT_EQ(render("rgb").width, scene().options.width);
+    zev_clear_scene(scene(), false);
+    build(sample_scene);
+    EXPECT_EQ(outline(root()), "Sample(Square)");
+}

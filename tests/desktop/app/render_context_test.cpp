@@ -84,6 +84,17 @@ TEST(RenderContext, ReportsAMissingSceneAndPassesTheCoresErrorOn)
     EXPECT_TRUE(critical.first().contains("blå.zsn"));
 }
 
+TEST(RenderContext, ASceneCutOffInItsPictureIsReportedAndTheApplicationGoesOn)
+{
+    TestApplication app;
+    const std::string header = "//---orvane:vor:6---\n// Lumetra Scene File - cut\n\n";
+    app.folder.write("cut.zsn", header + "icon bX" + std::string(30001, 'c'));
+    EXPECT_FALSE(app.openFile("cut.zsn"));
+    EXPECT_THAT(app.shell.shown.join('|').toStdString(), HasSubstr("cut.zsn is broken and contains invalid data"));
+    EXPECT_FALSE(app.shell.exitStatus);
+    EXPECT_TRUE(app.openFile("startup.zsn"));
+}
+
 TEST(RenderContext, SurvivesShutdownsAtAnyPointOfALoad)
 {
     TestApplication app;

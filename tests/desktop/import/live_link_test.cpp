@@ -1,3 +1,4 @@
+#include "core/scene/hierarchy/group.h"
 #include "core/scenelang/link/link_protocol.h"
 #include "core/scenelang/scene_language.h"
 #include "desktop/app/scene_model/node.h"
@@ -247,6 +248,26 @@ TEST_F(LinkReceiver, ServesOnlyClientsThatIdentifyThemselves)
     }
 }
 
+TEST_F(LinkReceiver, EndsAPushOfGroupsNestedTooDeeply)
+{
+    const auto nested = [](int levels) {
+        std::string bytes = handshake();
+        for (int level = 0; level < levels; ++level)
+            bytes += packet(BeginGroup, "g\0"s);
+        bytes += packet(BeginObject, "deep\0"s) + packet(EndObject, "");
+        for (int level = 0; level < levels; ++level)
+            bytes += packet(EndGroup, "");
+        return bytes;
+    };
+    EXPECT_THAT(receivedBytes(nested(zevDEEPEST_GROUP_NESTING)), HasSubstr("object \"deep\""));
+    EXPECT_TRUE(succeeded);
+
+    error.clear();
+    EXPECT_THAT(receivedBytes(nested(100000)), Not(HasSubstr("object \"deep\"")));
+    EXPECT_FALSE(succeeded);
+    EXPECT_EQ(error, "The live link scene has groups nested deeper than 900 levels");
+}
+
 TEST_F(LinkReceiver, StopsWaitingAtOnce)
 {
     zevLink_receiver receiver;
@@ -289,8 +310,9 @@ protected:
         return manager.liveLinkPort();
     }
 
-    /// A client sends a model of one triangle whose far corner lies at `corner`, while the program goes on.
-    void push(float corner)
+    /// A client sends a model of one triangle whose far corner lies at `corner`, while the program goes on. The
+    /// triangle lies as many groups deeper in the model as asked.
+    void push(float corner, int levels = 0)
     {
         const int linkPort = port();
         ASSERT_GT(linkPort, 0);
@@ -301,6 +323,8 @@ protected:
             if (!link->connect(nullptr, linkPort, 10))
                 return false;
             link->begin_group("Model", true);
+            for (int level = 0; level < levels; ++level)
+                link->begin_group(("Level " + std::to_string(level)).c_str(), true);
             link->begin_object("Body", true);
             link->begin_geometry("triangles");
             const zevVector vertices[] = {{0, 0, 0}, {1, 0, 0}, {corner, corner, corner}};
@@ -314,6 +338,8 @@ protected:
             link->set_shader(zevSHADER_SURFACE, link->current_shader());
             link->end_material();
             link->end_object();
+            for (int level = 0; level < levels; ++level)
+                link->end_group();
             link->end_group();
             return link->disconnect();
         });
@@ -365,4 +391,20 @@ TEST_F(LiveLink, SwitchingOffReturnsWithoutWaitingForAClient)
     manager.setLiveLinkEnabled(false, -1);
     EXPECT_LT(clock.elapsed(), 2000);
     EXPECT_EQ(manager.liveLinkPort(), -1);
+}
+
+TEST_F(LiveLink, AModelAsDeepAsAllowedEntersIsSavedAndReadAgain)
+{
+    push(2, zevDEEPEST_GROUP_NESTING - 1);
+    LumNode* body = app->sceneModel->root()->findByName("Body");
+    ASSERT_TRUE(body);
+    int depth = 0;
+    for (const LumNode* node = body->parent; node && node != app->sceneModel->root(); node = node->parent)
+        ++depth;
+    EXPECT_EQ(depth, zevDEEPEST_GROUP_NESTING);
+
+    const std::string path = app.folder / "deep.zsn";
+    app.api().save_scene(path);
+    EXPECT_EQ(app.api().load_scene(path), zevRT_OK);
+    EXPECT_EQ(app.api().setup(true), zevRT_OK);
 }

@@ -1,9 +1,11 @@
 #include "support/picture_file.h"
 #include "support/test_session.h"
 
+#include <QElapsedTimer>
 #include <QProcess>
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -88,4 +90,51 @@ TEST(CommandLineRender, RefusesWhatItCannotDo)
         EXPECT_THAT(run.messages, testing::HasSubstr(message));
     }
     EXPECT_FALSE(std::filesystem::exists(folder / "o.png"));
+}
+
+TEST(CommandLineRender, WritesASceneOfEnvironmentAloneWithinItsTime)
+{
+    TemporaryFolder folder;
+    SceneText scene;
+    scene.contents.clear();
+    folder.write("empty.zsn", scene.text());
+
+    QElapsedTimer clock;
+    clock.start();
+    const RendererRun run = runRenderer(
+        folder, {"-input", "empty.zsn", "-output", "e.png", "-width", "16", "-height", "8", "-rendertime", "2"});
+    ASSERT_EQ(run.status, 0) << run.messages;
+    EXPECT_LT(clock.elapsed(), 20000);
+    const PictureFile picture(folder / "e.png");
+    EXPECT_EQ(std::pair(picture.width, picture.height), std::pair(16, 8));
+}
+
+TEST(CommandLineRender, EndsWithAClearErrorOnACutOrDamagedScene)
+{
+    TemporaryFolder folder;
+    const std::string whole = sceneText();
+    const std::string header = whole.substr(0, whole.find('\n') + 1);
+    const std::string rest = whole.substr(header.size());
+    ASSERT_EQ(::mkfifo((folder / "pipe").c_str(), 0600), 0);
+    const std::pair<std::string, std::string> cases[] = {
+        {header + "icon bX" + std::string(40001, 'a'),
+         "Error reading file \"s.zsn\" at line 2: unexpected end of file"},
+        {whole.substr(0, whole.find("camera \"Camera 1\"") + 20), "Error reading file \"s.zsn\" at line"},
+        {header + "#include \"/dev/zero\"\n" + rest, "Cannot open include file \"/dev/zero\" (not a regular file)"},
+        {header + "#include \"pipe\"\n" + rest, "Cannot open include file \"pipe\" (not a regular file)"},
+    };
+    for (const auto& [text, message] : cases) {
+        SCOPED_TRACE(message);
+        folder.write("s.zsn", text);
+        const RendererRun run = runRenderer(folder, {"-input", "s.zsn", "-output", "o.png", "-rendertime", "1"});
+        EXPECT_EQ(run.status, 255);
+        EXPECT_THAT(run.messages, testing::HasSubstr(message));
+    }
+    EXPECT_FALSE(std::filesystem::exists(folder / "o.png"));
+
+    for (const char* input : {"pipe", "/dev/zero"}) {
+        const RendererRun run = runRenderer(folder, {"-input", input, "-output", "o.png", "-rendertime", "1"});
+        EXPECT_EQ(run.status, 255) << input;
+        EXPECT_THAT(run.messages, testing::HasSubstr(input)) << input;
+    }
 }

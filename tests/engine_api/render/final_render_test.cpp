@@ -112,6 +112,28 @@ TEST_F(FinalRender, AFileThatCannotBeWrittenIsAFailure)
     EXPECT_EQ(session.view_after().width, 64);
 }
 
+TEST_F(FinalRender, RefusesSizesThatCannotBeRenderedAndTheViewGoesOn)
+{
+    // A job for later is raised to the smallest size, so only a direct one can be too small.
+    const struct {
+        int width, height;
+        bool direct;
+    } sizes[] = {{200000, 200000, false}, {200000, 200000, true}, {500001, 1, false},
+                 {INT32_MAX, 1, true},    {0, 60, true},          {80, -3, true}};
+    for (const auto& [width, height, direct] : sizes) {
+        SCOPED_TRACE(width);
+        messages.clear();
+        job.render_width = width;
+        job.render_height = height;
+        job.direct_render = direct;
+        EXPECT_FALSE(session->render_image(job));
+        EXPECT_THAT(messages.errors(), testing::ElementsAre(testing::HasSubstr("Cannot render an image of " +
+                                                                               std::to_string(width) + " x")));
+        EXPECT_FALSE(exists("car.jpg"));
+    }
+    EXPECT_EQ(session.view_after().width, 64);
+}
+
 TEST_F(FinalRender, TheBackgroundProcessGivesTheSameImageAndRemovesItsScene)
 {
     ask_for_passes();

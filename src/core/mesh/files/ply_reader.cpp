@@ -242,8 +242,7 @@ private:
             mesh.triangles.push_back({index(0), index(1), index(2)});
             return true;
         }
-        if (format_ == Format::Text)
-            return refuse("Face %d has %d vertices - not supported\n", number, count);
+        // Text and binary files alike keep the triangles around a face that they cannot take.
         zev_warning("ply: face %d has %x vertices - not supported (skipped)\n", number, count);
         zev_warning("ply: <%d , %d, %d, %d >\n", count, index(0), index(1), index(2));
         return true;

@@ -43,23 +43,27 @@ bool read_header(std::string_view& bytes, const char* file)
     return header[1] == version;
 }
 
-bool read_section(std::string_view& bytes, zevPhoton_map& map)
+/// Reads one map's section. A section cut short leaves its map empty and the rest of the file unread, so that the
+/// sections after it read as cut short too; the whole sections before it are kept.
+void read_section(std::string_view& bytes, zevPhoton_map& map)
 {
+    map.photons.clear();
     uint32_t field = 0;
     if (!take(bytes, &field, sizeof field)) {
         zev_warning("Photonmap file is truncated! (Reading %s photons)\n", map.name());
-        return false;
+        return;
     }
     const int64_t count = int64_t(ntohl(field)) - 1;
     if (count < int64_t(fewest_photons))
-        return true;
+        return;
     if (count > int64_t(bytes.size() / sizeof(zevPhoton))) {
         zev_warning("Photonmap file is truncated! (after %s photons)\n", map.name());
-        return false;
+        bytes = {};
+        return;
     }
     zev_vnote("Reading %d %s photons\n", int(count), map.name());
     map.photons.resize(count);
-    return take(bytes, map.photons.data(), count * sizeof(zevPhoton));
+    take(bytes, map.photons.data(), count * sizeof(zevPhoton));
 }
 
 } // namespace
@@ -78,8 +82,9 @@ bool zevPhoton_map_set::load(const zevOptions& options)
         return false;
 
     zev_info("Loading photon map \"%s\"\n", options.photon_file);
-    return std::ranges::all_of(maps_, [&](zevPhoton_map& map) { return read_section(bytes, map); }) &&
-           std::ranges::any_of(maps_, has_photons);
+    for (zevPhoton_map& map : maps_)
+        read_section(bytes, map);
+    return std::ranges::any_of(maps_, has_photons);
 }
 
 void zevPhoton_map_set::save(const zevOptions& options) const

@@ -72,6 +72,11 @@ struct zevGroup_item {
 /// Deletes a list of items with all they own. With a scene, their identifiers are erased from it.
 void zev_group_items_destroy(zevGroup_item* first, zevScene* scene = nullptr);
 
+/// The most levels of groups below the root that a scene may have, whichever way it arrives: deeper ones are refused,
+/// so that the walks of the tree, which recurse, stay well within a thread's stack. A saved scene must be read again,
+/// and the scene-file reader takes 1000 levels of blocks: this leaves a hundred for the blocks of a part.
+inline constexpr int zevDEEPEST_GROUP_NESTING = 900;
+
 /// A node of the scene hierarchy, made with `new`. It owns its items and all they hold but cameras.
 /// One thread at a time edits it, and only while no ray is under way.
 class zevGroup {

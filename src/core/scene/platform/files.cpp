@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <limits>
 
 namespace fs = std::filesystem;
 
@@ -99,17 +100,15 @@ int zev_funlock(int descriptor)
 
 std::optional<std::string> zev_read_file(const char* name)
 {
-    const zevFile file(zev_fopen(name, "rb"));
+    // A name in a scene file can point at a device or a pipe, which may never end.
+    const zevFile file(zev_fopen_regular(name, std::numeric_limits<off_t>::max()));
     if (!file)
         return std::nullopt;
 
-    // A device may never end, and a name in a scene file can point at one.
     struct stat status {};
-    if (fstat(fileno(file.get()), &status) == 0 && (S_ISCHR(status.st_mode) || S_ISBLK(status.st_mode)))
-        return std::nullopt;
-
     std::string bytes;
-    bytes.reserve(size_t(status.st_size));
+    if (fstat(fileno(file.get()), &status) == 0)
+        bytes.reserve(size_t(status.st_size));
     char piece[1 << 16];
     while (const size_t count = zev_fread(piece, 1, sizeof piece, file.get()))
         bytes.append(piece, count);

@@ -32,6 +32,10 @@ bool zev_fpath(const char* name, char* found, size_t size);
 FILE* zev_fopen(const char* name, const char* mode);
 int zev_open(const char* name, int flags, int mode = 0);
 
+/// Opens for reading, as `zev_fopen` does, but only a regular file of at most `largest` bytes: a device or a pipe may
+/// never end. Null otherwise, with `errno` EINVAL for what is not a regular file and EFBIG for a file too large.
+FILE* zev_fopen_regular(const char* name, off_t largest);
+
 /// Opens exactly this name.
 FILE* zev_fopen_path(const char* name, const char* mode);
 
@@ -61,7 +65,7 @@ struct zevFile_closer {
 /// Owns a stream that is read: `zevFile file(zev_fopen(name, "rb"))`. Files are written through `zevSafe_file`.
 using zevFile = std::unique_ptr<FILE, zevFile_closer>;
 
-/// All bytes of the file that `zev_fopen` finds.
+/// All bytes of the regular file that `zev_fopen` finds.
 std::optional<std::string> zev_read_file(const char* name);
 
 /// Writes a file completely or not at all: the bytes go to a temporary file beside it, which `commit` renames. Without

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <deque>
@@ -176,6 +177,38 @@ FILE* zev_fopen(const char* name, const char* mode)
         return open_stream(path->c_str(), mode);
     const auto hook = stream_hook.load();
     return hook ? hook(name, mode) : nullptr;
+}
+
+FILE* zev_fopen_regular(const char* name, off_t largest)
+{
+    const std::optional<std::string> path = name ? zev_fpath(name) : std::nullopt;
+    if (!path) {
+        errno = ENOENT;
+        const auto hook = stream_hook.load();
+        return name && hook ? hook(name, "rb") : nullptr;
+    }
+    // Opening a pipe without O_NONBLOCK would wait for a writer.
+    const int descriptor = open(path->c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0)
+        return nullptr;
+    struct stat status {};
+    int problem = 0;
+    if (fstat(descriptor, &status) != 0)
+        problem = errno;
+    else if (!S_ISREG(status.st_mode))
+        problem = EINVAL;
+    else if (status.st_size > largest)
+        problem = EFBIG;
+    else if (fcntl(descriptor, F_SETFL, fcntl(descriptor, F_GETFL) & ~O_NONBLOCK) != 0)
+        problem = errno;
+    FILE* const stream = problem ? nullptr : fdopen(descriptor, "rb");
+    if (!stream) {
+        close(descriptor);
+        errno = problem ? problem : errno;
+        return nullptr;
+    }
+    zev_log("Opened \"%s\"\n", path->c_str());
+    return stream;
 }
 
 int zev_open(const char* name, int flags, int mode)

@@ -17,6 +17,14 @@ zevGroup& zevScene_builder::current_group()
 
 bool zevScene_builder::begin_group(const char* name, bool placed)
 {
+    if (group_depth_ >= zevDEEPEST_GROUP_NESTING) {
+        if (refused_groups_++ == 0)
+            zev_error("Groups nested deeper than %d levels are not kept: \"%s\" and the groups in it are merged into "
+                      "the group above\n",
+                      zevDEEPEST_GROUP_NESTING, name ? name : "");
+        return false;
+    }
+    ++group_depth_;
     zevGroup& parent = current_group();
     zevGroup* const matched = in_mode(zevAPI_UPDATE) ? parent.find_next_update_group(name) : nullptr;
 
@@ -36,9 +44,14 @@ bool zevScene_builder::begin_group(const char* name, bool placed)
 
 void zevScene_builder::end_group()
 {
+    if (refused_groups_ > 0) {
+        --refused_groups_;
+        return;
+    }
     GroupBlock* const block = top<GroupBlock>();
     if (!block || !block->group)
         return zev_error("Missing group_begin()\n");
+    --group_depth_;
 
     std::unique_ptr<zevGroup> group = std::move(block->group);
     if (block->attributes.source_file)

@@ -110,6 +110,7 @@ void zevScene_builder::reset(bool remove_imported)
     while (blocks_.size() > 1)
         close();
     blocks_.back().state.emplace<GroupBlock>();
+    group_depth_ = refused_groups_ = 0;
     matrix_.make_identity();
     forget_names();
     mode_ = zevAPI_PROJECT_MATERIALS;

@@ -233,6 +233,8 @@ private:
     std::optional<scenelang::UniqueNames> top_level_names_;
 
     zevGroup* import_group_ = nullptr;
+    int group_depth_ = 0;              ///< of the open groups below the root
+    int refused_groups_ = 0;           ///< open groups beyond the deepest nesting, whose contents go to the deepest one
     bool import_group_is_new_ = false; ///< Not one that an update has matched.
     zevObject* current_object_ = nullptr;
     zevMaterial* default_material_ = nullptr;

@@ -8,13 +8,18 @@
 
 #include <array>
 #include <atomic>
+#include <cerrno>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 
 namespace scenelang {
 namespace {
 
 constexpr size_t most_suspended_inputs = 12;
+
+/// A scene file, or a file that one includes, is read only when it is a regular file of at most this size.
+constexpr off_t largest_input_file = off_t(16) << 30;
 constexpr size_t longest_word = 1000;
 constexpr size_t longest_short_string = 998;
 constexpr size_t longest_short_hex_string = 1999;
@@ -116,6 +121,19 @@ void set_number(Token& token, std::string_view text, bool is_integer)
         set_not_finite(token, true);
 }
 
+/// After `zev_fopen_regular` failed: why a file that exists is refused, to follow the message in brackets.
+std::string refusal(int error)
+{
+    switch (error) {
+    case EINVAL:
+        return " (not a regular file)";
+    case EFBIG:
+        return " (larger than 16 GB)";
+    default:
+        return "";
+    }
+}
+
 int leave_open(FILE*)
 {
     return 0;
@@ -144,9 +162,9 @@ bool Scanner::open(const char* path, FILE* stream)
         push_input("stdin", Input::Stream(stdin, leave_open));
     } else {
         if (!file)
-            file.reset(zev_fopen(name.c_str(), "rb"));
+            file.reset(zev_fopen_regular(name.c_str(), largest_input_file));
         if (!file) {
-            zev_warning("Could not open file \"%s\"\n", name.c_str());
+            zev_warning("Could not open file \"%s\"%s\n", name.c_str(), refusal(errno).c_str());
             return false;
         }
         push_input(name, std::move(file));
@@ -160,10 +178,10 @@ void Scanner::include(const std::string& file)
         return zev_error("Includes nested to deeply\n");
 
     zev_note("Including \"%s\"\n", file.c_str());
-    if (Input::Stream stream{zev_fopen(file.c_str(), "rb"), std::fclose})
+    if (Input::Stream stream{zev_fopen_regular(file.c_str(), largest_input_file), std::fclose})
         push_input(file, std::move(stream));
     else
-        zev_error("Cannot open include file \"%s\"\n", file.c_str());
+        zev_error("Cannot open include file \"%s\"%s\n", file.c_str(), refusal(errno).c_str());
 }
 
 void Scanner::execute(const std::string& command, bool allowed)
@@ -311,10 +329,18 @@ bool Scanner::scan_number(Token& token)
 
 bool Scanner::scan_word(Token& token)
 {
-    const std::string_view word = input_->take(span_of(is_word_character, 0));
+    const size_t length = span_of(is_word_character, 0);
+    const bool ends_input = input_->look(length) == Input::end;
+    const std::string_view word = input_->take(length);
     const auto is_hex = [&](std::string_view prefix) {
         return word.starts_with(prefix) && std::ranges::all_of(word.substr(prefix.size()), is_hex_form);
     };
+    // The writer ends every line, so hexadecimal data that runs into the end of the input was cut off: a scene saved
+    // only up to its picture would otherwise read as an empty one.
+    if (ends_input && (is_hex("xX") || is_hex("bX"))) {
+        zev_critical("Error reading file \"%s\" at line %d: unexpected end of file\n", file_name().c_str(), line());
+        throw Halt::Failed;
+    }
 
     if (const auto keyword = Symbol::find(word == "fov4" ? "fov" : word)) {
         set_symbol(token, *keyword);
