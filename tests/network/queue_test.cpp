@@ -3,6 +3,7 @@
 #include "network/peer.h"
 #include "network/queue/queue_job.h"
 #include "network/queue/queue_messages.h"
+#include "network/queue_program.h"
 #include "network/rtnetwork_api/network.h"
 #include "network/rtnetwork_api/network_api.h"
 #include "support/test_session.h"
@@ -13,6 +14,12 @@
 #include <QSignalSpy>
 
 #include <gmock/gmock.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <filesystem>
 
 using namespace testing;
 
@@ -123,77 +130,14 @@ TEST(QueueJobs, OlderShortRecordsReadOneAfterAnother)
 
 namespace {
 
-/// The queue program with a folder, settings and a local server name of its own.
-class NetworkQueue : public Test {
+/// The queue program with a folder, settings and a local server name of its own, and two slaves of one thread.
+class NetworkQueue : public Test, public QueueProgram {
 protected:
     NetworkQueue()
+        : QueueProgram("[General]\nrender_program=" LUMETRA_BIN_DIR "/lumetra4\njobs_folder={home}/jobs\n"
+                       "[cluster]\nname=Farm\nslaves=2\nthreads_per_slave=1\n")
     {
-        registerQueueJobTypes();
-        home.write("config/Orvane/lumetra4_network_queue.ini",
-                   "[General]\nrender_program=" + QString(LUMETRA_BIN_DIR).toStdString() + "/lumetra4\njobs_folder=" +
-                       (home / "jobs") + "\n[cluster]\nname=Farm\nslaves=2\nthreads_per_slave=1\n");
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("XDG_CONFIG_HOME", QString::fromStdString(home / "config"));
-        environment.insert("XDG_DATA_HOME", QString::fromStdString(home / "data"));
-        environment.insert("LUMETRA_QUEUE_SERVER", server);
-        queue.setProcessEnvironment(environment);
-        queue.setProcessChannelMode(QProcess::ForwardedChannels);
-        queue.start(QString(LUMETRA_BIN_DIR) + "/lumetra4_network_queue", {});
-        EXPECT_TRUE(queue.waitForStarted(10000));
-        EXPECT_TRUE(waitFor(
-            [&] {
-                connection.connectToServer(server, true);
-                return connection.state() == LocalSocket::Connected;
-            },
-            5000));
-        QObject::connect(&connection, &LocalConnection::xmlPacket, [&](LocalConnection*, const XMLPacket* packet) {
-            received.push_back(XMLPacket::copyOf(*packet));
-        });
     }
-
-    ~NetworkQueue() override
-    {
-        connection.disconnectFromServer();
-        queue.terminate();
-        if (!queue.waitForFinished(10000))
-            queue.kill();
-    }
-
-    void send(int type, const QVariantMap& values = {})
-    {
-        auto packet = std::make_unique<XMLPacket>(type);
-        for (auto it = values.begin(); it != values.end(); ++it)
-            (*packet)[it.key()] = it.value();
-        connection.sendXMLPacket(std::move(packet));
-    }
-
-    /// The next message of the type; the others before it are dropped.
-    std::unique_ptr<XMLPacket> next(int type, int ms = 30000)
-    {
-        std::unique_ptr<XMLPacket> found;
-        waitFor(
-            [&] {
-                while (!received.empty() && !found) {
-                    if (received.front()->type() == type)
-                        found = std::move(received.front());
-                    received.erase(received.begin());
-                }
-                return found != nullptr;
-            },
-            ms);
-        return found;
-    }
-
-    void submit(const QueueJobExtended& job)
-    {
-        send(QueueSubmitJobs, {{"jobs", QVariantList{QVariant::fromValue(job)}}, {"extendedJob", true}});
-    }
-
-    TemporaryFolder home;
-    QString server = QString::fromStdString(home / "queue.socket");
-    QProcess queue;
-    LocalConnection connection;
-    std::vector<std::unique_ptr<XMLPacket>> received;
 };
 
 } // namespace
@@ -246,8 +190,18 @@ TEST_F(NetworkQueue, StartsTheClustersSlavesForARealtimeSessionAndEndsThem)
     const auto accepted = next(QueueJobReply);
     ASSERT_TRUE(accepted);
     EXPECT_TRUE(accepted->value("accepted").toBool());
-    ASSERT_TRUE(next(RealtimeSlavesConnecting));
+    const auto connecting = next(RealtimeSlavesConnecting);
+    ASSERT_TRUE(connecting);
+    // The master is told the ids of the slaves to come, and takes no others.
+    QSet<quint64> machineIds;
+    for (const QString& id : connecting->value("machine_ids").toStringList())
+        machineIds.insert(id.toULongLong());
+    EXPECT_EQ(machineIds.size(), 2);
+    network.acceptOnly(machineIds);
     send(RealtimeMasterAddress, {{"host", "127.0.0.1"}, {"port", network.serverPort()}});
+    Peer stranger(network.serverPort(), RTConnectionType::State, 1);
+    stranger.accepted();
+    EXPECT_TRUE(waitFor([&] { return !stranger.connected(); }));
 
     ASSERT_TRUE(next(RealtimeSlavesLoading, 60000));
     // Both slaves have both connections by then: the scene goes to both.
@@ -294,4 +248,61 @@ TEST_F(NetworkQueue, TellsWhenTheSlavesCannotStart)
     const auto error = next(RealtimeError);
     ASSERT_TRUE(error);
     EXPECT_THAT(error->value("error").toString().toStdString(), HasSubstr("could not start"));
+}
+
+TEST_F(NetworkQueue, ASecondQueueRefusesToTakeOverTheSocketOfOneThatRuns)
+{
+    QProcess second;
+    second.setProcessEnvironment(queue.processEnvironment());
+    second.start(QString(LUMETRA_BIN_DIR) + "/lumetra4_network_queue", {});
+    ASSERT_TRUE(second.waitForFinished(20000));
+    EXPECT_EQ(second.exitCode(), 1);
+    EXPECT_THAT(second.readAllStandardError().toStdString(), HasSubstr("Another network queue is already running"));
+
+    // The first one still has its socket, and answers.
+    send(QueueLogin);
+    EXPECT_TRUE(next(QueueLoginReply));
+    LocalConnection other;
+    other.connectToServer(server, true);
+    EXPECT_EQ(other.state(), LocalSocket::Connected);
+}
+
+TEST(NetworkQueueSocket, AStaleSocketFileIsReplacedAndNothingElse)
+{
+    const TemporaryFolder home;
+    const std::string path = home / "queue.socket";
+    // What a queue that was killed leaves: a socket file that nobody listens on.
+    const int stale = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::strncpy(address.sun_path, path.c_str(), sizeof address.sun_path - 1);
+    ASSERT_EQ(::bind(stale, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    ::close(stale);
+    ASSERT_TRUE(std::filesystem::exists(path));
+
+    QProcess queue;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("XDG_CONFIG_HOME", QString::fromStdString(home / "config"));
+    environment.insert("XDG_DATA_HOME", QString::fromStdString(home / "data"));
+    environment.insert("LUMETRA_QUEUE_SERVER", QString::fromStdString(path));
+    queue.setProcessEnvironment(environment);
+    queue.start(QString(LUMETRA_BIN_DIR) + "/lumetra4_network_queue", {});
+    ASSERT_TRUE(queue.waitForStarted(10000));
+    LocalConnection connection;
+    EXPECT_TRUE(waitFor(
+        [&] {
+            connection.connectToServer(QString::fromStdString(path), true);
+            return connection.state() == LocalSocket::Connected;
+        },
+        10000));
+    queue.terminate();
+    EXPECT_TRUE(queue.waitForFinished(10000));
+
+    // A file of another kind under that name is no socket of a queue: it stays, and the queue does not start.
+    std::filesystem::remove(path);
+    home.write("queue.socket", "notes");
+    queue.start(QString(LUMETRA_BIN_DIR) + "/lumetra4_network_queue", {});
+    ASSERT_TRUE(queue.waitForFinished(10000));
+    EXPECT_EQ(queue.exitCode(), 1);
+    EXPECT_EQ(read_file(path), "notes");
 }

@@ -179,3 +179,22 @@ TEST(LoadBalance, SynchronisedSlavesHoldFiveSecondsAfterTheSlowest)
     EXPECT_EQ(RTLoadBalance::syncFrame({&fast, &slow}, false), 0u);
     EXPECT_EQ(RTLoadBalance::syncFrame({}, true), 0u);
 }
+
+TEST_F(SlaveManager, TakesOnlyTheSlavesItWasToldOfEachOnce)
+{
+    manager->acceptOnly({11, 22});
+    const auto refused = [&](RTConnectionType type, quint64 id) {
+        Peer peer(manager->serverPort(), type, id);
+        peer.accepted();
+        return waitFor([&] { return !peer.connected(); });
+    };
+    EXPECT_TRUE(refused(RTConnectionType::State, 33));
+    EXPECT_TRUE(refused(RTConnectionType::Frame, 11)); // no state connection of its own yet
+    auto [state, frame] = connectSlave(11);
+    EXPECT_TRUE(refused(RTConnectionType::State, 11));
+    EXPECT_TRUE(refused(RTConnectionType::Frame, 11));
+    auto second = connectSlave(22);
+    ASSERT_EQ(manager->slaves.size(), 2);
+    EXPECT_EQ(manager->slaves[0]->id, 11);
+    EXPECT_EQ(manager->slaves[1]->id, 22);
+}

@@ -1,5 +1,6 @@
 #include "desktop/import/query_server.h"
 
+#include "core/scene/scene.h"
 #include "core/scene/shading/material.h"
 #include "desktop/app/camera/camera_context.h"
 #include "desktop/app/context.h"
@@ -17,6 +18,7 @@
 #include <QFileInfo>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QThread>
 #include <QTimer>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
@@ -92,6 +94,15 @@ QByteArray text(const QString& words)
     return words.toUtf8();
 }
 
+QByteArray previewRefused(const QString& why)
+{
+    Answer answer;
+    answer.xml().writeStartElement("image_data");
+    answer.xml().writeTextElement("error", why);
+    answer.xml().writeEndElement();
+    return answer.bytes();
+}
+
 } // namespace
 
 LumQueryServer::LumQueryServer(LumContext* context) : context_(*context) {}
@@ -124,6 +135,7 @@ bool LumQueryServer::start()
 
 void LumQueryServer::stop()
 {
+    endPreview();
     // Closed without the reconnection that a lost daemon brings.
     if (daemon_) {
         daemon_->disconnect(this);
@@ -134,7 +146,7 @@ void LumQueryServer::stop()
         server_->deleteLater();
         server_ = nullptr;
     }
-    for (QTcpSocket* client : clients_.keys()) {
+    for (const auto& [client, state] : clients_) {
         client->disconnect(this);
         client->flush();
         client->close();
@@ -247,15 +259,28 @@ void LumQueryServer::daemonSocketError(QAbstractSocket::SocketError error)
     QTimer::singleShot(daemonStartDelayMs, this, &LumQueryServer::startDaemonConnection);
 }
 
+/// What the server knows of one client: the request that it is answering, read one command at a time.
+struct LumQueryServer::Client {
+    std::unique_ptr<QXmlStreamReader> request; ///< none between requests
+    std::optional<Command> next;               ///< read and not yet answered
+    int commands = 0;
+    quint64 previewPixels = 0;
+    bool scheduled = false;
+    QElapsedTimer unread; ///< since the client last read, while too much waits to be read
+    qint64 unreadBytes = 0;
+};
+
 void LumQueryServer::newConnection()
 {
     QTcpSocket* client = server_ ? server_->nextPendingConnection() : nullptr;
     if (!client)
         return;
     qDebug() << "New client connected";
+    // The next request is read once the last one is answered; until then the system holds what the client sends.
+    client->setReadBufferSize(4 + longestRequest);
     connect(client, &QTcpSocket::disconnected, this, &LumQueryServer::clientDisconnected);
     connect(client, &QTcpSocket::readyRead, this, &LumQueryServer::clientReadyRead);
-    clients_.insert(client, {});
+    clients_.emplace(client, std::make_unique<Client>());
 }
 
 void LumQueryServer::clientDisconnected()
@@ -264,7 +289,7 @@ void LumQueryServer::clientDisconnected()
     if (!client)
         return;
     qDebug() << "Client disconnected";
-    clients_.remove(client);
+    clients_.erase(client);
     client->deleteLater();
 }
 
@@ -274,61 +299,122 @@ void LumQueryServer::clientReadyRead()
     if (!client || !clients_.contains(client))
         return;
     qDebug() << "Receiving data from client";
-    clients_[client] += client->readAll();
-    serve(*client);
+    scheduleServe(client);
 }
 
-void LumQueryServer::serve(QTcpSocket& client)
+void LumQueryServer::dropClient(QTcpSocket* client)
 {
-    const QPointer guard(&client);
-    while (guard && clients_.contains(&client)) {
-        QByteArray& pending = clients_[&client];
-        if (pending.size() < 4)
-            return;
-        const auto size = qFromLittleEndian<quint32>(pending.constData());
-        if (size > longestRequest) {
-            qWarning() << "Refused a query of" << size << "bytes";
-            clients_.remove(&client);
-            client.abort();
-            client.deleteLater();
-            return;
+    clients_.erase(client);
+    client->disconnect(this);
+    client->abort();
+    client->deleteLater();
+}
+
+void LumQueryServer::scheduleServe(QTcpSocket* client, int delayMs)
+{
+    const auto found = clients_.find(client);
+    if (found == clients_.end() || std::exchange(found->second->scheduled, true))
+        return;
+    QTimer::singleShot(delayMs, client, [this, client] { serve(client); });
+}
+
+void LumQueryServer::serve(QTcpSocket* socket)
+{
+    const auto found = clients_.find(socket);
+    if (found == clients_.end())
+        return;
+    Client& client = *found->second;
+    client.scheduled = false;
+
+    if (const qint64 unread = socket->bytesToWrite(); unread > unreadBytes) {
+        if (!client.unread.isValid() || unread < client.unreadBytes)
+            client.unread.start();
+        client.unreadBytes = unread;
+        if (client.unread.hasExpired(unreadLimitMs)) {
+            qWarning() << "Dropped a query client that does not read its answers";
+            return dropClient(socket);
         }
-        if (pending.size() < 4 + qsizetype(size))
-            return;
-        if (isBusy()) {
-            QTimer::singleShot(busyRetryMs, &client, [this, guard] {
-                if (guard)
-                    serve(*guard);
-            });
-            return;
-        }
-        const QByteArray request = pending.mid(4, size);
-        pending.remove(0, 4 + size);
-        answer(client, request);
+        constexpr int unreadRetryMs = 100;
+        return scheduleServe(socket, unreadRetryMs);
     }
+    client.unread.invalidate();
+    if (isBusy())
+        return scheduleServe(socket, busyRetryMs);
+    if (!client.next) {
+        if (!client.request && !takeRequest(*socket, client))
+            return;
+        if (!clients_.contains(socket))
+            return;
+        client.next = nextCommand(*socket, client);
+        if (!client.next)
+            return scheduleServe(socket);
+    }
+    // A preview holds the renderer: what needs it waits, and goes on once the preview has finished.
+    if (preview_ && needsRenderer(client.next->name))
+        return;
+    if (client.next->name == u"get_material_rendering" && !nextPreview_.hasExpired())
+        return scheduleServe(socket, int(nextPreview_.remainingTime()));
+    const Command command = *std::exchange(client.next, std::nullopt);
+    if (const std::optional<QByteArray> answer = answerCommand(command, client, *socket)) {
+        socket->write(LumDaemonProtocol::frame(*answer));
+        socket->flush();
+        scheduleServe(socket);
+    }
+}
+
+std::optional<LumQueryServer::Command> LumQueryServer::nextCommand(QTcpSocket& socket, Client& client)
+{
+    QXmlStreamReader& xml = *client.request;
+    while (!xml.atEnd() && !xml.hasError()) {
+        // The first start element is the one that holds the commands.
+        if (xml.readNext() != QXmlStreamReader::StartElement || xml.qualifiedName() == u"lumetra_request")
+            continue;
+        if (++client.commands <= mostCommands)
+            return Command{xml.name().toString(), xml.attributes()};
+        if (client.commands == mostCommands + 1)
+            socket.write(LumDaemonProtocol::frame(
+                text(tr("A request is answered for its first %1 commands only").arg(mostCommands))));
+        xml.skipCurrentElement();
+    }
+    client.request.reset();
+    return std::nullopt;
+}
+
+bool LumQueryServer::needsRenderer(const QString& command)
+{
+    return command == u"get_material_info" || command == u"get_material_rendering";
 }
 
 /// A request may hold several commands side by side, which makes no XML document: they are read as the children of
 /// an element of their own.
-void LumQueryServer::answer(QTcpSocket& client, QByteArray request)
+bool LumQueryServer::takeRequest(QTcpSocket& socket, Client& client)
 {
+    if (socket.bytesAvailable() < 4)
+        return false;
+    quint32 size = 0;
+    socket.peek(reinterpret_cast<char*>(&size), 4);
+    size = qFromLittleEndian(size);
+    if (size > longestRequest) {
+        qWarning() << "Refused a query of" << size << "bytes";
+        dropClient(&socket);
+        return false;
+    }
+    if (socket.bytesAvailable() < 4 + qint64(size))
+        return false;
+    socket.skip(4);
+    QByteArray request = socket.read(size);
     if (request.startsWith("<?xml"))
         request.remove(0, request.indexOf("?>") + 2);
-    QXmlStreamReader xml("<request>" + request + "</request>");
-    for (bool inside = false; !xml.atEnd() && !xml.hasError();) {
-        if (xml.readNext() != QXmlStreamReader::StartElement)
-            continue;
-        if (!std::exchange(inside, true))
-            continue;
-        client.write(LumDaemonProtocol::frame(answerCommand(xml)));
-        client.flush();
-    }
+    client.request = std::make_unique<QXmlStreamReader>("<lumetra_request>" + request + "</lumetra_request>");
+    client.commands = 0;
+    client.previewPixels = 0;
+    return true;
 }
 
-QByteArray LumQueryServer::answerCommand(QXmlStreamReader& request)
+std::optional<QByteArray> LumQueryServer::answerCommand(const Command& order, Client& client, QTcpSocket& socket)
 {
-    const QXmlStreamAttributes attributes = request.attributes();
-    const auto command = request.name();
+    const QXmlStreamAttributes& attributes = order.attributes;
+    const QString& command = order.name;
     if (command == u"get_active_camera")
         return activeCamera();
     if (command == u"get_object_list")
@@ -341,7 +427,12 @@ QByteArray LumQueryServer::answerCommand(QXmlStreamReader& request)
     if (command == u"get_material_rendering") {
         if (!attributes.hasAttribute("id") || !attributes.hasAttribute("size"))
             return text(tr("<get_material_rendering/> is missing the id and/or size attribute"));
-        return materialRendering(attributes.value("id").toLongLong(nullptr, 10), attributes.value("size").toUInt());
+        const quint32 size = attributes.value("size").toUInt();
+        const quint64 pixels = quint64(size) * size;
+        if (size > 0 && size <= largestPreview && client.previewPixels + pixels > previewPixels)
+            return previewRefused(tr("The previews of one request hold at most %1 pixels").arg(previewPixels));
+        client.previewPixels += pixels;
+        return materialRendering(attributes.value("id").toLongLong(nullptr, 10), size, socket);
     }
     qWarning() << "Unknown xml token";
     return text(tr("Unknown command: %1").arg(command));
@@ -396,30 +487,88 @@ QByteArray LumQueryServer::materialInfo(qint64 id) const
     return answer.bytes();
 }
 
-QByteArray LumQueryServer::materialRendering(qint64 id, quint32 size) const
+std::optional<QByteArray> LumQueryServer::materialRendering(qint64 id, quint32 size, QTcpSocket& client)
 {
-    Answer answer;
-    QXmlStreamWriter& xml = answer.xml();
-    xml.writeStartElement("image_data");
     zevRT_api& api = *context_.renderContext->api;
     zevMaterial* material = nullptr;
     {
         const std::lock_guard lock(api);
         material = id >= 0 && id <= INT32_MAX ? zev_material_get(*api.scene(), int(id)) : nullptr;
     }
-    if (!material) {
-        xml.writeTextElement("error", tr("Could not find material: %1").arg(id));
-    } else if (size == 0 || size > largestPreview) {
-        xml.writeTextElement("error", tr("The size must lie between 1 and %1").arg(largestPreview));
-    } else {
-        QByteArray pixels(qsizetype(size) * size * 4, '\0');
-        api.begin_material_preview(zevRT_preview_quality::High);
-        api.render_material_preview(material, int(size), int(size), reinterpret_cast<uint8_t*>(pixels.data()));
-        api.end_material_preview();
-        xml.writeCharacters(QString::fromLatin1(pixels.toBase64()));
+    if (!material)
+        return previewRefused(tr("Could not find material: %1").arg(id));
+    if (size == 0 || size > largestPreview)
+        return previewRefused(tr("The size must lie between 1 and %1").arg(largestPreview));
+    startPreview(client, material, size);
+    return std::nullopt;
+}
+
+void LumQueryServer::startPreview(QTcpSocket& client, zevMaterial* material, quint32 size)
+{
+    if (!std::exchange(previewEndsConnected_, true)) {
+        // Whatever replaces or saves the scene waits for the preview, which renders one of its materials.
+        connect(context_.renderContext, &LumRenderContext::apiShutdown, this, &LumQueryServer::endPreview);
+        connect(context_.sceneModel, &LumSceneModel::aboutToSave, this, &LumQueryServer::endPreview);
+        connect(context_.sceneModel, &LumSceneModel::viewNeeded, this, &LumQueryServer::endPreview);
     }
-    xml.writeEndElement();
-    return answer.bytes();
+    zevRT_api& api = *context_.renderContext->api;
+    previewClient_ = &client;
+    previewScene_ = api.scene();
+    previewCut_ = false;
+    previewPixels_ = QByteArray(qsizetype(size) * size * 4, '\0');
+    auto* pixels = reinterpret_cast<uint8_t*>(previewPixels_.data());
+    preview_.reset(QThread::create([&api, material, size, pixels] {
+        api.begin_material_preview(zevRT_preview_quality::High);
+        api.render_material_preview(material, int(size), int(size), pixels);
+        api.end_material_preview();
+    }));
+    // A preview that was cut short has been answered already; its late signal must not end the next one.
+    previewTime_.start();
+    connect(preview_.get(), &QThread::finished, this, [this, generation = ++previews_] {
+        if (generation == previews_)
+            previewFinished();
+    });
+    preview_->start();
+}
+
+void LumQueryServer::previewFinished()
+{
+    if (!preview_)
+        return;
+    preview_->wait();
+    preview_.reset();
+    nextPreview_.setRemainingTime(previewTime_.elapsed());
+    QByteArray answer;
+    if (previewCut_) {
+        answer = previewRefused(tr("The preview was cut short, as the scene changed"));
+    } else {
+        Answer image;
+        image.xml().writeStartElement("image_data");
+        image.xml().writeCharacters(QString::fromLatin1(previewPixels_.toBase64()));
+        image.xml().writeEndElement();
+        answer = image.bytes();
+    }
+    previewPixels_.clear();
+    if (previewClient_ && clients_.contains(previewClient_)) {
+        previewClient_->write(LumDaemonProtocol::frame(answer));
+        previewClient_->flush();
+    }
+    previewClient_.clear();
+    for (const auto& [client, state] : clients_)
+        scheduleServe(client);
+}
+
+void LumQueryServer::endPreview()
+{
+    if (!preview_)
+        return;
+    previewCut_ = true;
+    // The preview clears a stop that comes before it renders, so it is asked again until it has ended.
+    constexpr int stopRepeatMs = 20;
+    while (!preview_->wait(stopRepeatMs))
+        zev_stop_request(*previewScene_);
+    zev_stop_request_clear(*previewScene_);
+    previewFinished();
 }
 
 bool LumQueryServer::isBusy() const

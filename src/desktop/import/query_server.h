@@ -1,22 +1,35 @@
 #pragma once
 
 #include <QAbstractSocket>
+#include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QHash>
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QXmlStreamAttributes>
+
+#include <map>
+#include <memory>
+#include <optional>
 
 class LumContext;
 class QTcpServer;
+class QThread;
+class zevMaterial;
+class zevScene;
 class QTcpSocket;
-class QXmlStreamReader;
 
 /// Lets other programs on the machine ask the running program about its scene: the camera, the object tree, a
 /// material's parameters and a rendered preview of it. It listens on a port of the loopback address that the system
 /// chooses, and announces itself and its ports to the instance daemon, which it starts when none runs.
 ///
 /// Requests and answers are frames: a 32-bit little-endian byte count and that many bytes. Each start element of a
-/// request's XML is one command with one answer frame. Made by the application context; GUI thread.
+/// request's XML is one command with one answer frame. Commands are answered one at a time, each in an event-loop
+/// turn of its own, and a preview renders on a thread of its own while nothing else is answered, so that the window
+/// stays alive while a request is answered; a request asks for at most `mostCommands` answers and `previewPixels`
+/// pixels of previews. A client is read one request at a time, and one that leaves its answers unread for
+/// `unreadLimitMs` is dropped. Made by the application context; GUI thread, apart from the preview's own.
 class LumQueryServer final : public QObject {
     Q_OBJECT
 
@@ -33,9 +46,24 @@ public:
 
     quint16 port() const;
 
-    /// A request is no longer than this, and a rendered preview no larger than this square.
+    /// A request is no longer than this, and a rendered preview no larger than this square. While a preview renders
+    /// it holds the renderer, and with it the view, which waits to draw: the largest preview keeps that short.
     static constexpr quint32 longestRequest = 1 << 20;
-    static constexpr quint32 largestPreview = 2048;
+    static constexpr quint32 largestPreview = 512;
+
+    /// What one request may ask for: commands beyond the first `mostCommands` are not answered, and previews
+    /// beyond `previewPixels` pixels in all get an error. After a preview the next one waits as long as it took,
+    /// so that previews hold the renderer half of the time at most.
+    static constexpr int mostCommands = 64;
+    static constexpr quint64 previewPixels = quint64(largestPreview) * largestPreview;
+
+    /// A preview renders now.
+    bool previewRendering() const { return preview_ != nullptr; }
+
+    /// Answers that a client leaves unread beyond `unreadBytes` hold back its next ones; a client that reads none of
+    /// them for `unreadLimitMs` is dropped.
+    static constexpr qint64 unreadBytes = 1 << 20;
+    static constexpr int unreadLimitMs = 5000;
 
 private slots:
     void sendInstanceInformation();
@@ -48,17 +76,38 @@ private slots:
     void startDaemonConnection();
 
 private:
-    /// Answers the whole requests that `client` has sent; later ones wait while the program is busy.
-    void serve(QTcpSocket& client);
+    struct Command {
+        QString name;
+        QXmlStreamAttributes attributes;
+    };
+    struct Client;
+
+    /// Has `serve` answer the next command of `client` in a later turn of the event loop, unless it is to already.
+    void scheduleServe(QTcpSocket* client, int delayMs = 0);
+    /// Answers one command of `client`, taking its next request when the last one is done.
+    void serve(QTcpSocket* client);
+    /// True when `client` has a request to answer; false when its next one has not arrived whole.
+    bool takeRequest(QTcpSocket& socket, Client& client);
+    void dropClient(QTcpSocket* client);
     /// Lets go of the connection to the daemon, whose handshake must then be made again.
     void dropDaemon();
-    void answer(QTcpSocket& client, QByteArray request);
-    QByteArray answerCommand(QXmlStreamReader& request);
+    /// The next command of the client's request; none once the request is done.
+    std::optional<Command> nextCommand(QTcpSocket& socket, Client& client);
+    /// Whether the command reads the scene through the renderer, which a preview holds.
+    static bool needsRenderer(const QString& command);
+    /// The answer, or none when a preview has been started that answers later.
+    std::optional<QByteArray> answerCommand(const Command& command, Client& client, QTcpSocket& socket);
+
+    /// Renders the preview on a thread of its own, which answers `client` when it is done.
+    void startPreview(QTcpSocket& client, zevMaterial* material, quint32 size);
+    void previewFinished();
+    /// Cuts a preview short and waits for it: the scene is about to be saved, replaced or shut down.
+    void endPreview();
 
     QByteArray activeCamera() const;
     QByteArray objectList() const;
     QByteArray materialInfo(qint64 id) const;
-    QByteArray materialRendering(qint64 id, quint32 size) const;
+    std::optional<QByteArray> materialRendering(qint64 id, quint32 size, QTcpSocket& client);
 
     /// While a file is opened or imported, or a render runs, a request waits, as it could change the scene under it.
     bool isBusy() const;
@@ -68,6 +117,16 @@ private:
     QTcpSocket* daemon_ = nullptr;
     bool acknowledged_ = false;
     int greetings_ = 0;
-    QHash<QTcpSocket*, QByteArray> clients_; ///< what each client has sent and is not answered yet
+    std::map<QTcpSocket*, std::unique_ptr<Client>> clients_;
+
+    std::unique_ptr<QThread> preview_; ///< none while no preview renders
+    QPointer<QTcpSocket> previewClient_;
+    QByteArray previewPixels_; ///< written by the preview's thread until it has finished
+    zevScene* previewScene_ = nullptr;
+    bool previewCut_ = false;
+    quint64 previews_ = 0; ///< previews started
+    QElapsedTimer previewTime_;
+    QDeadlineTimer nextPreview_; ///< no preview starts before
+    bool previewEndsConnected_ = false;
     QString title_;
 };

@@ -228,7 +228,7 @@ void LumRealtimeNetworkDialog::xmlPacket(LocalConnection* connection, const XMLP
         }
         return;
     case RealtimeSlavesConnecting:
-        return startListening(connection);
+        return startListening(connection, *packet);
     case RealtimeSlavesLoading:
         // Only a master that is listening can have the slaves load the scene.
         if (!network_)
@@ -271,16 +271,21 @@ void LumRealtimeNetworkDialog::xmlPacket(LocalConnection* connection, const XMLP
     }
 }
 
-void LumRealtimeNetworkDialog::startListening(LocalConnection* connection)
+void LumRealtimeNetworkDialog::startListening(LocalConnection* connection, const XMLPacket& announcement)
 {
     setStatus(tr("Realtime Network Rendering slaves connecting"));
     // A second announcement replaces the master of the first.
     delete std::exchange(network_, nullptr);
     network_ = new RTNetwork;
-    // A machine with several networks may name the address its slaves reach; the master then listens there only.
+    // The master listens on the one address that its slaves are told, and takes only the slaves that the queue
+    // starts or its cluster names. A machine with several networks may name the address its slaves reach.
     const QString chosen = qEnvironmentVariable("LUMETRA_MASTER_ADDRESS");
-    const QHostAddress address = chosen.isEmpty() ? QHostAddress(QHostAddress::AnyIPv4) : QHostAddress(chosen);
-    if (!network_->listen(port, address)) {
+    const QString host = chosen.isEmpty() ? localIPv4Address() : chosen;
+    QSet<quint64> machineIds;
+    for (const QString& id : announcement.value("machine_ids").toStringList())
+        machineIds.insert(id.toULongLong());
+    network_->acceptOnly(machineIds);
+    if (!network_->listen(port, QHostAddress(host))) {
         // Nobody could connect: the slaves are stopped rather than left waiting.
         connection->sendXMLPacket(std::make_unique<XMLPacket>(RealtimeStopSession));
         endSession();
@@ -299,7 +304,7 @@ void LumRealtimeNetworkDialog::startListening(LocalConnection* connection)
         Qt::QueuedConnection);
     connect(network_, &RTNetwork::frameAvailable, this, [] { context().restartFramePolling(50, true); });
     auto reply = std::make_unique<XMLPacket>(RealtimeMasterAddress);
-    (*reply)["host"] = chosen.isEmpty() ? localIPv4Address() : chosen;
+    (*reply)["host"] = host;
     (*reply)["port"] = int(network_->serverPort());
     connection->sendXMLPacket(std::move(reply));
 }

@@ -62,7 +62,7 @@ public slots:
 private:
     bool ensureQueueConnection();
     void generateSessionScene();
-    void startListening(LocalConnection* connection);
+    void startListening(LocalConnection* connection, const XMLPacket& announcement);
     void createNetworkApi();
     void setStatus(const QString& text);
 

@@ -1,5 +1,6 @@
 #include "libs/utility/instance_daemon.h"
 
+#include <QDebug>
 #include <QFile>
 #include <QTcpSocket>
 #include <QXmlStreamReader>
@@ -104,7 +105,15 @@ QByteArrayList LumInstanceDaemon::instances() const
 void LumInstanceDaemon::accept()
 {
     while (QTcpSocket* socket = server_.nextPendingConnection()) {
+        if (peers_.size() >= mostPeers) {
+            qWarning() << "Instance daemon: turned a peer away, as" << mostPeers << "are connected";
+            socket->abort();
+            socket->deleteLater();
+            continue;
+        }
         peers_.insert(socket, {.order = ++connections_});
+        // What a peer sends is taken in pieces, never all that it can send at once.
+        socket->setReadBufferSize(2 * longestDescription);
         connect(socket, &QTcpSocket::readyRead, this, [this, socket] { read(socket); });
         connect(socket, &QTcpSocket::disconnected, this, [this, socket] { drop(socket); });
     }
@@ -117,8 +126,12 @@ void LumInstanceDaemon::read(QTcpSocket* socket)
     if (peer == peers_.end())
         return;
     peer->received += socket->readAll();
-    if (!handle(*socket, *peer))
-        socket->disconnectFromHost();
+    if (handle(*socket, *peer))
+        return;
+    // At once: a peer that broke the protocol may also be one that reads nothing of what waits for it.
+    socket->disconnect(this);
+    socket->abort();
+    drop(socket);
 }
 
 bool LumInstanceDaemon::handle(QTcpSocket& socket, Peer& peer)
@@ -137,6 +150,9 @@ bool LumInstanceDaemon::handle(QTcpSocket& socket, Peer& peer)
     while (bytes.size() >= tagSize) {
         if (bytes.startsWith(listRequest)) {
             bytes.remove(0, tagSize);
+            // A peer that asks and never reads would otherwise keep a copy of the list for every request.
+            if (socket.bytesToWrite() > longestMessage)
+                return false;
             socket.write(frame("<lumetra_instances>" + instances().join() + "</lumetra_instances>"));
             continue;
         }
@@ -145,7 +161,7 @@ bool LumInstanceDaemon::handle(QTcpSocket& socket, Peer& peer)
         if (bytes.size() < tagSize + 4)
             return true;
         const auto size = qFromLittleEndian<quint32>(bytes.constData() + tagSize);
-        if (size > longestMessage)
+        if (size > longestDescription)
             return false;
         if (bytes.size() < tagSize + 4 + qsizetype(size))
             return true;

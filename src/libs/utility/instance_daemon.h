@@ -28,6 +28,13 @@ inline constexpr int defaultPort = 3241;
 /// A description or a list larger than this is no description.
 inline constexpr quint32 longestMessage = 1 << 20;
 
+/// An instance's description is a title and a few numbers: one longer than this is refused.
+inline constexpr quint32 longestDescription = 8 << 10;
+
+/// Peers beyond this many at once are turned away, so that the list of all descriptions stays a message.
+inline constexpr int mostPeers = 100;
+static_assert(quint64(mostPeers) * longestDescription + 64 <= longestMessage);
+
 /// The port in the first number of ".lumetra_daemon" in the folder that TMP names, else `defaultPort`.
 int port();
 
@@ -38,7 +45,9 @@ QByteArray frame(const QByteArray& bytes);
 
 /// The instance daemon: it keeps the descriptions of the running instances for as long as each stays connected, and
 /// answers list requests. It emits `idle` when no peer has come for `idleLimitMs` after it began listening, or a few
-/// seconds after the last peer has gone: the program that started it has quit then. GUI thread.
+/// seconds after the last peer has gone: the program that started it has quit then. It holds at most `mostPeers`
+/// connections, each with one description of at most `longestDescription` bytes, and drops a peer that does not
+/// read its answers. GUI thread.
 class LumInstanceDaemon final : public QObject {
     Q_OBJECT
 

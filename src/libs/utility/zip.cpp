@@ -24,6 +24,19 @@ bool staysInside(const QString& name)
     return !name.startsWith(u'/') && !name.split(u'/').contains(u"..");
 }
 
+/// A link below the destination, as a folder on the way or as the file itself, would have the entry written
+/// wherever it points.
+bool passesThroughLink(const QString& destination, const QString& name)
+{
+    QString path = destination;
+    for (const QString& part : name.split(u'/', Qt::SkipEmptyParts)) {
+        path += u'/' + part;
+        if (QFileInfo(path).isSymLink())
+            return true;
+    }
+    return false;
+}
+
 bool createFolder(const QString& folder)
 {
     const bool created = QDir().mkpath(folder);
@@ -196,7 +209,7 @@ bool Zip::askForNewDestination(QString& path)
 /// `name` is the path below the destination. An entry that the user skips is no failure.
 bool Zip::extractCurrentEntry(const QString& name, const QString& destination, bool overwrite, Progress& progress)
 {
-    if (!staysInside(name)) {
+    if (!staysInside(name) || passesThroughLink(destination, name)) {
         qWarning() << "Could not unzip to:" << name;
         return false;
     }

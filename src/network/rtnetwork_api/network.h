@@ -27,8 +27,11 @@ public:
     explicit RTNetwork(QObject* parent = nullptr);
     ~RTNetwork() override;
 
-    /// Listens for slaves; port 0 takes a free one. When it fails the session stays inactive.
-    bool listen(int port, const QHostAddress& address = QHostAddress::AnyIPv4);
+    /// Listens for slaves on `address` alone; port 0 takes a free one. When it fails the session stays inactive.
+    bool listen(int port, const QHostAddress& address);
+
+    /// Only the slaves with these machine ids may join (see `RTSlaveManager::acceptOnly`).
+    void acceptOnly(const QSet<quint64>& machineIds) { manager_->acceptOnly(machineIds); }
 
     /// The port really bound; 0 while not listening.
     quint16 serverPort() const { return manager_ ? manager_->serverPort() : 0; }

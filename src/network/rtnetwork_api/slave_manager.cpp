@@ -89,6 +89,25 @@ bool RTSlaveManager::listen(int port, const QHostAddress& address)
     return server_ && port >= 0 && port <= 0xffff && server_->listen(address, quint16(port));
 }
 
+void RTSlaveManager::acceptOnly(const QSet<quint64>& machineIds)
+{
+    accepted_ = machineIds;
+}
+
+bool RTSlaveManager::admits(const RTTcpSocket& socket, RTConnectionType type, quint64 id) const
+{
+    if (!accepted_)
+        return true;
+    if (!accepted_->contains(id))
+        return false;
+    const auto sameId = [id](const RTSlave* slave) { return quint64(slave->id) == id; };
+    if (type == RTConnectionType::State)
+        return std::none_of(slaves.begin(), slaves.end(), sameId);
+    return std::any_of(slaves.begin(), slaves.end(), [&](const RTSlave* slave) {
+        return sameId(slave) && !slave->hasFrameConnection() && slave->peerAddress() == socket.peerAddress().toString();
+    });
+}
+
 void RTSlaveManager::broadcast(RTStatePacket* packet)
 {
     for (RTSlave* slave : std::as_const(slaves))
@@ -118,6 +137,13 @@ void RTSlaveManager::onNewConnection(RTTcpSocket* socket)
     qint64 id = 0;
     const RTConnectionType type = acceptHandshake(socket, &id);
     qDebug().nospace() << "Handshake initiated, connection from: " << id;
+    if (type != RTConnectionType::Unknown && !admits(*socket, type, quint64(id))) {
+        qWarning().noquote() << QString("Refused a connection from %1: it is not one of the session's slaves")
+                                    .arg(socket->peerAddress().toString());
+        socket->disconnectFromHost();
+        socket->deleteLater();
+        return;
+    }
 
     switch (type) {
     case RTConnectionType::State: {

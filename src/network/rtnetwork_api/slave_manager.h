@@ -5,7 +5,10 @@
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QSet>
 #include <QThread>
+
+#include <optional>
 
 /// A band of the realtime image: rows and columns, each end exclusive.
 struct RTRegion {
@@ -79,8 +82,12 @@ public:
     explicit RTSlaveManager(QObject* parent = nullptr);
     ~RTSlaveManager() override;
 
-    /// Every IPv4 address of the machine unless another is given; port 0 takes a free one.
-    bool listen(int port, const QHostAddress& address = QHostAddress::AnyIPv4);
+    /// On `address` alone; port 0 takes a free one.
+    bool listen(int port, const QHostAddress& address);
+
+    /// From now on only slaves that give one of these machine ids in their handshake are taken, each once, with its
+    /// frame connection from the address of its state connection. Until then any slave is.
+    void acceptOnly(const QSet<quint64>& machineIds);
     quint16 serverPort() const { return server_ ? server_->serverPort() : 0; }
 
     /// A copy to every slave; the packet itself is deleted.
@@ -104,6 +111,10 @@ public slots:
     void onSlaveDisconnected(RTSlave* slave);
 
 private:
+    /// Whether a connection of `type` from `socket`, whose handshake gave `id`, may join the session.
+    bool admits(const RTTcpSocket& socket, RTConnectionType type, quint64 id) const;
+
     QPointer<RTServer> server_;
+    std::optional<QSet<quint64>> accepted_;
     QList<QThread*> threads_;
 };

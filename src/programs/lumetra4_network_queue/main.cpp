@@ -16,13 +16,18 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocalServer>
+#include <QLocalSocket>
+#include <QLockFile>
 #include <QPointer>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QSaveFile>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QThread>
 #include <QTimer>
+
+#include <sys/stat.h>
 
 #include <memory>
 #include <vector>
@@ -38,6 +43,8 @@ struct Settings {
     QString slaveProgram;
     QString renderProgram;
     QString jobsFolder;
+    /// Machine ids of slaves started by hand, which the master of a session takes beside the queue's own.
+    QStringList handStartedSlaves;
 
     static Settings read()
     {
@@ -48,6 +55,7 @@ struct Settings {
         settings.clusterName = file.value("cluster/name", "This machine").toString();
         settings.slaves = std::max(file.value("cluster/slaves", 2).toInt(), 1);
         settings.threadsPerSlave = std::max(file.value("cluster/threads_per_slave", 0).toInt(), 0);
+        settings.handStartedSlaves = file.value("cluster/machine_ids").toStringList();
         settings.slaveProgram = file.value("slave_program", here + "/lumetra4_slave").toString();
         settings.renderProgram = file.value("render_program", here + "/lumetra4").toString();
         settings.jobsFolder =
@@ -118,8 +126,24 @@ public:
     bool listen()
     {
         const QString name = lumQueueServerName();
-        // A queue that crashed leaves its socket file behind.
-        QLocalServer::removeServer(name);
+        // Two queues starting at once would each find no other: one at a time looks and takes the name.
+        QLockFile lock(name + ".lock");
+        if (!lock.lock()) {
+            qCritical().noquote() << "Cannot lock" << lock.fileName();
+            return false;
+        }
+        if (isAnswering(name)) {
+            qCritical().noquote() << "Another network queue is already running on" << name;
+            return false;
+        }
+        // Nobody answers there: a queue that crashed left its socket file behind. Anything else stays.
+        if (struct stat facts{}; ::lstat(QFile::encodeName(name).constData(), &facts) == 0) {
+            if (!S_ISSOCK(facts.st_mode)) {
+                qCritical().noquote() << name << "is in the way: it is no socket, and it stays";
+                return false;
+            }
+            QLocalServer::removeServer(name);
+        }
         server_.setSocketOptions(QLocalServer::UserAccessOption);
         if (!server_.listen(name)) {
             qCritical().noquote() << "Cannot listen on" << name << ":" << server_.errorString();
@@ -131,6 +155,17 @@ public:
     }
 
 private:
+    /// A queue that runs accepts a connection; a stale socket file refuses it.
+    static bool isAnswering(const QString& name)
+    {
+        QLocalSocket probe;
+        probe.connectToServer(name);
+        constexpr int answerLimitMs = 2000;
+        const bool answering = probe.waitForConnected(answerLimitMs);
+        probe.abort();
+        return answering;
+    }
+
     void onClient(LocalConnection* connection)
     {
         connection->setParent(this);
@@ -201,21 +236,31 @@ private:
 
     // Realtime sessions
 
+    /// The master takes only the slaves whose machine ids it is told here. Each slave of the queue gets one that
+    /// nobody can guess, in its environment, which other users of its machine cannot read.
     void beginSession(LocalConnection* connection, const QueueJobExtended& job)
     {
         endSession();
         sessionClient_ = connection;
         sceneFolder_ = QFileInfo(job.sceneFile).absolutePath();
-        reply(connection, RealtimeSlavesConnecting);
+        QStringList machineIds = settings_.handStartedSlaves;
+        for (int i = 0; i < settings_.slaves; ++i) {
+            slaveIds_.append(QRandomGenerator::system()->generate64());
+            machineIds.append(QString::number(slaveIds_.back()));
+        }
+        reply(connection, RealtimeSlavesConnecting, {{"machine_ids", machineIds}});
     }
 
     void startSlaves(LocalConnection* connection, const QString& host, int port)
     {
         if (connection != sessionClient_ || !slaves_.empty() || port <= 0 || port > 0xffff || host.isEmpty())
             return;
-        for (int i = 0; i < settings_.slaves; ++i) {
+        for (const quint64 id : std::as_const(slaveIds_)) {
             auto& slave = slaves_.emplace_back(std::make_unique<QProcess>());
             QProcess* process = slave.get();
+            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+            environment.insert("LUMETRA_MACHINE_ID", QString::number(id));
+            process->setProcessEnvironment(environment);
             process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
             connect(process, &QProcess::readyReadStandardOutput, this, [this, process] { onSlaveOutput(process); });
             // Queued: a failed start is told from within `start`, and the reaction may end the whole session.
@@ -229,12 +274,9 @@ private:
                         onSlaveFinished(process);
                 },
                 Qt::QueuedConnection);
-            // Two slaves on one machine would otherwise share its id, by which the master pairs connections.
-            const quint64 id = (quint64(QCoreApplication::applicationPid()) << 16) + quint64(++slaveCounter_);
             settings_.start(*process, settings_.slaveProgram,
                             {"--host", host, "--port", QString::number(port), "--scene-folder", sceneFolder_,
-                             "--threads", QString::number(settings_.threadsPerSlave), "--machine-id",
-                             QString::number(id)});
+                             "--threads", QString::number(settings_.threadsPerSlave)});
         }
         constexpr int connectLimitMs = 60000;
         sessionTimeout_.start(connectLimitMs);
@@ -291,6 +333,7 @@ private:
             }
         }
         slaves_.clear();
+        slaveIds_.clear();
         sessionClient_ = nullptr;
         connectedSlaves_ = 0;
         loadingAnnounced_ = false;
@@ -401,7 +444,7 @@ private:
     std::vector<std::unique_ptr<QProcess>> slaves_;
     int connectedSlaves_ = 0;
     bool loadingAnnounced_ = false;
-    quint64 slaveCounter_ = 0;
+    QList<quint64> slaveIds_;
     QTimer sessionTimeout_;
 
     QTimer idle_;

@@ -419,7 +419,10 @@ std::optional<Options> parse(const QCoreApplication& app)
     const QCommandLineOption folder("scene-folder", "Where the session's scene files are.", "folder",
                                     QDir::currentPath());
     const QCommandLineOption threads("threads", "Render threads; 0 for every processor.", "count", "0");
-    const QCommandLineOption id("machine-id", "The id that pairs the two connections; the machine's by default.", "id");
+    const QCommandLineOption id("machine-id",
+                                "The id that pairs the two connections and that the master knows the slave by; "
+                                "LUMETRA_MACHINE_ID, else the machine's, by default.",
+                                "id");
     parser.addOptions({host, port, folder, threads, id});
     parser.process(app);
 
@@ -437,8 +440,9 @@ std::optional<Options> parse(const QCoreApplication& app)
         qCritical().noquote() << "The thread count must be a number of 0 or more";
         return std::nullopt;
     }
-    if (parser.isSet(id)) {
-        const quint64 value = parser.value(id).toULongLong(&ok, 0);
+    const QString given = parser.isSet(id) ? parser.value(id) : qEnvironmentVariable("LUMETRA_MACHINE_ID");
+    if (!given.isEmpty()) {
+        const quint64 value = given.toULongLong(&ok, 0);
         if (!ok) {
             qCritical().noquote() << "The machine id must be a number";
             return std::nullopt;

@@ -3,30 +3,33 @@
 #include "core/scene/shading/material.h"
 #include "desktop/import/link_receiver.h"
 #include "libs/utility/instance_daemon.h"
+#include "support/listening_addresses.h"
 #include "support/test_application.h"
+#include "support/time_scale.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QNetworkInterface>
 #include <QProcess>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
+#include <QTimer>
 #include <QtEndian>
 
-#include <fstream>
 #include <thread>
 
 using namespace testing;
 
 namespace {
 
-/// Runs the event loop until `done` holds, for 20 s at most.
+/// Runs the event loop until `done` holds, for 20 s at most unless told otherwise.
 template <class Condition>
-bool waitFor(Condition done)
+bool waitFor(Condition done, int ms = 20000)
 {
-    const QDeadlineTimer deadline(20000);
+    const QDeadlineTimer deadline(qint64(ms) * time_scale);
     while (!done() && !deadline.hasExpired())
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     return done();
@@ -38,24 +41,6 @@ void useDaemonPort(int port)
     QFile file(QDir(qEnvironmentVariable("TMP")).filePath(".lumetra_daemon"));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(QByteArray::number(port) + "\n");
-}
-
-/// The local addresses that listen on the port, as the kernel lists them: "0100007F" is 127.0.0.1.
-std::vector<std::string> listeningAddresses(int port)
-{
-    std::vector<std::string> addresses;
-    for (const char* table : {"/proc/net/tcp", "/proc/net/tcp6"}) {
-        std::ifstream lines(table);
-        std::string line;
-        std::getline(lines, line);
-        for (std::string slot, local, remote, state; lines >> slot >> local >> remote >> state;) {
-            std::getline(lines, line);
-            const size_t colon = local.find(':');
-            if (state == "0A" && std::stoi(local.substr(colon + 1), nullptr, 16) == port)
-                addresses.push_back(local.substr(0, colon));
-        }
-    }
-    return addresses;
 }
 
 /// A peer that speaks in frames, as a program that asks the query server or the daemon.
@@ -74,16 +59,21 @@ public:
     {
         QByteArrayList frames;
         waitFor([&] {
-            received_ += socket_.readAll();
-            while (received_.size() >= 4) {
-                const auto size = qFromLittleEndian<quint32>(received_.constData());
-                if (received_.size() < 4 + qsizetype(size))
-                    break;
-                frames.append(received_.mid(4, size));
-                received_.remove(0, 4 + size);
-            }
+            take(frames);
             return frames.size() >= count;
         });
+        return frames;
+    }
+
+    /// Every frame until the other side has closed the connection.
+    QByteArrayList framesUntilClosed()
+    {
+        QByteArrayList frames;
+        waitFor([&] {
+            take(frames);
+            return socket_.state() == QAbstractSocket::UnconnectedState && socket_.bytesAvailable() == 0;
+        });
+        take(frames);
         return frames;
     }
 
@@ -96,6 +86,18 @@ public:
     QTcpSocket socket_;
 
 private:
+    void take(QByteArrayList& frames)
+    {
+        received_ += socket_.readAll();
+        while (received_.size() >= 4) {
+            const auto size = qFromLittleEndian<quint32>(received_.constData());
+            if (received_.size() < 4 + qsizetype(size))
+                break;
+            frames.append(received_.mid(4, size));
+            received_.remove(0, 4 + size);
+        }
+    }
+
     QByteArray received_;
 };
 
@@ -203,15 +205,105 @@ TEST_F(QueryServer, ListensOnTheLoopbackAddressOnlyAndRefusesHugeRequests)
 TEST_F(QueryServer, TheDaemonTheLiveLinkAndTheServerListenOnTheLoopbackAddressOnly)
 {
     ASSERT_TRUE(server.start());
-    EXPECT_THAT(listeningAddresses(server.port()), ElementsAre("0100007F"));
-    EXPECT_THAT(listeningAddresses(daemon.port()), ElementsAre("0100007F"));
+    EXPECT_THAT(listening_addresses(server.port()), ElementsAre("0100007F"));
+    EXPECT_THAT(listening_addresses(daemon.port()), ElementsAre("0100007F"));
 
     zevLink_receiver receiver;
     std::thread listener([&] { receiver.listen(0); });
     EXPECT_TRUE(waitFor([&] { return receiver.port() > 0; }));
-    EXPECT_THAT(listeningAddresses(receiver.port()), ElementsAre("0100007F"));
+    EXPECT_THAT(listening_addresses(receiver.port()), ElementsAre("0100007F"));
     receiver.stop();
     listener.join();
+}
+
+TEST_F(QueryServer, AnswersARequestInStepsAndOnlyAsFarAsItsBudget)
+{
+    ASSERT_TRUE(server.start());
+    const int left = materialId("left");
+    ASSERT_GE(left, 0);
+    Peer client(server.port());
+    // Forty of the largest previews, as a stranger might ask, then more commands than one request may hold.
+    QByteArray previews;
+    for (int i = 0; i < 40; ++i)
+        previews += QString("<get_material_rendering id=\"%1\" size=\"%2\"/>")
+                        .arg(left)
+                        .arg(LumQueryServer::largestPreview / 2)
+                        .toUtf8();
+    client.send(LumDaemonProtocol::frame(previews));
+    client.send(
+        LumDaemonProtocol::frame(QByteArray("<get_active_camera/>").repeated(LumQueryServer::mostCommands + 10)));
+
+    // The window's own events go on between the answers.
+    QElapsedTimer sinceTick;
+    sinceTick.start();
+    qint64 longestPause = 0;
+    QTimer tick;
+    QObject::connect(&tick, &QTimer::timeout, [&] { longestPause = std::max(longestPause, sinceTick.restart()); });
+    tick.start(10);
+    // While the previews render, the window answers what needs no renderer.
+    ASSERT_TRUE(waitFor([&] { return server.previewRendering(); }));
+    Peer other(server.port());
+    other.send(LumDaemonProtocol::frame("<get_active_camera/>"));
+    EXPECT_EQ(other.frames(1).size(), 1);
+    const QByteArrayList answers = client.frames(40 + LumQueryServer::mostCommands + 1);
+    tick.stop();
+    ASSERT_EQ(answers.size(), 40 + LumQueryServer::mostCommands + 1);
+
+    const int rendered = int(std::ranges::count_if(
+        answers.mid(0, 40), [](const QByteArray& answer) { return !answer.contains("<error>"); }));
+    EXPECT_EQ(rendered, 4);
+    EXPECT_THAT(answers[39].toStdString(), HasSubstr("<error>The previews of one request hold at most"));
+    EXPECT_THAT(answers[40].toStdString(), HasSubstr("<camera>"));
+    EXPECT_EQ(
+        answers.back(),
+        QString("A request is answered for its first %1 commands only").arg(LumQueryServer::mostCommands).toUtf8());
+    // The previews render beside the window's own events, which are never held up for long.
+    EXPECT_LT(longestPause, 1000 * time_scale);
+}
+
+TEST_F(QueryServer, APreviewUnderWayIsCutShortWhenAnotherSceneOpens)
+{
+    ASSERT_TRUE(server.start());
+    const int left = materialId("left");
+    ASSERT_GE(left, 0);
+    Peer client(server.port());
+    client.send(LumDaemonProtocol::frame(QString("<get_material_rendering id=\"%1\" size=\"%2\"/><get_object_list/>")
+                                             .arg(left)
+                                             .arg(LumQueryServer::largestPreview)
+                                             .toUtf8()));
+    ASSERT_TRUE(waitFor([&] { return server.previewRendering(); }));
+    ASSERT_TRUE(app.open());
+    const QByteArrayList answers = client.frames(2);
+    ASSERT_EQ(answers.size(), 2);
+    EXPECT_THAT(answers[0].toStdString(), HasSubstr("<error>The preview was cut short"));
+    // The server goes on with the next command.
+    EXPECT_THAT(answers[1].toStdString(), HasSubstr("<objects>"));
+}
+
+TEST_F(QueryServer, DropsAClientThatDoesNotReadItsAnswersAndServesTheOthers)
+{
+    ASSERT_TRUE(server.start());
+    const int left = materialId("left");
+    ASSERT_GE(left, 0);
+    Peer stalled(server.port());
+    // Whatever the system has taken in stays there: this client reads nothing.
+    stalled.socket_.setReadBufferSize(4096);
+    const QByteArray previews =
+        QString("<get_material_rendering id=\"%1\" size=\"128\"/>").arg(left).toUtf8().repeated(64);
+    for (int i = 0; i < 4; ++i)
+        stalled.send(LumDaemonProtocol::frame(previews));
+
+    Peer reader(server.port());
+    reader.send(LumDaemonProtocol::frame("<get_active_camera/>"));
+    EXPECT_EQ(reader.frames(1).size(), 1);
+
+    // Once dropped, the client gets what was sent before, and no more.
+    waitFor([] { return false; }, 2 * LumQueryServer::unreadLimitMs);
+    reader.send(LumDaemonProtocol::frame("<get_object_list/>"));
+    EXPECT_EQ(reader.frames(1).size(), 1);
+    stalled.socket_.setReadBufferSize(0);
+    EXPECT_LT(stalled.framesUntilClosed().size(), 4 * 64);
+    EXPECT_EQ(stalled.socket_.state(), QAbstractSocket::UnconnectedState);
 }
 
 TEST(InstanceDaemon, WaitsLongForItsFirstPeerAndBrieflyAfterTheLast)
@@ -285,4 +377,40 @@ TEST(InstanceDaemon, TheProgramKeepsItsInstancesAndEndsWhenNoneIsLeft)
     instance->disconnectFromHost();
     EXPECT_TRUE(daemon.waitForFinished(10000));
     EXPECT_EQ(daemon.exitCode(), 0);
+}
+
+TEST(InstanceDaemon, HoldsABoundedNumberOfBoundedDescriptionsSoThatItsListStaysAMessage)
+{
+    LumInstanceDaemon daemon(60000);
+    ASSERT_TRUE(daemon.listen(0));
+    const auto description = [](qsizetype size) {
+        const QByteArray head = "<lumetra_instance><title>", tail = "</title></lumetra_instance>";
+        return head + QByteArray(size - head.size() - tail.size(), 'x') + tail;
+    };
+    const auto registered = [&](const QByteArray& text) {
+        auto peer = std::make_unique<Peer>(daemon.port());
+        peer->send(QByteArray(LumDaemonProtocol::greeting) + LumDaemonProtocol::instanceTag +
+                   LumDaemonProtocol::frame(text));
+        return peer;
+    };
+
+    const auto tooLong = registered(description(LumDaemonProtocol::longestDescription + 1));
+    EXPECT_TRUE(waitFor([&] { return tooLong->socket_.state() == QAbstractSocket::UnconnectedState; }));
+
+    std::vector<std::unique_ptr<Peer>> instances;
+    for (int i = 0; i < LumDaemonProtocol::mostPeers; ++i)
+        instances.push_back(registered(description(LumDaemonProtocol::longestDescription)));
+    ASSERT_TRUE(waitFor([&] { return daemon.instances().size() == LumDaemonProtocol::mostPeers; }));
+    QTcpSocket turnedAway;
+    turnedAway.connectToHost(QHostAddress::LocalHost, daemon.port());
+    EXPECT_TRUE(waitFor([&] { return turnedAway.state() == QAbstractSocket::UnconnectedState; }));
+    EXPECT_EQ(daemon.instances().size(), LumDaemonProtocol::mostPeers);
+
+    // The list of the fullest daemon is one message, for a peer that asks on the connection it registered with.
+    EXPECT_EQ(instances.front()->bytes(20), LumDaemonProtocol::acknowledgement);
+    instances.front()->send(LumDaemonProtocol::listRequest);
+    const QByteArrayList list = instances.front()->frames(1);
+    ASSERT_EQ(list.size(), 1);
+    EXPECT_LE(list.front().size(), qsizetype(LumDaemonProtocol::longestMessage));
+    EXPECT_EQ(list.front().count("<lumetra_instance>"), LumDaemonProtocol::mostPeers);
 }

@@ -11,6 +11,7 @@
 #include "engine_api/records/output_settings.h"
 #include "network/queue/queue_messages.h"
 #include "network/rtnetwork_api/network.h"
+#include "support/listening_addresses.h"
 #include "support/picture_file.h"
 #include "support/test_application.h"
 
@@ -25,7 +26,9 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTcpServer>
+#include <QTcpSocket>
 #include <QTreeWidget>
+#include <QtEndian>
 
 #include <gmock/gmock.h>
 
@@ -334,6 +337,46 @@ TEST_F(NetworkDialogs, APortThatIsTakenEndsTheSessionWithAMessage)
     EXPECT_EQ(dialog.statusText(), expected);
     EXPECT_FALSE(dialog.isRunning());
     EXPECT_FALSE(dialog.network());
+}
+
+TEST_F(NetworkDialogs, TheMasterListensWhereItsSlavesConnectAndTakesOnlyThose)
+{
+    // No address chosen: the master listens on the one it sends to the slaves, not on every address.
+    qunsetenv("LUMETRA_MASTER_ADDRESS");
+    const QHostAddress host(LumRealtimeNetworkDialog::localIPv4Address());
+    ASSERT_FALSE(host.isNull());
+    ASSERT_TRUE(app.open(SceneText{.width = 64, .height = 48}));
+    ASSERT_NO_FATAL_FAILURE(startQueue());
+    LumRealtimeNetworkDialog dialog(nullptr, nullptr);
+    dialog.port = 0;
+    runNextDialog();
+    dialog.sendSlaveClusterRequest();
+    ASSERT_TRUE(eventually([&] { return dialog.clusterList()->count() == 1; }));
+    dialog.clusterList()->item(0)->setSelected(true);
+    runNextDialog();
+    dialog.onRTSessionButton();
+    ASSERT_TRUE(eventually([&] { return dialog.isRunning(); }, 60000)) << dialog.statusText().toStdString();
+
+    RTNetwork* network = dialog.network();
+    ASSERT_TRUE(network);
+    const std::string kernelForm =
+        QString("%1").arg(qbswap(host.toIPv4Address()), 8, 16, QChar('0')).toUpper().toStdString();
+    EXPECT_THAT(listening_addresses(network->serverPort()), ElementsAre(kernelForm));
+
+    // A stranger that speaks the handshake is not taken.
+    QTcpSocket stranger;
+    stranger.connectToHost(host, network->serverPort());
+    ASSERT_TRUE(stranger.waitForConnected(5000));
+    QByteArray handshake(24, '\0');
+    handshake.replace(0, 4, "LMRT");
+    qToLittleEndian(quint64(1), handshake.data() + 16);
+    stranger.write(handshake);
+    EXPECT_TRUE(eventually([&] { return stranger.state() == QAbstractSocket::UnconnectedState; }, 10000));
+    EXPECT_EQ(network->slaves().size(), 2);
+
+    runNextDialog();
+    dialog.onRTSessionButton();
+    EXPECT_FALSE(dialog.isRunning());
 }
 
 TEST_F(NetworkDialogs, TheSessionWindowsAreWideEnoughForTheirTitles)

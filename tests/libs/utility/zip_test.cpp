@@ -3,9 +3,12 @@
 #include "support/scripted_shell.h"
 #include "support/temporary_folder.h"
 
+#include <QFileInfo>
 #include <QProcess>
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 namespace {
 
@@ -52,6 +55,24 @@ TEST_F(ZipTest, ExtractsNothingOutsideTheDestinationAndHonoursExclusions)
     EXPECT_EQ(read_file(folder / "out/sub/a.txt"), "contents of sub/a.txt");
     EXPECT_FALSE(QFile::exists(path("x.txt")));
     EXPECT_FALSE(QFile::exists(path("out/b.png")));
+}
+
+TEST_F(ZipTest, WritesNothingThroughALinkThatIsAlreadyInTheDestination)
+{
+    makeArchive("victim.txt sub/a.txt sub/inner/b.txt c.txt");
+    folder.write("outside/victim.txt", "kept");
+    folder.write("out/c.txt", "old");
+    std::filesystem::create_directories(folder / "out");
+    std::filesystem::create_symlink(folder / "outside/victim.txt", folder / "out/victim.txt");
+    std::filesystem::create_symlink(folder / "outside", folder / "out/sub");
+
+    EXPECT_FALSE(Zip(path("a.zip")).unzipAll(path("out"), true));
+    EXPECT_EQ(read_file(folder / "outside/victim.txt"), "kept");
+    EXPECT_FALSE(QFile::exists(path("outside/a.txt")));
+    EXPECT_FALSE(QFile::exists(path("outside/inner")));
+    EXPECT_TRUE(QFileInfo(path("out/victim.txt")).isSymLink());
+    // The other entries are extracted as before.
+    EXPECT_EQ(read_file(folder / "out/c.txt"), "contents of c.txt");
 }
 
 TEST_F(ZipTest, DamagedEntryFailsAndLeavesTheOldFile)
