@@ -5651,6 +5651,18 @@ Estimated output size for all files: %2</source>
         <source>The size must lie between 1 and %1</source>
         <translation>大小必须介于 1 和 %1 之间</translation>
     </message>
+    <message>
+        <source>A request is answered for its first %1 commands only</source>
+        <translation>每个请求只响应前 %1 条命令</translation>
+    </message>
+    <message>
+        <source>The previews of one request hold at most %1 pixels</source>
+        <translation>一个请求的预览最多 %1 像素</translation>
+    </message>
+    <message>
+        <source>The preview was cut short, as the scene changed</source>
+        <translation>场景已更改，预览已中断</translation>
+    </message>
 </context>
 <context>
     <name>LumQueueProgressDialog</name>

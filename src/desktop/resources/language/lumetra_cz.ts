@@ -5651,6 +5651,18 @@ Odhadovaná velikost všech souborů: %2</translation>
         <source>The size must lie between 1 and %1</source>
         <translation>Velikost musí ležet mezi 1 a %1</translation>
     </message>
+    <message>
+        <source>A request is answered for its first %1 commands only</source>
+        <translation>Na požadavek se odpovídá jen pro prvních %1 příkazů</translation>
+    </message>
+    <message>
+        <source>The previews of one request hold at most %1 pixels</source>
+        <translation>Náhledy jednoho požadavku mají nejvýše %1 pixelů</translation>
+    </message>
+    <message>
+        <source>The preview was cut short, as the scene changed</source>
+        <translation>Náhled byl přerušen, protože se scéna změnila</translation>
+    </message>
 </context>
 <context>
     <name>LumQueueProgressDialog</name>

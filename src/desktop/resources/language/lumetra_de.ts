@@ -5651,6 +5651,18 @@ Geschätzte Ausgabegröße aller Dateien: %2</translation>
         <source>The size must lie between 1 and %1</source>
         <translation>Die Größe muss zwischen 1 und %1 liegen</translation>
     </message>
+    <message>
+        <source>A request is answered for its first %1 commands only</source>
+        <translation>Eine Anfrage wird nur für ihre ersten %1 Befehle beantwortet</translation>
+    </message>
+    <message>
+        <source>The previews of one request hold at most %1 pixels</source>
+        <translation>Die Vorschauen einer Anfrage umfassen höchstens %1 Pixel</translation>
+    </message>
+    <message>
+        <source>The preview was cut short, as the scene changed</source>
+        <translation>Die Vorschau wurde abgebrochen, da sich die Szene geändert hat</translation>
+    </message>
 </context>
 <context>
     <name>LumQueueProgressDialog</name>

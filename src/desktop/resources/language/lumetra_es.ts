@@ -5651,6 +5651,18 @@ Tamaño estimado de todos los archivos: %2</translation>
         <source>The size must lie between 1 and %1</source>
         <translation>El tamaño debe estar entre 1 y %1</translation>
     </message>
+    <message>
+        <source>A request is answered for its first %1 commands only</source>
+        <translation>Solo se responden los primeros %1 comandos de una solicitud</translation>
+    </message>
+    <message>
+        <source>The previews of one request hold at most %1 pixels</source>
+        <translation>Las vistas previas de una solicitud tienen como máximo %1 píxeles</translation>
+    </message>
+    <message>
+        <source>The preview was cut short, as the scene changed</source>
+        <translation>La vista previa se interrumpió porque la escena cambió</translation>
+    </message>
 </context>
 <context>
     <name>LumQueueProgressDialog</name>

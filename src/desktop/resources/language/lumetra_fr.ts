@@ -5651,6 +5651,18 @@ Taille estimée de tous les fichiers&#xa0;: %2</translation>
         <source>The size must lie between 1 and %1</source>
         <translation>La taille doit être comprise entre 1 et %1</translation>
     </message>
+    <message>
+        <source>A request is answered for its first %1 commands only</source>
+        <translation>Seules les %1 premières commandes d&apos;une requête reçoivent une réponse</translation>
+    </message>
+    <message>
+        <source>The previews of one request hold at most %1 pixels</source>
+        <translation>Les aperçus d&apos;une requête comptent au plus %1 pixels</translation>
+    </message>
+    <message>
+        <source>The preview was cut short, as the scene changed</source>
+        <translation>L&apos;aperçu a été interrompu, car la scène a changé</translation>
+    </message>
 </context>
 <context>
     <name>LumQueueProgressDialog</name>

@@ -5651,6 +5651,18 @@ Dimensione stimata di tutti i file: %2</translation>
         <source>The size must lie between 1 and %1</source>
         <translation>La dimensione deve essere compresa tra 1 e %1</translation>
     </message>
+    <message>
+        <source>A request is answered for its first %1 commands only</source>
+        <translation>Di una richiesta si risponde solo ai primi %1 comandi</translation>
+    </message>
+    <message>
+        <source>The previews of one request hold at most %1 pixels</source>
+        <translation>Le anteprime di una richiesta contengono al massimo %1 pixel</translation>
+    </message>
+    <message>
+        <source>The preview was cut short, as the scene changed</source>
+        <translation>L&apos;anteprima è stata interrotta perché la scena è cambiata</translation>
+    </message>
 </context>
 <context>
     <name>LumQueueProgressDialog</name>

@@ -5651,6 +5651,18 @@ Estimated output size for all files: %2</source>
         <source>The size must lie between 1 and %1</source>
         <translation>サイズは 1 から %1 の間で指定してください</translation>
     </message>
+    <message>
+        <source>A request is answered for its first %1 commands only</source>
+        <translation>1 つの要求に応答するのは最初の %1 個のコマンドだけです</translation>
+    </message>
+    <message>
+        <source>The previews of one request hold at most %1 pixels</source>
+        <translation>1 つの要求のプレビューは合計 %1 ピクセルまでです</translation>
+    </message>
+    <message>
+        <source>The preview was cut short, as the scene changed</source>
+        <translation>シーンが変更されたため、プレビューは中断されました</translation>
+    </message>
 </context>
 <context>
     <name>LumQueueProgressDialog</name>

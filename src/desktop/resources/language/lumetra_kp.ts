@@ -5651,6 +5651,18 @@ Estimated output size for all files: %2</source>
         <source>The size must lie between 1 and %1</source>
         <translation>크기는 1에서 %1 사이여야 합니다</translation>
     </message>
+    <message>
+        <source>A request is answered for its first %1 commands only</source>
+        <translation>요청 하나에 대해 처음 %1개 명령에만 응답합니다</translation>
+    </message>
+    <message>
+        <source>The previews of one request hold at most %1 pixels</source>
+        <translation>요청 하나의 미리 보기는 최대 %1픽셀입니다</translation>
+    </message>
+    <message>
+        <source>The preview was cut short, as the scene changed</source>
+        <translation>장면이 바뀌어 미리 보기가 중단되었습니다</translation>
+    </message>
 </context>
 <context>
     <name>LumQueueProgressDialog</name>

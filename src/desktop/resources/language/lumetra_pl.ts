@@ -5651,6 +5651,18 @@ Szacowany rozmiar wszystkich plików: %2</translation>
         <source>The size must lie between 1 and %1</source>
         <translation>Rozmiar musi mieścić się w zakresie od 1 do %1</translation>
     </message>
+    <message>
+        <source>A request is answered for its first %1 commands only</source>
+        <translation>Odpowiedź obejmuje tylko pierwsze %1 poleceń żądania</translation>
+    </message>
+    <message>
+        <source>The previews of one request hold at most %1 pixels</source>
+        <translation>Podglądy jednego żądania mają łącznie najwyżej %1 pikseli</translation>
+    </message>
+    <message>
+        <source>The preview was cut short, as the scene changed</source>
+        <translation>Podgląd przerwano, ponieważ scena się zmieniła</translation>
+    </message>
 </context>
 <context>
     <name>LumQueueProgressDialog</name>

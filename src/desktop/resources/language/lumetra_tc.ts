@@ -5651,6 +5651,18 @@ Estimated output size for all files: %2</source>
         <source>The size must lie between 1 and %1</source>
         <translation>大小必須介於 1 與 %1 之間</translation>
     </message>
+    <message>
+        <source>A request is answered for its first %1 commands only</source>
+        <translation>每個請求只回應前 %1 個命令</translation>
+    </message>
+    <message>
+        <source>The previews of one request hold at most %1 pixels</source>
+        <translation>一個請求的預覽最多 %1 像素</translation>
+    </message>
+    <message>
+        <source>The preview was cut short, as the scene changed</source>
+        <translation>場景已變更，預覽已中斷</translation>
+    </message>
 </context>
 <context>
     <name>LumQueueProgressDialog</name>
