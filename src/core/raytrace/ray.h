@@ -55,6 +55,9 @@ struct alignas(64) zevRay {
     /// The `offset_mode` in which light sampling leaves the hit point where it is.
     static constexpr int NoLightOffset = 2;
     static constexpr double default_epsilon = 1e-5f;
+    /// How far off a surface a point may seem to the intersection code, as a share of the coordinates involved:
+    /// eight steps of a float.
+    static constexpr double coordinate_error = 0x1p-20;
 
     zevThread_data* thread;
     zevScene* scene;

@@ -21,12 +21,14 @@ constexpr const char* image_name = "sphere_rgb";
 constexpr int channels = 4;
 constexpr zevColor background_colour{0.5f};
 
+/// The preview camera looks at the unit sphere from this far, with this half-angle of view in degrees.
+constexpr float camera_distance = 10, half_angle = 6.5f;
+
 /// Looks at the unit sphere, which nearly fills the picture, in the environment of the view.
 zevCamera preview_camera(const zevCamera& view)
 {
-    constexpr float half_angle = 6.5f;
     zevCamera camera;
-    camera.position = {0, 0, -10};
+    camera.position = {0, 0, -camera_distance};
     camera.direction = {0, 0, 1};
     camera.up = {0, 1, 0};
     camera.fov = {half_angle, half_angle, half_angle, half_angle};
@@ -43,8 +45,8 @@ void outline_invisible_sphere(std::span<float> pixels, int width, int height)
     for (size_t i = channels - 1; i < pixels.size(); i += channels)
         if (pixels[i] > 0)
             return;
-    // The camera's half-angle and distance: the unit sphere's outline fills this part of the half picture.
-    const float fill = std::tan(std::asin(0.1f)) / std::tan(6.5f * zevPI / 180);
+    // The unit sphere's outline fills this part of the half picture.
+    const float fill = std::tan(std::asin(1 / camera_distance)) / std::tan(zev_radians(half_angle));
     const float radius = fill * float(std::min(width, height)) / 2, line = std::max(1.0f, radius / 24);
     constexpr int dashes = 24;
     for (int y = 0; y < height; ++y) {

@@ -88,8 +88,10 @@ QStringList LumShell::chooseFiles(QFileDialog& dialog)
 
 void LumShell::fitFileDialog(QFileDialog& dialog)
 {
-    // Qt's own sizes of the dialog and its columns cut names, sizes and dates short.
+    // Qt's own sizes of the dialog and its columns cut names, sizes and dates short. The places beside the list of
+    // files take about `sidebar` pixels.
     const QSize wanted(880, 540);
+    constexpr int sidebar = 240;
     if (const QScreen* screen = dialog.screen())
         dialog.resize(wanted.boundedTo(screen->availableSize() * 9 / 10).expandedTo(dialog.size()));
     auto* details = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
@@ -99,7 +101,7 @@ void LumShell::fitFileDialog(QFileDialog& dialog)
     const QString samples[] = {QStringLiteral("1023.9 MiB"), QStringLiteral("JPEG Image File"),
                                QLocale().toString(QDateTime(QDate(2026, 12, 29), QTime(23, 59)), QLocale::ShortFormat)};
     QHeaderView& header = *details->header();
-    int rest = wanted.width() - 240;
+    int rest = wanted.width() - sidebar;
     for (int column = 1; column <= int(std::size(samples)); ++column) {
         const int width = metrics.horizontalAdvance(samples[column - 1]) + 3 * metrics.averageCharWidth();
         header.resizeSection(column, width);

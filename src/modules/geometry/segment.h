@@ -5,8 +5,8 @@
 
 namespace geometry {
 
-/// How far off a surface a point may seem to Embree, as a share of the coordinates involved: eight steps of a float.
-inline constexpr double float_error = 0x1p-20;
+/// How far off a surface a point may seem to Embree, as a share of the coordinates involved.
+inline constexpr double float_error = zevRay::coordinate_error;
 
 /// Embree can trace nothing beyond it.
 inline constexpr float largest_coordinate = 1e18f;

@@ -81,7 +81,7 @@ void zevRay::make_primary_ray(int x, int y, float sx, float sy)
     direction = zevVector(d) * (1 / exact_length);
     // A surface through the eye itself is seen edge on and hides nothing: hits nearer than the precision of the
     // scene's coordinates are taken for such a one.
-    epsilon = std::max(view.near * exact_length, scene->extent * 0x1p-20);
+    epsilon = std::max(view.near * exact_length, scene->extent * coordinate_error);
     distance = view.far * exact_length;
 
     // The derivative of a normalised vector is the part of its derivative that lies across it, over its length.
