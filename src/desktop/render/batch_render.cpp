@@ -197,6 +197,7 @@ void BatchJob::prepareVR()
     else if (vr_.createTempFolder(vrFrames_))
         prepared = vr_.setupRenderOutput(output_, &vrFrames_);
     if (prepared) {
+        vr_.nameRenderAfterSet(output_);
         output_.render_in_background = false;
         output_.no_wait = true;
         api_->set_output_settings(output_);
