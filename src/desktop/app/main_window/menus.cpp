@@ -241,7 +241,7 @@ void LumMainWindow::createMenus()
     connect(editMenu, &QMenu::aboutToShow, this, [this] {
         const bool possible = context_.undo->size() > 0;
         if (possible)
-            undoAction_->setText(tr("Undo") + " - " + context_.undo->topName());
+            undoAction_->setText(tr("Undo - %1").arg(context_.undo->topName()));
         else
             undoAction_->setText(context_.undo->emptiedByImport() ? tr("Undo (an import cannot be undone)")
                                                                   : tr("Undo"));

@@ -611,8 +611,8 @@
 </translation>
     </message>
     <message>
-        <source>Lumetra 4 requires a CPU that contains the SSE2 instruction set or better.You will not be able to run Lumetra 4 on this machine.Contact Orvane with any questions at %1</source>
-        <translation>Lumetra 4 vyžaduje procesor s instrukční sadou SSE2 nebo novější.Na tomto počítači Lumetra 4 nespustíte.S dotazy se obraťte na Orvane na adrese %1</translation>
+        <source>Lumetra 4 requires a CPU that contains the SSE2 instruction set or better. You will not be able to run Lumetra 4 on this machine. Contact Orvane with any questions at %1</source>
+        <translation>Lumetra 4 vyžaduje procesor s instrukční sadou SSE2 nebo novější. Na tomto počítači Lumetra 4 nespustíte. S dotazy se obraťte na Orvane na adrese %1</translation>
     </message>
     <message>
         <source>Failed initializing Lumetra 4 API
@@ -656,8 +656,8 @@ Zkontrolujte prosím oprávnění.</translation>
 <context>
     <name>LocalConnection</name>
     <message>
-        <source>Connection error: </source>
-        <translation>Chyba připojení: </translation>
+        <source>Connection error: %1</source>
+        <translation>Chyba připojení: %1</translation>
     </message>
     <message>
         <source>Not connected</source>
@@ -667,8 +667,8 @@ Zkontrolujte prosím oprávnění.</translation>
 <context>
     <name>LocalSocket</name>
     <message>
-        <source>Connection error: </source>
-        <translation>Chyba připojení: </translation>
+        <source>Connection error: %1</source>
+        <translation>Chyba připojení: %1</translation>
     </message>
 </context>
 <context>
@@ -697,10 +697,6 @@ Zkontrolujte prosím oprávnění.</translation>
         <translation>Přidat barvu</translation>
     </message>
     <message>
-        <source>Color name</source>
-        <translation>Název barvy</translation>
-    </message>
-    <message>
         <source>Color Name</source>
         <translation>Název barvy</translation>
     </message>
@@ -713,6 +709,10 @@ Zkontrolujte prosím oprávnění.</translation>
 Please specify another name.</source>
         <translation>Barva s tímto názvem již existuje.
 Zadejte prosím jiný název.</translation>
+    </message>
+    <message>
+        <source>Color name:</source>
+        <translation>Název barvy:</translation>
     </message>
 </context>
 <context>
@@ -734,8 +734,8 @@ Zadejte prosím jiný název.</translation>
         <translation>Modely</translation>
     </message>
     <message>
-        <source>Group name</source>
-        <translation>Název skupiny</translation>
+        <source>Group name:</source>
+        <translation>Název skupiny:</translation>
     </message>
 </context>
 <context>
@@ -2032,14 +2032,6 @@ Zadejte prosím jiný název.</translation>
         <translation>Pokročilé</translation>
     </message>
     <message>
-        <source>Edit</source>
-        <translation>Upravit</translation>
-    </message>
-    <message>
-        <source>HDRI</source>
-        <translation>HDRI</translation>
-    </message>
-    <message>
         <source>Edit or Create New Environment</source>
         <translation>Upravit nebo vytvořit prostředí</translation>
     </message>
@@ -2087,6 +2079,10 @@ Zadejte prosím jiný název.</translation>
         <source>Backplate</source>
         <translation>Podklad</translation>
     </message>
+    <message>
+        <source>Edit HDRI</source>
+        <translation>Upravit HDRI</translation>
+    </message>
 </context>
 <context>
     <name>LumFileCopyProgress</name>
@@ -2101,7 +2097,7 @@ Zadejte prosím jiný název.</translation>
     <message>
         <source>Importing %1 out of %2 files
 %3 to %4</source>
-        <translation>Import %1 z %2 souborů
+        <translation>Import souboru %1 z %2
 %3 do %4</translation>
     </message>
     <message>
@@ -2774,7 +2770,7 @@ Zkontrolujte prosím oprávnění.</translation>
     </message>
     <message>
         <source>Size: %1 bytes</source>
-        <translation>Velikost: %1 bajtů</translation>
+        <translation>Velikost: %1 B</translation>
     </message>
     <message>
         <source>Dimensions: %1x%2 px</source>
@@ -2810,14 +2806,10 @@ Zkontrolujte prosím oprávnění.</translation>
         <translation>Exportovat</translation>
     </message>
     <message>
-        <source>Copied to following files:
-</source>
-        <translation>Zkopírováno do následujících souborů:
-</translation>
-    </message>
-    <message>
-        <source>to the folder %1</source>
-        <translation>do složky %1</translation>
+        <source>Copied these files to the folder %1:
+%2</source>
+        <translation>Do složky %1 byly zkopírovány tyto soubory:
+%2</translation>
     </message>
     <message>
         <source>Select files to import</source>
@@ -2836,12 +2828,12 @@ Zkontrolujte prosím oprávnění.</translation>
         <translation>Importovat</translation>
     </message>
     <message>
-        <source>Reading </source>
-        <translation>Čtení </translation>
+        <source>Reading %1</source>
+        <translation>Čtení %1</translation>
     </message>
     <message>
         <source>Reloading %1 out of %2 images</source>
-        <translation>Znovu se načítá %1 z %2 obrázků</translation>
+        <translation>Znovu se načítá obrázek %1 z %2</translation>
     </message>
     <message>
         <source>Could not save image cache file: %1. This will slow down your library reload when Lumetra is restarted.</source>
@@ -2862,8 +2854,8 @@ Zkontrolujte prosím oprávnění.</translation>
         <translation>Import Lumetra</translation>
     </message>
     <message>
-        <source>File: </source>
-        <translation>Soubor: </translation>
+        <source>File: %1</source>
+        <translation>Soubor: %1</translation>
     </message>
     <message>
         <source>Open file
@@ -2940,10 +2932,6 @@ Importuje soubor zsn do aktuální scény. Import upravíte nastavením níže.<
     <message>
         <source>mm</source>
         <translation>mm</translation>
-    </message>
-    <message>
-        <source>Geometry Unit</source>
-        <translation>Jednotka geometrie</translation>
     </message>
     <message>
         <source>Up Orientation</source>
@@ -3036,6 +3024,10 @@ Importuje soubor zsn do aktuální scény. Import upravíte nastavením níže.<
     <message>
         <source>&amp;Open</source>
         <translation>&amp;Otevřít</translation>
+    </message>
+    <message>
+        <source>Geometry Unit:</source>
+        <translation>Jednotka geometrie:</translation>
     </message>
 </context>
 <context>
@@ -3322,10 +3314,6 @@ Zvolte prosím jiný název</translation>
 <context>
     <name>LumLibraryWindow</name>
     <message>
-        <source>Library</source>
-        <translation>Knihovna</translation>
-    </message>
-    <message>
         <source>Materials</source>
         <translation>Materiály</translation>
     </message>
@@ -3348,6 +3336,10 @@ Zvolte prosím jiný název</translation>
     <message>
         <source>Colors</source>
         <translation>Barvy</translation>
+    </message>
+    <message>
+        <source>Lumetra Library</source>
+        <translation>Knihovna Lumetra</translation>
     </message>
 </context>
 <context>
@@ -3697,8 +3689,8 @@ a fatální zprávy černé.</translation>
         <translation>Otevřít prostředí</translation>
     </message>
     <message>
-        <source>Cannot open </source>
-        <translation>Nelze otevřít </translation>
+        <source>Cannot open %1</source>
+        <translation>%1 nelze otevřít</translation>
     </message>
     <message>
         <source>Open Backplate</source>
@@ -3855,20 +3847,20 @@ Nainstalujte ji prosím znovu.</translation>
         <translation>Obrázky</translation>
     </message>
     <message>
-        <source>Cannot read data from</source>
-        <translation>Nelze číst data z</translation>
+        <source>Cannot read data from %1</source>
+        <translation>Nelze číst data z %1</translation>
     </message>
     <message>
-        <source>Unsupported version. You need a newer version of Lumetra to open </source>
-        <translation>Nepodporovaná verze. K otevření potřebujete novější verzi Lumetra: </translation>
+        <source>Unsupported version. You need a newer version of Lumetra to open %1</source>
+        <translation>Nepodporovaná verze. K otevření souboru %1 potřebujete novější verzi Lumetra.</translation>
     </message>
     <message>
-        <source> is not a valid ZSN file.</source>
-        <translation> není platný soubor ZSN.</translation>
+        <source>%1 is not a valid ZSN file.</source>
+        <translation>%1 není platný soubor ZSN.</translation>
     </message>
     <message>
-        <source>Unknown error opening </source>
-        <translation>Neznámá chyba při otevírání </translation>
+        <source>Unknown error opening %1</source>
+        <translation>Neznámá chyba při otevírání %1</translation>
     </message>
     <message>
         <source>Cannot open file.</source>
@@ -3895,8 +3887,8 @@ Nainstalujte ji prosím znovu.</translation>
         <translation>Hotovo</translation>
     </message>
     <message>
-        <source>Last modified</source>
-        <translation>Naposledy změněno</translation>
+        <source>Last modified: %1</source>
+        <translation>Naposledy změněno: %1</translation>
     </message>
     <message>
         <source>Lumetra Package</source>
@@ -4033,6 +4025,10 @@ Zkontrolujte prosím oprávnění k zápisu do složky %1.</translation>
     <message>
         <source>Undo (an import cannot be undone)</source>
         <translation>Zpět (import nelze vrátit zpět)</translation>
+    </message>
+    <message>
+        <source>Undo - %1</source>
+        <translation>Zpět - %1</translation>
     </message>
 </context>
 <context>
@@ -4401,7 +4397,7 @@ nenačten</translation>
     </message>
     <message>
         <source>Updating %1 out of %2 materials</source>
-        <translation>Aktualizace %1 z %2 materiálů</translation>
+        <translation>Aktualizace materiálu %1 z %2</translation>
     </message>
     <message>
         <source>Incompatible material files have been found, please use the library import option to convert these files to Lumetra %1.</source>
@@ -4484,7 +4480,7 @@ Zkontrolujte prosím oprávnění k zápisu.</translation>
         <translation>Export položek..</translation>
     </message>
     <message>
-        <source>%1 materials, %2 textures</source>
+        <source>Materials: %1, textures: %2</source>
         <translation>Materiály: %1, textury: %2</translation>
     </message>
     <message>
@@ -5034,18 +5030,6 @@ Zkontrolujte prosím oprávnění.</translation>
         <translation>Název</translation>
     </message>
     <message>
-        <source>Units</source>
-        <translation>Jednotky</translation>
-    </message>
-    <message>
-        <source>Parts</source>
-        <translation>Díly</translation>
-    </message>
-    <message>
-        <source>Triangles</source>
-        <translation>Trojúhelníky</translation>
-    </message>
-    <message>
         <source>None</source>
         <translation>Žádné</translation>
     </message>
@@ -5062,6 +5046,22 @@ Zkontrolujte prosím oprávnění.</translation>
 Please check permissions.</source>
         <translation>Soubor %1 nelze přejmenovat na %2.
 Zkontrolujte prosím oprávnění.</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Název:</translation>
+    </message>
+    <message>
+        <source>Units:</source>
+        <translation>Jednotky:</translation>
+    </message>
+    <message>
+        <source>Parts:</source>
+        <translation>Díly:</translation>
+    </message>
+    <message>
+        <source>Triangles:</source>
+        <translation>Trojúhelníky:</translation>
     </message>
 </context>
 <context>
@@ -5186,8 +5186,8 @@ Zkontrolujte prosím oprávnění.</translation>
         <translation>Objekt</translation>
     </message>
     <message>
-        <source>Source file: </source>
-        <translation>Zdrojový soubor: </translation>
+        <source>Source file: %1</source>
+        <translation>Zdrojový soubor: %1</translation>
     </message>
     <message>
         <source>Objects</source>
@@ -5423,9 +5423,13 @@ Zkontrolujte prosím oprávnění.</translation>
         <source>Calculating seconds remaining</source>
         <translation>Výpočet zbývajícího času</translation>
     </message>
-    <message>
-        <source> seconds remaining</source>
-        <translation> s zbývá</translation>
+    <message numerus="yes">
+        <source>%n second(s) remaining</source>
+        <translation>
+            <numerusform>Zbývá %n sekunda</numerusform>
+            <numerusform>Zbývají %n sekundy</numerusform>
+            <numerusform>Zbývá %n sekund</numerusform>
+        </translation>
     </message>
     <message>
         <source>Generating movie file</source>
@@ -5626,45 +5630,6 @@ Odhadovaná velikost všech souborů: %2</translation>
     </message>
 </context>
 <context>
-    <name>LumQueryServer</name>
-    <message>
-        <source>&lt;get_material_info/&gt; is missing the id attribute</source>
-        <translation>&lt;get_material_info/&gt; postrádá atribut id</translation>
-    </message>
-    <message>
-        <source>&lt;get_material_rendering/&gt; is missing the id and/or size attribute</source>
-        <translation>&lt;get_material_rendering/&gt; postrádá atribut id a/nebo size</translation>
-    </message>
-    <message>
-        <source>Unknown command: %1</source>
-        <translation>Neznámý příkaz: %1</translation>
-    </message>
-    <message>
-        <source>Could not find material_id: %1</source>
-        <translation>material_id nelze najít: %1</translation>
-    </message>
-    <message>
-        <source>Could not find material: %1</source>
-        <translation>Materiál nelze najít: %1</translation>
-    </message>
-    <message>
-        <source>The size must lie between 1 and %1</source>
-        <translation>Velikost musí ležet mezi 1 a %1</translation>
-    </message>
-    <message>
-        <source>A request is answered for its first %1 commands only</source>
-        <translation>Na požadavek se odpovídá jen pro prvních %1 příkazů</translation>
-    </message>
-    <message>
-        <source>The previews of one request hold at most %1 pixels</source>
-        <translation>Náhledy jednoho požadavku mají nejvýše %1 pixelů</translation>
-    </message>
-    <message>
-        <source>The preview was cut short, as the scene changed</source>
-        <translation>Náhled byl přerušen, protože se scéna změnila</translation>
-    </message>
-</context>
-<context>
     <name>LumQueueProgressDialog</name>
     <message>
         <source>Status</source>
@@ -5731,7 +5696,7 @@ Zkouší se spustit frontu a znovu se připojit.</translation>
         <translation>Odpojeno od síťové fronty Lumetra</translation>
     </message>
     <message>
-        <source>Failed to finished within 30 sec timeout period.</source>
+        <source>Failed to finish within the 30 second timeout period.</source>
         <translation>Nedokončeno v časovém limitu 30 s.</translation>
     </message>
 </context>
@@ -5832,8 +5797,8 @@ Zkouší se spustit frontu a znovu se připojit.</translation>
         <translation>Kliknutím umístěte texturu</translation>
     </message>
     <message>
-        <source>Command+Click adds highlight, click drag to position</source>
-        <translation>Command+kliknutí přidá světelný odraz, tažením jej umístíte</translation>
+        <source>Ctrl+Click adds highlight, click and drag to position</source>
+        <translation>Ctrl+kliknutí přidá světelný odraz, tažením jej umístíte</translation>
     </message>
     <message>
         <source>Click and drag to position diffuse highlight. (Ctrl+click for new)</source>
@@ -5950,7 +5915,7 @@ Zkouší se spustit frontu a znovu se připojit.</translation>
 <context>
     <name>LumRealtimeNetworkDiagnosticsDialog</name>
     <message>
-        <source>Syncronize frames</source>
+        <source>Synchronize frames</source>
         <translation>Synchronizovat snímky</translation>
     </message>
     <message>
@@ -6061,12 +6026,16 @@ Zkouší se spustit frontu a znovu se připojit.</translation>
         <translation>Došlo k chybě: %1</translation>
     </message>
     <message>
-        <source>No clusters returned, please make sure to configure the clusers in the Queue</source>
+        <source>No clusters returned, please make sure to configure the clusters in the Queue</source>
         <translation>Nebyly vráceny žádné clustery, nastavte je prosím ve frontě</translation>
     </message>
-    <message>
-        <source>%1 (%2 cores)</source>
-        <translation>%1 (%2 jader)</translation>
+    <message numerus="yes">
+        <source>%1 (%n core(s))</source>
+        <translation>
+            <numerusform>%1 (%n jádro)</numerusform>
+            <numerusform>%1 (%n jádra)</numerusform>
+            <numerusform>%1 (%n jader)</numerusform>
+        </translation>
     </message>
     <message>
         <source>Realtime Network Rendering slaves connecting</source>
@@ -6458,12 +6427,13 @@ Zkontrolujte prosím oprávnění k zápisu do
         <translation>Velikost tisku</translation>
     </message>
     <message>
-        <source>at</source>
-        <translation>při</translation>
-    </message>
-    <message>
         <source>Select folder</source>
         <translation>Vybrat složku</translation>
+    </message>
+    <message>
+        <source>%1 X %2 %3 at %4</source>
+        <comment>print width, print height, unit, resolution</comment>
+        <translation>%1 X %2 %3 při %4</translation>
     </message>
 </context>
 <context>
@@ -6780,8 +6750,8 @@ Please manually delete the file %1</source>
 Smažte prosím ručně soubor %1</translation>
     </message>
     <message>
-        <source>Last modified</source>
-        <translation>Naposledy změněno</translation>
+        <source>Last modified: %1</source>
+        <translation>Naposledy změněno: %1</translation>
     </message>
     <message>
         <source>Delete job?</source>
@@ -7213,10 +7183,6 @@ Tak snadno zachováte samostatná nastavení nasazení pro každý model.</trans
 <context>
     <name>LumSaveColorToLibraryDialog</name>
     <message>
-        <source>Please select a color group</source>
-        <translation>Vyberte prosím skupinu barev</translation>
-    </message>
-    <message>
         <source>Color name</source>
         <translation>Název barvy</translation>
     </message>
@@ -7231,6 +7197,14 @@ Tak snadno zachováte samostatná nastavení nasazení pro každý model.</trans
     <message>
         <source>Please give the color a name.</source>
         <translation>Pojmenujte prosím barvu.</translation>
+    </message>
+    <message>
+        <source>Please select a color group:</source>
+        <translation>Vyberte prosím skupinu barev:</translation>
+    </message>
+    <message>
+        <source>Color name:</source>
+        <translation>Název barvy:</translation>
     </message>
 </context>
 <context>
@@ -7541,6 +7515,10 @@ Tak snadno zachováte samostatná nastavení nasazení pro každý model.</trans
         <source>Lock camera</source>
         <translation>Zamknout kameru</translation>
     </message>
+    <message>
+        <source>Filter:</source>
+        <translation>Filtr:</translation>
+    </message>
 </context>
 <context>
     <name>LumSceneSelectionDialog</name>
@@ -7842,10 +7820,6 @@ Opravdu chcete pokračovat?</translation>
 <context>
     <name>LumTimelineTree</name>
     <message>
-        <source>Frame</source>
-        <translation>Snímek</translation>
-    </message>
-    <message>
         <source>Delete</source>
         <translation>Smazat</translation>
     </message>
@@ -7920,6 +7894,10 @@ Opravdu chcete pokračovat?</translation>
     <message>
         <source>duplicate</source>
         <translation>duplikát</translation>
+    </message>
+    <message>
+        <source>Frame %1</source>
+        <translation>Snímek %1</translation>
     </message>
 </context>
 <context>
@@ -8880,13 +8858,13 @@ Další pomoc získáte u %3</translation>
         <source>Stop</source>
         <translation>Zastavit</translation>
     </message>
-    <message>
-        <source>core</source>
-        <translation>jádro</translation>
-    </message>
-    <message>
-        <source>cores</source>
-        <translation>jader</translation>
+    <message numerus="yes">
+        <source>%n core(s)</source>
+        <translation>
+            <numerusform>%n jádro</numerusform>
+            <numerusform>%n jádra</numerusform>
+            <numerusform>%n jader</numerusform>
+        </translation>
     </message>
     <message>
         <source>Close</source>

@@ -611,7 +611,7 @@
 </translation>
     </message>
     <message>
-        <source>Lumetra 4 requires a CPU that contains the SSE2 instruction set or better.You will not be able to run Lumetra 4 on this machine.Contact Orvane with any questions at %1</source>
+        <source>Lumetra 4 requires a CPU that contains the SSE2 instruction set or better. You will not be able to run Lumetra 4 on this machine. Contact Orvane with any questions at %1</source>
         <translation>Lumetra 4 benötigt einen Prozessor mit dem Befehlssatz SSE2 oder besser. Auf diesem Rechner kann Lumetra 4 nicht ausgeführt werden. Fragen an Orvane unter %1</translation>
     </message>
     <message>
@@ -656,8 +656,8 @@ Bitte prüfen Sie die Zugriffsrechte.</translation>
 <context>
     <name>LocalConnection</name>
     <message>
-        <source>Connection error: </source>
-        <translation>Verbindungsfehler: </translation>
+        <source>Connection error: %1</source>
+        <translation>Verbindungsfehler: %1</translation>
     </message>
     <message>
         <source>Not connected</source>
@@ -667,8 +667,8 @@ Bitte prüfen Sie die Zugriffsrechte.</translation>
 <context>
     <name>LocalSocket</name>
     <message>
-        <source>Connection error: </source>
-        <translation>Verbindungsfehler: </translation>
+        <source>Connection error: %1</source>
+        <translation>Verbindungsfehler: %1</translation>
     </message>
 </context>
 <context>
@@ -697,10 +697,6 @@ Bitte prüfen Sie die Zugriffsrechte.</translation>
         <translation>Farbe hinzufügen</translation>
     </message>
     <message>
-        <source>Color name</source>
-        <translation>Farbname</translation>
-    </message>
-    <message>
         <source>Color Name</source>
         <translation>Farbname</translation>
     </message>
@@ -713,6 +709,10 @@ Bitte prüfen Sie die Zugriffsrechte.</translation>
 Please specify another name.</source>
         <translation>Dieser Farbname ist bereits vorhanden.
 Bitte geben Sie einen anderen Namen an.</translation>
+    </message>
+    <message>
+        <source>Color name:</source>
+        <translation>Farbname:</translation>
     </message>
 </context>
 <context>
@@ -734,8 +734,8 @@ Bitte geben Sie einen anderen Namen an.</translation>
         <translation>Modelle</translation>
     </message>
     <message>
-        <source>Group name</source>
-        <translation>Gruppenname</translation>
+        <source>Group name:</source>
+        <translation>Gruppenname:</translation>
     </message>
 </context>
 <context>
@@ -2032,14 +2032,6 @@ Bitte geben Sie einen anderen Namen an.</translation>
         <translation>Erweitert</translation>
     </message>
     <message>
-        <source>Edit</source>
-        <translation>Bearbeiten</translation>
-    </message>
-    <message>
-        <source>HDRI</source>
-        <translation>HDRI</translation>
-    </message>
-    <message>
         <source>Edit or Create New Environment</source>
         <translation>Umgebung bearbeiten oder neu erstellen</translation>
     </message>
@@ -2086,6 +2078,10 @@ Bitte geben Sie einen anderen Namen an.</translation>
     <message>
         <source>Backplate</source>
         <translation>Hintergrundbild</translation>
+    </message>
+    <message>
+        <source>Edit HDRI</source>
+        <translation>HDRI bearbeiten</translation>
     </message>
 </context>
 <context>
@@ -2810,14 +2806,10 @@ Bitte prüfen Sie die Zugriffsrechte.</translation>
         <translation>Exportieren</translation>
     </message>
     <message>
-        <source>Copied to following files:
-</source>
-        <translation>In folgende Dateien kopiert:
-</translation>
-    </message>
-    <message>
-        <source>to the folder %1</source>
-        <translation>in den Ordner %1</translation>
+        <source>Copied these files to the folder %1:
+%2</source>
+        <translation>Diese Dateien wurden in den Ordner %1 kopiert:
+%2</translation>
     </message>
     <message>
         <source>Select files to import</source>
@@ -2836,8 +2828,8 @@ Bitte prüfen Sie die Zugriffsrechte.</translation>
         <translation>Importieren</translation>
     </message>
     <message>
-        <source>Reading </source>
-        <translation>Lese </translation>
+        <source>Reading %1</source>
+        <translation>%1 wird gelesen</translation>
     </message>
     <message>
         <source>Reloading %1 out of %2 images</source>
@@ -2862,8 +2854,8 @@ Bitte prüfen Sie die Zugriffsrechte.</translation>
         <translation>Lumetra-Import</translation>
     </message>
     <message>
-        <source>File: </source>
-        <translation>Datei: </translation>
+        <source>File: %1</source>
+        <translation>Datei: %1</translation>
     </message>
     <message>
         <source>Open file
@@ -2940,10 +2932,6 @@ Importiert die ZSN-Datei in die aktuelle Szene. Passen Sie den Import mit den Ei
     <message>
         <source>mm</source>
         <translation>mm</translation>
-    </message>
-    <message>
-        <source>Geometry Unit</source>
-        <translation>Geometrieeinheit</translation>
     </message>
     <message>
         <source>Up Orientation</source>
@@ -3036,6 +3024,10 @@ Importiert die ZSN-Datei in die aktuelle Szene. Passen Sie den Import mit den Ei
     <message>
         <source>&amp;Open</source>
         <translation>Ö&amp;ffnen</translation>
+    </message>
+    <message>
+        <source>Geometry Unit:</source>
+        <translation>Geometrieeinheit:</translation>
     </message>
 </context>
 <context>
@@ -3322,10 +3314,6 @@ Bitte wählen Sie einen anderen Namen</translation>
 <context>
     <name>LumLibraryWindow</name>
     <message>
-        <source>Library</source>
-        <translation>Bibliothek</translation>
-    </message>
-    <message>
         <source>Materials</source>
         <translation>Materialien</translation>
     </message>
@@ -3348,6 +3336,10 @@ Bitte wählen Sie einen anderen Namen</translation>
     <message>
         <source>Colors</source>
         <translation>Farben</translation>
+    </message>
+    <message>
+        <source>Lumetra Library</source>
+        <translation>Lumetra-Bibliothek</translation>
     </message>
 </context>
 <context>
@@ -3697,8 +3689,8 @@ und schwerwiegende Meldungen schwarz.</translation>
         <translation>Umgebung öffnen</translation>
     </message>
     <message>
-        <source>Cannot open </source>
-        <translation>Kann nicht geöffnet werden: </translation>
+        <source>Cannot open %1</source>
+        <translation>%1 kann nicht geöffnet werden</translation>
     </message>
     <message>
         <source>Open Backplate</source>
@@ -3855,20 +3847,20 @@ Bitte installieren Sie es neu.</translation>
         <translation>Bilder</translation>
     </message>
     <message>
-        <source>Cannot read data from</source>
-        <translation>Daten können nicht gelesen werden aus</translation>
+        <source>Cannot read data from %1</source>
+        <translation>Daten können nicht aus %1 gelesen werden</translation>
     </message>
     <message>
-        <source>Unsupported version. You need a newer version of Lumetra to open </source>
-        <translation>Nicht unterstützte Version. Zum Öffnen benötigen Sie eine neuere Version von Lumetra: </translation>
+        <source>Unsupported version. You need a newer version of Lumetra to open %1</source>
+        <translation>Nicht unterstützte Version. Um %1 zu öffnen, benötigen Sie eine neuere Version von Lumetra.</translation>
     </message>
     <message>
-        <source> is not a valid ZSN file.</source>
-        <translation> ist keine gültige ZSN-Datei.</translation>
+        <source>%1 is not a valid ZSN file.</source>
+        <translation>%1 ist keine gültige ZSN-Datei.</translation>
     </message>
     <message>
-        <source>Unknown error opening </source>
-        <translation>Unbekannter Fehler beim Öffnen von </translation>
+        <source>Unknown error opening %1</source>
+        <translation>Unbekannter Fehler beim Öffnen von %1</translation>
     </message>
     <message>
         <source>Cannot open file.</source>
@@ -3895,8 +3887,8 @@ Bitte installieren Sie es neu.</translation>
         <translation>Fertig</translation>
     </message>
     <message>
-        <source>Last modified</source>
-        <translation>Zuletzt geändert</translation>
+        <source>Last modified: %1</source>
+        <translation>Zuletzt geändert: %1</translation>
     </message>
     <message>
         <source>Lumetra Package</source>
@@ -4033,6 +4025,10 @@ Bitte prüfen Sie die Schreibrechte für den Ordner %1.</translation>
     <message>
         <source>Undo (an import cannot be undone)</source>
         <translation>Rückgängig (ein Import kann nicht rückgängig gemacht werden)</translation>
+    </message>
+    <message>
+        <source>Undo - %1</source>
+        <translation>Rückgängig - %1</translation>
     </message>
 </context>
 <context>
@@ -4484,8 +4480,8 @@ Bitte prüfen Sie die Schreibrechte.</translation>
         <translation>Exportiere Elemente..</translation>
     </message>
     <message>
-        <source>%1 materials, %2 textures</source>
-        <translation>%1 Materialien, %2 Texturen</translation>
+        <source>Materials: %1, textures: %2</source>
+        <translation>Materialien: %1, Texturen: %2</translation>
     </message>
     <message>
         <source>Could not locate texture: %1</source>
@@ -5034,18 +5030,6 @@ Bitte prüfen Sie die Zugriffsrechte.</translation>
         <translation>Name</translation>
     </message>
     <message>
-        <source>Units</source>
-        <translation>Einheiten</translation>
-    </message>
-    <message>
-        <source>Parts</source>
-        <translation>Bauteile</translation>
-    </message>
-    <message>
-        <source>Triangles</source>
-        <translation>Dreiecke</translation>
-    </message>
-    <message>
         <source>None</source>
         <translation>Keine</translation>
     </message>
@@ -5062,6 +5046,22 @@ Bitte prüfen Sie die Zugriffsrechte.</translation>
 Please check permissions.</source>
         <translation>Die Datei %1 konnte nicht in %2 umbenannt werden.
 Bitte prüfen Sie die Zugriffsrechte.</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Units:</source>
+        <translation>Einheiten:</translation>
+    </message>
+    <message>
+        <source>Parts:</source>
+        <translation>Bauteile:</translation>
+    </message>
+    <message>
+        <source>Triangles:</source>
+        <translation>Dreiecke:</translation>
     </message>
 </context>
 <context>
@@ -5186,8 +5186,8 @@ Bitte prüfen Sie die Zugriffsrechte.</translation>
         <translation>Objekt</translation>
     </message>
     <message>
-        <source>Source file: </source>
-        <translation>Quelldatei: </translation>
+        <source>Source file: %1</source>
+        <translation>Quelldatei: %1</translation>
     </message>
     <message>
         <source>Objects</source>
@@ -5423,9 +5423,12 @@ Bitte prüfen Sie die Zugriffsrechte.</translation>
         <source>Calculating seconds remaining</source>
         <translation>Verbleibende Zeit wird berechnet</translation>
     </message>
-    <message>
-        <source> seconds remaining</source>
-        <translation> Sekunden verbleibend</translation>
+    <message numerus="yes">
+        <source>%n second(s) remaining</source>
+        <translation>
+            <numerusform>%n Sekunde verbleibend</numerusform>
+            <numerusform>%n Sekunden verbleibend</numerusform>
+        </translation>
     </message>
     <message>
         <source>Generating movie file</source>
@@ -5626,45 +5629,6 @@ Geschätzte Ausgabegröße aller Dateien: %2</translation>
     </message>
 </context>
 <context>
-    <name>LumQueryServer</name>
-    <message>
-        <source>&lt;get_material_info/&gt; is missing the id attribute</source>
-        <translation>Bei &lt;get_material_info/&gt; fehlt das Attribut id</translation>
-    </message>
-    <message>
-        <source>&lt;get_material_rendering/&gt; is missing the id and/or size attribute</source>
-        <translation>Bei &lt;get_material_rendering/&gt; fehlen die Attribute id und/oder size</translation>
-    </message>
-    <message>
-        <source>Unknown command: %1</source>
-        <translation>Unbekannter Befehl: %1</translation>
-    </message>
-    <message>
-        <source>Could not find material_id: %1</source>
-        <translation>material_id nicht gefunden: %1</translation>
-    </message>
-    <message>
-        <source>Could not find material: %1</source>
-        <translation>Material nicht gefunden: %1</translation>
-    </message>
-    <message>
-        <source>The size must lie between 1 and %1</source>
-        <translation>Die Größe muss zwischen 1 und %1 liegen</translation>
-    </message>
-    <message>
-        <source>A request is answered for its first %1 commands only</source>
-        <translation>Eine Anfrage wird nur für ihre ersten %1 Befehle beantwortet</translation>
-    </message>
-    <message>
-        <source>The previews of one request hold at most %1 pixels</source>
-        <translation>Die Vorschauen einer Anfrage umfassen höchstens %1 Pixel</translation>
-    </message>
-    <message>
-        <source>The preview was cut short, as the scene changed</source>
-        <translation>Die Vorschau wurde abgebrochen, da sich die Szene geändert hat</translation>
-    </message>
-</context>
-<context>
     <name>LumQueueProgressDialog</name>
     <message>
         <source>Status</source>
@@ -5731,7 +5695,7 @@ Versuche, die Warteschlange zu starten und neu zu verbinden.</translation>
         <translation>Verbindung zur Lumetra-Netzwerkwarteschlange getrennt</translation>
     </message>
     <message>
-        <source>Failed to finished within 30 sec timeout period.</source>
+        <source>Failed to finish within the 30 second timeout period.</source>
         <translation>Nicht innerhalb der Zeitgrenze von 30 Sekunden abgeschlossen.</translation>
     </message>
 </context>
@@ -5832,8 +5796,8 @@ Versuche, die Warteschlange zu starten und neu zu verbinden.</translation>
         <translation>Klicken Sie, um die Textur zu platzieren</translation>
     </message>
     <message>
-        <source>Command+Click adds highlight, click drag to position</source>
-        <translation>Befehlstaste+Klick fügt einen Glanzpunkt hinzu, Klicken und Ziehen platziert ihn</translation>
+        <source>Ctrl+Click adds highlight, click and drag to position</source>
+        <translation>Strg+Klick fügt einen Glanzpunkt hinzu, Klicken und Ziehen platziert ihn</translation>
     </message>
     <message>
         <source>Click and drag to position diffuse highlight. (Ctrl+click for new)</source>
@@ -5950,7 +5914,7 @@ Versuche, die Warteschlange zu starten und neu zu verbinden.</translation>
 <context>
     <name>LumRealtimeNetworkDiagnosticsDialog</name>
     <message>
-        <source>Syncronize frames</source>
+        <source>Synchronize frames</source>
         <translation>Einzelbilder synchronisieren</translation>
     </message>
     <message>
@@ -6061,12 +6025,15 @@ Versuche, die Warteschlange zu starten und neu zu verbinden.</translation>
         <translation>Ein Fehler ist aufgetreten: %1</translation>
     </message>
     <message>
-        <source>No clusters returned, please make sure to configure the clusers in the Queue</source>
+        <source>No clusters returned, please make sure to configure the clusters in the Queue</source>
         <translation>Keine Cluster erhalten. Bitte richten Sie die Cluster in der Warteschlange ein</translation>
     </message>
-    <message>
-        <source>%1 (%2 cores)</source>
-        <translation>%1 (%2 Kerne)</translation>
+    <message numerus="yes">
+        <source>%1 (%n core(s))</source>
+        <translation>
+            <numerusform>%1 (%n Kern)</numerusform>
+            <numerusform>%1 (%n Kerne)</numerusform>
+        </translation>
     </message>
     <message>
         <source>Realtime Network Rendering slaves connecting</source>
@@ -6458,12 +6425,13 @@ Bitte stellen Sie sicher, dass Schreibrechte bestehen für
         <translation>Druckgröße</translation>
     </message>
     <message>
-        <source>at</source>
-        <translation>bei</translation>
-    </message>
-    <message>
         <source>Select folder</source>
         <translation>Ordner wählen</translation>
+    </message>
+    <message>
+        <source>%1 X %2 %3 at %4</source>
+        <comment>print width, print height, unit, resolution</comment>
+        <translation>%1 X %2 %3 bei %4</translation>
     </message>
 </context>
 <context>
@@ -6780,8 +6748,8 @@ Please manually delete the file %1</source>
 Bitte löschen Sie die Datei %1 von Hand</translation>
     </message>
     <message>
-        <source>Last modified</source>
-        <translation>Zuletzt geändert</translation>
+        <source>Last modified: %1</source>
+        <translation>Zuletzt geändert: %1</translation>
     </message>
     <message>
         <source>Delete job?</source>
@@ -7213,10 +7181,6 @@ So lässt sich leicht für jedes Modell ein eigener Satz Bereitstellungseinstell
 <context>
     <name>LumSaveColorToLibraryDialog</name>
     <message>
-        <source>Please select a color group</source>
-        <translation>Bitte wählen Sie eine Farbgruppe</translation>
-    </message>
-    <message>
         <source>Color name</source>
         <translation>Farbname</translation>
     </message>
@@ -7231,6 +7195,14 @@ So lässt sich leicht für jedes Modell ein eigener Satz Bereitstellungseinstell
     <message>
         <source>Please give the color a name.</source>
         <translation>Bitte geben Sie der Farbe einen Namen.</translation>
+    </message>
+    <message>
+        <source>Please select a color group:</source>
+        <translation>Bitte wählen Sie eine Farbgruppe:</translation>
+    </message>
+    <message>
+        <source>Color name:</source>
+        <translation>Farbname:</translation>
     </message>
 </context>
 <context>
@@ -7541,6 +7513,10 @@ So lässt sich leicht für jedes Modell ein eigener Satz Bereitstellungseinstell
         <source>Lock camera</source>
         <translation>Kamera sperren</translation>
     </message>
+    <message>
+        <source>Filter:</source>
+        <translation>Filter:</translation>
+    </message>
 </context>
 <context>
     <name>LumSceneSelectionDialog</name>
@@ -7842,10 +7818,6 @@ Möchten Sie wirklich fortfahren?</translation>
 <context>
     <name>LumTimelineTree</name>
     <message>
-        <source>Frame</source>
-        <translation>Bild</translation>
-    </message>
-    <message>
         <source>Delete</source>
         <translation>Löschen</translation>
     </message>
@@ -7920,6 +7892,10 @@ Möchten Sie wirklich fortfahren?</translation>
     <message>
         <source>duplicate</source>
         <translation>Duplikat</translation>
+    </message>
+    <message>
+        <source>Frame %1</source>
+        <translation>Bild %1</translation>
     </message>
 </context>
 <context>
@@ -8878,13 +8854,12 @@ Weitere Hilfe erhalten Sie bei %3</translation>
         <source>Stop</source>
         <translation>Stopp</translation>
     </message>
-    <message>
-        <source>core</source>
-        <translation>Kern</translation>
-    </message>
-    <message>
-        <source>cores</source>
-        <translation>Kerne</translation>
+    <message numerus="yes">
+        <source>%n core(s)</source>
+        <translation>
+            <numerusform>%n Kern</numerusform>
+            <numerusform>%n Kerne</numerusform>
+        </translation>
     </message>
     <message>
         <source>Close</source>

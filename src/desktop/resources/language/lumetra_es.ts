@@ -611,7 +611,7 @@
 </translation>
     </message>
     <message>
-        <source>Lumetra 4 requires a CPU that contains the SSE2 instruction set or better.You will not be able to run Lumetra 4 on this machine.Contact Orvane with any questions at %1</source>
+        <source>Lumetra 4 requires a CPU that contains the SSE2 instruction set or better. You will not be able to run Lumetra 4 on this machine. Contact Orvane with any questions at %1</source>
         <translation>Lumetra 4 requiere un procesador con el juego de instrucciones SSE2 o superior. No podrá ejecutar Lumetra 4 en este equipo. Si tiene preguntas, póngase en contacto con Orvane en %1</translation>
     </message>
     <message>
@@ -656,8 +656,8 @@ Compruebe los permisos.</translation>
 <context>
     <name>LocalConnection</name>
     <message>
-        <source>Connection error: </source>
-        <translation>Error de conexión: </translation>
+        <source>Connection error: %1</source>
+        <translation>Error de conexión: %1</translation>
     </message>
     <message>
         <source>Not connected</source>
@@ -667,8 +667,8 @@ Compruebe los permisos.</translation>
 <context>
     <name>LocalSocket</name>
     <message>
-        <source>Connection error: </source>
-        <translation>Error de conexión: </translation>
+        <source>Connection error: %1</source>
+        <translation>Error de conexión: %1</translation>
     </message>
 </context>
 <context>
@@ -697,10 +697,6 @@ Compruebe los permisos.</translation>
         <translation>Añadir color</translation>
     </message>
     <message>
-        <source>Color name</source>
-        <translation>Nombre del color</translation>
-    </message>
-    <message>
         <source>Color Name</source>
         <translation>Nombre del color</translation>
     </message>
@@ -713,6 +709,10 @@ Compruebe los permisos.</translation>
 Please specify another name.</source>
         <translation>Ya existe un color con ese nombre.
 Indique otro nombre.</translation>
+    </message>
+    <message>
+        <source>Color name:</source>
+        <translation>Nombre del color:</translation>
     </message>
 </context>
 <context>
@@ -734,8 +734,8 @@ Indique otro nombre.</translation>
         <translation>Modelos</translation>
     </message>
     <message>
-        <source>Group name</source>
-        <translation>Nombre del grupo</translation>
+        <source>Group name:</source>
+        <translation>Nombre del grupo:</translation>
     </message>
 </context>
 <context>
@@ -2032,14 +2032,6 @@ Indique otro nombre.</translation>
         <translation>Avanzado</translation>
     </message>
     <message>
-        <source>Edit</source>
-        <translation>Editar</translation>
-    </message>
-    <message>
-        <source>HDRI</source>
-        <translation>HDRI</translation>
-    </message>
-    <message>
         <source>Edit or Create New Environment</source>
         <translation>Editar o crear un entorno nuevo</translation>
     </message>
@@ -2087,6 +2079,10 @@ Indique otro nombre.</translation>
         <source>Backplate</source>
         <translation>Backplate</translation>
     </message>
+    <message>
+        <source>Edit HDRI</source>
+        <translation>Editar HDRI</translation>
+    </message>
 </context>
 <context>
     <name>LumFileCopyProgress</name>
@@ -2101,7 +2097,7 @@ Indique otro nombre.</translation>
     <message>
         <source>Importing %1 out of %2 files
 %3 to %4</source>
-        <translation>Importando %1 de %2 archivos
+        <translation>Importando el archivo %1 de %2
 %3 a %4</translation>
     </message>
     <message>
@@ -2810,14 +2806,10 @@ Compruebe los permisos.</translation>
         <translation>Exportar</translation>
     </message>
     <message>
-        <source>Copied to following files:
-</source>
-        <translation>Copiado en los siguientes archivos:
-</translation>
-    </message>
-    <message>
-        <source>to the folder %1</source>
-        <translation>en la carpeta %1</translation>
+        <source>Copied these files to the folder %1:
+%2</source>
+        <translation>Se copiaron estos archivos en la carpeta %1:
+%2</translation>
     </message>
     <message>
         <source>Select files to import</source>
@@ -2836,12 +2828,12 @@ Compruebe los permisos.</translation>
         <translation>Importar</translation>
     </message>
     <message>
-        <source>Reading </source>
-        <translation>Leyendo </translation>
+        <source>Reading %1</source>
+        <translation>Leyendo %1</translation>
     </message>
     <message>
         <source>Reloading %1 out of %2 images</source>
-        <translation>Recargando %1 de %2 imágenes</translation>
+        <translation>Recargando la imagen %1 de %2</translation>
     </message>
     <message>
         <source>Could not save image cache file: %1. This will slow down your library reload when Lumetra is restarted.</source>
@@ -2862,8 +2854,8 @@ Compruebe los permisos.</translation>
         <translation>Importación de Lumetra</translation>
     </message>
     <message>
-        <source>File: </source>
-        <translation>Archivo: </translation>
+        <source>File: %1</source>
+        <translation>Archivo: %1</translation>
     </message>
     <message>
         <source>Open file
@@ -2940,10 +2932,6 @@ Importa el zsn en la escena actual. Personalice la importación con los ajustes 
     <message>
         <source>mm</source>
         <translation>mm</translation>
-    </message>
-    <message>
-        <source>Geometry Unit</source>
-        <translation>Unidad de la geometría</translation>
     </message>
     <message>
         <source>Up Orientation</source>
@@ -3036,6 +3024,10 @@ Importa el zsn en la escena actual. Personalice la importación con los ajustes 
     <message>
         <source>&amp;Open</source>
         <translation>&amp;Abrir</translation>
+    </message>
+    <message>
+        <source>Geometry Unit:</source>
+        <translation>Unidad de la geometría:</translation>
     </message>
 </context>
 <context>
@@ -3322,10 +3314,6 @@ Elija otro nombre</translation>
 <context>
     <name>LumLibraryWindow</name>
     <message>
-        <source>Library</source>
-        <translation>Biblioteca</translation>
-    </message>
-    <message>
         <source>Materials</source>
         <translation>Materiales</translation>
     </message>
@@ -3348,6 +3336,10 @@ Elija otro nombre</translation>
     <message>
         <source>Colors</source>
         <translation>Colores</translation>
+    </message>
+    <message>
+        <source>Lumetra Library</source>
+        <translation>Biblioteca de Lumetra</translation>
     </message>
 </context>
 <context>
@@ -3697,8 +3689,8 @@ y los mensajes fatales en negro.</translation>
         <translation>Abrir entorno</translation>
     </message>
     <message>
-        <source>Cannot open </source>
-        <translation>No se puede abrir </translation>
+        <source>Cannot open %1</source>
+        <translation>No se puede abrir %1</translation>
     </message>
     <message>
         <source>Open Backplate</source>
@@ -3855,20 +3847,20 @@ Vuelva a instalarlo.</translation>
         <translation>Imágenes</translation>
     </message>
     <message>
-        <source>Cannot read data from</source>
-        <translation>No se pueden leer datos de</translation>
+        <source>Cannot read data from %1</source>
+        <translation>No se pueden leer datos de %1</translation>
     </message>
     <message>
-        <source>Unsupported version. You need a newer version of Lumetra to open </source>
-        <translation>Versión no compatible. Necesita una versión más reciente de Lumetra para abrir </translation>
+        <source>Unsupported version. You need a newer version of Lumetra to open %1</source>
+        <translation>Versión no compatible. Necesita una versión más reciente de Lumetra para abrir %1</translation>
     </message>
     <message>
-        <source> is not a valid ZSN file.</source>
-        <translation> no es un archivo ZSN válido.</translation>
+        <source>%1 is not a valid ZSN file.</source>
+        <translation>%1 no es un archivo ZSN válido.</translation>
     </message>
     <message>
-        <source>Unknown error opening </source>
-        <translation>Error desconocido al abrir </translation>
+        <source>Unknown error opening %1</source>
+        <translation>Error desconocido al abrir %1</translation>
     </message>
     <message>
         <source>Cannot open file.</source>
@@ -3895,8 +3887,8 @@ Vuelva a instalarlo.</translation>
         <translation>Hecho</translation>
     </message>
     <message>
-        <source>Last modified</source>
-        <translation>Última modificación</translation>
+        <source>Last modified: %1</source>
+        <translation>Última modificación: %1</translation>
     </message>
     <message>
         <source>Lumetra Package</source>
@@ -4033,6 +4025,10 @@ Compruebe los permisos de escritura de la carpeta %1.</translation>
     <message>
         <source>Undo (an import cannot be undone)</source>
         <translation>Deshacer (una importación no se puede deshacer)</translation>
+    </message>
+    <message>
+        <source>Undo - %1</source>
+        <translation>Deshacer - %1</translation>
     </message>
 </context>
 <context>
@@ -4401,7 +4397,7 @@ cargada</translation>
     </message>
     <message>
         <source>Updating %1 out of %2 materials</source>
-        <translation>Actualizando %1 de %2 materiales</translation>
+        <translation>Actualizando el material %1 de %2</translation>
     </message>
     <message>
         <source>Incompatible material files have been found, please use the library import option to convert these files to Lumetra %1.</source>
@@ -4484,8 +4480,8 @@ Compruebe los permisos de escritura.</translation>
         <translation>Exportando elementos..</translation>
     </message>
     <message>
-        <source>%1 materials, %2 textures</source>
-        <translation>%1 materiales, %2 texturas</translation>
+        <source>Materials: %1, textures: %2</source>
+        <translation>Materiales: %1, texturas: %2</translation>
     </message>
     <message>
         <source>Could not locate texture: %1</source>
@@ -5034,18 +5030,6 @@ Compruebe los permisos.</translation>
         <translation>Nombre</translation>
     </message>
     <message>
-        <source>Units</source>
-        <translation>Unidades</translation>
-    </message>
-    <message>
-        <source>Parts</source>
-        <translation>Piezas</translation>
-    </message>
-    <message>
-        <source>Triangles</source>
-        <translation>Triángulos</translation>
-    </message>
-    <message>
         <source>None</source>
         <translation>Ninguna</translation>
     </message>
@@ -5062,6 +5046,22 @@ Compruebe los permisos.</translation>
 Please check permissions.</source>
         <translation>No se pudo renombrar el archivo %1 a %2.
 Compruebe los permisos.</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Nombre:</translation>
+    </message>
+    <message>
+        <source>Units:</source>
+        <translation>Unidades:</translation>
+    </message>
+    <message>
+        <source>Parts:</source>
+        <translation>Piezas:</translation>
+    </message>
+    <message>
+        <source>Triangles:</source>
+        <translation>Triángulos:</translation>
     </message>
 </context>
 <context>
@@ -5186,8 +5186,8 @@ Compruebe los permisos.</translation>
         <translation>Objeto</translation>
     </message>
     <message>
-        <source>Source file: </source>
-        <translation>Archivo de origen: </translation>
+        <source>Source file: %1</source>
+        <translation>Archivo de origen: %1</translation>
     </message>
     <message>
         <source>Objects</source>
@@ -5423,9 +5423,12 @@ Compruebe los permisos.</translation>
         <source>Calculating seconds remaining</source>
         <translation>Calculando los segundos restantes</translation>
     </message>
-    <message>
-        <source> seconds remaining</source>
-        <translation> segundos restantes</translation>
+    <message numerus="yes">
+        <source>%n second(s) remaining</source>
+        <translation>
+            <numerusform>Queda %n segundo</numerusform>
+            <numerusform>Quedan %n segundos</numerusform>
+        </translation>
     </message>
     <message>
         <source>Generating movie file</source>
@@ -5626,45 +5629,6 @@ Tamaño estimado de todos los archivos: %2</translation>
     </message>
 </context>
 <context>
-    <name>LumQueryServer</name>
-    <message>
-        <source>&lt;get_material_info/&gt; is missing the id attribute</source>
-        <translation>A &lt;get_material_info/&gt; le falta el atributo id</translation>
-    </message>
-    <message>
-        <source>&lt;get_material_rendering/&gt; is missing the id and/or size attribute</source>
-        <translation>A &lt;get_material_rendering/&gt; le falta el atributo id o size</translation>
-    </message>
-    <message>
-        <source>Unknown command: %1</source>
-        <translation>Comando desconocido: %1</translation>
-    </message>
-    <message>
-        <source>Could not find material_id: %1</source>
-        <translation>No se encontró material_id: %1</translation>
-    </message>
-    <message>
-        <source>Could not find material: %1</source>
-        <translation>No se encontró el material: %1</translation>
-    </message>
-    <message>
-        <source>The size must lie between 1 and %1</source>
-        <translation>El tamaño debe estar entre 1 y %1</translation>
-    </message>
-    <message>
-        <source>A request is answered for its first %1 commands only</source>
-        <translation>Solo se responden los primeros %1 comandos de una solicitud</translation>
-    </message>
-    <message>
-        <source>The previews of one request hold at most %1 pixels</source>
-        <translation>Las vistas previas de una solicitud tienen como máximo %1 píxeles</translation>
-    </message>
-    <message>
-        <source>The preview was cut short, as the scene changed</source>
-        <translation>La vista previa se interrumpió porque la escena cambió</translation>
-    </message>
-</context>
-<context>
     <name>LumQueueProgressDialog</name>
     <message>
         <source>Status</source>
@@ -5731,7 +5695,7 @@ Intentando iniciar la cola y volver a conectar.</translation>
         <translation>Desconectado de la cola de red de Lumetra</translation>
     </message>
     <message>
-        <source>Failed to finished within 30 sec timeout period.</source>
+        <source>Failed to finish within the 30 second timeout period.</source>
         <translation>No terminó en el plazo de 30 segundos.</translation>
     </message>
 </context>
@@ -5832,8 +5796,8 @@ Intentando iniciar la cola y volver a conectar.</translation>
         <translation>Haga clic para colocar la textura</translation>
     </message>
     <message>
-        <source>Command+Click adds highlight, click drag to position</source>
-        <translation>Comando+clic añade un reflejo de luz; haga clic y arrastre para colocarlo</translation>
+        <source>Ctrl+Click adds highlight, click and drag to position</source>
+        <translation>Ctrl+clic añade un reflejo de luz; haga clic y arrastre para colocarlo</translation>
     </message>
     <message>
         <source>Click and drag to position diffuse highlight. (Ctrl+click for new)</source>
@@ -5950,7 +5914,7 @@ Intentando iniciar la cola y volver a conectar.</translation>
 <context>
     <name>LumRealtimeNetworkDiagnosticsDialog</name>
     <message>
-        <source>Syncronize frames</source>
+        <source>Synchronize frames</source>
         <translation>Sincronizar fotogramas</translation>
     </message>
     <message>
@@ -6061,12 +6025,15 @@ Intentando iniciar la cola y volver a conectar.</translation>
         <translation>Se produjo un error: %1</translation>
     </message>
     <message>
-        <source>No clusters returned, please make sure to configure the clusers in the Queue</source>
+        <source>No clusters returned, please make sure to configure the clusters in the Queue</source>
         <translation>No se recibió ningún clúster; configure los clústeres en la cola</translation>
     </message>
-    <message>
-        <source>%1 (%2 cores)</source>
-        <translation>%1 (%2 núcleos)</translation>
+    <message numerus="yes">
+        <source>%1 (%n core(s))</source>
+        <translation>
+            <numerusform>%1 (%n núcleo)</numerusform>
+            <numerusform>%1 (%n núcleos)</numerusform>
+        </translation>
     </message>
     <message>
         <source>Realtime Network Rendering slaves connecting</source>
@@ -6458,12 +6425,13 @@ Compruebe que hay permiso de escritura en
         <translation>Tamaño de impresión</translation>
     </message>
     <message>
-        <source>at</source>
-        <translation>a</translation>
-    </message>
-    <message>
         <source>Select folder</source>
         <translation>Seleccionar carpeta</translation>
+    </message>
+    <message>
+        <source>%1 X %2 %3 at %4</source>
+        <comment>print width, print height, unit, resolution</comment>
+        <translation>%1 X %2 %3 a %4</translation>
     </message>
 </context>
 <context>
@@ -6780,8 +6748,8 @@ Please manually delete the file %1</source>
 Elimine manualmente el archivo %1</translation>
     </message>
     <message>
-        <source>Last modified</source>
-        <translation>Última modificación</translation>
+        <source>Last modified: %1</source>
+        <translation>Última modificación: %1</translation>
     </message>
     <message>
         <source>Delete job?</source>
@@ -7213,10 +7181,6 @@ Es una forma sencilla de tener ajustes de despliegue distintos para cada modelo.
 <context>
     <name>LumSaveColorToLibraryDialog</name>
     <message>
-        <source>Please select a color group</source>
-        <translation>Seleccione un grupo de colores</translation>
-    </message>
-    <message>
         <source>Color name</source>
         <translation>Nombre del color</translation>
     </message>
@@ -7231,6 +7195,14 @@ Es una forma sencilla de tener ajustes de despliegue distintos para cada modelo.
     <message>
         <source>Please give the color a name.</source>
         <translation>Dé un nombre al color.</translation>
+    </message>
+    <message>
+        <source>Please select a color group:</source>
+        <translation>Seleccione un grupo de colores:</translation>
+    </message>
+    <message>
+        <source>Color name:</source>
+        <translation>Nombre del color:</translation>
     </message>
 </context>
 <context>
@@ -7541,6 +7513,10 @@ Es una forma sencilla de tener ajustes de despliegue distintos para cada modelo.
         <source>Lock camera</source>
         <translation>Bloquear cámara</translation>
     </message>
+    <message>
+        <source>Filter:</source>
+        <translation>Filtrar:</translation>
+    </message>
 </context>
 <context>
     <name>LumSceneSelectionDialog</name>
@@ -7842,10 +7818,6 @@ Are you sure you want to continue?</source>
 <context>
     <name>LumTimelineTree</name>
     <message>
-        <source>Frame</source>
-        <translation>Fotograma</translation>
-    </message>
-    <message>
         <source>Delete</source>
         <translation>Eliminar</translation>
     </message>
@@ -7920,6 +7892,10 @@ Are you sure you want to continue?</source>
     <message>
         <source>duplicate</source>
         <translation>duplicado</translation>
+    </message>
+    <message>
+        <source>Frame %1</source>
+        <translation>Fotograma %1</translation>
     </message>
 </context>
 <context>
@@ -8878,13 +8854,12 @@ Para obtener más ayuda, póngase en contacto con %3</translation>
         <source>Stop</source>
         <translation>Detener</translation>
     </message>
-    <message>
-        <source>core</source>
-        <translation>núcleo</translation>
-    </message>
-    <message>
-        <source>cores</source>
-        <translation>núcleos</translation>
+    <message numerus="yes">
+        <source>%n core(s)</source>
+        <translation>
+            <numerusform>%n núcleo</numerusform>
+            <numerusform>%n núcleos</numerusform>
+        </translation>
     </message>
     <message>
         <source>Close</source>

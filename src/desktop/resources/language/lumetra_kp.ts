@@ -611,7 +611,7 @@
 </translation>
     </message>
     <message>
-        <source>Lumetra 4 requires a CPU that contains the SSE2 instruction set or better.You will not be able to run Lumetra 4 on this machine.Contact Orvane with any questions at %1</source>
+        <source>Lumetra 4 requires a CPU that contains the SSE2 instruction set or better. You will not be able to run Lumetra 4 on this machine. Contact Orvane with any questions at %1</source>
         <translation>Lumetra 4에는 SSE2 명령어 세트 이상을 지원하는 CPU가 필요합니다. 이 컴퓨터에서는 Lumetra 4를 실행할 수 없습니다. 문의 사항은 %1(으)로 Orvane에 연락하십시오</translation>
     </message>
     <message>
@@ -656,8 +656,8 @@ Please check permissions.</source>
 <context>
     <name>LocalConnection</name>
     <message>
-        <source>Connection error: </source>
-        <translation>연결 오류: </translation>
+        <source>Connection error: %1</source>
+        <translation>연결 오류: %1</translation>
     </message>
     <message>
         <source>Not connected</source>
@@ -667,8 +667,8 @@ Please check permissions.</source>
 <context>
     <name>LocalSocket</name>
     <message>
-        <source>Connection error: </source>
-        <translation>연결 오류: </translation>
+        <source>Connection error: %1</source>
+        <translation>연결 오류: %1</translation>
     </message>
 </context>
 <context>
@@ -697,10 +697,6 @@ Please check permissions.</source>
         <translation>색상 추가</translation>
     </message>
     <message>
-        <source>Color name</source>
-        <translation>색상 이름</translation>
-    </message>
-    <message>
         <source>Color Name</source>
         <translation>색상 이름</translation>
     </message>
@@ -713,6 +709,10 @@ Please check permissions.</source>
 Please specify another name.</source>
         <translation>이미 있는 색상 이름입니다.
 다른 이름을 지정하십시오.</translation>
+    </message>
+    <message>
+        <source>Color name:</source>
+        <translation>색상 이름:</translation>
     </message>
 </context>
 <context>
@@ -734,8 +734,8 @@ Please specify another name.</source>
         <translation>모델</translation>
     </message>
     <message>
-        <source>Group name</source>
-        <translation>그룹 이름</translation>
+        <source>Group name:</source>
+        <translation>그룹 이름:</translation>
     </message>
 </context>
 <context>
@@ -2032,14 +2032,6 @@ Please specify another name.</source>
         <translation>고급</translation>
     </message>
     <message>
-        <source>Edit</source>
-        <translation>편집</translation>
-    </message>
-    <message>
-        <source>HDRI</source>
-        <translation>HDRI</translation>
-    </message>
-    <message>
         <source>Edit or Create New Environment</source>
         <translation>환경 편집 또는 새로 만들기</translation>
     </message>
@@ -2086,6 +2078,10 @@ Please specify another name.</source>
     <message>
         <source>Backplate</source>
         <translation>백플레이트</translation>
+    </message>
+    <message>
+        <source>Edit HDRI</source>
+        <translation>HDRI 편집</translation>
     </message>
 </context>
 <context>
@@ -2810,14 +2806,10 @@ Please check permissions.</source>
         <translation>내보내기</translation>
     </message>
     <message>
-        <source>Copied to following files:
-</source>
-        <translation>다음 파일로 복사했습니다:
-</translation>
-    </message>
-    <message>
-        <source>to the folder %1</source>
-        <translation>대상 폴더 %1</translation>
+        <source>Copied these files to the folder %1:
+%2</source>
+        <translation>다음 파일을 %1 폴더에 복사했습니다:
+%2</translation>
     </message>
     <message>
         <source>Select files to import</source>
@@ -2836,8 +2828,8 @@ Please check permissions.</source>
         <translation>가져오기</translation>
     </message>
     <message>
-        <source>Reading </source>
-        <translation>읽는 중 </translation>
+        <source>Reading %1</source>
+        <translation>%1 읽는 중</translation>
     </message>
     <message>
         <source>Reloading %1 out of %2 images</source>
@@ -2862,8 +2854,8 @@ Please check permissions.</source>
         <translation>Lumetra 가져오기</translation>
     </message>
     <message>
-        <source>File: </source>
-        <translation>파일: </translation>
+        <source>File: %1</source>
+        <translation>파일: %1</translation>
     </message>
     <message>
         <source>Open file
@@ -2940,10 +2932,6 @@ zsn을 현재 장면으로 가져옵니다. 아래 설정으로 가져오기를 
     <message>
         <source>mm</source>
         <translation>mm</translation>
-    </message>
-    <message>
-        <source>Geometry Unit</source>
-        <translation>지오메트리 단위</translation>
     </message>
     <message>
         <source>Up Orientation</source>
@@ -3036,6 +3024,10 @@ zsn을 현재 장면으로 가져옵니다. 아래 설정으로 가져오기를 
     <message>
         <source>&amp;Open</source>
         <translation>열기(&amp;O)</translation>
+    </message>
+    <message>
+        <source>Geometry Unit:</source>
+        <translation>지오메트리 단위:</translation>
     </message>
 </context>
 <context>
@@ -3322,10 +3314,6 @@ Please choose another name</source>
 <context>
     <name>LumLibraryWindow</name>
     <message>
-        <source>Library</source>
-        <translation>라이브러리</translation>
-    </message>
-    <message>
         <source>Materials</source>
         <translation>재질</translation>
     </message>
@@ -3348,6 +3336,10 @@ Please choose another name</source>
     <message>
         <source>Colors</source>
         <translation>색상</translation>
+    </message>
+    <message>
+        <source>Lumetra Library</source>
+        <translation>Lumetra 라이브러리</translation>
     </message>
 </context>
 <context>
@@ -3697,8 +3689,8 @@ and fatal messages are black.</source>
         <translation>환경 열기</translation>
     </message>
     <message>
-        <source>Cannot open </source>
-        <translation>열 수 없음: </translation>
+        <source>Cannot open %1</source>
+        <translation>%1을(를) 열 수 없습니다</translation>
     </message>
     <message>
         <source>Open Backplate</source>
@@ -3855,20 +3847,20 @@ Please reinstall.</source>
         <translation>이미지</translation>
     </message>
     <message>
-        <source>Cannot read data from</source>
-        <translation>데이터를 읽을 수 없음:</translation>
+        <source>Cannot read data from %1</source>
+        <translation>%1에서 데이터를 읽을 수 없습니다</translation>
     </message>
     <message>
-        <source>Unsupported version. You need a newer version of Lumetra to open </source>
-        <translation>지원되지 않는 버전입니다. 다음 파일을 열려면 최신 버전의 Lumetra가 필요합니다: </translation>
+        <source>Unsupported version. You need a newer version of Lumetra to open %1</source>
+        <translation>지원되지 않는 버전입니다. %1을(를) 열려면 최신 버전의 Lumetra가 필요합니다.</translation>
     </message>
     <message>
-        <source> is not a valid ZSN file.</source>
-        <translation> 파일은 유효한 ZSN 파일이 아닙니다.</translation>
+        <source>%1 is not a valid ZSN file.</source>
+        <translation>%1은(는) 유효한 ZSN 파일이 아닙니다.</translation>
     </message>
     <message>
-        <source>Unknown error opening </source>
-        <translation>여는 중 알 수 없는 오류: </translation>
+        <source>Unknown error opening %1</source>
+        <translation>%1을(를) 여는 중 알 수 없는 오류가 발생했습니다</translation>
     </message>
     <message>
         <source>Cannot open file.</source>
@@ -3895,8 +3887,8 @@ Please reinstall.</source>
         <translation>완료</translation>
     </message>
     <message>
-        <source>Last modified</source>
-        <translation>마지막 수정</translation>
+        <source>Last modified: %1</source>
+        <translation>마지막 수정: %1</translation>
     </message>
     <message>
         <source>Lumetra Package</source>
@@ -4033,6 +4025,10 @@ Please check the folder %1 for write permissions.</source>
     <message>
         <source>Undo (an import cannot be undone)</source>
         <translation>실행 취소(가져오기는 취소할 수 없음)</translation>
+    </message>
+    <message>
+        <source>Undo - %1</source>
+        <translation>실행 취소 - %1</translation>
     </message>
 </context>
 <context>
@@ -4484,8 +4480,8 @@ Please check for write permissions.</source>
         <translation>항목 내보내는 중..</translation>
     </message>
     <message>
-        <source>%1 materials, %2 textures</source>
-        <translation>재질 %1개, 텍스처 %2개</translation>
+        <source>Materials: %1, textures: %2</source>
+        <translation>재질: %1, 텍스처: %2</translation>
     </message>
     <message>
         <source>Could not locate texture: %1</source>
@@ -5034,18 +5030,6 @@ Please check permissions.</source>
         <translation>이름</translation>
     </message>
     <message>
-        <source>Units</source>
-        <translation>단위</translation>
-    </message>
-    <message>
-        <source>Parts</source>
-        <translation>부품</translation>
-    </message>
-    <message>
-        <source>Triangles</source>
-        <translation>삼각형</translation>
-    </message>
-    <message>
         <source>None</source>
         <translation>없음</translation>
     </message>
@@ -5062,6 +5046,22 @@ Please check permissions.</source>
 Please check permissions.</source>
         <translation>파일 %1의 이름을 %2(으)로 바꿀 수 없습니다.
 권한을 확인하십시오.</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>이름:</translation>
+    </message>
+    <message>
+        <source>Units:</source>
+        <translation>단위:</translation>
+    </message>
+    <message>
+        <source>Parts:</source>
+        <translation>부품:</translation>
+    </message>
+    <message>
+        <source>Triangles:</source>
+        <translation>삼각형:</translation>
     </message>
 </context>
 <context>
@@ -5186,8 +5186,8 @@ Please check permissions.</source>
         <translation>개체</translation>
     </message>
     <message>
-        <source>Source file: </source>
-        <translation>원본 파일: </translation>
+        <source>Source file: %1</source>
+        <translation>원본 파일: %1</translation>
     </message>
     <message>
         <source>Objects</source>
@@ -5423,9 +5423,11 @@ Please check permissions.</source>
         <source>Calculating seconds remaining</source>
         <translation>남은 시간 계산 중</translation>
     </message>
-    <message>
-        <source> seconds remaining</source>
-        <translation> 초 남음</translation>
+    <message numerus="yes">
+        <source>%n second(s) remaining</source>
+        <translation>
+            <numerusform>%n초 남음</numerusform>
+        </translation>
     </message>
     <message>
         <source>Generating movie file</source>
@@ -5626,45 +5628,6 @@ Estimated output size for all files: %2</source>
     </message>
 </context>
 <context>
-    <name>LumQueryServer</name>
-    <message>
-        <source>&lt;get_material_info/&gt; is missing the id attribute</source>
-        <translation>&lt;get_material_info/&gt;에 id 특성이 없습니다</translation>
-    </message>
-    <message>
-        <source>&lt;get_material_rendering/&gt; is missing the id and/or size attribute</source>
-        <translation>&lt;get_material_rendering/&gt;에 id 또는 size 특성이 없습니다</translation>
-    </message>
-    <message>
-        <source>Unknown command: %1</source>
-        <translation>알 수 없는 명령: %1</translation>
-    </message>
-    <message>
-        <source>Could not find material_id: %1</source>
-        <translation>material_id를 찾을 수 없습니다: %1</translation>
-    </message>
-    <message>
-        <source>Could not find material: %1</source>
-        <translation>재질을 찾을 수 없습니다: %1</translation>
-    </message>
-    <message>
-        <source>The size must lie between 1 and %1</source>
-        <translation>크기는 1에서 %1 사이여야 합니다</translation>
-    </message>
-    <message>
-        <source>A request is answered for its first %1 commands only</source>
-        <translation>요청 하나에 대해 처음 %1개 명령에만 응답합니다</translation>
-    </message>
-    <message>
-        <source>The previews of one request hold at most %1 pixels</source>
-        <translation>요청 하나의 미리 보기는 최대 %1픽셀입니다</translation>
-    </message>
-    <message>
-        <source>The preview was cut short, as the scene changed</source>
-        <translation>장면이 바뀌어 미리 보기가 중단되었습니다</translation>
-    </message>
-</context>
-<context>
     <name>LumQueueProgressDialog</name>
     <message>
         <source>Status</source>
@@ -5731,7 +5694,7 @@ Trying to start Queue and reconnect.</source>
         <translation>Lumetra 네트워크 대기열과 연결이 끊어졌습니다</translation>
     </message>
     <message>
-        <source>Failed to finished within 30 sec timeout period.</source>
+        <source>Failed to finish within the 30 second timeout period.</source>
         <translation>제한 시간 30초 안에 끝나지 않았습니다.</translation>
     </message>
 </context>
@@ -5832,8 +5795,8 @@ Trying to start Queue and reconnect.</source>
         <translation>클릭하여 텍스처 배치</translation>
     </message>
     <message>
-        <source>Command+Click adds highlight, click drag to position</source>
-        <translation>Command+클릭으로 하이라이트 추가, 끌어서 배치</translation>
+        <source>Ctrl+Click adds highlight, click and drag to position</source>
+        <translation>Ctrl+클릭으로 하이라이트 추가, 끌어서 배치</translation>
     </message>
     <message>
         <source>Click and drag to position diffuse highlight. (Ctrl+click for new)</source>
@@ -5950,7 +5913,7 @@ Trying to start Queue and reconnect.</source>
 <context>
     <name>LumRealtimeNetworkDiagnosticsDialog</name>
     <message>
-        <source>Syncronize frames</source>
+        <source>Synchronize frames</source>
         <translation>프레임 동기화</translation>
     </message>
     <message>
@@ -6061,12 +6024,14 @@ Trying to start Queue and reconnect.</source>
         <translation>오류가 발생했습니다: %1</translation>
     </message>
     <message>
-        <source>No clusters returned, please make sure to configure the clusers in the Queue</source>
+        <source>No clusters returned, please make sure to configure the clusters in the Queue</source>
         <translation>반환된 클러스터가 없습니다. 대기열에서 클러스터를 구성하십시오</translation>
     </message>
-    <message>
-        <source>%1 (%2 cores)</source>
-        <translation>%1(코어 %2개)</translation>
+    <message numerus="yes">
+        <source>%1 (%n core(s))</source>
+        <translation>
+            <numerusform>%1(코어 %n개)</numerusform>
+        </translation>
     </message>
     <message>
         <source>Realtime Network Rendering slaves connecting</source>
@@ -6458,12 +6423,13 @@ Please make sure there is write permissions to
         <translation>인쇄 크기</translation>
     </message>
     <message>
-        <source>at</source>
-        <translation>해상도</translation>
-    </message>
-    <message>
         <source>Select folder</source>
         <translation>폴더 선택</translation>
+    </message>
+    <message>
+        <source>%1 X %2 %3 at %4</source>
+        <comment>print width, print height, unit, resolution</comment>
+        <translation>%1 X %2 %3, 해상도 %4</translation>
     </message>
 </context>
 <context>
@@ -6780,8 +6746,8 @@ Please manually delete the file %1</source>
 파일 %1을(를) 직접 삭제하십시오</translation>
     </message>
     <message>
-        <source>Last modified</source>
-        <translation>마지막 수정</translation>
+        <source>Last modified: %1</source>
+        <translation>마지막 수정: %1</translation>
     </message>
     <message>
         <source>Delete job?</source>
@@ -7213,10 +7179,6 @@ This is an easy way to keep a separate set of deployment settings for each model
 <context>
     <name>LumSaveColorToLibraryDialog</name>
     <message>
-        <source>Please select a color group</source>
-        <translation>색상 그룹을 선택하십시오</translation>
-    </message>
-    <message>
         <source>Color name</source>
         <translation>색상 이름</translation>
     </message>
@@ -7231,6 +7193,14 @@ This is an easy way to keep a separate set of deployment settings for each model
     <message>
         <source>Please give the color a name.</source>
         <translation>색상 이름을 지정하십시오.</translation>
+    </message>
+    <message>
+        <source>Please select a color group:</source>
+        <translation>색상 그룹을 선택하십시오:</translation>
+    </message>
+    <message>
+        <source>Color name:</source>
+        <translation>색상 이름:</translation>
     </message>
 </context>
 <context>
@@ -7541,6 +7511,10 @@ This is an easy way to keep a separate set of deployment settings for each model
         <source>Lock camera</source>
         <translation>카메라 잠금</translation>
     </message>
+    <message>
+        <source>Filter:</source>
+        <translation>필터:</translation>
+    </message>
 </context>
 <context>
     <name>LumSceneSelectionDialog</name>
@@ -7842,10 +7816,6 @@ Are you sure you want to continue?</source>
 <context>
     <name>LumTimelineTree</name>
     <message>
-        <source>Frame</source>
-        <translation>프레임</translation>
-    </message>
-    <message>
         <source>Delete</source>
         <translation>삭제</translation>
     </message>
@@ -7920,6 +7890,10 @@ Are you sure you want to continue?</source>
     <message>
         <source>duplicate</source>
         <translation>복제</translation>
+    </message>
+    <message>
+        <source>Frame %1</source>
+        <translation>프레임 %1</translation>
     </message>
 </context>
 <context>
@@ -8876,13 +8850,11 @@ For additional help please contact %3</source>
         <source>Stop</source>
         <translation>중지</translation>
     </message>
-    <message>
-        <source>core</source>
-        <translation>코어</translation>
-    </message>
-    <message>
-        <source>cores</source>
-        <translation>코어</translation>
+    <message numerus="yes">
+        <source>%n core(s)</source>
+        <translation>
+            <numerusform>코어 %n개</numerusform>
+        </translation>
     </message>
     <message>
         <source>Close</source>

@@ -611,8 +611,8 @@
 </translation>
     </message>
     <message>
-        <source>Lumetra 4 requires a CPU that contains the SSE2 instruction set or better.You will not be able to run Lumetra 4 on this machine.Contact Orvane with any questions at %1</source>
-        <translation>Lumetra 4 wymaga procesora z zestawem instrukcji SSE2 lub nowszym.Uruchomienie Lumetra 4 na tym komputerze nie jest możliwe.W razie pytań prosimy o kontakt z Orvane pod adresem %1</translation>
+        <source>Lumetra 4 requires a CPU that contains the SSE2 instruction set or better. You will not be able to run Lumetra 4 on this machine. Contact Orvane with any questions at %1</source>
+        <translation>Lumetra 4 wymaga procesora z zestawem instrukcji SSE2 lub nowszym. Uruchomienie Lumetra 4 na tym komputerze nie jest możliwe. W razie pytań prosimy o kontakt z Orvane pod adresem %1</translation>
     </message>
     <message>
         <source>Failed initializing Lumetra 4 API
@@ -656,8 +656,8 @@ Sprawdź uprawnienia.</translation>
 <context>
     <name>LocalConnection</name>
     <message>
-        <source>Connection error: </source>
-        <translation>Błąd połączenia: </translation>
+        <source>Connection error: %1</source>
+        <translation>Błąd połączenia: %1</translation>
     </message>
     <message>
         <source>Not connected</source>
@@ -667,8 +667,8 @@ Sprawdź uprawnienia.</translation>
 <context>
     <name>LocalSocket</name>
     <message>
-        <source>Connection error: </source>
-        <translation>Błąd połączenia: </translation>
+        <source>Connection error: %1</source>
+        <translation>Błąd połączenia: %1</translation>
     </message>
 </context>
 <context>
@@ -697,10 +697,6 @@ Sprawdź uprawnienia.</translation>
         <translation>Dodaj kolor</translation>
     </message>
     <message>
-        <source>Color name</source>
-        <translation>Nazwa koloru</translation>
-    </message>
-    <message>
         <source>Color Name</source>
         <translation>Nazwa koloru</translation>
     </message>
@@ -713,6 +709,10 @@ Sprawdź uprawnienia.</translation>
 Please specify another name.</source>
         <translation>Kolor o tej nazwie już istnieje.
 Podaj inną nazwę.</translation>
+    </message>
+    <message>
+        <source>Color name:</source>
+        <translation>Nazwa koloru:</translation>
     </message>
 </context>
 <context>
@@ -734,8 +734,8 @@ Podaj inną nazwę.</translation>
         <translation>Modele</translation>
     </message>
     <message>
-        <source>Group name</source>
-        <translation>Nazwa grupy</translation>
+        <source>Group name:</source>
+        <translation>Nazwa grupy:</translation>
     </message>
 </context>
 <context>
@@ -2032,14 +2032,6 @@ Podaj inną nazwę.</translation>
         <translation>Zaawansowane</translation>
     </message>
     <message>
-        <source>Edit</source>
-        <translation>Edytuj</translation>
-    </message>
-    <message>
-        <source>HDRI</source>
-        <translation>HDRI</translation>
-    </message>
-    <message>
         <source>Edit or Create New Environment</source>
         <translation>Edytuj lub utwórz nowe otoczenie</translation>
     </message>
@@ -2086,6 +2078,10 @@ Podaj inną nazwę.</translation>
     <message>
         <source>Backplate</source>
         <translation>Tło</translation>
+    </message>
+    <message>
+        <source>Edit HDRI</source>
+        <translation>Edytuj HDRI</translation>
     </message>
 </context>
 <context>
@@ -2774,7 +2770,7 @@ Sprawdź uprawnienia.</translation>
     </message>
     <message>
         <source>Size: %1 bytes</source>
-        <translation>Rozmiar: %1 bajtów</translation>
+        <translation>Rozmiar: %1 B</translation>
     </message>
     <message>
         <source>Dimensions: %1x%2 px</source>
@@ -2810,14 +2806,10 @@ Sprawdź uprawnienia.</translation>
         <translation>Eksportuj</translation>
     </message>
     <message>
-        <source>Copied to following files:
-</source>
-        <translation>Skopiowano do następujących plików:
-</translation>
-    </message>
-    <message>
-        <source>to the folder %1</source>
-        <translation>w folderze %1</translation>
+        <source>Copied these files to the folder %1:
+%2</source>
+        <translation>Skopiowano te pliki do folderu %1:
+%2</translation>
     </message>
     <message>
         <source>Select files to import</source>
@@ -2836,8 +2828,8 @@ Sprawdź uprawnienia.</translation>
         <translation>Importuj</translation>
     </message>
     <message>
-        <source>Reading </source>
-        <translation>Odczytywanie </translation>
+        <source>Reading %1</source>
+        <translation>Odczytywanie %1</translation>
     </message>
     <message>
         <source>Reloading %1 out of %2 images</source>
@@ -2862,8 +2854,8 @@ Sprawdź uprawnienia.</translation>
         <translation>Import Lumetra</translation>
     </message>
     <message>
-        <source>File: </source>
-        <translation>Plik: </translation>
+        <source>File: %1</source>
+        <translation>Plik: %1</translation>
     </message>
     <message>
         <source>Open file
@@ -2940,10 +2932,6 @@ Importuje plik zsn do bieżącej sceny. Import można dostosować poniższymi us
     <message>
         <source>mm</source>
         <translation>mm</translation>
-    </message>
-    <message>
-        <source>Geometry Unit</source>
-        <translation>Jednostka geometrii</translation>
     </message>
     <message>
         <source>Up Orientation</source>
@@ -3036,6 +3024,10 @@ Importuje plik zsn do bieżącej sceny. Import można dostosować poniższymi us
     <message>
         <source>&amp;Open</source>
         <translation>&amp;Otwórz</translation>
+    </message>
+    <message>
+        <source>Geometry Unit:</source>
+        <translation>Jednostka geometrii:</translation>
     </message>
 </context>
 <context>
@@ -3322,10 +3314,6 @@ Wybierz inną nazwę</translation>
 <context>
     <name>LumLibraryWindow</name>
     <message>
-        <source>Library</source>
-        <translation>Biblioteka</translation>
-    </message>
-    <message>
         <source>Materials</source>
         <translation>Materiały</translation>
     </message>
@@ -3348,6 +3336,10 @@ Wybierz inną nazwę</translation>
     <message>
         <source>Colors</source>
         <translation>Kolory</translation>
+    </message>
+    <message>
+        <source>Lumetra Library</source>
+        <translation>Biblioteka Lumetra</translation>
     </message>
 </context>
 <context>
@@ -3697,8 +3689,8 @@ a błędy fatalne czarne.</translation>
         <translation>Otwórz otoczenie</translation>
     </message>
     <message>
-        <source>Cannot open </source>
-        <translation>Nie można otworzyć </translation>
+        <source>Cannot open %1</source>
+        <translation>Nie można otworzyć %1</translation>
     </message>
     <message>
         <source>Open Backplate</source>
@@ -3855,20 +3847,20 @@ Zainstaluj ją ponownie.</translation>
         <translation>Obrazy</translation>
     </message>
     <message>
-        <source>Cannot read data from</source>
-        <translation>Nie można odczytać danych z</translation>
+        <source>Cannot read data from %1</source>
+        <translation>Nie można odczytać danych z %1</translation>
     </message>
     <message>
-        <source>Unsupported version. You need a newer version of Lumetra to open </source>
-        <translation>Nieobsługiwana wersja. Do otwarcia tego pliku potrzebna jest nowsza wersja Lumetra: </translation>
+        <source>Unsupported version. You need a newer version of Lumetra to open %1</source>
+        <translation>Nieobsługiwana wersja. Do otwarcia pliku %1 potrzebna jest nowsza wersja Lumetra.</translation>
     </message>
     <message>
-        <source> is not a valid ZSN file.</source>
-        <translation> nie jest prawidłowym plikiem ZSN.</translation>
+        <source>%1 is not a valid ZSN file.</source>
+        <translation>%1 nie jest prawidłowym plikiem ZSN.</translation>
     </message>
     <message>
-        <source>Unknown error opening </source>
-        <translation>Nieznany błąd podczas otwierania </translation>
+        <source>Unknown error opening %1</source>
+        <translation>Nieznany błąd podczas otwierania %1</translation>
     </message>
     <message>
         <source>Cannot open file.</source>
@@ -3895,8 +3887,8 @@ Zainstaluj ją ponownie.</translation>
         <translation>Gotowe</translation>
     </message>
     <message>
-        <source>Last modified</source>
-        <translation>Ostatnia zmiana</translation>
+        <source>Last modified: %1</source>
+        <translation>Ostatnia zmiana: %1</translation>
     </message>
     <message>
         <source>Lumetra Package</source>
@@ -4033,6 +4025,10 @@ Sprawdź uprawnienia do zapisu w folderze %1.</translation>
     <message>
         <source>Undo (an import cannot be undone)</source>
         <translation>Cofnij (importu nie można cofnąć)</translation>
+    </message>
+    <message>
+        <source>Undo - %1</source>
+        <translation>Cofnij - %1</translation>
     </message>
 </context>
 <context>
@@ -4484,7 +4480,7 @@ Sprawdź uprawnienia do zapisu.</translation>
         <translation>Eksportowanie elementów..</translation>
     </message>
     <message>
-        <source>%1 materials, %2 textures</source>
+        <source>Materials: %1, textures: %2</source>
         <translation>Materiały: %1, tekstury: %2</translation>
     </message>
     <message>
@@ -5034,18 +5030,6 @@ Sprawdź uprawnienia.</translation>
         <translation>Nazwa</translation>
     </message>
     <message>
-        <source>Units</source>
-        <translation>Jednostki</translation>
-    </message>
-    <message>
-        <source>Parts</source>
-        <translation>Części</translation>
-    </message>
-    <message>
-        <source>Triangles</source>
-        <translation>Trójkąty</translation>
-    </message>
-    <message>
         <source>None</source>
         <translation>Brak</translation>
     </message>
@@ -5062,6 +5046,22 @@ Sprawdź uprawnienia.</translation>
 Please check permissions.</source>
         <translation>Nie można zmienić nazwy pliku %1 na %2.
 Sprawdź uprawnienia.</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Nazwa:</translation>
+    </message>
+    <message>
+        <source>Units:</source>
+        <translation>Jednostki:</translation>
+    </message>
+    <message>
+        <source>Parts:</source>
+        <translation>Części:</translation>
+    </message>
+    <message>
+        <source>Triangles:</source>
+        <translation>Trójkąty:</translation>
     </message>
 </context>
 <context>
@@ -5186,8 +5186,8 @@ Sprawdź uprawnienia.</translation>
         <translation>Obiekt</translation>
     </message>
     <message>
-        <source>Source file: </source>
-        <translation>Plik źródłowy: </translation>
+        <source>Source file: %1</source>
+        <translation>Plik źródłowy: %1</translation>
     </message>
     <message>
         <source>Objects</source>
@@ -5423,9 +5423,13 @@ Sprawdź uprawnienia.</translation>
         <source>Calculating seconds remaining</source>
         <translation>Obliczanie pozostałego czasu</translation>
     </message>
-    <message>
-        <source> seconds remaining</source>
-        <translation> s do końca</translation>
+    <message numerus="yes">
+        <source>%n second(s) remaining</source>
+        <translation>
+            <numerusform>Pozostała %n sekunda</numerusform>
+            <numerusform>Pozostały %n sekundy</numerusform>
+            <numerusform>Pozostało %n sekund</numerusform>
+        </translation>
     </message>
     <message>
         <source>Generating movie file</source>
@@ -5626,45 +5630,6 @@ Szacowany rozmiar wszystkich plików: %2</translation>
     </message>
 </context>
 <context>
-    <name>LumQueryServer</name>
-    <message>
-        <source>&lt;get_material_info/&gt; is missing the id attribute</source>
-        <translation>W &lt;get_material_info/&gt; brakuje atrybutu id</translation>
-    </message>
-    <message>
-        <source>&lt;get_material_rendering/&gt; is missing the id and/or size attribute</source>
-        <translation>W &lt;get_material_rendering/&gt; brakuje atrybutu id i/lub size</translation>
-    </message>
-    <message>
-        <source>Unknown command: %1</source>
-        <translation>Nieznane polecenie: %1</translation>
-    </message>
-    <message>
-        <source>Could not find material_id: %1</source>
-        <translation>Nie znaleziono material_id: %1</translation>
-    </message>
-    <message>
-        <source>Could not find material: %1</source>
-        <translation>Nie znaleziono materiału: %1</translation>
-    </message>
-    <message>
-        <source>The size must lie between 1 and %1</source>
-        <translation>Rozmiar musi mieścić się w zakresie od 1 do %1</translation>
-    </message>
-    <message>
-        <source>A request is answered for its first %1 commands only</source>
-        <translation>Odpowiedź obejmuje tylko pierwsze %1 poleceń żądania</translation>
-    </message>
-    <message>
-        <source>The previews of one request hold at most %1 pixels</source>
-        <translation>Podglądy jednego żądania mają łącznie najwyżej %1 pikseli</translation>
-    </message>
-    <message>
-        <source>The preview was cut short, as the scene changed</source>
-        <translation>Podgląd przerwano, ponieważ scena się zmieniła</translation>
-    </message>
-</context>
-<context>
     <name>LumQueueProgressDialog</name>
     <message>
         <source>Status</source>
@@ -5731,7 +5696,7 @@ Próba uruchomienia kolejki i ponownego połączenia.</translation>
         <translation>Rozłączono z kolejką sieciową Lumetra</translation>
     </message>
     <message>
-        <source>Failed to finished within 30 sec timeout period.</source>
+        <source>Failed to finish within the 30 second timeout period.</source>
         <translation>Nie zakończono w limicie czasu 30 s.</translation>
     </message>
 </context>
@@ -5832,8 +5797,8 @@ Próba uruchomienia kolejki i ponownego połączenia.</translation>
         <translation>Kliknij, aby umieścić teksturę</translation>
     </message>
     <message>
-        <source>Command+Click adds highlight, click drag to position</source>
-        <translation>Command+klik dodaje rozbłysk, przeciągnij, aby umieścić</translation>
+        <source>Ctrl+Click adds highlight, click and drag to position</source>
+        <translation>Ctrl+klik dodaje rozbłysk, przeciągnij, aby umieścić</translation>
     </message>
     <message>
         <source>Click and drag to position diffuse highlight. (Ctrl+click for new)</source>
@@ -5950,7 +5915,7 @@ Próba uruchomienia kolejki i ponownego połączenia.</translation>
 <context>
     <name>LumRealtimeNetworkDiagnosticsDialog</name>
     <message>
-        <source>Syncronize frames</source>
+        <source>Synchronize frames</source>
         <translation>Synchronizuj klatki</translation>
     </message>
     <message>
@@ -6061,12 +6026,16 @@ Próba uruchomienia kolejki i ponownego połączenia.</translation>
         <translation>Wystąpił błąd: %1</translation>
     </message>
     <message>
-        <source>No clusters returned, please make sure to configure the clusers in the Queue</source>
+        <source>No clusters returned, please make sure to configure the clusters in the Queue</source>
         <translation>Nie zwrócono żadnych klastrów; skonfiguruj klastry w kolejce</translation>
     </message>
-    <message>
-        <source>%1 (%2 cores)</source>
-        <translation>%1 (rdzenie: %2)</translation>
+    <message numerus="yes">
+        <source>%1 (%n core(s))</source>
+        <translation>
+            <numerusform>%1 (%n rdzeń)</numerusform>
+            <numerusform>%1 (%n rdzenie)</numerusform>
+            <numerusform>%1 (%n rdzeni)</numerusform>
+        </translation>
     </message>
     <message>
         <source>Realtime Network Rendering slaves connecting</source>
@@ -6458,12 +6427,13 @@ Upewnij się, że masz uprawnienia do zapisu w
         <translation>Rozmiar wydruku</translation>
     </message>
     <message>
-        <source>at</source>
-        <translation>przy</translation>
-    </message>
-    <message>
         <source>Select folder</source>
         <translation>Wybierz folder</translation>
+    </message>
+    <message>
+        <source>%1 X %2 %3 at %4</source>
+        <comment>print width, print height, unit, resolution</comment>
+        <translation>%1 X %2 %3 przy %4</translation>
     </message>
 </context>
 <context>
@@ -6780,8 +6750,8 @@ Please manually delete the file %1</source>
 Usuń ręcznie plik %1</translation>
     </message>
     <message>
-        <source>Last modified</source>
-        <translation>Ostatnia zmiana</translation>
+        <source>Last modified: %1</source>
+        <translation>Ostatnia zmiana: %1</translation>
     </message>
     <message>
         <source>Delete job?</source>
@@ -7213,10 +7183,6 @@ To prosty sposób na osobny zestaw ustawień wdrożenia dla każdego modelu.</tr
 <context>
     <name>LumSaveColorToLibraryDialog</name>
     <message>
-        <source>Please select a color group</source>
-        <translation>Wybierz grupę kolorów</translation>
-    </message>
-    <message>
         <source>Color name</source>
         <translation>Nazwa koloru</translation>
     </message>
@@ -7231,6 +7197,14 @@ To prosty sposób na osobny zestaw ustawień wdrożenia dla każdego modelu.</tr
     <message>
         <source>Please give the color a name.</source>
         <translation>Nadaj kolorowi nazwę.</translation>
+    </message>
+    <message>
+        <source>Please select a color group:</source>
+        <translation>Wybierz grupę kolorów:</translation>
+    </message>
+    <message>
+        <source>Color name:</source>
+        <translation>Nazwa koloru:</translation>
     </message>
 </context>
 <context>
@@ -7541,6 +7515,10 @@ To prosty sposób na osobny zestaw ustawień wdrożenia dla każdego modelu.</tr
         <source>Lock camera</source>
         <translation>Zablokuj kamerę</translation>
     </message>
+    <message>
+        <source>Filter:</source>
+        <translation>Filtr:</translation>
+    </message>
 </context>
 <context>
     <name>LumSceneSelectionDialog</name>
@@ -7842,10 +7820,6 @@ Czy na pewno kontynuować?</translation>
 <context>
     <name>LumTimelineTree</name>
     <message>
-        <source>Frame</source>
-        <translation>Klatka</translation>
-    </message>
-    <message>
         <source>Delete</source>
         <translation>Usuń</translation>
     </message>
@@ -7920,6 +7894,10 @@ Czy na pewno kontynuować?</translation>
     <message>
         <source>duplicate</source>
         <translation>duplikat</translation>
+    </message>
+    <message>
+        <source>Frame %1</source>
+        <translation>Klatka %1</translation>
     </message>
 </context>
 <context>
@@ -8880,13 +8858,13 @@ Aby uzyskać dodatkową pomoc, skontaktuj się z %3</translation>
         <source>Stop</source>
         <translation>Zatrzymaj</translation>
     </message>
-    <message>
-        <source>core</source>
-        <translation>rdzeń</translation>
-    </message>
-    <message>
-        <source>cores</source>
-        <translation>rdz.</translation>
+    <message numerus="yes">
+        <source>%n core(s)</source>
+        <translation>
+            <numerusform>%n rdzeń</numerusform>
+            <numerusform>%n rdzenie</numerusform>
+            <numerusform>%n rdzeni</numerusform>
+        </translation>
     </message>
     <message>
         <source>Close</source>

@@ -611,7 +611,7 @@
 </translation>
     </message>
     <message>
-        <source>Lumetra 4 requires a CPU that contains the SSE2 instruction set or better.You will not be able to run Lumetra 4 on this machine.Contact Orvane with any questions at %1</source>
+        <source>Lumetra 4 requires a CPU that contains the SSE2 instruction set or better. You will not be able to run Lumetra 4 on this machine. Contact Orvane with any questions at %1</source>
         <translation>Lumetra 4 需要支援 SSE2 或更新指令集的 CPU。您無法在這部電腦上執行 Lumetra 4。如有任何問題，請透過 %1 聯絡 Orvane</translation>
     </message>
     <message>
@@ -656,8 +656,8 @@ Please check permissions.</source>
 <context>
     <name>LocalConnection</name>
     <message>
-        <source>Connection error: </source>
-        <translation>連線錯誤： </translation>
+        <source>Connection error: %1</source>
+        <translation>連線錯誤：%1</translation>
     </message>
     <message>
         <source>Not connected</source>
@@ -667,8 +667,8 @@ Please check permissions.</source>
 <context>
     <name>LocalSocket</name>
     <message>
-        <source>Connection error: </source>
-        <translation>連線錯誤： </translation>
+        <source>Connection error: %1</source>
+        <translation>連線錯誤：%1</translation>
     </message>
 </context>
 <context>
@@ -697,10 +697,6 @@ Please check permissions.</source>
         <translation>新增顏色</translation>
     </message>
     <message>
-        <source>Color name</source>
-        <translation>顏色名稱</translation>
-    </message>
-    <message>
         <source>Color Name</source>
         <translation>顏色名稱</translation>
     </message>
@@ -713,6 +709,10 @@ Please check permissions.</source>
 Please specify another name.</source>
         <translation>顏色名稱已存在。
 請指定其他名稱。</translation>
+    </message>
+    <message>
+        <source>Color name:</source>
+        <translation>顏色名稱：</translation>
     </message>
 </context>
 <context>
@@ -734,8 +734,8 @@ Please specify another name.</source>
         <translation>模型</translation>
     </message>
     <message>
-        <source>Group name</source>
-        <translation>群組名稱</translation>
+        <source>Group name:</source>
+        <translation>群組名稱：</translation>
     </message>
 </context>
 <context>
@@ -2032,14 +2032,6 @@ Please specify another name.</source>
         <translation>進階</translation>
     </message>
     <message>
-        <source>Edit</source>
-        <translation>編輯</translation>
-    </message>
-    <message>
-        <source>HDRI</source>
-        <translation>HDRI</translation>
-    </message>
-    <message>
         <source>Edit or Create New Environment</source>
         <translation>編輯或建立新環境</translation>
     </message>
@@ -2086,6 +2078,10 @@ Please specify another name.</source>
     <message>
         <source>Backplate</source>
         <translation>背景板</translation>
+    </message>
+    <message>
+        <source>Edit HDRI</source>
+        <translation>編輯 HDRI</translation>
     </message>
 </context>
 <context>
@@ -2810,14 +2806,10 @@ Please check permissions.</source>
         <translation>匯出</translation>
     </message>
     <message>
-        <source>Copied to following files:
-</source>
-        <translation>已複製為下列檔案：
-</translation>
-    </message>
-    <message>
-        <source>to the folder %1</source>
-        <translation>至資料夾 %1</translation>
+        <source>Copied these files to the folder %1:
+%2</source>
+        <translation>已將下列檔案複製到資料夾 %1：
+%2</translation>
     </message>
     <message>
         <source>Select files to import</source>
@@ -2836,8 +2828,8 @@ Please check permissions.</source>
         <translation>匯入</translation>
     </message>
     <message>
-        <source>Reading </source>
-        <translation>正在讀取 </translation>
+        <source>Reading %1</source>
+        <translation>正在讀取 %1</translation>
     </message>
     <message>
         <source>Reloading %1 out of %2 images</source>
@@ -2862,8 +2854,8 @@ Please check permissions.</source>
         <translation>Lumetra 匯入</translation>
     </message>
     <message>
-        <source>File: </source>
-        <translation>檔案： </translation>
+        <source>File: %1</source>
+        <translation>檔案：%1</translation>
     </message>
     <message>
         <source>Open file
@@ -2940,10 +2932,6 @@ Imports the zsn into the current scene. Customize the import with the settings b
     <message>
         <source>mm</source>
         <translation>公釐</translation>
-    </message>
-    <message>
-        <source>Geometry Unit</source>
-        <translation>幾何體單位</translation>
     </message>
     <message>
         <source>Up Orientation</source>
@@ -3036,6 +3024,10 @@ Imports the zsn into the current scene. Customize the import with the settings b
     <message>
         <source>&amp;Open</source>
         <translation>開啟(&amp;O)</translation>
+    </message>
+    <message>
+        <source>Geometry Unit:</source>
+        <translation>幾何體單位：</translation>
     </message>
 </context>
 <context>
@@ -3322,10 +3314,6 @@ Please choose another name</source>
 <context>
     <name>LumLibraryWindow</name>
     <message>
-        <source>Library</source>
-        <translation>資料庫</translation>
-    </message>
-    <message>
         <source>Materials</source>
         <translation>材質</translation>
     </message>
@@ -3348,6 +3336,10 @@ Please choose another name</source>
     <message>
         <source>Colors</source>
         <translation>顏色</translation>
+    </message>
+    <message>
+        <source>Lumetra Library</source>
+        <translation>Lumetra 資料庫</translation>
     </message>
 </context>
 <context>
@@ -3697,8 +3689,8 @@ and fatal messages are black.</source>
         <translation>開啟環境</translation>
     </message>
     <message>
-        <source>Cannot open </source>
-        <translation>無法開啟 </translation>
+        <source>Cannot open %1</source>
+        <translation>無法開啟 %1</translation>
     </message>
     <message>
         <source>Open Backplate</source>
@@ -3855,20 +3847,20 @@ Please reinstall.</source>
         <translation>影像</translation>
     </message>
     <message>
-        <source>Cannot read data from</source>
-        <translation>無法讀取資料：</translation>
+        <source>Cannot read data from %1</source>
+        <translation>無法讀取 %1 的資料</translation>
     </message>
     <message>
-        <source>Unsupported version. You need a newer version of Lumetra to open </source>
-        <translation>版本不受支援。需要較新版本的 Lumetra 才能開啟 </translation>
+        <source>Unsupported version. You need a newer version of Lumetra to open %1</source>
+        <translation>版本不受支援。需要較新版本的 Lumetra 才能開啟 %1</translation>
     </message>
     <message>
-        <source> is not a valid ZSN file.</source>
-        <translation> 不是有效的 ZSN 檔案。</translation>
+        <source>%1 is not a valid ZSN file.</source>
+        <translation>%1 不是有效的 ZSN 檔案。</translation>
     </message>
     <message>
-        <source>Unknown error opening </source>
-        <translation>開啟時發生未知錯誤： </translation>
+        <source>Unknown error opening %1</source>
+        <translation>開啟 %1 時發生未知錯誤</translation>
     </message>
     <message>
         <source>Cannot open file.</source>
@@ -3895,8 +3887,8 @@ Please reinstall.</source>
         <translation>完成</translation>
     </message>
     <message>
-        <source>Last modified</source>
-        <translation>上次修改</translation>
+        <source>Last modified: %1</source>
+        <translation>上次修改：%1</translation>
     </message>
     <message>
         <source>Lumetra Package</source>
@@ -4033,6 +4025,10 @@ Please check the folder %1 for write permissions.</source>
     <message>
         <source>Undo (an import cannot be undone)</source>
         <translation>復原（匯入無法復原）</translation>
+    </message>
+    <message>
+        <source>Undo - %1</source>
+        <translation>復原 - %1</translation>
     </message>
 </context>
 <context>
@@ -4484,8 +4480,8 @@ Please check for write permissions.</source>
         <translation>正在匯出項目..</translation>
     </message>
     <message>
-        <source>%1 materials, %2 textures</source>
-        <translation>%1 個材質，%2 個紋理</translation>
+        <source>Materials: %1, textures: %2</source>
+        <translation>材質：%1，紋理：%2</translation>
     </message>
     <message>
         <source>Could not locate texture: %1</source>
@@ -5034,18 +5030,6 @@ Please check permissions.</source>
         <translation>名稱</translation>
     </message>
     <message>
-        <source>Units</source>
-        <translation>單位</translation>
-    </message>
-    <message>
-        <source>Parts</source>
-        <translation>零件</translation>
-    </message>
-    <message>
-        <source>Triangles</source>
-        <translation>三角形</translation>
-    </message>
-    <message>
         <source>None</source>
         <translation>無</translation>
     </message>
@@ -5062,6 +5046,22 @@ Please check permissions.</source>
 Please check permissions.</source>
         <translation>無法將檔案 %1 重新命名為 %2。
 請檢查權限。</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>名稱：</translation>
+    </message>
+    <message>
+        <source>Units:</source>
+        <translation>單位：</translation>
+    </message>
+    <message>
+        <source>Parts:</source>
+        <translation>零件：</translation>
+    </message>
+    <message>
+        <source>Triangles:</source>
+        <translation>三角形：</translation>
     </message>
 </context>
 <context>
@@ -5186,8 +5186,8 @@ Please check permissions.</source>
         <translation>物件</translation>
     </message>
     <message>
-        <source>Source file: </source>
-        <translation>來源檔案： </translation>
+        <source>Source file: %1</source>
+        <translation>來源檔案：%1</translation>
     </message>
     <message>
         <source>Objects</source>
@@ -5423,9 +5423,11 @@ Please check permissions.</source>
         <source>Calculating seconds remaining</source>
         <translation>正在計算剩餘秒數</translation>
     </message>
-    <message>
-        <source> seconds remaining</source>
-        <translation> 秒剩餘</translation>
+    <message numerus="yes">
+        <source>%n second(s) remaining</source>
+        <translation>
+            <numerusform>剩餘 %n 秒</numerusform>
+        </translation>
     </message>
     <message>
         <source>Generating movie file</source>
@@ -5626,45 +5628,6 @@ Estimated output size for all files: %2</source>
     </message>
 </context>
 <context>
-    <name>LumQueryServer</name>
-    <message>
-        <source>&lt;get_material_info/&gt; is missing the id attribute</source>
-        <translation>&lt;get_material_info/&gt; 缺少 id 屬性</translation>
-    </message>
-    <message>
-        <source>&lt;get_material_rendering/&gt; is missing the id and/or size attribute</source>
-        <translation>&lt;get_material_rendering/&gt; 缺少 id 和/或 size 屬性</translation>
-    </message>
-    <message>
-        <source>Unknown command: %1</source>
-        <translation>未知的指令：%1</translation>
-    </message>
-    <message>
-        <source>Could not find material_id: %1</source>
-        <translation>找不到 material_id：%1</translation>
-    </message>
-    <message>
-        <source>Could not find material: %1</source>
-        <translation>找不到材質：%1</translation>
-    </message>
-    <message>
-        <source>The size must lie between 1 and %1</source>
-        <translation>大小必須介於 1 與 %1 之間</translation>
-    </message>
-    <message>
-        <source>A request is answered for its first %1 commands only</source>
-        <translation>每個請求只回應前 %1 個命令</translation>
-    </message>
-    <message>
-        <source>The previews of one request hold at most %1 pixels</source>
-        <translation>一個請求的預覽最多 %1 像素</translation>
-    </message>
-    <message>
-        <source>The preview was cut short, as the scene changed</source>
-        <translation>場景已變更，預覽已中斷</translation>
-    </message>
-</context>
-<context>
     <name>LumQueueProgressDialog</name>
     <message>
         <source>Status</source>
@@ -5731,7 +5694,7 @@ Trying to start Queue and reconnect.</source>
         <translation>已中斷與 Lumetra 網路佇列的連線</translation>
     </message>
     <message>
-        <source>Failed to finished within 30 sec timeout period.</source>
+        <source>Failed to finish within the 30 second timeout period.</source>
         <translation>未能在 30 秒逾時期限內完成。</translation>
     </message>
 </context>
@@ -5832,8 +5795,8 @@ Trying to start Queue and reconnect.</source>
         <translation>按一下以放置紋理</translation>
     </message>
     <message>
-        <source>Command+Click adds highlight, click drag to position</source>
-        <translation>Command+按一下可新增高光，按住拖曳可調整位置</translation>
+        <source>Ctrl+Click adds highlight, click and drag to position</source>
+        <translation>Ctrl+按一下可新增高光，按住拖曳可調整位置</translation>
     </message>
     <message>
         <source>Click and drag to position diffuse highlight. (Ctrl+click for new)</source>
@@ -5950,7 +5913,7 @@ Trying to start Queue and reconnect.</source>
 <context>
     <name>LumRealtimeNetworkDiagnosticsDialog</name>
     <message>
-        <source>Syncronize frames</source>
+        <source>Synchronize frames</source>
         <translation>同步影格</translation>
     </message>
     <message>
@@ -6061,12 +6024,14 @@ Trying to start Queue and reconnect.</source>
         <translation>發生錯誤：%1</translation>
     </message>
     <message>
-        <source>No clusters returned, please make sure to configure the clusers in the Queue</source>
+        <source>No clusters returned, please make sure to configure the clusters in the Queue</source>
         <translation>未傳回任何叢集，請確認已在佇列中設定叢集</translation>
     </message>
-    <message>
-        <source>%1 (%2 cores)</source>
-        <translation>%1（%2 個核心）</translation>
+    <message numerus="yes">
+        <source>%1 (%n core(s))</source>
+        <translation>
+            <numerusform>%1（%n 個核心）</numerusform>
+        </translation>
     </message>
     <message>
         <source>Realtime Network Rendering slaves connecting</source>
@@ -6458,12 +6423,13 @@ Please make sure there is write permissions to
         <translation>列印尺寸</translation>
     </message>
     <message>
-        <source>at</source>
-        <translation>於</translation>
-    </message>
-    <message>
         <source>Select folder</source>
         <translation>選取資料夾</translation>
+    </message>
+    <message>
+        <source>%1 X %2 %3 at %4</source>
+        <comment>print width, print height, unit, resolution</comment>
+        <translation>%1 X %2 %3，解析度 %4</translation>
     </message>
 </context>
 <context>
@@ -6780,8 +6746,8 @@ Please manually delete the file %1</source>
 請手動刪除檔案 %1</translation>
     </message>
     <message>
-        <source>Last modified</source>
-        <translation>上次修改</translation>
+        <source>Last modified: %1</source>
+        <translation>上次修改：%1</translation>
     </message>
     <message>
         <source>Delete job?</source>
@@ -7213,10 +7179,6 @@ This is an easy way to keep a separate set of deployment settings for each model
 <context>
     <name>LumSaveColorToLibraryDialog</name>
     <message>
-        <source>Please select a color group</source>
-        <translation>請選取顏色群組</translation>
-    </message>
-    <message>
         <source>Color name</source>
         <translation>顏色名稱</translation>
     </message>
@@ -7231,6 +7193,14 @@ This is an easy way to keep a separate set of deployment settings for each model
     <message>
         <source>Please give the color a name.</source>
         <translation>請為顏色命名。</translation>
+    </message>
+    <message>
+        <source>Please select a color group:</source>
+        <translation>請選取顏色群組：</translation>
+    </message>
+    <message>
+        <source>Color name:</source>
+        <translation>顏色名稱：</translation>
     </message>
 </context>
 <context>
@@ -7541,6 +7511,10 @@ This is an easy way to keep a separate set of deployment settings for each model
         <source>Lock camera</source>
         <translation>鎖定攝影機</translation>
     </message>
+    <message>
+        <source>Filter:</source>
+        <translation>篩選：</translation>
+    </message>
 </context>
 <context>
     <name>LumSceneSelectionDialog</name>
@@ -7842,10 +7816,6 @@ Are you sure you want to continue?</source>
 <context>
     <name>LumTimelineTree</name>
     <message>
-        <source>Frame</source>
-        <translation>影格</translation>
-    </message>
-    <message>
         <source>Delete</source>
         <translation>刪除</translation>
     </message>
@@ -7920,6 +7890,10 @@ Are you sure you want to continue?</source>
     <message>
         <source>duplicate</source>
         <translation>複本</translation>
+    </message>
+    <message>
+        <source>Frame %1</source>
+        <translation>第 %1 影格</translation>
     </message>
 </context>
 <context>
@@ -8876,13 +8850,11 @@ For additional help please contact %3</source>
         <source>Stop</source>
         <translation>停止</translation>
     </message>
-    <message>
-        <source>core</source>
-        <translation>核心</translation>
-    </message>
-    <message>
-        <source>cores</source>
-        <translation>核心</translation>
+    <message numerus="yes">
+        <source>%n core(s)</source>
+        <translation>
+            <numerusform>%n 個核心</numerusform>
+        </translation>
     </message>
     <message>
         <source>Close</source>
