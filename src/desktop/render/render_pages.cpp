@@ -9,6 +9,7 @@
 #include "desktop/render/vr_page.h"
 #include "desktop/timeline/timeline_context.h"
 #include "desktop/widgets/icons.h"
+#include "desktop/widgets/layout.h"
 #include "desktop/widgets/path_edits.h"
 #include "engine_api/records/output_settings.h"
 #include "libs/utility/shell.h"
@@ -28,7 +29,6 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpression>
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QStackedWidget>
@@ -48,29 +48,6 @@ QHBoxLayout* row(std::initializer_list<QWidget*> widgets)
     auto* layout = new QHBoxLayout;
     for (QWidget* widget : widgets)
         layout->addWidget(widget);
-    layout->addStretch();
-    return layout;
-}
-
-/// A row of widgets placed as a translated sentence places them: "%1" to "%9" stand for the widgets, the words
-/// between them become labels.
-QHBoxLayout* sentenceRow(const QString& sentence, std::initializer_list<QWidget*> widgets)
-{
-    auto* layout = new QHBoxLayout;
-    const QList<QWidget*> items(widgets);
-    const QRegularExpression placeholder("%([1-9])");
-    qsizetype from = 0;
-    const auto words = [&](qsizetype to) {
-        if (const QString text = sentence.mid(from, to - from).trimmed(); !text.isEmpty())
-            layout->addWidget(new QLabel(text));
-    };
-    for (const QRegularExpressionMatch& match : placeholder.globalMatch(sentence)) {
-        words(match.capturedStart());
-        if (QWidget* widget = items.value(match.captured(1).toInt() - 1))
-            layout->addWidget(widget);
-        from = match.capturedEnd();
-    }
-    words(sentence.size());
     layout->addStretch();
     return layout;
 }
@@ -195,9 +172,10 @@ LumRenderImageWidget::LumRenderImageWidget()
     grid->addWidget(new QLabel(tr("Resolution")), 3, 0);
     grid->addLayout(row({width_, new QLabel("X"), height_, presetsButton}), 3, 1);
     grid->addWidget(new QLabel(tr("Print size")), 4, 0);
-    grid->addLayout(sentenceRow(tr("%1 X %2 %3 at %4", "print width, print height, unit, resolution"),
-                                {printWidthEdit_, printHeightEdit_, unit_, dpiBox_}),
-                    4, 1);
+    QHBoxLayout* printSize = LumLayout::sentence(tr("%1 X %2 %3 at %4", "print width, print height, unit, resolution"),
+                                                 {printWidthEdit_, printHeightEdit_, unit_, dpiBox_});
+    printSize->addStretch();
+    grid->addLayout(printSize, 4, 1);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins({});
     layout->addWidget(group, 0, Qt::AlignTop);

@@ -13,6 +13,7 @@
 #include "desktop/timeline/timeline_context.h"
 #include "desktop/vr/rotation_center_widget.h"
 #include "desktop/widgets/expandable_widget.h"
+#include "desktop/widgets/layout.h"
 #include "desktop/widgets/path_edits.h"
 #include "desktop/widgets/sliders.h"
 #include "engine_api/records/output_settings.h"
@@ -375,12 +376,11 @@ QWidget* LumRenderVRWidget::buildOutputGroup()
     iBooksSize_ = new QComboBox;
     iBooksSize_->addItem(tr("iPad Retina"), Retina);
     iBooksSize_->addItem(tr("iPad & iPad Mini"), Mini);
-    auto* iBooks = new QHBoxLayout;
-    iBooks->addWidget(new QLabel(tr("for")));
-    iBooks->addWidget(iBooksSize_);
+    // The check box and the size read as one sentence, in the order of the language.
+    QHBoxLayout* iBooks =
+        LumLayout::sentence(tr("%1 for %2", "create the widget, for which device"), {iBooks_, iBooksSize_});
     iBooks->addStretch();
-    grid->addWidget(iBooks_, 5, 0);
-    grid->addLayout(iBooks, 5, 1);
+    grid->addLayout(iBooks, 5, 0, 1, 2);
 
     connect(name_, &QLineEdit::textEdited, this, &LumRenderVRWidget::onVRNameEdited);
     connect(folder_, &QLineEdit::editingFinished, this, &LumRenderVRWidget::vrSettingChanged);

@@ -829,12 +829,8 @@ Please specify another name.</source>
         <translation>阈值</translation>
     </message>
     <message>
-        <source>History back buffer</source>
-        <translation>历史记录缓冲区</translation>
-    </message>
-    <message>
-        <source>entries</source>
-        <translation>条</translation>
+        <source>History back buffer %1 entries</source>
+        <translation>历史记录缓冲区 %1 条</translation>
     </message>
 </context>
 <context>
@@ -6948,10 +6944,6 @@ Please make sure there is write permissions to
         <translation>iPad &amp; iPad Mini</translation>
     </message>
     <message>
-        <source>for</source>
-        <translation>适用于</translation>
-    </message>
-    <message>
         <source>Advanced</source>
         <translation>高级</translation>
     </message>
@@ -7120,6 +7112,11 @@ This is an easy way to keep a separate set of deployment settings for each model
     <message>
         <source>Fill out a correct host, username and password and try again.</source>
         <translation>请填写正确的主机、用户名和密码，然后重试。</translation>
+    </message>
+    <message>
+        <source>%1 for %2</source>
+        <comment>create the widget, for which device</comment>
+        <translation>%1，适用于 %2</translation>
     </message>
 </context>
 <context>

@@ -829,12 +829,8 @@ Zadejte prosím jiný název.</translation>
         <translation>Práh</translation>
     </message>
     <message>
-        <source>History back buffer</source>
-        <translation>Historie záznamů</translation>
-    </message>
-    <message>
-        <source>entries</source>
-        <translation>záznamů</translation>
+        <source>History back buffer %1 entries</source>
+        <translation>Počet záznamů v historii: %1</translation>
     </message>
 </context>
 <context>
@@ -6952,10 +6948,6 @@ Zkontrolujte prosím oprávnění k zápisu do
         <translation>iPad &amp; iPad Mini</translation>
     </message>
     <message>
-        <source>for</source>
-        <translation>pro</translation>
-    </message>
-    <message>
         <source>Advanced</source>
         <translation>Pokročilé</translation>
     </message>
@@ -7124,6 +7116,11 @@ Tak snadno zachováte samostatná nastavení nasazení pro každý model.</trans
     <message>
         <source>Fill out a correct host, username and password and try again.</source>
         <translation>Vyplňte správného hostitele, uživatelské jméno a heslo a zkuste to znovu.</translation>
+    </message>
+    <message>
+        <source>%1 for %2</source>
+        <comment>create the widget, for which device</comment>
+        <translation>%1 pro %2</translation>
     </message>
 </context>
 <context>

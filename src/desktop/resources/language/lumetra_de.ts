@@ -829,12 +829,8 @@ Bitte geben Sie einen anderen Namen an.</translation>
         <translation>Schwelle</translation>
     </message>
     <message>
-        <source>History back buffer</source>
-        <translation>Verlaufspuffer</translation>
-    </message>
-    <message>
-        <source>entries</source>
-        <translation>Einträge</translation>
+        <source>History back buffer %1 entries</source>
+        <translation>Verlaufspuffer %1 Einträge</translation>
     </message>
 </context>
 <context>
@@ -6950,10 +6946,6 @@ Bitte stellen Sie sicher, dass Schreibrechte bestehen für
         <translation>iPad &amp; iPad Mini</translation>
     </message>
     <message>
-        <source>for</source>
-        <translation>für</translation>
-    </message>
-    <message>
         <source>Advanced</source>
         <translation>Erweitert</translation>
     </message>
@@ -7122,6 +7114,11 @@ So lässt sich leicht für jedes Modell ein eigener Satz Bereitstellungseinstell
     <message>
         <source>Fill out a correct host, username and password and try again.</source>
         <translation>Geben Sie einen gültigen Host, Benutzernamen und ein Passwort ein und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>%1 for %2</source>
+        <comment>create the widget, for which device</comment>
+        <translation>%1 für %2</translation>
     </message>
 </context>
 <context>

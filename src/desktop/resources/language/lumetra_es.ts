@@ -829,12 +829,8 @@ Indique otro nombre.</translation>
         <translation>Umbral</translation>
     </message>
     <message>
-        <source>History back buffer</source>
-        <translation>Historial en búfer</translation>
-    </message>
-    <message>
-        <source>entries</source>
-        <translation>entradas</translation>
+        <source>History back buffer %1 entries</source>
+        <translation>Historial en búfer: %1 entradas</translation>
     </message>
 </context>
 <context>
@@ -6950,10 +6946,6 @@ Compruebe que hay permiso de escritura en
         <translation>iPad &amp; iPad Mini</translation>
     </message>
     <message>
-        <source>for</source>
-        <translation>para</translation>
-    </message>
-    <message>
         <source>Advanced</source>
         <translation>Avanzado</translation>
     </message>
@@ -7122,6 +7114,11 @@ Es una forma sencilla de tener ajustes de despliegue distintos para cada modelo.
     <message>
         <source>Fill out a correct host, username and password and try again.</source>
         <translation>Rellene correctamente el servidor, el usuario y la contraseña y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>%1 for %2</source>
+        <comment>create the widget, for which device</comment>
+        <translation>%1 para %2</translation>
     </message>
 </context>
 <context>

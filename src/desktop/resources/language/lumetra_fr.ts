@@ -829,12 +829,8 @@ Veuillez indiquer un autre nom.</translation>
         <translation>Seuil</translation>
     </message>
     <message>
-        <source>History back buffer</source>
-        <translation>Historique conservé</translation>
-    </message>
-    <message>
-        <source>entries</source>
-        <translation>entrées</translation>
+        <source>History back buffer %1 entries</source>
+        <translation>Historique conservé&#xa0;: %1 entrées</translation>
     </message>
 </context>
 <context>
@@ -6950,10 +6946,6 @@ Vérifiez les autorisations d&apos;écriture sur
         <translation>iPad &amp; iPad Mini</translation>
     </message>
     <message>
-        <source>for</source>
-        <translation>pour</translation>
-    </message>
-    <message>
         <source>Advanced</source>
         <translation>Avancé</translation>
     </message>
@@ -7122,6 +7114,11 @@ C&apos;est un moyen simple de conserver des réglages de déploiement distincts 
     <message>
         <source>Fill out a correct host, username and password and try again.</source>
         <translation>Indiquez un hôte, un nom d&apos;utilisateur et un mot de passe corrects, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>%1 for %2</source>
+        <comment>create the widget, for which device</comment>
+        <translation>%1 pour %2</translation>
     </message>
 </context>
 <context>

@@ -829,12 +829,8 @@ Specificare un altro nome.</translation>
         <translation>Soglia</translation>
     </message>
     <message>
-        <source>History back buffer</source>
-        <translation>Buffer cronologia</translation>
-    </message>
-    <message>
-        <source>entries</source>
-        <translation>voci</translation>
+        <source>History back buffer %1 entries</source>
+        <translation>Buffer cronologia: %1 voci</translation>
     </message>
 </context>
 <context>
@@ -6950,10 +6946,6 @@ Verificare di avere i permessi di scrittura su
         <translation>iPad &amp; iPad Mini</translation>
     </message>
     <message>
-        <source>for</source>
-        <translation>per</translation>
-    </message>
-    <message>
         <source>Advanced</source>
         <translation>Avanzate</translation>
     </message>
@@ -7122,6 +7114,11 @@ This is an easy way to keep a separate set of deployment settings for each model
     <message>
         <source>Fill out a correct host, username and password and try again.</source>
         <translation>Inserire host, nome utente e password corretti e riprovare.</translation>
+    </message>
+    <message>
+        <source>%1 for %2</source>
+        <comment>create the widget, for which device</comment>
+        <translation>%1 per %2</translation>
     </message>
 </context>
 <context>

@@ -829,12 +829,8 @@ Please specify another name.</source>
         <translation>しきい値</translation>
     </message>
     <message>
-        <source>History back buffer</source>
-        <translation>履歴バッファー</translation>
-    </message>
-    <message>
-        <source>entries</source>
-        <translation>件</translation>
+        <source>History back buffer %1 entries</source>
+        <translation>履歴バッファー %1 件</translation>
     </message>
 </context>
 <context>
@@ -6948,10 +6944,6 @@ Please make sure there is write permissions to
         <translation>iPad &amp; iPad Mini</translation>
     </message>
     <message>
-        <source>for</source>
-        <translation>対象</translation>
-    </message>
-    <message>
         <source>Advanced</source>
         <translation>詳細</translation>
     </message>
@@ -7120,6 +7112,11 @@ This is an easy way to keep a separate set of deployment settings for each model
     <message>
         <source>Fill out a correct host, username and password and try again.</source>
         <translation>正しいホスト、ユーザー名、パスワードを入力して、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>%1 for %2</source>
+        <comment>create the widget, for which device</comment>
+        <translation>%1 対象: %2</translation>
     </message>
 </context>
 <context>

@@ -829,12 +829,8 @@ Please specify another name.</source>
         <translation>임계값</translation>
     </message>
     <message>
-        <source>History back buffer</source>
-        <translation>기록 버퍼</translation>
-    </message>
-    <message>
-        <source>entries</source>
-        <translation>항목</translation>
+        <source>History back buffer %1 entries</source>
+        <translation>기록 버퍼 %1개 항목</translation>
     </message>
 </context>
 <context>
@@ -6948,10 +6944,6 @@ Please make sure there is write permissions to
         <translation>iPad &amp; iPad Mini</translation>
     </message>
     <message>
-        <source>for</source>
-        <translation>대상</translation>
-    </message>
-    <message>
         <source>Advanced</source>
         <translation>고급</translation>
     </message>
@@ -7120,6 +7112,11 @@ This is an easy way to keep a separate set of deployment settings for each model
     <message>
         <source>Fill out a correct host, username and password and try again.</source>
         <translation>올바른 호스트, 사용자 이름, 암호를 입력하고 다시 시도하십시오.</translation>
+    </message>
+    <message>
+        <source>%1 for %2</source>
+        <comment>create the widget, for which device</comment>
+        <translation>%1 대상: %2</translation>
     </message>
 </context>
 <context>

@@ -829,12 +829,8 @@ Podaj inną nazwę.</translation>
         <translation>Próg</translation>
     </message>
     <message>
-        <source>History back buffer</source>
-        <translation>Bufor historii</translation>
-    </message>
-    <message>
-        <source>entries</source>
-        <translation>wpisów</translation>
+        <source>History back buffer %1 entries</source>
+        <translation>Liczba wpisów w buforze historii: %1</translation>
     </message>
 </context>
 <context>
@@ -6952,10 +6948,6 @@ Upewnij się, że masz uprawnienia do zapisu w
         <translation>iPad &amp; iPad Mini</translation>
     </message>
     <message>
-        <source>for</source>
-        <translation>dla</translation>
-    </message>
-    <message>
         <source>Advanced</source>
         <translation>Zaawansowane</translation>
     </message>
@@ -7124,6 +7116,11 @@ To prosty sposób na osobny zestaw ustawień wdrożenia dla każdego modelu.</tr
     <message>
         <source>Fill out a correct host, username and password and try again.</source>
         <translation>Podaj poprawny host, nazwę użytkownika i hasło, a następnie spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>%1 for %2</source>
+        <comment>create the widget, for which device</comment>
+        <translation>%1 dla %2</translation>
     </message>
 </context>
 <context>

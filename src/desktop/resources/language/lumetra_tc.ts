@@ -829,12 +829,8 @@ Please specify another name.</source>
         <translation>臨界值</translation>
     </message>
     <message>
-        <source>History back buffer</source>
-        <translation>歷史緩衝區</translation>
-    </message>
-    <message>
-        <source>entries</source>
-        <translation>筆</translation>
+        <source>History back buffer %1 entries</source>
+        <translation>歷史緩衝區 %1 筆</translation>
     </message>
 </context>
 <context>
@@ -6948,10 +6944,6 @@ Please make sure there is write permissions to
         <translation>iPad &amp; iPad Mini</translation>
     </message>
     <message>
-        <source>for</source>
-        <translation>適用於</translation>
-    </message>
-    <message>
         <source>Advanced</source>
         <translation>進階</translation>
     </message>
@@ -7120,6 +7112,11 @@ This is an easy way to keep a separate set of deployment settings for each model
     <message>
         <source>Fill out a correct host, username and password and try again.</source>
         <translation>請填寫正確的主機、使用者名稱與密碼，然後再試一次。</translation>
+    </message>
+    <message>
+        <source>%1 for %2</source>
+        <comment>create the widget, for which device</comment>
+        <translation>%1，適用於 %2</translation>
     </message>
 </context>
 <context>
