@@ -6187,8 +6187,8 @@ Please reinstall Lumetra to correct this issue.</source>
         <translation>无法打开文件 %1</translation>
     </message>
     <message>
-        <source>Lumetra requires a CPU that contains the SSE2 instruction set or better. You will not be able to run Lumetra on this machine. Contact Orvane with any questions at </source>
-        <translation>Lumetra 需要支持 SSE2 或更高指令集的 CPU。您无法在此计算机上运行 Lumetra。如有疑问，请联系 Orvane： </translation>
+        <source>Lumetra requires a CPU that contains the SSE2 instruction set or better. You will not be able to run Lumetra on this machine. Contact Orvane with any questions at %1</source>
+        <translation>Lumetra 需要支持 SSE2 或更高指令集的 CPU。您无法在此计算机上运行 Lumetra。如有疑问，请联系 Orvane：%1</translation>
     </message>
     <message>
         <source>Failed initializing Lumetra API</source>
@@ -7753,16 +7753,16 @@ Loaded</source>
 <context>
     <name>LumTimelineEditor</name>
     <message>
-        <source>Start</source>
-        <translation>开始</translation>
+        <source>Start: %1</source>
+        <translation>开始：%1</translation>
     </message>
     <message>
-        <source>End</source>
-        <translation>结束</translation>
+        <source>End: %1</source>
+        <translation>结束：%1</translation>
     </message>
     <message>
-        <source>Duration</source>
-        <translation>时长</translation>
+        <source>Duration: %1</source>
+        <translation>时长：%1</translation>
     </message>
 </context>
 <context>
@@ -7896,12 +7896,12 @@ Are you sure you want to continue?</source>
 <context>
     <name>LumTimelineTreeHeaderView</name>
     <message>
-        <source>Start</source>
-        <translation>开始</translation>
+        <source>Start: %1</source>
+        <translation>开始：%1</translation>
     </message>
     <message>
-        <source>End</source>
-        <translation>结束</translation>
+        <source>End: %1</source>
+        <translation>结束：%1</translation>
     </message>
 </context>
 <context>

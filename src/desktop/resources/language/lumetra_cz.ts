@@ -6191,8 +6191,8 @@ Problém vyřešíte přeinstalací Lumetra.</translation>
         <translation>Soubor %1 nelze otevřít</translation>
     </message>
     <message>
-        <source>Lumetra requires a CPU that contains the SSE2 instruction set or better. You will not be able to run Lumetra on this machine. Contact Orvane with any questions at </source>
-        <translation>Lumetra vyžaduje procesor s instrukční sadou SSE2 nebo novější. Na tomto počítači Lumetra nespustíte. S dotazy se obraťte na Orvane na adrese </translation>
+        <source>Lumetra requires a CPU that contains the SSE2 instruction set or better. You will not be able to run Lumetra on this machine. Contact Orvane with any questions at %1</source>
+        <translation>Lumetra vyžaduje procesor s instrukční sadou SSE2 nebo novější. Na tomto počítači Lumetra nespustíte. S dotazy se obraťte na Orvane na adrese %1</translation>
     </message>
     <message>
         <source>Failed initializing Lumetra API</source>
@@ -7757,16 +7757,16 @@ nenačtena</translation>
 <context>
     <name>LumTimelineEditor</name>
     <message>
-        <source>Start</source>
-        <translation>Začátek</translation>
+        <source>Start: %1</source>
+        <translation>Začátek: %1</translation>
     </message>
     <message>
-        <source>End</source>
-        <translation>Konec</translation>
+        <source>End: %1</source>
+        <translation>Konec: %1</translation>
     </message>
     <message>
-        <source>Duration</source>
-        <translation>Trvání</translation>
+        <source>Duration: %1</source>
+        <translation>Trvání: %1</translation>
     </message>
 </context>
 <context>
@@ -7900,12 +7900,12 @@ Opravdu chcete pokračovat?</translation>
 <context>
     <name>LumTimelineTreeHeaderView</name>
     <message>
-        <source>Start</source>
-        <translation>Začátek</translation>
+        <source>Start: %1</source>
+        <translation>Začátek: %1</translation>
     </message>
     <message>
-        <source>End</source>
-        <translation>Konec</translation>
+        <source>End: %1</source>
+        <translation>Konec: %1</translation>
     </message>
 </context>
 <context>

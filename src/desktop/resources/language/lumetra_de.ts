@@ -6189,8 +6189,8 @@ Bitte installieren Sie Lumetra neu, um das Problem zu beheben.</translation>
         <translation>Datei %1 kann nicht geöffnet werden</translation>
     </message>
     <message>
-        <source>Lumetra requires a CPU that contains the SSE2 instruction set or better. You will not be able to run Lumetra on this machine. Contact Orvane with any questions at </source>
-        <translation>Lumetra benötigt einen Prozessor mit dem Befehlssatz SSE2 oder besser. Auf diesem Rechner kann Lumetra nicht ausgeführt werden. Fragen an Orvane unter </translation>
+        <source>Lumetra requires a CPU that contains the SSE2 instruction set or better. You will not be able to run Lumetra on this machine. Contact Orvane with any questions at %1</source>
+        <translation>Lumetra benötigt einen Prozessor mit dem Befehlssatz SSE2 oder besser. Auf diesem Rechner kann Lumetra nicht ausgeführt werden. Fragen an Orvane unter %1</translation>
     </message>
     <message>
         <source>Failed initializing Lumetra API</source>
@@ -7755,16 +7755,16 @@ geladen</translation>
 <context>
     <name>LumTimelineEditor</name>
     <message>
-        <source>Start</source>
-        <translation>Anfang</translation>
+        <source>Start: %1</source>
+        <translation>Anfang: %1</translation>
     </message>
     <message>
-        <source>End</source>
-        <translation>Ende</translation>
+        <source>End: %1</source>
+        <translation>Ende: %1</translation>
     </message>
     <message>
-        <source>Duration</source>
-        <translation>Dauer</translation>
+        <source>Duration: %1</source>
+        <translation>Dauer: %1</translation>
     </message>
 </context>
 <context>
@@ -7898,12 +7898,12 @@ Möchten Sie wirklich fortfahren?</translation>
 <context>
     <name>LumTimelineTreeHeaderView</name>
     <message>
-        <source>Start</source>
-        <translation>Anfang</translation>
+        <source>Start: %1</source>
+        <translation>Anfang: %1</translation>
     </message>
     <message>
-        <source>End</source>
-        <translation>Ende</translation>
+        <source>End: %1</source>
+        <translation>Ende: %1</translation>
     </message>
 </context>
 <context>

@@ -6189,8 +6189,8 @@ Vuelva a instalar Lumetra para corregirlo.</translation>
         <translation>No se puede abrir el archivo %1</translation>
     </message>
     <message>
-        <source>Lumetra requires a CPU that contains the SSE2 instruction set or better. You will not be able to run Lumetra on this machine. Contact Orvane with any questions at </source>
-        <translation>Lumetra requiere un procesador con el juego de instrucciones SSE2 o superior. No podrá ejecutar Lumetra en este equipo. Si tiene preguntas, póngase en contacto con Orvane en </translation>
+        <source>Lumetra requires a CPU that contains the SSE2 instruction set or better. You will not be able to run Lumetra on this machine. Contact Orvane with any questions at %1</source>
+        <translation>Lumetra requiere un procesador con el juego de instrucciones SSE2 o superior. No podrá ejecutar Lumetra en este equipo. Si tiene preguntas, póngase en contacto con Orvane en %1</translation>
     </message>
     <message>
         <source>Failed initializing Lumetra API</source>
@@ -7755,16 +7755,16 @@ cargada</translation>
 <context>
     <name>LumTimelineEditor</name>
     <message>
-        <source>Start</source>
-        <translation>Inicio</translation>
+        <source>Start: %1</source>
+        <translation>Inicio: %1</translation>
     </message>
     <message>
-        <source>End</source>
-        <translation>Fin</translation>
+        <source>End: %1</source>
+        <translation>Fin: %1</translation>
     </message>
     <message>
-        <source>Duration</source>
-        <translation>Duración</translation>
+        <source>Duration: %1</source>
+        <translation>Duración: %1</translation>
     </message>
 </context>
 <context>
@@ -7898,12 +7898,12 @@ Are you sure you want to continue?</source>
 <context>
     <name>LumTimelineTreeHeaderView</name>
     <message>
-        <source>Start</source>
-        <translation>Inicio</translation>
+        <source>Start: %1</source>
+        <translation>Inicio: %1</translation>
     </message>
     <message>
-        <source>End</source>
-        <translation>Fin</translation>
+        <source>End: %1</source>
+        <translation>Fin: %1</translation>
     </message>
 </context>
 <context>

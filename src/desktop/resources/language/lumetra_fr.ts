@@ -6189,8 +6189,8 @@ Veuillez réinstaller Lumetra pour corriger ce problème.</translation>
         <translation>Impossible d&apos;ouvrir le fichier %1</translation>
     </message>
     <message>
-        <source>Lumetra requires a CPU that contains the SSE2 instruction set or better. You will not be able to run Lumetra on this machine. Contact Orvane with any questions at </source>
-        <translation>Lumetra nécessite un processeur prenant en charge le jeu d&apos;instructions SSE2 ou supérieur. Vous ne pourrez pas utiliser Lumetra sur cette machine. Pour toute question, contactez Orvane à l&apos;adresse </translation>
+        <source>Lumetra requires a CPU that contains the SSE2 instruction set or better. You will not be able to run Lumetra on this machine. Contact Orvane with any questions at %1</source>
+        <translation>Lumetra nécessite un processeur prenant en charge le jeu d&apos;instructions SSE2 ou supérieur. Vous ne pourrez pas utiliser Lumetra sur cette machine. Pour toute question, contactez Orvane à l&apos;adresse %1</translation>
     </message>
     <message>
         <source>Failed initializing Lumetra API</source>
@@ -7755,16 +7755,16 @@ chargée</translation>
 <context>
     <name>LumTimelineEditor</name>
     <message>
-        <source>Start</source>
-        <translation>Début</translation>
+        <source>Start: %1</source>
+        <translation>Début&#xa0;: %1</translation>
     </message>
     <message>
-        <source>End</source>
-        <translation>Fin</translation>
+        <source>End: %1</source>
+        <translation>Fin&#xa0;: %1</translation>
     </message>
     <message>
-        <source>Duration</source>
-        <translation>Durée</translation>
+        <source>Duration: %1</source>
+        <translation>Durée&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -7898,12 +7898,12 @@ Voulez-vous vraiment continuer&#xa0;?</translation>
 <context>
     <name>LumTimelineTreeHeaderView</name>
     <message>
-        <source>Start</source>
-        <translation>Début</translation>
+        <source>Start: %1</source>
+        <translation>Début&#xa0;: %1</translation>
     </message>
     <message>
-        <source>End</source>
-        <translation>Fin</translation>
+        <source>End: %1</source>
+        <translation>Fin&#xa0;: %1</translation>
     </message>
 </context>
 <context>

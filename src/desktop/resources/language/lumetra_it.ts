@@ -6189,8 +6189,8 @@ Reinstallare Lumetra per risolvere il problema.</translation>
         <translation>Impossibile aprire il file %1</translation>
     </message>
     <message>
-        <source>Lumetra requires a CPU that contains the SSE2 instruction set or better. You will not be able to run Lumetra on this machine. Contact Orvane with any questions at </source>
-        <translation>Lumetra richiede una CPU con il set di istruzioni SSE2 o superiore. Non è possibile eseguire Lumetra su questo computer. Per qualsiasi domanda contattare Orvane all&apos;indirizzo </translation>
+        <source>Lumetra requires a CPU that contains the SSE2 instruction set or better. You will not be able to run Lumetra on this machine. Contact Orvane with any questions at %1</source>
+        <translation>Lumetra richiede una CPU con il set di istruzioni SSE2 o superiore. Non è possibile eseguire Lumetra su questo computer. Per qualsiasi domanda contattare Orvane all&apos;indirizzo %1</translation>
     </message>
     <message>
         <source>Failed initializing Lumetra API</source>
@@ -7755,16 +7755,16 @@ caricata</translation>
 <context>
     <name>LumTimelineEditor</name>
     <message>
-        <source>Start</source>
-        <translation>Inizio</translation>
+        <source>Start: %1</source>
+        <translation>Inizio: %1</translation>
     </message>
     <message>
-        <source>End</source>
-        <translation>Fine</translation>
+        <source>End: %1</source>
+        <translation>Fine: %1</translation>
     </message>
     <message>
-        <source>Duration</source>
-        <translation>Durata</translation>
+        <source>Duration: %1</source>
+        <translation>Durata: %1</translation>
     </message>
 </context>
 <context>
@@ -7898,12 +7898,12 @@ Continuare?</translation>
 <context>
     <name>LumTimelineTreeHeaderView</name>
     <message>
-        <source>Start</source>
-        <translation>Inizio</translation>
+        <source>Start: %1</source>
+        <translation>Inizio: %1</translation>
     </message>
     <message>
-        <source>End</source>
-        <translation>Fine</translation>
+        <source>End: %1</source>
+        <translation>Fine: %1</translation>
     </message>
 </context>
 <context>

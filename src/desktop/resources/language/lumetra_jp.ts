@@ -6187,8 +6187,8 @@ Please reinstall Lumetra to correct this issue.</source>
         <translation>ファイル %1 を開けません</translation>
     </message>
     <message>
-        <source>Lumetra requires a CPU that contains the SSE2 instruction set or better. You will not be able to run Lumetra on this machine. Contact Orvane with any questions at </source>
-        <translation>Lumetra には SSE2 命令セット以上に対応した CPU が必要です。このコンピューターでは Lumetra を実行できません。ご質問は次の Orvane 連絡先までどうぞ: </translation>
+        <source>Lumetra requires a CPU that contains the SSE2 instruction set or better. You will not be able to run Lumetra on this machine. Contact Orvane with any questions at %1</source>
+        <translation>Lumetra には SSE2 命令セット以上に対応した CPU が必要です。このコンピューターでは Lumetra を実行できません。ご質問は %1 の Orvane までお問い合わせください</translation>
     </message>
     <message>
         <source>Failed initializing Lumetra API</source>
@@ -7753,16 +7753,16 @@ Loaded</source>
 <context>
     <name>LumTimelineEditor</name>
     <message>
-        <source>Start</source>
-        <translation>開始</translation>
+        <source>Start: %1</source>
+        <translation>開始: %1</translation>
     </message>
     <message>
-        <source>End</source>
-        <translation>終了</translation>
+        <source>End: %1</source>
+        <translation>終了: %1</translation>
     </message>
     <message>
-        <source>Duration</source>
-        <translation>長さ</translation>
+        <source>Duration: %1</source>
+        <translation>長さ: %1</translation>
     </message>
 </context>
 <context>
@@ -7896,12 +7896,12 @@ Are you sure you want to continue?</source>
 <context>
     <name>LumTimelineTreeHeaderView</name>
     <message>
-        <source>Start</source>
-        <translation>開始</translation>
+        <source>Start: %1</source>
+        <translation>開始: %1</translation>
     </message>
     <message>
-        <source>End</source>
-        <translation>終了</translation>
+        <source>End: %1</source>
+        <translation>終了: %1</translation>
     </message>
 </context>
 <context>

@@ -6187,8 +6187,8 @@ Please reinstall Lumetra to correct this issue.</source>
         <translation>파일 %1을(를) 열 수 없습니다</translation>
     </message>
     <message>
-        <source>Lumetra requires a CPU that contains the SSE2 instruction set or better. You will not be able to run Lumetra on this machine. Contact Orvane with any questions at </source>
-        <translation>Lumetra에는 SSE2 명령어 세트 이상을 지원하는 CPU가 필요합니다. 이 컴퓨터에서는 Lumetra를 실행할 수 없습니다. 문의 사항은 Orvane에 연락하십시오: </translation>
+        <source>Lumetra requires a CPU that contains the SSE2 instruction set or better. You will not be able to run Lumetra on this machine. Contact Orvane with any questions at %1</source>
+        <translation>Lumetra에는 SSE2 명령어 세트 이상을 지원하는 CPU가 필요합니다. 이 컴퓨터에서는 Lumetra를 실행할 수 없습니다. 문의 사항은 %1(으)로 Orvane에 연락하십시오</translation>
     </message>
     <message>
         <source>Failed initializing Lumetra API</source>
@@ -7753,16 +7753,16 @@ Loaded</source>
 <context>
     <name>LumTimelineEditor</name>
     <message>
-        <source>Start</source>
-        <translation>시작</translation>
+        <source>Start: %1</source>
+        <translation>시작: %1</translation>
     </message>
     <message>
-        <source>End</source>
-        <translation>끝</translation>
+        <source>End: %1</source>
+        <translation>끝: %1</translation>
     </message>
     <message>
-        <source>Duration</source>
-        <translation>지속 시간</translation>
+        <source>Duration: %1</source>
+        <translation>지속 시간: %1</translation>
     </message>
 </context>
 <context>
@@ -7896,12 +7896,12 @@ Are you sure you want to continue?</source>
 <context>
     <name>LumTimelineTreeHeaderView</name>
     <message>
-        <source>Start</source>
-        <translation>시작</translation>
+        <source>Start: %1</source>
+        <translation>시작: %1</translation>
     </message>
     <message>
-        <source>End</source>
-        <translation>끝</translation>
+        <source>End: %1</source>
+        <translation>끝: %1</translation>
     </message>
 </context>
 <context>

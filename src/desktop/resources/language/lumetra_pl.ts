@@ -6191,8 +6191,8 @@ Zainstaluj ponownie Lumetra, aby rozwiązać ten problem.</translation>
         <translation>Nie można otworzyć pliku %1</translation>
     </message>
     <message>
-        <source>Lumetra requires a CPU that contains the SSE2 instruction set or better. You will not be able to run Lumetra on this machine. Contact Orvane with any questions at </source>
-        <translation>Lumetra wymaga procesora z zestawem instrukcji SSE2 lub nowszym. Uruchomienie Lumetra na tym komputerze nie jest możliwe. W razie pytań prosimy o kontakt z Orvane: </translation>
+        <source>Lumetra requires a CPU that contains the SSE2 instruction set or better. You will not be able to run Lumetra on this machine. Contact Orvane with any questions at %1</source>
+        <translation>Lumetra wymaga procesora z zestawem instrukcji SSE2 lub nowszym. Uruchomienie Lumetra na tym komputerze nie jest możliwe. W razie pytań prosimy o kontakt z Orvane pod adresem %1</translation>
     </message>
     <message>
         <source>Failed initializing Lumetra API</source>
@@ -7757,16 +7757,16 @@ tekstury</translation>
 <context>
     <name>LumTimelineEditor</name>
     <message>
-        <source>Start</source>
-        <translation>Początek</translation>
+        <source>Start: %1</source>
+        <translation>Początek: %1</translation>
     </message>
     <message>
-        <source>End</source>
-        <translation>Koniec</translation>
+        <source>End: %1</source>
+        <translation>Koniec: %1</translation>
     </message>
     <message>
-        <source>Duration</source>
-        <translation>Czas trwania</translation>
+        <source>Duration: %1</source>
+        <translation>Czas trwania: %1</translation>
     </message>
 </context>
 <context>
@@ -7900,12 +7900,12 @@ Czy na pewno kontynuować?</translation>
 <context>
     <name>LumTimelineTreeHeaderView</name>
     <message>
-        <source>Start</source>
-        <translation>Początek</translation>
+        <source>Start: %1</source>
+        <translation>Początek: %1</translation>
     </message>
     <message>
-        <source>End</source>
-        <translation>Koniec</translation>
+        <source>End: %1</source>
+        <translation>Koniec: %1</translation>
     </message>
 </context>
 <context>

@@ -6187,8 +6187,8 @@ Please reinstall Lumetra to correct this issue.</source>
         <translation>無法開啟檔案 %1</translation>
     </message>
     <message>
-        <source>Lumetra requires a CPU that contains the SSE2 instruction set or better. You will not be able to run Lumetra on this machine. Contact Orvane with any questions at </source>
-        <translation>Lumetra 需要支援 SSE2 或更新指令集的 CPU。您無法在這部電腦上執行 Lumetra。如有任何問題，請聯絡 Orvane： </translation>
+        <source>Lumetra requires a CPU that contains the SSE2 instruction set or better. You will not be able to run Lumetra on this machine. Contact Orvane with any questions at %1</source>
+        <translation>Lumetra 需要支援 SSE2 或更新指令集的 CPU。您無法在這部電腦上執行 Lumetra。如有任何問題，請透過 %1 聯絡 Orvane</translation>
     </message>
     <message>
         <source>Failed initializing Lumetra API</source>
@@ -7753,16 +7753,16 @@ Loaded</source>
 <context>
     <name>LumTimelineEditor</name>
     <message>
-        <source>Start</source>
-        <translation>開始</translation>
+        <source>Start: %1</source>
+        <translation>開始：%1</translation>
     </message>
     <message>
-        <source>End</source>
-        <translation>結束</translation>
+        <source>End: %1</source>
+        <translation>結束：%1</translation>
     </message>
     <message>
-        <source>Duration</source>
-        <translation>持續時間</translation>
+        <source>Duration: %1</source>
+        <translation>持續時間：%1</translation>
     </message>
 </context>
 <context>
@@ -7896,12 +7896,12 @@ Are you sure you want to continue?</source>
 <context>
     <name>LumTimelineTreeHeaderView</name>
     <message>
-        <source>Start</source>
-        <translation>開始</translation>
+        <source>Start: %1</source>
+        <translation>開始：%1</translation>
     </message>
     <message>
-        <source>End</source>
-        <translation>結束</translation>
+        <source>End: %1</source>
+        <translation>結束：%1</translation>
     </message>
 </context>
 <context>
