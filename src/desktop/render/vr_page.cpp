@@ -112,14 +112,17 @@ QString lumRenumberedVRName(const QString& name, int counter)
 void lumAddAngleEdits(LumVRSettings& settings, QBoxLayout* layout, LumVRAngleEdits& edits)
 {
     const auto text = [](const char* label) { return QCoreApplication::translate("LumRenderVRWidget", label); };
-    edits[LumHorizontalBegin] = new LumDoubleSliderEdit(text("Horizontal Angle Begin"), &settings.uAngleBegin, nullptr,
-                                                        -180, 180, -180000, 180000);
+    edits[LumHorizontalBegin] =
+        new LumDoubleSliderEdit(text(QT_TRANSLATE_NOOP("LumRenderVRWidget", "Horizontal Angle Begin")),
+                                &settings.uAngleBegin, nullptr, -180, 180, -180000, 180000);
     edits[LumHorizontalEnd] =
-        new LumDoubleSliderEdit(text("Horizontal Angle End"), &settings.uAngleEnd, nullptr, -180, 180, -180000, 180000);
-    edits[LumVerticalBegin] = new LumDoubleSliderEdit(text("Vertical Angle Begin"), &settings.vAngleBegin, nullptr,
-                                                      lumLowestTilt, lumHighestTilt, -90000, 270000);
-    edits[LumVerticalEnd] = new LumDoubleSliderEdit(text("Vertical Angle End"), &settings.vAngleEnd, nullptr,
-                                                    lumLowestTilt, 90, -90000, 270000);
+        new LumDoubleSliderEdit(text(QT_TRANSLATE_NOOP("LumRenderVRWidget", "Horizontal Angle End")),
+                                &settings.uAngleEnd, nullptr, -180, 180, -180000, 180000);
+    edits[LumVerticalBegin] =
+        new LumDoubleSliderEdit(text(QT_TRANSLATE_NOOP("LumRenderVRWidget", "Vertical Angle Begin")),
+                                &settings.vAngleBegin, nullptr, lumLowestTilt, lumHighestTilt, -90000, 270000);
+    edits[LumVerticalEnd] = new LumDoubleSliderEdit(text(QT_TRANSLATE_NOOP("LumRenderVRWidget", "Vertical Angle End")),
+                                                    &settings.vAngleEnd, nullptr, lumLowestTilt, 90, -90000, 270000);
     for (LumDoubleSliderEdit* edit : edits)
         layout->addWidget(edit);
 }

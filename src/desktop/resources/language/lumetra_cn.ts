@@ -1841,6 +1841,18 @@ Please specify another name.</source>
         <source>Lumetra Disclaimers</source>
         <translation>Lumetra 免责声明</translation>
     </message>
+    <message>
+        <source>Colors shown on screen may not match the printed standards of their color system. Consult those standards for accurate color.</source>
+        <translation>屏幕上显示的颜色可能与其色彩体系的印刷标准不一致。如需准确的颜色，请参阅这些标准。</translation>
+    </message>
+    <message>
+        <source>A monitor can only approximate registered color samples. Neither the software nor the hardware is responsible for the difference.</source>
+        <translation>显示器只能近似呈现注册的色样。软件和硬件均不对其差异负责。</translation>
+    </message>
+    <message>
+        <source>Grainor texture patterns are provided as they are, without any warranty of performance, merchantability or fitness for a purpose. The whole risk of their use lies with the user, and their provider is not liable for any loss or damage arising from them.</source>
+        <translation>Grainor 纹理图案按原样提供，不对性能、适销性或特定用途的适用性作任何保证。使用这些图案的全部风险由用户承担，其提供方对由此产生的任何损失或损害概不负责。</translation>
+    </message>
 </context>
 <context>
     <name>LumDoneControl</name>
@@ -2289,15 +2301,15 @@ Please check permissions.</source>
         <translation>1 分钟</translation>
     </message>
     <message>
-        <source>5 minute</source>
+        <source>5 minutes</source>
         <translation>5 分钟</translation>
     </message>
     <message>
-        <source>15 minute</source>
+        <source>15 minutes</source>
         <translation>15 分钟</translation>
     </message>
     <message>
-        <source>30 minute</source>
+        <source>30 minutes</source>
         <translation>30 分钟</translation>
     </message>
     <message>
@@ -5338,6 +5350,18 @@ Please check permissions.</source>
         <source>Could not copy plugin to the plugin directory! (%1 -&gt; %2)</source>
         <translation>无法将插件复制到插件目录！(%1 -&gt; %2)</translation>
     </message>
+    <message>
+        <source>Could not create plugin directory!</source>
+        <translation>无法创建插件目录！</translation>
+    </message>
+    <message>
+        <source>Could not create plugin-32 directory!</source>
+        <translation>无法创建 32 位插件目录！</translation>
+    </message>
+    <message>
+        <source>Could not create plugin-64 directory!</source>
+        <translation>无法创建 64 位插件目录！</translation>
+    </message>
 </context>
 <context>
     <name>LumPluginPage</name>
@@ -6155,6 +6179,26 @@ Trying to start Queue and reconnect.</source>
         <source>Select folder</source>
         <translation>选择文件夹</translation>
     </message>
+    <message>
+        <source>Quicktime (MPEG4)</source>
+        <translation>Quicktime (MPEG4)</translation>
+    </message>
+    <message>
+        <source>Quicktime</source>
+        <translation>Quicktime</translation>
+    </message>
+    <message>
+        <source>AVI (MPEG4)</source>
+        <translation>AVI (MPEG4)</translation>
+    </message>
+    <message>
+        <source>AVI (uncompressed)</source>
+        <translation>AVI（未压缩）</translation>
+    </message>
+    <message>
+        <source>Flash Video</source>
+        <translation>Flash Video</translation>
+    </message>
 </context>
 <context>
     <name>LumRenderContext</name>
@@ -6425,7 +6469,7 @@ Please make sure there is write permissions to
     <message>
         <source>%1 X %2 %3 at %4</source>
         <comment>print width, print height, unit, resolution</comment>
-        <translation>%1 X %2 %3，分辨率 %4</translation>
+        <translation>%1 X %2 %3 分辨率 %4</translation>
     </message>
 </context>
 <context>
@@ -7116,7 +7160,23 @@ This is an easy way to keep a separate set of deployment settings for each model
     <message>
         <source>%1 for %2</source>
         <comment>create the widget, for which device</comment>
-        <translation>%1，适用于 %2</translation>
+        <translation>%1 适用于 %2</translation>
+    </message>
+    <message>
+        <source>Horizontal Angle Begin</source>
+        <translation>水平起始角度</translation>
+    </message>
+    <message>
+        <source>Horizontal Angle End</source>
+        <translation>水平结束角度</translation>
+    </message>
+    <message>
+        <source>Vertical Angle Begin</source>
+        <translation>垂直起始角度</translation>
+    </message>
+    <message>
+        <source>Vertical Angle End</source>
+        <translation>垂直结束角度</translation>
     </message>
 </context>
 <context>
@@ -8723,6 +8783,10 @@ Do you want you to overwrite?</source>
     <message>
         <source>Creating VR..</source>
         <translation>正在创建 VR..</translation>
+    </message>
+    <message>
+        <source>Checking Geometry</source>
+        <translation>正在检查几何体</translation>
     </message>
 </context>
 <context>

@@ -1841,6 +1841,18 @@ Zadejte prosím jiný název.</translation>
         <source>Lumetra Disclaimers</source>
         <translation>Prohlášení Lumetra</translation>
     </message>
+    <message>
+        <source>Colors shown on screen may not match the printed standards of their color system. Consult those standards for accurate color.</source>
+        <translation>Barvy zobrazené na obrazovce nemusí odpovídat tištěným standardům jejich barevného systému. Pro přesné barvy se řiďte těmito standardy.</translation>
+    </message>
+    <message>
+        <source>A monitor can only approximate registered color samples. Neither the software nor the hardware is responsible for the difference.</source>
+        <translation>Monitor dokáže registrované vzorky barev jen přibližně napodobit. Za rozdíl neodpovídá software ani hardware.</translation>
+    </message>
+    <message>
+        <source>Grainor texture patterns are provided as they are, without any warranty of performance, merchantability or fitness for a purpose. The whole risk of their use lies with the user, and their provider is not liable for any loss or damage arising from them.</source>
+        <translation>Texturové vzory Grainor jsou poskytovány tak, jak jsou, bez jakékoli záruky výkonu, prodejnosti nebo vhodnosti pro určitý účel. Veškeré riziko jejich použití nese uživatel a jejich poskytovatel neodpovídá za žádnou ztrátu ani škodu, která z nich vznikne.</translation>
+    </message>
 </context>
 <context>
     <name>LumDoneControl</name>
@@ -2289,15 +2301,15 @@ Zkontrolujte prosím oprávnění.</translation>
         <translation>1 minuta</translation>
     </message>
     <message>
-        <source>5 minute</source>
+        <source>5 minutes</source>
         <translation>5 minut</translation>
     </message>
     <message>
-        <source>15 minute</source>
+        <source>15 minutes</source>
         <translation>15 minut</translation>
     </message>
     <message>
-        <source>30 minute</source>
+        <source>30 minutes</source>
         <translation>30 minut</translation>
     </message>
     <message>
@@ -5338,6 +5350,18 @@ Zkontrolujte prosím oprávnění.</translation>
         <source>Could not copy plugin to the plugin directory! (%1 -&gt; %2)</source>
         <translation>Zásuvný modul nelze zkopírovat do složky zásuvných modulů! (%1 -&gt; %2)</translation>
     </message>
+    <message>
+        <source>Could not create plugin directory!</source>
+        <translation>Složku zásuvných modulů nelze vytvořit!</translation>
+    </message>
+    <message>
+        <source>Could not create plugin-32 directory!</source>
+        <translation>Složku 32bitových zásuvných modulů nelze vytvořit!</translation>
+    </message>
+    <message>
+        <source>Could not create plugin-64 directory!</source>
+        <translation>Složku 64bitových zásuvných modulů nelze vytvořit!</translation>
+    </message>
 </context>
 <context>
     <name>LumPluginPage</name>
@@ -6158,6 +6182,26 @@ Zkouší se spustit frontu a znovu se připojit.</translation>
     <message>
         <source>Select folder</source>
         <translation>Vybrat složku</translation>
+    </message>
+    <message>
+        <source>Quicktime (MPEG4)</source>
+        <translation>Quicktime (MPEG4)</translation>
+    </message>
+    <message>
+        <source>Quicktime</source>
+        <translation>Quicktime</translation>
+    </message>
+    <message>
+        <source>AVI (MPEG4)</source>
+        <translation>AVI (MPEG4)</translation>
+    </message>
+    <message>
+        <source>AVI (uncompressed)</source>
+        <translation>AVI (nekomprimované)</translation>
+    </message>
+    <message>
+        <source>Flash Video</source>
+        <translation>Flash Video</translation>
     </message>
 </context>
 <context>
@@ -7121,6 +7165,22 @@ Tak snadno zachováte samostatná nastavení nasazení pro každý model.</trans
         <source>%1 for %2</source>
         <comment>create the widget, for which device</comment>
         <translation>%1 pro %2</translation>
+    </message>
+    <message>
+        <source>Horizontal Angle Begin</source>
+        <translation>Počáteční vodorovný úhel</translation>
+    </message>
+    <message>
+        <source>Horizontal Angle End</source>
+        <translation>Koncový vodorovný úhel</translation>
+    </message>
+    <message>
+        <source>Vertical Angle Begin</source>
+        <translation>Počáteční svislý úhel</translation>
+    </message>
+    <message>
+        <source>Vertical Angle End</source>
+        <translation>Koncový svislý úhel</translation>
     </message>
 </context>
 <context>
@@ -8727,6 +8787,10 @@ Chcete jej přepsat?</translation>
     <message>
         <source>Creating VR..</source>
         <translation>Vytváření VR..</translation>
+    </message>
+    <message>
+        <source>Checking Geometry</source>
+        <translation>Kontrola geometrie</translation>
     </message>
 </context>
 <context>

@@ -1841,6 +1841,18 @@ Bitte geben Sie einen anderen Namen an.</translation>
         <source>Lumetra Disclaimers</source>
         <translation>Lumetra-Haftungsausschlüsse</translation>
     </message>
+    <message>
+        <source>Colors shown on screen may not match the printed standards of their color system. Consult those standards for accurate color.</source>
+        <translation>Die auf dem Bildschirm gezeigten Farben können von den gedruckten Standards ihres Farbsystems abweichen. Für genaue Farben sind diese Standards maßgeblich.</translation>
+    </message>
+    <message>
+        <source>A monitor can only approximate registered color samples. Neither the software nor the hardware is responsible for the difference.</source>
+        <translation>Ein Monitor kann registrierte Farbmuster nur annähernd wiedergeben. Weder die Software noch die Hardware ist für die Abweichung verantwortlich.</translation>
+    </message>
+    <message>
+        <source>Grainor texture patterns are provided as they are, without any warranty of performance, merchantability or fitness for a purpose. The whole risk of their use lies with the user, and their provider is not liable for any loss or damage arising from them.</source>
+        <translation>Die Texturmuster von Grainor werden ohne Mängelgewähr bereitgestellt, ohne jede Gewährleistung für Leistung, Marktgängigkeit oder Eignung für einen bestimmten Zweck. Das gesamte Risiko ihrer Verwendung trägt der Benutzer; ihr Anbieter haftet nicht für Verluste oder Schäden, die aus ihnen entstehen.</translation>
+    </message>
 </context>
 <context>
     <name>LumDoneControl</name>
@@ -2289,15 +2301,15 @@ Bitte prüfen Sie die Zugriffsrechte.</translation>
         <translation>1 Minute</translation>
     </message>
     <message>
-        <source>5 minute</source>
+        <source>5 minutes</source>
         <translation>5 Minuten</translation>
     </message>
     <message>
-        <source>15 minute</source>
+        <source>15 minutes</source>
         <translation>15 Minuten</translation>
     </message>
     <message>
-        <source>30 minute</source>
+        <source>30 minutes</source>
         <translation>30 Minuten</translation>
     </message>
     <message>
@@ -5338,6 +5350,18 @@ Bitte prüfen Sie die Zugriffsrechte.</translation>
         <source>Could not copy plugin to the plugin directory! (%1 -&gt; %2)</source>
         <translation>Das Plug-in konnte nicht in den Plug-in-Ordner kopiert werden! (%1 -&gt; %2)</translation>
     </message>
+    <message>
+        <source>Could not create plugin directory!</source>
+        <translation>Der Plug-in-Ordner konnte nicht erstellt werden!</translation>
+    </message>
+    <message>
+        <source>Could not create plugin-32 directory!</source>
+        <translation>Der Ordner für 32-Bit-Plug-ins konnte nicht erstellt werden!</translation>
+    </message>
+    <message>
+        <source>Could not create plugin-64 directory!</source>
+        <translation>Der Ordner für 64-Bit-Plug-ins konnte nicht erstellt werden!</translation>
+    </message>
 </context>
 <context>
     <name>LumPluginPage</name>
@@ -6156,6 +6180,26 @@ Versuche, die Warteschlange zu starten und neu zu verbinden.</translation>
     <message>
         <source>Select folder</source>
         <translation>Ordner wählen</translation>
+    </message>
+    <message>
+        <source>Quicktime (MPEG4)</source>
+        <translation>Quicktime (MPEG4)</translation>
+    </message>
+    <message>
+        <source>Quicktime</source>
+        <translation>Quicktime</translation>
+    </message>
+    <message>
+        <source>AVI (MPEG4)</source>
+        <translation>AVI (MPEG4)</translation>
+    </message>
+    <message>
+        <source>AVI (uncompressed)</source>
+        <translation>AVI (unkomprimiert)</translation>
+    </message>
+    <message>
+        <source>Flash Video</source>
+        <translation>Flash Video</translation>
     </message>
 </context>
 <context>
@@ -7119,6 +7163,22 @@ So lässt sich leicht für jedes Modell ein eigener Satz Bereitstellungseinstell
         <source>%1 for %2</source>
         <comment>create the widget, for which device</comment>
         <translation>%1 für %2</translation>
+    </message>
+    <message>
+        <source>Horizontal Angle Begin</source>
+        <translation>Horizontaler Startwinkel</translation>
+    </message>
+    <message>
+        <source>Horizontal Angle End</source>
+        <translation>Horizontaler Endwinkel</translation>
+    </message>
+    <message>
+        <source>Vertical Angle Begin</source>
+        <translation>Vertikaler Startwinkel</translation>
+    </message>
+    <message>
+        <source>Vertical Angle End</source>
+        <translation>Vertikaler Endwinkel</translation>
     </message>
 </context>
 <context>
@@ -8725,6 +8785,10 @@ Möchten Sie die Datei überschreiben?</translation>
     <message>
         <source>Creating VR..</source>
         <translation>VR wird erstellt..</translation>
+    </message>
+    <message>
+        <source>Checking Geometry</source>
+        <translation>Geometrie wird geprüft</translation>
     </message>
 </context>
 <context>

@@ -1841,6 +1841,18 @@ Indique otro nombre.</translation>
         <source>Lumetra Disclaimers</source>
         <translation>Avisos legales de Lumetra</translation>
     </message>
+    <message>
+        <source>Colors shown on screen may not match the printed standards of their color system. Consult those standards for accurate color.</source>
+        <translation>Los colores que se muestran en pantalla pueden no coincidir con los estándares impresos de su sistema de color. Consulte esos estándares para obtener colores exactos.</translation>
+    </message>
+    <message>
+        <source>A monitor can only approximate registered color samples. Neither the software nor the hardware is responsible for the difference.</source>
+        <translation>Un monitor solo puede aproximar las muestras de color registradas. Ni el software ni el hardware son responsables de la diferencia.</translation>
+    </message>
+    <message>
+        <source>Grainor texture patterns are provided as they are, without any warranty of performance, merchantability or fitness for a purpose. The whole risk of their use lies with the user, and their provider is not liable for any loss or damage arising from them.</source>
+        <translation>Los patrones de textura de Grainor se proporcionan tal cual, sin garantía alguna de rendimiento, comerciabilidad o idoneidad para un fin determinado. El usuario asume todo el riesgo de su uso, y su proveedor no es responsable de ninguna pérdida o daño derivado de ellos.</translation>
+    </message>
 </context>
 <context>
     <name>LumDoneControl</name>
@@ -2289,15 +2301,15 @@ Compruebe los permisos.</translation>
         <translation>1 minuto</translation>
     </message>
     <message>
-        <source>5 minute</source>
+        <source>5 minutes</source>
         <translation>5 minutos</translation>
     </message>
     <message>
-        <source>15 minute</source>
+        <source>15 minutes</source>
         <translation>15 minutos</translation>
     </message>
     <message>
-        <source>30 minute</source>
+        <source>30 minutes</source>
         <translation>30 minutos</translation>
     </message>
     <message>
@@ -5338,6 +5350,18 @@ Compruebe los permisos.</translation>
         <source>Could not copy plugin to the plugin directory! (%1 -&gt; %2)</source>
         <translation>¡No se pudo copiar el complemento a la carpeta de complementos! (%1 -&gt; %2)</translation>
     </message>
+    <message>
+        <source>Could not create plugin directory!</source>
+        <translation>¡No se pudo crear la carpeta de complementos!</translation>
+    </message>
+    <message>
+        <source>Could not create plugin-32 directory!</source>
+        <translation>¡No se pudo crear la carpeta de complementos de 32 bits!</translation>
+    </message>
+    <message>
+        <source>Could not create plugin-64 directory!</source>
+        <translation>¡No se pudo crear la carpeta de complementos de 64 bits!</translation>
+    </message>
 </context>
 <context>
     <name>LumPluginPage</name>
@@ -6156,6 +6180,26 @@ Intentando iniciar la cola y volver a conectar.</translation>
     <message>
         <source>Select folder</source>
         <translation>Seleccionar carpeta</translation>
+    </message>
+    <message>
+        <source>Quicktime (MPEG4)</source>
+        <translation>Quicktime (MPEG4)</translation>
+    </message>
+    <message>
+        <source>Quicktime</source>
+        <translation>Quicktime</translation>
+    </message>
+    <message>
+        <source>AVI (MPEG4)</source>
+        <translation>AVI (MPEG4)</translation>
+    </message>
+    <message>
+        <source>AVI (uncompressed)</source>
+        <translation>AVI (sin comprimir)</translation>
+    </message>
+    <message>
+        <source>Flash Video</source>
+        <translation>Flash Video</translation>
     </message>
 </context>
 <context>
@@ -7119,6 +7163,22 @@ Es una forma sencilla de tener ajustes de despliegue distintos para cada modelo.
         <source>%1 for %2</source>
         <comment>create the widget, for which device</comment>
         <translation>%1 para %2</translation>
+    </message>
+    <message>
+        <source>Horizontal Angle Begin</source>
+        <translation>Ángulo horizontal inicial</translation>
+    </message>
+    <message>
+        <source>Horizontal Angle End</source>
+        <translation>Ángulo horizontal final</translation>
+    </message>
+    <message>
+        <source>Vertical Angle Begin</source>
+        <translation>Ángulo vertical inicial</translation>
+    </message>
+    <message>
+        <source>Vertical Angle End</source>
+        <translation>Ángulo vertical final</translation>
     </message>
 </context>
 <context>
@@ -8725,6 +8785,10 @@ Do you want you to overwrite?</source>
     <message>
         <source>Creating VR..</source>
         <translation>Creando la VR..</translation>
+    </message>
+    <message>
+        <source>Checking Geometry</source>
+        <translation>Comprobando la geometría</translation>
     </message>
 </context>
 <context>

@@ -1841,6 +1841,18 @@ Veuillez indiquer un autre nom.</translation>
         <source>Lumetra Disclaimers</source>
         <translation>Mentions légales de Lumetra</translation>
     </message>
+    <message>
+        <source>Colors shown on screen may not match the printed standards of their color system. Consult those standards for accurate color.</source>
+        <translation>Les couleurs affichées à l&apos;écran peuvent ne pas correspondre aux nuanciers imprimés de leur système de couleurs. Consultez ces nuanciers pour des couleurs exactes.</translation>
+    </message>
+    <message>
+        <source>A monitor can only approximate registered color samples. Neither the software nor the hardware is responsible for the difference.</source>
+        <translation>Un moniteur ne peut qu&apos;approcher les échantillons de couleur déposés. Ni le logiciel ni le matériel ne sont responsables de l&apos;écart.</translation>
+    </message>
+    <message>
+        <source>Grainor texture patterns are provided as they are, without any warranty of performance, merchantability or fitness for a purpose. The whole risk of their use lies with the user, and their provider is not liable for any loss or damage arising from them.</source>
+        <translation>Les motifs de texture Grainor sont fournis en l&apos;état, sans aucune garantie de performance, de qualité marchande ou d&apos;adéquation à un usage particulier. L&apos;utilisateur assume l&apos;intégralité des risques liés à leur utilisation, et leur fournisseur décline toute responsabilité pour toute perte ou tout dommage qui en découlerait.</translation>
+    </message>
 </context>
 <context>
     <name>LumDoneControl</name>
@@ -2289,15 +2301,15 @@ Veuillez vérifier les autorisations.</translation>
         <translation>1 minute</translation>
     </message>
     <message>
-        <source>5 minute</source>
+        <source>5 minutes</source>
         <translation>5 minutes</translation>
     </message>
     <message>
-        <source>15 minute</source>
+        <source>15 minutes</source>
         <translation>15 minutes</translation>
     </message>
     <message>
-        <source>30 minute</source>
+        <source>30 minutes</source>
         <translation>30 minutes</translation>
     </message>
     <message>
@@ -5338,6 +5350,18 @@ Veuillez vérifier les autorisations.</translation>
         <source>Could not copy plugin to the plugin directory! (%1 -&gt; %2)</source>
         <translation>Impossible de copier le module dans le dossier des modules&#xa0;! (%1 -&gt; %2)</translation>
     </message>
+    <message>
+        <source>Could not create plugin directory!</source>
+        <translation>Impossible de créer le dossier des modules !</translation>
+    </message>
+    <message>
+        <source>Could not create plugin-32 directory!</source>
+        <translation>Impossible de créer le dossier des modules 32 bits !</translation>
+    </message>
+    <message>
+        <source>Could not create plugin-64 directory!</source>
+        <translation>Impossible de créer le dossier des modules 64 bits !</translation>
+    </message>
 </context>
 <context>
     <name>LumPluginPage</name>
@@ -6156,6 +6180,26 @@ Tentative de démarrage de la file d&apos;attente et de reconnexion.</translatio
     <message>
         <source>Select folder</source>
         <translation>Sélectionner un dossier</translation>
+    </message>
+    <message>
+        <source>Quicktime (MPEG4)</source>
+        <translation>Quicktime (MPEG4)</translation>
+    </message>
+    <message>
+        <source>Quicktime</source>
+        <translation>Quicktime</translation>
+    </message>
+    <message>
+        <source>AVI (MPEG4)</source>
+        <translation>AVI (MPEG4)</translation>
+    </message>
+    <message>
+        <source>AVI (uncompressed)</source>
+        <translation>AVI (non compressé)</translation>
+    </message>
+    <message>
+        <source>Flash Video</source>
+        <translation>Flash Video</translation>
     </message>
 </context>
 <context>
@@ -7119,6 +7163,22 @@ C&apos;est un moyen simple de conserver des réglages de déploiement distincts 
         <source>%1 for %2</source>
         <comment>create the widget, for which device</comment>
         <translation>%1 pour %2</translation>
+    </message>
+    <message>
+        <source>Horizontal Angle Begin</source>
+        <translation>Angle horizontal de début</translation>
+    </message>
+    <message>
+        <source>Horizontal Angle End</source>
+        <translation>Angle horizontal de fin</translation>
+    </message>
+    <message>
+        <source>Vertical Angle Begin</source>
+        <translation>Angle vertical de début</translation>
+    </message>
+    <message>
+        <source>Vertical Angle End</source>
+        <translation>Angle vertical de fin</translation>
     </message>
 </context>
 <context>
@@ -8725,6 +8785,10 @@ Voulez-vous le remplacer&#xa0;?</translation>
     <message>
         <source>Creating VR..</source>
         <translation>Création de la VR..</translation>
+    </message>
+    <message>
+        <source>Checking Geometry</source>
+        <translation>Vérification de la géométrie</translation>
     </message>
 </context>
 <context>

@@ -1841,6 +1841,18 @@ Specificare un altro nome.</translation>
         <source>Lumetra Disclaimers</source>
         <translation>Esclusioni di responsabilità di Lumetra</translation>
     </message>
+    <message>
+        <source>Colors shown on screen may not match the printed standards of their color system. Consult those standards for accurate color.</source>
+        <translation>I colori mostrati sullo schermo potrebbero non corrispondere agli standard stampati del relativo sistema di colori. Per colori precisi, consultare tali standard.</translation>
+    </message>
+    <message>
+        <source>A monitor can only approximate registered color samples. Neither the software nor the hardware is responsible for the difference.</source>
+        <translation>Un monitor può solo approssimare i campioni di colore registrati. Né il software né l&apos;hardware sono responsabili della differenza.</translation>
+    </message>
+    <message>
+        <source>Grainor texture patterns are provided as they are, without any warranty of performance, merchantability or fitness for a purpose. The whole risk of their use lies with the user, and their provider is not liable for any loss or damage arising from them.</source>
+        <translation>I motivi di texture Grainor sono forniti così come sono, senza alcuna garanzia di prestazioni, commerciabilità o idoneità a uno scopo specifico. L&apos;intero rischio del loro utilizzo ricade sull&apos;utente e il loro fornitore non è responsabile di alcuna perdita o danno che ne derivi.</translation>
+    </message>
 </context>
 <context>
     <name>LumDoneControl</name>
@@ -2289,15 +2301,15 @@ Verificare i permessi.</translation>
         <translation>1 minuto</translation>
     </message>
     <message>
-        <source>5 minute</source>
+        <source>5 minutes</source>
         <translation>5 minuti</translation>
     </message>
     <message>
-        <source>15 minute</source>
+        <source>15 minutes</source>
         <translation>15 minuti</translation>
     </message>
     <message>
-        <source>30 minute</source>
+        <source>30 minutes</source>
         <translation>30 minuti</translation>
     </message>
     <message>
@@ -5338,6 +5350,18 @@ Verificare i permessi.</translation>
         <source>Could not copy plugin to the plugin directory! (%1 -&gt; %2)</source>
         <translation>Impossibile copiare il plugin nella cartella dei plugin! (%1 -&gt; %2)</translation>
     </message>
+    <message>
+        <source>Could not create plugin directory!</source>
+        <translation>Impossibile creare la cartella dei plugin!</translation>
+    </message>
+    <message>
+        <source>Could not create plugin-32 directory!</source>
+        <translation>Impossibile creare la cartella dei plugin a 32 bit!</translation>
+    </message>
+    <message>
+        <source>Could not create plugin-64 directory!</source>
+        <translation>Impossibile creare la cartella dei plugin a 64 bit!</translation>
+    </message>
 </context>
 <context>
     <name>LumPluginPage</name>
@@ -6156,6 +6180,26 @@ Tentativo di avviare la coda e riconnettersi.</translation>
     <message>
         <source>Select folder</source>
         <translation>Seleziona cartella</translation>
+    </message>
+    <message>
+        <source>Quicktime (MPEG4)</source>
+        <translation>Quicktime (MPEG4)</translation>
+    </message>
+    <message>
+        <source>Quicktime</source>
+        <translation>Quicktime</translation>
+    </message>
+    <message>
+        <source>AVI (MPEG4)</source>
+        <translation>AVI (MPEG4)</translation>
+    </message>
+    <message>
+        <source>AVI (uncompressed)</source>
+        <translation>AVI (non compresso)</translation>
+    </message>
+    <message>
+        <source>Flash Video</source>
+        <translation>Flash Video</translation>
     </message>
 </context>
 <context>
@@ -7119,6 +7163,22 @@ This is an easy way to keep a separate set of deployment settings for each model
         <source>%1 for %2</source>
         <comment>create the widget, for which device</comment>
         <translation>%1 per %2</translation>
+    </message>
+    <message>
+        <source>Horizontal Angle Begin</source>
+        <translation>Angolo orizzontale iniziale</translation>
+    </message>
+    <message>
+        <source>Horizontal Angle End</source>
+        <translation>Angolo orizzontale finale</translation>
+    </message>
+    <message>
+        <source>Vertical Angle Begin</source>
+        <translation>Angolo verticale iniziale</translation>
+    </message>
+    <message>
+        <source>Vertical Angle End</source>
+        <translation>Angolo verticale finale</translation>
     </message>
 </context>
 <context>
@@ -8725,6 +8785,10 @@ Sovrascriverlo?</translation>
     <message>
         <source>Creating VR..</source>
         <translation>Creazione del VR..</translation>
+    </message>
+    <message>
+        <source>Checking Geometry</source>
+        <translation>Controllo della geometria</translation>
     </message>
 </context>
 <context>

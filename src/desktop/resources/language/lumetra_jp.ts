@@ -1841,6 +1841,18 @@ Please specify another name.</source>
         <source>Lumetra Disclaimers</source>
         <translation>Lumetra 免責事項</translation>
     </message>
+    <message>
+        <source>Colors shown on screen may not match the printed standards of their color system. Consult those standards for accurate color.</source>
+        <translation>画面に表示される色は、そのカラー システムの印刷見本と一致しない場合があります。正確な色については、それらの見本を参照してください。</translation>
+    </message>
+    <message>
+        <source>A monitor can only approximate registered color samples. Neither the software nor the hardware is responsible for the difference.</source>
+        <translation>モニターは登録された色見本を近似的にしか再現できません。その差異について、ソフトウェアおよびハードウェアは責任を負いません。</translation>
+    </message>
+    <message>
+        <source>Grainor texture patterns are provided as they are, without any warranty of performance, merchantability or fitness for a purpose. The whole risk of their use lies with the user, and their provider is not liable for any loss or damage arising from them.</source>
+        <translation>Grainor テクスチャ パターンは現状のまま提供され、性能、商品性、または特定目的への適合性について一切の保証はありません。その使用に伴うすべての危険は使用者が負い、提供者はそれによって生じたいかなる損失または損害についても責任を負いません。</translation>
+    </message>
 </context>
 <context>
     <name>LumDoneControl</name>
@@ -2289,15 +2301,15 @@ Please check permissions.</source>
         <translation>1 分</translation>
     </message>
     <message>
-        <source>5 minute</source>
+        <source>5 minutes</source>
         <translation>5 分</translation>
     </message>
     <message>
-        <source>15 minute</source>
+        <source>15 minutes</source>
         <translation>15 分</translation>
     </message>
     <message>
-        <source>30 minute</source>
+        <source>30 minutes</source>
         <translation>30 分</translation>
     </message>
     <message>
@@ -5338,6 +5350,18 @@ Please check permissions.</source>
         <source>Could not copy plugin to the plugin directory! (%1 -&gt; %2)</source>
         <translation>プラグインをプラグイン ディレクトリにコピーできませんでした! (%1 -&gt; %2)</translation>
     </message>
+    <message>
+        <source>Could not create plugin directory!</source>
+        <translation>プラグイン ディレクトリを作成できませんでした!</translation>
+    </message>
+    <message>
+        <source>Could not create plugin-32 directory!</source>
+        <translation>32 ビット プラグイン ディレクトリを作成できませんでした!</translation>
+    </message>
+    <message>
+        <source>Could not create plugin-64 directory!</source>
+        <translation>64 ビット プラグイン ディレクトリを作成できませんでした!</translation>
+    </message>
 </context>
 <context>
     <name>LumPluginPage</name>
@@ -6155,6 +6179,26 @@ Trying to start Queue and reconnect.</source>
         <source>Select folder</source>
         <translation>フォルダーを選択</translation>
     </message>
+    <message>
+        <source>Quicktime (MPEG4)</source>
+        <translation>Quicktime (MPEG4)</translation>
+    </message>
+    <message>
+        <source>Quicktime</source>
+        <translation>Quicktime</translation>
+    </message>
+    <message>
+        <source>AVI (MPEG4)</source>
+        <translation>AVI (MPEG4)</translation>
+    </message>
+    <message>
+        <source>AVI (uncompressed)</source>
+        <translation>AVI (非圧縮)</translation>
+    </message>
+    <message>
+        <source>Flash Video</source>
+        <translation>Flash Video</translation>
+    </message>
 </context>
 <context>
     <name>LumRenderContext</name>
@@ -6425,7 +6469,7 @@ Please make sure there is write permissions to
     <message>
         <source>%1 X %2 %3 at %4</source>
         <comment>print width, print height, unit, resolution</comment>
-        <translation>%1 X %2 %3、解像度 %4</translation>
+        <translation>%1 X %2 %3 解像度 %4</translation>
     </message>
 </context>
 <context>
@@ -7117,6 +7161,22 @@ This is an easy way to keep a separate set of deployment settings for each model
         <source>%1 for %2</source>
         <comment>create the widget, for which device</comment>
         <translation>%1 対象: %2</translation>
+    </message>
+    <message>
+        <source>Horizontal Angle Begin</source>
+        <translation>水平角度の開始</translation>
+    </message>
+    <message>
+        <source>Horizontal Angle End</source>
+        <translation>水平角度の終了</translation>
+    </message>
+    <message>
+        <source>Vertical Angle Begin</source>
+        <translation>垂直角度の開始</translation>
+    </message>
+    <message>
+        <source>Vertical Angle End</source>
+        <translation>垂直角度の終了</translation>
     </message>
 </context>
 <context>
@@ -8723,6 +8783,10 @@ Do you want you to overwrite?</source>
     <message>
         <source>Creating VR..</source>
         <translation>VR を作成中..</translation>
+    </message>
+    <message>
+        <source>Checking Geometry</source>
+        <translation>ジオメトリを確認中</translation>
     </message>
 </context>
 <context>

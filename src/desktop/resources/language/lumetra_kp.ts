@@ -1841,6 +1841,18 @@ Please specify another name.</source>
         <source>Lumetra Disclaimers</source>
         <translation>Lumetra 고지 사항</translation>
     </message>
+    <message>
+        <source>Colors shown on screen may not match the printed standards of their color system. Consult those standards for accurate color.</source>
+        <translation>화면에 표시되는 색상은 해당 색상 체계의 인쇄 표준과 일치하지 않을 수 있습니다. 정확한 색상은 해당 표준을 참조하십시오.</translation>
+    </message>
+    <message>
+        <source>A monitor can only approximate registered color samples. Neither the software nor the hardware is responsible for the difference.</source>
+        <translation>모니터는 등록된 색상 견본을 근사하게만 표현할 수 있습니다. 그 차이에 대해 소프트웨어와 하드웨어 모두 책임지지 않습니다.</translation>
+    </message>
+    <message>
+        <source>Grainor texture patterns are provided as they are, without any warranty of performance, merchantability or fitness for a purpose. The whole risk of their use lies with the user, and their provider is not liable for any loss or damage arising from them.</source>
+        <translation>Grainor 텍스처 패턴은 있는 그대로 제공되며, 성능, 상품성 또는 특정 목적에의 적합성에 대해 어떠한 보증도 하지 않습니다. 사용에 따른 모든 위험은 사용자가 부담하며, 제공자는 이로 인해 발생하는 어떠한 손실이나 손해에 대해서도 책임지지 않습니다.</translation>
+    </message>
 </context>
 <context>
     <name>LumDoneControl</name>
@@ -2289,15 +2301,15 @@ Please check permissions.</source>
         <translation>1분</translation>
     </message>
     <message>
-        <source>5 minute</source>
+        <source>5 minutes</source>
         <translation>5분</translation>
     </message>
     <message>
-        <source>15 minute</source>
+        <source>15 minutes</source>
         <translation>15분</translation>
     </message>
     <message>
-        <source>30 minute</source>
+        <source>30 minutes</source>
         <translation>30분</translation>
     </message>
     <message>
@@ -5338,6 +5350,18 @@ Please check permissions.</source>
         <source>Could not copy plugin to the plugin directory! (%1 -&gt; %2)</source>
         <translation>플러그인을 플러그인 디렉터리로 복사할 수 없습니다! (%1 -&gt; %2)</translation>
     </message>
+    <message>
+        <source>Could not create plugin directory!</source>
+        <translation>플러그인 디렉터리를 만들 수 없습니다!</translation>
+    </message>
+    <message>
+        <source>Could not create plugin-32 directory!</source>
+        <translation>32비트 플러그인 디렉터리를 만들 수 없습니다!</translation>
+    </message>
+    <message>
+        <source>Could not create plugin-64 directory!</source>
+        <translation>64비트 플러그인 디렉터리를 만들 수 없습니다!</translation>
+    </message>
 </context>
 <context>
     <name>LumPluginPage</name>
@@ -6155,6 +6179,26 @@ Trying to start Queue and reconnect.</source>
         <source>Select folder</source>
         <translation>폴더 선택</translation>
     </message>
+    <message>
+        <source>Quicktime (MPEG4)</source>
+        <translation>Quicktime (MPEG4)</translation>
+    </message>
+    <message>
+        <source>Quicktime</source>
+        <translation>Quicktime</translation>
+    </message>
+    <message>
+        <source>AVI (MPEG4)</source>
+        <translation>AVI (MPEG4)</translation>
+    </message>
+    <message>
+        <source>AVI (uncompressed)</source>
+        <translation>AVI(비압축)</translation>
+    </message>
+    <message>
+        <source>Flash Video</source>
+        <translation>Flash Video</translation>
+    </message>
 </context>
 <context>
     <name>LumRenderContext</name>
@@ -6425,7 +6469,7 @@ Please make sure there is write permissions to
     <message>
         <source>%1 X %2 %3 at %4</source>
         <comment>print width, print height, unit, resolution</comment>
-        <translation>%1 X %2 %3, 해상도 %4</translation>
+        <translation>%1 X %2 %3 해상도 %4</translation>
     </message>
 </context>
 <context>
@@ -7117,6 +7161,22 @@ This is an easy way to keep a separate set of deployment settings for each model
         <source>%1 for %2</source>
         <comment>create the widget, for which device</comment>
         <translation>%1 대상: %2</translation>
+    </message>
+    <message>
+        <source>Horizontal Angle Begin</source>
+        <translation>가로 시작 각도</translation>
+    </message>
+    <message>
+        <source>Horizontal Angle End</source>
+        <translation>가로 끝 각도</translation>
+    </message>
+    <message>
+        <source>Vertical Angle Begin</source>
+        <translation>세로 시작 각도</translation>
+    </message>
+    <message>
+        <source>Vertical Angle End</source>
+        <translation>세로 끝 각도</translation>
     </message>
 </context>
 <context>
@@ -8723,6 +8783,10 @@ Do you want you to overwrite?</source>
     <message>
         <source>Creating VR..</source>
         <translation>VR 만드는 중..</translation>
+    </message>
+    <message>
+        <source>Checking Geometry</source>
+        <translation>지오메트리 확인 중</translation>
     </message>
 </context>
 <context>

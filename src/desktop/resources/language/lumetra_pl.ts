@@ -1841,6 +1841,18 @@ Podaj inną nazwę.</translation>
         <source>Lumetra Disclaimers</source>
         <translation>Zastrzeżenia Lumetra</translation>
     </message>
+    <message>
+        <source>Colors shown on screen may not match the printed standards of their color system. Consult those standards for accurate color.</source>
+        <translation>Kolory wyświetlane na ekranie mogą odbiegać od drukowanych wzorników ich systemu barw. Aby uzyskać dokładne kolory, należy korzystać z tych wzorników.</translation>
+    </message>
+    <message>
+        <source>A monitor can only approximate registered color samples. Neither the software nor the hardware is responsible for the difference.</source>
+        <translation>Monitor może jedynie w przybliżeniu odwzorować zarejestrowane próbki kolorów. Za różnicę nie odpowiada ani oprogramowanie, ani sprzęt.</translation>
+    </message>
+    <message>
+        <source>Grainor texture patterns are provided as they are, without any warranty of performance, merchantability or fitness for a purpose. The whole risk of their use lies with the user, and their provider is not liable for any loss or damage arising from them.</source>
+        <translation>Wzory tekstur Grainor są udostępniane w stanie, w jakim są, bez jakiejkolwiek gwarancji wydajności, przydatności handlowej lub przydatności do określonego celu. Całe ryzyko związane z ich używaniem ponosi użytkownik, a ich dostawca nie odpowiada za żadne straty ani szkody z nich wynikające.</translation>
+    </message>
 </context>
 <context>
     <name>LumDoneControl</name>
@@ -2289,15 +2301,15 @@ Sprawdź uprawnienia.</translation>
         <translation>1 minuta</translation>
     </message>
     <message>
-        <source>5 minute</source>
+        <source>5 minutes</source>
         <translation>5 minut</translation>
     </message>
     <message>
-        <source>15 minute</source>
+        <source>15 minutes</source>
         <translation>15 minut</translation>
     </message>
     <message>
-        <source>30 minute</source>
+        <source>30 minutes</source>
         <translation>30 minut</translation>
     </message>
     <message>
@@ -5338,6 +5350,18 @@ Sprawdź uprawnienia.</translation>
         <source>Could not copy plugin to the plugin directory! (%1 -&gt; %2)</source>
         <translation>Nie można skopiować wtyczki do katalogu wtyczek! (%1 -&gt; %2)</translation>
     </message>
+    <message>
+        <source>Could not create plugin directory!</source>
+        <translation>Nie można utworzyć katalogu wtyczek!</translation>
+    </message>
+    <message>
+        <source>Could not create plugin-32 directory!</source>
+        <translation>Nie można utworzyć katalogu wtyczek 32-bitowych!</translation>
+    </message>
+    <message>
+        <source>Could not create plugin-64 directory!</source>
+        <translation>Nie można utworzyć katalogu wtyczek 64-bitowych!</translation>
+    </message>
 </context>
 <context>
     <name>LumPluginPage</name>
@@ -6158,6 +6182,26 @@ Próba uruchomienia kolejki i ponownego połączenia.</translation>
     <message>
         <source>Select folder</source>
         <translation>Wybierz folder</translation>
+    </message>
+    <message>
+        <source>Quicktime (MPEG4)</source>
+        <translation>Quicktime (MPEG4)</translation>
+    </message>
+    <message>
+        <source>Quicktime</source>
+        <translation>Quicktime</translation>
+    </message>
+    <message>
+        <source>AVI (MPEG4)</source>
+        <translation>AVI (MPEG4)</translation>
+    </message>
+    <message>
+        <source>AVI (uncompressed)</source>
+        <translation>AVI (bez kompresji)</translation>
+    </message>
+    <message>
+        <source>Flash Video</source>
+        <translation>Flash Video</translation>
     </message>
 </context>
 <context>
@@ -7121,6 +7165,22 @@ To prosty sposób na osobny zestaw ustawień wdrożenia dla każdego modelu.</tr
         <source>%1 for %2</source>
         <comment>create the widget, for which device</comment>
         <translation>%1 dla %2</translation>
+    </message>
+    <message>
+        <source>Horizontal Angle Begin</source>
+        <translation>Początkowy kąt poziomy</translation>
+    </message>
+    <message>
+        <source>Horizontal Angle End</source>
+        <translation>Końcowy kąt poziomy</translation>
+    </message>
+    <message>
+        <source>Vertical Angle Begin</source>
+        <translation>Początkowy kąt pionowy</translation>
+    </message>
+    <message>
+        <source>Vertical Angle End</source>
+        <translation>Końcowy kąt pionowy</translation>
     </message>
 </context>
 <context>
@@ -8727,6 +8787,10 @@ Czy chcesz go zastąpić?</translation>
     <message>
         <source>Creating VR..</source>
         <translation>Tworzenie VR..</translation>
+    </message>
+    <message>
+        <source>Checking Geometry</source>
+        <translation>Sprawdzanie geometrii</translation>
     </message>
 </context>
 <context>

@@ -1841,6 +1841,18 @@ Please specify another name.</source>
         <source>Lumetra Disclaimers</source>
         <translation>Lumetra 免責聲明</translation>
     </message>
+    <message>
+        <source>Colors shown on screen may not match the printed standards of their color system. Consult those standards for accurate color.</source>
+        <translation>螢幕上顯示的色彩可能與其色彩系統的印刷標準不符。如需準確的色彩，請參閱這些標準。</translation>
+    </message>
+    <message>
+        <source>A monitor can only approximate registered color samples. Neither the software nor the hardware is responsible for the difference.</source>
+        <translation>顯示器只能近似呈現註冊的色樣。軟體與硬體皆不對其差異負責。</translation>
+    </message>
+    <message>
+        <source>Grainor texture patterns are provided as they are, without any warranty of performance, merchantability or fitness for a purpose. The whole risk of their use lies with the user, and their provider is not liable for any loss or damage arising from them.</source>
+        <translation>Grainor 紋理圖樣依「現狀」提供，不對效能、適售性或特定用途之適用性作任何保證。使用這些圖樣的一切風險由使用者自行承擔，其提供者對由此產生的任何損失或損害概不負責。</translation>
+    </message>
 </context>
 <context>
     <name>LumDoneControl</name>
@@ -2289,15 +2301,15 @@ Please check permissions.</source>
         <translation>1 分鐘</translation>
     </message>
     <message>
-        <source>5 minute</source>
+        <source>5 minutes</source>
         <translation>5 分鐘</translation>
     </message>
     <message>
-        <source>15 minute</source>
+        <source>15 minutes</source>
         <translation>15 分鐘</translation>
     </message>
     <message>
-        <source>30 minute</source>
+        <source>30 minutes</source>
         <translation>30 分鐘</translation>
     </message>
     <message>
@@ -5338,6 +5350,18 @@ Please check permissions.</source>
         <source>Could not copy plugin to the plugin directory! (%1 -&gt; %2)</source>
         <translation>無法將外掛程式複製到外掛程式目錄！(%1 -&gt; %2)</translation>
     </message>
+    <message>
+        <source>Could not create plugin directory!</source>
+        <translation>無法建立外掛程式目錄！</translation>
+    </message>
+    <message>
+        <source>Could not create plugin-32 directory!</source>
+        <translation>無法建立 32 位元外掛程式目錄！</translation>
+    </message>
+    <message>
+        <source>Could not create plugin-64 directory!</source>
+        <translation>無法建立 64 位元外掛程式目錄！</translation>
+    </message>
 </context>
 <context>
     <name>LumPluginPage</name>
@@ -6155,6 +6179,26 @@ Trying to start Queue and reconnect.</source>
         <source>Select folder</source>
         <translation>選取資料夾</translation>
     </message>
+    <message>
+        <source>Quicktime (MPEG4)</source>
+        <translation>Quicktime (MPEG4)</translation>
+    </message>
+    <message>
+        <source>Quicktime</source>
+        <translation>Quicktime</translation>
+    </message>
+    <message>
+        <source>AVI (MPEG4)</source>
+        <translation>AVI (MPEG4)</translation>
+    </message>
+    <message>
+        <source>AVI (uncompressed)</source>
+        <translation>AVI（未壓縮）</translation>
+    </message>
+    <message>
+        <source>Flash Video</source>
+        <translation>Flash Video</translation>
+    </message>
 </context>
 <context>
     <name>LumRenderContext</name>
@@ -6425,7 +6469,7 @@ Please make sure there is write permissions to
     <message>
         <source>%1 X %2 %3 at %4</source>
         <comment>print width, print height, unit, resolution</comment>
-        <translation>%1 X %2 %3，解析度 %4</translation>
+        <translation>%1 X %2 %3 解析度 %4</translation>
     </message>
 </context>
 <context>
@@ -7116,7 +7160,23 @@ This is an easy way to keep a separate set of deployment settings for each model
     <message>
         <source>%1 for %2</source>
         <comment>create the widget, for which device</comment>
-        <translation>%1，適用於 %2</translation>
+        <translation>%1 適用於 %2</translation>
+    </message>
+    <message>
+        <source>Horizontal Angle Begin</source>
+        <translation>水平起始角度</translation>
+    </message>
+    <message>
+        <source>Horizontal Angle End</source>
+        <translation>水平結束角度</translation>
+    </message>
+    <message>
+        <source>Vertical Angle Begin</source>
+        <translation>垂直起始角度</translation>
+    </message>
+    <message>
+        <source>Vertical Angle End</source>
+        <translation>垂直結束角度</translation>
     </message>
 </context>
 <context>
@@ -8723,6 +8783,10 @@ Do you want you to overwrite?</source>
     <message>
         <source>Creating VR..</source>
         <translation>正在建立 VR..</translation>
+    </message>
+    <message>
+        <source>Checking Geometry</source>
+        <translation>正在檢查幾何體</translation>
     </message>
 </context>
 <context>
