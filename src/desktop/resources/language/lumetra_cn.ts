@@ -8902,6 +8902,21 @@ For additional help please contact %3</source>
     </message>
 </context>
 <context>
+    <name>zevLink_receiver</name>
+    <message>
+        <source>The live link client did not identify itself</source>
+        <translation>实时链接客户端未表明其身份</translation>
+    </message>
+    <message>
+        <source>The live link scene has groups nested deeper than %1 levels</source>
+        <translation>实时链接场景中的组嵌套超过 %1 层</translation>
+    </message>
+    <message>
+        <source>Incorrect link request version</source>
+        <translation>链接请求版本不正确</translation>
+    </message>
+</context>
+<context>
     <name>zevQt_win</name>
     <message>
         <source>Rendering</source>

@@ -8910,6 +8910,21 @@ Další pomoc získáte u %3</translation>
     </message>
 </context>
 <context>
+    <name>zevLink_receiver</name>
+    <message>
+        <source>The live link client did not identify itself</source>
+        <translation>Klient živého propojení se neidentifikoval</translation>
+    </message>
+    <message>
+        <source>The live link scene has groups nested deeper than %1 levels</source>
+        <translation>Scéna živého propojení obsahuje skupiny vnořené hlouběji než do %1 úrovní</translation>
+    </message>
+    <message>
+        <source>Incorrect link request version</source>
+        <translation>Nesprávná verze požadavku propojení</translation>
+    </message>
+</context>
+<context>
     <name>zevQt_win</name>
     <message>
         <source>Rendering</source>

@@ -8906,6 +8906,21 @@ Weitere Hilfe erhalten Sie bei %3</translation>
     </message>
 </context>
 <context>
+    <name>zevLink_receiver</name>
+    <message>
+        <source>The live link client did not identify itself</source>
+        <translation>Der Live-Link-Client hat sich nicht ausgewiesen</translation>
+    </message>
+    <message>
+        <source>The live link scene has groups nested deeper than %1 levels</source>
+        <translation>Die Szene der Live-Verknüpfung enthält Gruppen, die tiefer als %1 Ebenen verschachtelt sind</translation>
+    </message>
+    <message>
+        <source>Incorrect link request version</source>
+        <translation>Falsche Version der Verknüpfungsanfrage</translation>
+    </message>
+</context>
+<context>
     <name>zevQt_win</name>
     <message>
         <source>Rendering</source>

@@ -8906,6 +8906,21 @@ Para obtener más ayuda, póngase en contacto con %3</translation>
     </message>
 </context>
 <context>
+    <name>zevLink_receiver</name>
+    <message>
+        <source>The live link client did not identify itself</source>
+        <translation>El cliente de enlace en vivo no se identificó</translation>
+    </message>
+    <message>
+        <source>The live link scene has groups nested deeper than %1 levels</source>
+        <translation>La escena del enlace en vivo tiene grupos anidados a más de %1 niveles</translation>
+    </message>
+    <message>
+        <source>Incorrect link request version</source>
+        <translation>Versión de la solicitud de enlace incorrecta</translation>
+    </message>
+</context>
+<context>
     <name>zevQt_win</name>
     <message>
         <source>Rendering</source>

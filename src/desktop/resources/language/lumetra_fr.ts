@@ -8906,6 +8906,21 @@ Pour obtenir de l&apos;aide, contactez %3</translation>
     </message>
 </context>
 <context>
+    <name>zevLink_receiver</name>
+    <message>
+        <source>The live link client did not identify itself</source>
+        <translation>Le client de liaison directe ne s&apos;est pas identifié</translation>
+    </message>
+    <message>
+        <source>The live link scene has groups nested deeper than %1 levels</source>
+        <translation>La scène de la liaison directe contient des groupes imbriqués sur plus de %1 niveaux</translation>
+    </message>
+    <message>
+        <source>Incorrect link request version</source>
+        <translation>Version de la demande de liaison incorrecte</translation>
+    </message>
+</context>
+<context>
     <name>zevQt_win</name>
     <message>
         <source>Rendering</source>

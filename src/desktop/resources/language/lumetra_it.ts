@@ -8906,6 +8906,21 @@ Per ulteriore assistenza contattare %3</translation>
     </message>
 </context>
 <context>
+    <name>zevLink_receiver</name>
+    <message>
+        <source>The live link client did not identify itself</source>
+        <translation>Il client del collegamento dal vivo non si è identificato</translation>
+    </message>
+    <message>
+        <source>The live link scene has groups nested deeper than %1 levels</source>
+        <translation>La scena del collegamento dal vivo contiene gruppi annidati oltre %1 livelli</translation>
+    </message>
+    <message>
+        <source>Incorrect link request version</source>
+        <translation>Versione della richiesta di collegamento non corretta</translation>
+    </message>
+</context>
+<context>
     <name>zevQt_win</name>
     <message>
         <source>Rendering</source>

@@ -8902,6 +8902,21 @@ For additional help please contact %3</source>
     </message>
 </context>
 <context>
+    <name>zevLink_receiver</name>
+    <message>
+        <source>The live link client did not identify itself</source>
+        <translation>ライブ リンクのクライアントが自身を識別しませんでした</translation>
+    </message>
+    <message>
+        <source>The live link scene has groups nested deeper than %1 levels</source>
+        <translation>ライブ リンクのシーンに %1 階層より深く入れ子になったグループがあります</translation>
+    </message>
+    <message>
+        <source>Incorrect link request version</source>
+        <translation>リンク要求のバージョンが正しくありません</translation>
+    </message>
+</context>
+<context>
     <name>zevQt_win</name>
     <message>
         <source>Rendering</source>

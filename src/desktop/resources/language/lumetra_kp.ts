@@ -8902,6 +8902,21 @@ For additional help please contact %3</source>
     </message>
 </context>
 <context>
+    <name>zevLink_receiver</name>
+    <message>
+        <source>The live link client did not identify itself</source>
+        <translation>라이브 링크 클라이언트가 자신을 식별하지 않았습니다</translation>
+    </message>
+    <message>
+        <source>The live link scene has groups nested deeper than %1 levels</source>
+        <translation>라이브 링크 장면에 %1단계보다 깊이 중첩된 그룹이 있습니다</translation>
+    </message>
+    <message>
+        <source>Incorrect link request version</source>
+        <translation>링크 요청 버전이 올바르지 않습니다</translation>
+    </message>
+</context>
+<context>
     <name>zevQt_win</name>
     <message>
         <source>Rendering</source>

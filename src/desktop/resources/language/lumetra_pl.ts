@@ -8910,6 +8910,21 @@ Aby uzyskać dodatkową pomoc, skontaktuj się z %3</translation>
     </message>
 </context>
 <context>
+    <name>zevLink_receiver</name>
+    <message>
+        <source>The live link client did not identify itself</source>
+        <translation>Klient łącza na żywo nie przedstawił się</translation>
+    </message>
+    <message>
+        <source>The live link scene has groups nested deeper than %1 levels</source>
+        <translation>Scena łącza na żywo zawiera grupy zagnieżdżone głębiej niż na %1 poziomach</translation>
+    </message>
+    <message>
+        <source>Incorrect link request version</source>
+        <translation>Nieprawidłowa wersja żądania łącza</translation>
+    </message>
+</context>
+<context>
     <name>zevQt_win</name>
     <message>
         <source>Rendering</source>

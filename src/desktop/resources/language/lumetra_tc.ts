@@ -8902,6 +8902,21 @@ For additional help please contact %3</source>
     </message>
 </context>
 <context>
+    <name>zevLink_receiver</name>
+    <message>
+        <source>The live link client did not identify itself</source>
+        <translation>即時連結用戶端未表明其身分</translation>
+    </message>
+    <message>
+        <source>The live link scene has groups nested deeper than %1 levels</source>
+        <translation>即時連結場景中的群組巢狀超過 %1 層</translation>
+    </message>
+    <message>
+        <source>Incorrect link request version</source>
+        <translation>連結要求版本不正確</translation>
+    </message>
+</context>
+<context>
     <name>zevQt_win</name>
     <message>
         <source>Rendering</source>
