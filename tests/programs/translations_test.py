@@ -20,7 +20,7 @@ if not catalogues:
 shutil.rmtree(scratch, ignore_errors=True)
 scratch.mkdir(parents=True)
 copies = [shutil.copy(catalogue, scratch / catalogue.name) for catalogue in catalogues]
-subprocess.run([lupdate, "-silent", "-recursive", root / "src/desktop", root / "src/libs", "-I", root / "src",
+subprocess.run([lupdate, "-silent", "-recursive", root / "src/desktop", root / "src/libs", root / "src/network", "-I", root / "src",
                 "-locations", "none", "-no-obsolete", "-ts", *copies], check=True)
 
 

@@ -250,7 +250,7 @@ void LumRealtimeNetworkDialog::xmlPacket(LocalConnection* connection, const XMLP
         const QString error = packet->value("error").toString();
         qDebug().noquote() << "An RT error occured: " << '"' + error + '"';
         endSession();
-        setStatus(tr("An error occured: %1").arg(error));
+        setStatus(tr("An error occurred: %1").arg(error));
         return;
     }
     case ClusterListReply: {
@@ -388,7 +388,7 @@ void LumRealtimeNetworkDialog::disconnected(LocalConnection*)
 
 void LumRealtimeNetworkDialog::errorString(const QString& text)
 {
-    qDebug().noquote() << "LumRealtimeNetworkDialog - An error occured on the local connection: " << '"' + text + '"';
+    qDebug().noquote() << "LumRealtimeNetworkDialog - An error occurred on the local connection: " << '"' + text + '"';
     endSession();
     setStatus(tr("Unable to connect to the Network Queue."));
 }

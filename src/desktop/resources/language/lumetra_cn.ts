@@ -1652,7 +1652,7 @@ Please specify another name.</source>
         <translation>导入颜色库</translation>
     </message>
     <message>
-        <source>Please select a group to import into to.</source>
+        <source>Please select a group to import into.</source>
         <translation>请选择要导入到的组。</translation>
     </message>
     <message>
@@ -1710,7 +1710,7 @@ Please specify another name.</source>
         <translation>无法加载色彩管理配置文件：%1</translation>
     </message>
     <message>
-        <source>Successfully loaded icc profile: %1</source>
+        <source>Successfully loaded ICC profile: %1</source>
         <translation>已成功加载 ICC 配置文件：%1</translation>
     </message>
     <message>
@@ -2662,7 +2662,7 @@ Please check permissions.</source>
         <translation>显示下一个模型集</translation>
     </message>
     <message>
-        <source>Marque Select</source>
+        <source>Marquee Select</source>
         <translation>框选</translation>
     </message>
     <message>
@@ -3108,7 +3108,7 @@ Imports the zsn into the current scene. Customize the import with the settings b
         <translation>使用 CPU 绘制选择轮廓</translation>
     </message>
     <message>
-        <source>Enable this if object highlight is instable on your GPU.</source>
+        <source>Enable this if object highlight is unstable on your GPU.</source>
         <translation>如果对象高亮在您的 GPU 上不稳定，请启用此项。</translation>
     </message>
     <message>
@@ -6040,7 +6040,7 @@ Trying to start Queue and reconnect.</source>
         <translation>实时网络渲染正在加载场景</translation>
     </message>
     <message>
-        <source>An error occured: %1</source>
+        <source>An error occurred: %1</source>
         <translation>发生错误：%1</translation>
     </message>
     <message>
@@ -6339,7 +6339,7 @@ Please go to the quality tab and change it before using the &quot;send to networ
     </message>
     <message>
         <source>%1 already exists.
-Do you want you to overwrite?</source>
+Do you want to overwrite it?</source>
         <translation>%1 已存在。
 是否覆盖？</translation>
     </message>
@@ -8752,7 +8752,7 @@ Please check for write permissions.</source>
     </message>
     <message>
         <source>%1 already exists.
-Do you want you to overwrite?</source>
+Do you want to overwrite it?</source>
         <translation>%1 已存在。
 是否覆盖？</translation>
     </message>
@@ -8787,6 +8787,17 @@ Do you want you to overwrite?</source>
     <message>
         <source>Checking Geometry</source>
         <translation>正在检查几何体</translation>
+    </message>
+</context>
+<context>
+    <name>RTNetwork</name>
+    <message>
+        <source>The Network API has no more slaves available and is shutting down.</source>
+        <translation>网络渲染已没有可用的渲染节点，正在关闭。</translation>
+    </message>
+    <message>
+        <source>All slaves failed to load the scene</source>
+        <translation>所有渲染节点都未能加载场景</translation>
     </message>
 </context>
 <context>

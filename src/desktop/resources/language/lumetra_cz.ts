@@ -1652,7 +1652,7 @@ Zadejte prosím jiný název.</translation>
         <translation>Importovat knihovnu barev</translation>
     </message>
     <message>
-        <source>Please select a group to import into to.</source>
+        <source>Please select a group to import into.</source>
         <translation>Vyberte prosím skupinu, do které se má importovat.</translation>
     </message>
     <message>
@@ -1710,7 +1710,7 @@ Zadejte prosím jiný název.</translation>
         <translation>Profil správy barev nelze načíst: %1</translation>
     </message>
     <message>
-        <source>Successfully loaded icc profile: %1</source>
+        <source>Successfully loaded ICC profile: %1</source>
         <translation>Profil ICC byl úspěšně načten: %1</translation>
     </message>
     <message>
@@ -2662,7 +2662,7 @@ Zkontrolujte prosím oprávnění.</translation>
         <translation>Zobrazit další sadu modelů</translation>
     </message>
     <message>
-        <source>Marque Select</source>
+        <source>Marquee Select</source>
         <translation>Výběr obdélníkem</translation>
     </message>
     <message>
@@ -3108,7 +3108,7 @@ Importuje soubor zsn do aktuální scény. Import upravíte nastavením níže.<
         <translation>Pro obrysy výběru používat CPU</translation>
     </message>
     <message>
-        <source>Enable this if object highlight is instable on your GPU.</source>
+        <source>Enable this if object highlight is unstable on your GPU.</source>
         <translation>Zapněte, pokud je zvýraznění objektů na vaší GPU nestabilní.</translation>
     </message>
     <message>
@@ -6042,7 +6042,7 @@ Zkouší se spustit frontu a znovu se připojit.</translation>
         <translation>Síťové renderování v reálném čase načítá scénu</translation>
     </message>
     <message>
-        <source>An error occured: %1</source>
+        <source>An error occurred: %1</source>
         <translation>Došlo k chybě: %1</translation>
     </message>
     <message>
@@ -6343,7 +6343,7 @@ Před použitím režimu renderování „odeslat do sítě“ jej změňte na k
     </message>
     <message>
         <source>%1 already exists.
-Do you want you to overwrite?</source>
+Do you want to overwrite it?</source>
         <translation>%1 již existuje.
 Chcete jej přepsat?</translation>
     </message>
@@ -8756,7 +8756,7 @@ Zkontrolujte prosím oprávnění k zápisu.</translation>
     </message>
     <message>
         <source>%1 already exists.
-Do you want you to overwrite?</source>
+Do you want to overwrite it?</source>
         <translation>%1 již existuje.
 Chcete jej přepsat?</translation>
     </message>
@@ -8791,6 +8791,17 @@ Chcete jej přepsat?</translation>
     <message>
         <source>Checking Geometry</source>
         <translation>Kontrola geometrie</translation>
+    </message>
+</context>
+<context>
+    <name>RTNetwork</name>
+    <message>
+        <source>The Network API has no more slaves available and is shutting down.</source>
+        <translation>Síťovému rozhraní nezbyly žádné dostupné podřízené uzly, ukončuje se.</translation>
+    </message>
+    <message>
+        <source>All slaves failed to load the scene</source>
+        <translation>Žádnému podřízenému uzlu se nepodařilo načíst scénu</translation>
     </message>
 </context>
 <context>

@@ -1652,7 +1652,7 @@ Bitte geben Sie einen anderen Namen an.</translation>
         <translation>Farbbibliothek importieren</translation>
     </message>
     <message>
-        <source>Please select a group to import into to.</source>
+        <source>Please select a group to import into.</source>
         <translation>Bitte wählen Sie eine Gruppe, in die importiert werden soll.</translation>
     </message>
     <message>
@@ -1710,7 +1710,7 @@ Bitte geben Sie einen anderen Namen an.</translation>
         <translation>Farbmanagement-Profil konnte nicht geladen werden: %1</translation>
     </message>
     <message>
-        <source>Successfully loaded icc profile: %1</source>
+        <source>Successfully loaded ICC profile: %1</source>
         <translation>ICC-Profil geladen: %1</translation>
     </message>
     <message>
@@ -2662,7 +2662,7 @@ Bitte prüfen Sie die Zugriffsrechte.</translation>
         <translation>Nächsten Modellsatz zeigen</translation>
     </message>
     <message>
-        <source>Marque Select</source>
+        <source>Marquee Select</source>
         <translation>Rechteckauswahl</translation>
     </message>
     <message>
@@ -3108,7 +3108,7 @@ Importiert die ZSN-Datei in die aktuelle Szene. Passen Sie den Import mit den Ei
         <translation>Prozessor für Auswahlumrisse verwenden</translation>
     </message>
     <message>
-        <source>Enable this if object highlight is instable on your GPU.</source>
+        <source>Enable this if object highlight is unstable on your GPU.</source>
         <translation>Aktivieren, wenn die Objekthervorhebung auf Ihrer Grafikkarte instabil ist.</translation>
     </message>
     <message>
@@ -6041,7 +6041,7 @@ Versuche, die Warteschlange zu starten und neu zu verbinden.</translation>
         <translation>Echtzeit-Netzwerk-Rendering lädt die Szene</translation>
     </message>
     <message>
-        <source>An error occured: %1</source>
+        <source>An error occurred: %1</source>
         <translation>Ein Fehler ist aufgetreten: %1</translation>
     </message>
     <message>
@@ -6341,7 +6341,7 @@ Bitte ändern Sie sie im Reiter „Qualität“, bevor Sie den Render-Modus „A
     </message>
     <message>
         <source>%1 already exists.
-Do you want you to overwrite?</source>
+Do you want to overwrite it?</source>
         <translation>%1 ist bereits vorhanden.
 Möchten Sie die Datei überschreiben?</translation>
     </message>
@@ -8754,7 +8754,7 @@ Bitte prüfen Sie die Schreibrechte.</translation>
     </message>
     <message>
         <source>%1 already exists.
-Do you want you to overwrite?</source>
+Do you want to overwrite it?</source>
         <translation>%1 ist bereits vorhanden.
 Möchten Sie die Datei überschreiben?</translation>
     </message>
@@ -8789,6 +8789,17 @@ Möchten Sie die Datei überschreiben?</translation>
     <message>
         <source>Checking Geometry</source>
         <translation>Geometrie wird geprüft</translation>
+    </message>
+</context>
+<context>
+    <name>RTNetwork</name>
+    <message>
+        <source>The Network API has no more slaves available and is shutting down.</source>
+        <translation>Dem Netzwerk stehen keine Render-Knoten mehr zur Verfügung; es wird beendet.</translation>
+    </message>
+    <message>
+        <source>All slaves failed to load the scene</source>
+        <translation>Keiner der Render-Knoten konnte die Szene laden</translation>
     </message>
 </context>
 <context>

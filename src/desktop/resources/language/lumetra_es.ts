@@ -1652,7 +1652,7 @@ Indique otro nombre.</translation>
         <translation>Importar biblioteca de colores</translation>
     </message>
     <message>
-        <source>Please select a group to import into to.</source>
+        <source>Please select a group to import into.</source>
         <translation>Seleccione el grupo en el que importar.</translation>
     </message>
     <message>
@@ -1710,7 +1710,7 @@ Indique otro nombre.</translation>
         <translation>No se pudo cargar el perfil de gestión del color: %1</translation>
     </message>
     <message>
-        <source>Successfully loaded icc profile: %1</source>
+        <source>Successfully loaded ICC profile: %1</source>
         <translation>Perfil ICC cargado correctamente: %1</translation>
     </message>
     <message>
@@ -2662,7 +2662,7 @@ Compruebe los permisos.</translation>
         <translation>Mostrar el siguiente conjunto de modelos</translation>
     </message>
     <message>
-        <source>Marque Select</source>
+        <source>Marquee Select</source>
         <translation>Selección por marco</translation>
     </message>
     <message>
@@ -3108,7 +3108,7 @@ Importa el zsn en la escena actual. Personalice la importación con los ajustes 
         <translation>Usar la CPU para los contornos de selección</translation>
     </message>
     <message>
-        <source>Enable this if object highlight is instable on your GPU.</source>
+        <source>Enable this if object highlight is unstable on your GPU.</source>
         <translation>Active esta opción si el resaltado de objetos es inestable en su GPU.</translation>
     </message>
     <message>
@@ -6041,7 +6041,7 @@ Intentando iniciar la cola y volver a conectar.</translation>
         <translation>El render en red en tiempo real está cargando la escena</translation>
     </message>
     <message>
-        <source>An error occured: %1</source>
+        <source>An error occurred: %1</source>
         <translation>Se produjo un error: %1</translation>
     </message>
     <message>
@@ -6341,7 +6341,7 @@ Cámbielo en la pestaña Calidad antes de usar el modo de render &quot;Enviar a 
     </message>
     <message>
         <source>%1 already exists.
-Do you want you to overwrite?</source>
+Do you want to overwrite it?</source>
         <translation>%1 ya existe.
 ¿Quiere sobrescribirlo?</translation>
     </message>
@@ -8754,7 +8754,7 @@ Compruebe los permisos de escritura.</translation>
     </message>
     <message>
         <source>%1 already exists.
-Do you want you to overwrite?</source>
+Do you want to overwrite it?</source>
         <translation>%1 ya existe.
 ¿Quiere sobrescribirlo?</translation>
     </message>
@@ -8789,6 +8789,17 @@ Do you want you to overwrite?</source>
     <message>
         <source>Checking Geometry</source>
         <translation>Comprobando la geometría</translation>
+    </message>
+</context>
+<context>
+    <name>RTNetwork</name>
+    <message>
+        <source>The Network API has no more slaves available and is shutting down.</source>
+        <translation>La red ya no tiene nodos disponibles y se está cerrando.</translation>
+    </message>
+    <message>
+        <source>All slaves failed to load the scene</source>
+        <translation>Ningún nodo pudo cargar la escena</translation>
     </message>
 </context>
 <context>

@@ -1652,7 +1652,7 @@ Veuillez indiquer un autre nom.</translation>
         <translation>Importer une bibliothèque de couleurs</translation>
     </message>
     <message>
-        <source>Please select a group to import into to.</source>
+        <source>Please select a group to import into.</source>
         <translation>Veuillez sélectionner le groupe dans lequel importer.</translation>
     </message>
     <message>
@@ -1710,7 +1710,7 @@ Veuillez indiquer un autre nom.</translation>
         <translation>Impossible de charger le profil de gestion des couleurs&#xa0;: %1</translation>
     </message>
     <message>
-        <source>Successfully loaded icc profile: %1</source>
+        <source>Successfully loaded ICC profile: %1</source>
         <translation>Profil ICC chargé&#xa0;: %1</translation>
     </message>
     <message>
@@ -2662,7 +2662,7 @@ Veuillez vérifier les autorisations.</translation>
         <translation>Afficher le jeu de modèles suivant</translation>
     </message>
     <message>
-        <source>Marque Select</source>
+        <source>Marquee Select</source>
         <translation>Sélection rectangulaire</translation>
     </message>
     <message>
@@ -3108,7 +3108,7 @@ Importe le zsn dans la scène actuelle. Personnalisez l&apos;importation avec le
         <translation>Utiliser le processeur pour les contours de sélection</translation>
     </message>
     <message>
-        <source>Enable this if object highlight is instable on your GPU.</source>
+        <source>Enable this if object highlight is unstable on your GPU.</source>
         <translation>Activez cette option si la surbrillance des objets est instable sur votre carte graphique.</translation>
     </message>
     <message>
@@ -6041,7 +6041,7 @@ Tentative de démarrage de la file d&apos;attente et de reconnexion.</translatio
         <translation>Rendu réseau temps réel&#xa0;: chargement de la scène</translation>
     </message>
     <message>
-        <source>An error occured: %1</source>
+        <source>An error occurred: %1</source>
         <translation>Une erreur s&apos;est produite&#xa0;: %1</translation>
     </message>
     <message>
@@ -6341,7 +6341,7 @@ Modifiez-le dans l&apos;onglet Qualité avant d&apos;utiliser le mode de rendu �
     </message>
     <message>
         <source>%1 already exists.
-Do you want you to overwrite?</source>
+Do you want to overwrite it?</source>
         <translation>%1 existe déjà.
 Voulez-vous le remplacer&#xa0;?</translation>
     </message>
@@ -8754,7 +8754,7 @@ Veuillez vérifier les autorisations d&apos;écriture.</translation>
     </message>
     <message>
         <source>%1 already exists.
-Do you want you to overwrite?</source>
+Do you want to overwrite it?</source>
         <translation>%1 existe déjà.
 Voulez-vous le remplacer&#xa0;?</translation>
     </message>
@@ -8789,6 +8789,17 @@ Voulez-vous le remplacer&#xa0;?</translation>
     <message>
         <source>Checking Geometry</source>
         <translation>Vérification de la géométrie</translation>
+    </message>
+</context>
+<context>
+    <name>RTNetwork</name>
+    <message>
+        <source>The Network API has no more slaves available and is shutting down.</source>
+        <translation>Le réseau n&apos;a plus aucun nœud de rendu disponible et s&apos;arrête.</translation>
+    </message>
+    <message>
+        <source>All slaves failed to load the scene</source>
+        <translation>Aucun nœud de rendu n&apos;a pu charger la scène</translation>
     </message>
 </context>
 <context>

@@ -1652,7 +1652,7 @@ Specificare un altro nome.</translation>
         <translation>Importa libreria colori</translation>
     </message>
     <message>
-        <source>Please select a group to import into to.</source>
+        <source>Please select a group to import into.</source>
         <translation>Selezionare un gruppo in cui importare.</translation>
     </message>
     <message>
@@ -1710,7 +1710,7 @@ Specificare un altro nome.</translation>
         <translation>Impossibile caricare il profilo di gestione del colore: %1</translation>
     </message>
     <message>
-        <source>Successfully loaded icc profile: %1</source>
+        <source>Successfully loaded ICC profile: %1</source>
         <translation>Profilo ICC caricato: %1</translation>
     </message>
     <message>
@@ -2662,7 +2662,7 @@ Verificare i permessi.</translation>
         <translation>Mostra il set di modelli successivo</translation>
     </message>
     <message>
-        <source>Marque Select</source>
+        <source>Marquee Select</source>
         <translation>Selezione a riquadro</translation>
     </message>
     <message>
@@ -3108,7 +3108,7 @@ Importa il file zsn nella scena corrente. Personalizzare l&apos;importazione con
         <translation>Usa la CPU per i contorni di selezione</translation>
     </message>
     <message>
-        <source>Enable this if object highlight is instable on your GPU.</source>
+        <source>Enable this if object highlight is unstable on your GPU.</source>
         <translation>Attivare se l&apos;evidenziazione degli oggetti è instabile sulla GPU.</translation>
     </message>
     <message>
@@ -6041,7 +6041,7 @@ Tentativo di avviare la coda e riconnettersi.</translation>
         <translation>Rendering in tempo reale in rete: caricamento della scena</translation>
     </message>
     <message>
-        <source>An error occured: %1</source>
+        <source>An error occurred: %1</source>
         <translation>Si è verificato un errore: %1</translation>
     </message>
     <message>
@@ -6341,7 +6341,7 @@ Modificarla nella scheda Qualità prima di usare la modalità di rendering &quot
     </message>
     <message>
         <source>%1 already exists.
-Do you want you to overwrite?</source>
+Do you want to overwrite it?</source>
         <translation>%1 esiste già.
 Sovrascriverlo?</translation>
     </message>
@@ -8754,7 +8754,7 @@ Verificare i permessi di scrittura.</translation>
     </message>
     <message>
         <source>%1 already exists.
-Do you want you to overwrite?</source>
+Do you want to overwrite it?</source>
         <translation>%1 esiste già.
 Sovrascriverlo?</translation>
     </message>
@@ -8789,6 +8789,17 @@ Sovrascriverlo?</translation>
     <message>
         <source>Checking Geometry</source>
         <translation>Controllo della geometria</translation>
+    </message>
+</context>
+<context>
+    <name>RTNetwork</name>
+    <message>
+        <source>The Network API has no more slaves available and is shutting down.</source>
+        <translation>La rete non ha più nodi di calcolo disponibili e si sta chiudendo.</translation>
+    </message>
+    <message>
+        <source>All slaves failed to load the scene</source>
+        <translation>Nessun nodo di calcolo è riuscito a caricare la scena</translation>
     </message>
 </context>
 <context>

@@ -1652,7 +1652,7 @@ Please specify another name.</source>
         <translation>カラー ライブラリのインポート</translation>
     </message>
     <message>
-        <source>Please select a group to import into to.</source>
+        <source>Please select a group to import into.</source>
         <translation>インポート先のグループを選択してください。</translation>
     </message>
     <message>
@@ -1710,7 +1710,7 @@ Please specify another name.</source>
         <translation>カラー マネージメント プロファイルを読み込めませんでした: %1</translation>
     </message>
     <message>
-        <source>Successfully loaded icc profile: %1</source>
+        <source>Successfully loaded ICC profile: %1</source>
         <translation>ICC プロファイルを読み込みました: %1</translation>
     </message>
     <message>
@@ -2662,7 +2662,7 @@ Please check permissions.</source>
         <translation>次のモデル セットを表示</translation>
     </message>
     <message>
-        <source>Marque Select</source>
+        <source>Marquee Select</source>
         <translation>範囲選択</translation>
     </message>
     <message>
@@ -3108,7 +3108,7 @@ zsn を現在のシーンにインポートします。下の設定でインポ�
         <translation>選択範囲の輪郭に CPU を使用</translation>
     </message>
     <message>
-        <source>Enable this if object highlight is instable on your GPU.</source>
+        <source>Enable this if object highlight is unstable on your GPU.</source>
         <translation>GPU でオブジェクトのハイライトが不安定な場合に有効にしてください。</translation>
     </message>
     <message>
@@ -6040,7 +6040,7 @@ Trying to start Queue and reconnect.</source>
         <translation>リアルタイム ネットワーク レンダリング: シーンを読み込み中</translation>
     </message>
     <message>
-        <source>An error occured: %1</source>
+        <source>An error occurred: %1</source>
         <translation>エラーが発生しました: %1</translation>
     </message>
     <message>
@@ -6339,7 +6339,7 @@ Please go to the quality tab and change it before using the &quot;send to networ
     </message>
     <message>
         <source>%1 already exists.
-Do you want you to overwrite?</source>
+Do you want to overwrite it?</source>
         <translation>%1 は既に存在します。
 上書きしますか?</translation>
     </message>
@@ -8752,7 +8752,7 @@ Please check for write permissions.</source>
     </message>
     <message>
         <source>%1 already exists.
-Do you want you to overwrite?</source>
+Do you want to overwrite it?</source>
         <translation>%1 は既に存在します。
 上書きしますか?</translation>
     </message>
@@ -8787,6 +8787,17 @@ Do you want you to overwrite?</source>
     <message>
         <source>Checking Geometry</source>
         <translation>ジオメトリを確認中</translation>
+    </message>
+</context>
+<context>
+    <name>RTNetwork</name>
+    <message>
+        <source>The Network API has no more slaves available and is shutting down.</source>
+        <translation>ネットワークで使用できるスレーブがなくなったため、終了します。</translation>
+    </message>
+    <message>
+        <source>All slaves failed to load the scene</source>
+        <translation>すべてのスレーブがシーンの読み込みに失敗しました</translation>
     </message>
 </context>
 <context>

@@ -1652,7 +1652,7 @@ Please specify another name.</source>
         <translation>색상 라이브러리 가져오기</translation>
     </message>
     <message>
-        <source>Please select a group to import into to.</source>
+        <source>Please select a group to import into.</source>
         <translation>가져올 그룹을 선택하십시오.</translation>
     </message>
     <message>
@@ -1710,7 +1710,7 @@ Please specify another name.</source>
         <translation>색상 관리 프로파일을 불러올 수 없습니다: %1</translation>
     </message>
     <message>
-        <source>Successfully loaded icc profile: %1</source>
+        <source>Successfully loaded ICC profile: %1</source>
         <translation>ICC 프로파일을 불러왔습니다: %1</translation>
     </message>
     <message>
@@ -2662,7 +2662,7 @@ Please check permissions.</source>
         <translation>다음 모델 세트 표시</translation>
     </message>
     <message>
-        <source>Marque Select</source>
+        <source>Marquee Select</source>
         <translation>영역 선택</translation>
     </message>
     <message>
@@ -3108,7 +3108,7 @@ zsn을 현재 장면으로 가져옵니다. 아래 설정으로 가져오기를 
         <translation>선택 윤곽선에 CPU 사용</translation>
     </message>
     <message>
-        <source>Enable this if object highlight is instable on your GPU.</source>
+        <source>Enable this if object highlight is unstable on your GPU.</source>
         <translation>GPU에서 개체 강조 표시가 불안정하면 켜십시오.</translation>
     </message>
     <message>
@@ -6040,7 +6040,7 @@ Trying to start Queue and reconnect.</source>
         <translation>실시간 네트워크 렌더링 장면 불러오는 중</translation>
     </message>
     <message>
-        <source>An error occured: %1</source>
+        <source>An error occurred: %1</source>
         <translation>오류가 발생했습니다: %1</translation>
     </message>
     <message>
@@ -6339,7 +6339,7 @@ Please go to the quality tab and change it before using the &quot;send to networ
     </message>
     <message>
         <source>%1 already exists.
-Do you want you to overwrite?</source>
+Do you want to overwrite it?</source>
         <translation>%1이(가) 이미 있습니다.
 덮어쓰시겠습니까?</translation>
     </message>
@@ -8752,7 +8752,7 @@ Please check for write permissions.</source>
     </message>
     <message>
         <source>%1 already exists.
-Do you want you to overwrite?</source>
+Do you want to overwrite it?</source>
         <translation>%1이(가) 이미 있습니다.
 덮어쓰시겠습니까?</translation>
     </message>
@@ -8787,6 +8787,17 @@ Do you want you to overwrite?</source>
     <message>
         <source>Checking Geometry</source>
         <translation>지오메트리 확인 중</translation>
+    </message>
+</context>
+<context>
+    <name>RTNetwork</name>
+    <message>
+        <source>The Network API has no more slaves available and is shutting down.</source>
+        <translation>네트워크에 사용할 수 있는 슬레이브가 더 이상 없어 종료합니다.</translation>
+    </message>
+    <message>
+        <source>All slaves failed to load the scene</source>
+        <translation>모든 슬레이브가 장면을 불러오지 못했습니다</translation>
     </message>
 </context>
 <context>

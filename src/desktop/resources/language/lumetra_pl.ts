@@ -1652,7 +1652,7 @@ Podaj inną nazwę.</translation>
         <translation>Importuj bibliotekę kolorów</translation>
     </message>
     <message>
-        <source>Please select a group to import into to.</source>
+        <source>Please select a group to import into.</source>
         <translation>Wybierz grupę, do której chcesz importować.</translation>
     </message>
     <message>
@@ -1710,7 +1710,7 @@ Podaj inną nazwę.</translation>
         <translation>Nie można wczytać profilu zarządzania kolorem: %1</translation>
     </message>
     <message>
-        <source>Successfully loaded icc profile: %1</source>
+        <source>Successfully loaded ICC profile: %1</source>
         <translation>Wczytano profil ICC: %1</translation>
     </message>
     <message>
@@ -2025,15 +2025,15 @@ Podaj inną nazwę.</translation>
     </message>
     <message>
         <source>Load Backplate</source>
-        <translation>Wczytaj tło</translation>
+        <translation>Wczytaj obraz tła</translation>
     </message>
     <message>
         <source>Clear Backplate</source>
-        <translation>Usuń tło</translation>
+        <translation>Usuń obraz tła</translation>
     </message>
     <message>
         <source>Reload Backplate</source>
-        <translation>Wczytaj ponownie tło</translation>
+        <translation>Wczytaj ponownie obraz tła</translation>
     </message>
     <message>
         <source>Advanced</source>
@@ -2081,11 +2081,11 @@ Podaj inną nazwę.</translation>
     </message>
     <message>
         <source>Open Backplate</source>
-        <translation>Otwórz tło</translation>
+        <translation>Otwórz obraz tła</translation>
     </message>
     <message>
         <source>Backplate</source>
-        <translation>Tło</translation>
+        <translation>Obraz tła</translation>
     </message>
     <message>
         <source>Edit HDRI</source>
@@ -2150,7 +2150,7 @@ Sprawdź uprawnienia.</translation>
     </message>
     <message>
         <source>Backplates</source>
-        <translation>Tła</translation>
+        <translation>Obrazy tła</translation>
     </message>
     <message>
         <source>Environments</source>
@@ -2318,7 +2318,7 @@ Sprawdź uprawnienia.</translation>
     </message>
     <message>
         <source>Adjust aspect ratio to backplate</source>
-        <translation>Dopasuj proporcje obrazu do tła</translation>
+        <translation>Dopasuj proporcje do obrazu tła</translation>
     </message>
     <message>
         <source>Auto update</source>
@@ -2579,7 +2579,7 @@ Sprawdź uprawnienia.</translation>
     </message>
     <message>
         <source>Open Backplate</source>
-        <translation>Otwórz tło</translation>
+        <translation>Otwórz obraz tła</translation>
     </message>
     <message>
         <source>Screenshot</source>
@@ -2662,7 +2662,7 @@ Sprawdź uprawnienia.</translation>
         <translation>Pokaż następny zestaw modeli</translation>
     </message>
     <message>
-        <source>Marque Select</source>
+        <source>Marquee Select</source>
         <translation>Zaznaczanie prostokątem</translation>
     </message>
     <message>
@@ -3108,7 +3108,7 @@ Importuje plik zsn do bieżącej sceny. Import można dostosować poniższymi us
         <translation>Kontury zaznaczenia liczone na CPU</translation>
     </message>
     <message>
-        <source>Enable this if object highlight is instable on your GPU.</source>
+        <source>Enable this if object highlight is unstable on your GPU.</source>
         <translation>Włącz, jeśli podświetlanie obiektów działa niestabilnie na Twoim GPU.</translation>
     </message>
     <message>
@@ -3331,7 +3331,7 @@ Wybierz inną nazwę</translation>
     </message>
     <message>
         <source>Backplates</source>
-        <translation>Tła</translation>
+        <translation>Obrazy tła</translation>
     </message>
     <message>
         <source>Textures</source>
@@ -3702,7 +3702,7 @@ a błędy fatalne czarne.</translation>
     </message>
     <message>
         <source>Open Backplate</source>
-        <translation>Otwórz tło</translation>
+        <translation>Otwórz obraz tła</translation>
     </message>
     <message>
         <source>Show normal</source>
@@ -3718,7 +3718,7 @@ a błędy fatalne czarne.</translation>
     </message>
     <message>
         <source>Backplate folder</source>
-        <translation>Folder teł</translation>
+        <translation>Folder obrazów tła</translation>
     </message>
     <message>
         <source>Texture folder</source>
@@ -6042,7 +6042,7 @@ Próba uruchomienia kolejki i ponownego połączenia.</translation>
         <translation>Sieciowe renderowanie w czasie rzeczywistym: wczytywanie sceny</translation>
     </message>
     <message>
-        <source>An error occured: %1</source>
+        <source>An error occurred: %1</source>
         <translation>Wystąpił błąd: %1</translation>
     </message>
     <message>
@@ -6098,7 +6098,7 @@ Próba uruchomienia kolejki i ponownego połączenia.</translation>
     </message>
     <message>
         <source>Set Backplate</source>
-        <translation>Ustaw tło</translation>
+        <translation>Ustaw obraz tła</translation>
     </message>
     <message>
         <source>LumetraVR Preview</source>
@@ -6343,7 +6343,7 @@ Przed użyciem trybu „wyślij do sieci” zmień je na karcie jakości.</trans
     </message>
     <message>
         <source>%1 already exists.
-Do you want you to overwrite?</source>
+Do you want to overwrite it?</source>
         <translation>%1 już istnieje.
 Czy chcesz go zastąpić?</translation>
     </message>
@@ -8076,7 +8076,7 @@ Utwórz lub uaktywnij animację, aby użyć tej funkcji.</translation>
     </message>
     <message>
         <source>New backplate</source>
-        <translation>Nowe tło</translation>
+        <translation>Nowy obraz tła</translation>
     </message>
     <message>
         <source>Camera change</source>
@@ -8756,7 +8756,7 @@ Sprawdź uprawnienia do zapisu.</translation>
     </message>
     <message>
         <source>%1 already exists.
-Do you want you to overwrite?</source>
+Do you want to overwrite it?</source>
         <translation>%1 już istnieje.
 Czy chcesz go zastąpić?</translation>
     </message>
@@ -8791,6 +8791,17 @@ Czy chcesz go zastąpić?</translation>
     <message>
         <source>Checking Geometry</source>
         <translation>Sprawdzanie geometrii</translation>
+    </message>
+</context>
+<context>
+    <name>RTNetwork</name>
+    <message>
+        <source>The Network API has no more slaves available and is shutting down.</source>
+        <translation>Sieci nie pozostały żadne dostępne węzły robocze; zostaje zamknięta.</translation>
+    </message>
+    <message>
+        <source>All slaves failed to load the scene</source>
+        <translation>Żaden węzeł roboczy nie zdołał wczytać sceny</translation>
     </message>
 </context>
 <context>

@@ -1652,7 +1652,7 @@ Please specify another name.</source>
         <translation>匯入色彩資料庫</translation>
     </message>
     <message>
-        <source>Please select a group to import into to.</source>
+        <source>Please select a group to import into.</source>
         <translation>請選取要匯入的群組。</translation>
     </message>
     <message>
@@ -1710,7 +1710,7 @@ Please specify another name.</source>
         <translation>無法載入色彩管理描述檔：%1</translation>
     </message>
     <message>
-        <source>Successfully loaded icc profile: %1</source>
+        <source>Successfully loaded ICC profile: %1</source>
         <translation>已成功載入 ICC 描述檔：%1</translation>
     </message>
     <message>
@@ -2662,7 +2662,7 @@ Please check permissions.</source>
         <translation>顯示下一個模型集</translation>
     </message>
     <message>
-        <source>Marque Select</source>
+        <source>Marquee Select</source>
         <translation>框選</translation>
     </message>
     <message>
@@ -3108,7 +3108,7 @@ Imports the zsn into the current scene. Customize the import with the settings b
         <translation>使用 CPU 繪製選取輪廓</translation>
     </message>
     <message>
-        <source>Enable this if object highlight is instable on your GPU.</source>
+        <source>Enable this if object highlight is unstable on your GPU.</source>
         <translation>若物件醒目提示在您的 GPU 上不穩定，請啟用此選項。</translation>
     </message>
     <message>
@@ -6040,7 +6040,7 @@ Trying to start Queue and reconnect.</source>
         <translation>即時網路算圖正在載入場景</translation>
     </message>
     <message>
-        <source>An error occured: %1</source>
+        <source>An error occurred: %1</source>
         <translation>發生錯誤：%1</translation>
     </message>
     <message>
@@ -6339,7 +6339,7 @@ Please go to the quality tab and change it before using the &quot;send to networ
     </message>
     <message>
         <source>%1 already exists.
-Do you want you to overwrite?</source>
+Do you want to overwrite it?</source>
         <translation>%1 已存在。
 要覆寫嗎？</translation>
     </message>
@@ -8752,7 +8752,7 @@ Please check for write permissions.</source>
     </message>
     <message>
         <source>%1 already exists.
-Do you want you to overwrite?</source>
+Do you want to overwrite it?</source>
         <translation>%1 已存在。
 要覆寫嗎？</translation>
     </message>
@@ -8787,6 +8787,17 @@ Do you want you to overwrite?</source>
     <message>
         <source>Checking Geometry</source>
         <translation>正在檢查幾何體</translation>
+    </message>
+</context>
+<context>
+    <name>RTNetwork</name>
+    <message>
+        <source>The Network API has no more slaves available and is shutting down.</source>
+        <translation>網路已沒有可用的算圖節點，正在關閉。</translation>
+    </message>
+    <message>
+        <source>All slaves failed to load the scene</source>
+        <translation>所有算圖節點都無法載入場景</translation>
     </message>
 </context>
 <context>
