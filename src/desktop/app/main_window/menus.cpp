@@ -84,7 +84,8 @@ QList<LumMainWindow::Command> LumMainWindow::editCommands()
         {},
         {tr("Set Model Units"), {}, [this] { editModelUnit(); }},
         {},
-        {"Preferences", {"Ctrl+,"}, [this] { preferenceDialog(); }},
+        // No platform menu renames the entry here, so it speaks the language of the others.
+        {tr("Preferences"), {"Ctrl+,"}, [this] { preferenceDialog(); }},
     };
 }
 

@@ -4038,6 +4038,10 @@ Zkontrolujte prosím oprávnění k zápisu do složky %1.</translation>
         <source>Undo - %1</source>
         <translation>Zpět - %1</translation>
     </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Předvolby</translation>
+    </message>
 </context>
 <context>
     <name>LumMaterialEditPage</name>

@@ -4038,6 +4038,10 @@ Bitte prüfen Sie die Schreibrechte für den Ordner %1.</translation>
         <source>Undo - %1</source>
         <translation>Rückgängig - %1</translation>
     </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Einstellungen</translation>
+    </message>
 </context>
 <context>
     <name>LumMaterialEditPage</name>

@@ -4038,6 +4038,10 @@ Compruebe los permisos de escritura de la carpeta %1.</translation>
         <source>Undo - %1</source>
         <translation>Deshacer - %1</translation>
     </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Preferencias</translation>
+    </message>
 </context>
 <context>
     <name>LumMaterialEditPage</name>

@@ -4038,6 +4038,10 @@ Veuillez vérifier les autorisations d&apos;écriture du dossier %1.</translatio
         <source>Undo - %1</source>
         <translation>Annuler - %1</translation>
     </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Préférences</translation>
+    </message>
 </context>
 <context>
     <name>LumMaterialEditPage</name>

@@ -4038,6 +4038,10 @@ Verificare i permessi di scrittura della cartella %1.</translation>
         <source>Undo - %1</source>
         <translation>Annulla - %1</translation>
     </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Preferenze</translation>
+    </message>
 </context>
 <context>
     <name>LumMaterialEditPage</name>

@@ -4038,6 +4038,10 @@ Please check the folder %1 for write permissions.</source>
         <source>Undo - %1</source>
         <translation>元に戻す - %1</translation>
     </message>
+    <message>
+        <source>Preferences</source>
+        <translation>環境設定</translation>
+    </message>
 </context>
 <context>
     <name>LumMaterialEditPage</name>

@@ -4038,6 +4038,10 @@ Sprawdź uprawnienia do zapisu w folderze %1.</translation>
         <source>Undo - %1</source>
         <translation>Cofnij - %1</translation>
     </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Preferencje</translation>
+    </message>
 </context>
 <context>
     <name>LumMaterialEditPage</name>
