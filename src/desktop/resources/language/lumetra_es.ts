@@ -7544,11 +7544,11 @@ Es una forma sencilla de tener ajustes de despliegue distintos para cada modelo.
     </message>
     <message>
         <source>vr_object %1</source>
-        <translation>vr_object %1</translation>
+        <translation>objeto VR %1</translation>
     </message>
     <message>
         <source>vr_camera %1</source>
-        <translation>vr_camera %1</translation>
+        <translation>cámara VR %1</translation>
     </message>
     <message>
         <source>orbit %1</source>

@@ -7544,11 +7544,11 @@ This is an easy way to keep a separate set of deployment settings for each model
     </message>
     <message>
         <source>vr_object %1</source>
-        <translation>vr_object %1</translation>
+        <translation>oggetto VR %1</translation>
     </message>
     <message>
         <source>vr_camera %1</source>
-        <translation>vr_camera %1</translation>
+        <translation>fotocamera VR %1</translation>
     </message>
     <message>
         <source>orbit %1</source>

@@ -7546,11 +7546,11 @@ To prosty sposób na osobny zestaw ustawień wdrożenia dla każdego modelu.</tr
     </message>
     <message>
         <source>vr_object %1</source>
-        <translation>obiekt_vr %1</translation>
+        <translation>obiekt VR %1</translation>
     </message>
     <message>
         <source>vr_camera %1</source>
-        <translation>kamera_vr %1</translation>
+        <translation>kamera VR %1</translation>
     </message>
     <message>
         <source>orbit %1</source>

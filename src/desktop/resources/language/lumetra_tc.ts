@@ -7542,11 +7542,11 @@ This is an easy way to keep a separate set of deployment settings for each model
     </message>
     <message>
         <source>vr_object %1</source>
-        <translation>vr_object %1</translation>
+        <translation>VR 物件 %1</translation>
     </message>
     <message>
         <source>vr_camera %1</source>
-        <translation>vr_camera %1</translation>
+        <translation>VR 攝影機 %1</translation>
     </message>
     <message>
         <source>orbit %1</source>
