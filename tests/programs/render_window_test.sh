@@ -25,7 +25,7 @@ if ! command -v openbox >/dev/null; then
     echo "openbox is not installed: skipped" >&2
     exit 0
 fi
-openbox --config-file /dev/null 2>/dev/null &
+openbox --config-file /dev/null >/dev/null 2>&1 &
 manager=$!
 
 source "$(dirname "$0")/window_steps.sh"
