@@ -97,7 +97,8 @@ LumLibraryWindow::LumLibraryWindow(QWidget* parent) : LumDockWidget(tr("Lumetra 
 
 LumLibraryWindow::~LumLibraryWindow()
 {
-    QSettings().setValue(geometryKey, saveGeometry());
+    if (hasBeenShown())
+        QSettings().setValue(geometryKey, saveGeometry());
 }
 
 void LumLibraryWindow::restoreWindowGeometry()

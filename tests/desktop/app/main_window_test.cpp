@@ -920,13 +920,22 @@ TEST_F(MainWindow, TheUpdaterGetsADescriptionAndNoPassword)
     EXPECT_LE(ahead, 159);
     EXPECT_FALSE(qEnvironmentVariableIsSet(proxyPasswordVariable));
 
-    // The updater itself sends nothing, and says so when asked.
-    QProcess updater;
-    updater.setProcessEnvironment(QProcessEnvironment());
-    updater.start(LUMETRA_BIN_DIR "/zev_upd", command.mid(1));
-    ASSERT_TRUE(updater.waitForFinished(30'000));
-    EXPECT_EQ(updater.exitCode(), 0);
-    EXPECT_THAT(updater.readAllStandardOutput().toStdString(), HasSubstr("ORVANE 4.3.18\nNo update source is set"));
+    // The updater itself sends nothing, and says so when asked; the check at start-up prints nothing on the terminal.
+    for (const bool automatic : {false, true}) {
+        SCOPED_TRACE(automatic);
+        QStringList arguments = command.mid(1);
+        arguments[1] = automatic ? "1" : "0";
+        QProcess updater;
+        updater.setProcessEnvironment(QProcessEnvironment());
+        updater.start(LUMETRA_BIN_DIR "/zev_upd", arguments);
+        ASSERT_TRUE(updater.waitForFinished(30'000));
+        EXPECT_EQ(updater.exitCode(), 0);
+        const std::string said = updater.readAllStandardOutput().toStdString();
+        if (automatic)
+            EXPECT_EQ(said, "");
+        else
+            EXPECT_EQ(said, "Lumetra 4.3.18: No update source is set up for this installation.\n");
+    }
 }
 
 namespace {
