@@ -2,17 +2,23 @@
 #include "desktop/animation/animation_wizard.h"
 #include "desktop/app/config/configuration_context.h"
 #include "desktop/app/languages.h"
+#include "desktop/app/main_window/file_conflict_dialog.h"
 #include "desktop/app/main_window/main_window.h"
+#include "desktop/app/scene_model/scene_model.h"
 #include "desktop/import/import_manager.h"
 #include "desktop/library/color_dialogs.h"
+#include "desktop/library/library_page.h"
 #include "desktop/library/library_window.h"
 #include "desktop/material_editor/material_edit_page.h"
 #include "desktop/materialtemplates/template_widgets.h"
 #include "desktop/network/cluster_settings_dialog.h"
 #include "desktop/network/network_diagnostics_dialog.h"
+#include "desktop/network/realtime_network_dialog.h"
 #include "desktop/preferences/folder_page.h"
+#include "desktop/project/element_selection_dialog.h"
 #include "desktop/project/project_window.h"
 #include "desktop/realtime/central_widget.h"
+#include "desktop/render/render_dialog.h"
 #include "desktop/timeline/timeline_settings.h"
 #include "desktop/timeline/timeline_window.h"
 #include "desktop/widgets/color_dialog.h"
@@ -34,6 +40,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -298,7 +305,7 @@ private:
         }
         if (const QString folder = qEnvironmentVariable("LUMETRA_TEXT_FIT_SHOTS"); !folder.isEmpty()) {
             QString name = QString("%1 %2").arg(language_, where).simplified();
-            name.replace(QRegularExpression("[^\\w]+"), "_");
+            name.replace(QRegularExpression("[^\\w]+", QRegularExpression::UseUnicodePropertiesOption), "_");
             QDir().mkpath(folder);
             window->grab().save(QString("%1/%2.png").arg(folder, name.left(120)));
         }
@@ -463,10 +470,12 @@ protected:
         walker.opener = name;
         opening();
         settle();
-        for (QWidget* widget : shown())
+        // A progress window belongs to work that goes on, and closes when the work ends.
+        for (QPointer<QWidget> widget : shown())
             if (!before.contains(widget)) {
                 walker.walk(widget, name + " > " + titleOf(widget));
-                widget->close();
+                if (widget && !qobject_cast<QProgressDialog*>(widget))
+                    widget->close();
             }
     }
 
@@ -608,6 +617,32 @@ TEST_P(TextFit, EveryWindowShowsItsTextsWhole)
         {"animation wizard", [&] { run(LumAnimationWizard(context, parent)); }},
         {"cluster settings", [&] { run(LumRTClusterSettingsDialog(parent)); }},
         {"network diagnostics", [&] { run(LumRealtimeNetworkDiagnosticsDialog(parent)); }},
+        {"realtime network window",
+         [&] { run(LumRealtimeNetworkDialog(parent, window->findChild<LumRenderDialog*>())); }},
+        {"file conflict",
+         [&] {
+             const QString existing = app.folder.path().c_str() + QString("/existing.png");
+             const QString incoming = app.folder.path().c_str() + QString("/incoming.png");
+             QImage picture(32, 32, QImage::Format_RGB32);
+             picture.fill(Qt::red);
+             picture.save(existing);
+             picture.fill(Qt::blue);
+             picture.save(incoming);
+             run(LumImageCompareDialog(existing, incoming, context, parent,
+                                       LumImageCompareDialog::Overwrite | LumImageCompareDialog::Skip |
+                                           LumImageCompareDialog::Rename));
+         }},
+        {"delete",
+         [&] {
+             const QString question = QCoreApplication::translate("LumLibraryPage", "Are you sure you want to delete?");
+             run(LumDeleteItemsDialog(parent, {"Chrome", "Glass"}, question));
+         }},
+        {"pivot choice",
+         [&] {
+             auto* chooser = new LumElementSelectionDialog(context, app->sceneModel->root(), parent);
+             chooser->setAttribute(Qt::WA_DeleteOnClose);
+             chooser->show();
+         }},
         {"folder", [&] { run(LumEditFolder(app.folder.path().c_str(), false, false, parent)); }},
         {"colour", [&] { run(LumColorDialog(LumColor(), parent, true, false, true)); }},
         {"colour to library", [&] { run(LumSaveColorToLibraryDialog()); }},
