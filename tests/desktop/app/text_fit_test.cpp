@@ -268,6 +268,8 @@ public:
 
     void walk(QWidget* window, const QString& where)
     {
+        if (window->isWindow())
+            std::ignore = QTest::qWaitForWindowExposed(window, 5'000);
         if (auto* wizard = qobject_cast<QWizard*>(window)) {
             QSet<int> visited;
             while (wizard->currentId() != -1 && !visited.contains(wizard->currentId())) {
@@ -296,7 +298,13 @@ private:
     void look(QWidget* window, const QString& where)
     {
         settle();
-        for (const QString& fault : cutTexts(window)) {
+        QStringList found = cutTexts(window);
+        if (!found.isEmpty()) {
+            // A window that the display server has not yet given its size may show an earlier one for a moment.
+            QTest::qWait(200);
+            found = cutTexts(window);
+        }
+        for (const QString& fault : std::as_const(found)) {
             const QString entry = QString("%1: %2: %3").arg(language_, where, fault);
             if (!seen_.contains(fault)) {
                 seen_.insert(fault);
