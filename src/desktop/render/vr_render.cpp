@@ -32,7 +32,7 @@ bool prepareOutput(LumVRSettings& vr, QWidget* parent)
     const QString page = QDir(vr.folder).filePath(vr.name + '/' + vr.name + ".html");
     if (QFileInfo::exists(page)) {
         if (LumShell::question(parent, QObject::tr("Overwrite"),
-                               QObject::tr("%1 already exists.\nDo you want you to overwrite?").arg(page),
+                               QObject::tr("%1 already exists.\nDo you want to overwrite it?").arg(page),
                                QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
             return false;
         vr.removeExistingOutput();
