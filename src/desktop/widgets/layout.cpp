@@ -3,6 +3,7 @@
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
+#include <QListWidget>
 #include <QRegularExpression>
 #include <QScrollArea>
 
@@ -125,6 +126,15 @@ void scrolling(QWidget* page, QWidget* content)
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(scroll);
+}
+
+void fitPageList(QListWidget* list, int narrowest)
+{
+    // Room between an entry and the list's edges beside the entry's own margins.
+    constexpr int padding = 12;
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    const int widest = list->sizeHintForColumn(0) + 2 * (list->spacing() + list->frameWidth()) + padding;
+    list->setFixedWidth(std::max(widest, narrowest));
 }
 
 void wideEnoughForTitle(QWidget* window)

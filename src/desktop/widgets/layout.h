@@ -6,6 +6,7 @@
 #include <variant>
 
 class QGroupBox;
+class QListWidget;
 
 /// Layouts written the way they look:
 ///
@@ -59,6 +60,10 @@ QWidget* panel(QLayout* layout);
 
 /// Fills the page with a frameless scroll area around the content, which keeps to the page's width.
 void scrolling(QWidget* page, QWidget* content);
+
+/// Gives the list that chooses a dialog's pages the width of its widest entry, and no less than `narrowest`, so
+/// that no entry is cut or scrolls sideways in any language. Called once its entries and spacing are set.
+void fitPageList(QListWidget* list, int narrowest);
 
 /// Keeps a small window wide enough for the title bar to show its whole title beside the window's buttons.
 void wideEnoughForTitle(QWidget* window);
