@@ -166,7 +166,9 @@ void LumLibraryPage::renameItem()
 
 void LumLibraryPage::renderWithEmbeddedProgress(LumLibraryItemList items, bool highQuality)
 {
-    progressDialog_ = new QProgressDialog(iconList_, Qt::WindowFlags());
+    progressDialog_ = new QProgressDialog(iconList_);
+    // Drawn over the list, not as a window of its own that the window manager could close during the run.
+    progressDialog_->setWindowFlags(Qt::Widget);
     progressDialog_->setAutoFillBackground(true);
     progressDialog_->setRange(0, 100);
     progressDialog_->setCancelButton(nullptr);

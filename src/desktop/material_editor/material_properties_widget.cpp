@@ -17,10 +17,10 @@
 #include "desktop/widgets/light_intensity_widget.h"
 #include "desktop/widgets/parameter_hints.h"
 #include "desktop/widgets/sliders.h"
+#include "libs/utility/shell.h"
 
 #include <QDir>
 #include <QFile>
-#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -361,9 +361,9 @@ void LumMaterialPropertiesWidget::fileButtonClicked(QPushButton* button)
     if (qstrcmp(manager_->shaderName(), iesLight) == 0) {
         const QString start =
             field->text().isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::DesktopLocation) : field->text();
-        chosen = QFileDialog::getOpenFileName(this, tr("Find File"), start, tr("IES Files") + " (*.ies)");
+        chosen = LumShell::openFile(this, tr("Find File"), start, tr("IES Files") + " (*.ies)");
     } else {
-        chosen = QFileDialog::getOpenFileName(this, tr("Find File"), field->text());
+        chosen = LumShell::openFile(this, tr("Find File"), field->text());
     }
     if (chosen.isEmpty())
         return;

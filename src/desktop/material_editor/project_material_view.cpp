@@ -286,7 +286,10 @@ void LumProjectMaterialView::iconListResize(int delta)
 void LumProjectMaterialView::openProgress(int count)
 {
     if (!progress_) {
-        progress_ = new QProgressDialog(this, Qt::Widget);
+        progress_ = new QProgressDialog(this);
+        // A dialog is made a window of its own, which the window manager could close while the spheres render; the
+        // progress belongs inside the view.
+        progress_->setWindowFlags(Qt::Widget);
         progress_->setAutoFillBackground(true);
         progress_->setCancelButton(nullptr);
         progress_->setLabelText(tr("Rendering material spheres"));

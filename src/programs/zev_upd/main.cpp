@@ -4,10 +4,10 @@
 //     zev_upd <record as hexadecimal text> <1 automatic | 0 asked for> <proxy kind> <host> <port> <user> <unused>
 // The proxy password, if any, comes in the environment variable LUMETRA_PROXY_PASSWORD.
 
+#include "libs/utility/shell.h"
 #include "libs/utility/update_info.h"
 
 #include <QApplication>
-#include <QMessageBox>
 
 #include <iostream>
 
@@ -35,6 +35,6 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
         return 0;
     QApplication application(argc, argv);
-    QMessageBox::information(nullptr, "Lumetra " + version, QApplication::translate("zev_upd", text));
+    LumShell::information(nullptr, "Lumetra " + version, QApplication::translate("zev_upd", text));
     return 0;
 }

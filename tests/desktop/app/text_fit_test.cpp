@@ -50,7 +50,6 @@
 #include <QTest>
 #include <QTextDocument>
 #include <QTextLayout>
-#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QTranslator>
@@ -602,14 +601,8 @@ TEST_P(TextFit, EveryWindowShowsItsTextsWhole)
              page->editMaterial(zev_material_find(*app.api().scene(), "DefaultMaterial", zevMaterial::InProject)->id,
                                 -1);
              project->open(LumProjectWindow::Material);
-             // Each type of material has a form of its own. The form of a light without its file asks for one.
-             QTimer chooserCloser;
-             chooserCloser.callOnTimeout([] {
-                 for (QWidget* widget : QApplication::topLevelWidgets())
-                     if (auto* chooser = qobject_cast<QFileDialog*>(widget); chooser && chooser->isVisible())
-                         chooser->reject();
-             });
-             chooserCloser.start(100);
+             // Each type of material has a form of its own. The form of a light without its file asks for one, which
+             // the shell answers.
              for (int type = 0; type < page->typeCombo()->count(); ++type) {
                  const QString name = page->typeCombo()->itemText(type);
                  page->typeCombo()->setCurrentIndex(type);

@@ -368,6 +368,26 @@ TEST_F(MaterialEditPage, ALabelAsksForNoMoreHeightThanTheEmptyPage)
     EXPECT_LE(page.tabs()->minimumSizeHint().height(), empty);
 }
 
+TEST_F(MaterialEditPage, TheLightFileIsChosenInTheProgramsOwnFileDialog)
+{
+    ASSERT_TRUE(app.open(SceneText{.contents = part("spot", 14, 0, R"("zev_ies_light" {})")}));
+    const QString file = QString::fromStdString(app.folder.write("spot.ies", "IESNA:LM-63-2002\r\nTILT=NONE\r\n"));
+    page.editMaterial(idOf("spot"), 14);
+    QLineEdit* field = page.propertiesWidget()->findChild<QLineEdit*>();
+    QPushButton* find = nullptr;
+    for (QPushButton* button : page.propertiesWidget()->findChildren<QPushButton*>()) {
+        if (button->text().isEmpty() && button->isFlat())
+            find = button;
+    }
+    ASSERT_TRUE(field && find);
+
+    app.shell.fileDialogs.clear();
+    app.shell.chooseNext({file});
+    find->click();
+    EXPECT_EQ(app.shell.fileDialogs, QStringList("Find File"));
+    EXPECT_EQ(field->text(), file);
+}
+
 TEST_F(MaterialEditPage, ReloadShowsTheTextureAsItIsNowOnDisk)
 {
     const QString file = picture("paint.png", 8, 8);

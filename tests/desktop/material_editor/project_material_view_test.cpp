@@ -10,6 +10,7 @@
 #include "support/test_application.h"
 
 #include <QMimeData>
+#include <QProgressDialog>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -100,6 +101,31 @@ TEST_F(ProjectMaterialView, DragsTheIdsOfItsItemsAndZoomsInSteps)
     view.iconSizeUpdated(64);
     view.iconListResize(2000);
     EXPECT_EQ(view.list()->iconSize().height(), 128);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ProjectMaterialView, ShowsTheProgressOfItsSpheresInsideItselfAndGoesOnWhenItIsDismissed)
+{
+    view.resize(400, 300);
+    view.show();
+    for (int round = 0; round < 4; ++round) {
+        model.startRendering({idOf("a"), idOf("b"), idOf("c")});
+        auto* progress = view.findChild<QProgressDialog*>();
+        ASSERT_TRUE(progress && progress->isVisible()) << round;
+        // Not a window of its own, which the window manager could close.
+        EXPECT_FALSE(progress->isWindow());
+        EXPECT_TRUE(view.rect().contains(progress->geometry().topLeft()));
+        if (round % 2)
+            QTest::keyClick(progress, Qt::Key_Escape);
+        else
+            progress->close();
+        EXPECT_FALSE(progress->isVisible());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !view.findChild<QProgressDialog*>(); }, 10'000)) << round;
+    }
+    EXPECT_EQ(view.list()->count(), 3);
 }
 
 } // namespace
