@@ -361,7 +361,7 @@ void LumMaterialLabelPage::buildLabelPanel()
 QString LumMaterialLabelPage::askForLabel()
 {
     const QScopedValueRollback dialogOpen(context_->textureDialogOpen, true);
-    return LumShell::openFile(this, tr("Load Label"), context_->configuration->textureStartFolder(),
+    return LumShell::openFile(this, tr("Load Label"), context_->configuration->labelStartFolder(),
                               imageDialogFilter(context_->imageFilter));
 }
 

@@ -3,6 +3,7 @@
 #include "core/scene/platform/files.h"
 #include "core/scene/platform/text.h"
 #include "core/scene/shading/material.h"
+#include "desktop/app/config/configuration_context.h"
 #include "desktop/app/scene_model/scene_model.h"
 #include "desktop/app/scene_model/undo.h"
 #include "desktop/app/widgets/texture_map_input.h"
@@ -386,6 +387,26 @@ TEST_F(MaterialEditPage, TheLightFileIsChosenInTheProgramsOwnFileDialog)
     find->click();
     EXPECT_EQ(app.shell.fileDialogs, QStringList("Find File"));
     EXPECT_EQ(field->text(), file);
+}
+
+TEST_F(MaterialEditPage, TheFirstLabelIsChosenAmongTheLabelsOfTheTextureLibrary)
+{
+    LumConfigurationContext& configuration = *app->configuration;
+    configuration.lastTextureFolder.clear();
+    const QString textures = QString::fromStdString(app.folder / "Textures");
+    configuration.setDefaultFolder(configuration.textureFolders, textures);
+    const QString labels = QDir(textures).filePath("Labels");
+    ASSERT_TRUE(QDir().mkpath(labels));
+    page.editMaterial(idOf("paint"), 13);
+    const QString chosen = picture("label.png", 64, 64);
+    app.shell.chooseNext({chosen});
+    QToolButton* add = toolButton("Add label");
+    ASSERT_TRUE(add);
+    add->click();
+    ASSERT_FALSE(app.shell.fileDialogFolders.isEmpty());
+    EXPECT_EQ(app.shell.fileDialogFolders.last(), labels);
+    // Later ones start where the last one was found.
+    EXPECT_EQ(configuration.labelStartFolder(), QFileInfo(chosen).absolutePath());
 }
 
 TEST_F(MaterialEditPage, ReloadShowsTheTextureAsItIsNowOnDisk)

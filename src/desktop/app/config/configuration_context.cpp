@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QStandardPaths>
 
@@ -132,6 +133,15 @@ void LumConfigurationContext::resetFtpSettings()
     ftpPassword = defaults.ftpPassword;
     ftpConfirm = defaults.ftpConfirm;
     ftpGenTag = defaults.ftpGenTag;
+}
+
+QString LumConfigurationContext::labelStartFolder() const
+{
+    if (!lastTextureFolder.isEmpty())
+        return lastTextureFolder;
+    const QString textures = defaultTextureFolder();
+    const QString labels = QDir(textures).filePath(QStringLiteral("Labels"));
+    return !textures.isEmpty() && QFileInfo(labels).isDir() ? labels : textures;
 }
 
 LumRenderPaths* LumConfigurationContext::renderPaths()

@@ -68,6 +68,8 @@ public:
     {
         return lastTextureFolder.isEmpty() ? defaultTextureFolder() : lastTextureFolder;
     }
+    /// The same for labels, whose first choice starts among the labels of the texture library when it has them.
+    QString labelStartFolder() const;
 
     /// The file of that name in or below the environment folders, or else `path` itself.
     QString resolveEnvironmentFile(const QString& path) const;
