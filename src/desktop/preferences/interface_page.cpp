@@ -88,6 +88,8 @@ LumInterfacePage::LumInterfacePage()
 
     using namespace LumLayout;
     auto* slider = new LumDoubleSlider(nullptr, &sensitivity_, 0, 1);
+    // Beside the stretch of its row a slider would shrink to its handle.
+    slider->setMinimumWidth(slider->fontMetrics().averageCharWidth() * 24);
     mouse_ = group(tr("3Dconnexion Settings"),
                    column({row({tr("3D mouse sensitivity"), Space{10}, tr("Low"), slider, tr("High"), stretch}),
                            majorAxis_, invertAxis_}));

@@ -16,6 +16,7 @@
 #include <QRadioButton>
 #include <QSlider>
 #include <QSpinBox>
+#include <QStackedWidget>
 #include <QTextEdit>
 #include <QTreeWidget>
 
@@ -161,6 +162,19 @@ TEST_F(Preferences, TheThemeActsAtOnceAndTheRestWaitsForSave)
 } // namespace
 
 namespace {
+
+TEST_F(Preferences, TheSensitivitySliderHasRoomToBeMoved)
+{
+    LumPreferencesDialog dialog(nullptr);
+    dialog.show();
+    auto* page = dialog.findChild<LumInterfacePage*>();
+    dialog.findChild<QStackedWidget*>()->setCurrentWidget(page);
+    QCoreApplication::processEvents();
+    auto* slider = page->findChild<QSlider*>();
+    ASSERT_TRUE(slider);
+    // Between its labels "Low" and "High", in the dialog as it opens.
+    EXPECT_GE(slider->width(), 20 * slider->fontMetrics().averageCharWidth());
+}
 
 TEST_F(Preferences, ProxyPortsFollowTheKindAndThePasswordStaysOutOfTheFile)
 {
