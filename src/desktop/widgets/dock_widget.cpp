@@ -94,6 +94,16 @@ void LumDockWidget::placeBesideMainWindow()
     }
     place.moveLeft(std::clamp(place.left(), area.left(), std::max(area.left(), area.right() + 1 - place.width())));
     place.moveTop(std::clamp(place.top(), area.top(), std::max(area.top(), area.bottom() + 1 - place.height())));
+    // Windows placed by the same rule would open on one another; each one open already is stepped past.
+    for (const QDockWidget* other : main->findChildren<QDockWidget*>()) {
+        const QRect taken = other->frameGeometry();
+        if (other == this || !other->isFloating() || !other->isVisible() || !taken.intersects(place))
+            continue;
+        if (taken.right() + place.width() <= area.right())
+            place.moveLeft(taken.right() + 1);
+        else if (taken.left() - place.width() >= area.left())
+            place.moveRight(taken.left() - 1);
+    }
     move(place.topLeft());
 }
 

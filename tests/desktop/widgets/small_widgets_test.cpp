@@ -88,6 +88,38 @@ TEST(ProgressDialog, StaysOpenOnEscape)
     EXPECT_TRUE(dialog.isVisible());
 }
 
+/// A window that asks to open beside the main window, as the project and library windows do.
+class PlacedDock : public LumDockWidget {
+public:
+    using LumDockWidget::LumDockWidget;
+    using LumDockWidget::placeBesideMainWindowOnShow;
+};
+
+TEST(DockWidget, WindowsPlacedOverAFullScreenMainWindowDoNotCoverOneAnother)
+{
+    QMainWindow window;
+    window.setCentralWidget(new QLabel("view"));
+    PlacedDock project("Project", &window), library("Library", &window);
+    for (PlacedDock* dock : {&project, &library}) {
+        dock->setWidget(new QLabel("contents"));
+        window.addDockWidget(Qt::RightDockWidgetArea, dock);
+        dock->setFloating(true);
+        dock->resize(250, 300);
+        dock->hide();
+    }
+    window.setGeometry(window.screen()->availableGeometry());
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+
+    for (PlacedDock* dock : {&project, &library}) {
+        dock->placeBesideMainWindowOnShow();
+        dock->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(dock));
+    }
+    EXPECT_FALSE(project.frameGeometry().intersects(library.frameGeometry()))
+        << project.frameGeometry().x() << " " << library.frameGeometry().x();
+}
+
 TEST(DockWidget, SnapsToScreenEdgesOnlyWhileFloating)
 {
     QMainWindow window;
