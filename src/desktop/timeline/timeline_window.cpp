@@ -13,12 +13,15 @@
 
 #include <QGridLayout>
 #include <QHeaderView>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSettings>
 #include <QSlider>
+#include <QStyle>
 #include <QToolBar>
 #include <QToolButton>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -222,9 +225,28 @@ void LumTimelineWindow::onAnimationWizard()
     if (!animationWizard) {
         animationWizard = new LumAnimationWizard(context, this);
         connect(animationWizard, &QDialog::finished, this, &LumTimelineWindow::onAnimationWizardFinished);
+        placeAnimationWizard();
     }
     animationWizard->show();
     animationWizard->raise();
+}
+
+void LumTimelineWindow::placeAnimationWizard()
+{
+    // Over the middle of the main window, not over this window, which it would hide and which may stand so high
+    // that a wizard centred on it had its title bar above the screen.
+    const QWidget& over = parentWidget() ? *parentWidget()->window() : *window();
+    const QScreen* screen = over.screen();
+    if (!screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    animationWizard->adjustSize();
+    const int titleBar = style()->pixelMetric(QStyle::PM_TitleBarHeight);
+    QRect place(QPoint(), animationWizard->size() + QSize(0, titleBar));
+    place.moveCenter(over.frameGeometry().center());
+    place.moveLeft(std::clamp(place.left(), area.left(), std::max(area.left(), area.right() + 1 - place.width())));
+    place.moveTop(std::clamp(place.top(), area.top(), std::max(area.top(), area.bottom() + 1 - place.height())));
+    animationWizard->move(place.topLeft());
 }
 
 void LumTimelineWindow::onAnimationWizardFinished(int)

@@ -49,4 +49,5 @@ public slots:
 
 private:
     void updateTimeSliderRange(int pageStep);
+    void placeAnimationWizard();
 };

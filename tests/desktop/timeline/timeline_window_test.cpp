@@ -201,6 +201,34 @@ TEST_F(TimelineWindows, FirstFloatsBelowTheMainWindowOrOverTheFootOfItsView)
     }
 }
 
+TEST_F(TimelineWindows, TheWizardOpensOverTheMainWindowAndBelowTheTopOfTheScreen)
+{
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    QMainWindow main;
+    main.setCentralWidget(new QWidget);
+    main.setGeometry(area.left() + area.width() / 4, area.top() + area.height() / 3, area.width() / 2,
+                     area.height() / 2);
+    main.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+    // The animation window floats high at the top of the screen.
+    auto& window = *new LumTimelineWindow(&context, &main);
+    main.addDockWidget(Qt::BottomDockWidgetArea, &window);
+    window.setFloating(true);
+    window.setGeometry(area.left(), area.top(), area.width() / 3, area.height() / 2);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+
+    window.onAnimationWizard();
+    auto* wizard = main.findChild<LumAnimationWizard*>();
+    ASSERT_TRUE(wizard);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(wizard));
+    EXPECT_GE(wizard->frameGeometry().top(), area.top());
+    const QPoint middle = main.frameGeometry().center();
+    EXPECT_LE((wizard->frameGeometry().center() - middle).manhattanLength(), 60)
+        << wizard->frameGeometry().center().x() << "," << wizard->frameGeometry().center().y();
+    window.closeAnimationWizard();
+}
+
 TEST_F(TimelineWindows, FoldersComeBackFromTheSceneAndFollowARename)
 {
     LumNode* first = animate("a", "translation", 0, 1);
