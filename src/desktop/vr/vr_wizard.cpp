@@ -15,9 +15,13 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QSettings>
 #include <QStackedWidget>
+#include <QStyle>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -82,7 +86,31 @@ LumVRWizard::LumVRWizard(QWidget* parent, DialogSource renderDialog)
 
     back_->hide();
     setPageComplete(false);
-    restoreGeometry(QSettings().value(geometryKey).toByteArray());
+    if (!restoreGeometry(QSettings().value(geometryKey).toByteArray()))
+        placeBesideParent();
+}
+
+void LumVRWizard::placeBesideParent()
+{
+    // Centred on the main window it would hide the product whose view its pages ask the user to choose.
+    const QWidget* over = parentWidget() ? parentWidget()->window() : nullptr;
+    const QScreen* screen = over ? over->screen() : nullptr;
+    if (!screen)
+        return;
+    adjustSize();
+    const QRect area = screen->availableGeometry();
+    const QRect beside = over->frameGeometry();
+    const int titleBar = style()->pixelMetric(QStyle::PM_TitleBarHeight);
+    QRect place(QPoint(area.left(), beside.top()), size() + QSize(0, titleBar));
+    if (area.right() - beside.right() >= place.width())
+        place.moveLeft(beside.right() + 1);
+    else if (beside.left() - area.left() >= place.width())
+        place.moveRight(beside.left() - 1);
+    else
+        place.moveRight(area.right());
+    place.moveLeft(std::clamp(place.left(), area.left(), std::max(area.left(), area.right() + 1 - place.width())));
+    place.moveTop(std::clamp(place.top(), area.top(), std::max(area.top(), area.bottom() + 1 - place.height())));
+    move(place.topLeft());
 }
 
 LumVRWizard::~LumVRWizard()

@@ -81,6 +81,7 @@ protected:
     void reject() override;
 
 private:
+    void placeBesideParent();
     LumVRWizardBackNextInf* page() const;
     bool cameraAnimated() const;
     void showPage(int index);

@@ -18,8 +18,12 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QMenu>
 #include <QPushButton>
+#include <QScreen>
+#include <QSettings>
+#include <QTest>
 #include <QTreeWidget>
 
 #include <gmock/gmock.h>
@@ -85,6 +89,26 @@ protected:
 };
 
 } // namespace
+
+TEST_F(VRWizard, FirstOpensBesideTheMiddleOfAFullScreenMainWindow)
+{
+    QSettings().remove("LumVRWizard.geometry");
+    QMainWindow main;
+    main.setCentralWidget(new QWidget);
+    main.setGeometry(main.screen()->availableGeometry());
+    main.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+    LumVRWizard wizard(&main, source);
+    wizard.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&wizard));
+    // The product stands in the middle of the view, where the camera page has the user choose its view.
+    const QRect area = main.screen()->availableGeometry();
+    if (wizard.frameGeometry().width() >= area.width() / 2)
+        GTEST_SKIP() << "The screen is too narrow for the wizard beside the middle of the view";
+    EXPECT_FALSE(
+        wizard.frameGeometry().contains(main.centralWidget()->mapToGlobal(main.centralWidget()->rect().center())));
+    EXPECT_TRUE(area.contains(wizard.frameGeometry().topLeft()));
+}
 
 TEST_F(VRWizard, AHemisphericalSetWalksAllPagesAndRendersTheViewer)
 {
