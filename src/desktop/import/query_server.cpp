@@ -289,6 +289,12 @@ void LumQueryServer::newConnection()
     QTcpSocket* client = server_ ? server_->nextPendingConnection() : nullptr;
     if (!client)
         return;
+    if (clients_.size() >= size_t(mostClients)) {
+        qWarning() << "Turned away a query client:" << mostClients << "are connected";
+        client->abort();
+        client->deleteLater();
+        return;
+    }
     qDebug() << "New client connected";
     // The next request is read once the last one is answered; until then the system holds what the client sends.
     client->setReadBufferSize(4 + longestRequest);

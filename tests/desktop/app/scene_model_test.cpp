@@ -456,7 +456,8 @@ TEST_F(SceneModel, StaysQuickWithTenThousandParts)
 }
 
 /// Nesting that the window's own edits make, one level an edit, far deeper than a file or a peer may bring. Every walk
-/// of the tree keeps a stack of its own: one that recursed ran out of a thread's 8 MB some ten thousand levels down.
+/// of the tree keeps a stack of its own: one that recursed ran out of a thread's stack some twenty thousand levels
+/// down.
 TEST_F(SceneModel, ATreeNestedByEditsFarDeeperThanAFileMayBeIsRenderedSavedUndoneAndTakenApart)
 {
     constexpr int levels = 100000;
