@@ -409,7 +409,7 @@ bool LumRenderDialog::validateRender()
         targetExists = QFileInfo::exists(outputPath_);
     }
     if (targetExists && LumShell::question(this, tr("Overwrite"),
-                                           tr("%1 already exists.\nDo you want you to overwrite?").arg(outputPath_),
+                                           tr("%1 already exists.\nDo you want to overwrite it?").arg(outputPath_),
                                            QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
         return false;
 
@@ -515,7 +515,7 @@ bool LumRenderDialog::confirmVROverwrite(bool& overwrite)
     if (!overwrite)
         return true;
     QMessageBox box(QMessageBox::Warning, tr("Lumetra 4"), tr("Overwrite"), QMessageBox::Yes | QMessageBox::No, this);
-    box.setInformativeText(tr("%1 already exists.\nDo you want you to overwrite?").arg(base));
+    box.setInformativeText(tr("%1 already exists.\nDo you want to overwrite it?").arg(base));
     box.button(QMessageBox::Yes)->setText(tr("Overwrite"));
     box.setDefaultButton(QMessageBox::No);
     LumShell::instance().exec(box);

@@ -3,6 +3,7 @@
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QScrollArea>
 
 #include <algorithm>
@@ -66,6 +67,26 @@ QHBoxLayout* row(std::initializer_list<Item> items, Metrics metrics)
 QVBoxLayout* column(std::initializer_list<Item> items, Metrics metrics)
 {
     return makeBox<QVBoxLayout>(items, metrics);
+}
+
+QHBoxLayout* sentence(const QString& text, std::initializer_list<QWidget*> widgets, Metrics metrics)
+{
+    auto* layout = makeLayout<QHBoxLayout>(metrics);
+    const QList<QWidget*> places(widgets);
+    qsizetype from = 0;
+    const auto words = [&](qsizetype to) {
+        if (const QString piece = text.mid(from, to - from).trimmed(); !piece.isEmpty())
+            layout->addWidget(new QLabel(piece));
+    };
+    static const QRegularExpression placeholder("%([1-9])");
+    for (const QRegularExpressionMatch& match : placeholder.globalMatch(text)) {
+        words(match.capturedStart());
+        if (QWidget* widget = places.value(match.captured(1).toInt() - 1))
+            layout->addWidget(widget);
+        from = match.capturedEnd();
+    }
+    words(text.size());
+    return layout;
 }
 
 QFormLayout* form(std::initializer_list<std::pair<QString, Item>> rows, Metrics metrics)

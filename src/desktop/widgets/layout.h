@@ -45,6 +45,10 @@ inline constexpr Metrics noMargin{-1, 0};
 QHBoxLayout* row(std::initializer_list<Item> items, Metrics metrics = {});
 QVBoxLayout* column(std::initializer_list<Item> items, Metrics metrics = {});
 
+/// A row that reads as a translated sentence: "%1" to "%9" stand for the widgets, in the order that the language puts
+/// them, and the words between them become labels, e.g. tr("%1 X %2 %3 at %4").
+QHBoxLayout* sentence(const QString& text, std::initializer_list<QWidget*> widgets, Metrics metrics = {});
+
 /// Labels beside widgets or layouts.
 QFormLayout* form(std::initializer_list<std::pair<QString, Item>> rows, Metrics metrics = {});
 
