@@ -63,17 +63,52 @@ endfunction()
 
 option(LUMETRA_QUICK_UI "Leave the Qt code unoptimised, which compiles it about twice as fast" OFF)
 
-# Gives a target Qt's code generators and precompiled headers.
+# Targets that compile alike share one precompiled header: a carrier target of their kind builds it once, and each
+# of them takes it over, instead of every target keeping a copy of some hundred megabytes.
+# lumetra_precompiled(<carrier> [EXECUTABLE] HEADERS ... [USES ...] [OPTIONS ...]) makes the carrier, once. A carrier
+# for programs is a program itself, since the compiler takes a header only from code of the same kind (-fPIE).
+function(lumetra_precompiled carrier)
+    if(TARGET ${carrier})
+        return()
+    endif()
+    cmake_parse_arguments(PARSE_ARGV 1 arg EXECUTABLE "" "HEADERS;USES;OPTIONS")
+    set(source ${PROJECT_BINARY_DIR}/precompiled/${carrier}.cpp)
+    if(arg_EXECUTABLE)
+        file(CONFIGURE OUTPUT ${source} CONTENT "// Carries the precompiled header of its kind.\nint main() {}\n")
+        add_executable(${carrier} ${source})
+        set_target_properties(${carrier} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/precompiled)
+    else()
+        file(CONFIGURE OUTPUT ${source} CONTENT "// Compiles nothing: it carries the precompiled header of its kind.\n")
+        add_library(${carrier} OBJECT ${source})
+    endif()
+    target_link_libraries(${carrier} PRIVATE ${arg_USES})
+    target_compile_options(${carrier} PRIVATE ${arg_OPTIONS})
+    target_precompile_headers(${carrier} PRIVATE ${arg_HEADERS})
+endfunction()
+
+set(LUMETRA_QT_HEADERS <QtCore/QtCore> <QtGui/QtGui> <QtWidgets/QtWidgets>)
+set(LUMETRA_QT_DEFINITIONS QT_DISABLE_DEPRECATED_BEFORE=0x060400)
+if(LUMETRA_QUICK_UI)
+    set(LUMETRA_QT_OPTIONS -O0 -g0)
+endif()
+
+# Gives a target Qt's code generators and, unless it brings its own (PRECOMPILED carrier), the precompiled headers
+# of the product's Qt code.
 function(lumetra_use_qt target)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" PRECOMPILED "")
     set_target_properties(${target} PROPERTIES AUTOMOC ON AUTORCC ON AUTOGEN_ORIGIN_DEPENDS OFF)
 
     # Without this, moc does not run for sources that a sub-folder adds later.
     file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/timestamp)
 
     target_link_libraries(${target} PUBLIC Qt6::Widgets)
-    target_compile_definitions(${target} PRIVATE QT_DISABLE_DEPRECATED_BEFORE=0x060400)
-    target_precompile_headers(${target} PRIVATE <QtCore/QtCore> <QtGui/QtGui> <QtWidgets/QtWidgets>)
-    if(LUMETRA_QUICK_UI)
-        target_compile_options(${target} PRIVATE -O0 -g0)
+    target_compile_definitions(${target} PRIVATE ${LUMETRA_QT_DEFINITIONS})
+    target_compile_options(${target} PRIVATE ${LUMETRA_QT_OPTIONS})
+    if(NOT arg_PRECOMPILED)
+        set(arg_PRECOMPILED lumetra_qt_precompiled)
+        lumetra_precompiled(lumetra_qt_precompiled HEADERS ${LUMETRA_QT_HEADERS} USES Qt6::Widgets
+            OPTIONS ${LUMETRA_QT_OPTIONS})
+        target_compile_definitions(lumetra_qt_precompiled PRIVATE ${LUMETRA_QT_DEFINITIONS})
     endif()
+    target_precompile_headers(${target} REUSE_FROM ${arg_PRECOMPILED})
 endfunction()

@@ -220,7 +220,7 @@ TEST_F(NetworkSession, LosingSlavesLeavesTheRestTheRowsAndTheLastAbortsTheSessio
 
     processes[1]->kill();
     ASSERT_TRUE(waitFor([&] { return aborted.count() == 1; }, 20000));
-    EXPECT_EQ(aborted[0][0].toString(), "The Network API have no more slaves available and is shutting down.");
+    EXPECT_EQ(aborted[0][0].toString(), "The Network API has no more slaves available and is shutting down.");
 }
 
 TEST_F(NetworkSession, ASlaveThatCannotLoadIsDroppedAndTheOthersStart)

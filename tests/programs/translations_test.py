@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Brings a copy of every translation source up to date with the program's texts, as the build's "translations"
-target does, and fails when a catalogue lacks a text, leaves one unfinished or loses a placeholder of its source.
+target does, and fails when a catalogue lacks a text, leaves one unfinished or loses a placeholder of its source, or
+when a text writes a plural as "(s)" without being a count's text (`%n`), which only a count's text resolves.
 
     translations_test.py LUPDATE SOURCE_ROOT SCRATCH_FOLDER
 """
@@ -19,7 +20,7 @@ if not catalogues:
 shutil.rmtree(scratch, ignore_errors=True)
 scratch.mkdir(parents=True)
 copies = [shutil.copy(catalogue, scratch / catalogue.name) for catalogue in catalogues]
-subprocess.run([lupdate, "-silent", "-recursive", root / "src/desktop", root / "src/libs", "-I", root / "src",
+subprocess.run([lupdate, "-silent", "-recursive", root / "src/desktop", root / "src/libs", root / "src/network", "-I", root / "src",
                 "-locations", "none", "-no-obsolete", "-ts", *copies], check=True)
 
 
@@ -38,7 +39,9 @@ for copy in map(pathlib.Path, copies):
             source = message.find("source").text or ""
             translation = message.find("translation")
             forms = [form.text for form in translation.findall("numerusform")] or [translation.text]
-            if translation.get("type") == "unfinished" or not all(forms):
+            if "(s)" in source and message.get("numerus") != "yes":
+                faults.append(f"{name}: \"{source}\" writes a plural as (s) but takes no count")
+            elif translation.get("type") == "unfinished" or not all(forms):
                 faults.append(f"{name}: \"{source}\" is not translated")
             elif any(not set(placeholders(form)) <= set(placeholders(source)) for form in forms) or (
                     message.get("numerus") != "yes" and placeholders(forms[0]) != placeholders(source)):

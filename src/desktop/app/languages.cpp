@@ -179,6 +179,11 @@ const QList<LumLanguage>& lumLanguages()
     return languages;
 }
 
+QString lumPlural(QString translated, qint64 n)
+{
+    return translated.replace(QLatin1String("(s)"), n == 1 ? QString() : QStringLiteral("s"));
+}
+
 QString translateApiLabel(const char* label)
 {
     return QCoreApplication::translate("API", label);

@@ -91,7 +91,7 @@ LumImportDialog::LumImportDialog(LumContext* context, LumImport_parm* record, bo
     classifyImportFile(kind_, record_.file);
 
     const QFileInfo file(QString::fromStdString(record_.file));
-    auto* name = new QLabel(tr("File: ") + file.fileName());
+    auto* name = new QLabel(tr("File: %1").arg(file.fileName()));
     name->setTextFormat(Qt::PlainText);
     name->setToolTip(QDir::toNativeSeparators(file.absoluteFilePath()));
     name->setMinimumWidth(300);
@@ -177,7 +177,7 @@ QWidget* LumImportDialog::makeUnitRow()
         if (qFuzzyCompare(scene.item.real * meters[index], 1.f))
             unit_->setCurrentIndex(index);
     }
-    return panel(row({tr("Geometry Unit") + ':', grow(unit_)}, noMargin));
+    return panel(row({tr("Geometry Unit:"), grow(unit_)}, noMargin));
 }
 
 QGroupBox* LumImportDialog::makeUpOrientation()

@@ -2,6 +2,7 @@
 #include "core/scene/platform/messages.h"
 #include "desktop/app/config/configuration_context.h"
 #include "desktop/app/context.h"
+#include "desktop/app/languages.h"
 #include "desktop/import/import_manager.h"
 #include "libs/utility/product.h"
 
@@ -107,10 +108,14 @@ void zevImport_manager::waitForImporter()
     case LumImporterProcess::Outcome::Crashed:
         return fail(tr("There was an error importing this file") + '\n' +
                     tr("The file is damaged: the importer stopped while reading it."));
-    case LumImporterProcess::Outcome::TimedOut:
+    case LumImporterProcess::Outcome::TimedOut: {
+        const int minutes = int(std::chrono::ceil<std::chrono::minutes>(importer_.timeLimit).count());
         return fail(tr("There was an error importing this file") + '\n' +
-                    tr("The file may be damaged: the importer was still reading it after %n minute(s) and was ended.",
-                       nullptr, int(std::chrono::ceil<std::chrono::minutes>(importer_.timeLimit).count())));
+                    lumPlural(tr("The file may be damaged: the importer was still reading it after %n minute(s) and "
+                                 "was ended.",
+                                 nullptr, minutes),
+                              minutes));
+    }
     case LumImporterProcess::Outcome::NotStarted:
         return fail(tr("Could not start importer") + (kind_.alias ? '\n' + aliasHint() : QString()));
     case LumImporterProcess::Outcome::Lost:

@@ -4,6 +4,8 @@
 #include "core/scene/platform/memory.h"
 #include "core/scene/platform/messages.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <chrono>
 #include <cstring>
@@ -15,6 +17,18 @@
 namespace {
 
 using enum zevLink_packet;
+
+/// An error for the user, in the language of the interface.
+std::string shown(const char* text)
+{
+    return QCoreApplication::translate("zevLink_receiver", text).toStdString();
+}
+
+/// The same with a number in the place of "%1".
+std::string shown(const char* text, int number)
+{
+    return QCoreApplication::translate("zevLink_receiver", text).arg(number).toStdString();
+}
 
 constexpr size_t headerSize = sizeof(zevLink_header);
 constexpr size_t shortPayload = zevLINK_SMALLEST_PACKET - headerSize;
@@ -153,15 +167,16 @@ bool zevLink_receiver::Handler::handle(const Packet& packet, std::string& error)
     }
     if (!shookHands_) {
         zev_warning("Link packet %d came before the handshake\n", int(kind_));
-        error = "The live link client did not identify itself";
+        error = shown(QT_TRANSLATE_NOOP("zevLink_receiver", "The live link client did not identify itself"));
         return false;
     }
 
     if (kind_ == BeginGroup || kind_ == DefineGroup) {
         if (groupDepth_ == zevDEEPEST_GROUP_NESTING) {
             zev_warning("Link packet %d: groups nested deeper than %d levels\n", int(kind_), zevDEEPEST_GROUP_NESTING);
-            error = "The live link scene has groups nested deeper than " + std::to_string(zevDEEPEST_GROUP_NESTING) +
-                    " levels";
+            error = shown(
+                QT_TRANSLATE_NOOP("zevLink_receiver", "The live link scene has groups nested deeper than %1 levels"),
+                zevDEEPEST_GROUP_NESTING);
             return false;
         }
         ++groupDepth_;
@@ -285,7 +300,7 @@ bool zevLink_receiver::Handler::handshake(std::string& error, bool& ended)
     }
     if (received.link_version != zevLINK_VERSION) {
         zev_warning("Incorrect link version\n");
-        error = "Incorrect link request version";
+        error = shown(QT_TRANSLATE_NOOP("zevLink_receiver", "Incorrect link request version"));
         ended = true;
         return false;
     }

@@ -1,4 +1,5 @@
 #include "desktop/app/context.h"
+#include "desktop/app/languages.h"
 #include "desktop/app/main_window/main_window.h"
 #include "desktop/import/import_manager.h"
 #include "desktop/import/live_link_listener.h"
@@ -119,7 +120,8 @@ bool zevImport_manager::receiveLiveLinkScene(zevScene_api& target)
     const bool ownListener = !liveLinkEnabled_;
     if (ownListener && !receiver_.listen(configuredLiveLinkPort(), linkedClientWaitMs)) {
         if (!receiver_.stopped())
-            fail(tr("No live-link client connected within %n second(s).", nullptr, linkedClientWaitMs / 1000));
+            fail(lumPlural(tr("No live-link client connected within %n second(s).", nullptr, linkedClientWaitMs / 1000),
+                           linkedClientWaitMs / 1000));
         receiver_.close();
         return false;
     }

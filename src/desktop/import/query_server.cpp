@@ -89,6 +89,7 @@ void writeNode(QXmlStreamWriter& xml, const LumNode& node)
         xml.writeEndElement();
 }
 
+/// Replies go to the client program, not to the user, so they are never translated.
 QByteArray text(const QString& words)
 {
     return words.toUtf8();
@@ -373,7 +374,7 @@ std::optional<LumQueryServer::Command> LumQueryServer::nextCommand(QTcpSocket& s
             return Command{xml.name().toString(), xml.attributes()};
         if (client.commands == mostCommands + 1)
             socket.write(LumDaemonProtocol::frame(
-                text(tr("A request is answered for its first %1 commands only").arg(mostCommands))));
+                text(QStringLiteral("A request is answered for its first %1 commands only").arg(mostCommands))));
         xml.skipCurrentElement();
     }
     client.request.reset();
@@ -421,21 +422,22 @@ std::optional<QByteArray> LumQueryServer::answerCommand(const Command& order, Cl
         return objectList();
     if (command == u"get_material_info") {
         if (!attributes.hasAttribute("id"))
-            return text(tr("<get_material_info/> is missing the id attribute"));
+            return text(QStringLiteral("<get_material_info/> is missing the id attribute"));
         return materialInfo(attributes.value("id").toLongLong(nullptr, 10));
     }
     if (command == u"get_material_rendering") {
         if (!attributes.hasAttribute("id") || !attributes.hasAttribute("size"))
-            return text(tr("<get_material_rendering/> is missing the id and/or size attribute"));
+            return text(QStringLiteral("<get_material_rendering/> is missing the id and/or size attribute"));
         const quint32 size = attributes.value("size").toUInt();
         const quint64 pixels = quint64(size) * size;
         if (size > 0 && size <= largestPreview && client.previewPixels + pixels > previewPixels)
-            return previewRefused(tr("The previews of one request hold at most %1 pixels").arg(previewPixels));
+            return previewRefused(
+                QStringLiteral("The previews of one request hold at most %1 pixels").arg(previewPixels));
         client.previewPixels += pixels;
         return materialRendering(attributes.value("id").toLongLong(nullptr, 10), size, socket);
     }
     qWarning() << "Unknown xml token";
-    return text(tr("Unknown command: %1").arg(command));
+    return text(QStringLiteral("Unknown command: %1").arg(command));
 }
 
 QByteArray LumQueryServer::activeCamera() const
@@ -474,7 +476,7 @@ QByteArray LumQueryServer::materialInfo(qint64 id) const
         return id >= 0 && id <= INT32_MAX && zev_material_get(*api.scene(), int(id));
     }();
     if (!found) {
-        xml.writeTextElement("error", tr("Could not find material_id: %1").arg(id));
+        xml.writeTextElement("error", QStringLiteral("Could not find material_id: %1").arg(id));
     } else {
         // A manager of its own, so that the editor's open material stays as it is.
         zevMaterial_manager manager(&context_, &api);
@@ -496,9 +498,9 @@ std::optional<QByteArray> LumQueryServer::materialRendering(qint64 id, quint32 s
         material = id >= 0 && id <= INT32_MAX ? zev_material_get(*api.scene(), int(id)) : nullptr;
     }
     if (!material)
-        return previewRefused(tr("Could not find material: %1").arg(id));
+        return previewRefused(QStringLiteral("Could not find material: %1").arg(id));
     if (size == 0 || size > largestPreview)
-        return previewRefused(tr("The size must lie between 1 and %1").arg(largestPreview));
+        return previewRefused(QStringLiteral("The size must lie between 1 and %1").arg(largestPreview));
     startPreview(client, material, size);
     return std::nullopt;
 }
@@ -540,7 +542,7 @@ void LumQueryServer::previewFinished()
     nextPreview_.setRemainingTime(previewTime_.elapsed());
     QByteArray answer;
     if (previewCut_) {
-        answer = previewRefused(tr("The preview was cut short, as the scene changed"));
+        answer = previewRefused(QStringLiteral("The preview was cut short, as the scene changed"));
     } else {
         Answer image;
         image.xml().writeStartElement("image_data");

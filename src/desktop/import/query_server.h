@@ -59,6 +59,8 @@ public:
 
     /// A preview renders now.
     bool previewRendering() const { return preview_ != nullptr; }
+    /// The clients connected now.
+    int clientCount() const { return int(clients_.size()); }
 
     /// Answers that a client leaves unread beyond `unreadBytes` hold back its next ones; a client that reads none of
     /// them for `unreadLimitMs` is dropped.

@@ -263,7 +263,7 @@ void zevImport_manager::placeImportedGeometry(zevGroup& group, zevCamera* lastCa
     builder.set_api_flags(zevAPI_DETACHED);
     announce(QObject::tr("Converting Lumetra Geometry"), 1);
     zev_scene_hierarchy_split_multi_material_meshes(scene);
-    announce("Checking Geometry", 1);
+    announce(QObject::tr("Checking Geometry"), 1);
     zev_scene_hierarchy_check_and_fix_meshes(scene);
     if (parm_->newScene)
         zev_scene_hierarchy_remap_identifiers(scene, nullptr);

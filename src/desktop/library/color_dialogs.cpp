@@ -21,7 +21,7 @@ LumAddColorDialog::LumAddColorDialog(QWidget* parent, LumColorLibraryGroup* grou
     setWindowTitle(edit ? tr("Edit Color") : tr("Add Color"));
     auto* layout = new QVBoxLayout(this);
     auto* nameRow = new QHBoxLayout;
-    nameRow->addWidget(new QLabel(tr("Color name") + ":"));
+    nameRow->addWidget(new QLabel(tr("Color name:")));
     nameRow->addWidget(nameField_);
     layout->addLayout(nameRow);
     layout->addWidget(picker_, 1, Qt::AlignHCenter);
@@ -67,9 +67,9 @@ LumSaveColorToLibraryDialog::LumSaveColorToLibraryDialog()
     : nameField_(new QLineEdit), tree_(new LumColorGroupTree(LumContext::instance()->colorLibrary))
 {
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(tr("Please select a color group") + ":"));
+    layout->addWidget(new QLabel(tr("Please select a color group:")));
     layout->addWidget(tree_);
-    layout->addWidget(new QLabel(tr("Color name") + ":"));
+    layout->addWidget(new QLabel(tr("Color name:")));
     layout->addWidget(nameField_);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, Qt::Horizontal);
     layout->addWidget(buttons);

@@ -366,7 +366,7 @@ void LumColorLibraryPage::importAction()
 {
     LumColorLibraryGroup* group = tree_->selectedGroup();
     if (!group) {
-        LumShell::warning(this, tr("Import Color Library"), tr("Please select a group to import into to."));
+        LumShell::warning(this, tr("Import Color Library"), tr("Please select a group to import into."));
         return;
     }
     if (group->readOnly) {

@@ -61,8 +61,7 @@ bool LumImageLibrary::exportItems(LumLibraryItemList& list, QWidget* parent)
     for (LumAbstractLibraryItem* item : std::as_const(list))
         if (QFile::copy(item->path(), QDir(folder).filePath(item->fileName())))
             copied += item->name() + "\n";
-    LumShell::information(parent, tr("Export"),
-                          tr("Copied to following files:\n") + copied + tr("to the folder %1").arg(folder));
+    LumShell::information(parent, tr("Export"), tr("Copied these files to the folder %1:\n%2").arg(folder, copied));
     return true;
 }
 

@@ -127,7 +127,7 @@ void LumImageLibrary::fillFolders(const QList<LumLibraryFolder*>& folders, bool&
                 continue;
             if (abort)
                 return;
-            emit updateProgressDialog(tr("Reading ") + QFileInfo(item->path()).baseName(), -1);
+            emit updateProgressDialog(tr("Reading %1").arg(QFileInfo(item->path()).baseName()), -1);
             fillItem(folder, static_cast<LumImageLibraryData*>(item), cacheChanged, total);
         }
         fillFolders(folder->subFolders(), cacheChanged, total);
@@ -200,7 +200,7 @@ void LumImageLibrary::updateFolder(LumLibraryFolder* folder)
     }
     emit showProgressDialog(int(work.size()));
     for (LumAbstractLibraryItem* item : std::as_const(work)) {
-        emit updateProgressDialog(tr("Reading ") + QFileInfo(item->path()).baseName(), -1);
+        emit updateProgressDialog(tr("Reading %1").arg(QFileInfo(item->path()).baseName()), -1);
         if (abort)
             break;
         if (!item->loaded)

@@ -27,7 +27,7 @@ constexpr int leastWidth = 310;
 
 } // namespace
 
-LumLibraryWindow::LumLibraryWindow(QWidget* parent) : LumDockWidget("Lumetra " + tr("Library"), parent)
+LumLibraryWindow::LumLibraryWindow(QWidget* parent) : LumDockWidget(tr("Lumetra Library"), parent)
 {
     setObjectName("Library");
     LumContext& context = *LumContext::instance();
@@ -97,7 +97,8 @@ LumLibraryWindow::LumLibraryWindow(QWidget* parent) : LumDockWidget("Lumetra " +
 
 LumLibraryWindow::~LumLibraryWindow()
 {
-    QSettings().setValue(geometryKey, saveGeometry());
+    if (hasBeenShown())
+        QSettings().setValue(geometryKey, saveGeometry());
 }
 
 void LumLibraryWindow::restoreWindowGeometry()

@@ -105,7 +105,7 @@ bool LumMaterialLibrary::exportItems(LumLibraryItemList& list, QWidget* parent)
     QStringList packed, materials, textures;
     const auto report = [&] {
         progress.setLabelText(tr("Exporting items..") + "\n" +
-                              tr("%1 materials, %2 textures").arg(materials.size()).arg(textures.size()));
+                              tr("Materials: %1, textures: %2").arg(materials.size()).arg(textures.size()));
     };
     for (int i = 0; i < list.size(); ++i) {
         LumAbstractLibraryItem* item = list[i];
@@ -242,7 +242,7 @@ bool LumMaterialLibrary::importItems(QWidget* parent, QStringList& files, LumLib
             inner.setValue(inner.value() + 1);
             ++(isMaterial ? materialCount : textureCount);
             inner.setLabelText(tr("Importing items..") + "\n" +
-                               tr("%1 materials, %2 textures").arg(materialCount).arg(textureCount));
+                               tr("Materials: %1, textures: %2").arg(materialCount).arg(textureCount));
         };
 
         QXmlStreamReader xml(&manifestFile);

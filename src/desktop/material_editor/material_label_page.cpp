@@ -93,7 +93,7 @@ LumMaterialLabelPage::LumMaterialLabelPage(LumContext* context, zevMaterial_mana
     top->setVerticalSpacing(2);
     labelButton_ = new LumTextureButton(tr("Label"), false, false);
     labelButton_->setPlaceholderText(tr("No\nLabel\nLoaded"));
-    labelButton_->setFixedWidth(64);
+    labelButton_->setMinimumWidth(64);
     auto* list = new LumListWidget;
     list_ = list;
     list_->setSelectionMode(QAbstractItemView::SingleSelection);

@@ -12,7 +12,7 @@
 #include <QTreeWidget>
 
 LumRealtimeNetworkDiagnosticsDialog::LumRealtimeNetworkDiagnosticsDialog(QWidget* parent)
-    : QDialog(parent), syncFrames_(new QCheckBox(tr("Syncronize frames"))),
+    : QDialog(parent), syncFrames_(new QCheckBox(tr("Synchronize frames"))),
       autoBalance_(new QCheckBox(tr("Auto load balance"))), showRegions_(new QCheckBox(tr("Show Regions"))),
       balance_(new QPushButton(tr("Load balance"))), fps_(new QLabel), table_(new QTreeWidget)
 {

@@ -181,5 +181,5 @@ void LumQueueProgressDialog::disconnected()
 void LumQueueProgressDialog::timeout()
 {
     timer_->stop();
-    fail(tr("Failed to finished within 30 sec timeout period."));
+    fail(tr("Failed to finish within the 30 second timeout period."));
 }

@@ -3,6 +3,7 @@
 #include "core/scene/status.h"
 #include "desktop/app/config/configuration_context.h"
 #include "desktop/app/context.h"
+#include "desktop/app/languages.h"
 #include "desktop/app/render_session/render_context.h"
 #include "desktop/app/scene_model/scene_model.h"
 #include "desktop/network/network_diagnostics_dialog.h"
@@ -249,7 +250,7 @@ void LumRealtimeNetworkDialog::xmlPacket(LocalConnection* connection, const XMLP
         const QString error = packet->value("error").toString();
         qDebug().noquote() << "An RT error occured: " << '"' + error + '"';
         endSession();
-        setStatus(tr("An error occured: %1").arg(error));
+        setStatus(tr("An error occurred: %1").arg(error));
         return;
     }
     case ClusterListReply: {
@@ -257,10 +258,13 @@ void LumRealtimeNetworkDialog::xmlPacket(LocalConnection* connection, const XMLP
         const QStringList cores = packet->value("clusterCores").toStringList();
         qDebug().noquote() << QString("RT cluster list received, with %1 clusters").arg(names.size());
         if (names.isEmpty())
-            setStatus(tr("No clusters returned, please make sure to configure the clusers in the Queue"));
+            setStatus(tr("No clusters returned, please make sure to configure the clusters in the Queue"));
         clusters_->clear();
         for (qsizetype i = 0; i < names.size(); ++i) {
-            auto* item = new QListWidgetItem(tr("%1 (%2 cores)").arg(names[i], cores.value(i, "?")));
+            bool counted = false;
+            const int count = cores.value(i).toInt(&counted);
+            auto* item = new QListWidgetItem(
+                counted ? lumPlural(tr("%1 (%n core(s))", nullptr, count), count).arg(names[i]) : names[i] + " (?)");
             item->setData(Qt::UserRole, names[i]);
             clusters_->addItem(item);
         }
@@ -384,7 +388,7 @@ void LumRealtimeNetworkDialog::disconnected(LocalConnection*)
 
 void LumRealtimeNetworkDialog::errorString(const QString& text)
 {
-    qDebug().noquote() << "LumRealtimeNetworkDialog - An error occured on the local connection: " << '"' + text + '"';
+    qDebug().noquote() << "LumRealtimeNetworkDialog - An error occurred on the local connection: " << '"' + text + '"';
     endSession();
     setStatus(tr("Unable to connect to the Network Queue."));
 }

@@ -102,6 +102,9 @@ bool zevOutput_qt::init(zevScene& scene, int width, int height, const char* name
     window_->place();
     window_->show();
     window_->raise();
+    // The render dialog, shown again as the render starts, asks for the front once the window manager has mapped
+    // it; this window's own request comes after that one, so that the render is in sight from its first second.
+    window_->activateWindow();
     window_->setFocus(Qt::OtherFocusReason);
     return true;
 }

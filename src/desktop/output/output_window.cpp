@@ -2,6 +2,7 @@
 
 #include "core/scene/scene.h"
 #include "core/scene/status.h"
+#include "desktop/app/languages.h"
 #include "desktop/widgets/layout.h"
 #include "libs/utility/shell.h"
 
@@ -127,9 +128,8 @@ QString zevQt_win::status_text(const zev_status_info& status, int percent)
 {
     const QString activity =
         status.mode == rendering_mode ? QString("Rendering %1%").arg(percent) : QString::fromStdString(status.mode);
-    return QString("%1 (%2, %3 %4, %5)")
-        .arg(activity, memory_text(status.memory), QString::number(status.threads),
-             status.threads < 2 ? tr("core") : tr("cores"),
+    return QString("%1 (%2, %3, %4)")
+        .arg(activity, memory_text(status.memory), lumPlural(tr("%n core(s)", nullptr, status.threads), status.threads),
              time_text(status.render_time > 0 ? status.render_time : status.elapsed_time));
 }
 

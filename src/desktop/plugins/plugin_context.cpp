@@ -55,13 +55,13 @@ LumPluginContext::~LumPluginContext()
 void LumPluginContext::createFolders() const
 {
     const std::pair<const QDir*, const char*> folders[] = {
-        {&pluginFolder_, "Could not create plugin directory!"},
-        {&folder32_, "Could not create plugin-32 directory!"},
-        {&folder64_, "Could not create plugin-64 directory!"},
+        {&pluginFolder_, QT_TR_NOOP("Could not create plugin directory!")},
+        {&folder32_, QT_TR_NOOP("Could not create plugin-32 directory!")},
+        {&folder64_, QT_TR_NOOP("Could not create plugin-64 directory!")},
     };
     for (const auto& [folder, failure] : folders)
         if (!folder->exists() && !QDir().mkpath(folder->absolutePath()))
-            qCritical() << failure;
+            qCritical().noquote() << tr(failure);
 }
 
 void LumPluginContext::loadPlugins()

@@ -113,7 +113,7 @@ LumAdvancedPage::LumAdvancedPage()
         group(tr("Live Linking"), row({tr("Live Linking Network Port"), linkPort_})),
         group(tr("Network"), grid),
         group(tr("Log"), column({row({tr("Threshold"), threshold_, stretch}), showCritical_,
-                                 row({tr("History back buffer"), history_, tr("entries"), stretch})})),
+                                 row({sentence(tr("History back buffer %1 entries"), {history_}), stretch})})),
         stretch,
     }));
 

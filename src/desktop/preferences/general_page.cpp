@@ -25,10 +25,10 @@ struct PauseItem {
 };
 
 constexpr PauseItem pauseItems[] = {
-    {QT_TRANSLATE_NOOP("LumGeneralPage", "Never"), 0},       {QT_TRANSLATE_NOOP("LumGeneralPage", "15 seconds"), 15},
-    {QT_TRANSLATE_NOOP("LumGeneralPage", "30 seconds"), 30}, {QT_TRANSLATE_NOOP("LumGeneralPage", "45 seconds"), 45},
-    {QT_TRANSLATE_NOOP("LumGeneralPage", "1 minute"), 60},   {QT_TRANSLATE_NOOP("LumGeneralPage", "5 minute"), 300},
-    {QT_TRANSLATE_NOOP("LumGeneralPage", "15 minute"), 900}, {QT_TRANSLATE_NOOP("LumGeneralPage", "30 minute"), 1800},
+    {QT_TRANSLATE_NOOP("LumGeneralPage", "Never"), 0},        {QT_TRANSLATE_NOOP("LumGeneralPage", "15 seconds"), 15},
+    {QT_TRANSLATE_NOOP("LumGeneralPage", "30 seconds"), 30},  {QT_TRANSLATE_NOOP("LumGeneralPage", "45 seconds"), 45},
+    {QT_TRANSLATE_NOOP("LumGeneralPage", "1 minute"), 60},    {QT_TRANSLATE_NOOP("LumGeneralPage", "5 minutes"), 300},
+    {QT_TRANSLATE_NOOP("LumGeneralPage", "15 minutes"), 900}, {QT_TRANSLATE_NOOP("LumGeneralPage", "30 minutes"), 1800},
     {QT_TRANSLATE_NOOP("LumGeneralPage", "1 hour"), 3600},
 };
 

@@ -53,7 +53,7 @@ LumInterfacePage::LumInterfacePage()
     highlight_ =
         checkBox(tr("Object highlight"), settings.showSelectionOutlines, tr("Disable this feature on slower systems"));
     slowHighlight_ = checkBox(tr("Use CPU for selection outlines"), settings.useSlowObjectHighlight,
-                              tr("Enable this if object highlight is instable on your GPU."));
+                              tr("Enable this if object highlight is unstable on your GPU."));
     oldPaste_ = checkBox(tr("Lumetra 2 style material paste/link"), settings.oldStyleMaterialPaste);
     undoCamera_ = checkBox(tr("Include camera movements in the undo stack"), settings.undoCameraMovements);
     reverseScrolling_ = checkBox(tr("Reverse camera distance scrolling"), settings.reverseScrollingCameraDistance);

@@ -46,7 +46,7 @@ void LumDarkListWidget::paintEvent(QPaintEvent* event)
 
 LumPreferencesDialog::LumPreferencesDialog(QWidget* parent) : QDialog(parent, Qt::Tool)
 {
-    constexpr int listPadding = 30, narrowestList = 80, itemSpacing = 3;
+    constexpr int narrowestList = 80, itemSpacing = 3;
     setWindowTitle(tr("Preferences"));
 
     auto* plugins = new LumPluginPage;
@@ -62,16 +62,14 @@ LumPreferencesDialog::LumPreferencesDialog(QWidget* parent) : QDialog(parent, Qt
     restartingPages_ = {interface, folders};
 
     list_ = new LumDarkListWidget;
-    int widest = 0;
     for (LumPreferencesPage* page : pages()) {
         auto* item = new QListWidgetItem(page->title(), list_);
         item->setTextAlignment(Qt::AlignRight);
-        widest = std::max(widest, list_->fontMetrics().boundingRect(page->title()).width());
     }
-    list_->setFixedWidth(std::max(widest + listPadding, narrowestList));
     list_->setFrameShape(QFrame::Panel);
     list_->setFrameShadow(QFrame::Raised);
     list_->setSpacing(itemSpacing);
+    LumLayout::fitPageList(list_, narrowestList);
     list_->setCurrentRow(0);
     stack_->setCurrentIndex(0);
 

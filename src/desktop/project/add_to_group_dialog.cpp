@@ -105,7 +105,7 @@ void LumAddToGroupDialog::newGroupClicked()
         return;
     QInputDialog input(this, Qt::Dialog | Qt::WindowTitleHint | Qt::CustomizeWindowHint);
     input.setWindowTitle(tr("New Group"));
-    input.setLabelText(tr("Group name") + ":");
+    input.setLabelText(tr("Group name:"));
     input.setTextEchoMode(QLineEdit::Normal);
     if (LumShell::instance().exec(input) != QDialog::Accepted || input.textValue().simplified().isEmpty())
         return;

@@ -149,7 +149,7 @@ LumEnvironmentPage::LumEnvironmentPage(LumContext* context)
 
     environmentFile_->setReadOnly(true);
     environmentFile_->setMinimumWidth(80);
-    edit_->setText(tr("Edit") + ' ' + tr("HDRI"));
+    edit_->setText(tr("Edit HDRI"));
     edit_->setToolTip(tr("Edit or Create New Environment"));
     edit_->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     edit_->setIconSize(previewIconSize);

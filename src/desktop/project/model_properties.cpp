@@ -37,10 +37,10 @@ LumModelProperties::LumModelProperties()
 {
     auto* layout = new QFormLayout(this);
     layout->addRow(new QLabel("<h3>" + tr("Scene Information") + "</h3>"));
-    layout->addRow(tr("Name") + ":", name_);
-    layout->addRow(tr("Units") + ":", units_);
-    layout->addRow(tr("Parts") + ":", parts_);
-    layout->addRow(tr("Triangles") + ":", triangles_);
+    layout->addRow(tr("Name:"), name_);
+    layout->addRow(tr("Units:"), units_);
+    layout->addRow(tr("Parts:"), parts_);
+    layout->addRow(tr("Triangles:"), triangles_);
     connect(name_, &QLineEdit::editingFinished, this, &LumModelProperties::nameEditingFinished);
 }
 

@@ -134,7 +134,7 @@ void LumObjectProperties::setNodes(const QList<LumNode*>& nodes)
         if (node->kind == LumNode::Object)
             readRoundedEdges();
         if (const QString source = node->sourceFile(); node->kind == LumNode::Group && !source.isEmpty()) {
-            info_->setText(tr("Source file: ") + QFileInfo(source).fileName());
+            info_->setText(tr("Source file: %1").arg(QFileInfo(source).fileName()));
             info_->setToolTip(QDir::toNativeSeparators(QFileInfo(source).absoluteFilePath()));
             info_->show();
         }

@@ -68,7 +68,8 @@ LumProjectWindow::LumProjectWindow(LumContext* context, QWidget* parent)
 
 LumProjectWindow::~LumProjectWindow()
 {
-    QSettings().setValue(geometryKey, saveGeometry());
+    if (hasBeenShown())
+        QSettings().setValue(geometryKey, saveGeometry());
     // The pages and their views use the material model to their end.
     delete widget();
 }

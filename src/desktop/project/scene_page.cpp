@@ -143,7 +143,7 @@ void LumScenePage::buildFilterBar(QWidget* holder)
     auto* spacer = new QWidget;
     spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     bar->addWidget(spacer);
-    bar->addWidget(new QLabel(tr("Filter") + ":"));
+    bar->addWidget(new QLabel(tr("Filter:")));
     searchEdit_ = new LumSearchLineEdit;
     bar->addWidget(searchEdit_);
 

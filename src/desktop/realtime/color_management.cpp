@@ -60,7 +60,7 @@ QString LumColorManagement::profileReport(const QString& iccPath)
 
     const bool bytes = Transform(transformFromSrgb(display, TYPE_RGB_8)) != nullptr;
     const bool floats = Transform(transformFromSrgb(display, TYPE_RGB_FLT)) != nullptr;
-    QString report = tr("Successfully loaded icc profile: %1").arg(iccPath) + "\n\n";
+    QString report = tr("Successfully loaded ICC profile: %1").arg(iccPath) + "\n\n";
     report += bytes ? tr("Successfully created color profile transform for RGB byte for perceptual intent.") + "\n\n"
                     : tr("Failed to create color profile transform for RGB byte for perceptual intent.") + "\n";
     report += floats ? tr("Successfully created color profile transform for RGB float for perceptual intent.") + "\n\n"

@@ -21,7 +21,7 @@ QString hintFor(RealtimeImageClickMode mode)
     case Texture:
         return LumRealtimeContext::tr("Click to position texture");
     case Highlight:
-        return LumRealtimeContext::tr("Command+Click adds highlight, click drag to position");
+        return LumRealtimeContext::tr("Ctrl+Click adds highlight, click and drag to position");
     case DiffuseHighlight:
         return LumRealtimeContext::tr("Click and drag to position diffuse highlight. (Ctrl+click for new)");
     case HelperObject:

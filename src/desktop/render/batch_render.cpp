@@ -83,8 +83,8 @@ QString BatchJob::describe(zevRT_status failure) const
     case zevRT_CANNOT_OPEN:
         return tr("Cannot open file \"%1\"\n").arg(options_.fileName.left(200));
     case zevRT_NO_SSE2:
-        return tr("Lumetra 4 requires a CPU that contains the SSE2 instruction set or better.You will not be able to "
-                  "run Lumetra 4 on this machine.Contact Orvane with any questions at %1")
+        return tr("Lumetra 4 requires a CPU that contains the SSE2 instruction set or better. You will not be able to "
+                  "run Lumetra 4 on this machine. Contact Orvane with any questions at %1")
             .arg(LumProduct::supportAddress);
     case zevRT_BEGIN_FAILED:
         return tr("Failed initializing Lumetra 4 API\n");
@@ -197,6 +197,7 @@ void BatchJob::prepareVR()
     else if (vr_.createTempFolder(vrFrames_))
         prepared = vr_.setupRenderOutput(output_, &vrFrames_);
     if (prepared) {
+        vr_.nameRenderAfterSet(output_);
         output_.render_in_background = false;
         output_.no_wait = true;
         api_->set_output_settings(output_);

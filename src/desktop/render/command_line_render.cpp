@@ -86,8 +86,9 @@ QString describe(zevRT_status status, const QString& input)
     case zevRT_CANNOT_OPEN:
         return "Cannot open file " + quoted(input);
     case zevRT_NO_SSE2:
-        return QString("lumetra_render requires a CPU that contains the SSE2 instruction set or better.You will not be "
-                       "able to run lumetra_render on this machine.Contact Orvane with any questions at %1")
+        return QString(
+                   "lumetra_render requires a CPU that contains the SSE2 instruction set or better. You will not be "
+                   "able to run lumetra_render on this machine. Contact Orvane with any questions at %1")
             .arg(LumProduct::supportAddress);
     case zevRT_BEGIN_FAILED:
         return "Failed initializing Lumetra API";

@@ -124,11 +124,11 @@ LumRenderAnimationWidget::LumRenderAnimationWidget(std::function<LumAnimationTim
     videoFolder_->setText(QDir::toNativeSeparators(
         QDir(context().configuration->animationsFolder).filePath(completeBaseName(record.render_filename))));
     framesFolder_->setText(QDir::toNativeSeparators(videoFolder_->text() + "/frames"));
-    for (const auto& [text, format] : {std::pair("Quicktime (MPEG4)", 2),
-                                       {"Quicktime", 3},
-                                       {"AVI (MPEG4)", 0},
-                                       {"AVI (uncompressed)", 1},
-                                       {"Flash Video", 4}})
+    for (const auto& [text, format] : {std::pair(QT_TR_NOOP("Quicktime (MPEG4)"), 2),
+                                       {QT_TR_NOOP("Quicktime"), 3},
+                                       {QT_TR_NOOP("AVI (MPEG4)"), 0},
+                                       {QT_TR_NOOP("AVI (uncompressed)"), 1},
+                                       {QT_TR_NOOP("Flash Video"), 4}})
         videoFormat_->addItem(tr(text), format);
     framesName_->setText(QString::fromStdString(record.animation_filenames));
     for (const auto& [text, type] : {std::pair("JPEG", 0), {"TIFF", 1}, {"EXR", 2}, {"TIFF 32 BIT", 3}, {"PNG", 5}})

@@ -17,6 +17,7 @@
 #include "desktop/render/render_queue_tab.h"
 #include "desktop/render/render_settings_pages.h"
 #include "desktop/render/vr_render.h"
+#include "desktop/widgets/layout.h"
 #include "engine_api/api.h"
 #include "libs/utility/desktop_services.h"
 #include "libs/utility/shell.h"
@@ -66,7 +67,6 @@ LumRenderDialog::LumRenderDialog(QWidget* parent)
     passes_ = new LumRenderPassesTab;
     network_ = new LumRenderNetworkTab;
 
-    pageList_->setFixedWidth(100);
     pageList_->setFrameShape(QFrame::Panel);
     pageList_->setFrameShadow(QFrame::Raised);
     pageList_->setSpacing(3);
@@ -78,6 +78,7 @@ LumRenderDialog::LumRenderDialog(QWidget* parent)
         item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         pages_->addWidget(page);
     }
+    LumLayout::fitPageList(pageList_, 100);
     action_->setAutoDefault(false);
 
     auto* inner = new QVBoxLayout;
@@ -409,7 +410,7 @@ bool LumRenderDialog::validateRender()
         targetExists = QFileInfo::exists(outputPath_);
     }
     if (targetExists && LumShell::question(this, tr("Overwrite"),
-                                           tr("%1 already exists.\nDo you want you to overwrite?").arg(outputPath_),
+                                           tr("%1 already exists.\nDo you want to overwrite it?").arg(outputPath_),
                                            QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
         return false;
 
@@ -515,7 +516,7 @@ bool LumRenderDialog::confirmVROverwrite(bool& overwrite)
     if (!overwrite)
         return true;
     QMessageBox box(QMessageBox::Warning, tr("Lumetra 4"), tr("Overwrite"), QMessageBox::Yes | QMessageBox::No, this);
-    box.setInformativeText(tr("%1 already exists.\nDo you want you to overwrite?").arg(base));
+    box.setInformativeText(tr("%1 already exists.\nDo you want to overwrite it?").arg(base));
     box.button(QMessageBox::Yes)->setText(tr("Overwrite"));
     box.setDefaultButton(QMessageBox::No);
     LumShell::instance().exec(box);

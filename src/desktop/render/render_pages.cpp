@@ -9,6 +9,7 @@
 #include "desktop/render/vr_page.h"
 #include "desktop/timeline/timeline_context.h"
 #include "desktop/widgets/icons.h"
+#include "desktop/widgets/layout.h"
 #include "desktop/widgets/path_edits.h"
 #include "engine_api/records/output_settings.h"
 #include "libs/utility/shell.h"
@@ -171,8 +172,10 @@ LumRenderImageWidget::LumRenderImageWidget()
     grid->addWidget(new QLabel(tr("Resolution")), 3, 0);
     grid->addLayout(row({width_, new QLabel("X"), height_, presetsButton}), 3, 1);
     grid->addWidget(new QLabel(tr("Print size")), 4, 0);
-    grid->addLayout(row({printWidthEdit_, new QLabel("X"), printHeightEdit_, unit_, new QLabel(tr("at")), dpiBox_}), 4,
-                    1);
+    QHBoxLayout* printSize = LumLayout::sentence(tr("%1 X %2 %3 at %4", "print width, print height, unit, resolution"),
+                                                 {printWidthEdit_, printHeightEdit_, unit_, dpiBox_});
+    printSize->addStretch();
+    grid->addLayout(printSize, 4, 1);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins({});
     layout->addWidget(group, 0, Qt::AlignTop);

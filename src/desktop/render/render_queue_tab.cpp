@@ -270,8 +270,8 @@ void LumRenderQueueTab::addRow(const LumRenderQueueJob& job)
         item->setIcon(0, picture);
         const QFileInfo file(job.file);
         tip = "<center><br>" + LumContext::instance()->imageCache->imageTag(job.file) + "<br><b>" +
-              file.fileName().toHtmlEscaped() + "</b><br>" + tr("Last modified") + ": " +
-              file.lastModified().toString() + "<br></center>";
+              file.fileName().toHtmlEscaped() + "</b><br>" +
+              tr("Last modified: %1").arg(file.lastModified().toString()) + "<br></center>";
     }
     item->setToolTip(0, tip);
     item->setToolTip(1, tip);

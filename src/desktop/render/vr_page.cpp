@@ -13,6 +13,7 @@
 #include "desktop/timeline/timeline_context.h"
 #include "desktop/vr/rotation_center_widget.h"
 #include "desktop/widgets/expandable_widget.h"
+#include "desktop/widgets/layout.h"
 #include "desktop/widgets/path_edits.h"
 #include "desktop/widgets/sliders.h"
 #include "engine_api/records/output_settings.h"
@@ -111,14 +112,17 @@ QString lumRenumberedVRName(const QString& name, int counter)
 void lumAddAngleEdits(LumVRSettings& settings, QBoxLayout* layout, LumVRAngleEdits& edits)
 {
     const auto text = [](const char* label) { return QCoreApplication::translate("LumRenderVRWidget", label); };
-    edits[LumHorizontalBegin] = new LumDoubleSliderEdit(text("Horizontal Angle Begin"), &settings.uAngleBegin, nullptr,
-                                                        -180, 180, -180000, 180000);
+    edits[LumHorizontalBegin] =
+        new LumDoubleSliderEdit(text(QT_TRANSLATE_NOOP("LumRenderVRWidget", "Horizontal Angle Begin")),
+                                &settings.uAngleBegin, nullptr, -180, 180, -180000, 180000);
     edits[LumHorizontalEnd] =
-        new LumDoubleSliderEdit(text("Horizontal Angle End"), &settings.uAngleEnd, nullptr, -180, 180, -180000, 180000);
-    edits[LumVerticalBegin] = new LumDoubleSliderEdit(text("Vertical Angle Begin"), &settings.vAngleBegin, nullptr,
-                                                      lumLowestTilt, lumHighestTilt, -90000, 270000);
-    edits[LumVerticalEnd] = new LumDoubleSliderEdit(text("Vertical Angle End"), &settings.vAngleEnd, nullptr,
-                                                    lumLowestTilt, 90, -90000, 270000);
+        new LumDoubleSliderEdit(text(QT_TRANSLATE_NOOP("LumRenderVRWidget", "Horizontal Angle End")),
+                                &settings.uAngleEnd, nullptr, -180, 180, -180000, 180000);
+    edits[LumVerticalBegin] =
+        new LumDoubleSliderEdit(text(QT_TRANSLATE_NOOP("LumRenderVRWidget", "Vertical Angle Begin")),
+                                &settings.vAngleBegin, nullptr, lumLowestTilt, lumHighestTilt, -90000, 270000);
+    edits[LumVerticalEnd] = new LumDoubleSliderEdit(text(QT_TRANSLATE_NOOP("LumRenderVRWidget", "Vertical Angle End")),
+                                                    &settings.vAngleEnd, nullptr, lumLowestTilt, 90, -90000, 270000);
     for (LumDoubleSliderEdit* edit : edits)
         layout->addWidget(edit);
 }
@@ -375,12 +379,11 @@ QWidget* LumRenderVRWidget::buildOutputGroup()
     iBooksSize_ = new QComboBox;
     iBooksSize_->addItem(tr("iPad Retina"), Retina);
     iBooksSize_->addItem(tr("iPad & iPad Mini"), Mini);
-    auto* iBooks = new QHBoxLayout;
-    iBooks->addWidget(new QLabel(tr("for")));
-    iBooks->addWidget(iBooksSize_);
+    // The check box and the size read as one sentence, in the order of the language.
+    QHBoxLayout* iBooks =
+        LumLayout::sentence(tr("%1 for %2", "create the widget, for which device"), {iBooks_, iBooksSize_});
     iBooks->addStretch();
-    grid->addWidget(iBooks_, 5, 0);
-    grid->addLayout(iBooks, 5, 1);
+    grid->addLayout(iBooks, 5, 0, 1, 2);
 
     connect(name_, &QLineEdit::textEdited, this, &LumRenderVRWidget::onVRNameEdited);
     connect(folder_, &QLineEdit::editingFinished, this, &LumRenderVRWidget::vrSettingChanged);

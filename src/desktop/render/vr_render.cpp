@@ -32,7 +32,7 @@ bool prepareOutput(LumVRSettings& vr, QWidget* parent)
     const QString page = QDir(vr.folder).filePath(vr.name + '/' + vr.name + ".html");
     if (QFileInfo::exists(page)) {
         if (LumShell::question(parent, QObject::tr("Overwrite"),
-                               QObject::tr("%1 already exists.\nDo you want you to overwrite?").arg(page),
+                               QObject::tr("%1 already exists.\nDo you want to overwrite it?").arg(page),
                                QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
             return false;
         vr.removeExistingOutput();
@@ -74,6 +74,7 @@ bool lumRenderVRStill(LumVRSettings& vr, QWidget* parent)
     model->removeVrAnimations();
     model->setupVrAnimations(vr.hFrames, vr.vFrames, vr.uAngleBegin, vr.uAngleEnd, vr.vAngleBegin, vr.vAngleEnd);
     const bool prepared = vr.setupRenderOutput(job, &frames);
+    vr.nameRenderAfterSet(job);
     const bool rendered = prepared && model->renderFrames(job);
     model->removeVrAnimations();
     if (context.timelineContext)
@@ -113,6 +114,7 @@ bool lumRenderVRAnimation(LumVRSettings& vr, QWidget* parent)
     QString frames;
     if (!vr.setupAnimationRenderOutput(job, frames))
         return false;
+    vr.nameRenderAfterSet(job);
     const bool rendered = model->renderFrames(job);
     model->setAnimationTime(0);
     if (!rendered) {

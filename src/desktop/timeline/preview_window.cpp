@@ -3,6 +3,7 @@
 #include "core/scene/platform/messages.h"
 #include "desktop/app/config/configuration_context.h"
 #include "desktop/app/context.h"
+#include "desktop/app/languages.h"
 #include "desktop/app/render_session/render_context.h"
 #include "desktop/app/scene_model/scene_model.h"
 #include "desktop/timeline/timeline_context.h"
@@ -265,10 +266,9 @@ bool LumPreviewWindow::renderFrames(int first, int last)
         zev_info("SAVE %s\n", qUtf8Printable(file));
         framesRendered = i + 1;
         frameLabel->setPixmap(QPixmap::fromImage(image));
-        progress->setLabelText(
-            i == 0 ? tr("Calculating seconds remaining")
-                   : QString::number(std::lround((last - f) * (double(run.elapsed()) / (f - first)) / 1000)) +
-                         tr(" seconds remaining"));
+        const long remaining = std::lround((last - f) * (double(run.elapsed()) / (f - first)) / 1000);
+        progress->setLabelText(i == 0 ? tr("Calculating seconds remaining")
+                                      : lumPlural(tr("%n second(s) remaining", nullptr, int(remaining)), remaining));
         progress->setValue(i);
         if (progress->wasCanceled())
             break;

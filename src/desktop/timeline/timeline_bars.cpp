@@ -34,15 +34,16 @@ float axisTime(const LumTimelineContext& context, int x)
     return float(x - margin) * context.secondsPerPixel + context.scrollTime;
 }
 
+/// Each label is a translated text with the time's place, "%1".
 QString rangeText(const LumTimelineContext& context, const QStringList& labels, const QList<float>& times)
 {
     QStringList lines;
     for (int i = 0; i < labels.size(); ++i) {
         const float value = times[i];
         if (context.timeUnit == LumTimelineContext::Frames)
-            lines << QString("%1: %2").arg(labels[i]).arg(context.frameAt(value));
+            lines << labels[i].arg(context.frameAt(value));
         else
-            lines << QString("%1: %2 s").arg(labels[i]).arg(value, 0, 'f', 3);
+            lines << labels[i].arg(QString("%1 s").arg(value, 0, 'f', 3));
     }
     return lines.join('\n');
 }
@@ -231,7 +232,8 @@ void LumTimelineTreeHeaderView::mouseReleaseEvent(QMouseEvent* event)
 
 void LumTimelineTreeHeaderView::showRangeTip()
 {
-    tip_.show(rangeText(*context, {tr("Start"), tr("End")}, {context->workAreaStart, context->effectiveWorkAreaEnd()}));
+    tip_.show(rangeText(*context, {tr("Start: %1"), tr("End: %1")},
+                        {context->workAreaStart, context->effectiveWorkAreaEnd()}));
 }
 
 // The bars
@@ -463,15 +465,11 @@ void LumTimelineEditor::showTip()
     if (context->timeUnit == LumTimelineContext::Frames) {
         const int first = context->frameAt(start);
         const int last = context->frameAt(end);
-        tip_.show(QString("%1: %2\n%3: %4\n%5: %6")
-                      .arg(tr("Start"))
-                      .arg(first)
-                      .arg(tr("End"))
-                      .arg(last)
-                      .arg(tr("Duration"))
-                      .arg(last - first));
+        tip_.show(
+            QStringList{tr("Start: %1").arg(first), tr("End: %1").arg(last), tr("Duration: %1").arg(last - first)}.join(
+                '\n'));
     } else {
-        tip_.show(rangeText(*context, {tr("Start"), tr("End"), tr("Duration")}, {start, end, end - start}));
+        tip_.show(rangeText(*context, {tr("Start: %1"), tr("End: %1"), tr("Duration: %1")}, {start, end, end - start}));
     }
 }
 

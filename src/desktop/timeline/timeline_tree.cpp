@@ -444,7 +444,7 @@ void LumTimelineTree::onCurrentSecChanged(LumInput::Action)
     const float now = context->currentTime;
     QString text;
     if (context->timeUnit == LumTimelineContext::Frames) {
-        text = tr("Frame") + ' ' + QString::number(context->currentFrame());
+        text = tr("Frame %1").arg(context->currentFrame());
     } else {
         text = QString("%1:%2:%3")
                    .arg(int(now / 60.0) % 100, 2, 10, QChar('0'))

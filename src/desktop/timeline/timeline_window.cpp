@@ -126,7 +126,8 @@ LumTimelineWindow::LumTimelineWindow(LumContext* context, QWidget* parent)
 LumTimelineWindow::~LumTimelineWindow()
 {
     QSettings settings;
-    settings.setValue(geometryKey, saveGeometry());
+    if (hasBeenShown())
+        settings.setValue(geometryKey, saveGeometry());
     settings.setValue(columnWidthKey, tree->columnWidth(LumTimelineTree::NameColumn));
 }
 

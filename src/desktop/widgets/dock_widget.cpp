@@ -99,6 +99,7 @@ void LumDockWidget::placeBesideMainWindow()
 
 void LumDockWidget::showEvent(QShowEvent* event)
 {
+    shown_ = true;
     placeBesideMainWindow();
     emit opened();
     QWidget::showEvent(event);

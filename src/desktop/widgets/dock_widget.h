@@ -27,6 +27,10 @@ protected:
     /// land over the main window's menus or tool bar, or over the captions at the top of the view.
     void placeBesideMainWindowOnShow(Qt::Edge side = Qt::RightEdge) { placeBeside_ = side; }
 
+    /// Whether the window was ever on screen. One that never was has no place worth keeping for the next run: its
+    /// geometry is the top left corner of the screen, over the main window's menus.
+    bool hasBeenShown() const { return shown_; }
+
     bool event(QEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -38,4 +42,5 @@ private:
     void placeBesideMainWindow();
 
     std::optional<Qt::Edge> placeBeside_;
+    bool shown_ = false;
 };

@@ -3,6 +3,8 @@
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
+#include <QListWidget>
+#include <QRegularExpression>
 #include <QScrollArea>
 
 #include <algorithm>
@@ -68,6 +70,26 @@ QVBoxLayout* column(std::initializer_list<Item> items, Metrics metrics)
     return makeBox<QVBoxLayout>(items, metrics);
 }
 
+QHBoxLayout* sentence(const QString& text, std::initializer_list<QWidget*> widgets, Metrics metrics)
+{
+    auto* layout = makeLayout<QHBoxLayout>(metrics);
+    const QList<QWidget*> places(widgets);
+    qsizetype from = 0;
+    const auto words = [&](qsizetype to) {
+        if (const QString piece = text.mid(from, to - from).trimmed(); !piece.isEmpty())
+            layout->addWidget(new QLabel(piece));
+    };
+    static const QRegularExpression placeholder("%([1-9])");
+    for (const QRegularExpressionMatch& match : placeholder.globalMatch(text)) {
+        words(match.capturedStart());
+        if (QWidget* widget = places.value(match.captured(1).toInt() - 1))
+            layout->addWidget(widget);
+        from = match.capturedEnd();
+    }
+    words(text.size());
+    return layout;
+}
+
 QFormLayout* form(std::initializer_list<std::pair<QString, Item>> rows, Metrics metrics)
 {
     auto* form = makeLayout<QFormLayout>(metrics);
@@ -104,6 +126,15 @@ void scrolling(QWidget* page, QWidget* content)
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(scroll);
+}
+
+void fitPageList(QListWidget* list, int narrowest)
+{
+    // Room between an entry and the list's edges beside the entry's own margins.
+    constexpr int padding = 12;
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    const int widest = list->sizeHintForColumn(0) + 2 * (list->spacing() + list->frameWidth()) + padding;
+    list->setFixedWidth(std::max(widest, narrowest));
 }
 
 void wideEnoughForTitle(QWidget* window)

@@ -6,6 +6,7 @@
 #include <variant>
 
 class QGroupBox;
+class QListWidget;
 
 /// Layouts written the way they look:
 ///
@@ -45,6 +46,10 @@ inline constexpr Metrics noMargin{-1, 0};
 QHBoxLayout* row(std::initializer_list<Item> items, Metrics metrics = {});
 QVBoxLayout* column(std::initializer_list<Item> items, Metrics metrics = {});
 
+/// A row that reads as a translated sentence: "%1" to "%9" stand for the widgets, in the order that the language puts
+/// them, and the words between them become labels, e.g. tr("%1 X %2 %3 at %4").
+QHBoxLayout* sentence(const QString& text, std::initializer_list<QWidget*> widgets, Metrics metrics = {});
+
 /// Labels beside widgets or layouts.
 QFormLayout* form(std::initializer_list<std::pair<QString, Item>> rows, Metrics metrics = {});
 
@@ -55,6 +60,10 @@ QWidget* panel(QLayout* layout);
 
 /// Fills the page with a frameless scroll area around the content, which keeps to the page's width.
 void scrolling(QWidget* page, QWidget* content);
+
+/// Gives the list that chooses a dialog's pages the width of its widest entry, and no less than `narrowest`, so
+/// that no entry is cut or scrolls sideways in any language. Called once its entries and spacing are set.
+void fitPageList(QListWidget* list, int narrowest);
 
 /// Keeps a small window wide enough for the title bar to show its whole title beside the window's buttons.
 void wideEnoughForTitle(QWidget* window);

@@ -5,8 +5,11 @@
 #include <QDataStream>
 #include <QDrag>
 #include <QDragEnterEvent>
+#include <QFontMetrics>
 #include <QMimeData>
 #include <QPainter>
+
+#include <algorithm>
 
 namespace {
 
@@ -47,12 +50,27 @@ void LumTextureButton::clearTexture()
     QPixmap card(cardSize);
     card.fill(QColor(240, 240, 240));
     {
-        QPainter painter(&card);
+        const QRect area(QPoint(0, 0), cardSize);
+        constexpr int flags = Qt::AlignCenter | Qt::TextWordWrap;
+        // A placeholder that is longer in some language gets a smaller font, so that it shows whole on the card,
+        // broken only where its text breaks it.
+        constexpr int largest = 8, smallest = 5;
+        const QRect inside = area.adjusted(1, 1, -1, -1);
+        const auto fits = [&](const QFont& font) {
+            const QFontMetrics metrics(font);
+            const QStringList lines = placeholderText_.split('\n');
+            return std::ranges::all_of(
+                       lines, [&](const QString& line) { return metrics.horizontalAdvance(line) <= inside.width(); }) &&
+                   int(lines.size()) * metrics.lineSpacing() <= inside.height();
+        };
         QFont small = font();
-        small.setPointSize(8);
+        small.setPointSize(largest);
+        while (small.pointSize() > smallest && !fits(small))
+            small.setPointSize(small.pointSize() - 1);
+        QPainter painter(&card);
         painter.setFont(small);
         painter.setPen(Qt::darkGray);
-        painter.drawText(QRect(QPoint(0, 0), cardSize), Qt::AlignCenter | Qt::TextWordWrap, placeholderText_);
+        painter.drawText(area, flags, placeholderText_);
     }
     setTexture(card, QString());
 }

@@ -127,8 +127,11 @@ std::string zevRT_render_title(const std::string& path, const zevRT_output_setti
     if (!settings.animation_rendering)
         return name;
 
-    // In "frame.%d.jpg" the number has a suffix of its own.
-    const std::string title = zev_format_frame_name(name.stem().string(), frame);
+    // In "frame.%d.jpg" the number has a suffix of its own. A pattern of the number alone, as a VR set's frames
+    // have, names no picture: the render's file name does.
+    const bool is_number_alone = name.stem() == "%d" && !settings.render_filename.empty();
+    const std::string title = is_number_alone ? std::filesystem::path(settings.render_filename).stem().string()
+                                              : zev_format_frame_name(name.stem().string(), frame);
     const bool numbered_later = settings.render_in_background || settings.add_to_queue;
     const std::string number = numbered_later ? "%d" : std::to_string(frame);
     return title + zev_format(" (Animation frame %s / %d)", number.c_str(), count);

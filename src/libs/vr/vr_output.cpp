@@ -147,6 +147,11 @@ bool LumVRSettings::setupAnimationRenderOutput(zevRT_output_settings& output, QS
     return true;
 }
 
+void LumVRSettings::nameRenderAfterSet(zevRT_output_settings& output) const
+{
+    output.render_filename = (name + '.' + imageExtension).toStdString();
+}
+
 int LumVRSettings::uStartIndex(float azimuth) const
 {
     if (hFrames < 2)

@@ -49,6 +49,10 @@ struct LumVRSettings {
     /// folder of its own, which `framesFolder` receives; false when none could be made.
     bool setupAnimationRenderOutput(zevRT_output_settings& output, QString& framesFolder);
 
+    /// Has the render window and the log call the frames of a prepared render after the set; the frames keep
+    /// their plain numbers.
+    void nameRenderAfterSet(zevRT_output_settings& output) const;
+
     /// Writes the viewer, and the widget bundle when one is asked for. The start-at-end flags make the viewer begin
     /// at the last column or row; otherwise it begins where the camera stands. False when part of the output could
     /// not be written: the frames must then be kept.

@@ -6,8 +6,10 @@ namespace {
 
 constexpr int max_crossings = 64;
 
-/// Below this share of its pixel a hit is not worth more than one ray.
+/// Below this share of its pixel a hit is not worth more than one ray. The progressive renderers, whose passes must
+/// come quickly, split a later hit only where it carries a larger share: the far faces of glass, what mirrors show.
 constexpr float least_branching_importance = 0.02f;
+constexpr float least_progressive_branching_importance = 0.1f;
 
 float importance(const zevRay& hit)
 {
@@ -50,7 +52,7 @@ zevColor weighted(const zevRay& ray, bool written, const zevColor& colour)
 bool zev_may_branch(const zevRay& hit)
 {
     if (hit.scene->options.realtime)
-        return hit.level == 0;
+        return hit.level == 0 || (!is_blurred(hit) && importance(hit) > least_progressive_branching_importance);
     return !is_blurred(hit) && importance(hit) > least_branching_importance;
 }
 

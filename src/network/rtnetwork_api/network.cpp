@@ -310,7 +310,7 @@ void RTNetwork::onSlaveDisconnected(RTSlave* slave)
 {
     muted_.remove(slave);
     if (manager_->slaves.isEmpty()) {
-        emit sessionAborted(tr("The Network API have no more slaves available and is shutting down."));
+        emit sessionAborted(tr("The Network API has no more slaves available and is shutting down."));
         return;
     }
     slave->state = RTSlave::Idle;

@@ -115,9 +115,9 @@ void RTTcpSocket::onDisconnected()
     ownState_ = Unconnected;
     emit stateChanged(Unconnected);
     const QString reason = error() == QAbstractSocket::NetworkError
-                               ? tr("Connection timed out. Please verify IP/port is entered correctly.")
+                               ? QStringLiteral("Connection timed out. Please verify IP/port is entered correctly.")
                                : errorString();
-    emit errorMessage(tr("Connection error: %1").arg(reason));
+    emit errorMessage(QStringLiteral("Connection error: %1").arg(reason));
 }
 
 void RTTcpSocket::onStateChanged(QAbstractSocket::SocketState state)
@@ -147,7 +147,7 @@ void RTTcpSocket::onDataAvailable()
             // A negative or huge length is no packet of ours: the peer is dropped, not believed.
             if (length < 0 || length > longestPayload) {
                 closeSocket();
-                emit errorMessage(tr("Connection error: %1").arg(tr("a packet of %1 bytes").arg(length)));
+                emit errorMessage(QStringLiteral("Connection error: a packet of %1 bytes").arg(length));
                 return;
             }
             if (length == 0) {

@@ -23,15 +23,15 @@ int main(int argc, char** argv)
         std::cerr << "zev_upd: the description of the installation cannot be read\n";
         return 2;
     }
+    // The check that the main program makes by itself at start-up stays silent: its terminal is the user's.
     const bool asked = QByteArray(argv[2]) == "0";
-    const QString version =
-        QString("%1.%2.%3").arg(record.majorVersion).arg(record.minorVersion).arg(record.patchVersion);
-    std::cout << record.vendor.toStdString() << ' ' << version.toStdString() << '\n';
     if (!asked)
         return 0;
 
+    const QString version =
+        QString("%1.%2.%3").arg(record.majorVersion).arg(record.minorVersion).arg(record.patchVersion);
     const char* text = "No update source is set up for this installation.";
-    std::cout << text << std::endl;
+    std::cout << "Lumetra " << version.toStdString() << ": " << text << std::endl;
     if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
         return 0;
     QApplication application(argc, argv);

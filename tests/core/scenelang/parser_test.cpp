@@ -127,6 +127,13 @@ TEST_F(Parser, FailsWhenPartOfTheFileIsNotRead)
     }
 }
 
+TEST_F(Parser, EchoesOnlyThePrintableCharactersThatItSkips)
+{
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(understood("% camera a \x1b\x07\x89\xff . render"), "camera \"a\" render");
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "%.");
+}
+
 TEST_F(Parser, StopsOnRequest)
 {
     zev_stop_request(scene());

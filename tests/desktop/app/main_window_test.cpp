@@ -5,6 +5,7 @@
 #include "core/scene/platform/socket.h"
 #include "core/scenelang/scene_language.h"
 #include "desktop/app/config/configuration_context.h"
+#include "desktop/app/languages.h"
 #include "desktop/app/log/log_context.h"
 #include "desktop/app/main_window/revisions.h"
 #include "desktop/app/main_window/scene_icon.h"
@@ -15,6 +16,7 @@
 #include "desktop/app/scene_model/undo.h"
 #include "desktop/import/import_manager.h"
 #include "desktop/library/library_window.h"
+#include "desktop/output/output_window.h"
 #include "desktop/preferences/folder_page.h"
 #include "desktop/project/model_properties.h"
 #include "desktop/project/project_window.h"
@@ -48,6 +50,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
+#include <QTranslator>
 
 #include <gmock/gmock.h>
 
@@ -818,6 +821,56 @@ TEST_F(MainWindow, CataloguesOfTheLanguageAndOneBesideTheProgramWin)
     window->setLanguage(LumInput::SetLanguage, "english");
 }
 
+TEST_F(MainWindow, CountsTakeThePluralFormsOfTheirLanguage)
+{
+    const auto cores = [](int threads) {
+        return zevQt_win::status_text({.memory = 1 << 20, .mode = "Done", .threads = threads, .render_time = 1}, 100)
+            .toStdString();
+    };
+    const std::tuple<const char*, int, const char*> counts[] = {
+        {"english", 1, "1 core,"},  {"english", 2, "2 cores,"},    {"german", 1, "1 Kern,"},
+        {"german", 8, "8 Kerne,"},  {"polish", 1, "1 rdzeń,"},     {"polish", 3, "3 rdzenie,"},
+        {"polish", 5, "5 rdzeni,"}, {"polish", 22, "22 rdzenie,"}, {"polish", 12, "12 rdzeni,"},
+        {"czech", 1, "1 jádro,"},   {"czech", 4, "4 jádra,"},      {"czech", 5, "5 jader,"},
+        {"japanese", 1, "1 コア,"}, {"japanese", 7, "7 コア,"},    {"french", 0, "0 cœur,"},
+    };
+    for (const auto& [key, threads, text] : counts) {
+        window->setLanguage(LumInput::SetLanguage, key);
+        EXPECT_THAT(cores(threads), HasSubstr(text)) << key;
+    }
+    window->setLanguage(LumInput::SetLanguage, "english");
+}
+
+TEST_F(MainWindow, EveryMenuGivesEachOfItsEntriesAnAccessKeyOfItsOwnInEveryLanguage)
+{
+    // The menus take the language that speaks when the window is made.
+    for (const LumLanguage& language : lumLanguages()) {
+        QTranslator catalogue;
+        ASSERT_TRUE(language.qmFile.isEmpty() || catalogue.load(":/language/" + language.qmFile))
+            << language.key.toStdString();
+        QCoreApplication::installTranslator(&catalogue);
+        restart(LumStartupOptions{.showSplash = false});
+        QList<QMenu*> menus = {nullptr};
+        while (!menus.isEmpty()) {
+            QMenu* menu = menus.takeFirst();
+            const QList<QAction*> actions = menu ? menu->actions() : window->menuBar()->actions();
+            QMap<QKeySequence, QString> taken;
+            for (QAction* action : actions) {
+                if (action->menu())
+                    menus << action->menu();
+                const QKeySequence key = QKeySequence::mnemonic(action->text());
+                if (key.isEmpty() || !action->isVisible())
+                    continue;
+                EXPECT_FALSE(taken.contains(key)) << language.key.toStdString() << ": " << action->text().toStdString()
+                                                  << " and " << taken.value(key).toStdString() << " in "
+                                                  << (menu ? menu->title() : "the menu bar").toStdString();
+                taken.insert(key, action->text());
+            }
+        }
+        QCoreApplication::removeTranslator(&catalogue);
+    }
+}
+
 TEST_F(MainWindow, AFolderChangeRestartsTheProgramWhenTheUserAgrees)
 {
     const QString fresh = path("fresh");
@@ -867,13 +920,22 @@ TEST_F(MainWindow, TheUpdaterGetsADescriptionAndNoPassword)
     EXPECT_LE(ahead, 159);
     EXPECT_FALSE(qEnvironmentVariableIsSet(proxyPasswordVariable));
 
-    // The updater itself sends nothing, and says so when asked.
-    QProcess updater;
-    updater.setProcessEnvironment(QProcessEnvironment());
-    updater.start(LUMETRA_BIN_DIR "/zev_upd", command.mid(1));
-    ASSERT_TRUE(updater.waitForFinished(30'000));
-    EXPECT_EQ(updater.exitCode(), 0);
-    EXPECT_THAT(updater.readAllStandardOutput().toStdString(), HasSubstr("ORVANE 4.3.18\nNo update source is set"));
+    // The updater itself sends nothing, and says so when asked; the check at start-up prints nothing on the terminal.
+    for (const bool automatic : {false, true}) {
+        SCOPED_TRACE(automatic);
+        QStringList arguments = command.mid(1);
+        arguments[1] = automatic ? "1" : "0";
+        QProcess updater;
+        updater.setProcessEnvironment(QProcessEnvironment());
+        updater.start(LUMETRA_BIN_DIR "/zev_upd", arguments);
+        ASSERT_TRUE(updater.waitForFinished(30'000));
+        EXPECT_EQ(updater.exitCode(), 0);
+        const std::string said = updater.readAllStandardOutput().toStdString();
+        if (automatic)
+            EXPECT_EQ(said, "");
+        else
+            EXPECT_EQ(said, "Lumetra 4.3.18: No update source is set up for this installation.\n");
+    }
 }
 
 namespace {

@@ -297,8 +297,9 @@ TEST_F(QueryServer, DropsAClientThatDoesNotReadItsAnswersAndServesTheOthers)
     reader.send(LumDaemonProtocol::frame("<get_active_camera/>"));
     EXPECT_EQ(reader.frames(1).size(), 1);
 
-    // Once dropped, the client gets what was sent before, and no more.
-    waitFor([] { return false; }, 2 * LumQueryServer::unreadLimitMs);
+    // Once dropped, the client gets what was sent before, and no more. Its unread answers pile up only as fast as
+    // the previews render, which takes longer on a busy machine.
+    EXPECT_TRUE(waitFor([&] { return server.clientCount() == 1; }, 90000));
     reader.send(LumDaemonProtocol::frame("<get_object_list/>"));
     EXPECT_EQ(reader.frames(1).size(), 1);
     stalled.socket_.setReadBufferSize(0);

@@ -706,6 +706,38 @@ TEST_P(RealtimePicture, ShowsTheDisplayProfileButAScreenshotDoesNot)
     app->colorManagement->loadProfile({});
 }
 
+TEST_P(RealtimePicture, APopupMessageKeepsClearOfAWindowOfTheProgramOverTheFootOfTheView)
+{
+    app->popupMessage.clear();
+    app->popupDuration = 600'000;
+    QWidget& surface = *view->viewport();
+    const QPoint offset = surface.mapTo(widget.get(), QPoint(0, 0));
+    // A floating window of the program over the foot of the view, where the Animation window may lie.
+    constexpr int covered = 40;
+    QWidget floating(widget.get(), Qt::Tool);
+    floating.setGeometry(
+        QRect(surface.mapToGlobal(QPoint(0, viewSize.height() - covered)), QSize(viewSize.width(), covered)));
+    floating.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&floating));
+
+    const QImage before = shown();
+    app->popupMessage = "Saved";
+    const QImage after = shown();
+    const auto changed = [&](int top, int bottom) {
+        int count = 0;
+        for (int y = top; y < bottom; ++y)
+            for (int x = 0; x < viewSize.width(); ++x) {
+                const QColor a = before.pixelColor(offset + QPoint(x, y)), b = after.pixelColor(offset + QPoint(x, y));
+                count +=
+                    std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue()) > 60;
+            }
+        return count;
+    };
+    EXPECT_GT(changed(0, viewSize.height() - covered), 40) << "the message is in sight above the window";
+    EXPECT_EQ(changed(viewSize.height() - covered, viewSize.height()), 0) << "the window lies over the foot";
+    app->popupMessage.clear();
+}
+
 TEST_P(RealtimePicture, OutlinesTheSilhouetteOfTheSelection)
 {
     click(onRight);

@@ -114,7 +114,7 @@ TEST_F(RenderDialog, NamesRendersAndAdvancesTheStill)
     dialog.mainTab()->reloadNames();
     app.shell.pressNext("No");
     EXPECT_FALSE(dialog.startRender());
-    EXPECT_THAT(app.shell.shown.join(" ").toStdString(), testing::HasSubstr("Do you want you to overwrite?"));
+    EXPECT_THAT(app.shell.shown.join(" ").toStdString(), testing::HasSubstr("Do you want to overwrite it?"));
     EXPECT_EQ(output().render_filename, "car.5.png");
     EXPECT_EQ(app->configuration->screenshotNumber, 6);
 }

@@ -36,6 +36,25 @@ size_t distinctFrames(const QString& folder, int columns, int rows, QSize size)
     return contents.size();
 }
 
+/// The titles that the render window shows while it lives.
+class RenderWindowTitles {
+public:
+    RenderWindowTitles()
+    {
+        timer_.callOnTimeout([this] {
+            for (QWidget* window : QApplication::topLevelWidgets())
+                if (qobject_cast<zevQt_win*>(window) && !seen.contains(window->windowTitle()))
+                    seen << window->windowTitle();
+        });
+        timer_.start(10);
+    }
+
+    QStringList seen;
+
+private:
+    QTimer timer_;
+};
+
 } // namespace
 
 TEST(VRRender, RendersTheGridIntoTheViewerAndPutsTheSceneBack)
@@ -64,7 +83,12 @@ TEST(VRRender, RendersTheGridIntoTheViewerAndPutsTheSceneBack)
     output.render_clown = output.render_depth = true;
     const zevRT_output_settings before = output;
 
+    RenderWindowTitles titles;
     ASSERT_TRUE(lumRenderVRStill(vr, nullptr)) << app.shell.shown.join("; ").toStdString();
+    ASSERT_THAT(titles.seen, Not(IsEmpty()));
+    for (const QString& title : titles.seen)
+        EXPECT_THAT(title.toStdString(), MatchesRegex("\"N \\(Animation frame [0-9]+ / 11\\)\" \\[32 x 24\\]"))
+            << "the render window names the set";
     // The squares are flat: the range keeps them from being seen edge on.
     EXPECT_EQ(distinctFrames(vr.folder + "/N/N", 4, 3, QSize(32, 24)), 12u)
         << "every frame shows the model from its own angle";
@@ -119,7 +143,11 @@ TEST(VRRender, BuildsTheViewerOfTheTimelinesAnimation)
     output.animation_first_frame = 0;
     output.animation_last_frame = 3;
 
+    RenderWindowTitles titles;
     ASSERT_TRUE(lumRenderVRAnimation(vr, nullptr)) << app.shell.shown.join("; ").toStdString();
+    ASSERT_THAT(titles.seen, Not(IsEmpty()));
+    for (const QString& title : titles.seen)
+        EXPECT_THAT(title.toStdString(), StartsWith("\"A (Animation frame ")) << "the render window names the set";
     EXPECT_TRUE(QFileInfo::exists(vr.folder + "/A/A.html"));
     EXPECT_EQ(distinctFrames(vr.folder + "/A/A", 4, 1, QSize(32, 24)), 4u) << "the model turns from frame to frame";
     EXPECT_FALSE(output.video_output) << "the dialog's own settings stay";

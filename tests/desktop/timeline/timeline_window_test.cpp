@@ -181,6 +181,8 @@ TEST_F(TimelineWindows, FirstFloatsBelowTheMainWindowOrOverTheFootOfItsView)
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
         // A window manager frames the main window a moment after it shows; without one the wait runs out.
         QTest::qWaitFor([&] { return main.frameGeometry() != main.geometry(); }, 1000);
+        // A first run of the program in which the user never opened the window.
+        delete new LumTimelineWindow(&context, &main);
         auto& window = *new LumTimelineWindow(&context, &main);
         window.restoreSettings();
         main.addDockWidget(Qt::BottomDockWidgetArea, &window);

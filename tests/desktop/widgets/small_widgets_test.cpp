@@ -2,6 +2,7 @@
 #include "desktop/widgets/dock_widget.h"
 #include "desktop/widgets/expandable_widget.h"
 #include "desktop/widgets/flip_label.h"
+#include "desktop/widgets/layout.h"
 #include "desktop/widgets/light_intensity_widget.h"
 #include "desktop/widgets/parameter_hints.h"
 #include "desktop/widgets/path_edits.h"
@@ -17,6 +18,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QLabel>
 #include <QMainWindow>
 #include <QProgressBar>
 #include <QScreen>
@@ -25,6 +27,28 @@
 #include <QToolButton>
 
 #include <gtest/gtest.h>
+
+TEST(Layout, ASentencePutsItsWidgetsWhereTheLanguagePlacesThem)
+{
+    QWidget page;
+    auto* width = new QWidget(&page);
+    auto* height = new QWidget(&page);
+    const auto read = [&](const QString& text) {
+        QHBoxLayout* layout = LumLayout::sentence(text, {width, height});
+        QStringList items;
+        for (int i = 0; i < layout->count(); ++i) {
+            QWidget* widget = layout->itemAt(i)->widget();
+            const auto* label = qobject_cast<QLabel*>(widget);
+            items << (widget == width ? "width" : widget == height ? "height" : label ? label->text() : "?");
+        }
+        delete layout;
+        return items.join('|').toStdString();
+    };
+    EXPECT_EQ(read("%1 X %2 at"), "width|X|height|at");
+    EXPECT_EQ(read("%2 の %1"), "height|の|width");
+    EXPECT_EQ(read("  %1%2 "), "width|height");
+    EXPECT_EQ(read("%1 beside %3"), "width|beside") << "a place without a widget stays empty";
+}
 
 TEST(PathEdits, RefuseWhatNoPathMayHold)
 {

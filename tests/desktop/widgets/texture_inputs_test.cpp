@@ -117,6 +117,30 @@ TEST(TextureButton, MovesItsTextureByDragAndCopiesWithAlt)
     EXPECT_EQ(cleared.count(), 1);
 }
 
+TEST(TextureButton, ShowsAPlaceholderOfAnyLanguageWholeOnItsCard)
+{
+    // Nothing of the text may touch the card's edges, where a text that is too large for it is cut off.
+    const auto touchesTheEdges = [](const QImage& card) {
+        const QRgb background = card.pixel(0, 0);
+        for (int x = 0; x < card.width(); ++x)
+            if (card.pixel(x, 0) != background || card.pixel(x, card.height() - 1) != background)
+                return true;
+        for (int y = 0; y < card.height(); ++y)
+            if (card.pixel(0, y) != background || card.pixel(card.width() - 1, y) != background)
+                return true;
+        return false;
+    };
+    for (const QString& text : {QString("No\nTexture\nLoaded"), QString("Keine\nTextur\ngeladen"),
+                                QString::fromUtf8("テクスチャが\n読み込まれて\nいません"),
+                                QString::fromUtf8("ラベルが\n読み込まれて\nいません")}) {
+        LumTextureButton button("Color", false, false);
+        button.setPlaceholderText(text);
+        button.clearTexture();
+        const QImage card = button.icon().pixmap(button.iconSize()).toImage();
+        EXPECT_FALSE(touchesTheEdges(card)) << text.toStdString();
+    }
+}
+
 TEST(TextureButton, RefusesWhatItCannotTake)
 {
     LumTextureButton plain("Bump", true, false), procedural("Color", true, true);

@@ -286,6 +286,23 @@ TEST(Materials, LightThatCrossesGlassCountsOnce)
     }
 }
 
+TEST(Materials, TheViewFollowsBothWaysThroughGlassWhileEachCarriesMuchOfThePixel)
+{
+    // Seen through the middle of a glass ball, a lamp below it is reached by the light that leaves the far face; what
+    // that face reflects goes up into a black sky. A choice between the two at the far face would make every sample
+    // either bright or dark.
+    const std::string scene = ball(R"("zev_glass" {})") + square_at(-3, 0.5, R"("zev_emissive" { "intensity" 1.0 })");
+    const zevVector eye{0, 5, 0}, target{0, 0, 0};
+    Stage view(scene, 0);
+    const zevColor seen = view.look(eye, target, 64);
+    EXPECT_GT(seen.g, 0.5f);
+    EXPECT_LT(view.brightest - view.darkest, 0.05f * seen.g);
+
+    // The value that samples converge to stays that of the tile renderer, which has always split such ways.
+    Stage tiles(scene, 0, Stage::Tiles);
+    EXPECT_THAT(seen, IsNear(tiles.look(eye, target, 64), 0.01f * seen.g));
+}
+
 TEST(Materials, DispersionSendsBlueFurtherAside)
 {
     // Beneath a surface of dense glass, a white lamp ends where green light arrives.

@@ -402,12 +402,14 @@ bool Scanner::scan_directive(Token& token)
     return false;
 }
 
-/// A character that is no punctuation either is echoed and skipped.
+/// A character that is no punctuation either is echoed and skipped. Only printable ones are echoed: the bytes of a
+/// file of another kind would otherwise reach the terminal, with its control sequences.
 bool Scanner::scan_punctuation(Token& token)
 {
     const unsigned char c = input_->take(1)[0];
     if (punctuation[c] == Symbol()) {
-        std::putchar(c);
+        if (c >= ' ' && c < 0x7f)
+            std::putchar(c);
         return false;
     }
     set_symbol(token, punctuation[c]);

@@ -22,14 +22,21 @@ struct Notice {
 };
 
 constexpr Notice notices[] = {
-    {"splash/color_system_1", "Colors shown on screen may not match the printed standards of their color system. "
-                              "Consult those standards for accurate color."},
-    {"splash/color_system_2", "A monitor can only approximate registered color samples. Neither the software nor the "
-                              "hardware is responsible for the difference."},
+    {"splash/color_system_1",
+     QT_TRANSLATE_NOOP("LumDisclaimerDialog",
+                       "Colors shown on screen may not match the printed standards of their color system. "
+                       "Consult those standards for accurate color.")},
+    {"splash/color_system_2",
+     QT_TRANSLATE_NOOP("LumDisclaimerDialog",
+                       "A monitor can only approximate registered color samples. Neither the software nor the "
+                       "hardware is responsible for the difference.")},
     {"splash/texture_patterns",
-     "Grainor texture patterns are provided as they are, without any warranty of performance, merchantability or "
-     "fitness for a purpose. The whole risk of their use lies with the user, and their provider is not liable for any "
-     "loss or damage arising from them."},
+     QT_TRANSLATE_NOOP(
+         "LumDisclaimerDialog",
+         "Grainor texture patterns are provided as they are, without any warranty of performance, merchantability or "
+         "fitness for a purpose. The whole risk of their use lies with the user, and their provider is not liable for "
+         "any "
+         "loss or damage arising from them.")},
 };
 
 } // namespace
@@ -96,7 +103,7 @@ LumDisclaimerDialog::LumDisclaimerDialog(QWidget* parent)
     for (const Notice& notice : notices) {
         auto* logo = new QLabel;
         logo->setPixmap(lumIcon(notice.logo).pixmap(48));
-        auto* text = new QLabel(notice.text);
+        auto* text = new QLabel(tr(notice.text));
         text->setWordWrap(true);
         grid->addWidget(logo, row, 0, Qt::AlignRight);
         grid->addWidget(text, row++, 1);

@@ -140,7 +140,7 @@ QList<LumHotkeyDialog::Section> LumHotkeyDialog::sections()
              {tr("Toggle Full Screen"), tr("F")},
              {tr("Toggle Presentation Mode"), shift + "F"},
              {tr("Show Next Model Set"), shift + "M"},
-             {tr("Marque Select"), shift + tr("LMB Drag")},
+             {tr("Marquee Select"), shift + tr("LMB Drag")},
          }},
         {tr("Materials"),
          {

@@ -73,7 +73,14 @@ LumLogWindow::LumLogWindow(LumContext* context, QWidget* parent)
 
 LumLogWindow::~LumLogWindow()
 {
-    QSettings().setValue(geometryKey, saveGeometry());
+    if (shown_)
+        QSettings().setValue(geometryKey, saveGeometry());
+}
+
+void LumLogWindow::showEvent(QShowEvent* event)
+{
+    shown_ = true;
+    QDialog::showEvent(event);
 }
 
 void LumLogWindow::retranslateUi()

@@ -22,6 +22,7 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private slots:
     void onSetVisibility(LumInput::Action action);
@@ -45,4 +46,6 @@ private:
     QPushButton* const copy_;
     QPushButton* const save_;
     QPushButton* const close_;
+    /// A window that was never on screen keeps no place for the next run: it would open over the main window's menus.
+    bool shown_ = false;
 };

@@ -91,7 +91,7 @@ void LumMainWindow::loadEnvironment()
     const QString file = LumPrompts::imageFile(this, tr("Open Environment"), configuration_.lastEnvironmentFolder,
                                                context_.environmentFilter);
     if (!file.isEmpty() && !render_.setEnvironmentImage(file, false))
-        LumShell::warning(this, "Lumetra", tr("Cannot open ") + file);
+        LumShell::warning(this, "Lumetra", tr("Cannot open %1").arg(file));
 }
 
 void LumMainWindow::loadBackplate()
@@ -99,7 +99,7 @@ void LumMainWindow::loadBackplate()
     const QString file =
         LumPrompts::imageFile(this, tr("Open Backplate"), configuration_.lastBackplateFolder, context_.imageFilter);
     if (!file.isEmpty() && !render_.setBackplate(file))
-        LumShell::warning(this, "Lumetra", tr("Cannot open ") + file);
+        LumShell::warning(this, "Lumetra", tr("Cannot open %1").arg(file));
 }
 
 void LumMainWindow::showBackground(bool environment)

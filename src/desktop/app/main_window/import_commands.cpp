@@ -196,7 +196,7 @@ void LumMainWindow::openDroppedFile(const QString& file)
     else if (!isEnvironmentFile(file))
         importFile(file);
     else if (!render_.setEnvironmentImage(file, false))
-        LumShell::warning(this, "Lumetra", tr("Cannot open ") + file);
+        LumShell::warning(this, "Lumetra", tr("Cannot open %1").arg(file));
 }
 
 int LumMainWindow::perform_test(int test)

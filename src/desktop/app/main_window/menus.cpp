@@ -84,7 +84,8 @@ QList<LumMainWindow::Command> LumMainWindow::editCommands()
         {},
         {tr("Set Model Units"), {}, [this] { editModelUnit(); }},
         {},
-        {"Preferences", {"Ctrl+,"}, [this] { preferenceDialog(); }},
+        // No platform menu renames the entry here, so it speaks the language of the others.
+        {tr("Preferences"), {"Ctrl+,"}, [this] { preferenceDialog(); }},
     };
 }
 
@@ -244,7 +245,7 @@ void LumMainWindow::createMenus()
     connect(editMenu, &QMenu::aboutToShow, this, [this] {
         const bool possible = context_.undo->size() > 0;
         if (possible)
-            undoAction_->setText(tr("Undo") + " - " + context_.undo->topName());
+            undoAction_->setText(tr("Undo - %1").arg(context_.undo->topName()));
         else
             undoAction_->setText(context_.undo->emptiedByImport() ? tr("Undo (an import cannot be undone)")
                                                                   : tr("Undo"));

@@ -40,15 +40,15 @@ QString openingError(zevRT_status status, const QString& file)
 {
     switch (status) {
     case zevRT_CANNOT_OPEN:
-        return LumMainWindow::tr("Cannot open ") + file;
+        return LumMainWindow::tr("Cannot open %1").arg(file);
     case zevRT_FILE_TOO_SHORT:
-        return LumMainWindow::tr("Cannot read data from") + ' ' + file;
+        return LumMainWindow::tr("Cannot read data from %1").arg(file);
     case zevRT_FILE_TOO_NEW:
-        return LumMainWindow::tr("Unsupported version. You need a newer version of Lumetra to open ") + file;
+        return LumMainWindow::tr("Unsupported version. You need a newer version of Lumetra to open %1").arg(file);
     case zevRT_NOT_A_SCENE:
-        return file + LumMainWindow::tr(" is not a valid ZSN file.");
+        return LumMainWindow::tr("%1 is not a valid ZSN file.").arg(file);
     default:
-        return LumMainWindow::tr("Unknown error opening ") + file;
+        return LumMainWindow::tr("Unknown error opening %1").arg(file);
     }
 }
 
@@ -284,8 +284,8 @@ void LumMainWindow::recentFileHovered(const QString& file)
         cache.insert(file, icon);
     }
     const QFileInfo info(file);
-    const QString text = QString("<center><br>%1<br><b>%2</b><br>%3: %4<br></center>")
-                             .arg(cache.imageTag(file), info.fileName().toHtmlEscaped(), tr("Last modified"),
-                                  info.lastModified().toString());
+    const QString text = QString("<center><br>%1<br><b>%2</b><br>%3<br></center>")
+                             .arg(cache.imageTag(file), info.fileName().toHtmlEscaped(),
+                                  tr("Last modified: %1").arg(info.lastModified().toString()));
     QToolTip::showText(QCursor::pos(), text, recentMenu_);
 }

@@ -436,6 +436,6 @@ bool LumMainWindow::openFileEvent(QEvent* event)
     else if (type == LumBundleFileEvent::kind)
         openBundle(file);
     else if (!render_.setEnvironmentImage(file, false))
-        LumShell::warning(this, "Lumetra", tr("Cannot open ") + file);
+        LumShell::warning(this, "Lumetra", tr("Cannot open %1").arg(file));
     return true;
 }

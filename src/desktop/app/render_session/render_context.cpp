@@ -294,8 +294,8 @@ void LumRenderContext::reportApiError(int code)
     case zevRT_NO_SSE2:
         return showStartupError(
             tr("Lumetra requires a CPU that contains the SSE2 instruction set or better. You will "
-               "not be able to run Lumetra on this machine. Contact Orvane with any questions at ") +
-            LumProduct::supportAddress);
+               "not be able to run Lumetra on this machine. Contact Orvane with any questions at %1")
+                .arg(LumProduct::supportAddress));
     case zevRT_BEGIN_FAILED:
         return showStartupError(tr("Failed initializing Lumetra API"));
     case zevRT_PARSE_FAILED:

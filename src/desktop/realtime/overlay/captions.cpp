@@ -1,8 +1,32 @@
 #include "desktop/realtime/overlay/captions.h"
 
+#include <QApplication>
 #include <QPainter>
+#include <QWidget>
+
+#include <climits>
 
 namespace {
+
+/// The box where it is, or lifted until none of the covered parts lies over it; where there is no such place in the
+/// view, where it is.
+QRect clearOf(const QRect& box, const QList<QRect>& covered)
+{
+    constexpr int gap = 5;
+    QRect place = box;
+    for (qsizetype lift = 0; lift <= covered.size(); ++lift) {
+        int top = INT_MAX;
+        for (const QRect& part : covered)
+            if (part.intersects(place))
+                top = std::min(top, part.top());
+        if (top == INT_MAX)
+            return place;
+        place.moveBottom(top - gap);
+        if (place.top() < 0)
+            return box;
+    }
+    return box;
+}
 
 /// Leaves the pen ready for the text.
 void drawBox(QPainter& painter, const QRect& box)
@@ -31,19 +55,36 @@ void drawBoxedText(QPainter& painter, const QRect& box, const QString& text)
 
 } // namespace
 
-void LumCaptions::drawBanner(QPainter& painter, QSize view, const QString& text, int pointSize, bool atTop)
+QList<QRect> LumCaptions::coveredParts(const QWidget& view)
+{
+    QList<QRect> parts;
+    const QRect whole = view.rect();
+    for (const QWidget* window : QApplication::topLevelWidgets()) {
+        if (window == view.window() || !window->isVisible() || window->isMinimized() ||
+            window->windowType() == Qt::ToolTip || window->windowType() == Qt::Popup)
+            continue;
+        const QRect frame = window->frameGeometry();
+        if (const QRect part = QRect(view.mapFromGlobal(frame.topLeft()), frame.size()) & whole; !part.isEmpty())
+            parts += part;
+    }
+    return parts;
+}
+
+void LumCaptions::drawBanner(QPainter& painter, QSize view, const QString& text, int pointSize, bool atTop,
+                             const QList<QRect>& covered)
 {
     constexpr int topGap = 10;
     const QSize box = prepareText(painter, text, pointSize);
     const QPoint corner((view.width() - box.width()) / 2, atTop ? topGap : view.height() / 2 - box.height() / 2);
-    drawBoxedText(painter, {corner, box}, text);
+    drawBoxedText(painter, clearOf({corner, box}, covered), text);
 }
 
-void LumCaptions::drawPopupMessage(QPainter& painter, QSize view, const QString& text)
+void LumCaptions::drawPopupMessage(QPainter& painter, QSize view, const QString& text, const QList<QRect>& covered)
 {
     constexpr int pointSize = 10, bottomGap = 5;
     const QSize box = prepareText(painter, text, pointSize);
-    drawBoxedText(painter, {QPoint(view.width() - box.width(), view.height() - box.height() - bottomGap), box}, text);
+    const QRect place(QPoint(view.width() - box.width(), view.height() - box.height() - bottomGap), box);
+    drawBoxedText(painter, clearOf(place, covered), text);
 }
 
 void LumCaptions::drawTable(QPainter& painter, const QList<std::pair<QString, QString>>& rows)

@@ -154,11 +154,11 @@ void LumRealtimeOverlay::drawGuides(QPainter& painter, const LumViewProjection& 
         LumGuides::drawCoordinateLegend(painter, projection);
 }
 
-void LumRealtimeOverlay::paint(QPainter& painter)
+void LumRealtimeOverlay::paint(QPainter& painter, const QList<QRect>& covered)
 {
     painter.save();
-    drawBanner(painter);
-    drawPopupMessage(painter);
+    drawBanner(painter, covered);
+    drawPopupMessage(painter, covered);
     if (context_.configuration->enableHeadsUpDisplay && context_.renderContext->hasScene())
         drawHeadsUpDisplay(painter);
     drawStatusIcons(painter);
@@ -173,24 +173,24 @@ void LumRealtimeOverlay::paint(QPainter& painter)
     painter.restore();
 }
 
-void LumRealtimeOverlay::drawBanner(QPainter& painter)
+void LumRealtimeOverlay::drawBanner(QPainter& painter, const QList<QRect>& covered)
 {
     constexpr int large = 40, small = 20;
     if (context_.renderContext->paused)
-        LumCaptions::drawBanner(painter, size_, tr("Paused"), large, context_.presentationMode);
+        LumCaptions::drawBanner(painter, size_, tr("Paused"), large, context_.presentationMode, covered);
     else if (context_.environmentDragActive)
-        LumCaptions::drawBanner(painter, size_, tr("Set Environment"), large, false);
+        LumCaptions::drawBanner(painter, size_, tr("Set Environment"), large, false, covered);
     else if (context_.backplateDragActive)
-        LumCaptions::drawBanner(painter, size_, tr("Set Backplate"), large, false);
+        LumCaptions::drawBanner(painter, size_, tr("Set Backplate"), large, false, covered);
     else if (context_.vrFramesPageShown)
-        LumCaptions::drawBanner(painter, size_, tr("LumetraVR Preview"), small, true);
+        LumCaptions::drawBanner(painter, size_, tr("LumetraVR Preview"), small, true, covered);
 }
 
-void LumRealtimeOverlay::drawPopupMessage(QPainter& painter)
+void LumRealtimeOverlay::drawPopupMessage(QPainter& painter, const QList<QRect>& covered)
 {
     if (context_.popupMessage.isEmpty())
         return;
-    LumCaptions::drawPopupMessage(painter, size_, context_.popupMessage);
+    LumCaptions::drawPopupMessage(painter, size_, context_.popupMessage, covered);
     if (!popupTimer_.isActive())
         popupTimer_.start(context_.popupDuration);
 }

@@ -29,8 +29,9 @@ public:
     /// What belongs to the scene: the marks of lights, the selection's outline and the guides.
     void paintInScene(QPainter& painter);
 
-    /// What belongs to the screen: texts, icons, the region frame and the selection box.
-    void paint(QPainter& painter);
+    /// What belongs to the screen: texts, icons, the region frame and the selection box. The texts keep clear of
+    /// the covered parts of the view, where other windows of the program lie over it.
+    void paint(QPainter& painter, const QList<QRect>& covered = {});
 
     /// Both tell whether they have used the event up.
     bool mousePressed(const LumMouse& mouse);
@@ -54,8 +55,8 @@ private:
     void drawSelection(QPainter& painter, const LumViewProjection& projection, zevRay* ray);
     void drawGuides(QPainter& painter, const LumViewProjection& projection);
 
-    void drawBanner(QPainter& painter);
-    void drawPopupMessage(QPainter& painter);
+    void drawBanner(QPainter& painter, const QList<QRect>& covered);
+    void drawPopupMessage(QPainter& painter, const QList<QRect>& covered);
     void drawHeadsUpDisplay(QPainter& painter);
     void drawStatusIcons(QPainter& painter);
     void removePopupMessage();

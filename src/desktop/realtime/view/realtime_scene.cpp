@@ -3,6 +3,7 @@
 #include "desktop/app/config/configuration_context.h"
 #include "desktop/app/context.h"
 #include "desktop/app/render_session/render_context.h"
+#include "desktop/realtime/overlay/captions.h"
 #include "desktop/realtime/panels/done_control.h"
 #include "desktop/realtime/panels/move_control.h"
 #include "desktop/realtime/panels/welcome_widget.h"
@@ -171,6 +172,8 @@ void LumRealtimeScene::drawBackground(QPainter* painter, const QRectF&)
 
 void LumRealtimeScene::drawForeground(QPainter* painter, const QRectF&)
 {
-    if (!context_.applicationClosing)
-        overlay_.paint(*painter);
+    if (context_.applicationClosing)
+        return;
+    const QList<QGraphicsView*> shown = views();
+    overlay_.paint(*painter, shown.isEmpty() ? QList<QRect>() : LumCaptions::coveredParts(*shown.first()->viewport()));
 }

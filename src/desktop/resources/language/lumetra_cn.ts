@@ -611,7 +611,7 @@
 </translation>
     </message>
     <message>
-        <source>Lumetra 4 requires a CPU that contains the SSE2 instruction set or better.You will not be able to run Lumetra 4 on this machine.Contact Orvane with any questions at %1</source>
+        <source>Lumetra 4 requires a CPU that contains the SSE2 instruction set or better. You will not be able to run Lumetra 4 on this machine. Contact Orvane with any questions at %1</source>
         <translation>Lumetra 4 需要支持 SSE2 或更高指令集的 CPU。您无法在此计算机上运行 Lumetra 4。如有疑问，请联系 Orvane：%1</translation>
     </message>
     <message>
@@ -656,8 +656,8 @@ Please check permissions.</source>
 <context>
     <name>LocalConnection</name>
     <message>
-        <source>Connection error: </source>
-        <translation>连接错误： </translation>
+        <source>Connection error: %1</source>
+        <translation>连接错误：%1</translation>
     </message>
     <message>
         <source>Not connected</source>
@@ -667,8 +667,8 @@ Please check permissions.</source>
 <context>
     <name>LocalSocket</name>
     <message>
-        <source>Connection error: </source>
-        <translation>连接错误： </translation>
+        <source>Connection error: %1</source>
+        <translation>连接错误：%1</translation>
     </message>
 </context>
 <context>
@@ -697,10 +697,6 @@ Please check permissions.</source>
         <translation>添加颜色</translation>
     </message>
     <message>
-        <source>Color name</source>
-        <translation>颜色名称</translation>
-    </message>
-    <message>
         <source>Color Name</source>
         <translation>颜色名称</translation>
     </message>
@@ -713,6 +709,10 @@ Please check permissions.</source>
 Please specify another name.</source>
         <translation>颜色名称已存在。
 请指定其他名称。</translation>
+    </message>
+    <message>
+        <source>Color name:</source>
+        <translation>颜色名称：</translation>
     </message>
 </context>
 <context>
@@ -734,8 +734,8 @@ Please specify another name.</source>
         <translation>模型</translation>
     </message>
     <message>
-        <source>Group name</source>
-        <translation>组名称</translation>
+        <source>Group name:</source>
+        <translation>组名称：</translation>
     </message>
 </context>
 <context>
@@ -829,12 +829,8 @@ Please specify another name.</source>
         <translation>阈值</translation>
     </message>
     <message>
-        <source>History back buffer</source>
-        <translation>历史记录缓冲区</translation>
-    </message>
-    <message>
-        <source>entries</source>
-        <translation>条</translation>
+        <source>History back buffer %1 entries</source>
+        <translation>历史记录缓冲区 %1 条</translation>
     </message>
 </context>
 <context>
@@ -1656,7 +1652,7 @@ Please specify another name.</source>
         <translation>导入颜色库</translation>
     </message>
     <message>
-        <source>Please select a group to import into to.</source>
+        <source>Please select a group to import into.</source>
         <translation>请选择要导入到的组。</translation>
     </message>
     <message>
@@ -1714,7 +1710,7 @@ Please specify another name.</source>
         <translation>无法加载色彩管理配置文件：%1</translation>
     </message>
     <message>
-        <source>Successfully loaded icc profile: %1</source>
+        <source>Successfully loaded ICC profile: %1</source>
         <translation>已成功加载 ICC 配置文件：%1</translation>
     </message>
     <message>
@@ -1844,6 +1840,18 @@ Please specify another name.</source>
     <message>
         <source>Lumetra Disclaimers</source>
         <translation>Lumetra 免责声明</translation>
+    </message>
+    <message>
+        <source>Colors shown on screen may not match the printed standards of their color system. Consult those standards for accurate color.</source>
+        <translation>屏幕上显示的颜色可能与其色彩体系的印刷标准不一致。如需准确的颜色，请参阅这些标准。</translation>
+    </message>
+    <message>
+        <source>A monitor can only approximate registered color samples. Neither the software nor the hardware is responsible for the difference.</source>
+        <translation>显示器只能近似呈现注册的色样。软件和硬件均不对其差异负责。</translation>
+    </message>
+    <message>
+        <source>Grainor texture patterns are provided as they are, without any warranty of performance, merchantability or fitness for a purpose. The whole risk of their use lies with the user, and their provider is not liable for any loss or damage arising from them.</source>
+        <translation>Grainor 纹理图案按原样提供，不对性能、适销性或特定用途的适用性作任何保证。使用这些图案的全部风险由用户承担，其提供方对由此产生的任何损失或损害概不负责。</translation>
     </message>
 </context>
 <context>
@@ -2032,14 +2040,6 @@ Please specify another name.</source>
         <translation>高级</translation>
     </message>
     <message>
-        <source>Edit</source>
-        <translation>编辑</translation>
-    </message>
-    <message>
-        <source>HDRI</source>
-        <translation>HDRI</translation>
-    </message>
-    <message>
         <source>Edit or Create New Environment</source>
         <translation>编辑或新建环境</translation>
     </message>
@@ -2086,6 +2086,10 @@ Please specify another name.</source>
     <message>
         <source>Backplate</source>
         <translation>背景板</translation>
+    </message>
+    <message>
+        <source>Edit HDRI</source>
+        <translation>编辑 HDRI</translation>
     </message>
 </context>
 <context>
@@ -2297,15 +2301,15 @@ Please check permissions.</source>
         <translation>1 分钟</translation>
     </message>
     <message>
-        <source>5 minute</source>
+        <source>5 minutes</source>
         <translation>5 分钟</translation>
     </message>
     <message>
-        <source>15 minute</source>
+        <source>15 minutes</source>
         <translation>15 分钟</translation>
     </message>
     <message>
-        <source>30 minute</source>
+        <source>30 minutes</source>
         <translation>30 分钟</translation>
     </message>
     <message>
@@ -2658,7 +2662,7 @@ Please check permissions.</source>
         <translation>显示下一个模型集</translation>
     </message>
     <message>
-        <source>Marque Select</source>
+        <source>Marquee Select</source>
         <translation>框选</translation>
     </message>
     <message>
@@ -2810,14 +2814,10 @@ Please check permissions.</source>
         <translation>导出</translation>
     </message>
     <message>
-        <source>Copied to following files:
-</source>
-        <translation>已复制为以下文件：
-</translation>
-    </message>
-    <message>
-        <source>to the folder %1</source>
-        <translation>到文件夹 %1</translation>
+        <source>Copied these files to the folder %1:
+%2</source>
+        <translation>已将以下文件复制到文件夹 %1：
+%2</translation>
     </message>
     <message>
         <source>Select files to import</source>
@@ -2836,8 +2836,8 @@ Please check permissions.</source>
         <translation>导入</translation>
     </message>
     <message>
-        <source>Reading </source>
-        <translation>正在读取 </translation>
+        <source>Reading %1</source>
+        <translation>正在读取 %1</translation>
     </message>
     <message>
         <source>Reloading %1 out of %2 images</source>
@@ -2862,8 +2862,8 @@ Please check permissions.</source>
         <translation>Lumetra 导入</translation>
     </message>
     <message>
-        <source>File: </source>
-        <translation>文件： </translation>
+        <source>File: %1</source>
+        <translation>文件：%1</translation>
     </message>
     <message>
         <source>Open file
@@ -2940,10 +2940,6 @@ Imports the zsn into the current scene. Customize the import with the settings b
     <message>
         <source>mm</source>
         <translation>毫米</translation>
-    </message>
-    <message>
-        <source>Geometry Unit</source>
-        <translation>几何体单位</translation>
     </message>
     <message>
         <source>Up Orientation</source>
@@ -3037,6 +3033,10 @@ Imports the zsn into the current scene. Customize the import with the settings b
         <source>&amp;Open</source>
         <translation>打开(&amp;O)</translation>
     </message>
+    <message>
+        <source>Geometry Unit:</source>
+        <translation>几何体单位：</translation>
+    </message>
 </context>
 <context>
     <name>LumImportProgressDialog</name>
@@ -3108,7 +3108,7 @@ Imports the zsn into the current scene. Customize the import with the settings b
         <translation>使用 CPU 绘制选择轮廓</translation>
     </message>
     <message>
-        <source>Enable this if object highlight is instable on your GPU.</source>
+        <source>Enable this if object highlight is unstable on your GPU.</source>
         <translation>如果对象高亮在您的 GPU 上不稳定，请启用此项。</translation>
     </message>
     <message>
@@ -3322,10 +3322,6 @@ Please choose another name</source>
 <context>
     <name>LumLibraryWindow</name>
     <message>
-        <source>Library</source>
-        <translation>库</translation>
-    </message>
-    <message>
         <source>Materials</source>
         <translation>材质</translation>
     </message>
@@ -3348,6 +3344,10 @@ Please choose another name</source>
     <message>
         <source>Colors</source>
         <translation>颜色</translation>
+    </message>
+    <message>
+        <source>Lumetra Library</source>
+        <translation>Lumetra 库</translation>
     </message>
 </context>
 <context>
@@ -3697,8 +3697,8 @@ and fatal messages are black.</source>
         <translation>打开环境</translation>
     </message>
     <message>
-        <source>Cannot open </source>
-        <translation>无法打开 </translation>
+        <source>Cannot open %1</source>
+        <translation>无法打开 %1</translation>
     </message>
     <message>
         <source>Open Backplate</source>
@@ -3855,20 +3855,20 @@ Please reinstall.</source>
         <translation>图像</translation>
     </message>
     <message>
-        <source>Cannot read data from</source>
-        <translation>无法读取数据：</translation>
+        <source>Cannot read data from %1</source>
+        <translation>无法从 %1 读取数据</translation>
     </message>
     <message>
-        <source>Unsupported version. You need a newer version of Lumetra to open </source>
-        <translation>版本不受支持。需要更新版本的 Lumetra 才能打开 </translation>
+        <source>Unsupported version. You need a newer version of Lumetra to open %1</source>
+        <translation>版本不受支持。需要更新版本的 Lumetra 才能打开 %1</translation>
     </message>
     <message>
-        <source> is not a valid ZSN file.</source>
-        <translation> 不是有效的 ZSN 文件。</translation>
+        <source>%1 is not a valid ZSN file.</source>
+        <translation>%1 不是有效的 ZSN 文件。</translation>
     </message>
     <message>
-        <source>Unknown error opening </source>
-        <translation>打开时发生未知错误： </translation>
+        <source>Unknown error opening %1</source>
+        <translation>打开 %1 时发生未知错误</translation>
     </message>
     <message>
         <source>Cannot open file.</source>
@@ -3895,8 +3895,8 @@ Please reinstall.</source>
         <translation>完成</translation>
     </message>
     <message>
-        <source>Last modified</source>
-        <translation>上次修改时间</translation>
+        <source>Last modified: %1</source>
+        <translation>上次修改时间：%1</translation>
     </message>
     <message>
         <source>Lumetra Package</source>
@@ -4033,6 +4033,14 @@ Please check the folder %1 for write permissions.</source>
     <message>
         <source>Undo (an import cannot be undone)</source>
         <translation>撤销（导入无法撤销）</translation>
+    </message>
+    <message>
+        <source>Undo - %1</source>
+        <translation>撤销 - %1</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>首选项</translation>
     </message>
 </context>
 <context>
@@ -4484,8 +4492,8 @@ Please check for write permissions.</source>
         <translation>正在导出项目..</translation>
     </message>
     <message>
-        <source>%1 materials, %2 textures</source>
-        <translation>%1 个材质，%2 个纹理</translation>
+        <source>Materials: %1, textures: %2</source>
+        <translation>材质：%1，纹理：%2</translation>
     </message>
     <message>
         <source>Could not locate texture: %1</source>
@@ -5034,18 +5042,6 @@ Please check permissions.</source>
         <translation>名称</translation>
     </message>
     <message>
-        <source>Units</source>
-        <translation>单位</translation>
-    </message>
-    <message>
-        <source>Parts</source>
-        <translation>部件</translation>
-    </message>
-    <message>
-        <source>Triangles</source>
-        <translation>三角形</translation>
-    </message>
-    <message>
         <source>None</source>
         <translation>无</translation>
     </message>
@@ -5062,6 +5058,22 @@ Please check permissions.</source>
 Please check permissions.</source>
         <translation>无法将文件 %1 重命名为 %2。
 请检查权限。</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>名称：</translation>
+    </message>
+    <message>
+        <source>Units:</source>
+        <translation>单位：</translation>
+    </message>
+    <message>
+        <source>Parts:</source>
+        <translation>部件：</translation>
+    </message>
+    <message>
+        <source>Triangles:</source>
+        <translation>三角形：</translation>
     </message>
 </context>
 <context>
@@ -5186,8 +5198,8 @@ Please check permissions.</source>
         <translation>对象</translation>
     </message>
     <message>
-        <source>Source file: </source>
-        <translation>源文件： </translation>
+        <source>Source file: %1</source>
+        <translation>源文件：%1</translation>
     </message>
     <message>
         <source>Objects</source>
@@ -5342,6 +5354,18 @@ Please check permissions.</source>
         <source>Could not copy plugin to the plugin directory! (%1 -&gt; %2)</source>
         <translation>无法将插件复制到插件目录！(%1 -&gt; %2)</translation>
     </message>
+    <message>
+        <source>Could not create plugin directory!</source>
+        <translation>无法创建插件目录！</translation>
+    </message>
+    <message>
+        <source>Could not create plugin-32 directory!</source>
+        <translation>无法创建 32 位插件目录！</translation>
+    </message>
+    <message>
+        <source>Could not create plugin-64 directory!</source>
+        <translation>无法创建 64 位插件目录！</translation>
+    </message>
 </context>
 <context>
     <name>LumPluginPage</name>
@@ -5423,9 +5447,11 @@ Please check permissions.</source>
         <source>Calculating seconds remaining</source>
         <translation>正在计算剩余时间</translation>
     </message>
-    <message>
-        <source> seconds remaining</source>
-        <translation> 秒后完成</translation>
+    <message numerus="yes">
+        <source>%n second(s) remaining</source>
+        <translation>
+            <numerusform>剩余 %n 秒</numerusform>
+        </translation>
     </message>
     <message>
         <source>Generating movie file</source>
@@ -5626,45 +5652,6 @@ Estimated output size for all files: %2</source>
     </message>
 </context>
 <context>
-    <name>LumQueryServer</name>
-    <message>
-        <source>&lt;get_material_info/&gt; is missing the id attribute</source>
-        <translation>&lt;get_material_info/&gt; 缺少 id 属性</translation>
-    </message>
-    <message>
-        <source>&lt;get_material_rendering/&gt; is missing the id and/or size attribute</source>
-        <translation>&lt;get_material_rendering/&gt; 缺少 id 和/或 size 属性</translation>
-    </message>
-    <message>
-        <source>Unknown command: %1</source>
-        <translation>未知命令：%1</translation>
-    </message>
-    <message>
-        <source>Could not find material_id: %1</source>
-        <translation>找不到 material_id：%1</translation>
-    </message>
-    <message>
-        <source>Could not find material: %1</source>
-        <translation>找不到材质：%1</translation>
-    </message>
-    <message>
-        <source>The size must lie between 1 and %1</source>
-        <translation>大小必须介于 1 和 %1 之间</translation>
-    </message>
-    <message>
-        <source>A request is answered for its first %1 commands only</source>
-        <translation>每个请求只响应前 %1 条命令</translation>
-    </message>
-    <message>
-        <source>The previews of one request hold at most %1 pixels</source>
-        <translation>一个请求的预览最多 %1 像素</translation>
-    </message>
-    <message>
-        <source>The preview was cut short, as the scene changed</source>
-        <translation>场景已更改，预览已中断</translation>
-    </message>
-</context>
-<context>
     <name>LumQueueProgressDialog</name>
     <message>
         <source>Status</source>
@@ -5731,7 +5718,7 @@ Trying to start Queue and reconnect.</source>
         <translation>已与 Lumetra 网络队列断开连接</translation>
     </message>
     <message>
-        <source>Failed to finished within 30 sec timeout period.</source>
+        <source>Failed to finish within the 30 second timeout period.</source>
         <translation>未能在 30 秒超时时间内完成。</translation>
     </message>
 </context>
@@ -5832,8 +5819,8 @@ Trying to start Queue and reconnect.</source>
         <translation>单击以放置纹理</translation>
     </message>
     <message>
-        <source>Command+Click adds highlight, click drag to position</source>
-        <translation>Command+单击添加高光，单击并拖动以定位</translation>
+        <source>Ctrl+Click adds highlight, click and drag to position</source>
+        <translation>Ctrl+单击添加高光，单击并拖动以定位</translation>
     </message>
     <message>
         <source>Click and drag to position diffuse highlight. (Ctrl+click for new)</source>
@@ -5950,7 +5937,7 @@ Trying to start Queue and reconnect.</source>
 <context>
     <name>LumRealtimeNetworkDiagnosticsDialog</name>
     <message>
-        <source>Syncronize frames</source>
+        <source>Synchronize frames</source>
         <translation>同步帧</translation>
     </message>
     <message>
@@ -6057,16 +6044,18 @@ Trying to start Queue and reconnect.</source>
         <translation>实时网络渲染正在加载场景</translation>
     </message>
     <message>
-        <source>An error occured: %1</source>
+        <source>An error occurred: %1</source>
         <translation>发生错误：%1</translation>
     </message>
     <message>
-        <source>No clusters returned, please make sure to configure the clusers in the Queue</source>
+        <source>No clusters returned, please make sure to configure the clusters in the Queue</source>
         <translation>未返回任何集群，请确保已在队列中配置集群</translation>
     </message>
-    <message>
-        <source>%1 (%2 cores)</source>
-        <translation>%1（%2 个核心）</translation>
+    <message numerus="yes">
+        <source>%1 (%n core(s))</source>
+        <translation>
+            <numerusform>%1（%n 个核心）</numerusform>
+        </translation>
     </message>
     <message>
         <source>Realtime Network Rendering slaves connecting</source>
@@ -6194,6 +6183,26 @@ Trying to start Queue and reconnect.</source>
         <source>Select folder</source>
         <translation>选择文件夹</translation>
     </message>
+    <message>
+        <source>Quicktime (MPEG4)</source>
+        <translation>Quicktime (MPEG4)</translation>
+    </message>
+    <message>
+        <source>Quicktime</source>
+        <translation>Quicktime</translation>
+    </message>
+    <message>
+        <source>AVI (MPEG4)</source>
+        <translation>AVI (MPEG4)</translation>
+    </message>
+    <message>
+        <source>AVI (uncompressed)</source>
+        <translation>AVI（未压缩）</translation>
+    </message>
+    <message>
+        <source>Flash Video</source>
+        <translation>Flash Video</translation>
+    </message>
 </context>
 <context>
     <name>LumRenderContext</name>
@@ -6226,8 +6235,8 @@ Please reinstall Lumetra to correct this issue.</source>
         <translation>无法打开文件 %1</translation>
     </message>
     <message>
-        <source>Lumetra requires a CPU that contains the SSE2 instruction set or better. You will not be able to run Lumetra on this machine. Contact Orvane with any questions at </source>
-        <translation>Lumetra 需要支持 SSE2 或更高指令集的 CPU。您无法在此计算机上运行 Lumetra。如有疑问，请联系 Orvane： </translation>
+        <source>Lumetra requires a CPU that contains the SSE2 instruction set or better. You will not be able to run Lumetra on this machine. Contact Orvane with any questions at %1</source>
+        <translation>Lumetra 需要支持 SSE2 或更高指令集的 CPU。您无法在此计算机上运行 Lumetra。如有疑问，请联系 Orvane：%1</translation>
     </message>
     <message>
         <source>Failed initializing Lumetra API</source>
@@ -6334,7 +6343,7 @@ Please go to the quality tab and change it before using the &quot;send to networ
     </message>
     <message>
         <source>%1 already exists.
-Do you want you to overwrite?</source>
+Do you want to overwrite it?</source>
         <translation>%1 已存在。
 是否覆盖？</translation>
     </message>
@@ -6458,12 +6467,13 @@ Please make sure there is write permissions to
         <translation>打印尺寸</translation>
     </message>
     <message>
-        <source>at</source>
-        <translation>按</translation>
-    </message>
-    <message>
         <source>Select folder</source>
         <translation>选择文件夹</translation>
+    </message>
+    <message>
+        <source>%1 X %2 %3 at %4</source>
+        <comment>print width, print height, unit, resolution</comment>
+        <translation>%1 X %2 %3 分辨率 %4</translation>
     </message>
 </context>
 <context>
@@ -6780,8 +6790,8 @@ Please manually delete the file %1</source>
 请手动删除文件 %1</translation>
     </message>
     <message>
-        <source>Last modified</source>
-        <translation>上次修改时间</translation>
+        <source>Last modified: %1</source>
+        <translation>上次修改时间：%1</translation>
     </message>
     <message>
         <source>Delete job?</source>
@@ -6982,10 +6992,6 @@ Please make sure there is write permissions to
         <translation>iPad &amp; iPad Mini</translation>
     </message>
     <message>
-        <source>for</source>
-        <translation>适用于</translation>
-    </message>
-    <message>
         <source>Advanced</source>
         <translation>高级</translation>
     </message>
@@ -7155,6 +7161,27 @@ This is an easy way to keep a separate set of deployment settings for each model
         <source>Fill out a correct host, username and password and try again.</source>
         <translation>请填写正确的主机、用户名和密码，然后重试。</translation>
     </message>
+    <message>
+        <source>%1 for %2</source>
+        <comment>create the widget, for which device</comment>
+        <translation>%1 适用于 %2</translation>
+    </message>
+    <message>
+        <source>Horizontal Angle Begin</source>
+        <translation>水平起始角度</translation>
+    </message>
+    <message>
+        <source>Horizontal Angle End</source>
+        <translation>水平结束角度</translation>
+    </message>
+    <message>
+        <source>Vertical Angle Begin</source>
+        <translation>垂直起始角度</translation>
+    </message>
+    <message>
+        <source>Vertical Angle End</source>
+        <translation>垂直结束角度</translation>
+    </message>
 </context>
 <context>
     <name>LumRevisionManager</name>
@@ -7213,10 +7240,6 @@ This is an easy way to keep a separate set of deployment settings for each model
 <context>
     <name>LumSaveColorToLibraryDialog</name>
     <message>
-        <source>Please select a color group</source>
-        <translation>请选择颜色组</translation>
-    </message>
-    <message>
         <source>Color name</source>
         <translation>颜色名称</translation>
     </message>
@@ -7231,6 +7254,14 @@ This is an easy way to keep a separate set of deployment settings for each model
     <message>
         <source>Please give the color a name.</source>
         <translation>请为颜色命名。</translation>
+    </message>
+    <message>
+        <source>Please select a color group:</source>
+        <translation>请选择颜色组：</translation>
+    </message>
+    <message>
+        <source>Color name:</source>
+        <translation>颜色名称：</translation>
     </message>
 </context>
 <context>
@@ -7541,6 +7572,10 @@ This is an easy way to keep a separate set of deployment settings for each model
         <source>Lock camera</source>
         <translation>锁定相机</translation>
     </message>
+    <message>
+        <source>Filter:</source>
+        <translation>过滤：</translation>
+    </message>
 </context>
 <context>
     <name>LumSceneSelectionDialog</name>
@@ -7782,16 +7817,16 @@ Loaded</source>
 <context>
     <name>LumTimelineEditor</name>
     <message>
-        <source>Start</source>
-        <translation>开始</translation>
+        <source>Start: %1</source>
+        <translation>开始：%1</translation>
     </message>
     <message>
-        <source>End</source>
-        <translation>结束</translation>
+        <source>End: %1</source>
+        <translation>结束：%1</translation>
     </message>
     <message>
-        <source>Duration</source>
-        <translation>时长</translation>
+        <source>Duration: %1</source>
+        <translation>时长：%1</translation>
     </message>
 </context>
 <context>
@@ -7841,10 +7876,6 @@ Are you sure you want to continue?</source>
 </context>
 <context>
     <name>LumTimelineTree</name>
-    <message>
-        <source>Frame</source>
-        <translation>帧</translation>
-    </message>
     <message>
         <source>Delete</source>
         <translation>删除</translation>
@@ -7921,16 +7952,20 @@ Are you sure you want to continue?</source>
         <source>duplicate</source>
         <translation>副本</translation>
     </message>
+    <message>
+        <source>Frame %1</source>
+        <translation>第 %1 帧</translation>
+    </message>
 </context>
 <context>
     <name>LumTimelineTreeHeaderView</name>
     <message>
-        <source>Start</source>
-        <translation>开始</translation>
+        <source>Start: %1</source>
+        <translation>开始：%1</translation>
     </message>
     <message>
-        <source>End</source>
-        <translation>结束</translation>
+        <source>End: %1</source>
+        <translation>结束：%1</translation>
     </message>
 </context>
 <context>
@@ -8721,7 +8756,7 @@ Please check for write permissions.</source>
     </message>
     <message>
         <source>%1 already exists.
-Do you want you to overwrite?</source>
+Do you want to overwrite it?</source>
         <translation>%1 已存在。
 是否覆盖？</translation>
     </message>
@@ -8752,6 +8787,21 @@ Do you want you to overwrite?</source>
     <message>
         <source>Creating VR..</source>
         <translation>正在创建 VR..</translation>
+    </message>
+    <message>
+        <source>Checking Geometry</source>
+        <translation>正在检查几何体</translation>
+    </message>
+</context>
+<context>
+    <name>RTNetwork</name>
+    <message>
+        <source>The Network API has no more slaves available and is shutting down.</source>
+        <translation>网络渲染已没有可用的渲染节点，正在关闭。</translation>
+    </message>
+    <message>
+        <source>All slaves failed to load the scene</source>
+        <translation>所有渲染节点都未能加载场景</translation>
     </message>
 </context>
 <context>
@@ -8867,6 +8917,21 @@ For additional help please contact %3</source>
     </message>
 </context>
 <context>
+    <name>zevLink_receiver</name>
+    <message>
+        <source>The live link client did not identify itself</source>
+        <translation>实时链接客户端未表明其身份</translation>
+    </message>
+    <message>
+        <source>The live link scene has groups nested deeper than %1 levels</source>
+        <translation>实时链接场景中的组嵌套超过 %1 层</translation>
+    </message>
+    <message>
+        <source>Incorrect link request version</source>
+        <translation>链接请求版本不正确</translation>
+    </message>
+</context>
+<context>
     <name>zevQt_win</name>
     <message>
         <source>Rendering</source>
@@ -8876,13 +8941,11 @@ For additional help please contact %3</source>
         <source>Stop</source>
         <translation>停止</translation>
     </message>
-    <message>
-        <source>core</source>
-        <translation>个核心</translation>
-    </message>
-    <message>
-        <source>cores</source>
-        <translation>个核心</translation>
+    <message numerus="yes">
+        <source>%n core(s)</source>
+        <translation>
+            <numerusform>%n 个核心</numerusform>
+        </translation>
     </message>
     <message>
         <source>Close</source>

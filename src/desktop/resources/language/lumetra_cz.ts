@@ -611,8 +611,8 @@
 </translation>
     </message>
     <message>
-        <source>Lumetra 4 requires a CPU that contains the SSE2 instruction set or better.You will not be able to run Lumetra 4 on this machine.Contact Orvane with any questions at %1</source>
-        <translation>Lumetra 4 vyžaduje procesor s instrukční sadou SSE2 nebo novější.Na tomto počítači Lumetra 4 nespustíte.S dotazy se obraťte na Orvane na adrese %1</translation>
+        <source>Lumetra 4 requires a CPU that contains the SSE2 instruction set or better. You will not be able to run Lumetra 4 on this machine. Contact Orvane with any questions at %1</source>
+        <translation>Lumetra 4 vyžaduje procesor s instrukční sadou SSE2 nebo novější. Na tomto počítači Lumetra 4 nespustíte. S dotazy se obraťte na Orvane na adrese %1</translation>
     </message>
     <message>
         <source>Failed initializing Lumetra 4 API
@@ -656,8 +656,8 @@ Zkontrolujte prosím oprávnění.</translation>
 <context>
     <name>LocalConnection</name>
     <message>
-        <source>Connection error: </source>
-        <translation>Chyba připojení: </translation>
+        <source>Connection error: %1</source>
+        <translation>Chyba připojení: %1</translation>
     </message>
     <message>
         <source>Not connected</source>
@@ -667,8 +667,8 @@ Zkontrolujte prosím oprávnění.</translation>
 <context>
     <name>LocalSocket</name>
     <message>
-        <source>Connection error: </source>
-        <translation>Chyba připojení: </translation>
+        <source>Connection error: %1</source>
+        <translation>Chyba připojení: %1</translation>
     </message>
 </context>
 <context>
@@ -697,10 +697,6 @@ Zkontrolujte prosím oprávnění.</translation>
         <translation>Přidat barvu</translation>
     </message>
     <message>
-        <source>Color name</source>
-        <translation>Název barvy</translation>
-    </message>
-    <message>
         <source>Color Name</source>
         <translation>Název barvy</translation>
     </message>
@@ -713,6 +709,10 @@ Zkontrolujte prosím oprávnění.</translation>
 Please specify another name.</source>
         <translation>Barva s tímto názvem již existuje.
 Zadejte prosím jiný název.</translation>
+    </message>
+    <message>
+        <source>Color name:</source>
+        <translation>Název barvy:</translation>
     </message>
 </context>
 <context>
@@ -734,8 +734,8 @@ Zadejte prosím jiný název.</translation>
         <translation>Modely</translation>
     </message>
     <message>
-        <source>Group name</source>
-        <translation>Název skupiny</translation>
+        <source>Group name:</source>
+        <translation>Název skupiny:</translation>
     </message>
 </context>
 <context>
@@ -829,12 +829,8 @@ Zadejte prosím jiný název.</translation>
         <translation>Práh</translation>
     </message>
     <message>
-        <source>History back buffer</source>
-        <translation>Historie záznamů</translation>
-    </message>
-    <message>
-        <source>entries</source>
-        <translation>záznamů</translation>
+        <source>History back buffer %1 entries</source>
+        <translation>Počet záznamů v historii: %1</translation>
     </message>
 </context>
 <context>
@@ -1656,7 +1652,7 @@ Zadejte prosím jiný název.</translation>
         <translation>Importovat knihovnu barev</translation>
     </message>
     <message>
-        <source>Please select a group to import into to.</source>
+        <source>Please select a group to import into.</source>
         <translation>Vyberte prosím skupinu, do které se má importovat.</translation>
     </message>
     <message>
@@ -1714,7 +1710,7 @@ Zadejte prosím jiný název.</translation>
         <translation>Profil správy barev nelze načíst: %1</translation>
     </message>
     <message>
-        <source>Successfully loaded icc profile: %1</source>
+        <source>Successfully loaded ICC profile: %1</source>
         <translation>Profil ICC byl úspěšně načten: %1</translation>
     </message>
     <message>
@@ -1844,6 +1840,18 @@ Zadejte prosím jiný název.</translation>
     <message>
         <source>Lumetra Disclaimers</source>
         <translation>Prohlášení Lumetra</translation>
+    </message>
+    <message>
+        <source>Colors shown on screen may not match the printed standards of their color system. Consult those standards for accurate color.</source>
+        <translation>Barvy zobrazené na obrazovce nemusí odpovídat tištěným standardům jejich barevného systému. Pro přesné barvy se řiďte těmito standardy.</translation>
+    </message>
+    <message>
+        <source>A monitor can only approximate registered color samples. Neither the software nor the hardware is responsible for the difference.</source>
+        <translation>Monitor dokáže registrované vzorky barev jen přibližně napodobit. Za rozdíl neodpovídá software ani hardware.</translation>
+    </message>
+    <message>
+        <source>Grainor texture patterns are provided as they are, without any warranty of performance, merchantability or fitness for a purpose. The whole risk of their use lies with the user, and their provider is not liable for any loss or damage arising from them.</source>
+        <translation>Texturové vzory Grainor jsou poskytovány tak, jak jsou, bez jakékoli záruky výkonu, prodejnosti nebo vhodnosti pro určitý účel. Veškeré riziko jejich použití nese uživatel a jejich poskytovatel neodpovídá za žádnou ztrátu ani škodu, která z nich vznikne.</translation>
     </message>
 </context>
 <context>
@@ -2032,14 +2040,6 @@ Zadejte prosím jiný název.</translation>
         <translation>Pokročilé</translation>
     </message>
     <message>
-        <source>Edit</source>
-        <translation>Upravit</translation>
-    </message>
-    <message>
-        <source>HDRI</source>
-        <translation>HDRI</translation>
-    </message>
-    <message>
         <source>Edit or Create New Environment</source>
         <translation>Upravit nebo vytvořit prostředí</translation>
     </message>
@@ -2087,6 +2087,10 @@ Zadejte prosím jiný název.</translation>
         <source>Backplate</source>
         <translation>Podklad</translation>
     </message>
+    <message>
+        <source>Edit HDRI</source>
+        <translation>Upravit HDRI</translation>
+    </message>
 </context>
 <context>
     <name>LumFileCopyProgress</name>
@@ -2101,7 +2105,7 @@ Zadejte prosím jiný název.</translation>
     <message>
         <source>Importing %1 out of %2 files
 %3 to %4</source>
-        <translation>Import %1 z %2 souborů
+        <translation>Import souboru %1 z %2
 %3 do %4</translation>
     </message>
     <message>
@@ -2297,15 +2301,15 @@ Zkontrolujte prosím oprávnění.</translation>
         <translation>1 minuta</translation>
     </message>
     <message>
-        <source>5 minute</source>
+        <source>5 minutes</source>
         <translation>5 minut</translation>
     </message>
     <message>
-        <source>15 minute</source>
+        <source>15 minutes</source>
         <translation>15 minut</translation>
     </message>
     <message>
-        <source>30 minute</source>
+        <source>30 minutes</source>
         <translation>30 minut</translation>
     </message>
     <message>
@@ -2658,7 +2662,7 @@ Zkontrolujte prosím oprávnění.</translation>
         <translation>Zobrazit další sadu modelů</translation>
     </message>
     <message>
-        <source>Marque Select</source>
+        <source>Marquee Select</source>
         <translation>Výběr obdélníkem</translation>
     </message>
     <message>
@@ -2774,7 +2778,7 @@ Zkontrolujte prosím oprávnění.</translation>
     </message>
     <message>
         <source>Size: %1 bytes</source>
-        <translation>Velikost: %1 bajtů</translation>
+        <translation>Velikost: %1 B</translation>
     </message>
     <message>
         <source>Dimensions: %1x%2 px</source>
@@ -2810,14 +2814,10 @@ Zkontrolujte prosím oprávnění.</translation>
         <translation>Exportovat</translation>
     </message>
     <message>
-        <source>Copied to following files:
-</source>
-        <translation>Zkopírováno do následujících souborů:
-</translation>
-    </message>
-    <message>
-        <source>to the folder %1</source>
-        <translation>do složky %1</translation>
+        <source>Copied these files to the folder %1:
+%2</source>
+        <translation>Do složky %1 byly zkopírovány tyto soubory:
+%2</translation>
     </message>
     <message>
         <source>Select files to import</source>
@@ -2836,12 +2836,12 @@ Zkontrolujte prosím oprávnění.</translation>
         <translation>Importovat</translation>
     </message>
     <message>
-        <source>Reading </source>
-        <translation>Čtení </translation>
+        <source>Reading %1</source>
+        <translation>Čtení %1</translation>
     </message>
     <message>
         <source>Reloading %1 out of %2 images</source>
-        <translation>Znovu se načítá %1 z %2 obrázků</translation>
+        <translation>Znovu se načítá obrázek %1 z %2</translation>
     </message>
     <message>
         <source>Could not save image cache file: %1. This will slow down your library reload when Lumetra is restarted.</source>
@@ -2862,8 +2862,8 @@ Zkontrolujte prosím oprávnění.</translation>
         <translation>Import Lumetra</translation>
     </message>
     <message>
-        <source>File: </source>
-        <translation>Soubor: </translation>
+        <source>File: %1</source>
+        <translation>Soubor: %1</translation>
     </message>
     <message>
         <source>Open file
@@ -2940,10 +2940,6 @@ Importuje soubor zsn do aktuální scény. Import upravíte nastavením níže.<
     <message>
         <source>mm</source>
         <translation>mm</translation>
-    </message>
-    <message>
-        <source>Geometry Unit</source>
-        <translation>Jednotka geometrie</translation>
     </message>
     <message>
         <source>Up Orientation</source>
@@ -3037,6 +3033,10 @@ Importuje soubor zsn do aktuální scény. Import upravíte nastavením níže.<
         <source>&amp;Open</source>
         <translation>&amp;Otevřít</translation>
     </message>
+    <message>
+        <source>Geometry Unit:</source>
+        <translation>Jednotka geometrie:</translation>
+    </message>
 </context>
 <context>
     <name>LumImportProgressDialog</name>
@@ -3108,7 +3108,7 @@ Importuje soubor zsn do aktuální scény. Import upravíte nastavením níže.<
         <translation>Pro obrysy výběru používat CPU</translation>
     </message>
     <message>
-        <source>Enable this if object highlight is instable on your GPU.</source>
+        <source>Enable this if object highlight is unstable on your GPU.</source>
         <translation>Zapněte, pokud je zvýraznění objektů na vaší GPU nestabilní.</translation>
     </message>
     <message>
@@ -3322,10 +3322,6 @@ Zvolte prosím jiný název</translation>
 <context>
     <name>LumLibraryWindow</name>
     <message>
-        <source>Library</source>
-        <translation>Knihovna</translation>
-    </message>
-    <message>
         <source>Materials</source>
         <translation>Materiály</translation>
     </message>
@@ -3348,6 +3344,10 @@ Zvolte prosím jiný název</translation>
     <message>
         <source>Colors</source>
         <translation>Barvy</translation>
+    </message>
+    <message>
+        <source>Lumetra Library</source>
+        <translation>Knihovna Lumetra</translation>
     </message>
 </context>
 <context>
@@ -3697,8 +3697,8 @@ a fatální zprávy černé.</translation>
         <translation>Otevřít prostředí</translation>
     </message>
     <message>
-        <source>Cannot open </source>
-        <translation>Nelze otevřít </translation>
+        <source>Cannot open %1</source>
+        <translation>%1 nelze otevřít</translation>
     </message>
     <message>
         <source>Open Backplate</source>
@@ -3855,20 +3855,20 @@ Nainstalujte ji prosím znovu.</translation>
         <translation>Obrázky</translation>
     </message>
     <message>
-        <source>Cannot read data from</source>
-        <translation>Nelze číst data z</translation>
+        <source>Cannot read data from %1</source>
+        <translation>Nelze číst data z %1</translation>
     </message>
     <message>
-        <source>Unsupported version. You need a newer version of Lumetra to open </source>
-        <translation>Nepodporovaná verze. K otevření potřebujete novější verzi Lumetra: </translation>
+        <source>Unsupported version. You need a newer version of Lumetra to open %1</source>
+        <translation>Nepodporovaná verze. K otevření souboru %1 potřebujete novější verzi Lumetra.</translation>
     </message>
     <message>
-        <source> is not a valid ZSN file.</source>
-        <translation> není platný soubor ZSN.</translation>
+        <source>%1 is not a valid ZSN file.</source>
+        <translation>%1 není platný soubor ZSN.</translation>
     </message>
     <message>
-        <source>Unknown error opening </source>
-        <translation>Neznámá chyba při otevírání </translation>
+        <source>Unknown error opening %1</source>
+        <translation>Neznámá chyba při otevírání %1</translation>
     </message>
     <message>
         <source>Cannot open file.</source>
@@ -3895,8 +3895,8 @@ Nainstalujte ji prosím znovu.</translation>
         <translation>Hotovo</translation>
     </message>
     <message>
-        <source>Last modified</source>
-        <translation>Naposledy změněno</translation>
+        <source>Last modified: %1</source>
+        <translation>Naposledy změněno: %1</translation>
     </message>
     <message>
         <source>Lumetra Package</source>
@@ -4033,6 +4033,14 @@ Zkontrolujte prosím oprávnění k zápisu do složky %1.</translation>
     <message>
         <source>Undo (an import cannot be undone)</source>
         <translation>Zpět (import nelze vrátit zpět)</translation>
+    </message>
+    <message>
+        <source>Undo - %1</source>
+        <translation>Zpět - %1</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Předvolby</translation>
     </message>
 </context>
 <context>
@@ -4401,7 +4409,7 @@ nenačten</translation>
     </message>
     <message>
         <source>Updating %1 out of %2 materials</source>
-        <translation>Aktualizace %1 z %2 materiálů</translation>
+        <translation>Aktualizace materiálu %1 z %2</translation>
     </message>
     <message>
         <source>Incompatible material files have been found, please use the library import option to convert these files to Lumetra %1.</source>
@@ -4484,7 +4492,7 @@ Zkontrolujte prosím oprávnění k zápisu.</translation>
         <translation>Export položek..</translation>
     </message>
     <message>
-        <source>%1 materials, %2 textures</source>
+        <source>Materials: %1, textures: %2</source>
         <translation>Materiály: %1, textury: %2</translation>
     </message>
     <message>
@@ -5034,18 +5042,6 @@ Zkontrolujte prosím oprávnění.</translation>
         <translation>Název</translation>
     </message>
     <message>
-        <source>Units</source>
-        <translation>Jednotky</translation>
-    </message>
-    <message>
-        <source>Parts</source>
-        <translation>Díly</translation>
-    </message>
-    <message>
-        <source>Triangles</source>
-        <translation>Trojúhelníky</translation>
-    </message>
-    <message>
         <source>None</source>
         <translation>Žádné</translation>
     </message>
@@ -5062,6 +5058,22 @@ Zkontrolujte prosím oprávnění.</translation>
 Please check permissions.</source>
         <translation>Soubor %1 nelze přejmenovat na %2.
 Zkontrolujte prosím oprávnění.</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Název:</translation>
+    </message>
+    <message>
+        <source>Units:</source>
+        <translation>Jednotky:</translation>
+    </message>
+    <message>
+        <source>Parts:</source>
+        <translation>Díly:</translation>
+    </message>
+    <message>
+        <source>Triangles:</source>
+        <translation>Trojúhelníky:</translation>
     </message>
 </context>
 <context>
@@ -5186,8 +5198,8 @@ Zkontrolujte prosím oprávnění.</translation>
         <translation>Objekt</translation>
     </message>
     <message>
-        <source>Source file: </source>
-        <translation>Zdrojový soubor: </translation>
+        <source>Source file: %1</source>
+        <translation>Zdrojový soubor: %1</translation>
     </message>
     <message>
         <source>Objects</source>
@@ -5342,6 +5354,18 @@ Zkontrolujte prosím oprávnění.</translation>
         <source>Could not copy plugin to the plugin directory! (%1 -&gt; %2)</source>
         <translation>Zásuvný modul nelze zkopírovat do složky zásuvných modulů! (%1 -&gt; %2)</translation>
     </message>
+    <message>
+        <source>Could not create plugin directory!</source>
+        <translation>Složku zásuvných modulů nelze vytvořit!</translation>
+    </message>
+    <message>
+        <source>Could not create plugin-32 directory!</source>
+        <translation>Složku 32bitových zásuvných modulů nelze vytvořit!</translation>
+    </message>
+    <message>
+        <source>Could not create plugin-64 directory!</source>
+        <translation>Složku 64bitových zásuvných modulů nelze vytvořit!</translation>
+    </message>
 </context>
 <context>
     <name>LumPluginPage</name>
@@ -5423,9 +5447,13 @@ Zkontrolujte prosím oprávnění.</translation>
         <source>Calculating seconds remaining</source>
         <translation>Výpočet zbývajícího času</translation>
     </message>
-    <message>
-        <source> seconds remaining</source>
-        <translation> s zbývá</translation>
+    <message numerus="yes">
+        <source>%n second(s) remaining</source>
+        <translation>
+            <numerusform>Zbývá %n sekunda</numerusform>
+            <numerusform>Zbývají %n sekundy</numerusform>
+            <numerusform>Zbývá %n sekund</numerusform>
+        </translation>
     </message>
     <message>
         <source>Generating movie file</source>
@@ -5626,45 +5654,6 @@ Odhadovaná velikost všech souborů: %2</translation>
     </message>
 </context>
 <context>
-    <name>LumQueryServer</name>
-    <message>
-        <source>&lt;get_material_info/&gt; is missing the id attribute</source>
-        <translation>&lt;get_material_info/&gt; postrádá atribut id</translation>
-    </message>
-    <message>
-        <source>&lt;get_material_rendering/&gt; is missing the id and/or size attribute</source>
-        <translation>&lt;get_material_rendering/&gt; postrádá atribut id a/nebo size</translation>
-    </message>
-    <message>
-        <source>Unknown command: %1</source>
-        <translation>Neznámý příkaz: %1</translation>
-    </message>
-    <message>
-        <source>Could not find material_id: %1</source>
-        <translation>material_id nelze najít: %1</translation>
-    </message>
-    <message>
-        <source>Could not find material: %1</source>
-        <translation>Materiál nelze najít: %1</translation>
-    </message>
-    <message>
-        <source>The size must lie between 1 and %1</source>
-        <translation>Velikost musí ležet mezi 1 a %1</translation>
-    </message>
-    <message>
-        <source>A request is answered for its first %1 commands only</source>
-        <translation>Na požadavek se odpovídá jen pro prvních %1 příkazů</translation>
-    </message>
-    <message>
-        <source>The previews of one request hold at most %1 pixels</source>
-        <translation>Náhledy jednoho požadavku mají nejvýše %1 pixelů</translation>
-    </message>
-    <message>
-        <source>The preview was cut short, as the scene changed</source>
-        <translation>Náhled byl přerušen, protože se scéna změnila</translation>
-    </message>
-</context>
-<context>
     <name>LumQueueProgressDialog</name>
     <message>
         <source>Status</source>
@@ -5731,7 +5720,7 @@ Zkouší se spustit frontu a znovu se připojit.</translation>
         <translation>Odpojeno od síťové fronty Lumetra</translation>
     </message>
     <message>
-        <source>Failed to finished within 30 sec timeout period.</source>
+        <source>Failed to finish within the 30 second timeout period.</source>
         <translation>Nedokončeno v časovém limitu 30 s.</translation>
     </message>
 </context>
@@ -5832,8 +5821,8 @@ Zkouší se spustit frontu a znovu se připojit.</translation>
         <translation>Kliknutím umístěte texturu</translation>
     </message>
     <message>
-        <source>Command+Click adds highlight, click drag to position</source>
-        <translation>Command+kliknutí přidá světelný odraz, tažením jej umístíte</translation>
+        <source>Ctrl+Click adds highlight, click and drag to position</source>
+        <translation>Ctrl+kliknutí přidá světelný odraz, tažením jej umístíte</translation>
     </message>
     <message>
         <source>Click and drag to position diffuse highlight. (Ctrl+click for new)</source>
@@ -5950,7 +5939,7 @@ Zkouší se spustit frontu a znovu se připojit.</translation>
 <context>
     <name>LumRealtimeNetworkDiagnosticsDialog</name>
     <message>
-        <source>Syncronize frames</source>
+        <source>Synchronize frames</source>
         <translation>Synchronizovat snímky</translation>
     </message>
     <message>
@@ -6057,16 +6046,20 @@ Zkouší se spustit frontu a znovu se připojit.</translation>
         <translation>Síťové renderování v reálném čase načítá scénu</translation>
     </message>
     <message>
-        <source>An error occured: %1</source>
+        <source>An error occurred: %1</source>
         <translation>Došlo k chybě: %1</translation>
     </message>
     <message>
-        <source>No clusters returned, please make sure to configure the clusers in the Queue</source>
+        <source>No clusters returned, please make sure to configure the clusters in the Queue</source>
         <translation>Nebyly vráceny žádné clustery, nastavte je prosím ve frontě</translation>
     </message>
-    <message>
-        <source>%1 (%2 cores)</source>
-        <translation>%1 (%2 jader)</translation>
+    <message numerus="yes">
+        <source>%1 (%n core(s))</source>
+        <translation>
+            <numerusform>%1 (%n jádro)</numerusform>
+            <numerusform>%1 (%n jádra)</numerusform>
+            <numerusform>%1 (%n jader)</numerusform>
+        </translation>
     </message>
     <message>
         <source>Realtime Network Rendering slaves connecting</source>
@@ -6194,6 +6187,26 @@ Zkouší se spustit frontu a znovu se připojit.</translation>
         <source>Select folder</source>
         <translation>Vybrat složku</translation>
     </message>
+    <message>
+        <source>Quicktime (MPEG4)</source>
+        <translation>Quicktime (MPEG4)</translation>
+    </message>
+    <message>
+        <source>Quicktime</source>
+        <translation>Quicktime</translation>
+    </message>
+    <message>
+        <source>AVI (MPEG4)</source>
+        <translation>AVI (MPEG4)</translation>
+    </message>
+    <message>
+        <source>AVI (uncompressed)</source>
+        <translation>AVI (nekomprimované)</translation>
+    </message>
+    <message>
+        <source>Flash Video</source>
+        <translation>Flash Video</translation>
+    </message>
 </context>
 <context>
     <name>LumRenderContext</name>
@@ -6226,8 +6239,8 @@ Problém vyřešíte přeinstalací Lumetra.</translation>
         <translation>Soubor %1 nelze otevřít</translation>
     </message>
     <message>
-        <source>Lumetra requires a CPU that contains the SSE2 instruction set or better. You will not be able to run Lumetra on this machine. Contact Orvane with any questions at </source>
-        <translation>Lumetra vyžaduje procesor s instrukční sadou SSE2 nebo novější. Na tomto počítači Lumetra nespustíte. S dotazy se obraťte na Orvane na adrese </translation>
+        <source>Lumetra requires a CPU that contains the SSE2 instruction set or better. You will not be able to run Lumetra on this machine. Contact Orvane with any questions at %1</source>
+        <translation>Lumetra vyžaduje procesor s instrukční sadou SSE2 nebo novější. Na tomto počítači Lumetra nespustíte. S dotazy se obraťte na Orvane na adrese %1</translation>
     </message>
     <message>
         <source>Failed initializing Lumetra API</source>
@@ -6334,7 +6347,7 @@ Před použitím režimu renderování „odeslat do sítě“ jej změňte na k
     </message>
     <message>
         <source>%1 already exists.
-Do you want you to overwrite?</source>
+Do you want to overwrite it?</source>
         <translation>%1 již existuje.
 Chcete jej přepsat?</translation>
     </message>
@@ -6458,12 +6471,13 @@ Zkontrolujte prosím oprávnění k zápisu do
         <translation>Velikost tisku</translation>
     </message>
     <message>
-        <source>at</source>
-        <translation>při</translation>
-    </message>
-    <message>
         <source>Select folder</source>
         <translation>Vybrat složku</translation>
+    </message>
+    <message>
+        <source>%1 X %2 %3 at %4</source>
+        <comment>print width, print height, unit, resolution</comment>
+        <translation>%1 X %2 %3 při %4</translation>
     </message>
 </context>
 <context>
@@ -6780,8 +6794,8 @@ Please manually delete the file %1</source>
 Smažte prosím ručně soubor %1</translation>
     </message>
     <message>
-        <source>Last modified</source>
-        <translation>Naposledy změněno</translation>
+        <source>Last modified: %1</source>
+        <translation>Naposledy změněno: %1</translation>
     </message>
     <message>
         <source>Delete job?</source>
@@ -6982,10 +6996,6 @@ Zkontrolujte prosím oprávnění k zápisu do
         <translation>iPad &amp; iPad Mini</translation>
     </message>
     <message>
-        <source>for</source>
-        <translation>pro</translation>
-    </message>
-    <message>
         <source>Advanced</source>
         <translation>Pokročilé</translation>
     </message>
@@ -7155,6 +7165,27 @@ Tak snadno zachováte samostatná nastavení nasazení pro každý model.</trans
         <source>Fill out a correct host, username and password and try again.</source>
         <translation>Vyplňte správného hostitele, uživatelské jméno a heslo a zkuste to znovu.</translation>
     </message>
+    <message>
+        <source>%1 for %2</source>
+        <comment>create the widget, for which device</comment>
+        <translation>%1 pro %2</translation>
+    </message>
+    <message>
+        <source>Horizontal Angle Begin</source>
+        <translation>Počáteční vodorovný úhel</translation>
+    </message>
+    <message>
+        <source>Horizontal Angle End</source>
+        <translation>Koncový vodorovný úhel</translation>
+    </message>
+    <message>
+        <source>Vertical Angle Begin</source>
+        <translation>Počáteční svislý úhel</translation>
+    </message>
+    <message>
+        <source>Vertical Angle End</source>
+        <translation>Koncový svislý úhel</translation>
+    </message>
 </context>
 <context>
     <name>LumRevisionManager</name>
@@ -7213,10 +7244,6 @@ Tak snadno zachováte samostatná nastavení nasazení pro každý model.</trans
 <context>
     <name>LumSaveColorToLibraryDialog</name>
     <message>
-        <source>Please select a color group</source>
-        <translation>Vyberte prosím skupinu barev</translation>
-    </message>
-    <message>
         <source>Color name</source>
         <translation>Název barvy</translation>
     </message>
@@ -7231,6 +7258,14 @@ Tak snadno zachováte samostatná nastavení nasazení pro každý model.</trans
     <message>
         <source>Please give the color a name.</source>
         <translation>Pojmenujte prosím barvu.</translation>
+    </message>
+    <message>
+        <source>Please select a color group:</source>
+        <translation>Vyberte prosím skupinu barev:</translation>
+    </message>
+    <message>
+        <source>Color name:</source>
+        <translation>Název barvy:</translation>
     </message>
 </context>
 <context>
@@ -7541,6 +7576,10 @@ Tak snadno zachováte samostatná nastavení nasazení pro každý model.</trans
         <source>Lock camera</source>
         <translation>Zamknout kameru</translation>
     </message>
+    <message>
+        <source>Filter:</source>
+        <translation>Filtr:</translation>
+    </message>
 </context>
 <context>
     <name>LumSceneSelectionDialog</name>
@@ -7782,16 +7821,16 @@ nenačtena</translation>
 <context>
     <name>LumTimelineEditor</name>
     <message>
-        <source>Start</source>
-        <translation>Začátek</translation>
+        <source>Start: %1</source>
+        <translation>Začátek: %1</translation>
     </message>
     <message>
-        <source>End</source>
-        <translation>Konec</translation>
+        <source>End: %1</source>
+        <translation>Konec: %1</translation>
     </message>
     <message>
-        <source>Duration</source>
-        <translation>Trvání</translation>
+        <source>Duration: %1</source>
+        <translation>Trvání: %1</translation>
     </message>
 </context>
 <context>
@@ -7841,10 +7880,6 @@ Opravdu chcete pokračovat?</translation>
 </context>
 <context>
     <name>LumTimelineTree</name>
-    <message>
-        <source>Frame</source>
-        <translation>Snímek</translation>
-    </message>
     <message>
         <source>Delete</source>
         <translation>Smazat</translation>
@@ -7921,16 +7956,20 @@ Opravdu chcete pokračovat?</translation>
         <source>duplicate</source>
         <translation>duplikát</translation>
     </message>
+    <message>
+        <source>Frame %1</source>
+        <translation>Snímek %1</translation>
+    </message>
 </context>
 <context>
     <name>LumTimelineTreeHeaderView</name>
     <message>
-        <source>Start</source>
-        <translation>Začátek</translation>
+        <source>Start: %1</source>
+        <translation>Začátek: %1</translation>
     </message>
     <message>
-        <source>End</source>
-        <translation>Konec</translation>
+        <source>End: %1</source>
+        <translation>Konec: %1</translation>
     </message>
 </context>
 <context>
@@ -8721,7 +8760,7 @@ Zkontrolujte prosím oprávnění k zápisu.</translation>
     </message>
     <message>
         <source>%1 already exists.
-Do you want you to overwrite?</source>
+Do you want to overwrite it?</source>
         <translation>%1 již existuje.
 Chcete jej přepsat?</translation>
     </message>
@@ -8752,6 +8791,21 @@ Chcete jej přepsat?</translation>
     <message>
         <source>Creating VR..</source>
         <translation>Vytváření VR..</translation>
+    </message>
+    <message>
+        <source>Checking Geometry</source>
+        <translation>Kontrola geometrie</translation>
+    </message>
+</context>
+<context>
+    <name>RTNetwork</name>
+    <message>
+        <source>The Network API has no more slaves available and is shutting down.</source>
+        <translation>Síťovému rozhraní nezbyly žádné dostupné podřízené uzly, ukončuje se.</translation>
+    </message>
+    <message>
+        <source>All slaves failed to load the scene</source>
+        <translation>Žádnému podřízenému uzlu se nepodařilo načíst scénu</translation>
     </message>
 </context>
 <context>
@@ -8871,6 +8925,21 @@ Další pomoc získáte u %3</translation>
     </message>
 </context>
 <context>
+    <name>zevLink_receiver</name>
+    <message>
+        <source>The live link client did not identify itself</source>
+        <translation>Klient živého propojení se neidentifikoval</translation>
+    </message>
+    <message>
+        <source>The live link scene has groups nested deeper than %1 levels</source>
+        <translation>Scéna živého propojení obsahuje skupiny vnořené hlouběji než do %1 úrovní</translation>
+    </message>
+    <message>
+        <source>Incorrect link request version</source>
+        <translation>Nesprávná verze požadavku propojení</translation>
+    </message>
+</context>
+<context>
     <name>zevQt_win</name>
     <message>
         <source>Rendering</source>
@@ -8880,13 +8949,13 @@ Další pomoc získáte u %3</translation>
         <source>Stop</source>
         <translation>Zastavit</translation>
     </message>
-    <message>
-        <source>core</source>
-        <translation>jádro</translation>
-    </message>
-    <message>
-        <source>cores</source>
-        <translation>jader</translation>
+    <message numerus="yes">
+        <source>%n core(s)</source>
+        <translation>
+            <numerusform>%n jádro</numerusform>
+            <numerusform>%n jádra</numerusform>
+            <numerusform>%n jader</numerusform>
+        </translation>
     </message>
     <message>
         <source>Close</source>

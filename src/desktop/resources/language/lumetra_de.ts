@@ -611,7 +611,7 @@
 </translation>
     </message>
     <message>
-        <source>Lumetra 4 requires a CPU that contains the SSE2 instruction set or better.You will not be able to run Lumetra 4 on this machine.Contact Orvane with any questions at %1</source>
+        <source>Lumetra 4 requires a CPU that contains the SSE2 instruction set or better. You will not be able to run Lumetra 4 on this machine. Contact Orvane with any questions at %1</source>
         <translation>Lumetra 4 benötigt einen Prozessor mit dem Befehlssatz SSE2 oder besser. Auf diesem Rechner kann Lumetra 4 nicht ausgeführt werden. Fragen an Orvane unter %1</translation>
     </message>
     <message>
@@ -656,8 +656,8 @@ Bitte prüfen Sie die Zugriffsrechte.</translation>
 <context>
     <name>LocalConnection</name>
     <message>
-        <source>Connection error: </source>
-        <translation>Verbindungsfehler: </translation>
+        <source>Connection error: %1</source>
+        <translation>Verbindungsfehler: %1</translation>
     </message>
     <message>
         <source>Not connected</source>
@@ -667,8 +667,8 @@ Bitte prüfen Sie die Zugriffsrechte.</translation>
 <context>
     <name>LocalSocket</name>
     <message>
-        <source>Connection error: </source>
-        <translation>Verbindungsfehler: </translation>
+        <source>Connection error: %1</source>
+        <translation>Verbindungsfehler: %1</translation>
     </message>
 </context>
 <context>
@@ -697,10 +697,6 @@ Bitte prüfen Sie die Zugriffsrechte.</translation>
         <translation>Farbe hinzufügen</translation>
     </message>
     <message>
-        <source>Color name</source>
-        <translation>Farbname</translation>
-    </message>
-    <message>
         <source>Color Name</source>
         <translation>Farbname</translation>
     </message>
@@ -713,6 +709,10 @@ Bitte prüfen Sie die Zugriffsrechte.</translation>
 Please specify another name.</source>
         <translation>Dieser Farbname ist bereits vorhanden.
 Bitte geben Sie einen anderen Namen an.</translation>
+    </message>
+    <message>
+        <source>Color name:</source>
+        <translation>Farbname:</translation>
     </message>
 </context>
 <context>
@@ -734,8 +734,8 @@ Bitte geben Sie einen anderen Namen an.</translation>
         <translation>Modelle</translation>
     </message>
     <message>
-        <source>Group name</source>
-        <translation>Gruppenname</translation>
+        <source>Group name:</source>
+        <translation>Gruppenname:</translation>
     </message>
 </context>
 <context>
@@ -829,12 +829,8 @@ Bitte geben Sie einen anderen Namen an.</translation>
         <translation>Schwelle</translation>
     </message>
     <message>
-        <source>History back buffer</source>
-        <translation>Verlaufspuffer</translation>
-    </message>
-    <message>
-        <source>entries</source>
-        <translation>Einträge</translation>
+        <source>History back buffer %1 entries</source>
+        <translation>Verlaufspuffer %1 Einträge</translation>
     </message>
 </context>
 <context>
@@ -1656,7 +1652,7 @@ Bitte geben Sie einen anderen Namen an.</translation>
         <translation>Farbbibliothek importieren</translation>
     </message>
     <message>
-        <source>Please select a group to import into to.</source>
+        <source>Please select a group to import into.</source>
         <translation>Bitte wählen Sie eine Gruppe, in die importiert werden soll.</translation>
     </message>
     <message>
@@ -1714,7 +1710,7 @@ Bitte geben Sie einen anderen Namen an.</translation>
         <translation>Farbmanagement-Profil konnte nicht geladen werden: %1</translation>
     </message>
     <message>
-        <source>Successfully loaded icc profile: %1</source>
+        <source>Successfully loaded ICC profile: %1</source>
         <translation>ICC-Profil geladen: %1</translation>
     </message>
     <message>
@@ -1844,6 +1840,18 @@ Bitte geben Sie einen anderen Namen an.</translation>
     <message>
         <source>Lumetra Disclaimers</source>
         <translation>Lumetra-Haftungsausschlüsse</translation>
+    </message>
+    <message>
+        <source>Colors shown on screen may not match the printed standards of their color system. Consult those standards for accurate color.</source>
+        <translation>Die auf dem Bildschirm gezeigten Farben können von den gedruckten Standards ihres Farbsystems abweichen. Für genaue Farben sind diese Standards maßgeblich.</translation>
+    </message>
+    <message>
+        <source>A monitor can only approximate registered color samples. Neither the software nor the hardware is responsible for the difference.</source>
+        <translation>Ein Monitor kann registrierte Farbmuster nur annähernd wiedergeben. Weder die Software noch die Hardware ist für die Abweichung verantwortlich.</translation>
+    </message>
+    <message>
+        <source>Grainor texture patterns are provided as they are, without any warranty of performance, merchantability or fitness for a purpose. The whole risk of their use lies with the user, and their provider is not liable for any loss or damage arising from them.</source>
+        <translation>Die Texturmuster von Grainor werden ohne Mängelgewähr bereitgestellt, ohne jede Gewährleistung für Leistung, Marktgängigkeit oder Eignung für einen bestimmten Zweck. Das gesamte Risiko ihrer Verwendung trägt der Benutzer; ihr Anbieter haftet nicht für Verluste oder Schäden, die aus ihnen entstehen.</translation>
     </message>
 </context>
 <context>
@@ -2032,14 +2040,6 @@ Bitte geben Sie einen anderen Namen an.</translation>
         <translation>Erweitert</translation>
     </message>
     <message>
-        <source>Edit</source>
-        <translation>Bearbeiten</translation>
-    </message>
-    <message>
-        <source>HDRI</source>
-        <translation>HDRI</translation>
-    </message>
-    <message>
         <source>Edit or Create New Environment</source>
         <translation>Umgebung bearbeiten oder neu erstellen</translation>
     </message>
@@ -2086,6 +2086,10 @@ Bitte geben Sie einen anderen Namen an.</translation>
     <message>
         <source>Backplate</source>
         <translation>Hintergrundbild</translation>
+    </message>
+    <message>
+        <source>Edit HDRI</source>
+        <translation>HDRI bearbeiten</translation>
     </message>
 </context>
 <context>
@@ -2297,15 +2301,15 @@ Bitte prüfen Sie die Zugriffsrechte.</translation>
         <translation>1 Minute</translation>
     </message>
     <message>
-        <source>5 minute</source>
+        <source>5 minutes</source>
         <translation>5 Minuten</translation>
     </message>
     <message>
-        <source>15 minute</source>
+        <source>15 minutes</source>
         <translation>15 Minuten</translation>
     </message>
     <message>
-        <source>30 minute</source>
+        <source>30 minutes</source>
         <translation>30 Minuten</translation>
     </message>
     <message>
@@ -2658,7 +2662,7 @@ Bitte prüfen Sie die Zugriffsrechte.</translation>
         <translation>Nächsten Modellsatz zeigen</translation>
     </message>
     <message>
-        <source>Marque Select</source>
+        <source>Marquee Select</source>
         <translation>Rechteckauswahl</translation>
     </message>
     <message>
@@ -2810,14 +2814,10 @@ Bitte prüfen Sie die Zugriffsrechte.</translation>
         <translation>Exportieren</translation>
     </message>
     <message>
-        <source>Copied to following files:
-</source>
-        <translation>In folgende Dateien kopiert:
-</translation>
-    </message>
-    <message>
-        <source>to the folder %1</source>
-        <translation>in den Ordner %1</translation>
+        <source>Copied these files to the folder %1:
+%2</source>
+        <translation>Diese Dateien wurden in den Ordner %1 kopiert:
+%2</translation>
     </message>
     <message>
         <source>Select files to import</source>
@@ -2836,8 +2836,8 @@ Bitte prüfen Sie die Zugriffsrechte.</translation>
         <translation>Importieren</translation>
     </message>
     <message>
-        <source>Reading </source>
-        <translation>Lese </translation>
+        <source>Reading %1</source>
+        <translation>%1 wird gelesen</translation>
     </message>
     <message>
         <source>Reloading %1 out of %2 images</source>
@@ -2862,8 +2862,8 @@ Bitte prüfen Sie die Zugriffsrechte.</translation>
         <translation>Lumetra-Import</translation>
     </message>
     <message>
-        <source>File: </source>
-        <translation>Datei: </translation>
+        <source>File: %1</source>
+        <translation>Datei: %1</translation>
     </message>
     <message>
         <source>Open file
@@ -2940,10 +2940,6 @@ Importiert die ZSN-Datei in die aktuelle Szene. Passen Sie den Import mit den Ei
     <message>
         <source>mm</source>
         <translation>mm</translation>
-    </message>
-    <message>
-        <source>Geometry Unit</source>
-        <translation>Geometrieeinheit</translation>
     </message>
     <message>
         <source>Up Orientation</source>
@@ -3037,6 +3033,10 @@ Importiert die ZSN-Datei in die aktuelle Szene. Passen Sie den Import mit den Ei
         <source>&amp;Open</source>
         <translation>Ö&amp;ffnen</translation>
     </message>
+    <message>
+        <source>Geometry Unit:</source>
+        <translation>Geometrieeinheit:</translation>
+    </message>
 </context>
 <context>
     <name>LumImportProgressDialog</name>
@@ -3108,7 +3108,7 @@ Importiert die ZSN-Datei in die aktuelle Szene. Passen Sie den Import mit den Ei
         <translation>Prozessor für Auswahlumrisse verwenden</translation>
     </message>
     <message>
-        <source>Enable this if object highlight is instable on your GPU.</source>
+        <source>Enable this if object highlight is unstable on your GPU.</source>
         <translation>Aktivieren, wenn die Objekthervorhebung auf Ihrer Grafikkarte instabil ist.</translation>
     </message>
     <message>
@@ -3322,10 +3322,6 @@ Bitte wählen Sie einen anderen Namen</translation>
 <context>
     <name>LumLibraryWindow</name>
     <message>
-        <source>Library</source>
-        <translation>Bibliothek</translation>
-    </message>
-    <message>
         <source>Materials</source>
         <translation>Materialien</translation>
     </message>
@@ -3348,6 +3344,10 @@ Bitte wählen Sie einen anderen Namen</translation>
     <message>
         <source>Colors</source>
         <translation>Farben</translation>
+    </message>
+    <message>
+        <source>Lumetra Library</source>
+        <translation>Lumetra-Bibliothek</translation>
     </message>
 </context>
 <context>
@@ -3697,8 +3697,8 @@ und schwerwiegende Meldungen schwarz.</translation>
         <translation>Umgebung öffnen</translation>
     </message>
     <message>
-        <source>Cannot open </source>
-        <translation>Kann nicht geöffnet werden: </translation>
+        <source>Cannot open %1</source>
+        <translation>%1 kann nicht geöffnet werden</translation>
     </message>
     <message>
         <source>Open Backplate</source>
@@ -3855,20 +3855,20 @@ Bitte installieren Sie es neu.</translation>
         <translation>Bilder</translation>
     </message>
     <message>
-        <source>Cannot read data from</source>
-        <translation>Daten können nicht gelesen werden aus</translation>
+        <source>Cannot read data from %1</source>
+        <translation>Daten können nicht aus %1 gelesen werden</translation>
     </message>
     <message>
-        <source>Unsupported version. You need a newer version of Lumetra to open </source>
-        <translation>Nicht unterstützte Version. Zum Öffnen benötigen Sie eine neuere Version von Lumetra: </translation>
+        <source>Unsupported version. You need a newer version of Lumetra to open %1</source>
+        <translation>Nicht unterstützte Version. Um %1 zu öffnen, benötigen Sie eine neuere Version von Lumetra.</translation>
     </message>
     <message>
-        <source> is not a valid ZSN file.</source>
-        <translation> ist keine gültige ZSN-Datei.</translation>
+        <source>%1 is not a valid ZSN file.</source>
+        <translation>%1 ist keine gültige ZSN-Datei.</translation>
     </message>
     <message>
-        <source>Unknown error opening </source>
-        <translation>Unbekannter Fehler beim Öffnen von </translation>
+        <source>Unknown error opening %1</source>
+        <translation>Unbekannter Fehler beim Öffnen von %1</translation>
     </message>
     <message>
         <source>Cannot open file.</source>
@@ -3895,8 +3895,8 @@ Bitte installieren Sie es neu.</translation>
         <translation>Fertig</translation>
     </message>
     <message>
-        <source>Last modified</source>
-        <translation>Zuletzt geändert</translation>
+        <source>Last modified: %1</source>
+        <translation>Zuletzt geändert: %1</translation>
     </message>
     <message>
         <source>Lumetra Package</source>
@@ -4033,6 +4033,14 @@ Bitte prüfen Sie die Schreibrechte für den Ordner %1.</translation>
     <message>
         <source>Undo (an import cannot be undone)</source>
         <translation>Rückgängig (ein Import kann nicht rückgängig gemacht werden)</translation>
+    </message>
+    <message>
+        <source>Undo - %1</source>
+        <translation>Rückgängig - %1</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Einstellungen</translation>
     </message>
 </context>
 <context>
@@ -4484,8 +4492,8 @@ Bitte prüfen Sie die Schreibrechte.</translation>
         <translation>Exportiere Elemente..</translation>
     </message>
     <message>
-        <source>%1 materials, %2 textures</source>
-        <translation>%1 Materialien, %2 Texturen</translation>
+        <source>Materials: %1, textures: %2</source>
+        <translation>Materialien: %1, Texturen: %2</translation>
     </message>
     <message>
         <source>Could not locate texture: %1</source>
@@ -5034,18 +5042,6 @@ Bitte prüfen Sie die Zugriffsrechte.</translation>
         <translation>Name</translation>
     </message>
     <message>
-        <source>Units</source>
-        <translation>Einheiten</translation>
-    </message>
-    <message>
-        <source>Parts</source>
-        <translation>Bauteile</translation>
-    </message>
-    <message>
-        <source>Triangles</source>
-        <translation>Dreiecke</translation>
-    </message>
-    <message>
         <source>None</source>
         <translation>Keine</translation>
     </message>
@@ -5062,6 +5058,22 @@ Bitte prüfen Sie die Zugriffsrechte.</translation>
 Please check permissions.</source>
         <translation>Die Datei %1 konnte nicht in %2 umbenannt werden.
 Bitte prüfen Sie die Zugriffsrechte.</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Units:</source>
+        <translation>Einheiten:</translation>
+    </message>
+    <message>
+        <source>Parts:</source>
+        <translation>Bauteile:</translation>
+    </message>
+    <message>
+        <source>Triangles:</source>
+        <translation>Dreiecke:</translation>
     </message>
 </context>
 <context>
@@ -5186,8 +5198,8 @@ Bitte prüfen Sie die Zugriffsrechte.</translation>
         <translation>Objekt</translation>
     </message>
     <message>
-        <source>Source file: </source>
-        <translation>Quelldatei: </translation>
+        <source>Source file: %1</source>
+        <translation>Quelldatei: %1</translation>
     </message>
     <message>
         <source>Objects</source>
@@ -5342,6 +5354,18 @@ Bitte prüfen Sie die Zugriffsrechte.</translation>
         <source>Could not copy plugin to the plugin directory! (%1 -&gt; %2)</source>
         <translation>Das Plug-in konnte nicht in den Plug-in-Ordner kopiert werden! (%1 -&gt; %2)</translation>
     </message>
+    <message>
+        <source>Could not create plugin directory!</source>
+        <translation>Der Plug-in-Ordner konnte nicht erstellt werden!</translation>
+    </message>
+    <message>
+        <source>Could not create plugin-32 directory!</source>
+        <translation>Der Ordner für 32-Bit-Plug-ins konnte nicht erstellt werden!</translation>
+    </message>
+    <message>
+        <source>Could not create plugin-64 directory!</source>
+        <translation>Der Ordner für 64-Bit-Plug-ins konnte nicht erstellt werden!</translation>
+    </message>
 </context>
 <context>
     <name>LumPluginPage</name>
@@ -5423,9 +5447,12 @@ Bitte prüfen Sie die Zugriffsrechte.</translation>
         <source>Calculating seconds remaining</source>
         <translation>Verbleibende Zeit wird berechnet</translation>
     </message>
-    <message>
-        <source> seconds remaining</source>
-        <translation> Sekunden verbleibend</translation>
+    <message numerus="yes">
+        <source>%n second(s) remaining</source>
+        <translation>
+            <numerusform>%n Sekunde verbleibend</numerusform>
+            <numerusform>%n Sekunden verbleibend</numerusform>
+        </translation>
     </message>
     <message>
         <source>Generating movie file</source>
@@ -5626,45 +5653,6 @@ Geschätzte Ausgabegröße aller Dateien: %2</translation>
     </message>
 </context>
 <context>
-    <name>LumQueryServer</name>
-    <message>
-        <source>&lt;get_material_info/&gt; is missing the id attribute</source>
-        <translation>Bei &lt;get_material_info/&gt; fehlt das Attribut id</translation>
-    </message>
-    <message>
-        <source>&lt;get_material_rendering/&gt; is missing the id and/or size attribute</source>
-        <translation>Bei &lt;get_material_rendering/&gt; fehlen die Attribute id und/oder size</translation>
-    </message>
-    <message>
-        <source>Unknown command: %1</source>
-        <translation>Unbekannter Befehl: %1</translation>
-    </message>
-    <message>
-        <source>Could not find material_id: %1</source>
-        <translation>material_id nicht gefunden: %1</translation>
-    </message>
-    <message>
-        <source>Could not find material: %1</source>
-        <translation>Material nicht gefunden: %1</translation>
-    </message>
-    <message>
-        <source>The size must lie between 1 and %1</source>
-        <translation>Die Größe muss zwischen 1 und %1 liegen</translation>
-    </message>
-    <message>
-        <source>A request is answered for its first %1 commands only</source>
-        <translation>Eine Anfrage wird nur für ihre ersten %1 Befehle beantwortet</translation>
-    </message>
-    <message>
-        <source>The previews of one request hold at most %1 pixels</source>
-        <translation>Die Vorschauen einer Anfrage umfassen höchstens %1 Pixel</translation>
-    </message>
-    <message>
-        <source>The preview was cut short, as the scene changed</source>
-        <translation>Die Vorschau wurde abgebrochen, da sich die Szene geändert hat</translation>
-    </message>
-</context>
-<context>
     <name>LumQueueProgressDialog</name>
     <message>
         <source>Status</source>
@@ -5731,7 +5719,7 @@ Versuche, die Warteschlange zu starten und neu zu verbinden.</translation>
         <translation>Verbindung zur Lumetra-Netzwerkwarteschlange getrennt</translation>
     </message>
     <message>
-        <source>Failed to finished within 30 sec timeout period.</source>
+        <source>Failed to finish within the 30 second timeout period.</source>
         <translation>Nicht innerhalb der Zeitgrenze von 30 Sekunden abgeschlossen.</translation>
     </message>
 </context>
@@ -5832,8 +5820,8 @@ Versuche, die Warteschlange zu starten und neu zu verbinden.</translation>
         <translation>Klicken Sie, um die Textur zu platzieren</translation>
     </message>
     <message>
-        <source>Command+Click adds highlight, click drag to position</source>
-        <translation>Befehlstaste+Klick fügt einen Glanzpunkt hinzu, Klicken und Ziehen platziert ihn</translation>
+        <source>Ctrl+Click adds highlight, click and drag to position</source>
+        <translation>Strg+Klick fügt einen Glanzpunkt hinzu, Klicken und Ziehen platziert ihn</translation>
     </message>
     <message>
         <source>Click and drag to position diffuse highlight. (Ctrl+click for new)</source>
@@ -5950,7 +5938,7 @@ Versuche, die Warteschlange zu starten und neu zu verbinden.</translation>
 <context>
     <name>LumRealtimeNetworkDiagnosticsDialog</name>
     <message>
-        <source>Syncronize frames</source>
+        <source>Synchronize frames</source>
         <translation>Einzelbilder synchronisieren</translation>
     </message>
     <message>
@@ -6057,16 +6045,19 @@ Versuche, die Warteschlange zu starten und neu zu verbinden.</translation>
         <translation>Echtzeit-Netzwerk-Rendering lädt die Szene</translation>
     </message>
     <message>
-        <source>An error occured: %1</source>
+        <source>An error occurred: %1</source>
         <translation>Ein Fehler ist aufgetreten: %1</translation>
     </message>
     <message>
-        <source>No clusters returned, please make sure to configure the clusers in the Queue</source>
+        <source>No clusters returned, please make sure to configure the clusters in the Queue</source>
         <translation>Keine Cluster erhalten. Bitte richten Sie die Cluster in der Warteschlange ein</translation>
     </message>
-    <message>
-        <source>%1 (%2 cores)</source>
-        <translation>%1 (%2 Kerne)</translation>
+    <message numerus="yes">
+        <source>%1 (%n core(s))</source>
+        <translation>
+            <numerusform>%1 (%n Kern)</numerusform>
+            <numerusform>%1 (%n Kerne)</numerusform>
+        </translation>
     </message>
     <message>
         <source>Realtime Network Rendering slaves connecting</source>
@@ -6194,6 +6185,26 @@ Versuche, die Warteschlange zu starten und neu zu verbinden.</translation>
         <source>Select folder</source>
         <translation>Ordner wählen</translation>
     </message>
+    <message>
+        <source>Quicktime (MPEG4)</source>
+        <translation>Quicktime (MPEG4)</translation>
+    </message>
+    <message>
+        <source>Quicktime</source>
+        <translation>Quicktime</translation>
+    </message>
+    <message>
+        <source>AVI (MPEG4)</source>
+        <translation>AVI (MPEG4)</translation>
+    </message>
+    <message>
+        <source>AVI (uncompressed)</source>
+        <translation>AVI (unkomprimiert)</translation>
+    </message>
+    <message>
+        <source>Flash Video</source>
+        <translation>Flash Video</translation>
+    </message>
 </context>
 <context>
     <name>LumRenderContext</name>
@@ -6226,8 +6237,8 @@ Bitte installieren Sie Lumetra neu, um das Problem zu beheben.</translation>
         <translation>Datei %1 kann nicht geöffnet werden</translation>
     </message>
     <message>
-        <source>Lumetra requires a CPU that contains the SSE2 instruction set or better. You will not be able to run Lumetra on this machine. Contact Orvane with any questions at </source>
-        <translation>Lumetra benötigt einen Prozessor mit dem Befehlssatz SSE2 oder besser. Auf diesem Rechner kann Lumetra nicht ausgeführt werden. Fragen an Orvane unter </translation>
+        <source>Lumetra requires a CPU that contains the SSE2 instruction set or better. You will not be able to run Lumetra on this machine. Contact Orvane with any questions at %1</source>
+        <translation>Lumetra benötigt einen Prozessor mit dem Befehlssatz SSE2 oder besser. Auf diesem Rechner kann Lumetra nicht ausgeführt werden. Fragen an Orvane unter %1</translation>
     </message>
     <message>
         <source>Failed initializing Lumetra API</source>
@@ -6334,7 +6345,7 @@ Bitte ändern Sie sie im Reiter „Qualität“, bevor Sie den Render-Modus „A
     </message>
     <message>
         <source>%1 already exists.
-Do you want you to overwrite?</source>
+Do you want to overwrite it?</source>
         <translation>%1 ist bereits vorhanden.
 Möchten Sie die Datei überschreiben?</translation>
     </message>
@@ -6458,12 +6469,13 @@ Bitte stellen Sie sicher, dass Schreibrechte bestehen für
         <translation>Druckgröße</translation>
     </message>
     <message>
-        <source>at</source>
-        <translation>bei</translation>
-    </message>
-    <message>
         <source>Select folder</source>
         <translation>Ordner wählen</translation>
+    </message>
+    <message>
+        <source>%1 X %2 %3 at %4</source>
+        <comment>print width, print height, unit, resolution</comment>
+        <translation>%1 X %2 %3 bei %4</translation>
     </message>
 </context>
 <context>
@@ -6780,8 +6792,8 @@ Please manually delete the file %1</source>
 Bitte löschen Sie die Datei %1 von Hand</translation>
     </message>
     <message>
-        <source>Last modified</source>
-        <translation>Zuletzt geändert</translation>
+        <source>Last modified: %1</source>
+        <translation>Zuletzt geändert: %1</translation>
     </message>
     <message>
         <source>Delete job?</source>
@@ -6982,10 +6994,6 @@ Bitte stellen Sie sicher, dass Schreibrechte bestehen für
         <translation>iPad &amp; iPad Mini</translation>
     </message>
     <message>
-        <source>for</source>
-        <translation>für</translation>
-    </message>
-    <message>
         <source>Advanced</source>
         <translation>Erweitert</translation>
     </message>
@@ -7155,6 +7163,27 @@ So lässt sich leicht für jedes Modell ein eigener Satz Bereitstellungseinstell
         <source>Fill out a correct host, username and password and try again.</source>
         <translation>Geben Sie einen gültigen Host, Benutzernamen und ein Passwort ein und versuchen Sie es erneut.</translation>
     </message>
+    <message>
+        <source>%1 for %2</source>
+        <comment>create the widget, for which device</comment>
+        <translation>%1 für %2</translation>
+    </message>
+    <message>
+        <source>Horizontal Angle Begin</source>
+        <translation>Horizontaler Startwinkel</translation>
+    </message>
+    <message>
+        <source>Horizontal Angle End</source>
+        <translation>Horizontaler Endwinkel</translation>
+    </message>
+    <message>
+        <source>Vertical Angle Begin</source>
+        <translation>Vertikaler Startwinkel</translation>
+    </message>
+    <message>
+        <source>Vertical Angle End</source>
+        <translation>Vertikaler Endwinkel</translation>
+    </message>
 </context>
 <context>
     <name>LumRevisionManager</name>
@@ -7213,10 +7242,6 @@ So lässt sich leicht für jedes Modell ein eigener Satz Bereitstellungseinstell
 <context>
     <name>LumSaveColorToLibraryDialog</name>
     <message>
-        <source>Please select a color group</source>
-        <translation>Bitte wählen Sie eine Farbgruppe</translation>
-    </message>
-    <message>
         <source>Color name</source>
         <translation>Farbname</translation>
     </message>
@@ -7231,6 +7256,14 @@ So lässt sich leicht für jedes Modell ein eigener Satz Bereitstellungseinstell
     <message>
         <source>Please give the color a name.</source>
         <translation>Bitte geben Sie der Farbe einen Namen.</translation>
+    </message>
+    <message>
+        <source>Please select a color group:</source>
+        <translation>Bitte wählen Sie eine Farbgruppe:</translation>
+    </message>
+    <message>
+        <source>Color name:</source>
+        <translation>Farbname:</translation>
     </message>
 </context>
 <context>
@@ -7541,6 +7574,10 @@ So lässt sich leicht für jedes Modell ein eigener Satz Bereitstellungseinstell
         <source>Lock camera</source>
         <translation>Kamera sperren</translation>
     </message>
+    <message>
+        <source>Filter:</source>
+        <translation>Filter:</translation>
+    </message>
 </context>
 <context>
     <name>LumSceneSelectionDialog</name>
@@ -7782,16 +7819,16 @@ geladen</translation>
 <context>
     <name>LumTimelineEditor</name>
     <message>
-        <source>Start</source>
-        <translation>Anfang</translation>
+        <source>Start: %1</source>
+        <translation>Anfang: %1</translation>
     </message>
     <message>
-        <source>End</source>
-        <translation>Ende</translation>
+        <source>End: %1</source>
+        <translation>Ende: %1</translation>
     </message>
     <message>
-        <source>Duration</source>
-        <translation>Dauer</translation>
+        <source>Duration: %1</source>
+        <translation>Dauer: %1</translation>
     </message>
 </context>
 <context>
@@ -7841,10 +7878,6 @@ Möchten Sie wirklich fortfahren?</translation>
 </context>
 <context>
     <name>LumTimelineTree</name>
-    <message>
-        <source>Frame</source>
-        <translation>Bild</translation>
-    </message>
     <message>
         <source>Delete</source>
         <translation>Löschen</translation>
@@ -7921,16 +7954,20 @@ Möchten Sie wirklich fortfahren?</translation>
         <source>duplicate</source>
         <translation>Duplikat</translation>
     </message>
+    <message>
+        <source>Frame %1</source>
+        <translation>Bild %1</translation>
+    </message>
 </context>
 <context>
     <name>LumTimelineTreeHeaderView</name>
     <message>
-        <source>Start</source>
-        <translation>Anfang</translation>
+        <source>Start: %1</source>
+        <translation>Anfang: %1</translation>
     </message>
     <message>
-        <source>End</source>
-        <translation>Ende</translation>
+        <source>End: %1</source>
+        <translation>Ende: %1</translation>
     </message>
 </context>
 <context>
@@ -8721,7 +8758,7 @@ Bitte prüfen Sie die Schreibrechte.</translation>
     </message>
     <message>
         <source>%1 already exists.
-Do you want you to overwrite?</source>
+Do you want to overwrite it?</source>
         <translation>%1 ist bereits vorhanden.
 Möchten Sie die Datei überschreiben?</translation>
     </message>
@@ -8752,6 +8789,21 @@ Möchten Sie die Datei überschreiben?</translation>
     <message>
         <source>Creating VR..</source>
         <translation>VR wird erstellt..</translation>
+    </message>
+    <message>
+        <source>Checking Geometry</source>
+        <translation>Geometrie wird geprüft</translation>
+    </message>
+</context>
+<context>
+    <name>RTNetwork</name>
+    <message>
+        <source>The Network API has no more slaves available and is shutting down.</source>
+        <translation>Dem Netzwerk stehen keine Render-Knoten mehr zur Verfügung; es wird beendet.</translation>
+    </message>
+    <message>
+        <source>All slaves failed to load the scene</source>
+        <translation>Keiner der Render-Knoten konnte die Szene laden</translation>
     </message>
 </context>
 <context>
@@ -8869,6 +8921,21 @@ Weitere Hilfe erhalten Sie bei %3</translation>
     </message>
 </context>
 <context>
+    <name>zevLink_receiver</name>
+    <message>
+        <source>The live link client did not identify itself</source>
+        <translation>Der Live-Link-Client hat sich nicht ausgewiesen</translation>
+    </message>
+    <message>
+        <source>The live link scene has groups nested deeper than %1 levels</source>
+        <translation>Die Szene der Live-Verknüpfung enthält Gruppen, die tiefer als %1 Ebenen verschachtelt sind</translation>
+    </message>
+    <message>
+        <source>Incorrect link request version</source>
+        <translation>Falsche Version der Verknüpfungsanfrage</translation>
+    </message>
+</context>
+<context>
     <name>zevQt_win</name>
     <message>
         <source>Rendering</source>
@@ -8878,13 +8945,12 @@ Weitere Hilfe erhalten Sie bei %3</translation>
         <source>Stop</source>
         <translation>Stopp</translation>
     </message>
-    <message>
-        <source>core</source>
-        <translation>Kern</translation>
-    </message>
-    <message>
-        <source>cores</source>
-        <translation>Kerne</translation>
+    <message numerus="yes">
+        <source>%n core(s)</source>
+        <translation>
+            <numerusform>%n Kern</numerusform>
+            <numerusform>%n Kerne</numerusform>
+        </translation>
     </message>
     <message>
         <source>Close</source>

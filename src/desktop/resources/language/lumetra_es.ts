@@ -611,7 +611,7 @@
 </translation>
     </message>
     <message>
-        <source>Lumetra 4 requires a CPU that contains the SSE2 instruction set or better.You will not be able to run Lumetra 4 on this machine.Contact Orvane with any questions at %1</source>
+        <source>Lumetra 4 requires a CPU that contains the SSE2 instruction set or better. You will not be able to run Lumetra 4 on this machine. Contact Orvane with any questions at %1</source>
         <translation>Lumetra 4 requiere un procesador con el juego de instrucciones SSE2 o superior. No podrá ejecutar Lumetra 4 en este equipo. Si tiene preguntas, póngase en contacto con Orvane en %1</translation>
     </message>
     <message>
@@ -656,8 +656,8 @@ Compruebe los permisos.</translation>
 <context>
     <name>LocalConnection</name>
     <message>
-        <source>Connection error: </source>
-        <translation>Error de conexión: </translation>
+        <source>Connection error: %1</source>
+        <translation>Error de conexión: %1</translation>
     </message>
     <message>
         <source>Not connected</source>
@@ -667,8 +667,8 @@ Compruebe los permisos.</translation>
 <context>
     <name>LocalSocket</name>
     <message>
-        <source>Connection error: </source>
-        <translation>Error de conexión: </translation>
+        <source>Connection error: %1</source>
+        <translation>Error de conexión: %1</translation>
     </message>
 </context>
 <context>
@@ -697,10 +697,6 @@ Compruebe los permisos.</translation>
         <translation>Añadir color</translation>
     </message>
     <message>
-        <source>Color name</source>
-        <translation>Nombre del color</translation>
-    </message>
-    <message>
         <source>Color Name</source>
         <translation>Nombre del color</translation>
     </message>
@@ -713,6 +709,10 @@ Compruebe los permisos.</translation>
 Please specify another name.</source>
         <translation>Ya existe un color con ese nombre.
 Indique otro nombre.</translation>
+    </message>
+    <message>
+        <source>Color name:</source>
+        <translation>Nombre del color:</translation>
     </message>
 </context>
 <context>
@@ -734,8 +734,8 @@ Indique otro nombre.</translation>
         <translation>Modelos</translation>
     </message>
     <message>
-        <source>Group name</source>
-        <translation>Nombre del grupo</translation>
+        <source>Group name:</source>
+        <translation>Nombre del grupo:</translation>
     </message>
 </context>
 <context>
@@ -829,12 +829,8 @@ Indique otro nombre.</translation>
         <translation>Umbral</translation>
     </message>
     <message>
-        <source>History back buffer</source>
-        <translation>Historial en búfer</translation>
-    </message>
-    <message>
-        <source>entries</source>
-        <translation>entradas</translation>
+        <source>History back buffer %1 entries</source>
+        <translation>Historial en búfer: %1 entradas</translation>
     </message>
 </context>
 <context>
@@ -1656,7 +1652,7 @@ Indique otro nombre.</translation>
         <translation>Importar biblioteca de colores</translation>
     </message>
     <message>
-        <source>Please select a group to import into to.</source>
+        <source>Please select a group to import into.</source>
         <translation>Seleccione el grupo en el que importar.</translation>
     </message>
     <message>
@@ -1714,7 +1710,7 @@ Indique otro nombre.</translation>
         <translation>No se pudo cargar el perfil de gestión del color: %1</translation>
     </message>
     <message>
-        <source>Successfully loaded icc profile: %1</source>
+        <source>Successfully loaded ICC profile: %1</source>
         <translation>Perfil ICC cargado correctamente: %1</translation>
     </message>
     <message>
@@ -1844,6 +1840,18 @@ Indique otro nombre.</translation>
     <message>
         <source>Lumetra Disclaimers</source>
         <translation>Avisos legales de Lumetra</translation>
+    </message>
+    <message>
+        <source>Colors shown on screen may not match the printed standards of their color system. Consult those standards for accurate color.</source>
+        <translation>Los colores que se muestran en pantalla pueden no coincidir con los estándares impresos de su sistema de color. Consulte esos estándares para obtener colores exactos.</translation>
+    </message>
+    <message>
+        <source>A monitor can only approximate registered color samples. Neither the software nor the hardware is responsible for the difference.</source>
+        <translation>Un monitor solo puede aproximar las muestras de color registradas. Ni el software ni el hardware son responsables de la diferencia.</translation>
+    </message>
+    <message>
+        <source>Grainor texture patterns are provided as they are, without any warranty of performance, merchantability or fitness for a purpose. The whole risk of their use lies with the user, and their provider is not liable for any loss or damage arising from them.</source>
+        <translation>Los patrones de textura de Grainor se proporcionan tal cual, sin garantía alguna de rendimiento, comerciabilidad o idoneidad para un fin determinado. El usuario asume todo el riesgo de su uso, y su proveedor no es responsable de ninguna pérdida o daño derivado de ellos.</translation>
     </message>
 </context>
 <context>
@@ -2032,14 +2040,6 @@ Indique otro nombre.</translation>
         <translation>Avanzado</translation>
     </message>
     <message>
-        <source>Edit</source>
-        <translation>Editar</translation>
-    </message>
-    <message>
-        <source>HDRI</source>
-        <translation>HDRI</translation>
-    </message>
-    <message>
         <source>Edit or Create New Environment</source>
         <translation>Editar o crear un entorno nuevo</translation>
     </message>
@@ -2087,6 +2087,10 @@ Indique otro nombre.</translation>
         <source>Backplate</source>
         <translation>Backplate</translation>
     </message>
+    <message>
+        <source>Edit HDRI</source>
+        <translation>Editar HDRI</translation>
+    </message>
 </context>
 <context>
     <name>LumFileCopyProgress</name>
@@ -2101,7 +2105,7 @@ Indique otro nombre.</translation>
     <message>
         <source>Importing %1 out of %2 files
 %3 to %4</source>
-        <translation>Importando %1 de %2 archivos
+        <translation>Importando el archivo %1 de %2
 %3 a %4</translation>
     </message>
     <message>
@@ -2297,15 +2301,15 @@ Compruebe los permisos.</translation>
         <translation>1 minuto</translation>
     </message>
     <message>
-        <source>5 minute</source>
+        <source>5 minutes</source>
         <translation>5 minutos</translation>
     </message>
     <message>
-        <source>15 minute</source>
+        <source>15 minutes</source>
         <translation>15 minutos</translation>
     </message>
     <message>
-        <source>30 minute</source>
+        <source>30 minutes</source>
         <translation>30 minutos</translation>
     </message>
     <message>
@@ -2658,7 +2662,7 @@ Compruebe los permisos.</translation>
         <translation>Mostrar el siguiente conjunto de modelos</translation>
     </message>
     <message>
-        <source>Marque Select</source>
+        <source>Marquee Select</source>
         <translation>Selección por marco</translation>
     </message>
     <message>
@@ -2810,14 +2814,10 @@ Compruebe los permisos.</translation>
         <translation>Exportar</translation>
     </message>
     <message>
-        <source>Copied to following files:
-</source>
-        <translation>Copiado en los siguientes archivos:
-</translation>
-    </message>
-    <message>
-        <source>to the folder %1</source>
-        <translation>en la carpeta %1</translation>
+        <source>Copied these files to the folder %1:
+%2</source>
+        <translation>Se copiaron estos archivos en la carpeta %1:
+%2</translation>
     </message>
     <message>
         <source>Select files to import</source>
@@ -2836,12 +2836,12 @@ Compruebe los permisos.</translation>
         <translation>Importar</translation>
     </message>
     <message>
-        <source>Reading </source>
-        <translation>Leyendo </translation>
+        <source>Reading %1</source>
+        <translation>Leyendo %1</translation>
     </message>
     <message>
         <source>Reloading %1 out of %2 images</source>
-        <translation>Recargando %1 de %2 imágenes</translation>
+        <translation>Recargando la imagen %1 de %2</translation>
     </message>
     <message>
         <source>Could not save image cache file: %1. This will slow down your library reload when Lumetra is restarted.</source>
@@ -2862,8 +2862,8 @@ Compruebe los permisos.</translation>
         <translation>Importación de Lumetra</translation>
     </message>
     <message>
-        <source>File: </source>
-        <translation>Archivo: </translation>
+        <source>File: %1</source>
+        <translation>Archivo: %1</translation>
     </message>
     <message>
         <source>Open file
@@ -2940,10 +2940,6 @@ Importa el zsn en la escena actual. Personalice la importación con los ajustes 
     <message>
         <source>mm</source>
         <translation>mm</translation>
-    </message>
-    <message>
-        <source>Geometry Unit</source>
-        <translation>Unidad de la geometría</translation>
     </message>
     <message>
         <source>Up Orientation</source>
@@ -3037,6 +3033,10 @@ Importa el zsn en la escena actual. Personalice la importación con los ajustes 
         <source>&amp;Open</source>
         <translation>&amp;Abrir</translation>
     </message>
+    <message>
+        <source>Geometry Unit:</source>
+        <translation>Unidad de la geometría:</translation>
+    </message>
 </context>
 <context>
     <name>LumImportProgressDialog</name>
@@ -3108,7 +3108,7 @@ Importa el zsn en la escena actual. Personalice la importación con los ajustes 
         <translation>Usar la CPU para los contornos de selección</translation>
     </message>
     <message>
-        <source>Enable this if object highlight is instable on your GPU.</source>
+        <source>Enable this if object highlight is unstable on your GPU.</source>
         <translation>Active esta opción si el resaltado de objetos es inestable en su GPU.</translation>
     </message>
     <message>
@@ -3322,10 +3322,6 @@ Elija otro nombre</translation>
 <context>
     <name>LumLibraryWindow</name>
     <message>
-        <source>Library</source>
-        <translation>Biblioteca</translation>
-    </message>
-    <message>
         <source>Materials</source>
         <translation>Materiales</translation>
     </message>
@@ -3348,6 +3344,10 @@ Elija otro nombre</translation>
     <message>
         <source>Colors</source>
         <translation>Colores</translation>
+    </message>
+    <message>
+        <source>Lumetra Library</source>
+        <translation>Biblioteca de Lumetra</translation>
     </message>
 </context>
 <context>
@@ -3697,8 +3697,8 @@ y los mensajes fatales en negro.</translation>
         <translation>Abrir entorno</translation>
     </message>
     <message>
-        <source>Cannot open </source>
-        <translation>No se puede abrir </translation>
+        <source>Cannot open %1</source>
+        <translation>No se puede abrir %1</translation>
     </message>
     <message>
         <source>Open Backplate</source>
@@ -3855,20 +3855,20 @@ Vuelva a instalarlo.</translation>
         <translation>Imágenes</translation>
     </message>
     <message>
-        <source>Cannot read data from</source>
-        <translation>No se pueden leer datos de</translation>
+        <source>Cannot read data from %1</source>
+        <translation>No se pueden leer datos de %1</translation>
     </message>
     <message>
-        <source>Unsupported version. You need a newer version of Lumetra to open </source>
-        <translation>Versión no compatible. Necesita una versión más reciente de Lumetra para abrir </translation>
+        <source>Unsupported version. You need a newer version of Lumetra to open %1</source>
+        <translation>Versión no compatible. Necesita una versión más reciente de Lumetra para abrir %1</translation>
     </message>
     <message>
-        <source> is not a valid ZSN file.</source>
-        <translation> no es un archivo ZSN válido.</translation>
+        <source>%1 is not a valid ZSN file.</source>
+        <translation>%1 no es un archivo ZSN válido.</translation>
     </message>
     <message>
-        <source>Unknown error opening </source>
-        <translation>Error desconocido al abrir </translation>
+        <source>Unknown error opening %1</source>
+        <translation>Error desconocido al abrir %1</translation>
     </message>
     <message>
         <source>Cannot open file.</source>
@@ -3895,8 +3895,8 @@ Vuelva a instalarlo.</translation>
         <translation>Hecho</translation>
     </message>
     <message>
-        <source>Last modified</source>
-        <translation>Última modificación</translation>
+        <source>Last modified: %1</source>
+        <translation>Última modificación: %1</translation>
     </message>
     <message>
         <source>Lumetra Package</source>
@@ -4033,6 +4033,14 @@ Compruebe los permisos de escritura de la carpeta %1.</translation>
     <message>
         <source>Undo (an import cannot be undone)</source>
         <translation>Deshacer (una importación no se puede deshacer)</translation>
+    </message>
+    <message>
+        <source>Undo - %1</source>
+        <translation>Deshacer - %1</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Preferencias</translation>
     </message>
 </context>
 <context>
@@ -4401,7 +4409,7 @@ cargada</translation>
     </message>
     <message>
         <source>Updating %1 out of %2 materials</source>
-        <translation>Actualizando %1 de %2 materiales</translation>
+        <translation>Actualizando el material %1 de %2</translation>
     </message>
     <message>
         <source>Incompatible material files have been found, please use the library import option to convert these files to Lumetra %1.</source>
@@ -4484,8 +4492,8 @@ Compruebe los permisos de escritura.</translation>
         <translation>Exportando elementos..</translation>
     </message>
     <message>
-        <source>%1 materials, %2 textures</source>
-        <translation>%1 materiales, %2 texturas</translation>
+        <source>Materials: %1, textures: %2</source>
+        <translation>Materiales: %1, texturas: %2</translation>
     </message>
     <message>
         <source>Could not locate texture: %1</source>
@@ -5034,18 +5042,6 @@ Compruebe los permisos.</translation>
         <translation>Nombre</translation>
     </message>
     <message>
-        <source>Units</source>
-        <translation>Unidades</translation>
-    </message>
-    <message>
-        <source>Parts</source>
-        <translation>Piezas</translation>
-    </message>
-    <message>
-        <source>Triangles</source>
-        <translation>Triángulos</translation>
-    </message>
-    <message>
         <source>None</source>
         <translation>Ninguna</translation>
     </message>
@@ -5062,6 +5058,22 @@ Compruebe los permisos.</translation>
 Please check permissions.</source>
         <translation>No se pudo renombrar el archivo %1 a %2.
 Compruebe los permisos.</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Nombre:</translation>
+    </message>
+    <message>
+        <source>Units:</source>
+        <translation>Unidades:</translation>
+    </message>
+    <message>
+        <source>Parts:</source>
+        <translation>Piezas:</translation>
+    </message>
+    <message>
+        <source>Triangles:</source>
+        <translation>Triángulos:</translation>
     </message>
 </context>
 <context>
@@ -5186,8 +5198,8 @@ Compruebe los permisos.</translation>
         <translation>Objeto</translation>
     </message>
     <message>
-        <source>Source file: </source>
-        <translation>Archivo de origen: </translation>
+        <source>Source file: %1</source>
+        <translation>Archivo de origen: %1</translation>
     </message>
     <message>
         <source>Objects</source>
@@ -5342,6 +5354,18 @@ Compruebe los permisos.</translation>
         <source>Could not copy plugin to the plugin directory! (%1 -&gt; %2)</source>
         <translation>¡No se pudo copiar el complemento a la carpeta de complementos! (%1 -&gt; %2)</translation>
     </message>
+    <message>
+        <source>Could not create plugin directory!</source>
+        <translation>¡No se pudo crear la carpeta de complementos!</translation>
+    </message>
+    <message>
+        <source>Could not create plugin-32 directory!</source>
+        <translation>¡No se pudo crear la carpeta de complementos de 32 bits!</translation>
+    </message>
+    <message>
+        <source>Could not create plugin-64 directory!</source>
+        <translation>¡No se pudo crear la carpeta de complementos de 64 bits!</translation>
+    </message>
 </context>
 <context>
     <name>LumPluginPage</name>
@@ -5423,9 +5447,12 @@ Compruebe los permisos.</translation>
         <source>Calculating seconds remaining</source>
         <translation>Calculando los segundos restantes</translation>
     </message>
-    <message>
-        <source> seconds remaining</source>
-        <translation> segundos restantes</translation>
+    <message numerus="yes">
+        <source>%n second(s) remaining</source>
+        <translation>
+            <numerusform>Queda %n segundo</numerusform>
+            <numerusform>Quedan %n segundos</numerusform>
+        </translation>
     </message>
     <message>
         <source>Generating movie file</source>
@@ -5626,45 +5653,6 @@ Tamaño estimado de todos los archivos: %2</translation>
     </message>
 </context>
 <context>
-    <name>LumQueryServer</name>
-    <message>
-        <source>&lt;get_material_info/&gt; is missing the id attribute</source>
-        <translation>A &lt;get_material_info/&gt; le falta el atributo id</translation>
-    </message>
-    <message>
-        <source>&lt;get_material_rendering/&gt; is missing the id and/or size attribute</source>
-        <translation>A &lt;get_material_rendering/&gt; le falta el atributo id o size</translation>
-    </message>
-    <message>
-        <source>Unknown command: %1</source>
-        <translation>Comando desconocido: %1</translation>
-    </message>
-    <message>
-        <source>Could not find material_id: %1</source>
-        <translation>No se encontró material_id: %1</translation>
-    </message>
-    <message>
-        <source>Could not find material: %1</source>
-        <translation>No se encontró el material: %1</translation>
-    </message>
-    <message>
-        <source>The size must lie between 1 and %1</source>
-        <translation>El tamaño debe estar entre 1 y %1</translation>
-    </message>
-    <message>
-        <source>A request is answered for its first %1 commands only</source>
-        <translation>Solo se responden los primeros %1 comandos de una solicitud</translation>
-    </message>
-    <message>
-        <source>The previews of one request hold at most %1 pixels</source>
-        <translation>Las vistas previas de una solicitud tienen como máximo %1 píxeles</translation>
-    </message>
-    <message>
-        <source>The preview was cut short, as the scene changed</source>
-        <translation>La vista previa se interrumpió porque la escena cambió</translation>
-    </message>
-</context>
-<context>
     <name>LumQueueProgressDialog</name>
     <message>
         <source>Status</source>
@@ -5731,7 +5719,7 @@ Intentando iniciar la cola y volver a conectar.</translation>
         <translation>Desconectado de la cola de red de Lumetra</translation>
     </message>
     <message>
-        <source>Failed to finished within 30 sec timeout period.</source>
+        <source>Failed to finish within the 30 second timeout period.</source>
         <translation>No terminó en el plazo de 30 segundos.</translation>
     </message>
 </context>
@@ -5832,8 +5820,8 @@ Intentando iniciar la cola y volver a conectar.</translation>
         <translation>Haga clic para colocar la textura</translation>
     </message>
     <message>
-        <source>Command+Click adds highlight, click drag to position</source>
-        <translation>Comando+clic añade un reflejo de luz; haga clic y arrastre para colocarlo</translation>
+        <source>Ctrl+Click adds highlight, click and drag to position</source>
+        <translation>Ctrl+clic añade un reflejo de luz; haga clic y arrastre para colocarlo</translation>
     </message>
     <message>
         <source>Click and drag to position diffuse highlight. (Ctrl+click for new)</source>
@@ -5950,7 +5938,7 @@ Intentando iniciar la cola y volver a conectar.</translation>
 <context>
     <name>LumRealtimeNetworkDiagnosticsDialog</name>
     <message>
-        <source>Syncronize frames</source>
+        <source>Synchronize frames</source>
         <translation>Sincronizar fotogramas</translation>
     </message>
     <message>
@@ -6057,16 +6045,19 @@ Intentando iniciar la cola y volver a conectar.</translation>
         <translation>El render en red en tiempo real está cargando la escena</translation>
     </message>
     <message>
-        <source>An error occured: %1</source>
+        <source>An error occurred: %1</source>
         <translation>Se produjo un error: %1</translation>
     </message>
     <message>
-        <source>No clusters returned, please make sure to configure the clusers in the Queue</source>
+        <source>No clusters returned, please make sure to configure the clusters in the Queue</source>
         <translation>No se recibió ningún clúster; configure los clústeres en la cola</translation>
     </message>
-    <message>
-        <source>%1 (%2 cores)</source>
-        <translation>%1 (%2 núcleos)</translation>
+    <message numerus="yes">
+        <source>%1 (%n core(s))</source>
+        <translation>
+            <numerusform>%1 (%n núcleo)</numerusform>
+            <numerusform>%1 (%n núcleos)</numerusform>
+        </translation>
     </message>
     <message>
         <source>Realtime Network Rendering slaves connecting</source>
@@ -6194,6 +6185,26 @@ Intentando iniciar la cola y volver a conectar.</translation>
         <source>Select folder</source>
         <translation>Seleccionar carpeta</translation>
     </message>
+    <message>
+        <source>Quicktime (MPEG4)</source>
+        <translation>Quicktime (MPEG4)</translation>
+    </message>
+    <message>
+        <source>Quicktime</source>
+        <translation>Quicktime</translation>
+    </message>
+    <message>
+        <source>AVI (MPEG4)</source>
+        <translation>AVI (MPEG4)</translation>
+    </message>
+    <message>
+        <source>AVI (uncompressed)</source>
+        <translation>AVI (sin comprimir)</translation>
+    </message>
+    <message>
+        <source>Flash Video</source>
+        <translation>Flash Video</translation>
+    </message>
 </context>
 <context>
     <name>LumRenderContext</name>
@@ -6226,8 +6237,8 @@ Vuelva a instalar Lumetra para corregirlo.</translation>
         <translation>No se puede abrir el archivo %1</translation>
     </message>
     <message>
-        <source>Lumetra requires a CPU that contains the SSE2 instruction set or better. You will not be able to run Lumetra on this machine. Contact Orvane with any questions at </source>
-        <translation>Lumetra requiere un procesador con el juego de instrucciones SSE2 o superior. No podrá ejecutar Lumetra en este equipo. Si tiene preguntas, póngase en contacto con Orvane en </translation>
+        <source>Lumetra requires a CPU that contains the SSE2 instruction set or better. You will not be able to run Lumetra on this machine. Contact Orvane with any questions at %1</source>
+        <translation>Lumetra requiere un procesador con el juego de instrucciones SSE2 o superior. No podrá ejecutar Lumetra en este equipo. Si tiene preguntas, póngase en contacto con Orvane en %1</translation>
     </message>
     <message>
         <source>Failed initializing Lumetra API</source>
@@ -6334,7 +6345,7 @@ Cámbielo en la pestaña Calidad antes de usar el modo de render &quot;Enviar a 
     </message>
     <message>
         <source>%1 already exists.
-Do you want you to overwrite?</source>
+Do you want to overwrite it?</source>
         <translation>%1 ya existe.
 ¿Quiere sobrescribirlo?</translation>
     </message>
@@ -6458,12 +6469,13 @@ Compruebe que hay permiso de escritura en
         <translation>Tamaño de impresión</translation>
     </message>
     <message>
-        <source>at</source>
-        <translation>a</translation>
-    </message>
-    <message>
         <source>Select folder</source>
         <translation>Seleccionar carpeta</translation>
+    </message>
+    <message>
+        <source>%1 X %2 %3 at %4</source>
+        <comment>print width, print height, unit, resolution</comment>
+        <translation>%1 X %2 %3 a %4</translation>
     </message>
 </context>
 <context>
@@ -6780,8 +6792,8 @@ Please manually delete the file %1</source>
 Elimine manualmente el archivo %1</translation>
     </message>
     <message>
-        <source>Last modified</source>
-        <translation>Última modificación</translation>
+        <source>Last modified: %1</source>
+        <translation>Última modificación: %1</translation>
     </message>
     <message>
         <source>Delete job?</source>
@@ -6982,10 +6994,6 @@ Compruebe que hay permiso de escritura en
         <translation>iPad &amp; iPad Mini</translation>
     </message>
     <message>
-        <source>for</source>
-        <translation>para</translation>
-    </message>
-    <message>
         <source>Advanced</source>
         <translation>Avanzado</translation>
     </message>
@@ -7155,6 +7163,27 @@ Es una forma sencilla de tener ajustes de despliegue distintos para cada modelo.
         <source>Fill out a correct host, username and password and try again.</source>
         <translation>Rellene correctamente el servidor, el usuario y la contraseña y vuelva a intentarlo.</translation>
     </message>
+    <message>
+        <source>%1 for %2</source>
+        <comment>create the widget, for which device</comment>
+        <translation>%1 para %2</translation>
+    </message>
+    <message>
+        <source>Horizontal Angle Begin</source>
+        <translation>Ángulo horizontal inicial</translation>
+    </message>
+    <message>
+        <source>Horizontal Angle End</source>
+        <translation>Ángulo horizontal final</translation>
+    </message>
+    <message>
+        <source>Vertical Angle Begin</source>
+        <translation>Ángulo vertical inicial</translation>
+    </message>
+    <message>
+        <source>Vertical Angle End</source>
+        <translation>Ángulo vertical final</translation>
+    </message>
 </context>
 <context>
     <name>LumRevisionManager</name>
@@ -7213,10 +7242,6 @@ Es una forma sencilla de tener ajustes de despliegue distintos para cada modelo.
 <context>
     <name>LumSaveColorToLibraryDialog</name>
     <message>
-        <source>Please select a color group</source>
-        <translation>Seleccione un grupo de colores</translation>
-    </message>
-    <message>
         <source>Color name</source>
         <translation>Nombre del color</translation>
     </message>
@@ -7231,6 +7256,14 @@ Es una forma sencilla de tener ajustes de despliegue distintos para cada modelo.
     <message>
         <source>Please give the color a name.</source>
         <translation>Dé un nombre al color.</translation>
+    </message>
+    <message>
+        <source>Please select a color group:</source>
+        <translation>Seleccione un grupo de colores:</translation>
+    </message>
+    <message>
+        <source>Color name:</source>
+        <translation>Nombre del color:</translation>
     </message>
 </context>
 <context>
@@ -7511,11 +7544,11 @@ Es una forma sencilla de tener ajustes de despliegue distintos para cada modelo.
     </message>
     <message>
         <source>vr_object %1</source>
-        <translation>vr_object %1</translation>
+        <translation>objeto VR %1</translation>
     </message>
     <message>
         <source>vr_camera %1</source>
-        <translation>vr_camera %1</translation>
+        <translation>cámara VR %1</translation>
     </message>
     <message>
         <source>orbit %1</source>
@@ -7540,6 +7573,10 @@ Es una forma sencilla de tener ajustes de despliegue distintos para cada modelo.
     <message>
         <source>Lock camera</source>
         <translation>Bloquear cámara</translation>
+    </message>
+    <message>
+        <source>Filter:</source>
+        <translation>Filtrar:</translation>
     </message>
 </context>
 <context>
@@ -7782,16 +7819,16 @@ cargada</translation>
 <context>
     <name>LumTimelineEditor</name>
     <message>
-        <source>Start</source>
-        <translation>Inicio</translation>
+        <source>Start: %1</source>
+        <translation>Inicio: %1</translation>
     </message>
     <message>
-        <source>End</source>
-        <translation>Fin</translation>
+        <source>End: %1</source>
+        <translation>Fin: %1</translation>
     </message>
     <message>
-        <source>Duration</source>
-        <translation>Duración</translation>
+        <source>Duration: %1</source>
+        <translation>Duración: %1</translation>
     </message>
 </context>
 <context>
@@ -7841,10 +7878,6 @@ Are you sure you want to continue?</source>
 </context>
 <context>
     <name>LumTimelineTree</name>
-    <message>
-        <source>Frame</source>
-        <translation>Fotograma</translation>
-    </message>
     <message>
         <source>Delete</source>
         <translation>Eliminar</translation>
@@ -7921,16 +7954,20 @@ Are you sure you want to continue?</source>
         <source>duplicate</source>
         <translation>duplicado</translation>
     </message>
+    <message>
+        <source>Frame %1</source>
+        <translation>Fotograma %1</translation>
+    </message>
 </context>
 <context>
     <name>LumTimelineTreeHeaderView</name>
     <message>
-        <source>Start</source>
-        <translation>Inicio</translation>
+        <source>Start: %1</source>
+        <translation>Inicio: %1</translation>
     </message>
     <message>
-        <source>End</source>
-        <translation>Fin</translation>
+        <source>End: %1</source>
+        <translation>Fin: %1</translation>
     </message>
 </context>
 <context>
@@ -8721,7 +8758,7 @@ Compruebe los permisos de escritura.</translation>
     </message>
     <message>
         <source>%1 already exists.
-Do you want you to overwrite?</source>
+Do you want to overwrite it?</source>
         <translation>%1 ya existe.
 ¿Quiere sobrescribirlo?</translation>
     </message>
@@ -8752,6 +8789,21 @@ Do you want you to overwrite?</source>
     <message>
         <source>Creating VR..</source>
         <translation>Creando la VR..</translation>
+    </message>
+    <message>
+        <source>Checking Geometry</source>
+        <translation>Comprobando la geometría</translation>
+    </message>
+</context>
+<context>
+    <name>RTNetwork</name>
+    <message>
+        <source>The Network API has no more slaves available and is shutting down.</source>
+        <translation>La red ya no tiene nodos disponibles y se está cerrando.</translation>
+    </message>
+    <message>
+        <source>All slaves failed to load the scene</source>
+        <translation>Ningún nodo pudo cargar la escena</translation>
     </message>
 </context>
 <context>
@@ -8869,6 +8921,21 @@ Para obtener más ayuda, póngase en contacto con %3</translation>
     </message>
 </context>
 <context>
+    <name>zevLink_receiver</name>
+    <message>
+        <source>The live link client did not identify itself</source>
+        <translation>El cliente de enlace en vivo no se identificó</translation>
+    </message>
+    <message>
+        <source>The live link scene has groups nested deeper than %1 levels</source>
+        <translation>La escena del enlace en vivo tiene grupos anidados a más de %1 niveles</translation>
+    </message>
+    <message>
+        <source>Incorrect link request version</source>
+        <translation>Versión de la solicitud de enlace incorrecta</translation>
+    </message>
+</context>
+<context>
     <name>zevQt_win</name>
     <message>
         <source>Rendering</source>
@@ -8878,13 +8945,12 @@ Para obtener más ayuda, póngase en contacto con %3</translation>
         <source>Stop</source>
         <translation>Detener</translation>
     </message>
-    <message>
-        <source>core</source>
-        <translation>núcleo</translation>
-    </message>
-    <message>
-        <source>cores</source>
-        <translation>núcleos</translation>
+    <message numerus="yes">
+        <source>%n core(s)</source>
+        <translation>
+            <numerusform>%n núcleo</numerusform>
+            <numerusform>%n núcleos</numerusform>
+        </translation>
     </message>
     <message>
         <source>Close</source>

@@ -611,7 +611,7 @@
 </translation>
     </message>
     <message>
-        <source>Lumetra 4 requires a CPU that contains the SSE2 instruction set or better.You will not be able to run Lumetra 4 on this machine.Contact Orvane with any questions at %1</source>
+        <source>Lumetra 4 requires a CPU that contains the SSE2 instruction set or better. You will not be able to run Lumetra 4 on this machine. Contact Orvane with any questions at %1</source>
         <translation>Lumetra 4 nécessite un processeur prenant en charge le jeu d&apos;instructions SSE2 ou supérieur. Vous ne pourrez pas utiliser Lumetra 4 sur cette machine. Pour toute question, contactez Orvane à l&apos;adresse %1</translation>
     </message>
     <message>
@@ -656,8 +656,8 @@ Veuillez vérifier les autorisations.</translation>
 <context>
     <name>LocalConnection</name>
     <message>
-        <source>Connection error: </source>
-        <translation>Erreur de connexion&#xa0;: </translation>
+        <source>Connection error: %1</source>
+        <translation>Erreur de connexion&#xa0;: %1</translation>
     </message>
     <message>
         <source>Not connected</source>
@@ -667,8 +667,8 @@ Veuillez vérifier les autorisations.</translation>
 <context>
     <name>LocalSocket</name>
     <message>
-        <source>Connection error: </source>
-        <translation>Erreur de connexion&#xa0;: </translation>
+        <source>Connection error: %1</source>
+        <translation>Erreur de connexion&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -697,10 +697,6 @@ Veuillez vérifier les autorisations.</translation>
         <translation>Ajouter une couleur</translation>
     </message>
     <message>
-        <source>Color name</source>
-        <translation>Nom de la couleur</translation>
-    </message>
-    <message>
         <source>Color Name</source>
         <translation>Nom de la couleur</translation>
     </message>
@@ -713,6 +709,10 @@ Veuillez vérifier les autorisations.</translation>
 Please specify another name.</source>
         <translation>Ce nom de couleur existe déjà.
 Veuillez indiquer un autre nom.</translation>
+    </message>
+    <message>
+        <source>Color name:</source>
+        <translation>Nom de la couleur&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -734,8 +734,8 @@ Veuillez indiquer un autre nom.</translation>
         <translation>Modèles</translation>
     </message>
     <message>
-        <source>Group name</source>
-        <translation>Nom du groupe</translation>
+        <source>Group name:</source>
+        <translation>Nom du groupe&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -829,12 +829,8 @@ Veuillez indiquer un autre nom.</translation>
         <translation>Seuil</translation>
     </message>
     <message>
-        <source>History back buffer</source>
-        <translation>Historique conservé</translation>
-    </message>
-    <message>
-        <source>entries</source>
-        <translation>entrées</translation>
+        <source>History back buffer %1 entries</source>
+        <translation>Historique conservé&#xa0;: %1 entrées</translation>
     </message>
 </context>
 <context>
@@ -1656,7 +1652,7 @@ Veuillez indiquer un autre nom.</translation>
         <translation>Importer une bibliothèque de couleurs</translation>
     </message>
     <message>
-        <source>Please select a group to import into to.</source>
+        <source>Please select a group to import into.</source>
         <translation>Veuillez sélectionner le groupe dans lequel importer.</translation>
     </message>
     <message>
@@ -1714,7 +1710,7 @@ Veuillez indiquer un autre nom.</translation>
         <translation>Impossible de charger le profil de gestion des couleurs&#xa0;: %1</translation>
     </message>
     <message>
-        <source>Successfully loaded icc profile: %1</source>
+        <source>Successfully loaded ICC profile: %1</source>
         <translation>Profil ICC chargé&#xa0;: %1</translation>
     </message>
     <message>
@@ -1844,6 +1840,18 @@ Veuillez indiquer un autre nom.</translation>
     <message>
         <source>Lumetra Disclaimers</source>
         <translation>Mentions légales de Lumetra</translation>
+    </message>
+    <message>
+        <source>Colors shown on screen may not match the printed standards of their color system. Consult those standards for accurate color.</source>
+        <translation>Les couleurs affichées à l&apos;écran peuvent ne pas correspondre aux nuanciers imprimés de leur système de couleurs. Consultez ces nuanciers pour des couleurs exactes.</translation>
+    </message>
+    <message>
+        <source>A monitor can only approximate registered color samples. Neither the software nor the hardware is responsible for the difference.</source>
+        <translation>Un moniteur ne peut qu&apos;approcher les échantillons de couleur déposés. Ni le logiciel ni le matériel ne sont responsables de l&apos;écart.</translation>
+    </message>
+    <message>
+        <source>Grainor texture patterns are provided as they are, without any warranty of performance, merchantability or fitness for a purpose. The whole risk of their use lies with the user, and their provider is not liable for any loss or damage arising from them.</source>
+        <translation>Les motifs de texture Grainor sont fournis en l&apos;état, sans aucune garantie de performance, de qualité marchande ou d&apos;adéquation à un usage particulier. L&apos;utilisateur assume l&apos;intégralité des risques liés à leur utilisation, et leur fournisseur décline toute responsabilité pour toute perte ou tout dommage qui en découlerait.</translation>
     </message>
 </context>
 <context>
@@ -2032,14 +2040,6 @@ Veuillez indiquer un autre nom.</translation>
         <translation>Avancé</translation>
     </message>
     <message>
-        <source>Edit</source>
-        <translation>Modifier</translation>
-    </message>
-    <message>
-        <source>HDRI</source>
-        <translation>HDRI</translation>
-    </message>
-    <message>
         <source>Edit or Create New Environment</source>
         <translation>Modifier ou créer un environnement</translation>
     </message>
@@ -2086,6 +2086,10 @@ Veuillez indiquer un autre nom.</translation>
     <message>
         <source>Backplate</source>
         <translation>Arrière-plan</translation>
+    </message>
+    <message>
+        <source>Edit HDRI</source>
+        <translation>Modifier l&apos;HDRI</translation>
     </message>
 </context>
 <context>
@@ -2297,15 +2301,15 @@ Veuillez vérifier les autorisations.</translation>
         <translation>1 minute</translation>
     </message>
     <message>
-        <source>5 minute</source>
+        <source>5 minutes</source>
         <translation>5 minutes</translation>
     </message>
     <message>
-        <source>15 minute</source>
+        <source>15 minutes</source>
         <translation>15 minutes</translation>
     </message>
     <message>
-        <source>30 minute</source>
+        <source>30 minutes</source>
         <translation>30 minutes</translation>
     </message>
     <message>
@@ -2658,7 +2662,7 @@ Veuillez vérifier les autorisations.</translation>
         <translation>Afficher le jeu de modèles suivant</translation>
     </message>
     <message>
-        <source>Marque Select</source>
+        <source>Marquee Select</source>
         <translation>Sélection rectangulaire</translation>
     </message>
     <message>
@@ -2810,14 +2814,10 @@ Veuillez vérifier les autorisations.</translation>
         <translation>Exporter</translation>
     </message>
     <message>
-        <source>Copied to following files:
-</source>
-        <translation>Copié dans les fichiers suivants&#xa0;:
-</translation>
-    </message>
-    <message>
-        <source>to the folder %1</source>
-        <translation>dans le dossier %1</translation>
+        <source>Copied these files to the folder %1:
+%2</source>
+        <translation>Ces fichiers ont été copiés dans le dossier %1&#xa0;:
+%2</translation>
     </message>
     <message>
         <source>Select files to import</source>
@@ -2836,8 +2836,8 @@ Veuillez vérifier les autorisations.</translation>
         <translation>Importer</translation>
     </message>
     <message>
-        <source>Reading </source>
-        <translation>Lecture de </translation>
+        <source>Reading %1</source>
+        <translation>Lecture de %1</translation>
     </message>
     <message>
         <source>Reloading %1 out of %2 images</source>
@@ -2862,8 +2862,8 @@ Veuillez vérifier les autorisations.</translation>
         <translation>Importation Lumetra</translation>
     </message>
     <message>
-        <source>File: </source>
-        <translation>Fichier&#xa0;: </translation>
+        <source>File: %1</source>
+        <translation>Fichier&#xa0;: %1</translation>
     </message>
     <message>
         <source>Open file
@@ -2940,10 +2940,6 @@ Importe le zsn dans la scène actuelle. Personnalisez l&apos;importation avec le
     <message>
         <source>mm</source>
         <translation>mm</translation>
-    </message>
-    <message>
-        <source>Geometry Unit</source>
-        <translation>Unité de la géométrie</translation>
     </message>
     <message>
         <source>Up Orientation</source>
@@ -3037,6 +3033,10 @@ Importe le zsn dans la scène actuelle. Personnalisez l&apos;importation avec le
         <source>&amp;Open</source>
         <translation>&amp;Ouvrir</translation>
     </message>
+    <message>
+        <source>Geometry Unit:</source>
+        <translation>Unité de la géométrie&#xa0;:</translation>
+    </message>
 </context>
 <context>
     <name>LumImportProgressDialog</name>
@@ -3108,7 +3108,7 @@ Importe le zsn dans la scène actuelle. Personnalisez l&apos;importation avec le
         <translation>Utiliser le processeur pour les contours de sélection</translation>
     </message>
     <message>
-        <source>Enable this if object highlight is instable on your GPU.</source>
+        <source>Enable this if object highlight is unstable on your GPU.</source>
         <translation>Activez cette option si la surbrillance des objets est instable sur votre carte graphique.</translation>
     </message>
     <message>
@@ -3322,10 +3322,6 @@ Veuillez choisir un autre nom</translation>
 <context>
     <name>LumLibraryWindow</name>
     <message>
-        <source>Library</source>
-        <translation>Bibliothèque</translation>
-    </message>
-    <message>
         <source>Materials</source>
         <translation>Matériaux</translation>
     </message>
@@ -3348,6 +3344,10 @@ Veuillez choisir un autre nom</translation>
     <message>
         <source>Colors</source>
         <translation>Couleurs</translation>
+    </message>
+    <message>
+        <source>Lumetra Library</source>
+        <translation>Bibliothèque Lumetra</translation>
     </message>
 </context>
 <context>
@@ -3697,8 +3697,8 @@ et les messages fatals en noir.</translation>
         <translation>Ouvrir un environnement</translation>
     </message>
     <message>
-        <source>Cannot open </source>
-        <translation>Impossible d&apos;ouvrir </translation>
+        <source>Cannot open %1</source>
+        <translation>Impossible d&apos;ouvrir %1</translation>
     </message>
     <message>
         <source>Open Backplate</source>
@@ -3855,20 +3855,20 @@ Veuillez le réinstaller.</translation>
         <translation>Images</translation>
     </message>
     <message>
-        <source>Cannot read data from</source>
-        <translation>Impossible de lire les données de</translation>
+        <source>Cannot read data from %1</source>
+        <translation>Impossible de lire les données de %1</translation>
     </message>
     <message>
-        <source>Unsupported version. You need a newer version of Lumetra to open </source>
-        <translation>Version non prise en charge. Une version plus récente de Lumetra est nécessaire pour ouvrir </translation>
+        <source>Unsupported version. You need a newer version of Lumetra to open %1</source>
+        <translation>Version non prise en charge. Une version plus récente de Lumetra est nécessaire pour ouvrir %1</translation>
     </message>
     <message>
-        <source> is not a valid ZSN file.</source>
-        <translation> n&apos;est pas un fichier ZSN valide.</translation>
+        <source>%1 is not a valid ZSN file.</source>
+        <translation>%1 n&apos;est pas un fichier ZSN valide.</translation>
     </message>
     <message>
-        <source>Unknown error opening </source>
-        <translation>Erreur inconnue à l&apos;ouverture de </translation>
+        <source>Unknown error opening %1</source>
+        <translation>Erreur inconnue à l&apos;ouverture de %1</translation>
     </message>
     <message>
         <source>Cannot open file.</source>
@@ -3895,8 +3895,8 @@ Veuillez le réinstaller.</translation>
         <translation>Terminé</translation>
     </message>
     <message>
-        <source>Last modified</source>
-        <translation>Dernière modification</translation>
+        <source>Last modified: %1</source>
+        <translation>Dernière modification&#xa0;: %1</translation>
     </message>
     <message>
         <source>Lumetra Package</source>
@@ -4033,6 +4033,14 @@ Veuillez vérifier les autorisations d&apos;écriture du dossier %1.</translatio
     <message>
         <source>Undo (an import cannot be undone)</source>
         <translation>Annuler (une importation ne peut pas être annulée)</translation>
+    </message>
+    <message>
+        <source>Undo - %1</source>
+        <translation>Annuler - %1</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Préférences</translation>
     </message>
 </context>
 <context>
@@ -4484,8 +4492,8 @@ Veuillez vérifier les autorisations d&apos;écriture.</translation>
         <translation>Exportation des éléments..</translation>
     </message>
     <message>
-        <source>%1 materials, %2 textures</source>
-        <translation>%1 matériaux, %2 textures</translation>
+        <source>Materials: %1, textures: %2</source>
+        <translation>Matériaux&#xa0;: %1, textures&#xa0;: %2</translation>
     </message>
     <message>
         <source>Could not locate texture: %1</source>
@@ -5034,18 +5042,6 @@ Veuillez vérifier les autorisations.</translation>
         <translation>Nom</translation>
     </message>
     <message>
-        <source>Units</source>
-        <translation>Unités</translation>
-    </message>
-    <message>
-        <source>Parts</source>
-        <translation>Pièces</translation>
-    </message>
-    <message>
-        <source>Triangles</source>
-        <translation>Triangles</translation>
-    </message>
-    <message>
         <source>None</source>
         <translation>Aucune</translation>
     </message>
@@ -5062,6 +5058,22 @@ Veuillez vérifier les autorisations.</translation>
 Please check permissions.</source>
         <translation>Impossible de renommer le fichier %1 en %2.
 Veuillez vérifier les autorisations.</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Nom&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Units:</source>
+        <translation>Unités&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Parts:</source>
+        <translation>Pièces&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Triangles:</source>
+        <translation>Triangles&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -5186,8 +5198,8 @@ Veuillez vérifier les autorisations.</translation>
         <translation>Objet</translation>
     </message>
     <message>
-        <source>Source file: </source>
-        <translation>Fichier source&#xa0;: </translation>
+        <source>Source file: %1</source>
+        <translation>Fichier source&#xa0;: %1</translation>
     </message>
     <message>
         <source>Objects</source>
@@ -5342,6 +5354,18 @@ Veuillez vérifier les autorisations.</translation>
         <source>Could not copy plugin to the plugin directory! (%1 -&gt; %2)</source>
         <translation>Impossible de copier le module dans le dossier des modules&#xa0;! (%1 -&gt; %2)</translation>
     </message>
+    <message>
+        <source>Could not create plugin directory!</source>
+        <translation>Impossible de créer le dossier des modules !</translation>
+    </message>
+    <message>
+        <source>Could not create plugin-32 directory!</source>
+        <translation>Impossible de créer le dossier des modules 32 bits !</translation>
+    </message>
+    <message>
+        <source>Could not create plugin-64 directory!</source>
+        <translation>Impossible de créer le dossier des modules 64 bits !</translation>
+    </message>
 </context>
 <context>
     <name>LumPluginPage</name>
@@ -5423,9 +5447,12 @@ Veuillez vérifier les autorisations.</translation>
         <source>Calculating seconds remaining</source>
         <translation>Calcul du temps restant</translation>
     </message>
-    <message>
-        <source> seconds remaining</source>
-        <translation> secondes restantes</translation>
+    <message numerus="yes">
+        <source>%n second(s) remaining</source>
+        <translation>
+            <numerusform>%n seconde restante</numerusform>
+            <numerusform>%n secondes restantes</numerusform>
+        </translation>
     </message>
     <message>
         <source>Generating movie file</source>
@@ -5626,45 +5653,6 @@ Taille estimée de tous les fichiers&#xa0;: %2</translation>
     </message>
 </context>
 <context>
-    <name>LumQueryServer</name>
-    <message>
-        <source>&lt;get_material_info/&gt; is missing the id attribute</source>
-        <translation>Attribut id manquant dans &lt;get_material_info/&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;get_material_rendering/&gt; is missing the id and/or size attribute</source>
-        <translation>Attribut id et/ou size manquant dans &lt;get_material_rendering/&gt;</translation>
-    </message>
-    <message>
-        <source>Unknown command: %1</source>
-        <translation>Commande inconnue&#xa0;: %1</translation>
-    </message>
-    <message>
-        <source>Could not find material_id: %1</source>
-        <translation>material_id introuvable&#xa0;: %1</translation>
-    </message>
-    <message>
-        <source>Could not find material: %1</source>
-        <translation>Matériau introuvable&#xa0;: %1</translation>
-    </message>
-    <message>
-        <source>The size must lie between 1 and %1</source>
-        <translation>La taille doit être comprise entre 1 et %1</translation>
-    </message>
-    <message>
-        <source>A request is answered for its first %1 commands only</source>
-        <translation>Seules les %1 premières commandes d&apos;une requête reçoivent une réponse</translation>
-    </message>
-    <message>
-        <source>The previews of one request hold at most %1 pixels</source>
-        <translation>Les aperçus d&apos;une requête comptent au plus %1 pixels</translation>
-    </message>
-    <message>
-        <source>The preview was cut short, as the scene changed</source>
-        <translation>L&apos;aperçu a été interrompu, car la scène a changé</translation>
-    </message>
-</context>
-<context>
     <name>LumQueueProgressDialog</name>
     <message>
         <source>Status</source>
@@ -5731,7 +5719,7 @@ Tentative de démarrage de la file d&apos;attente et de reconnexion.</translatio
         <translation>Déconnecté de la file d&apos;attente réseau Lumetra</translation>
     </message>
     <message>
-        <source>Failed to finished within 30 sec timeout period.</source>
+        <source>Failed to finish within the 30 second timeout period.</source>
         <translation>Non terminé dans le délai de 30 s.</translation>
     </message>
 </context>
@@ -5832,8 +5820,8 @@ Tentative de démarrage de la file d&apos;attente et de reconnexion.</translatio
         <translation>Cliquez pour placer la texture</translation>
     </message>
     <message>
-        <source>Command+Click adds highlight, click drag to position</source>
-        <translation>Cmd+clic ajoute un reflet, cliquer-glisser pour le placer</translation>
+        <source>Ctrl+Click adds highlight, click and drag to position</source>
+        <translation>Ctrl+clic ajoute un reflet, cliquer-glisser pour le placer</translation>
     </message>
     <message>
         <source>Click and drag to position diffuse highlight. (Ctrl+click for new)</source>
@@ -5950,7 +5938,7 @@ Tentative de démarrage de la file d&apos;attente et de reconnexion.</translatio
 <context>
     <name>LumRealtimeNetworkDiagnosticsDialog</name>
     <message>
-        <source>Syncronize frames</source>
+        <source>Synchronize frames</source>
         <translation>Synchroniser les images</translation>
     </message>
     <message>
@@ -6057,16 +6045,19 @@ Tentative de démarrage de la file d&apos;attente et de reconnexion.</translatio
         <translation>Rendu réseau temps réel&#xa0;: chargement de la scène</translation>
     </message>
     <message>
-        <source>An error occured: %1</source>
+        <source>An error occurred: %1</source>
         <translation>Une erreur s&apos;est produite&#xa0;: %1</translation>
     </message>
     <message>
-        <source>No clusters returned, please make sure to configure the clusers in the Queue</source>
+        <source>No clusters returned, please make sure to configure the clusters in the Queue</source>
         <translation>Aucune grappe renvoyée&#xa0;; veuillez configurer les grappes dans la file d&apos;attente</translation>
     </message>
-    <message>
-        <source>%1 (%2 cores)</source>
-        <translation>%1 (%2 cœurs)</translation>
+    <message numerus="yes">
+        <source>%1 (%n core(s))</source>
+        <translation>
+            <numerusform>%1 (%n cœur)</numerusform>
+            <numerusform>%1 (%n cœurs)</numerusform>
+        </translation>
     </message>
     <message>
         <source>Realtime Network Rendering slaves connecting</source>
@@ -6194,6 +6185,26 @@ Tentative de démarrage de la file d&apos;attente et de reconnexion.</translatio
         <source>Select folder</source>
         <translation>Sélectionner un dossier</translation>
     </message>
+    <message>
+        <source>Quicktime (MPEG4)</source>
+        <translation>Quicktime (MPEG4)</translation>
+    </message>
+    <message>
+        <source>Quicktime</source>
+        <translation>Quicktime</translation>
+    </message>
+    <message>
+        <source>AVI (MPEG4)</source>
+        <translation>AVI (MPEG4)</translation>
+    </message>
+    <message>
+        <source>AVI (uncompressed)</source>
+        <translation>AVI (non compressé)</translation>
+    </message>
+    <message>
+        <source>Flash Video</source>
+        <translation>Flash Video</translation>
+    </message>
 </context>
 <context>
     <name>LumRenderContext</name>
@@ -6226,8 +6237,8 @@ Veuillez réinstaller Lumetra pour corriger ce problème.</translation>
         <translation>Impossible d&apos;ouvrir le fichier %1</translation>
     </message>
     <message>
-        <source>Lumetra requires a CPU that contains the SSE2 instruction set or better. You will not be able to run Lumetra on this machine. Contact Orvane with any questions at </source>
-        <translation>Lumetra nécessite un processeur prenant en charge le jeu d&apos;instructions SSE2 ou supérieur. Vous ne pourrez pas utiliser Lumetra sur cette machine. Pour toute question, contactez Orvane à l&apos;adresse </translation>
+        <source>Lumetra requires a CPU that contains the SSE2 instruction set or better. You will not be able to run Lumetra on this machine. Contact Orvane with any questions at %1</source>
+        <translation>Lumetra nécessite un processeur prenant en charge le jeu d&apos;instructions SSE2 ou supérieur. Vous ne pourrez pas utiliser Lumetra sur cette machine. Pour toute question, contactez Orvane à l&apos;adresse %1</translation>
     </message>
     <message>
         <source>Failed initializing Lumetra API</source>
@@ -6334,7 +6345,7 @@ Modifiez-le dans l&apos;onglet Qualité avant d&apos;utiliser le mode de rendu �
     </message>
     <message>
         <source>%1 already exists.
-Do you want you to overwrite?</source>
+Do you want to overwrite it?</source>
         <translation>%1 existe déjà.
 Voulez-vous le remplacer&#xa0;?</translation>
     </message>
@@ -6458,12 +6469,13 @@ Vérifiez les autorisations d&apos;écriture sur
         <translation>Taille d&apos;impression</translation>
     </message>
     <message>
-        <source>at</source>
-        <translation>à</translation>
-    </message>
-    <message>
         <source>Select folder</source>
         <translation>Sélectionner un dossier</translation>
+    </message>
+    <message>
+        <source>%1 X %2 %3 at %4</source>
+        <comment>print width, print height, unit, resolution</comment>
+        <translation>%1 X %2 %3 à %4</translation>
     </message>
 </context>
 <context>
@@ -6780,8 +6792,8 @@ Please manually delete the file %1</source>
 Veuillez supprimer manuellement le fichier %1</translation>
     </message>
     <message>
-        <source>Last modified</source>
-        <translation>Dernière modification</translation>
+        <source>Last modified: %1</source>
+        <translation>Dernière modification&#xa0;: %1</translation>
     </message>
     <message>
         <source>Delete job?</source>
@@ -6982,10 +6994,6 @@ Vérifiez les autorisations d&apos;écriture sur
         <translation>iPad &amp; iPad Mini</translation>
     </message>
     <message>
-        <source>for</source>
-        <translation>pour</translation>
-    </message>
-    <message>
         <source>Advanced</source>
         <translation>Avancé</translation>
     </message>
@@ -7155,6 +7163,27 @@ C&apos;est un moyen simple de conserver des réglages de déploiement distincts 
         <source>Fill out a correct host, username and password and try again.</source>
         <translation>Indiquez un hôte, un nom d&apos;utilisateur et un mot de passe corrects, puis réessayez.</translation>
     </message>
+    <message>
+        <source>%1 for %2</source>
+        <comment>create the widget, for which device</comment>
+        <translation>%1 pour %2</translation>
+    </message>
+    <message>
+        <source>Horizontal Angle Begin</source>
+        <translation>Angle horizontal de début</translation>
+    </message>
+    <message>
+        <source>Horizontal Angle End</source>
+        <translation>Angle horizontal de fin</translation>
+    </message>
+    <message>
+        <source>Vertical Angle Begin</source>
+        <translation>Angle vertical de début</translation>
+    </message>
+    <message>
+        <source>Vertical Angle End</source>
+        <translation>Angle vertical de fin</translation>
+    </message>
 </context>
 <context>
     <name>LumRevisionManager</name>
@@ -7213,10 +7242,6 @@ C&apos;est un moyen simple de conserver des réglages de déploiement distincts 
 <context>
     <name>LumSaveColorToLibraryDialog</name>
     <message>
-        <source>Please select a color group</source>
-        <translation>Veuillez sélectionner un groupe de couleurs</translation>
-    </message>
-    <message>
         <source>Color name</source>
         <translation>Nom de la couleur</translation>
     </message>
@@ -7231,6 +7256,14 @@ C&apos;est un moyen simple de conserver des réglages de déploiement distincts 
     <message>
         <source>Please give the color a name.</source>
         <translation>Veuillez donner un nom à la couleur.</translation>
+    </message>
+    <message>
+        <source>Please select a color group:</source>
+        <translation>Veuillez sélectionner un groupe de couleurs&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Color name:</source>
+        <translation>Nom de la couleur&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -7541,6 +7574,10 @@ C&apos;est un moyen simple de conserver des réglages de déploiement distincts 
         <source>Lock camera</source>
         <translation>Verrouiller la caméra</translation>
     </message>
+    <message>
+        <source>Filter:</source>
+        <translation>Filtrer&#xa0;:</translation>
+    </message>
 </context>
 <context>
     <name>LumSceneSelectionDialog</name>
@@ -7782,16 +7819,16 @@ chargée</translation>
 <context>
     <name>LumTimelineEditor</name>
     <message>
-        <source>Start</source>
-        <translation>Début</translation>
+        <source>Start: %1</source>
+        <translation>Début&#xa0;: %1</translation>
     </message>
     <message>
-        <source>End</source>
-        <translation>Fin</translation>
+        <source>End: %1</source>
+        <translation>Fin&#xa0;: %1</translation>
     </message>
     <message>
-        <source>Duration</source>
-        <translation>Durée</translation>
+        <source>Duration: %1</source>
+        <translation>Durée&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -7841,10 +7878,6 @@ Voulez-vous vraiment continuer&#xa0;?</translation>
 </context>
 <context>
     <name>LumTimelineTree</name>
-    <message>
-        <source>Frame</source>
-        <translation>Image</translation>
-    </message>
     <message>
         <source>Delete</source>
         <translation>Supprimer</translation>
@@ -7921,16 +7954,20 @@ Voulez-vous vraiment continuer&#xa0;?</translation>
         <source>duplicate</source>
         <translation>copie</translation>
     </message>
+    <message>
+        <source>Frame %1</source>
+        <translation>Image %1</translation>
+    </message>
 </context>
 <context>
     <name>LumTimelineTreeHeaderView</name>
     <message>
-        <source>Start</source>
-        <translation>Début</translation>
+        <source>Start: %1</source>
+        <translation>Début&#xa0;: %1</translation>
     </message>
     <message>
-        <source>End</source>
-        <translation>Fin</translation>
+        <source>End: %1</source>
+        <translation>Fin&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -8721,7 +8758,7 @@ Veuillez vérifier les autorisations d&apos;écriture.</translation>
     </message>
     <message>
         <source>%1 already exists.
-Do you want you to overwrite?</source>
+Do you want to overwrite it?</source>
         <translation>%1 existe déjà.
 Voulez-vous le remplacer&#xa0;?</translation>
     </message>
@@ -8752,6 +8789,21 @@ Voulez-vous le remplacer&#xa0;?</translation>
     <message>
         <source>Creating VR..</source>
         <translation>Création de la VR..</translation>
+    </message>
+    <message>
+        <source>Checking Geometry</source>
+        <translation>Vérification de la géométrie</translation>
+    </message>
+</context>
+<context>
+    <name>RTNetwork</name>
+    <message>
+        <source>The Network API has no more slaves available and is shutting down.</source>
+        <translation>Le réseau n&apos;a plus aucun nœud de rendu disponible et s&apos;arrête.</translation>
+    </message>
+    <message>
+        <source>All slaves failed to load the scene</source>
+        <translation>Aucun nœud de rendu n&apos;a pu charger la scène</translation>
     </message>
 </context>
 <context>
@@ -8869,6 +8921,21 @@ Pour obtenir de l&apos;aide, contactez %3</translation>
     </message>
 </context>
 <context>
+    <name>zevLink_receiver</name>
+    <message>
+        <source>The live link client did not identify itself</source>
+        <translation>Le client de liaison directe ne s&apos;est pas identifié</translation>
+    </message>
+    <message>
+        <source>The live link scene has groups nested deeper than %1 levels</source>
+        <translation>La scène de la liaison directe contient des groupes imbriqués sur plus de %1 niveaux</translation>
+    </message>
+    <message>
+        <source>Incorrect link request version</source>
+        <translation>Version de la demande de liaison incorrecte</translation>
+    </message>
+</context>
+<context>
     <name>zevQt_win</name>
     <message>
         <source>Rendering</source>
@@ -8878,13 +8945,12 @@ Pour obtenir de l&apos;aide, contactez %3</translation>
         <source>Stop</source>
         <translation>Arrêter</translation>
     </message>
-    <message>
-        <source>core</source>
-        <translation>cœur</translation>
-    </message>
-    <message>
-        <source>cores</source>
-        <translation>cœurs</translation>
+    <message numerus="yes">
+        <source>%n core(s)</source>
+        <translation>
+            <numerusform>%n cœur</numerusform>
+            <numerusform>%n cœurs</numerusform>
+        </translation>
     </message>
     <message>
         <source>Close</source>

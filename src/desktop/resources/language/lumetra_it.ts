@@ -611,8 +611,8 @@
 </translation>
     </message>
     <message>
-        <source>Lumetra 4 requires a CPU that contains the SSE2 instruction set or better.You will not be able to run Lumetra 4 on this machine.Contact Orvane with any questions at %1</source>
-        <translation>Lumetra 4 richiede una CPU con il set di istruzioni SSE2 o superiore.Non è possibile eseguire Lumetra 4 su questo computer.Per qualsiasi domanda contattare Orvane all&apos;indirizzo %1</translation>
+        <source>Lumetra 4 requires a CPU that contains the SSE2 instruction set or better. You will not be able to run Lumetra 4 on this machine. Contact Orvane with any questions at %1</source>
+        <translation>Lumetra 4 richiede una CPU con il set di istruzioni SSE2 o superiore. Non è possibile eseguire Lumetra 4 su questo computer. Per qualsiasi domanda contattare Orvane all&apos;indirizzo %1</translation>
     </message>
     <message>
         <source>Failed initializing Lumetra 4 API
@@ -656,8 +656,8 @@ Verificare i permessi.</translation>
 <context>
     <name>LocalConnection</name>
     <message>
-        <source>Connection error: </source>
-        <translation>Errore di connessione: </translation>
+        <source>Connection error: %1</source>
+        <translation>Errore di connessione: %1</translation>
     </message>
     <message>
         <source>Not connected</source>
@@ -667,8 +667,8 @@ Verificare i permessi.</translation>
 <context>
     <name>LocalSocket</name>
     <message>
-        <source>Connection error: </source>
-        <translation>Errore di connessione: </translation>
+        <source>Connection error: %1</source>
+        <translation>Errore di connessione: %1</translation>
     </message>
 </context>
 <context>
@@ -697,10 +697,6 @@ Verificare i permessi.</translation>
         <translation>Aggiungi colore</translation>
     </message>
     <message>
-        <source>Color name</source>
-        <translation>Nome colore</translation>
-    </message>
-    <message>
         <source>Color Name</source>
         <translation>Nome colore</translation>
     </message>
@@ -713,6 +709,10 @@ Verificare i permessi.</translation>
 Please specify another name.</source>
         <translation>Nome colore già esistente.
 Specificare un altro nome.</translation>
+    </message>
+    <message>
+        <source>Color name:</source>
+        <translation>Nome colore:</translation>
     </message>
 </context>
 <context>
@@ -734,8 +734,8 @@ Specificare un altro nome.</translation>
         <translation>Modelli</translation>
     </message>
     <message>
-        <source>Group name</source>
-        <translation>Nome gruppo</translation>
+        <source>Group name:</source>
+        <translation>Nome gruppo:</translation>
     </message>
 </context>
 <context>
@@ -829,12 +829,8 @@ Specificare un altro nome.</translation>
         <translation>Soglia</translation>
     </message>
     <message>
-        <source>History back buffer</source>
-        <translation>Buffer cronologia</translation>
-    </message>
-    <message>
-        <source>entries</source>
-        <translation>voci</translation>
+        <source>History back buffer %1 entries</source>
+        <translation>Buffer cronologia: %1 voci</translation>
     </message>
 </context>
 <context>
@@ -1656,7 +1652,7 @@ Specificare un altro nome.</translation>
         <translation>Importa libreria colori</translation>
     </message>
     <message>
-        <source>Please select a group to import into to.</source>
+        <source>Please select a group to import into.</source>
         <translation>Selezionare un gruppo in cui importare.</translation>
     </message>
     <message>
@@ -1714,7 +1710,7 @@ Specificare un altro nome.</translation>
         <translation>Impossibile caricare il profilo di gestione del colore: %1</translation>
     </message>
     <message>
-        <source>Successfully loaded icc profile: %1</source>
+        <source>Successfully loaded ICC profile: %1</source>
         <translation>Profilo ICC caricato: %1</translation>
     </message>
     <message>
@@ -1844,6 +1840,18 @@ Specificare un altro nome.</translation>
     <message>
         <source>Lumetra Disclaimers</source>
         <translation>Esclusioni di responsabilità di Lumetra</translation>
+    </message>
+    <message>
+        <source>Colors shown on screen may not match the printed standards of their color system. Consult those standards for accurate color.</source>
+        <translation>I colori mostrati sullo schermo potrebbero non corrispondere agli standard stampati del relativo sistema di colori. Per colori precisi, consultare tali standard.</translation>
+    </message>
+    <message>
+        <source>A monitor can only approximate registered color samples. Neither the software nor the hardware is responsible for the difference.</source>
+        <translation>Un monitor può solo approssimare i campioni di colore registrati. Né il software né l&apos;hardware sono responsabili della differenza.</translation>
+    </message>
+    <message>
+        <source>Grainor texture patterns are provided as they are, without any warranty of performance, merchantability or fitness for a purpose. The whole risk of their use lies with the user, and their provider is not liable for any loss or damage arising from them.</source>
+        <translation>I motivi di texture Grainor sono forniti così come sono, senza alcuna garanzia di prestazioni, commerciabilità o idoneità a uno scopo specifico. L&apos;intero rischio del loro utilizzo ricade sull&apos;utente e il loro fornitore non è responsabile di alcuna perdita o danno che ne derivi.</translation>
     </message>
 </context>
 <context>
@@ -2032,14 +2040,6 @@ Specificare un altro nome.</translation>
         <translation>Avanzate</translation>
     </message>
     <message>
-        <source>Edit</source>
-        <translation>Modifica</translation>
-    </message>
-    <message>
-        <source>HDRI</source>
-        <translation>HDRI</translation>
-    </message>
-    <message>
         <source>Edit or Create New Environment</source>
         <translation>Modifica o crea un nuovo ambiente</translation>
     </message>
@@ -2087,6 +2087,10 @@ Specificare un altro nome.</translation>
         <source>Backplate</source>
         <translation>Backplate</translation>
     </message>
+    <message>
+        <source>Edit HDRI</source>
+        <translation>Modifica HDRI</translation>
+    </message>
 </context>
 <context>
     <name>LumFileCopyProgress</name>
@@ -2101,7 +2105,7 @@ Specificare un altro nome.</translation>
     <message>
         <source>Importing %1 out of %2 files
 %3 to %4</source>
-        <translation>Importazione di %1 file su %2
+        <translation>Importazione del file %1 di %2
 %3 in %4</translation>
     </message>
     <message>
@@ -2297,15 +2301,15 @@ Verificare i permessi.</translation>
         <translation>1 minuto</translation>
     </message>
     <message>
-        <source>5 minute</source>
+        <source>5 minutes</source>
         <translation>5 minuti</translation>
     </message>
     <message>
-        <source>15 minute</source>
+        <source>15 minutes</source>
         <translation>15 minuti</translation>
     </message>
     <message>
-        <source>30 minute</source>
+        <source>30 minutes</source>
         <translation>30 minuti</translation>
     </message>
     <message>
@@ -2658,7 +2662,7 @@ Verificare i permessi.</translation>
         <translation>Mostra il set di modelli successivo</translation>
     </message>
     <message>
-        <source>Marque Select</source>
+        <source>Marquee Select</source>
         <translation>Selezione a riquadro</translation>
     </message>
     <message>
@@ -2810,14 +2814,10 @@ Verificare i permessi.</translation>
         <translation>Esporta</translation>
     </message>
     <message>
-        <source>Copied to following files:
-</source>
-        <translation>Copiati i seguenti file:
-</translation>
-    </message>
-    <message>
-        <source>to the folder %1</source>
-        <translation>nella cartella %1</translation>
+        <source>Copied these files to the folder %1:
+%2</source>
+        <translation>Questi file sono stati copiati nella cartella %1:
+%2</translation>
     </message>
     <message>
         <source>Select files to import</source>
@@ -2836,12 +2836,12 @@ Verificare i permessi.</translation>
         <translation>Importa</translation>
     </message>
     <message>
-        <source>Reading </source>
-        <translation>Lettura di </translation>
+        <source>Reading %1</source>
+        <translation>Lettura di %1</translation>
     </message>
     <message>
         <source>Reloading %1 out of %2 images</source>
-        <translation>Ricaricamento di %1 immagini su %2</translation>
+        <translation>Ricaricamento dell&apos;immagine %1 di %2</translation>
     </message>
     <message>
         <source>Could not save image cache file: %1. This will slow down your library reload when Lumetra is restarted.</source>
@@ -2862,8 +2862,8 @@ Verificare i permessi.</translation>
         <translation>Importazione Lumetra</translation>
     </message>
     <message>
-        <source>File: </source>
-        <translation>File: </translation>
+        <source>File: %1</source>
+        <translation>File: %1</translation>
     </message>
     <message>
         <source>Open file
@@ -2940,10 +2940,6 @@ Importa il file zsn nella scena corrente. Personalizzare l&apos;importazione con
     <message>
         <source>mm</source>
         <translation>mm</translation>
-    </message>
-    <message>
-        <source>Geometry Unit</source>
-        <translation>Unità della geometria</translation>
     </message>
     <message>
         <source>Up Orientation</source>
@@ -3037,6 +3033,10 @@ Importa il file zsn nella scena corrente. Personalizzare l&apos;importazione con
         <source>&amp;Open</source>
         <translation>&amp;Apri</translation>
     </message>
+    <message>
+        <source>Geometry Unit:</source>
+        <translation>Unità della geometria:</translation>
+    </message>
 </context>
 <context>
     <name>LumImportProgressDialog</name>
@@ -3108,7 +3108,7 @@ Importa il file zsn nella scena corrente. Personalizzare l&apos;importazione con
         <translation>Usa la CPU per i contorni di selezione</translation>
     </message>
     <message>
-        <source>Enable this if object highlight is instable on your GPU.</source>
+        <source>Enable this if object highlight is unstable on your GPU.</source>
         <translation>Attivare se l&apos;evidenziazione degli oggetti è instabile sulla GPU.</translation>
     </message>
     <message>
@@ -3322,10 +3322,6 @@ Scegliere un altro nome</translation>
 <context>
     <name>LumLibraryWindow</name>
     <message>
-        <source>Library</source>
-        <translation>Libreria</translation>
-    </message>
-    <message>
         <source>Materials</source>
         <translation>Materiali</translation>
     </message>
@@ -3348,6 +3344,10 @@ Scegliere un altro nome</translation>
     <message>
         <source>Colors</source>
         <translation>Colori</translation>
+    </message>
+    <message>
+        <source>Lumetra Library</source>
+        <translation>Libreria di Lumetra</translation>
     </message>
 </context>
 <context>
@@ -3697,8 +3697,8 @@ e i messaggi irreversibili sono neri.</translation>
         <translation>Apri ambiente</translation>
     </message>
     <message>
-        <source>Cannot open </source>
-        <translation>Impossibile aprire </translation>
+        <source>Cannot open %1</source>
+        <translation>Impossibile aprire %1</translation>
     </message>
     <message>
         <source>Open Backplate</source>
@@ -3855,20 +3855,20 @@ Reinstallarlo.</translation>
         <translation>Immagini</translation>
     </message>
     <message>
-        <source>Cannot read data from</source>
-        <translation>Impossibile leggere i dati da</translation>
+        <source>Cannot read data from %1</source>
+        <translation>Impossibile leggere i dati da %1</translation>
     </message>
     <message>
-        <source>Unsupported version. You need a newer version of Lumetra to open </source>
-        <translation>Versione non supportata. È necessaria una versione più recente di Lumetra per aprire </translation>
+        <source>Unsupported version. You need a newer version of Lumetra to open %1</source>
+        <translation>Versione non supportata. È necessaria una versione più recente di Lumetra per aprire %1</translation>
     </message>
     <message>
-        <source> is not a valid ZSN file.</source>
-        <translation> non è un file ZSN valido.</translation>
+        <source>%1 is not a valid ZSN file.</source>
+        <translation>%1 non è un file ZSN valido.</translation>
     </message>
     <message>
-        <source>Unknown error opening </source>
-        <translation>Errore sconosciuto durante l&apos;apertura di </translation>
+        <source>Unknown error opening %1</source>
+        <translation>Errore sconosciuto durante l&apos;apertura di %1</translation>
     </message>
     <message>
         <source>Cannot open file.</source>
@@ -3895,8 +3895,8 @@ Reinstallarlo.</translation>
         <translation>Fatto</translation>
     </message>
     <message>
-        <source>Last modified</source>
-        <translation>Ultima modifica</translation>
+        <source>Last modified: %1</source>
+        <translation>Ultima modifica: %1</translation>
     </message>
     <message>
         <source>Lumetra Package</source>
@@ -4033,6 +4033,14 @@ Verificare i permessi di scrittura della cartella %1.</translation>
     <message>
         <source>Undo (an import cannot be undone)</source>
         <translation>Annulla (un&apos;importazione non può essere annullata)</translation>
+    </message>
+    <message>
+        <source>Undo - %1</source>
+        <translation>Annulla - %1</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Preferenze</translation>
     </message>
 </context>
 <context>
@@ -4401,7 +4409,7 @@ caricata</translation>
     </message>
     <message>
         <source>Updating %1 out of %2 materials</source>
-        <translation>Aggiornamento di %1 materiali su %2</translation>
+        <translation>Aggiornamento del materiale %1 di %2</translation>
     </message>
     <message>
         <source>Incompatible material files have been found, please use the library import option to convert these files to Lumetra %1.</source>
@@ -4484,8 +4492,8 @@ Verificare i permessi di scrittura.</translation>
         <translation>Esportazione degli elementi..</translation>
     </message>
     <message>
-        <source>%1 materials, %2 textures</source>
-        <translation>%1 materiali, %2 texture</translation>
+        <source>Materials: %1, textures: %2</source>
+        <translation>Materiali: %1, texture: %2</translation>
     </message>
     <message>
         <source>Could not locate texture: %1</source>
@@ -5034,18 +5042,6 @@ Verificare i permessi.</translation>
         <translation>Nome</translation>
     </message>
     <message>
-        <source>Units</source>
-        <translation>Unità</translation>
-    </message>
-    <message>
-        <source>Parts</source>
-        <translation>Parti</translation>
-    </message>
-    <message>
-        <source>Triangles</source>
-        <translation>Triangoli</translation>
-    </message>
-    <message>
         <source>None</source>
         <translation>Nessuna</translation>
     </message>
@@ -5062,6 +5058,22 @@ Verificare i permessi.</translation>
 Please check permissions.</source>
         <translation>Impossibile rinominare il file %1 in %2.
 Verificare i permessi.</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Nome:</translation>
+    </message>
+    <message>
+        <source>Units:</source>
+        <translation>Unità:</translation>
+    </message>
+    <message>
+        <source>Parts:</source>
+        <translation>Parti:</translation>
+    </message>
+    <message>
+        <source>Triangles:</source>
+        <translation>Triangoli:</translation>
     </message>
 </context>
 <context>
@@ -5186,8 +5198,8 @@ Verificare i permessi.</translation>
         <translation>Oggetto</translation>
     </message>
     <message>
-        <source>Source file: </source>
-        <translation>File di origine: </translation>
+        <source>Source file: %1</source>
+        <translation>File di origine: %1</translation>
     </message>
     <message>
         <source>Objects</source>
@@ -5342,6 +5354,18 @@ Verificare i permessi.</translation>
         <source>Could not copy plugin to the plugin directory! (%1 -&gt; %2)</source>
         <translation>Impossibile copiare il plugin nella cartella dei plugin! (%1 -&gt; %2)</translation>
     </message>
+    <message>
+        <source>Could not create plugin directory!</source>
+        <translation>Impossibile creare la cartella dei plugin!</translation>
+    </message>
+    <message>
+        <source>Could not create plugin-32 directory!</source>
+        <translation>Impossibile creare la cartella dei plugin a 32 bit!</translation>
+    </message>
+    <message>
+        <source>Could not create plugin-64 directory!</source>
+        <translation>Impossibile creare la cartella dei plugin a 64 bit!</translation>
+    </message>
 </context>
 <context>
     <name>LumPluginPage</name>
@@ -5423,9 +5447,12 @@ Verificare i permessi.</translation>
         <source>Calculating seconds remaining</source>
         <translation>Calcolo dei secondi rimanenti</translation>
     </message>
-    <message>
-        <source> seconds remaining</source>
-        <translation> secondi rimanenti</translation>
+    <message numerus="yes">
+        <source>%n second(s) remaining</source>
+        <translation>
+            <numerusform>%n secondo rimanente</numerusform>
+            <numerusform>%n secondi rimanenti</numerusform>
+        </translation>
     </message>
     <message>
         <source>Generating movie file</source>
@@ -5626,45 +5653,6 @@ Dimensione stimata di tutti i file: %2</translation>
     </message>
 </context>
 <context>
-    <name>LumQueryServer</name>
-    <message>
-        <source>&lt;get_material_info/&gt; is missing the id attribute</source>
-        <translation>In &lt;get_material_info/&gt; manca l&apos;attributo id</translation>
-    </message>
-    <message>
-        <source>&lt;get_material_rendering/&gt; is missing the id and/or size attribute</source>
-        <translation>In &lt;get_material_rendering/&gt; manca l&apos;attributo id e/o size</translation>
-    </message>
-    <message>
-        <source>Unknown command: %1</source>
-        <translation>Comando sconosciuto: %1</translation>
-    </message>
-    <message>
-        <source>Could not find material_id: %1</source>
-        <translation>Impossibile trovare material_id: %1</translation>
-    </message>
-    <message>
-        <source>Could not find material: %1</source>
-        <translation>Impossibile trovare il materiale: %1</translation>
-    </message>
-    <message>
-        <source>The size must lie between 1 and %1</source>
-        <translation>La dimensione deve essere compresa tra 1 e %1</translation>
-    </message>
-    <message>
-        <source>A request is answered for its first %1 commands only</source>
-        <translation>Di una richiesta si risponde solo ai primi %1 comandi</translation>
-    </message>
-    <message>
-        <source>The previews of one request hold at most %1 pixels</source>
-        <translation>Le anteprime di una richiesta contengono al massimo %1 pixel</translation>
-    </message>
-    <message>
-        <source>The preview was cut short, as the scene changed</source>
-        <translation>L&apos;anteprima è stata interrotta perché la scena è cambiata</translation>
-    </message>
-</context>
-<context>
     <name>LumQueueProgressDialog</name>
     <message>
         <source>Status</source>
@@ -5731,7 +5719,7 @@ Tentativo di avviare la coda e riconnettersi.</translation>
         <translation>Disconnesso dalla coda di rete Lumetra</translation>
     </message>
     <message>
-        <source>Failed to finished within 30 sec timeout period.</source>
+        <source>Failed to finish within the 30 second timeout period.</source>
         <translation>Operazione non completata entro il limite di 30 secondi.</translation>
     </message>
 </context>
@@ -5832,8 +5820,8 @@ Tentativo di avviare la coda e riconnettersi.</translation>
         <translation>Fare clic per posizionare la texture</translation>
     </message>
     <message>
-        <source>Command+Click adds highlight, click drag to position</source>
-        <translation>Comando+clic aggiunge un punto luce, fare clic e trascinare per posizionarlo</translation>
+        <source>Ctrl+Click adds highlight, click and drag to position</source>
+        <translation>Ctrl+clic aggiunge un punto luce, fare clic e trascinare per posizionarlo</translation>
     </message>
     <message>
         <source>Click and drag to position diffuse highlight. (Ctrl+click for new)</source>
@@ -5950,7 +5938,7 @@ Tentativo di avviare la coda e riconnettersi.</translation>
 <context>
     <name>LumRealtimeNetworkDiagnosticsDialog</name>
     <message>
-        <source>Syncronize frames</source>
+        <source>Synchronize frames</source>
         <translation>Sincronizza fotogrammi</translation>
     </message>
     <message>
@@ -6057,16 +6045,19 @@ Tentativo di avviare la coda e riconnettersi.</translation>
         <translation>Rendering in tempo reale in rete: caricamento della scena</translation>
     </message>
     <message>
-        <source>An error occured: %1</source>
+        <source>An error occurred: %1</source>
         <translation>Si è verificato un errore: %1</translation>
     </message>
     <message>
-        <source>No clusters returned, please make sure to configure the clusers in the Queue</source>
+        <source>No clusters returned, please make sure to configure the clusters in the Queue</source>
         <translation>Nessun cluster restituito: configurare i cluster nella coda</translation>
     </message>
-    <message>
-        <source>%1 (%2 cores)</source>
-        <translation>%1 (%2 core)</translation>
+    <message numerus="yes">
+        <source>%1 (%n core(s))</source>
+        <translation>
+            <numerusform>%1 (%n core)</numerusform>
+            <numerusform>%1 (%n core)</numerusform>
+        </translation>
     </message>
     <message>
         <source>Realtime Network Rendering slaves connecting</source>
@@ -6194,6 +6185,26 @@ Tentativo di avviare la coda e riconnettersi.</translation>
         <source>Select folder</source>
         <translation>Seleziona cartella</translation>
     </message>
+    <message>
+        <source>Quicktime (MPEG4)</source>
+        <translation>Quicktime (MPEG4)</translation>
+    </message>
+    <message>
+        <source>Quicktime</source>
+        <translation>Quicktime</translation>
+    </message>
+    <message>
+        <source>AVI (MPEG4)</source>
+        <translation>AVI (MPEG4)</translation>
+    </message>
+    <message>
+        <source>AVI (uncompressed)</source>
+        <translation>AVI (non compresso)</translation>
+    </message>
+    <message>
+        <source>Flash Video</source>
+        <translation>Flash Video</translation>
+    </message>
 </context>
 <context>
     <name>LumRenderContext</name>
@@ -6226,8 +6237,8 @@ Reinstallare Lumetra per risolvere il problema.</translation>
         <translation>Impossibile aprire il file %1</translation>
     </message>
     <message>
-        <source>Lumetra requires a CPU that contains the SSE2 instruction set or better. You will not be able to run Lumetra on this machine. Contact Orvane with any questions at </source>
-        <translation>Lumetra richiede una CPU con il set di istruzioni SSE2 o superiore. Non è possibile eseguire Lumetra su questo computer. Per qualsiasi domanda contattare Orvane all&apos;indirizzo </translation>
+        <source>Lumetra requires a CPU that contains the SSE2 instruction set or better. You will not be able to run Lumetra on this machine. Contact Orvane with any questions at %1</source>
+        <translation>Lumetra richiede una CPU con il set di istruzioni SSE2 o superiore. Non è possibile eseguire Lumetra su questo computer. Per qualsiasi domanda contattare Orvane all&apos;indirizzo %1</translation>
     </message>
     <message>
         <source>Failed initializing Lumetra API</source>
@@ -6334,7 +6345,7 @@ Modificarla nella scheda Qualità prima di usare la modalità di rendering &quot
     </message>
     <message>
         <source>%1 already exists.
-Do you want you to overwrite?</source>
+Do you want to overwrite it?</source>
         <translation>%1 esiste già.
 Sovrascriverlo?</translation>
     </message>
@@ -6458,12 +6469,13 @@ Verificare di avere i permessi di scrittura su
         <translation>Dimensioni di stampa</translation>
     </message>
     <message>
-        <source>at</source>
-        <translation>a</translation>
-    </message>
-    <message>
         <source>Select folder</source>
         <translation>Seleziona cartella</translation>
+    </message>
+    <message>
+        <source>%1 X %2 %3 at %4</source>
+        <comment>print width, print height, unit, resolution</comment>
+        <translation>%1 X %2 %3 a %4</translation>
     </message>
 </context>
 <context>
@@ -6780,8 +6792,8 @@ Please manually delete the file %1</source>
 Eliminare manualmente il file %1</translation>
     </message>
     <message>
-        <source>Last modified</source>
-        <translation>Ultima modifica</translation>
+        <source>Last modified: %1</source>
+        <translation>Ultima modifica: %1</translation>
     </message>
     <message>
         <source>Delete job?</source>
@@ -6982,10 +6994,6 @@ Verificare di avere i permessi di scrittura su
         <translation>iPad &amp; iPad Mini</translation>
     </message>
     <message>
-        <source>for</source>
-        <translation>per</translation>
-    </message>
-    <message>
         <source>Advanced</source>
         <translation>Avanzate</translation>
     </message>
@@ -7155,6 +7163,27 @@ This is an easy way to keep a separate set of deployment settings for each model
         <source>Fill out a correct host, username and password and try again.</source>
         <translation>Inserire host, nome utente e password corretti e riprovare.</translation>
     </message>
+    <message>
+        <source>%1 for %2</source>
+        <comment>create the widget, for which device</comment>
+        <translation>%1 per %2</translation>
+    </message>
+    <message>
+        <source>Horizontal Angle Begin</source>
+        <translation>Angolo orizzontale iniziale</translation>
+    </message>
+    <message>
+        <source>Horizontal Angle End</source>
+        <translation>Angolo orizzontale finale</translation>
+    </message>
+    <message>
+        <source>Vertical Angle Begin</source>
+        <translation>Angolo verticale iniziale</translation>
+    </message>
+    <message>
+        <source>Vertical Angle End</source>
+        <translation>Angolo verticale finale</translation>
+    </message>
 </context>
 <context>
     <name>LumRevisionManager</name>
@@ -7213,10 +7242,6 @@ This is an easy way to keep a separate set of deployment settings for each model
 <context>
     <name>LumSaveColorToLibraryDialog</name>
     <message>
-        <source>Please select a color group</source>
-        <translation>Selezionare un gruppo di colori</translation>
-    </message>
-    <message>
         <source>Color name</source>
         <translation>Nome colore</translation>
     </message>
@@ -7231,6 +7256,14 @@ This is an easy way to keep a separate set of deployment settings for each model
     <message>
         <source>Please give the color a name.</source>
         <translation>Assegnare un nome al colore.</translation>
+    </message>
+    <message>
+        <source>Please select a color group:</source>
+        <translation>Selezionare un gruppo di colori:</translation>
+    </message>
+    <message>
+        <source>Color name:</source>
+        <translation>Nome colore:</translation>
     </message>
 </context>
 <context>
@@ -7511,11 +7544,11 @@ This is an easy way to keep a separate set of deployment settings for each model
     </message>
     <message>
         <source>vr_object %1</source>
-        <translation>vr_object %1</translation>
+        <translation>oggetto VR %1</translation>
     </message>
     <message>
         <source>vr_camera %1</source>
-        <translation>vr_camera %1</translation>
+        <translation>fotocamera VR %1</translation>
     </message>
     <message>
         <source>orbit %1</source>
@@ -7540,6 +7573,10 @@ This is an easy way to keep a separate set of deployment settings for each model
     <message>
         <source>Lock camera</source>
         <translation>Blocca fotocamera</translation>
+    </message>
+    <message>
+        <source>Filter:</source>
+        <translation>Filtro:</translation>
     </message>
 </context>
 <context>
@@ -7782,16 +7819,16 @@ caricata</translation>
 <context>
     <name>LumTimelineEditor</name>
     <message>
-        <source>Start</source>
-        <translation>Inizio</translation>
+        <source>Start: %1</source>
+        <translation>Inizio: %1</translation>
     </message>
     <message>
-        <source>End</source>
-        <translation>Fine</translation>
+        <source>End: %1</source>
+        <translation>Fine: %1</translation>
     </message>
     <message>
-        <source>Duration</source>
-        <translation>Durata</translation>
+        <source>Duration: %1</source>
+        <translation>Durata: %1</translation>
     </message>
 </context>
 <context>
@@ -7841,10 +7878,6 @@ Continuare?</translation>
 </context>
 <context>
     <name>LumTimelineTree</name>
-    <message>
-        <source>Frame</source>
-        <translation>Fotogramma</translation>
-    </message>
     <message>
         <source>Delete</source>
         <translation>Elimina</translation>
@@ -7921,16 +7954,20 @@ Continuare?</translation>
         <source>duplicate</source>
         <translation>duplicato</translation>
     </message>
+    <message>
+        <source>Frame %1</source>
+        <translation>Fotogramma %1</translation>
+    </message>
 </context>
 <context>
     <name>LumTimelineTreeHeaderView</name>
     <message>
-        <source>Start</source>
-        <translation>Inizio</translation>
+        <source>Start: %1</source>
+        <translation>Inizio: %1</translation>
     </message>
     <message>
-        <source>End</source>
-        <translation>Fine</translation>
+        <source>End: %1</source>
+        <translation>Fine: %1</translation>
     </message>
 </context>
 <context>
@@ -8721,7 +8758,7 @@ Verificare i permessi di scrittura.</translation>
     </message>
     <message>
         <source>%1 already exists.
-Do you want you to overwrite?</source>
+Do you want to overwrite it?</source>
         <translation>%1 esiste già.
 Sovrascriverlo?</translation>
     </message>
@@ -8752,6 +8789,21 @@ Sovrascriverlo?</translation>
     <message>
         <source>Creating VR..</source>
         <translation>Creazione del VR..</translation>
+    </message>
+    <message>
+        <source>Checking Geometry</source>
+        <translation>Controllo della geometria</translation>
+    </message>
+</context>
+<context>
+    <name>RTNetwork</name>
+    <message>
+        <source>The Network API has no more slaves available and is shutting down.</source>
+        <translation>La rete non ha più nodi di calcolo disponibili e si sta chiudendo.</translation>
+    </message>
+    <message>
+        <source>All slaves failed to load the scene</source>
+        <translation>Nessun nodo di calcolo è riuscito a caricare la scena</translation>
     </message>
 </context>
 <context>
@@ -8869,6 +8921,21 @@ Per ulteriore assistenza contattare %3</translation>
     </message>
 </context>
 <context>
+    <name>zevLink_receiver</name>
+    <message>
+        <source>The live link client did not identify itself</source>
+        <translation>Il client del collegamento dal vivo non si è identificato</translation>
+    </message>
+    <message>
+        <source>The live link scene has groups nested deeper than %1 levels</source>
+        <translation>La scena del collegamento dal vivo contiene gruppi annidati oltre %1 livelli</translation>
+    </message>
+    <message>
+        <source>Incorrect link request version</source>
+        <translation>Versione della richiesta di collegamento non corretta</translation>
+    </message>
+</context>
+<context>
     <name>zevQt_win</name>
     <message>
         <source>Rendering</source>
@@ -8878,13 +8945,12 @@ Per ulteriore assistenza contattare %3</translation>
         <source>Stop</source>
         <translation>Interrompi</translation>
     </message>
-    <message>
-        <source>core</source>
-        <translation>core</translation>
-    </message>
-    <message>
-        <source>cores</source>
-        <translation>core</translation>
+    <message numerus="yes">
+        <source>%n core(s)</source>
+        <translation>
+            <numerusform>%n core</numerusform>
+            <numerusform>%n core</numerusform>
+        </translation>
     </message>
     <message>
         <source>Close</source>

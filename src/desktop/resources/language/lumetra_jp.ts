@@ -611,7 +611,7 @@
 </translation>
     </message>
     <message>
-        <source>Lumetra 4 requires a CPU that contains the SSE2 instruction set or better.You will not be able to run Lumetra 4 on this machine.Contact Orvane with any questions at %1</source>
+        <source>Lumetra 4 requires a CPU that contains the SSE2 instruction set or better. You will not be able to run Lumetra 4 on this machine. Contact Orvane with any questions at %1</source>
         <translation>Lumetra 4 には SSE2 命令セット以上に対応した CPU が必要です。このコンピューターでは Lumetra 4 を実行できません。ご質問は %1 の Orvane までお問い合わせください</translation>
     </message>
     <message>
@@ -656,8 +656,8 @@ Please check permissions.</source>
 <context>
     <name>LocalConnection</name>
     <message>
-        <source>Connection error: </source>
-        <translation>接続エラー: </translation>
+        <source>Connection error: %1</source>
+        <translation>接続エラー: %1</translation>
     </message>
     <message>
         <source>Not connected</source>
@@ -667,8 +667,8 @@ Please check permissions.</source>
 <context>
     <name>LocalSocket</name>
     <message>
-        <source>Connection error: </source>
-        <translation>接続エラー: </translation>
+        <source>Connection error: %1</source>
+        <translation>接続エラー: %1</translation>
     </message>
 </context>
 <context>
@@ -697,10 +697,6 @@ Please check permissions.</source>
         <translation>カラーを追加</translation>
     </message>
     <message>
-        <source>Color name</source>
-        <translation>カラー名</translation>
-    </message>
-    <message>
         <source>Color Name</source>
         <translation>カラー名</translation>
     </message>
@@ -713,6 +709,10 @@ Please check permissions.</source>
 Please specify another name.</source>
         <translation>このカラー名は既に存在します。
 別の名前を指定してください。</translation>
+    </message>
+    <message>
+        <source>Color name:</source>
+        <translation>カラー名:</translation>
     </message>
 </context>
 <context>
@@ -734,8 +734,8 @@ Please specify another name.</source>
         <translation>モデル</translation>
     </message>
     <message>
-        <source>Group name</source>
-        <translation>グループ名</translation>
+        <source>Group name:</source>
+        <translation>グループ名:</translation>
     </message>
 </context>
 <context>
@@ -829,12 +829,8 @@ Please specify another name.</source>
         <translation>しきい値</translation>
     </message>
     <message>
-        <source>History back buffer</source>
-        <translation>履歴バッファー</translation>
-    </message>
-    <message>
-        <source>entries</source>
-        <translation>件</translation>
+        <source>History back buffer %1 entries</source>
+        <translation>履歴バッファー %1 件</translation>
     </message>
 </context>
 <context>
@@ -1656,7 +1652,7 @@ Please specify another name.</source>
         <translation>カラー ライブラリのインポート</translation>
     </message>
     <message>
-        <source>Please select a group to import into to.</source>
+        <source>Please select a group to import into.</source>
         <translation>インポート先のグループを選択してください。</translation>
     </message>
     <message>
@@ -1714,7 +1710,7 @@ Please specify another name.</source>
         <translation>カラー マネージメント プロファイルを読み込めませんでした: %1</translation>
     </message>
     <message>
-        <source>Successfully loaded icc profile: %1</source>
+        <source>Successfully loaded ICC profile: %1</source>
         <translation>ICC プロファイルを読み込みました: %1</translation>
     </message>
     <message>
@@ -1844,6 +1840,18 @@ Please specify another name.</source>
     <message>
         <source>Lumetra Disclaimers</source>
         <translation>Lumetra 免責事項</translation>
+    </message>
+    <message>
+        <source>Colors shown on screen may not match the printed standards of their color system. Consult those standards for accurate color.</source>
+        <translation>画面に表示される色は、そのカラー システムの印刷見本と一致しない場合があります。正確な色については、それらの見本を参照してください。</translation>
+    </message>
+    <message>
+        <source>A monitor can only approximate registered color samples. Neither the software nor the hardware is responsible for the difference.</source>
+        <translation>モニターは登録された色見本を近似的にしか再現できません。その差異について、ソフトウェアおよびハードウェアは責任を負いません。</translation>
+    </message>
+    <message>
+        <source>Grainor texture patterns are provided as they are, without any warranty of performance, merchantability or fitness for a purpose. The whole risk of their use lies with the user, and their provider is not liable for any loss or damage arising from them.</source>
+        <translation>Grainor テクスチャ パターンは現状のまま提供され、性能、商品性、または特定目的への適合性について一切の保証はありません。その使用に伴うすべての危険は使用者が負い、提供者はそれによって生じたいかなる損失または損害についても責任を負いません。</translation>
     </message>
 </context>
 <context>
@@ -2032,14 +2040,6 @@ Please specify another name.</source>
         <translation>詳細</translation>
     </message>
     <message>
-        <source>Edit</source>
-        <translation>編集</translation>
-    </message>
-    <message>
-        <source>HDRI</source>
-        <translation>HDRI</translation>
-    </message>
-    <message>
         <source>Edit or Create New Environment</source>
         <translation>環境を編集または新規作成</translation>
     </message>
@@ -2086,6 +2086,10 @@ Please specify another name.</source>
     <message>
         <source>Backplate</source>
         <translation>背景プレート</translation>
+    </message>
+    <message>
+        <source>Edit HDRI</source>
+        <translation>HDRI を編集</translation>
     </message>
 </context>
 <context>
@@ -2297,15 +2301,15 @@ Please check permissions.</source>
         <translation>1 分</translation>
     </message>
     <message>
-        <source>5 minute</source>
+        <source>5 minutes</source>
         <translation>5 分</translation>
     </message>
     <message>
-        <source>15 minute</source>
+        <source>15 minutes</source>
         <translation>15 分</translation>
     </message>
     <message>
-        <source>30 minute</source>
+        <source>30 minutes</source>
         <translation>30 分</translation>
     </message>
     <message>
@@ -2658,7 +2662,7 @@ Please check permissions.</source>
         <translation>次のモデル セットを表示</translation>
     </message>
     <message>
-        <source>Marque Select</source>
+        <source>Marquee Select</source>
         <translation>範囲選択</translation>
     </message>
     <message>
@@ -2810,14 +2814,10 @@ Please check permissions.</source>
         <translation>エクスポート</translation>
     </message>
     <message>
-        <source>Copied to following files:
-</source>
-        <translation>次のファイルにコピーしました:
-</translation>
-    </message>
-    <message>
-        <source>to the folder %1</source>
-        <translation>フォルダー %1 へ</translation>
+        <source>Copied these files to the folder %1:
+%2</source>
+        <translation>次のファイルをフォルダー %1 にコピーしました:
+%2</translation>
     </message>
     <message>
         <source>Select files to import</source>
@@ -2836,8 +2836,8 @@ Please check permissions.</source>
         <translation>インポート</translation>
     </message>
     <message>
-        <source>Reading </source>
-        <translation>読み込み中 </translation>
+        <source>Reading %1</source>
+        <translation>%1 を読み込み中</translation>
     </message>
     <message>
         <source>Reloading %1 out of %2 images</source>
@@ -2862,8 +2862,8 @@ Please check permissions.</source>
         <translation>Lumetra インポート</translation>
     </message>
     <message>
-        <source>File: </source>
-        <translation>ファイル: </translation>
+        <source>File: %1</source>
+        <translation>ファイル: %1</translation>
     </message>
     <message>
         <source>Open file
@@ -2940,10 +2940,6 @@ zsn を現在のシーンにインポートします。下の設定でインポ�
     <message>
         <source>mm</source>
         <translation>mm</translation>
-    </message>
-    <message>
-        <source>Geometry Unit</source>
-        <translation>ジオメトリの単位</translation>
     </message>
     <message>
         <source>Up Orientation</source>
@@ -3037,6 +3033,10 @@ zsn を現在のシーンにインポートします。下の設定でインポ�
         <source>&amp;Open</source>
         <translation>開く(&amp;O)</translation>
     </message>
+    <message>
+        <source>Geometry Unit:</source>
+        <translation>ジオメトリの単位:</translation>
+    </message>
 </context>
 <context>
     <name>LumImportProgressDialog</name>
@@ -3108,7 +3108,7 @@ zsn を現在のシーンにインポートします。下の設定でインポ�
         <translation>選択範囲の輪郭に CPU を使用</translation>
     </message>
     <message>
-        <source>Enable this if object highlight is instable on your GPU.</source>
+        <source>Enable this if object highlight is unstable on your GPU.</source>
         <translation>GPU でオブジェクトのハイライトが不安定な場合に有効にしてください。</translation>
     </message>
     <message>
@@ -3322,10 +3322,6 @@ Please choose another name</source>
 <context>
     <name>LumLibraryWindow</name>
     <message>
-        <source>Library</source>
-        <translation>ライブラリ</translation>
-    </message>
-    <message>
         <source>Materials</source>
         <translation>マテリアル</translation>
     </message>
@@ -3348,6 +3344,10 @@ Please choose another name</source>
     <message>
         <source>Colors</source>
         <translation>カラー</translation>
+    </message>
+    <message>
+        <source>Lumetra Library</source>
+        <translation>Lumetra ライブラリ</translation>
     </message>
 </context>
 <context>
@@ -3697,8 +3697,8 @@ and fatal messages are black.</source>
         <translation>環境を開く</translation>
     </message>
     <message>
-        <source>Cannot open </source>
-        <translation>開けません: </translation>
+        <source>Cannot open %1</source>
+        <translation>%1 を開けません</translation>
     </message>
     <message>
         <source>Open Backplate</source>
@@ -3855,20 +3855,20 @@ Please reinstall.</source>
         <translation>画像</translation>
     </message>
     <message>
-        <source>Cannot read data from</source>
-        <translation>データを読み込めません:</translation>
+        <source>Cannot read data from %1</source>
+        <translation>%1 からデータを読み込めません</translation>
     </message>
     <message>
-        <source>Unsupported version. You need a newer version of Lumetra to open </source>
-        <translation>サポートされていないバージョンです。開くには新しいバージョンの Lumetra が必要です: </translation>
+        <source>Unsupported version. You need a newer version of Lumetra to open %1</source>
+        <translation>サポートされていないバージョンです。%1 を開くには新しいバージョンの Lumetra が必要です。</translation>
     </message>
     <message>
-        <source> is not a valid ZSN file.</source>
-        <translation> は有効な ZSN ファイルではありません。</translation>
+        <source>%1 is not a valid ZSN file.</source>
+        <translation>%1 は有効な ZSN ファイルではありません。</translation>
     </message>
     <message>
-        <source>Unknown error opening </source>
-        <translation>開くときに不明なエラーが発生しました: </translation>
+        <source>Unknown error opening %1</source>
+        <translation>%1 を開くときに不明なエラーが発生しました</translation>
     </message>
     <message>
         <source>Cannot open file.</source>
@@ -3895,8 +3895,8 @@ Please reinstall.</source>
         <translation>完了</translation>
     </message>
     <message>
-        <source>Last modified</source>
-        <translation>最終更新日時</translation>
+        <source>Last modified: %1</source>
+        <translation>最終更新日時: %1</translation>
     </message>
     <message>
         <source>Lumetra Package</source>
@@ -4033,6 +4033,14 @@ Please check the folder %1 for write permissions.</source>
     <message>
         <source>Undo (an import cannot be undone)</source>
         <translation>元に戻す (インポートは元に戻せません)</translation>
+    </message>
+    <message>
+        <source>Undo - %1</source>
+        <translation>元に戻す - %1</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>環境設定</translation>
     </message>
 </context>
 <context>
@@ -4484,8 +4492,8 @@ Please check for write permissions.</source>
         <translation>項目をエクスポート中..</translation>
     </message>
     <message>
-        <source>%1 materials, %2 textures</source>
-        <translation>マテリアル %1 個、テクスチャ %2 個</translation>
+        <source>Materials: %1, textures: %2</source>
+        <translation>マテリアル: %1、テクスチャ: %2</translation>
     </message>
     <message>
         <source>Could not locate texture: %1</source>
@@ -5034,18 +5042,6 @@ Please check permissions.</source>
         <translation>名前</translation>
     </message>
     <message>
-        <source>Units</source>
-        <translation>単位</translation>
-    </message>
-    <message>
-        <source>Parts</source>
-        <translation>パーツ</translation>
-    </message>
-    <message>
-        <source>Triangles</source>
-        <translation>三角形</translation>
-    </message>
-    <message>
         <source>None</source>
         <translation>なし</translation>
     </message>
@@ -5062,6 +5058,22 @@ Please check permissions.</source>
 Please check permissions.</source>
         <translation>ファイル %1 の名前を %2 に変更できませんでした。
 アクセス権を確認してください。</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>名前:</translation>
+    </message>
+    <message>
+        <source>Units:</source>
+        <translation>単位:</translation>
+    </message>
+    <message>
+        <source>Parts:</source>
+        <translation>パーツ:</translation>
+    </message>
+    <message>
+        <source>Triangles:</source>
+        <translation>三角形:</translation>
     </message>
 </context>
 <context>
@@ -5186,8 +5198,8 @@ Please check permissions.</source>
         <translation>オブジェクト</translation>
     </message>
     <message>
-        <source>Source file: </source>
-        <translation>ソース ファイル: </translation>
+        <source>Source file: %1</source>
+        <translation>ソース ファイル: %1</translation>
     </message>
     <message>
         <source>Objects</source>
@@ -5342,6 +5354,18 @@ Please check permissions.</source>
         <source>Could not copy plugin to the plugin directory! (%1 -&gt; %2)</source>
         <translation>プラグインをプラグイン ディレクトリにコピーできませんでした! (%1 -&gt; %2)</translation>
     </message>
+    <message>
+        <source>Could not create plugin directory!</source>
+        <translation>プラグイン ディレクトリを作成できませんでした!</translation>
+    </message>
+    <message>
+        <source>Could not create plugin-32 directory!</source>
+        <translation>32 ビット プラグイン ディレクトリを作成できませんでした!</translation>
+    </message>
+    <message>
+        <source>Could not create plugin-64 directory!</source>
+        <translation>64 ビット プラグイン ディレクトリを作成できませんでした!</translation>
+    </message>
 </context>
 <context>
     <name>LumPluginPage</name>
@@ -5423,9 +5447,11 @@ Please check permissions.</source>
         <source>Calculating seconds remaining</source>
         <translation>残り時間を計算中</translation>
     </message>
-    <message>
-        <source> seconds remaining</source>
-        <translation> 秒残り</translation>
+    <message numerus="yes">
+        <source>%n second(s) remaining</source>
+        <translation>
+            <numerusform>残り %n 秒</numerusform>
+        </translation>
     </message>
     <message>
         <source>Generating movie file</source>
@@ -5626,45 +5652,6 @@ Estimated output size for all files: %2</source>
     </message>
 </context>
 <context>
-    <name>LumQueryServer</name>
-    <message>
-        <source>&lt;get_material_info/&gt; is missing the id attribute</source>
-        <translation>&lt;get_material_info/&gt; に id 属性がありません</translation>
-    </message>
-    <message>
-        <source>&lt;get_material_rendering/&gt; is missing the id and/or size attribute</source>
-        <translation>&lt;get_material_rendering/&gt; に id 属性または size 属性がありません</translation>
-    </message>
-    <message>
-        <source>Unknown command: %1</source>
-        <translation>不明なコマンド: %1</translation>
-    </message>
-    <message>
-        <source>Could not find material_id: %1</source>
-        <translation>material_id が見つかりませんでした: %1</translation>
-    </message>
-    <message>
-        <source>Could not find material: %1</source>
-        <translation>マテリアルが見つかりませんでした: %1</translation>
-    </message>
-    <message>
-        <source>The size must lie between 1 and %1</source>
-        <translation>サイズは 1 から %1 の間で指定してください</translation>
-    </message>
-    <message>
-        <source>A request is answered for its first %1 commands only</source>
-        <translation>1 つの要求に応答するのは最初の %1 個のコマンドだけです</translation>
-    </message>
-    <message>
-        <source>The previews of one request hold at most %1 pixels</source>
-        <translation>1 つの要求のプレビューは合計 %1 ピクセルまでです</translation>
-    </message>
-    <message>
-        <source>The preview was cut short, as the scene changed</source>
-        <translation>シーンが変更されたため、プレビューは中断されました</translation>
-    </message>
-</context>
-<context>
     <name>LumQueueProgressDialog</name>
     <message>
         <source>Status</source>
@@ -5731,7 +5718,7 @@ Trying to start Queue and reconnect.</source>
         <translation>Lumetra ネットワーク キューから切断されました</translation>
     </message>
     <message>
-        <source>Failed to finished within 30 sec timeout period.</source>
+        <source>Failed to finish within the 30 second timeout period.</source>
         <translation>30 秒のタイムアウト時間内に完了しませんでした。</translation>
     </message>
 </context>
@@ -5832,8 +5819,8 @@ Trying to start Queue and reconnect.</source>
         <translation>クリックしてテクスチャを配置</translation>
     </message>
     <message>
-        <source>Command+Click adds highlight, click drag to position</source>
-        <translation>Command + クリックでハイライトを追加、ドラッグで配置</translation>
+        <source>Ctrl+Click adds highlight, click and drag to position</source>
+        <translation>Ctrl + クリックでハイライトを追加、ドラッグで配置</translation>
     </message>
     <message>
         <source>Click and drag to position diffuse highlight. (Ctrl+click for new)</source>
@@ -5950,7 +5937,7 @@ Trying to start Queue and reconnect.</source>
 <context>
     <name>LumRealtimeNetworkDiagnosticsDialog</name>
     <message>
-        <source>Syncronize frames</source>
+        <source>Synchronize frames</source>
         <translation>フレームを同期</translation>
     </message>
     <message>
@@ -6057,16 +6044,18 @@ Trying to start Queue and reconnect.</source>
         <translation>リアルタイム ネットワーク レンダリング: シーンを読み込み中</translation>
     </message>
     <message>
-        <source>An error occured: %1</source>
+        <source>An error occurred: %1</source>
         <translation>エラーが発生しました: %1</translation>
     </message>
     <message>
-        <source>No clusters returned, please make sure to configure the clusers in the Queue</source>
+        <source>No clusters returned, please make sure to configure the clusters in the Queue</source>
         <translation>クラスターが返されませんでした。キューでクラスターを構成してください</translation>
     </message>
-    <message>
-        <source>%1 (%2 cores)</source>
-        <translation>%1 (%2 コア)</translation>
+    <message numerus="yes">
+        <source>%1 (%n core(s))</source>
+        <translation>
+            <numerusform>%1 (%n コア)</numerusform>
+        </translation>
     </message>
     <message>
         <source>Realtime Network Rendering slaves connecting</source>
@@ -6194,6 +6183,26 @@ Trying to start Queue and reconnect.</source>
         <source>Select folder</source>
         <translation>フォルダーを選択</translation>
     </message>
+    <message>
+        <source>Quicktime (MPEG4)</source>
+        <translation>Quicktime (MPEG4)</translation>
+    </message>
+    <message>
+        <source>Quicktime</source>
+        <translation>Quicktime</translation>
+    </message>
+    <message>
+        <source>AVI (MPEG4)</source>
+        <translation>AVI (MPEG4)</translation>
+    </message>
+    <message>
+        <source>AVI (uncompressed)</source>
+        <translation>AVI (非圧縮)</translation>
+    </message>
+    <message>
+        <source>Flash Video</source>
+        <translation>Flash Video</translation>
+    </message>
 </context>
 <context>
     <name>LumRenderContext</name>
@@ -6226,8 +6235,8 @@ Please reinstall Lumetra to correct this issue.</source>
         <translation>ファイル %1 を開けません</translation>
     </message>
     <message>
-        <source>Lumetra requires a CPU that contains the SSE2 instruction set or better. You will not be able to run Lumetra on this machine. Contact Orvane with any questions at </source>
-        <translation>Lumetra には SSE2 命令セット以上に対応した CPU が必要です。このコンピューターでは Lumetra を実行できません。ご質問は次の Orvane 連絡先までどうぞ: </translation>
+        <source>Lumetra requires a CPU that contains the SSE2 instruction set or better. You will not be able to run Lumetra on this machine. Contact Orvane with any questions at %1</source>
+        <translation>Lumetra には SSE2 命令セット以上に対応した CPU が必要です。このコンピューターでは Lumetra を実行できません。ご質問は %1 の Orvane までお問い合わせください</translation>
     </message>
     <message>
         <source>Failed initializing Lumetra API</source>
@@ -6334,7 +6343,7 @@ Please go to the quality tab and change it before using the &quot;send to networ
     </message>
     <message>
         <source>%1 already exists.
-Do you want you to overwrite?</source>
+Do you want to overwrite it?</source>
         <translation>%1 は既に存在します。
 上書きしますか?</translation>
     </message>
@@ -6458,12 +6467,13 @@ Please make sure there is write permissions to
         <translation>印刷サイズ</translation>
     </message>
     <message>
-        <source>at</source>
-        <translation>解像度</translation>
-    </message>
-    <message>
         <source>Select folder</source>
         <translation>フォルダーを選択</translation>
+    </message>
+    <message>
+        <source>%1 X %2 %3 at %4</source>
+        <comment>print width, print height, unit, resolution</comment>
+        <translation>%1 X %2 %3 解像度 %4</translation>
     </message>
 </context>
 <context>
@@ -6780,8 +6790,8 @@ Please manually delete the file %1</source>
 ファイル %1 を手動で削除してください</translation>
     </message>
     <message>
-        <source>Last modified</source>
-        <translation>最終更新日時</translation>
+        <source>Last modified: %1</source>
+        <translation>最終更新日時: %1</translation>
     </message>
     <message>
         <source>Delete job?</source>
@@ -6982,10 +6992,6 @@ Please make sure there is write permissions to
         <translation>iPad &amp; iPad Mini</translation>
     </message>
     <message>
-        <source>for</source>
-        <translation>対象</translation>
-    </message>
-    <message>
         <source>Advanced</source>
         <translation>詳細</translation>
     </message>
@@ -7155,6 +7161,27 @@ This is an easy way to keep a separate set of deployment settings for each model
         <source>Fill out a correct host, username and password and try again.</source>
         <translation>正しいホスト、ユーザー名、パスワードを入力して、もう一度お試しください。</translation>
     </message>
+    <message>
+        <source>%1 for %2</source>
+        <comment>create the widget, for which device</comment>
+        <translation>%1 対象: %2</translation>
+    </message>
+    <message>
+        <source>Horizontal Angle Begin</source>
+        <translation>水平角度の開始</translation>
+    </message>
+    <message>
+        <source>Horizontal Angle End</source>
+        <translation>水平角度の終了</translation>
+    </message>
+    <message>
+        <source>Vertical Angle Begin</source>
+        <translation>垂直角度の開始</translation>
+    </message>
+    <message>
+        <source>Vertical Angle End</source>
+        <translation>垂直角度の終了</translation>
+    </message>
 </context>
 <context>
     <name>LumRevisionManager</name>
@@ -7213,10 +7240,6 @@ This is an easy way to keep a separate set of deployment settings for each model
 <context>
     <name>LumSaveColorToLibraryDialog</name>
     <message>
-        <source>Please select a color group</source>
-        <translation>カラー グループを選択してください</translation>
-    </message>
-    <message>
         <source>Color name</source>
         <translation>カラー名</translation>
     </message>
@@ -7231,6 +7254,14 @@ This is an easy way to keep a separate set of deployment settings for each model
     <message>
         <source>Please give the color a name.</source>
         <translation>カラーに名前を付けてください。</translation>
+    </message>
+    <message>
+        <source>Please select a color group:</source>
+        <translation>カラー グループを選択してください:</translation>
+    </message>
+    <message>
+        <source>Color name:</source>
+        <translation>カラー名:</translation>
     </message>
 </context>
 <context>
@@ -7541,6 +7572,10 @@ This is an easy way to keep a separate set of deployment settings for each model
         <source>Lock camera</source>
         <translation>カメラをロック</translation>
     </message>
+    <message>
+        <source>Filter:</source>
+        <translation>フィルター:</translation>
+    </message>
 </context>
 <context>
     <name>LumSceneSelectionDialog</name>
@@ -7782,16 +7817,16 @@ Loaded</source>
 <context>
     <name>LumTimelineEditor</name>
     <message>
-        <source>Start</source>
-        <translation>開始</translation>
+        <source>Start: %1</source>
+        <translation>開始: %1</translation>
     </message>
     <message>
-        <source>End</source>
-        <translation>終了</translation>
+        <source>End: %1</source>
+        <translation>終了: %1</translation>
     </message>
     <message>
-        <source>Duration</source>
-        <translation>長さ</translation>
+        <source>Duration: %1</source>
+        <translation>長さ: %1</translation>
     </message>
 </context>
 <context>
@@ -7841,10 +7876,6 @@ Are you sure you want to continue?</source>
 </context>
 <context>
     <name>LumTimelineTree</name>
-    <message>
-        <source>Frame</source>
-        <translation>フレーム</translation>
-    </message>
     <message>
         <source>Delete</source>
         <translation>削除</translation>
@@ -7921,16 +7952,20 @@ Are you sure you want to continue?</source>
         <source>duplicate</source>
         <translation>複製</translation>
     </message>
+    <message>
+        <source>Frame %1</source>
+        <translation>フレーム %1</translation>
+    </message>
 </context>
 <context>
     <name>LumTimelineTreeHeaderView</name>
     <message>
-        <source>Start</source>
-        <translation>開始</translation>
+        <source>Start: %1</source>
+        <translation>開始: %1</translation>
     </message>
     <message>
-        <source>End</source>
-        <translation>終了</translation>
+        <source>End: %1</source>
+        <translation>終了: %1</translation>
     </message>
 </context>
 <context>
@@ -8721,7 +8756,7 @@ Please check for write permissions.</source>
     </message>
     <message>
         <source>%1 already exists.
-Do you want you to overwrite?</source>
+Do you want to overwrite it?</source>
         <translation>%1 は既に存在します。
 上書きしますか?</translation>
     </message>
@@ -8752,6 +8787,21 @@ Do you want you to overwrite?</source>
     <message>
         <source>Creating VR..</source>
         <translation>VR を作成中..</translation>
+    </message>
+    <message>
+        <source>Checking Geometry</source>
+        <translation>ジオメトリを確認中</translation>
+    </message>
+</context>
+<context>
+    <name>RTNetwork</name>
+    <message>
+        <source>The Network API has no more slaves available and is shutting down.</source>
+        <translation>ネットワークで使用できるスレーブがなくなったため、終了します。</translation>
+    </message>
+    <message>
+        <source>All slaves failed to load the scene</source>
+        <translation>すべてのスレーブがシーンの読み込みに失敗しました</translation>
     </message>
 </context>
 <context>
@@ -8867,6 +8917,21 @@ For additional help please contact %3</source>
     </message>
 </context>
 <context>
+    <name>zevLink_receiver</name>
+    <message>
+        <source>The live link client did not identify itself</source>
+        <translation>ライブ リンクのクライアントが自身を識別しませんでした</translation>
+    </message>
+    <message>
+        <source>The live link scene has groups nested deeper than %1 levels</source>
+        <translation>ライブ リンクのシーンに %1 階層より深く入れ子になったグループがあります</translation>
+    </message>
+    <message>
+        <source>Incorrect link request version</source>
+        <translation>リンク要求のバージョンが正しくありません</translation>
+    </message>
+</context>
+<context>
     <name>zevQt_win</name>
     <message>
         <source>Rendering</source>
@@ -8876,13 +8941,11 @@ For additional help please contact %3</source>
         <source>Stop</source>
         <translation>停止</translation>
     </message>
-    <message>
-        <source>core</source>
-        <translation>コア</translation>
-    </message>
-    <message>
-        <source>cores</source>
-        <translation>コア</translation>
+    <message numerus="yes">
+        <source>%n core(s)</source>
+        <translation>
+            <numerusform>%n コア</numerusform>
+        </translation>
     </message>
     <message>
         <source>Close</source>

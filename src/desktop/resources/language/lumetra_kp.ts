@@ -611,7 +611,7 @@
 </translation>
     </message>
     <message>
-        <source>Lumetra 4 requires a CPU that contains the SSE2 instruction set or better.You will not be able to run Lumetra 4 on this machine.Contact Orvane with any questions at %1</source>
+        <source>Lumetra 4 requires a CPU that contains the SSE2 instruction set or better. You will not be able to run Lumetra 4 on this machine. Contact Orvane with any questions at %1</source>
         <translation>Lumetra 4에는 SSE2 명령어 세트 이상을 지원하는 CPU가 필요합니다. 이 컴퓨터에서는 Lumetra 4를 실행할 수 없습니다. 문의 사항은 %1(으)로 Orvane에 연락하십시오</translation>
     </message>
     <message>
@@ -656,8 +656,8 @@ Please check permissions.</source>
 <context>
     <name>LocalConnection</name>
     <message>
-        <source>Connection error: </source>
-        <translation>연결 오류: </translation>
+        <source>Connection error: %1</source>
+        <translation>연결 오류: %1</translation>
     </message>
     <message>
         <source>Not connected</source>
@@ -667,8 +667,8 @@ Please check permissions.</source>
 <context>
     <name>LocalSocket</name>
     <message>
-        <source>Connection error: </source>
-        <translation>연결 오류: </translation>
+        <source>Connection error: %1</source>
+        <translation>연결 오류: %1</translation>
     </message>
 </context>
 <context>
@@ -697,10 +697,6 @@ Please check permissions.</source>
         <translation>색상 추가</translation>
     </message>
     <message>
-        <source>Color name</source>
-        <translation>색상 이름</translation>
-    </message>
-    <message>
         <source>Color Name</source>
         <translation>색상 이름</translation>
     </message>
@@ -713,6 +709,10 @@ Please check permissions.</source>
 Please specify another name.</source>
         <translation>이미 있는 색상 이름입니다.
 다른 이름을 지정하십시오.</translation>
+    </message>
+    <message>
+        <source>Color name:</source>
+        <translation>색상 이름:</translation>
     </message>
 </context>
 <context>
@@ -734,8 +734,8 @@ Please specify another name.</source>
         <translation>모델</translation>
     </message>
     <message>
-        <source>Group name</source>
-        <translation>그룹 이름</translation>
+        <source>Group name:</source>
+        <translation>그룹 이름:</translation>
     </message>
 </context>
 <context>
@@ -829,12 +829,8 @@ Please specify another name.</source>
         <translation>임계값</translation>
     </message>
     <message>
-        <source>History back buffer</source>
-        <translation>기록 버퍼</translation>
-    </message>
-    <message>
-        <source>entries</source>
-        <translation>항목</translation>
+        <source>History back buffer %1 entries</source>
+        <translation>기록 버퍼 %1개 항목</translation>
     </message>
 </context>
 <context>
@@ -1656,7 +1652,7 @@ Please specify another name.</source>
         <translation>색상 라이브러리 가져오기</translation>
     </message>
     <message>
-        <source>Please select a group to import into to.</source>
+        <source>Please select a group to import into.</source>
         <translation>가져올 그룹을 선택하십시오.</translation>
     </message>
     <message>
@@ -1714,7 +1710,7 @@ Please specify another name.</source>
         <translation>색상 관리 프로파일을 불러올 수 없습니다: %1</translation>
     </message>
     <message>
-        <source>Successfully loaded icc profile: %1</source>
+        <source>Successfully loaded ICC profile: %1</source>
         <translation>ICC 프로파일을 불러왔습니다: %1</translation>
     </message>
     <message>
@@ -1844,6 +1840,18 @@ Please specify another name.</source>
     <message>
         <source>Lumetra Disclaimers</source>
         <translation>Lumetra 고지 사항</translation>
+    </message>
+    <message>
+        <source>Colors shown on screen may not match the printed standards of their color system. Consult those standards for accurate color.</source>
+        <translation>화면에 표시되는 색상은 해당 색상 체계의 인쇄 표준과 일치하지 않을 수 있습니다. 정확한 색상은 해당 표준을 참조하십시오.</translation>
+    </message>
+    <message>
+        <source>A monitor can only approximate registered color samples. Neither the software nor the hardware is responsible for the difference.</source>
+        <translation>모니터는 등록된 색상 견본을 근사하게만 표현할 수 있습니다. 그 차이에 대해 소프트웨어와 하드웨어 모두 책임지지 않습니다.</translation>
+    </message>
+    <message>
+        <source>Grainor texture patterns are provided as they are, without any warranty of performance, merchantability or fitness for a purpose. The whole risk of their use lies with the user, and their provider is not liable for any loss or damage arising from them.</source>
+        <translation>Grainor 텍스처 패턴은 있는 그대로 제공되며, 성능, 상품성 또는 특정 목적에의 적합성에 대해 어떠한 보증도 하지 않습니다. 사용에 따른 모든 위험은 사용자가 부담하며, 제공자는 이로 인해 발생하는 어떠한 손실이나 손해에 대해서도 책임지지 않습니다.</translation>
     </message>
 </context>
 <context>
@@ -2032,14 +2040,6 @@ Please specify another name.</source>
         <translation>고급</translation>
     </message>
     <message>
-        <source>Edit</source>
-        <translation>편집</translation>
-    </message>
-    <message>
-        <source>HDRI</source>
-        <translation>HDRI</translation>
-    </message>
-    <message>
         <source>Edit or Create New Environment</source>
         <translation>환경 편집 또는 새로 만들기</translation>
     </message>
@@ -2086,6 +2086,10 @@ Please specify another name.</source>
     <message>
         <source>Backplate</source>
         <translation>백플레이트</translation>
+    </message>
+    <message>
+        <source>Edit HDRI</source>
+        <translation>HDRI 편집</translation>
     </message>
 </context>
 <context>
@@ -2297,15 +2301,15 @@ Please check permissions.</source>
         <translation>1분</translation>
     </message>
     <message>
-        <source>5 minute</source>
+        <source>5 minutes</source>
         <translation>5분</translation>
     </message>
     <message>
-        <source>15 minute</source>
+        <source>15 minutes</source>
         <translation>15분</translation>
     </message>
     <message>
-        <source>30 minute</source>
+        <source>30 minutes</source>
         <translation>30분</translation>
     </message>
     <message>
@@ -2658,7 +2662,7 @@ Please check permissions.</source>
         <translation>다음 모델 세트 표시</translation>
     </message>
     <message>
-        <source>Marque Select</source>
+        <source>Marquee Select</source>
         <translation>영역 선택</translation>
     </message>
     <message>
@@ -2810,14 +2814,10 @@ Please check permissions.</source>
         <translation>내보내기</translation>
     </message>
     <message>
-        <source>Copied to following files:
-</source>
-        <translation>다음 파일로 복사했습니다:
-</translation>
-    </message>
-    <message>
-        <source>to the folder %1</source>
-        <translation>대상 폴더 %1</translation>
+        <source>Copied these files to the folder %1:
+%2</source>
+        <translation>다음 파일을 %1 폴더에 복사했습니다:
+%2</translation>
     </message>
     <message>
         <source>Select files to import</source>
@@ -2836,8 +2836,8 @@ Please check permissions.</source>
         <translation>가져오기</translation>
     </message>
     <message>
-        <source>Reading </source>
-        <translation>읽는 중 </translation>
+        <source>Reading %1</source>
+        <translation>%1 읽는 중</translation>
     </message>
     <message>
         <source>Reloading %1 out of %2 images</source>
@@ -2862,8 +2862,8 @@ Please check permissions.</source>
         <translation>Lumetra 가져오기</translation>
     </message>
     <message>
-        <source>File: </source>
-        <translation>파일: </translation>
+        <source>File: %1</source>
+        <translation>파일: %1</translation>
     </message>
     <message>
         <source>Open file
@@ -2940,10 +2940,6 @@ zsn을 현재 장면으로 가져옵니다. 아래 설정으로 가져오기를 
     <message>
         <source>mm</source>
         <translation>mm</translation>
-    </message>
-    <message>
-        <source>Geometry Unit</source>
-        <translation>지오메트리 단위</translation>
     </message>
     <message>
         <source>Up Orientation</source>
@@ -3037,6 +3033,10 @@ zsn을 현재 장면으로 가져옵니다. 아래 설정으로 가져오기를 
         <source>&amp;Open</source>
         <translation>열기(&amp;O)</translation>
     </message>
+    <message>
+        <source>Geometry Unit:</source>
+        <translation>지오메트리 단위:</translation>
+    </message>
 </context>
 <context>
     <name>LumImportProgressDialog</name>
@@ -3108,7 +3108,7 @@ zsn을 현재 장면으로 가져옵니다. 아래 설정으로 가져오기를 
         <translation>선택 윤곽선에 CPU 사용</translation>
     </message>
     <message>
-        <source>Enable this if object highlight is instable on your GPU.</source>
+        <source>Enable this if object highlight is unstable on your GPU.</source>
         <translation>GPU에서 개체 강조 표시가 불안정하면 켜십시오.</translation>
     </message>
     <message>
@@ -3322,10 +3322,6 @@ Please choose another name</source>
 <context>
     <name>LumLibraryWindow</name>
     <message>
-        <source>Library</source>
-        <translation>라이브러리</translation>
-    </message>
-    <message>
         <source>Materials</source>
         <translation>재질</translation>
     </message>
@@ -3348,6 +3344,10 @@ Please choose another name</source>
     <message>
         <source>Colors</source>
         <translation>색상</translation>
+    </message>
+    <message>
+        <source>Lumetra Library</source>
+        <translation>Lumetra 라이브러리</translation>
     </message>
 </context>
 <context>
@@ -3697,8 +3697,8 @@ and fatal messages are black.</source>
         <translation>환경 열기</translation>
     </message>
     <message>
-        <source>Cannot open </source>
-        <translation>열 수 없음: </translation>
+        <source>Cannot open %1</source>
+        <translation>%1을(를) 열 수 없습니다</translation>
     </message>
     <message>
         <source>Open Backplate</source>
@@ -3855,20 +3855,20 @@ Please reinstall.</source>
         <translation>이미지</translation>
     </message>
     <message>
-        <source>Cannot read data from</source>
-        <translation>데이터를 읽을 수 없음:</translation>
+        <source>Cannot read data from %1</source>
+        <translation>%1에서 데이터를 읽을 수 없습니다</translation>
     </message>
     <message>
-        <source>Unsupported version. You need a newer version of Lumetra to open </source>
-        <translation>지원되지 않는 버전입니다. 다음 파일을 열려면 최신 버전의 Lumetra가 필요합니다: </translation>
+        <source>Unsupported version. You need a newer version of Lumetra to open %1</source>
+        <translation>지원되지 않는 버전입니다. %1을(를) 열려면 최신 버전의 Lumetra가 필요합니다.</translation>
     </message>
     <message>
-        <source> is not a valid ZSN file.</source>
-        <translation> 파일은 유효한 ZSN 파일이 아닙니다.</translation>
+        <source>%1 is not a valid ZSN file.</source>
+        <translation>%1은(는) 유효한 ZSN 파일이 아닙니다.</translation>
     </message>
     <message>
-        <source>Unknown error opening </source>
-        <translation>여는 중 알 수 없는 오류: </translation>
+        <source>Unknown error opening %1</source>
+        <translation>%1을(를) 여는 중 알 수 없는 오류가 발생했습니다</translation>
     </message>
     <message>
         <source>Cannot open file.</source>
@@ -3895,8 +3895,8 @@ Please reinstall.</source>
         <translation>완료</translation>
     </message>
     <message>
-        <source>Last modified</source>
-        <translation>마지막 수정</translation>
+        <source>Last modified: %1</source>
+        <translation>마지막 수정: %1</translation>
     </message>
     <message>
         <source>Lumetra Package</source>
@@ -4033,6 +4033,14 @@ Please check the folder %1 for write permissions.</source>
     <message>
         <source>Undo (an import cannot be undone)</source>
         <translation>실행 취소(가져오기는 취소할 수 없음)</translation>
+    </message>
+    <message>
+        <source>Undo - %1</source>
+        <translation>실행 취소 - %1</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>환경 설정</translation>
     </message>
 </context>
 <context>
@@ -4484,8 +4492,8 @@ Please check for write permissions.</source>
         <translation>항목 내보내는 중..</translation>
     </message>
     <message>
-        <source>%1 materials, %2 textures</source>
-        <translation>재질 %1개, 텍스처 %2개</translation>
+        <source>Materials: %1, textures: %2</source>
+        <translation>재질: %1, 텍스처: %2</translation>
     </message>
     <message>
         <source>Could not locate texture: %1</source>
@@ -5034,18 +5042,6 @@ Please check permissions.</source>
         <translation>이름</translation>
     </message>
     <message>
-        <source>Units</source>
-        <translation>단위</translation>
-    </message>
-    <message>
-        <source>Parts</source>
-        <translation>부품</translation>
-    </message>
-    <message>
-        <source>Triangles</source>
-        <translation>삼각형</translation>
-    </message>
-    <message>
         <source>None</source>
         <translation>없음</translation>
     </message>
@@ -5062,6 +5058,22 @@ Please check permissions.</source>
 Please check permissions.</source>
         <translation>파일 %1의 이름을 %2(으)로 바꿀 수 없습니다.
 권한을 확인하십시오.</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>이름:</translation>
+    </message>
+    <message>
+        <source>Units:</source>
+        <translation>단위:</translation>
+    </message>
+    <message>
+        <source>Parts:</source>
+        <translation>부품:</translation>
+    </message>
+    <message>
+        <source>Triangles:</source>
+        <translation>삼각형:</translation>
     </message>
 </context>
 <context>
@@ -5186,8 +5198,8 @@ Please check permissions.</source>
         <translation>개체</translation>
     </message>
     <message>
-        <source>Source file: </source>
-        <translation>원본 파일: </translation>
+        <source>Source file: %1</source>
+        <translation>원본 파일: %1</translation>
     </message>
     <message>
         <source>Objects</source>
@@ -5342,6 +5354,18 @@ Please check permissions.</source>
         <source>Could not copy plugin to the plugin directory! (%1 -&gt; %2)</source>
         <translation>플러그인을 플러그인 디렉터리로 복사할 수 없습니다! (%1 -&gt; %2)</translation>
     </message>
+    <message>
+        <source>Could not create plugin directory!</source>
+        <translation>플러그인 디렉터리를 만들 수 없습니다!</translation>
+    </message>
+    <message>
+        <source>Could not create plugin-32 directory!</source>
+        <translation>32비트 플러그인 디렉터리를 만들 수 없습니다!</translation>
+    </message>
+    <message>
+        <source>Could not create plugin-64 directory!</source>
+        <translation>64비트 플러그인 디렉터리를 만들 수 없습니다!</translation>
+    </message>
 </context>
 <context>
     <name>LumPluginPage</name>
@@ -5423,9 +5447,11 @@ Please check permissions.</source>
         <source>Calculating seconds remaining</source>
         <translation>남은 시간 계산 중</translation>
     </message>
-    <message>
-        <source> seconds remaining</source>
-        <translation> 초 남음</translation>
+    <message numerus="yes">
+        <source>%n second(s) remaining</source>
+        <translation>
+            <numerusform>%n초 남음</numerusform>
+        </translation>
     </message>
     <message>
         <source>Generating movie file</source>
@@ -5626,45 +5652,6 @@ Estimated output size for all files: %2</source>
     </message>
 </context>
 <context>
-    <name>LumQueryServer</name>
-    <message>
-        <source>&lt;get_material_info/&gt; is missing the id attribute</source>
-        <translation>&lt;get_material_info/&gt;에 id 특성이 없습니다</translation>
-    </message>
-    <message>
-        <source>&lt;get_material_rendering/&gt; is missing the id and/or size attribute</source>
-        <translation>&lt;get_material_rendering/&gt;에 id 또는 size 특성이 없습니다</translation>
-    </message>
-    <message>
-        <source>Unknown command: %1</source>
-        <translation>알 수 없는 명령: %1</translation>
-    </message>
-    <message>
-        <source>Could not find material_id: %1</source>
-        <translation>material_id를 찾을 수 없습니다: %1</translation>
-    </message>
-    <message>
-        <source>Could not find material: %1</source>
-        <translation>재질을 찾을 수 없습니다: %1</translation>
-    </message>
-    <message>
-        <source>The size must lie between 1 and %1</source>
-        <translation>크기는 1에서 %1 사이여야 합니다</translation>
-    </message>
-    <message>
-        <source>A request is answered for its first %1 commands only</source>
-        <translation>요청 하나에 대해 처음 %1개 명령에만 응답합니다</translation>
-    </message>
-    <message>
-        <source>The previews of one request hold at most %1 pixels</source>
-        <translation>요청 하나의 미리 보기는 최대 %1픽셀입니다</translation>
-    </message>
-    <message>
-        <source>The preview was cut short, as the scene changed</source>
-        <translation>장면이 바뀌어 미리 보기가 중단되었습니다</translation>
-    </message>
-</context>
-<context>
     <name>LumQueueProgressDialog</name>
     <message>
         <source>Status</source>
@@ -5731,7 +5718,7 @@ Trying to start Queue and reconnect.</source>
         <translation>Lumetra 네트워크 대기열과 연결이 끊어졌습니다</translation>
     </message>
     <message>
-        <source>Failed to finished within 30 sec timeout period.</source>
+        <source>Failed to finish within the 30 second timeout period.</source>
         <translation>제한 시간 30초 안에 끝나지 않았습니다.</translation>
     </message>
 </context>
@@ -5832,8 +5819,8 @@ Trying to start Queue and reconnect.</source>
         <translation>클릭하여 텍스처 배치</translation>
     </message>
     <message>
-        <source>Command+Click adds highlight, click drag to position</source>
-        <translation>Command+클릭으로 하이라이트 추가, 끌어서 배치</translation>
+        <source>Ctrl+Click adds highlight, click and drag to position</source>
+        <translation>Ctrl+클릭으로 하이라이트 추가, 끌어서 배치</translation>
     </message>
     <message>
         <source>Click and drag to position diffuse highlight. (Ctrl+click for new)</source>
@@ -5950,7 +5937,7 @@ Trying to start Queue and reconnect.</source>
 <context>
     <name>LumRealtimeNetworkDiagnosticsDialog</name>
     <message>
-        <source>Syncronize frames</source>
+        <source>Synchronize frames</source>
         <translation>프레임 동기화</translation>
     </message>
     <message>
@@ -6057,16 +6044,18 @@ Trying to start Queue and reconnect.</source>
         <translation>실시간 네트워크 렌더링 장면 불러오는 중</translation>
     </message>
     <message>
-        <source>An error occured: %1</source>
+        <source>An error occurred: %1</source>
         <translation>오류가 발생했습니다: %1</translation>
     </message>
     <message>
-        <source>No clusters returned, please make sure to configure the clusers in the Queue</source>
+        <source>No clusters returned, please make sure to configure the clusters in the Queue</source>
         <translation>반환된 클러스터가 없습니다. 대기열에서 클러스터를 구성하십시오</translation>
     </message>
-    <message>
-        <source>%1 (%2 cores)</source>
-        <translation>%1(코어 %2개)</translation>
+    <message numerus="yes">
+        <source>%1 (%n core(s))</source>
+        <translation>
+            <numerusform>%1(코어 %n개)</numerusform>
+        </translation>
     </message>
     <message>
         <source>Realtime Network Rendering slaves connecting</source>
@@ -6194,6 +6183,26 @@ Trying to start Queue and reconnect.</source>
         <source>Select folder</source>
         <translation>폴더 선택</translation>
     </message>
+    <message>
+        <source>Quicktime (MPEG4)</source>
+        <translation>Quicktime (MPEG4)</translation>
+    </message>
+    <message>
+        <source>Quicktime</source>
+        <translation>Quicktime</translation>
+    </message>
+    <message>
+        <source>AVI (MPEG4)</source>
+        <translation>AVI (MPEG4)</translation>
+    </message>
+    <message>
+        <source>AVI (uncompressed)</source>
+        <translation>AVI(비압축)</translation>
+    </message>
+    <message>
+        <source>Flash Video</source>
+        <translation>Flash Video</translation>
+    </message>
 </context>
 <context>
     <name>LumRenderContext</name>
@@ -6226,8 +6235,8 @@ Please reinstall Lumetra to correct this issue.</source>
         <translation>파일 %1을(를) 열 수 없습니다</translation>
     </message>
     <message>
-        <source>Lumetra requires a CPU that contains the SSE2 instruction set or better. You will not be able to run Lumetra on this machine. Contact Orvane with any questions at </source>
-        <translation>Lumetra에는 SSE2 명령어 세트 이상을 지원하는 CPU가 필요합니다. 이 컴퓨터에서는 Lumetra를 실행할 수 없습니다. 문의 사항은 Orvane에 연락하십시오: </translation>
+        <source>Lumetra requires a CPU that contains the SSE2 instruction set or better. You will not be able to run Lumetra on this machine. Contact Orvane with any questions at %1</source>
+        <translation>Lumetra에는 SSE2 명령어 세트 이상을 지원하는 CPU가 필요합니다. 이 컴퓨터에서는 Lumetra를 실행할 수 없습니다. 문의 사항은 %1(으)로 Orvane에 연락하십시오</translation>
     </message>
     <message>
         <source>Failed initializing Lumetra API</source>
@@ -6334,7 +6343,7 @@ Please go to the quality tab and change it before using the &quot;send to networ
     </message>
     <message>
         <source>%1 already exists.
-Do you want you to overwrite?</source>
+Do you want to overwrite it?</source>
         <translation>%1이(가) 이미 있습니다.
 덮어쓰시겠습니까?</translation>
     </message>
@@ -6458,12 +6467,13 @@ Please make sure there is write permissions to
         <translation>인쇄 크기</translation>
     </message>
     <message>
-        <source>at</source>
-        <translation>해상도</translation>
-    </message>
-    <message>
         <source>Select folder</source>
         <translation>폴더 선택</translation>
+    </message>
+    <message>
+        <source>%1 X %2 %3 at %4</source>
+        <comment>print width, print height, unit, resolution</comment>
+        <translation>%1 X %2 %3 해상도 %4</translation>
     </message>
 </context>
 <context>
@@ -6780,8 +6790,8 @@ Please manually delete the file %1</source>
 파일 %1을(를) 직접 삭제하십시오</translation>
     </message>
     <message>
-        <source>Last modified</source>
-        <translation>마지막 수정</translation>
+        <source>Last modified: %1</source>
+        <translation>마지막 수정: %1</translation>
     </message>
     <message>
         <source>Delete job?</source>
@@ -6982,10 +6992,6 @@ Please make sure there is write permissions to
         <translation>iPad &amp; iPad Mini</translation>
     </message>
     <message>
-        <source>for</source>
-        <translation>대상</translation>
-    </message>
-    <message>
         <source>Advanced</source>
         <translation>고급</translation>
     </message>
@@ -7155,6 +7161,27 @@ This is an easy way to keep a separate set of deployment settings for each model
         <source>Fill out a correct host, username and password and try again.</source>
         <translation>올바른 호스트, 사용자 이름, 암호를 입력하고 다시 시도하십시오.</translation>
     </message>
+    <message>
+        <source>%1 for %2</source>
+        <comment>create the widget, for which device</comment>
+        <translation>%1 대상: %2</translation>
+    </message>
+    <message>
+        <source>Horizontal Angle Begin</source>
+        <translation>가로 시작 각도</translation>
+    </message>
+    <message>
+        <source>Horizontal Angle End</source>
+        <translation>가로 끝 각도</translation>
+    </message>
+    <message>
+        <source>Vertical Angle Begin</source>
+        <translation>세로 시작 각도</translation>
+    </message>
+    <message>
+        <source>Vertical Angle End</source>
+        <translation>세로 끝 각도</translation>
+    </message>
 </context>
 <context>
     <name>LumRevisionManager</name>
@@ -7213,10 +7240,6 @@ This is an easy way to keep a separate set of deployment settings for each model
 <context>
     <name>LumSaveColorToLibraryDialog</name>
     <message>
-        <source>Please select a color group</source>
-        <translation>색상 그룹을 선택하십시오</translation>
-    </message>
-    <message>
         <source>Color name</source>
         <translation>색상 이름</translation>
     </message>
@@ -7231,6 +7254,14 @@ This is an easy way to keep a separate set of deployment settings for each model
     <message>
         <source>Please give the color a name.</source>
         <translation>색상 이름을 지정하십시오.</translation>
+    </message>
+    <message>
+        <source>Please select a color group:</source>
+        <translation>색상 그룹을 선택하십시오:</translation>
+    </message>
+    <message>
+        <source>Color name:</source>
+        <translation>색상 이름:</translation>
     </message>
 </context>
 <context>
@@ -7511,11 +7542,11 @@ This is an easy way to keep a separate set of deployment settings for each model
     </message>
     <message>
         <source>vr_object %1</source>
-        <translation>vr_object %1</translation>
+        <translation>VR 개체 %1</translation>
     </message>
     <message>
         <source>vr_camera %1</source>
-        <translation>vr_camera %1</translation>
+        <translation>VR 카메라 %1</translation>
     </message>
     <message>
         <source>orbit %1</source>
@@ -7540,6 +7571,10 @@ This is an easy way to keep a separate set of deployment settings for each model
     <message>
         <source>Lock camera</source>
         <translation>카메라 잠금</translation>
+    </message>
+    <message>
+        <source>Filter:</source>
+        <translation>필터:</translation>
     </message>
 </context>
 <context>
@@ -7782,16 +7817,16 @@ Loaded</source>
 <context>
     <name>LumTimelineEditor</name>
     <message>
-        <source>Start</source>
-        <translation>시작</translation>
+        <source>Start: %1</source>
+        <translation>시작: %1</translation>
     </message>
     <message>
-        <source>End</source>
-        <translation>끝</translation>
+        <source>End: %1</source>
+        <translation>끝: %1</translation>
     </message>
     <message>
-        <source>Duration</source>
-        <translation>지속 시간</translation>
+        <source>Duration: %1</source>
+        <translation>지속 시간: %1</translation>
     </message>
 </context>
 <context>
@@ -7841,10 +7876,6 @@ Are you sure you want to continue?</source>
 </context>
 <context>
     <name>LumTimelineTree</name>
-    <message>
-        <source>Frame</source>
-        <translation>프레임</translation>
-    </message>
     <message>
         <source>Delete</source>
         <translation>삭제</translation>
@@ -7921,16 +7952,20 @@ Are you sure you want to continue?</source>
         <source>duplicate</source>
         <translation>복제</translation>
     </message>
+    <message>
+        <source>Frame %1</source>
+        <translation>프레임 %1</translation>
+    </message>
 </context>
 <context>
     <name>LumTimelineTreeHeaderView</name>
     <message>
-        <source>Start</source>
-        <translation>시작</translation>
+        <source>Start: %1</source>
+        <translation>시작: %1</translation>
     </message>
     <message>
-        <source>End</source>
-        <translation>끝</translation>
+        <source>End: %1</source>
+        <translation>끝: %1</translation>
     </message>
 </context>
 <context>
@@ -8721,7 +8756,7 @@ Please check for write permissions.</source>
     </message>
     <message>
         <source>%1 already exists.
-Do you want you to overwrite?</source>
+Do you want to overwrite it?</source>
         <translation>%1이(가) 이미 있습니다.
 덮어쓰시겠습니까?</translation>
     </message>
@@ -8752,6 +8787,21 @@ Do you want you to overwrite?</source>
     <message>
         <source>Creating VR..</source>
         <translation>VR 만드는 중..</translation>
+    </message>
+    <message>
+        <source>Checking Geometry</source>
+        <translation>지오메트리 확인 중</translation>
+    </message>
+</context>
+<context>
+    <name>RTNetwork</name>
+    <message>
+        <source>The Network API has no more slaves available and is shutting down.</source>
+        <translation>네트워크에 사용할 수 있는 슬레이브가 더 이상 없어 종료합니다.</translation>
+    </message>
+    <message>
+        <source>All slaves failed to load the scene</source>
+        <translation>모든 슬레이브가 장면을 불러오지 못했습니다</translation>
     </message>
 </context>
 <context>
@@ -8867,6 +8917,21 @@ For additional help please contact %3</source>
     </message>
 </context>
 <context>
+    <name>zevLink_receiver</name>
+    <message>
+        <source>The live link client did not identify itself</source>
+        <translation>라이브 링크 클라이언트가 자신을 식별하지 않았습니다</translation>
+    </message>
+    <message>
+        <source>The live link scene has groups nested deeper than %1 levels</source>
+        <translation>라이브 링크 장면에 %1단계보다 깊이 중첩된 그룹이 있습니다</translation>
+    </message>
+    <message>
+        <source>Incorrect link request version</source>
+        <translation>링크 요청 버전이 올바르지 않습니다</translation>
+    </message>
+</context>
+<context>
     <name>zevQt_win</name>
     <message>
         <source>Rendering</source>
@@ -8876,13 +8941,11 @@ For additional help please contact %3</source>
         <source>Stop</source>
         <translation>중지</translation>
     </message>
-    <message>
-        <source>core</source>
-        <translation>코어</translation>
-    </message>
-    <message>
-        <source>cores</source>
-        <translation>코어</translation>
+    <message numerus="yes">
+        <source>%n core(s)</source>
+        <translation>
+            <numerusform>코어 %n개</numerusform>
+        </translation>
     </message>
     <message>
         <source>Close</source>

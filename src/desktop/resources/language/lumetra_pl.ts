@@ -611,8 +611,8 @@
 </translation>
     </message>
     <message>
-        <source>Lumetra 4 requires a CPU that contains the SSE2 instruction set or better.You will not be able to run Lumetra 4 on this machine.Contact Orvane with any questions at %1</source>
-        <translation>Lumetra 4 wymaga procesora z zestawem instrukcji SSE2 lub nowszym.Uruchomienie Lumetra 4 na tym komputerze nie jest możliwe.W razie pytań prosimy o kontakt z Orvane pod adresem %1</translation>
+        <source>Lumetra 4 requires a CPU that contains the SSE2 instruction set or better. You will not be able to run Lumetra 4 on this machine. Contact Orvane with any questions at %1</source>
+        <translation>Lumetra 4 wymaga procesora z zestawem instrukcji SSE2 lub nowszym. Uruchomienie Lumetra 4 na tym komputerze nie jest możliwe. W razie pytań prosimy o kontakt z Orvane pod adresem %1</translation>
     </message>
     <message>
         <source>Failed initializing Lumetra 4 API
@@ -656,8 +656,8 @@ Sprawdź uprawnienia.</translation>
 <context>
     <name>LocalConnection</name>
     <message>
-        <source>Connection error: </source>
-        <translation>Błąd połączenia: </translation>
+        <source>Connection error: %1</source>
+        <translation>Błąd połączenia: %1</translation>
     </message>
     <message>
         <source>Not connected</source>
@@ -667,8 +667,8 @@ Sprawdź uprawnienia.</translation>
 <context>
     <name>LocalSocket</name>
     <message>
-        <source>Connection error: </source>
-        <translation>Błąd połączenia: </translation>
+        <source>Connection error: %1</source>
+        <translation>Błąd połączenia: %1</translation>
     </message>
 </context>
 <context>
@@ -697,10 +697,6 @@ Sprawdź uprawnienia.</translation>
         <translation>Dodaj kolor</translation>
     </message>
     <message>
-        <source>Color name</source>
-        <translation>Nazwa koloru</translation>
-    </message>
-    <message>
         <source>Color Name</source>
         <translation>Nazwa koloru</translation>
     </message>
@@ -713,6 +709,10 @@ Sprawdź uprawnienia.</translation>
 Please specify another name.</source>
         <translation>Kolor o tej nazwie już istnieje.
 Podaj inną nazwę.</translation>
+    </message>
+    <message>
+        <source>Color name:</source>
+        <translation>Nazwa koloru:</translation>
     </message>
 </context>
 <context>
@@ -734,8 +734,8 @@ Podaj inną nazwę.</translation>
         <translation>Modele</translation>
     </message>
     <message>
-        <source>Group name</source>
-        <translation>Nazwa grupy</translation>
+        <source>Group name:</source>
+        <translation>Nazwa grupy:</translation>
     </message>
 </context>
 <context>
@@ -829,12 +829,8 @@ Podaj inną nazwę.</translation>
         <translation>Próg</translation>
     </message>
     <message>
-        <source>History back buffer</source>
-        <translation>Bufor historii</translation>
-    </message>
-    <message>
-        <source>entries</source>
-        <translation>wpisów</translation>
+        <source>History back buffer %1 entries</source>
+        <translation>Liczba wpisów w buforze historii: %1</translation>
     </message>
 </context>
 <context>
@@ -1656,7 +1652,7 @@ Podaj inną nazwę.</translation>
         <translation>Importuj bibliotekę kolorów</translation>
     </message>
     <message>
-        <source>Please select a group to import into to.</source>
+        <source>Please select a group to import into.</source>
         <translation>Wybierz grupę, do której chcesz importować.</translation>
     </message>
     <message>
@@ -1714,7 +1710,7 @@ Podaj inną nazwę.</translation>
         <translation>Nie można wczytać profilu zarządzania kolorem: %1</translation>
     </message>
     <message>
-        <source>Successfully loaded icc profile: %1</source>
+        <source>Successfully loaded ICC profile: %1</source>
         <translation>Wczytano profil ICC: %1</translation>
     </message>
     <message>
@@ -1844,6 +1840,18 @@ Podaj inną nazwę.</translation>
     <message>
         <source>Lumetra Disclaimers</source>
         <translation>Zastrzeżenia Lumetra</translation>
+    </message>
+    <message>
+        <source>Colors shown on screen may not match the printed standards of their color system. Consult those standards for accurate color.</source>
+        <translation>Kolory wyświetlane na ekranie mogą odbiegać od drukowanych wzorników ich systemu barw. Aby uzyskać dokładne kolory, należy korzystać z tych wzorników.</translation>
+    </message>
+    <message>
+        <source>A monitor can only approximate registered color samples. Neither the software nor the hardware is responsible for the difference.</source>
+        <translation>Monitor może jedynie w przybliżeniu odwzorować zarejestrowane próbki kolorów. Za różnicę nie odpowiada ani oprogramowanie, ani sprzęt.</translation>
+    </message>
+    <message>
+        <source>Grainor texture patterns are provided as they are, without any warranty of performance, merchantability or fitness for a purpose. The whole risk of their use lies with the user, and their provider is not liable for any loss or damage arising from them.</source>
+        <translation>Wzory tekstur Grainor są udostępniane w stanie, w jakim są, bez jakiejkolwiek gwarancji wydajności, przydatności handlowej lub przydatności do określonego celu. Całe ryzyko związane z ich używaniem ponosi użytkownik, a ich dostawca nie odpowiada za żadne straty ani szkody z nich wynikające.</translation>
     </message>
 </context>
 <context>
@@ -2017,27 +2025,19 @@ Podaj inną nazwę.</translation>
     </message>
     <message>
         <source>Load Backplate</source>
-        <translation>Wczytaj tło</translation>
+        <translation>Wczytaj obraz tła</translation>
     </message>
     <message>
         <source>Clear Backplate</source>
-        <translation>Usuń tło</translation>
+        <translation>Usuń obraz tła</translation>
     </message>
     <message>
         <source>Reload Backplate</source>
-        <translation>Wczytaj ponownie tło</translation>
+        <translation>Wczytaj ponownie obraz tła</translation>
     </message>
     <message>
         <source>Advanced</source>
         <translation>Zaawansowane</translation>
-    </message>
-    <message>
-        <source>Edit</source>
-        <translation>Edytuj</translation>
-    </message>
-    <message>
-        <source>HDRI</source>
-        <translation>HDRI</translation>
     </message>
     <message>
         <source>Edit or Create New Environment</source>
@@ -2081,11 +2081,15 @@ Podaj inną nazwę.</translation>
     </message>
     <message>
         <source>Open Backplate</source>
-        <translation>Otwórz tło</translation>
+        <translation>Otwórz obraz tła</translation>
     </message>
     <message>
         <source>Backplate</source>
-        <translation>Tło</translation>
+        <translation>Obraz tła</translation>
+    </message>
+    <message>
+        <source>Edit HDRI</source>
+        <translation>Edytuj HDRI</translation>
     </message>
 </context>
 <context>
@@ -2146,7 +2150,7 @@ Sprawdź uprawnienia.</translation>
     </message>
     <message>
         <source>Backplates</source>
-        <translation>Tła</translation>
+        <translation>Obrazy tła</translation>
     </message>
     <message>
         <source>Environments</source>
@@ -2297,15 +2301,15 @@ Sprawdź uprawnienia.</translation>
         <translation>1 minuta</translation>
     </message>
     <message>
-        <source>5 minute</source>
+        <source>5 minutes</source>
         <translation>5 minut</translation>
     </message>
     <message>
-        <source>15 minute</source>
+        <source>15 minutes</source>
         <translation>15 minut</translation>
     </message>
     <message>
-        <source>30 minute</source>
+        <source>30 minutes</source>
         <translation>30 minut</translation>
     </message>
     <message>
@@ -2314,7 +2318,7 @@ Sprawdź uprawnienia.</translation>
     </message>
     <message>
         <source>Adjust aspect ratio to backplate</source>
-        <translation>Dopasuj proporcje obrazu do tła</translation>
+        <translation>Dopasuj proporcje do obrazu tła</translation>
     </message>
     <message>
         <source>Auto update</source>
@@ -2575,7 +2579,7 @@ Sprawdź uprawnienia.</translation>
     </message>
     <message>
         <source>Open Backplate</source>
-        <translation>Otwórz tło</translation>
+        <translation>Otwórz obraz tła</translation>
     </message>
     <message>
         <source>Screenshot</source>
@@ -2658,7 +2662,7 @@ Sprawdź uprawnienia.</translation>
         <translation>Pokaż następny zestaw modeli</translation>
     </message>
     <message>
-        <source>Marque Select</source>
+        <source>Marquee Select</source>
         <translation>Zaznaczanie prostokątem</translation>
     </message>
     <message>
@@ -2774,7 +2778,7 @@ Sprawdź uprawnienia.</translation>
     </message>
     <message>
         <source>Size: %1 bytes</source>
-        <translation>Rozmiar: %1 bajtów</translation>
+        <translation>Rozmiar: %1 B</translation>
     </message>
     <message>
         <source>Dimensions: %1x%2 px</source>
@@ -2810,14 +2814,10 @@ Sprawdź uprawnienia.</translation>
         <translation>Eksportuj</translation>
     </message>
     <message>
-        <source>Copied to following files:
-</source>
-        <translation>Skopiowano do następujących plików:
-</translation>
-    </message>
-    <message>
-        <source>to the folder %1</source>
-        <translation>w folderze %1</translation>
+        <source>Copied these files to the folder %1:
+%2</source>
+        <translation>Skopiowano te pliki do folderu %1:
+%2</translation>
     </message>
     <message>
         <source>Select files to import</source>
@@ -2836,8 +2836,8 @@ Sprawdź uprawnienia.</translation>
         <translation>Importuj</translation>
     </message>
     <message>
-        <source>Reading </source>
-        <translation>Odczytywanie </translation>
+        <source>Reading %1</source>
+        <translation>Odczytywanie %1</translation>
     </message>
     <message>
         <source>Reloading %1 out of %2 images</source>
@@ -2862,8 +2862,8 @@ Sprawdź uprawnienia.</translation>
         <translation>Import Lumetra</translation>
     </message>
     <message>
-        <source>File: </source>
-        <translation>Plik: </translation>
+        <source>File: %1</source>
+        <translation>Plik: %1</translation>
     </message>
     <message>
         <source>Open file
@@ -2940,10 +2940,6 @@ Importuje plik zsn do bieżącej sceny. Import można dostosować poniższymi us
     <message>
         <source>mm</source>
         <translation>mm</translation>
-    </message>
-    <message>
-        <source>Geometry Unit</source>
-        <translation>Jednostka geometrii</translation>
     </message>
     <message>
         <source>Up Orientation</source>
@@ -3037,6 +3033,10 @@ Importuje plik zsn do bieżącej sceny. Import można dostosować poniższymi us
         <source>&amp;Open</source>
         <translation>&amp;Otwórz</translation>
     </message>
+    <message>
+        <source>Geometry Unit:</source>
+        <translation>Jednostka geometrii:</translation>
+    </message>
 </context>
 <context>
     <name>LumImportProgressDialog</name>
@@ -3108,7 +3108,7 @@ Importuje plik zsn do bieżącej sceny. Import można dostosować poniższymi us
         <translation>Kontury zaznaczenia liczone na CPU</translation>
     </message>
     <message>
-        <source>Enable this if object highlight is instable on your GPU.</source>
+        <source>Enable this if object highlight is unstable on your GPU.</source>
         <translation>Włącz, jeśli podświetlanie obiektów działa niestabilnie na Twoim GPU.</translation>
     </message>
     <message>
@@ -3322,10 +3322,6 @@ Wybierz inną nazwę</translation>
 <context>
     <name>LumLibraryWindow</name>
     <message>
-        <source>Library</source>
-        <translation>Biblioteka</translation>
-    </message>
-    <message>
         <source>Materials</source>
         <translation>Materiały</translation>
     </message>
@@ -3335,7 +3331,7 @@ Wybierz inną nazwę</translation>
     </message>
     <message>
         <source>Backplates</source>
-        <translation>Tła</translation>
+        <translation>Obrazy tła</translation>
     </message>
     <message>
         <source>Textures</source>
@@ -3348,6 +3344,10 @@ Wybierz inną nazwę</translation>
     <message>
         <source>Colors</source>
         <translation>Kolory</translation>
+    </message>
+    <message>
+        <source>Lumetra Library</source>
+        <translation>Biblioteka Lumetra</translation>
     </message>
 </context>
 <context>
@@ -3697,12 +3697,12 @@ a błędy fatalne czarne.</translation>
         <translation>Otwórz otoczenie</translation>
     </message>
     <message>
-        <source>Cannot open </source>
-        <translation>Nie można otworzyć </translation>
+        <source>Cannot open %1</source>
+        <translation>Nie można otworzyć %1</translation>
     </message>
     <message>
         <source>Open Backplate</source>
-        <translation>Otwórz tło</translation>
+        <translation>Otwórz obraz tła</translation>
     </message>
     <message>
         <source>Show normal</source>
@@ -3718,7 +3718,7 @@ a błędy fatalne czarne.</translation>
     </message>
     <message>
         <source>Backplate folder</source>
-        <translation>Folder teł</translation>
+        <translation>Folder obrazów tła</translation>
     </message>
     <message>
         <source>Texture folder</source>
@@ -3855,20 +3855,20 @@ Zainstaluj ją ponownie.</translation>
         <translation>Obrazy</translation>
     </message>
     <message>
-        <source>Cannot read data from</source>
-        <translation>Nie można odczytać danych z</translation>
+        <source>Cannot read data from %1</source>
+        <translation>Nie można odczytać danych z %1</translation>
     </message>
     <message>
-        <source>Unsupported version. You need a newer version of Lumetra to open </source>
-        <translation>Nieobsługiwana wersja. Do otwarcia tego pliku potrzebna jest nowsza wersja Lumetra: </translation>
+        <source>Unsupported version. You need a newer version of Lumetra to open %1</source>
+        <translation>Nieobsługiwana wersja. Do otwarcia pliku %1 potrzebna jest nowsza wersja Lumetra.</translation>
     </message>
     <message>
-        <source> is not a valid ZSN file.</source>
-        <translation> nie jest prawidłowym plikiem ZSN.</translation>
+        <source>%1 is not a valid ZSN file.</source>
+        <translation>%1 nie jest prawidłowym plikiem ZSN.</translation>
     </message>
     <message>
-        <source>Unknown error opening </source>
-        <translation>Nieznany błąd podczas otwierania </translation>
+        <source>Unknown error opening %1</source>
+        <translation>Nieznany błąd podczas otwierania %1</translation>
     </message>
     <message>
         <source>Cannot open file.</source>
@@ -3895,8 +3895,8 @@ Zainstaluj ją ponownie.</translation>
         <translation>Gotowe</translation>
     </message>
     <message>
-        <source>Last modified</source>
-        <translation>Ostatnia zmiana</translation>
+        <source>Last modified: %1</source>
+        <translation>Ostatnia zmiana: %1</translation>
     </message>
     <message>
         <source>Lumetra Package</source>
@@ -4033,6 +4033,14 @@ Sprawdź uprawnienia do zapisu w folderze %1.</translation>
     <message>
         <source>Undo (an import cannot be undone)</source>
         <translation>Cofnij (importu nie można cofnąć)</translation>
+    </message>
+    <message>
+        <source>Undo - %1</source>
+        <translation>Cofnij - %1</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Preferencje</translation>
     </message>
 </context>
 <context>
@@ -4484,7 +4492,7 @@ Sprawdź uprawnienia do zapisu.</translation>
         <translation>Eksportowanie elementów..</translation>
     </message>
     <message>
-        <source>%1 materials, %2 textures</source>
+        <source>Materials: %1, textures: %2</source>
         <translation>Materiały: %1, tekstury: %2</translation>
     </message>
     <message>
@@ -5034,18 +5042,6 @@ Sprawdź uprawnienia.</translation>
         <translation>Nazwa</translation>
     </message>
     <message>
-        <source>Units</source>
-        <translation>Jednostki</translation>
-    </message>
-    <message>
-        <source>Parts</source>
-        <translation>Części</translation>
-    </message>
-    <message>
-        <source>Triangles</source>
-        <translation>Trójkąty</translation>
-    </message>
-    <message>
         <source>None</source>
         <translation>Brak</translation>
     </message>
@@ -5062,6 +5058,22 @@ Sprawdź uprawnienia.</translation>
 Please check permissions.</source>
         <translation>Nie można zmienić nazwy pliku %1 na %2.
 Sprawdź uprawnienia.</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Nazwa:</translation>
+    </message>
+    <message>
+        <source>Units:</source>
+        <translation>Jednostki:</translation>
+    </message>
+    <message>
+        <source>Parts:</source>
+        <translation>Części:</translation>
+    </message>
+    <message>
+        <source>Triangles:</source>
+        <translation>Trójkąty:</translation>
     </message>
 </context>
 <context>
@@ -5186,8 +5198,8 @@ Sprawdź uprawnienia.</translation>
         <translation>Obiekt</translation>
     </message>
     <message>
-        <source>Source file: </source>
-        <translation>Plik źródłowy: </translation>
+        <source>Source file: %1</source>
+        <translation>Plik źródłowy: %1</translation>
     </message>
     <message>
         <source>Objects</source>
@@ -5342,6 +5354,18 @@ Sprawdź uprawnienia.</translation>
         <source>Could not copy plugin to the plugin directory! (%1 -&gt; %2)</source>
         <translation>Nie można skopiować wtyczki do katalogu wtyczek! (%1 -&gt; %2)</translation>
     </message>
+    <message>
+        <source>Could not create plugin directory!</source>
+        <translation>Nie można utworzyć katalogu wtyczek!</translation>
+    </message>
+    <message>
+        <source>Could not create plugin-32 directory!</source>
+        <translation>Nie można utworzyć katalogu wtyczek 32-bitowych!</translation>
+    </message>
+    <message>
+        <source>Could not create plugin-64 directory!</source>
+        <translation>Nie można utworzyć katalogu wtyczek 64-bitowych!</translation>
+    </message>
 </context>
 <context>
     <name>LumPluginPage</name>
@@ -5423,9 +5447,13 @@ Sprawdź uprawnienia.</translation>
         <source>Calculating seconds remaining</source>
         <translation>Obliczanie pozostałego czasu</translation>
     </message>
-    <message>
-        <source> seconds remaining</source>
-        <translation> s do końca</translation>
+    <message numerus="yes">
+        <source>%n second(s) remaining</source>
+        <translation>
+            <numerusform>Pozostała %n sekunda</numerusform>
+            <numerusform>Pozostały %n sekundy</numerusform>
+            <numerusform>Pozostało %n sekund</numerusform>
+        </translation>
     </message>
     <message>
         <source>Generating movie file</source>
@@ -5626,45 +5654,6 @@ Szacowany rozmiar wszystkich plików: %2</translation>
     </message>
 </context>
 <context>
-    <name>LumQueryServer</name>
-    <message>
-        <source>&lt;get_material_info/&gt; is missing the id attribute</source>
-        <translation>W &lt;get_material_info/&gt; brakuje atrybutu id</translation>
-    </message>
-    <message>
-        <source>&lt;get_material_rendering/&gt; is missing the id and/or size attribute</source>
-        <translation>W &lt;get_material_rendering/&gt; brakuje atrybutu id i/lub size</translation>
-    </message>
-    <message>
-        <source>Unknown command: %1</source>
-        <translation>Nieznane polecenie: %1</translation>
-    </message>
-    <message>
-        <source>Could not find material_id: %1</source>
-        <translation>Nie znaleziono material_id: %1</translation>
-    </message>
-    <message>
-        <source>Could not find material: %1</source>
-        <translation>Nie znaleziono materiału: %1</translation>
-    </message>
-    <message>
-        <source>The size must lie between 1 and %1</source>
-        <translation>Rozmiar musi mieścić się w zakresie od 1 do %1</translation>
-    </message>
-    <message>
-        <source>A request is answered for its first %1 commands only</source>
-        <translation>Odpowiedź obejmuje tylko pierwsze %1 poleceń żądania</translation>
-    </message>
-    <message>
-        <source>The previews of one request hold at most %1 pixels</source>
-        <translation>Podglądy jednego żądania mają łącznie najwyżej %1 pikseli</translation>
-    </message>
-    <message>
-        <source>The preview was cut short, as the scene changed</source>
-        <translation>Podgląd przerwano, ponieważ scena się zmieniła</translation>
-    </message>
-</context>
-<context>
     <name>LumQueueProgressDialog</name>
     <message>
         <source>Status</source>
@@ -5731,7 +5720,7 @@ Próba uruchomienia kolejki i ponownego połączenia.</translation>
         <translation>Rozłączono z kolejką sieciową Lumetra</translation>
     </message>
     <message>
-        <source>Failed to finished within 30 sec timeout period.</source>
+        <source>Failed to finish within the 30 second timeout period.</source>
         <translation>Nie zakończono w limicie czasu 30 s.</translation>
     </message>
 </context>
@@ -5832,8 +5821,8 @@ Próba uruchomienia kolejki i ponownego połączenia.</translation>
         <translation>Kliknij, aby umieścić teksturę</translation>
     </message>
     <message>
-        <source>Command+Click adds highlight, click drag to position</source>
-        <translation>Command+klik dodaje rozbłysk, przeciągnij, aby umieścić</translation>
+        <source>Ctrl+Click adds highlight, click and drag to position</source>
+        <translation>Ctrl+klik dodaje rozbłysk, przeciągnij, aby umieścić</translation>
     </message>
     <message>
         <source>Click and drag to position diffuse highlight. (Ctrl+click for new)</source>
@@ -5950,7 +5939,7 @@ Próba uruchomienia kolejki i ponownego połączenia.</translation>
 <context>
     <name>LumRealtimeNetworkDiagnosticsDialog</name>
     <message>
-        <source>Syncronize frames</source>
+        <source>Synchronize frames</source>
         <translation>Synchronizuj klatki</translation>
     </message>
     <message>
@@ -6057,16 +6046,20 @@ Próba uruchomienia kolejki i ponownego połączenia.</translation>
         <translation>Sieciowe renderowanie w czasie rzeczywistym: wczytywanie sceny</translation>
     </message>
     <message>
-        <source>An error occured: %1</source>
+        <source>An error occurred: %1</source>
         <translation>Wystąpił błąd: %1</translation>
     </message>
     <message>
-        <source>No clusters returned, please make sure to configure the clusers in the Queue</source>
+        <source>No clusters returned, please make sure to configure the clusters in the Queue</source>
         <translation>Nie zwrócono żadnych klastrów; skonfiguruj klastry w kolejce</translation>
     </message>
-    <message>
-        <source>%1 (%2 cores)</source>
-        <translation>%1 (rdzenie: %2)</translation>
+    <message numerus="yes">
+        <source>%1 (%n core(s))</source>
+        <translation>
+            <numerusform>%1 (%n rdzeń)</numerusform>
+            <numerusform>%1 (%n rdzenie)</numerusform>
+            <numerusform>%1 (%n rdzeni)</numerusform>
+        </translation>
     </message>
     <message>
         <source>Realtime Network Rendering slaves connecting</source>
@@ -6109,7 +6102,7 @@ Próba uruchomienia kolejki i ponownego połączenia.</translation>
     </message>
     <message>
         <source>Set Backplate</source>
-        <translation>Ustaw tło</translation>
+        <translation>Ustaw obraz tła</translation>
     </message>
     <message>
         <source>LumetraVR Preview</source>
@@ -6194,6 +6187,26 @@ Próba uruchomienia kolejki i ponownego połączenia.</translation>
         <source>Select folder</source>
         <translation>Wybierz folder</translation>
     </message>
+    <message>
+        <source>Quicktime (MPEG4)</source>
+        <translation>Quicktime (MPEG4)</translation>
+    </message>
+    <message>
+        <source>Quicktime</source>
+        <translation>Quicktime</translation>
+    </message>
+    <message>
+        <source>AVI (MPEG4)</source>
+        <translation>AVI (MPEG4)</translation>
+    </message>
+    <message>
+        <source>AVI (uncompressed)</source>
+        <translation>AVI (bez kompresji)</translation>
+    </message>
+    <message>
+        <source>Flash Video</source>
+        <translation>Flash Video</translation>
+    </message>
 </context>
 <context>
     <name>LumRenderContext</name>
@@ -6226,8 +6239,8 @@ Zainstaluj ponownie Lumetra, aby rozwiązać ten problem.</translation>
         <translation>Nie można otworzyć pliku %1</translation>
     </message>
     <message>
-        <source>Lumetra requires a CPU that contains the SSE2 instruction set or better. You will not be able to run Lumetra on this machine. Contact Orvane with any questions at </source>
-        <translation>Lumetra wymaga procesora z zestawem instrukcji SSE2 lub nowszym. Uruchomienie Lumetra na tym komputerze nie jest możliwe. W razie pytań prosimy o kontakt z Orvane: </translation>
+        <source>Lumetra requires a CPU that contains the SSE2 instruction set or better. You will not be able to run Lumetra on this machine. Contact Orvane with any questions at %1</source>
+        <translation>Lumetra wymaga procesora z zestawem instrukcji SSE2 lub nowszym. Uruchomienie Lumetra na tym komputerze nie jest możliwe. W razie pytań prosimy o kontakt z Orvane pod adresem %1</translation>
     </message>
     <message>
         <source>Failed initializing Lumetra API</source>
@@ -6334,7 +6347,7 @@ Przed użyciem trybu „wyślij do sieci” zmień je na karcie jakości.</trans
     </message>
     <message>
         <source>%1 already exists.
-Do you want you to overwrite?</source>
+Do you want to overwrite it?</source>
         <translation>%1 już istnieje.
 Czy chcesz go zastąpić?</translation>
     </message>
@@ -6458,12 +6471,13 @@ Upewnij się, że masz uprawnienia do zapisu w
         <translation>Rozmiar wydruku</translation>
     </message>
     <message>
-        <source>at</source>
-        <translation>przy</translation>
-    </message>
-    <message>
         <source>Select folder</source>
         <translation>Wybierz folder</translation>
+    </message>
+    <message>
+        <source>%1 X %2 %3 at %4</source>
+        <comment>print width, print height, unit, resolution</comment>
+        <translation>%1 X %2 %3 przy %4</translation>
     </message>
 </context>
 <context>
@@ -6780,8 +6794,8 @@ Please manually delete the file %1</source>
 Usuń ręcznie plik %1</translation>
     </message>
     <message>
-        <source>Last modified</source>
-        <translation>Ostatnia zmiana</translation>
+        <source>Last modified: %1</source>
+        <translation>Ostatnia zmiana: %1</translation>
     </message>
     <message>
         <source>Delete job?</source>
@@ -6982,10 +6996,6 @@ Upewnij się, że masz uprawnienia do zapisu w
         <translation>iPad &amp; iPad Mini</translation>
     </message>
     <message>
-        <source>for</source>
-        <translation>dla</translation>
-    </message>
-    <message>
         <source>Advanced</source>
         <translation>Zaawansowane</translation>
     </message>
@@ -7155,6 +7165,27 @@ To prosty sposób na osobny zestaw ustawień wdrożenia dla każdego modelu.</tr
         <source>Fill out a correct host, username and password and try again.</source>
         <translation>Podaj poprawny host, nazwę użytkownika i hasło, a następnie spróbuj ponownie.</translation>
     </message>
+    <message>
+        <source>%1 for %2</source>
+        <comment>create the widget, for which device</comment>
+        <translation>%1 dla %2</translation>
+    </message>
+    <message>
+        <source>Horizontal Angle Begin</source>
+        <translation>Początkowy kąt poziomy</translation>
+    </message>
+    <message>
+        <source>Horizontal Angle End</source>
+        <translation>Końcowy kąt poziomy</translation>
+    </message>
+    <message>
+        <source>Vertical Angle Begin</source>
+        <translation>Początkowy kąt pionowy</translation>
+    </message>
+    <message>
+        <source>Vertical Angle End</source>
+        <translation>Końcowy kąt pionowy</translation>
+    </message>
 </context>
 <context>
     <name>LumRevisionManager</name>
@@ -7213,10 +7244,6 @@ To prosty sposób na osobny zestaw ustawień wdrożenia dla każdego modelu.</tr
 <context>
     <name>LumSaveColorToLibraryDialog</name>
     <message>
-        <source>Please select a color group</source>
-        <translation>Wybierz grupę kolorów</translation>
-    </message>
-    <message>
         <source>Color name</source>
         <translation>Nazwa koloru</translation>
     </message>
@@ -7231,6 +7258,14 @@ To prosty sposób na osobny zestaw ustawień wdrożenia dla każdego modelu.</tr
     <message>
         <source>Please give the color a name.</source>
         <translation>Nadaj kolorowi nazwę.</translation>
+    </message>
+    <message>
+        <source>Please select a color group:</source>
+        <translation>Wybierz grupę kolorów:</translation>
+    </message>
+    <message>
+        <source>Color name:</source>
+        <translation>Nazwa koloru:</translation>
     </message>
 </context>
 <context>
@@ -7511,11 +7546,11 @@ To prosty sposób na osobny zestaw ustawień wdrożenia dla każdego modelu.</tr
     </message>
     <message>
         <source>vr_object %1</source>
-        <translation>obiekt_vr %1</translation>
+        <translation>obiekt VR %1</translation>
     </message>
     <message>
         <source>vr_camera %1</source>
-        <translation>kamera_vr %1</translation>
+        <translation>kamera VR %1</translation>
     </message>
     <message>
         <source>orbit %1</source>
@@ -7540,6 +7575,10 @@ To prosty sposób na osobny zestaw ustawień wdrożenia dla każdego modelu.</tr
     <message>
         <source>Lock camera</source>
         <translation>Zablokuj kamerę</translation>
+    </message>
+    <message>
+        <source>Filter:</source>
+        <translation>Filtr:</translation>
     </message>
 </context>
 <context>
@@ -7782,16 +7821,16 @@ tekstury</translation>
 <context>
     <name>LumTimelineEditor</name>
     <message>
-        <source>Start</source>
-        <translation>Początek</translation>
+        <source>Start: %1</source>
+        <translation>Początek: %1</translation>
     </message>
     <message>
-        <source>End</source>
-        <translation>Koniec</translation>
+        <source>End: %1</source>
+        <translation>Koniec: %1</translation>
     </message>
     <message>
-        <source>Duration</source>
-        <translation>Czas trwania</translation>
+        <source>Duration: %1</source>
+        <translation>Czas trwania: %1</translation>
     </message>
 </context>
 <context>
@@ -7841,10 +7880,6 @@ Czy na pewno kontynuować?</translation>
 </context>
 <context>
     <name>LumTimelineTree</name>
-    <message>
-        <source>Frame</source>
-        <translation>Klatka</translation>
-    </message>
     <message>
         <source>Delete</source>
         <translation>Usuń</translation>
@@ -7921,16 +7956,20 @@ Czy na pewno kontynuować?</translation>
         <source>duplicate</source>
         <translation>duplikat</translation>
     </message>
+    <message>
+        <source>Frame %1</source>
+        <translation>Klatka %1</translation>
+    </message>
 </context>
 <context>
     <name>LumTimelineTreeHeaderView</name>
     <message>
-        <source>Start</source>
-        <translation>Początek</translation>
+        <source>Start: %1</source>
+        <translation>Początek: %1</translation>
     </message>
     <message>
-        <source>End</source>
-        <translation>Koniec</translation>
+        <source>End: %1</source>
+        <translation>Koniec: %1</translation>
     </message>
 </context>
 <context>
@@ -8041,7 +8080,7 @@ Utwórz lub uaktywnij animację, aby użyć tej funkcji.</translation>
     </message>
     <message>
         <source>New backplate</source>
-        <translation>Nowe tło</translation>
+        <translation>Nowy obraz tła</translation>
     </message>
     <message>
         <source>Camera change</source>
@@ -8721,7 +8760,7 @@ Sprawdź uprawnienia do zapisu.</translation>
     </message>
     <message>
         <source>%1 already exists.
-Do you want you to overwrite?</source>
+Do you want to overwrite it?</source>
         <translation>%1 już istnieje.
 Czy chcesz go zastąpić?</translation>
     </message>
@@ -8752,6 +8791,21 @@ Czy chcesz go zastąpić?</translation>
     <message>
         <source>Creating VR..</source>
         <translation>Tworzenie VR..</translation>
+    </message>
+    <message>
+        <source>Checking Geometry</source>
+        <translation>Sprawdzanie geometrii</translation>
+    </message>
+</context>
+<context>
+    <name>RTNetwork</name>
+    <message>
+        <source>The Network API has no more slaves available and is shutting down.</source>
+        <translation>Sieci nie pozostały żadne dostępne węzły robocze; zostaje zamknięta.</translation>
+    </message>
+    <message>
+        <source>All slaves failed to load the scene</source>
+        <translation>Żaden węzeł roboczy nie zdołał wczytać sceny</translation>
     </message>
 </context>
 <context>
@@ -8871,6 +8925,21 @@ Aby uzyskać dodatkową pomoc, skontaktuj się z %3</translation>
     </message>
 </context>
 <context>
+    <name>zevLink_receiver</name>
+    <message>
+        <source>The live link client did not identify itself</source>
+        <translation>Klient łącza na żywo nie przedstawił się</translation>
+    </message>
+    <message>
+        <source>The live link scene has groups nested deeper than %1 levels</source>
+        <translation>Scena łącza na żywo zawiera grupy zagnieżdżone głębiej niż na %1 poziomach</translation>
+    </message>
+    <message>
+        <source>Incorrect link request version</source>
+        <translation>Nieprawidłowa wersja żądania łącza</translation>
+    </message>
+</context>
+<context>
     <name>zevQt_win</name>
     <message>
         <source>Rendering</source>
@@ -8880,13 +8949,13 @@ Aby uzyskać dodatkową pomoc, skontaktuj się z %3</translation>
         <source>Stop</source>
         <translation>Zatrzymaj</translation>
     </message>
-    <message>
-        <source>core</source>
-        <translation>rdzeń</translation>
-    </message>
-    <message>
-        <source>cores</source>
-        <translation>rdz.</translation>
+    <message numerus="yes">
+        <source>%n core(s)</source>
+        <translation>
+            <numerusform>%n rdzeń</numerusform>
+            <numerusform>%n rdzenie</numerusform>
+            <numerusform>%n rdzeni</numerusform>
+        </translation>
     </message>
     <message>
         <source>Close</source>

@@ -611,7 +611,7 @@
 </translation>
     </message>
     <message>
-        <source>Lumetra 4 requires a CPU that contains the SSE2 instruction set or better.You will not be able to run Lumetra 4 on this machine.Contact Orvane with any questions at %1</source>
+        <source>Lumetra 4 requires a CPU that contains the SSE2 instruction set or better. You will not be able to run Lumetra 4 on this machine. Contact Orvane with any questions at %1</source>
         <translation>Lumetra 4 需要支援 SSE2 或更新指令集的 CPU。您無法在這部電腦上執行 Lumetra 4。如有任何問題，請透過 %1 聯絡 Orvane</translation>
     </message>
     <message>
@@ -656,8 +656,8 @@ Please check permissions.</source>
 <context>
     <name>LocalConnection</name>
     <message>
-        <source>Connection error: </source>
-        <translation>連線錯誤： </translation>
+        <source>Connection error: %1</source>
+        <translation>連線錯誤：%1</translation>
     </message>
     <message>
         <source>Not connected</source>
@@ -667,8 +667,8 @@ Please check permissions.</source>
 <context>
     <name>LocalSocket</name>
     <message>
-        <source>Connection error: </source>
-        <translation>連線錯誤： </translation>
+        <source>Connection error: %1</source>
+        <translation>連線錯誤：%1</translation>
     </message>
 </context>
 <context>
@@ -697,10 +697,6 @@ Please check permissions.</source>
         <translation>新增顏色</translation>
     </message>
     <message>
-        <source>Color name</source>
-        <translation>顏色名稱</translation>
-    </message>
-    <message>
         <source>Color Name</source>
         <translation>顏色名稱</translation>
     </message>
@@ -713,6 +709,10 @@ Please check permissions.</source>
 Please specify another name.</source>
         <translation>顏色名稱已存在。
 請指定其他名稱。</translation>
+    </message>
+    <message>
+        <source>Color name:</source>
+        <translation>顏色名稱：</translation>
     </message>
 </context>
 <context>
@@ -734,8 +734,8 @@ Please specify another name.</source>
         <translation>模型</translation>
     </message>
     <message>
-        <source>Group name</source>
-        <translation>群組名稱</translation>
+        <source>Group name:</source>
+        <translation>群組名稱：</translation>
     </message>
 </context>
 <context>
@@ -829,12 +829,8 @@ Please specify another name.</source>
         <translation>臨界值</translation>
     </message>
     <message>
-        <source>History back buffer</source>
-        <translation>歷史緩衝區</translation>
-    </message>
-    <message>
-        <source>entries</source>
-        <translation>筆</translation>
+        <source>History back buffer %1 entries</source>
+        <translation>歷史緩衝區 %1 筆</translation>
     </message>
 </context>
 <context>
@@ -1656,7 +1652,7 @@ Please specify another name.</source>
         <translation>匯入色彩資料庫</translation>
     </message>
     <message>
-        <source>Please select a group to import into to.</source>
+        <source>Please select a group to import into.</source>
         <translation>請選取要匯入的群組。</translation>
     </message>
     <message>
@@ -1714,7 +1710,7 @@ Please specify another name.</source>
         <translation>無法載入色彩管理描述檔：%1</translation>
     </message>
     <message>
-        <source>Successfully loaded icc profile: %1</source>
+        <source>Successfully loaded ICC profile: %1</source>
         <translation>已成功載入 ICC 描述檔：%1</translation>
     </message>
     <message>
@@ -1844,6 +1840,18 @@ Please specify another name.</source>
     <message>
         <source>Lumetra Disclaimers</source>
         <translation>Lumetra 免責聲明</translation>
+    </message>
+    <message>
+        <source>Colors shown on screen may not match the printed standards of their color system. Consult those standards for accurate color.</source>
+        <translation>螢幕上顯示的色彩可能與其色彩系統的印刷標準不符。如需準確的色彩，請參閱這些標準。</translation>
+    </message>
+    <message>
+        <source>A monitor can only approximate registered color samples. Neither the software nor the hardware is responsible for the difference.</source>
+        <translation>顯示器只能近似呈現註冊的色樣。軟體與硬體皆不對其差異負責。</translation>
+    </message>
+    <message>
+        <source>Grainor texture patterns are provided as they are, without any warranty of performance, merchantability or fitness for a purpose. The whole risk of their use lies with the user, and their provider is not liable for any loss or damage arising from them.</source>
+        <translation>Grainor 紋理圖樣依「現狀」提供，不對效能、適售性或特定用途之適用性作任何保證。使用這些圖樣的一切風險由使用者自行承擔，其提供者對由此產生的任何損失或損害概不負責。</translation>
     </message>
 </context>
 <context>
@@ -2032,14 +2040,6 @@ Please specify another name.</source>
         <translation>進階</translation>
     </message>
     <message>
-        <source>Edit</source>
-        <translation>編輯</translation>
-    </message>
-    <message>
-        <source>HDRI</source>
-        <translation>HDRI</translation>
-    </message>
-    <message>
         <source>Edit or Create New Environment</source>
         <translation>編輯或建立新環境</translation>
     </message>
@@ -2086,6 +2086,10 @@ Please specify another name.</source>
     <message>
         <source>Backplate</source>
         <translation>背景板</translation>
+    </message>
+    <message>
+        <source>Edit HDRI</source>
+        <translation>編輯 HDRI</translation>
     </message>
 </context>
 <context>
@@ -2297,15 +2301,15 @@ Please check permissions.</source>
         <translation>1 分鐘</translation>
     </message>
     <message>
-        <source>5 minute</source>
+        <source>5 minutes</source>
         <translation>5 分鐘</translation>
     </message>
     <message>
-        <source>15 minute</source>
+        <source>15 minutes</source>
         <translation>15 分鐘</translation>
     </message>
     <message>
-        <source>30 minute</source>
+        <source>30 minutes</source>
         <translation>30 分鐘</translation>
     </message>
     <message>
@@ -2658,7 +2662,7 @@ Please check permissions.</source>
         <translation>顯示下一個模型集</translation>
     </message>
     <message>
-        <source>Marque Select</source>
+        <source>Marquee Select</source>
         <translation>框選</translation>
     </message>
     <message>
@@ -2810,14 +2814,10 @@ Please check permissions.</source>
         <translation>匯出</translation>
     </message>
     <message>
-        <source>Copied to following files:
-</source>
-        <translation>已複製為下列檔案：
-</translation>
-    </message>
-    <message>
-        <source>to the folder %1</source>
-        <translation>至資料夾 %1</translation>
+        <source>Copied these files to the folder %1:
+%2</source>
+        <translation>已將下列檔案複製到資料夾 %1：
+%2</translation>
     </message>
     <message>
         <source>Select files to import</source>
@@ -2836,8 +2836,8 @@ Please check permissions.</source>
         <translation>匯入</translation>
     </message>
     <message>
-        <source>Reading </source>
-        <translation>正在讀取 </translation>
+        <source>Reading %1</source>
+        <translation>正在讀取 %1</translation>
     </message>
     <message>
         <source>Reloading %1 out of %2 images</source>
@@ -2862,8 +2862,8 @@ Please check permissions.</source>
         <translation>Lumetra 匯入</translation>
     </message>
     <message>
-        <source>File: </source>
-        <translation>檔案： </translation>
+        <source>File: %1</source>
+        <translation>檔案：%1</translation>
     </message>
     <message>
         <source>Open file
@@ -2940,10 +2940,6 @@ Imports the zsn into the current scene. Customize the import with the settings b
     <message>
         <source>mm</source>
         <translation>公釐</translation>
-    </message>
-    <message>
-        <source>Geometry Unit</source>
-        <translation>幾何體單位</translation>
     </message>
     <message>
         <source>Up Orientation</source>
@@ -3037,6 +3033,10 @@ Imports the zsn into the current scene. Customize the import with the settings b
         <source>&amp;Open</source>
         <translation>開啟(&amp;O)</translation>
     </message>
+    <message>
+        <source>Geometry Unit:</source>
+        <translation>幾何體單位：</translation>
+    </message>
 </context>
 <context>
     <name>LumImportProgressDialog</name>
@@ -3108,7 +3108,7 @@ Imports the zsn into the current scene. Customize the import with the settings b
         <translation>使用 CPU 繪製選取輪廓</translation>
     </message>
     <message>
-        <source>Enable this if object highlight is instable on your GPU.</source>
+        <source>Enable this if object highlight is unstable on your GPU.</source>
         <translation>若物件醒目提示在您的 GPU 上不穩定，請啟用此選項。</translation>
     </message>
     <message>
@@ -3322,10 +3322,6 @@ Please choose another name</source>
 <context>
     <name>LumLibraryWindow</name>
     <message>
-        <source>Library</source>
-        <translation>資料庫</translation>
-    </message>
-    <message>
         <source>Materials</source>
         <translation>材質</translation>
     </message>
@@ -3348,6 +3344,10 @@ Please choose another name</source>
     <message>
         <source>Colors</source>
         <translation>顏色</translation>
+    </message>
+    <message>
+        <source>Lumetra Library</source>
+        <translation>Lumetra 資料庫</translation>
     </message>
 </context>
 <context>
@@ -3697,8 +3697,8 @@ and fatal messages are black.</source>
         <translation>開啟環境</translation>
     </message>
     <message>
-        <source>Cannot open </source>
-        <translation>無法開啟 </translation>
+        <source>Cannot open %1</source>
+        <translation>無法開啟 %1</translation>
     </message>
     <message>
         <source>Open Backplate</source>
@@ -3855,20 +3855,20 @@ Please reinstall.</source>
         <translation>影像</translation>
     </message>
     <message>
-        <source>Cannot read data from</source>
-        <translation>無法讀取資料：</translation>
+        <source>Cannot read data from %1</source>
+        <translation>無法讀取 %1 的資料</translation>
     </message>
     <message>
-        <source>Unsupported version. You need a newer version of Lumetra to open </source>
-        <translation>版本不受支援。需要較新版本的 Lumetra 才能開啟 </translation>
+        <source>Unsupported version. You need a newer version of Lumetra to open %1</source>
+        <translation>版本不受支援。需要較新版本的 Lumetra 才能開啟 %1</translation>
     </message>
     <message>
-        <source> is not a valid ZSN file.</source>
-        <translation> 不是有效的 ZSN 檔案。</translation>
+        <source>%1 is not a valid ZSN file.</source>
+        <translation>%1 不是有效的 ZSN 檔案。</translation>
     </message>
     <message>
-        <source>Unknown error opening </source>
-        <translation>開啟時發生未知錯誤： </translation>
+        <source>Unknown error opening %1</source>
+        <translation>開啟 %1 時發生未知錯誤</translation>
     </message>
     <message>
         <source>Cannot open file.</source>
@@ -3895,8 +3895,8 @@ Please reinstall.</source>
         <translation>完成</translation>
     </message>
     <message>
-        <source>Last modified</source>
-        <translation>上次修改</translation>
+        <source>Last modified: %1</source>
+        <translation>上次修改：%1</translation>
     </message>
     <message>
         <source>Lumetra Package</source>
@@ -4033,6 +4033,14 @@ Please check the folder %1 for write permissions.</source>
     <message>
         <source>Undo (an import cannot be undone)</source>
         <translation>復原（匯入無法復原）</translation>
+    </message>
+    <message>
+        <source>Undo - %1</source>
+        <translation>復原 - %1</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>偏好設定</translation>
     </message>
 </context>
 <context>
@@ -4484,8 +4492,8 @@ Please check for write permissions.</source>
         <translation>正在匯出項目..</translation>
     </message>
     <message>
-        <source>%1 materials, %2 textures</source>
-        <translation>%1 個材質，%2 個紋理</translation>
+        <source>Materials: %1, textures: %2</source>
+        <translation>材質：%1，紋理：%2</translation>
     </message>
     <message>
         <source>Could not locate texture: %1</source>
@@ -5034,18 +5042,6 @@ Please check permissions.</source>
         <translation>名稱</translation>
     </message>
     <message>
-        <source>Units</source>
-        <translation>單位</translation>
-    </message>
-    <message>
-        <source>Parts</source>
-        <translation>零件</translation>
-    </message>
-    <message>
-        <source>Triangles</source>
-        <translation>三角形</translation>
-    </message>
-    <message>
         <source>None</source>
         <translation>無</translation>
     </message>
@@ -5062,6 +5058,22 @@ Please check permissions.</source>
 Please check permissions.</source>
         <translation>無法將檔案 %1 重新命名為 %2。
 請檢查權限。</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>名稱：</translation>
+    </message>
+    <message>
+        <source>Units:</source>
+        <translation>單位：</translation>
+    </message>
+    <message>
+        <source>Parts:</source>
+        <translation>零件：</translation>
+    </message>
+    <message>
+        <source>Triangles:</source>
+        <translation>三角形：</translation>
     </message>
 </context>
 <context>
@@ -5186,8 +5198,8 @@ Please check permissions.</source>
         <translation>物件</translation>
     </message>
     <message>
-        <source>Source file: </source>
-        <translation>來源檔案： </translation>
+        <source>Source file: %1</source>
+        <translation>來源檔案：%1</translation>
     </message>
     <message>
         <source>Objects</source>
@@ -5342,6 +5354,18 @@ Please check permissions.</source>
         <source>Could not copy plugin to the plugin directory! (%1 -&gt; %2)</source>
         <translation>無法將外掛程式複製到外掛程式目錄！(%1 -&gt; %2)</translation>
     </message>
+    <message>
+        <source>Could not create plugin directory!</source>
+        <translation>無法建立外掛程式目錄！</translation>
+    </message>
+    <message>
+        <source>Could not create plugin-32 directory!</source>
+        <translation>無法建立 32 位元外掛程式目錄！</translation>
+    </message>
+    <message>
+        <source>Could not create plugin-64 directory!</source>
+        <translation>無法建立 64 位元外掛程式目錄！</translation>
+    </message>
 </context>
 <context>
     <name>LumPluginPage</name>
@@ -5423,9 +5447,11 @@ Please check permissions.</source>
         <source>Calculating seconds remaining</source>
         <translation>正在計算剩餘秒數</translation>
     </message>
-    <message>
-        <source> seconds remaining</source>
-        <translation> 秒剩餘</translation>
+    <message numerus="yes">
+        <source>%n second(s) remaining</source>
+        <translation>
+            <numerusform>剩餘 %n 秒</numerusform>
+        </translation>
     </message>
     <message>
         <source>Generating movie file</source>
@@ -5626,45 +5652,6 @@ Estimated output size for all files: %2</source>
     </message>
 </context>
 <context>
-    <name>LumQueryServer</name>
-    <message>
-        <source>&lt;get_material_info/&gt; is missing the id attribute</source>
-        <translation>&lt;get_material_info/&gt; 缺少 id 屬性</translation>
-    </message>
-    <message>
-        <source>&lt;get_material_rendering/&gt; is missing the id and/or size attribute</source>
-        <translation>&lt;get_material_rendering/&gt; 缺少 id 和/或 size 屬性</translation>
-    </message>
-    <message>
-        <source>Unknown command: %1</source>
-        <translation>未知的指令：%1</translation>
-    </message>
-    <message>
-        <source>Could not find material_id: %1</source>
-        <translation>找不到 material_id：%1</translation>
-    </message>
-    <message>
-        <source>Could not find material: %1</source>
-        <translation>找不到材質：%1</translation>
-    </message>
-    <message>
-        <source>The size must lie between 1 and %1</source>
-        <translation>大小必須介於 1 與 %1 之間</translation>
-    </message>
-    <message>
-        <source>A request is answered for its first %1 commands only</source>
-        <translation>每個請求只回應前 %1 個命令</translation>
-    </message>
-    <message>
-        <source>The previews of one request hold at most %1 pixels</source>
-        <translation>一個請求的預覽最多 %1 像素</translation>
-    </message>
-    <message>
-        <source>The preview was cut short, as the scene changed</source>
-        <translation>場景已變更，預覽已中斷</translation>
-    </message>
-</context>
-<context>
     <name>LumQueueProgressDialog</name>
     <message>
         <source>Status</source>
@@ -5731,7 +5718,7 @@ Trying to start Queue and reconnect.</source>
         <translation>已中斷與 Lumetra 網路佇列的連線</translation>
     </message>
     <message>
-        <source>Failed to finished within 30 sec timeout period.</source>
+        <source>Failed to finish within the 30 second timeout period.</source>
         <translation>未能在 30 秒逾時期限內完成。</translation>
     </message>
 </context>
@@ -5832,8 +5819,8 @@ Trying to start Queue and reconnect.</source>
         <translation>按一下以放置紋理</translation>
     </message>
     <message>
-        <source>Command+Click adds highlight, click drag to position</source>
-        <translation>Command+按一下可新增高光，按住拖曳可調整位置</translation>
+        <source>Ctrl+Click adds highlight, click and drag to position</source>
+        <translation>Ctrl+按一下可新增高光，按住拖曳可調整位置</translation>
     </message>
     <message>
         <source>Click and drag to position diffuse highlight. (Ctrl+click for new)</source>
@@ -5950,7 +5937,7 @@ Trying to start Queue and reconnect.</source>
 <context>
     <name>LumRealtimeNetworkDiagnosticsDialog</name>
     <message>
-        <source>Syncronize frames</source>
+        <source>Synchronize frames</source>
         <translation>同步影格</translation>
     </message>
     <message>
@@ -6057,16 +6044,18 @@ Trying to start Queue and reconnect.</source>
         <translation>即時網路算圖正在載入場景</translation>
     </message>
     <message>
-        <source>An error occured: %1</source>
+        <source>An error occurred: %1</source>
         <translation>發生錯誤：%1</translation>
     </message>
     <message>
-        <source>No clusters returned, please make sure to configure the clusers in the Queue</source>
+        <source>No clusters returned, please make sure to configure the clusters in the Queue</source>
         <translation>未傳回任何叢集，請確認已在佇列中設定叢集</translation>
     </message>
-    <message>
-        <source>%1 (%2 cores)</source>
-        <translation>%1（%2 個核心）</translation>
+    <message numerus="yes">
+        <source>%1 (%n core(s))</source>
+        <translation>
+            <numerusform>%1（%n 個核心）</numerusform>
+        </translation>
     </message>
     <message>
         <source>Realtime Network Rendering slaves connecting</source>
@@ -6194,6 +6183,26 @@ Trying to start Queue and reconnect.</source>
         <source>Select folder</source>
         <translation>選取資料夾</translation>
     </message>
+    <message>
+        <source>Quicktime (MPEG4)</source>
+        <translation>Quicktime (MPEG4)</translation>
+    </message>
+    <message>
+        <source>Quicktime</source>
+        <translation>Quicktime</translation>
+    </message>
+    <message>
+        <source>AVI (MPEG4)</source>
+        <translation>AVI (MPEG4)</translation>
+    </message>
+    <message>
+        <source>AVI (uncompressed)</source>
+        <translation>AVI（未壓縮）</translation>
+    </message>
+    <message>
+        <source>Flash Video</source>
+        <translation>Flash Video</translation>
+    </message>
 </context>
 <context>
     <name>LumRenderContext</name>
@@ -6226,8 +6235,8 @@ Please reinstall Lumetra to correct this issue.</source>
         <translation>無法開啟檔案 %1</translation>
     </message>
     <message>
-        <source>Lumetra requires a CPU that contains the SSE2 instruction set or better. You will not be able to run Lumetra on this machine. Contact Orvane with any questions at </source>
-        <translation>Lumetra 需要支援 SSE2 或更新指令集的 CPU。您無法在這部電腦上執行 Lumetra。如有任何問題，請聯絡 Orvane： </translation>
+        <source>Lumetra requires a CPU that contains the SSE2 instruction set or better. You will not be able to run Lumetra on this machine. Contact Orvane with any questions at %1</source>
+        <translation>Lumetra 需要支援 SSE2 或更新指令集的 CPU。您無法在這部電腦上執行 Lumetra。如有任何問題，請透過 %1 聯絡 Orvane</translation>
     </message>
     <message>
         <source>Failed initializing Lumetra API</source>
@@ -6334,7 +6343,7 @@ Please go to the quality tab and change it before using the &quot;send to networ
     </message>
     <message>
         <source>%1 already exists.
-Do you want you to overwrite?</source>
+Do you want to overwrite it?</source>
         <translation>%1 已存在。
 要覆寫嗎？</translation>
     </message>
@@ -6458,12 +6467,13 @@ Please make sure there is write permissions to
         <translation>列印尺寸</translation>
     </message>
     <message>
-        <source>at</source>
-        <translation>於</translation>
-    </message>
-    <message>
         <source>Select folder</source>
         <translation>選取資料夾</translation>
+    </message>
+    <message>
+        <source>%1 X %2 %3 at %4</source>
+        <comment>print width, print height, unit, resolution</comment>
+        <translation>%1 X %2 %3 解析度 %4</translation>
     </message>
 </context>
 <context>
@@ -6780,8 +6790,8 @@ Please manually delete the file %1</source>
 請手動刪除檔案 %1</translation>
     </message>
     <message>
-        <source>Last modified</source>
-        <translation>上次修改</translation>
+        <source>Last modified: %1</source>
+        <translation>上次修改：%1</translation>
     </message>
     <message>
         <source>Delete job?</source>
@@ -6982,10 +6992,6 @@ Please make sure there is write permissions to
         <translation>iPad &amp; iPad Mini</translation>
     </message>
     <message>
-        <source>for</source>
-        <translation>適用於</translation>
-    </message>
-    <message>
         <source>Advanced</source>
         <translation>進階</translation>
     </message>
@@ -7155,6 +7161,27 @@ This is an easy way to keep a separate set of deployment settings for each model
         <source>Fill out a correct host, username and password and try again.</source>
         <translation>請填寫正確的主機、使用者名稱與密碼，然後再試一次。</translation>
     </message>
+    <message>
+        <source>%1 for %2</source>
+        <comment>create the widget, for which device</comment>
+        <translation>%1 適用於 %2</translation>
+    </message>
+    <message>
+        <source>Horizontal Angle Begin</source>
+        <translation>水平起始角度</translation>
+    </message>
+    <message>
+        <source>Horizontal Angle End</source>
+        <translation>水平結束角度</translation>
+    </message>
+    <message>
+        <source>Vertical Angle Begin</source>
+        <translation>垂直起始角度</translation>
+    </message>
+    <message>
+        <source>Vertical Angle End</source>
+        <translation>垂直結束角度</translation>
+    </message>
 </context>
 <context>
     <name>LumRevisionManager</name>
@@ -7213,10 +7240,6 @@ This is an easy way to keep a separate set of deployment settings for each model
 <context>
     <name>LumSaveColorToLibraryDialog</name>
     <message>
-        <source>Please select a color group</source>
-        <translation>請選取顏色群組</translation>
-    </message>
-    <message>
         <source>Color name</source>
         <translation>顏色名稱</translation>
     </message>
@@ -7231,6 +7254,14 @@ This is an easy way to keep a separate set of deployment settings for each model
     <message>
         <source>Please give the color a name.</source>
         <translation>請為顏色命名。</translation>
+    </message>
+    <message>
+        <source>Please select a color group:</source>
+        <translation>請選取顏色群組：</translation>
+    </message>
+    <message>
+        <source>Color name:</source>
+        <translation>顏色名稱：</translation>
     </message>
 </context>
 <context>
@@ -7511,11 +7542,11 @@ This is an easy way to keep a separate set of deployment settings for each model
     </message>
     <message>
         <source>vr_object %1</source>
-        <translation>vr_object %1</translation>
+        <translation>VR 物件 %1</translation>
     </message>
     <message>
         <source>vr_camera %1</source>
-        <translation>vr_camera %1</translation>
+        <translation>VR 攝影機 %1</translation>
     </message>
     <message>
         <source>orbit %1</source>
@@ -7540,6 +7571,10 @@ This is an easy way to keep a separate set of deployment settings for each model
     <message>
         <source>Lock camera</source>
         <translation>鎖定攝影機</translation>
+    </message>
+    <message>
+        <source>Filter:</source>
+        <translation>篩選：</translation>
     </message>
 </context>
 <context>
@@ -7782,16 +7817,16 @@ Loaded</source>
 <context>
     <name>LumTimelineEditor</name>
     <message>
-        <source>Start</source>
-        <translation>開始</translation>
+        <source>Start: %1</source>
+        <translation>開始：%1</translation>
     </message>
     <message>
-        <source>End</source>
-        <translation>結束</translation>
+        <source>End: %1</source>
+        <translation>結束：%1</translation>
     </message>
     <message>
-        <source>Duration</source>
-        <translation>持續時間</translation>
+        <source>Duration: %1</source>
+        <translation>持續時間：%1</translation>
     </message>
 </context>
 <context>
@@ -7841,10 +7876,6 @@ Are you sure you want to continue?</source>
 </context>
 <context>
     <name>LumTimelineTree</name>
-    <message>
-        <source>Frame</source>
-        <translation>影格</translation>
-    </message>
     <message>
         <source>Delete</source>
         <translation>刪除</translation>
@@ -7921,16 +7952,20 @@ Are you sure you want to continue?</source>
         <source>duplicate</source>
         <translation>複本</translation>
     </message>
+    <message>
+        <source>Frame %1</source>
+        <translation>第 %1 影格</translation>
+    </message>
 </context>
 <context>
     <name>LumTimelineTreeHeaderView</name>
     <message>
-        <source>Start</source>
-        <translation>開始</translation>
+        <source>Start: %1</source>
+        <translation>開始：%1</translation>
     </message>
     <message>
-        <source>End</source>
-        <translation>結束</translation>
+        <source>End: %1</source>
+        <translation>結束：%1</translation>
     </message>
 </context>
 <context>
@@ -8721,7 +8756,7 @@ Please check for write permissions.</source>
     </message>
     <message>
         <source>%1 already exists.
-Do you want you to overwrite?</source>
+Do you want to overwrite it?</source>
         <translation>%1 已存在。
 要覆寫嗎？</translation>
     </message>
@@ -8752,6 +8787,21 @@ Do you want you to overwrite?</source>
     <message>
         <source>Creating VR..</source>
         <translation>正在建立 VR..</translation>
+    </message>
+    <message>
+        <source>Checking Geometry</source>
+        <translation>正在檢查幾何體</translation>
+    </message>
+</context>
+<context>
+    <name>RTNetwork</name>
+    <message>
+        <source>The Network API has no more slaves available and is shutting down.</source>
+        <translation>網路已沒有可用的算圖節點，正在關閉。</translation>
+    </message>
+    <message>
+        <source>All slaves failed to load the scene</source>
+        <translation>所有算圖節點都無法載入場景</translation>
     </message>
 </context>
 <context>
@@ -8867,6 +8917,21 @@ For additional help please contact %3</source>
     </message>
 </context>
 <context>
+    <name>zevLink_receiver</name>
+    <message>
+        <source>The live link client did not identify itself</source>
+        <translation>即時連結用戶端未表明其身分</translation>
+    </message>
+    <message>
+        <source>The live link scene has groups nested deeper than %1 levels</source>
+        <translation>即時連結場景中的群組巢狀超過 %1 層</translation>
+    </message>
+    <message>
+        <source>Incorrect link request version</source>
+        <translation>連結要求版本不正確</translation>
+    </message>
+</context>
+<context>
     <name>zevQt_win</name>
     <message>
         <source>Rendering</source>
@@ -8876,13 +8941,11 @@ For additional help please contact %3</source>
         <source>Stop</source>
         <translation>停止</translation>
     </message>
-    <message>
-        <source>core</source>
-        <translation>核心</translation>
-    </message>
-    <message>
-        <source>cores</source>
-        <translation>核心</translation>
+    <message numerus="yes">
+        <source>%n core(s)</source>
+        <translation>
+            <numerusform>%n 個核心</numerusform>
+        </translation>
     </message>
     <message>
         <source>Close</source>

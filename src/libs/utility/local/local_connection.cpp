@@ -83,7 +83,7 @@ void LocalConnection::send(LocalSocket::Kind kind, std::unique_ptr<Packet> packe
     if (sockets_[kind])
         sockets_[kind]->send(std::move(packet));
     else
-        emit errorString(tr("Connection error: ") + tr("Not connected"));
+        emit errorString(tr("Connection error: %1").arg(tr("Not connected")));
 }
 
 bool LocalConnection::sendFile(const QString& path, qint64 id)

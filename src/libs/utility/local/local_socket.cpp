@@ -19,7 +19,7 @@ LocalSocket::LocalSocket(Kind kind, std::optional<qintptr> descriptor) : kind_(k
     connect(&socket_, &QLocalSocket::bytesWritten, this, &LocalSocket::sendChunk);
     connect(&socket_, &QLocalSocket::readyRead, this, &LocalSocket::onDataAvailable);
     connect(&socket_, &QLocalSocket::errorOccurred, this,
-            [this] { emit errorString(tr("Connection error: ") + socket_.errorString()); });
+            [this] { emit errorString(tr("Connection error: %1").arg(socket_.errorString())); });
 
     if (!descriptor)
         return;
