@@ -28,6 +28,8 @@ std::vector<BenchRow> measure_many_parts(const BenchOptions& options);
 /// What a measuring process does; the arguments are those after its name. Prints figures, and throws on failure.
 /// Writes the assembly with the given number of parts into a folder, for profiling by hand.
 void write_scene_child(const std::vector<std::string>& arguments);
+/// Writes a scene of many parts (parts, parts in a group, triangles of a part) for both renderers into a folder.
+void write_parts_child(const std::vector<std::string>& arguments);
 void run_loading_child(const std::vector<std::string>& arguments);
 void run_threads_child(const std::vector<std::string>& arguments);
 void run_edits_child(const std::vector<std::string>& arguments);

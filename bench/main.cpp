@@ -29,7 +29,7 @@ const Group groups[] = {
     {"edits", "from an edit to the next frame of the renderer interface", measure_edits},
     {"start", "start of the application to its first frame", measure_window_start},
     {"tree", "the scene tree of 5,000 and 10,000 parts", measure_scene_tree},
-    {"parts", "both renderers on 5,000, 20,000 and 100,000 small parts", measure_many_parts},
+    {"parts", "both renderers on 5,000 to 100,000 small parts", measure_many_parts},
 };
 
 void usage()
@@ -63,6 +63,8 @@ int run_child(int argc, char** argv)
         run_parts_child(arguments);
     else if (what == "scene")
         write_scene_child(arguments);
+    else if (what == "parts-scene")
+        write_parts_child(arguments);
     else if (what == "window")
         return run_window_start_child(argc, argv);
     else if (what == "tree")

@@ -9,20 +9,48 @@
 #include "core/scene/render.h"
 #include "core/scene/scene.h"
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <stdexcept>
 
 namespace {
 
 constexpr int width = 480, height = 270;
 
-/// The sizes that are measured: the issue's own, parts of two triangles in groups of a hundred, and the largest in
-/// one group of single triangles.
-const BenchParts sizes[] = {{5000, 100, 2}, {20000, 100, 2}, {100000, 100000, 1}};
+/// The sizes that are measured: parts of two triangles in groups of a hundred, and the largest in one group of single
+/// triangles.
+const BenchParts sizes[] = {{5000, 100, 2}, {20000, 100, 2}, {40000, 100, 2}, {100000, 100000, 1}};
 
-std::string write_parts_scene(const BenchFolder& folder, const BenchParts& parts, bool tile)
+/// The tile renderer takes at most a second for the first size, at most in proportion to the parts for the next
+/// ones, and 20 s for the largest.
+std::string tile_goal(const BenchParts& parts, double growth)
+{
+    if (&parts == &sizes[0] || &parts == &std::end(sizes)[-1])
+        return &parts == &sizes[0] ? "1 s" : "20 s";
+    return zev_format("at most %.0f times the %d", growth, sizes[0].parts);
+}
+
+bool tile_reached(const BenchParts& parts, double seconds, double times_the_first)
+{
+    if (&parts == &sizes[0] || &parts == &std::end(sizes)[-1])
+        return seconds <= (&parts == &sizes[0] ? 1 : 20);
+    return times_the_first <= double(parts.parts) / sizes[0].parts;
+}
+
+/// What the realtime renderer took to read, build and render a pass of these sizes before, and must keep.
+std::optional<double> kept_view_seconds(int parts)
+{
+    if (parts == 5000)
+        return 0.19;
+    if (parts == 40000)
+        return 0.80;
+    return std::nullopt;
+}
+
+std::string write_parts_scene(const std::filesystem::path& folder, const BenchParts& parts, bool tile)
 {
     const std::string path = folder / zev_format("%s %d.zsn", tile ? "tile" : "view", parts.parts);
     std::ofstream file(path, std::ios::binary);
@@ -59,13 +87,13 @@ void render_with_core(const std::string& scene)
     zev_exit(library);
 }
 
-/// The median of the times from an edit of a part in the middle to the next frame, each edit undone by the next.
-double seconds_to_edit(BenchSession& session, int runs, const std::function<void(int step)>& edit)
+/// The times from an edit of a part in the middle to the next frame, each edit undone by the next.
+std::vector<double> seconds_to_edit(BenchSession& session, int runs, const std::function<void(int step)>& edit)
 {
     std::vector<double> times;
     for (int step = 0; step < runs; ++step)
         times.push_back(session.seconds_to_next_frame([&] { edit(step); }));
-    return median(times);
+    return times;
 }
 
 void render_with_view(const std::string& scene, int parts)
@@ -85,18 +113,30 @@ void render_with_view(const std::string& scene, int parts)
 
     constexpr int edits = 9;
     const int part = 100 + parts / 2;
-    report_figure("move", seconds_to_edit(session, edits, [&](int step) {
-                      zevMatrix moved;
-                      moved.set_transformation({1, 1, 1}, {}, {0, 0.05 * (step % 2), 0});
-                      session->set_object_transform(part, moved, moved, true);
-                  }));
-    report_figure("hide", seconds_to_edit(session, edits, [&](int step) {
+    // The first edit after opening also makes the accelerator ready for quick changes.
+    const std::vector<double> moves = seconds_to_edit(session, edits, [&](int step) {
+        zevMatrix moved;
+        moved.set_transformation({1, 1, 1}, {}, {0, 0.05 * ((step + 1) % 2), 0});
+        session->set_object_transform(part, moved, moved, true);
+    });
+    report_figure("first_edit", moves.front());
+    report_figure("move", median(moves));
+    report_figure("hide", median(seconds_to_edit(session, edits, [&](int step) {
                       step % 2 ? session->show_object(part) : session->hide_object(part);
-                  }));
+                  })));
     session->stop();
 }
 
 } // namespace
+
+void write_parts_child(const std::vector<std::string>& arguments)
+{
+    const BenchParts parts{std::stoi(arguments.at(0)), std::stoi(arguments.at(1)), std::stoi(arguments.at(2))};
+    const std::filesystem::path folder = arguments.at(3);
+    std::filesystem::create_directories(folder);
+    for (const bool tile : {true, false})
+        std::printf("%s\n", write_parts_scene(folder, parts, tile).c_str());
+}
 
 void run_parts_child(const std::vector<std::string>& arguments)
 {
@@ -115,7 +155,8 @@ std::vector<BenchRow> measure_many_parts(const BenchOptions& options)
     std::vector<BenchRow> rows;
     double tile_first = 0, view_first = 0;
     for (const BenchParts& parts : sizes) {
-        const std::string tile = write_parts_scene(folder, parts, true), view = write_parts_scene(folder, parts, false);
+        const std::string tile = write_parts_scene(folder.path(), parts, true),
+                          view = write_parts_scene(folder.path(), parts, false);
         const auto tiled = median_figures(options.runs, {"--child", "parts", "tile", tile});
         const auto viewed =
             median_figures(options.runs, {"--child", "parts", "view", view, std::to_string(parts.parts)});
@@ -136,20 +177,26 @@ std::vector<BenchRow> measure_many_parts(const BenchOptions& options)
                                    format_milliseconds(tiled.at("seconds")).c_str(),
                                    format_milliseconds(tiled.at("rendering")).c_str(), tiled.at("queries_per_ray"),
                                    first ? "" : zev_format(", %.1f times the %d", tile_times, sizes[0].parts).c_str()),
-                        first ? "1 s" : zev_format("at most %.0f times the %d", growth, sizes[0].parts),
-                        first ? tiled.at("seconds") <= 1 : tile_times <= growth});
+                        tile_goal(parts, growth), tile_reached(parts, tiled.at("seconds"), tile_times)});
+        const std::optional<double> kept = kept_view_seconds(parts.parts);
+        std::string view_goal = kept ? zev_format("at most %s, as before", format_milliseconds(*kept).c_str()) : "";
+        std::optional<bool> view_reached = kept ? std::optional<bool>(viewed.at("seconds") <= *kept) : std::nullopt;
+        if (!first) {
+            view_goal += zev_format("%sat most %.0f times the %d", kept ? "; " : "", growth, sizes[0].parts);
+            view_reached = view_reached.value_or(true) && view_times <= growth;
+        }
         rows.push_back(
             {zev_format("Realtime renderer, reading, building and one full pass at %d x %d: %s", width, height,
                         what.c_str()),
              zev_format("%s (read and build %s, pass %s)%s", format_milliseconds(viewed.at("seconds")).c_str(),
                         format_milliseconds(viewed.at("build")).c_str(), format_milliseconds(viewed.at("pass")).c_str(),
                         first ? "" : zev_format(", %.1f times the %d", view_times, sizes[0].parts).c_str()),
-             first ? "" : zev_format("at most %.0f times the %d", growth, sizes[0].parts),
-             first ? std::optional<bool>{} : view_times <= growth});
+             view_goal, view_reached});
         rows.push_back(
             {zev_format("Realtime renderer, from moving and from hiding one part to the next frame: %s", what.c_str()),
-             zev_format("%s and %s", format_milliseconds(viewed.at("move")).c_str(),
-                        format_milliseconds(viewed.at("hide")).c_str()),
+             zev_format("%s and %s (the first edit after opening %s)", format_milliseconds(viewed.at("move")).c_str(),
+                        format_milliseconds(viewed.at("hide")).c_str(),
+                        format_milliseconds(viewed.at("first_edit")).c_str()),
              "less than the full pass", std::max(viewed.at("move"), viewed.at("hide")) < viewed.at("pass")});
     }
     return rows;

@@ -30,6 +30,7 @@
 
 #include <dlfcn.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -129,21 +130,51 @@ void receive_link(Bytes bytes)
     receiver.close();
 }
 
+/// Whether a frame of a report lies in the sanitizer's runtime, such as its allocator or its interceptors.
+bool is_runtime_frame(const std::string& frame)
+{
+    static const char* const marks[] = {"compiler-rt",    "sanitizer",   " in operator new", " in operator delete",
+                                        " in malloc ",    " in calloc ", " in realloc ",     " in free ",
+                                        "__interceptor_", " in __asan",  " in __lsan",       " in __ubsan"};
+    return std::ranges::any_of(marks, [&](const char* mark) { return frame.find(mark) != std::string::npos; });
+}
+
 /// Whether a sanitizer's report blames this product's code: an undefined-behaviour report at one of its sources, or
-/// a stack whose first frame outside the sanitizer's runtime lies in one.
+/// a stack whose first frame outside the sanitizer's runtime lies in one. That is the first stack of a fault, where
+/// it happened, and any stack of a leak report, each of which says where a block was allocated.
 bool is_our_fault(const std::string& report)
 {
     static const std::string root = LUMETRA_SOURCE_DIR "/src/";
+    const bool leaks = report.find("LeakSanitizer") != std::string::npos;
+    bool looking = true; // for the first frame of the current stack that is not the runtime's
     std::istringstream lines(report);
     for (std::string line; std::getline(lines, line);) {
         if (line.starts_with(root) && line.find("runtime error") != std::string::npos)
             return true;
         const bool frame = line.find(" #") != std::string::npos && line.find(" in ") != std::string::npos;
-        if (!frame || line.find("compiler-rt") != std::string::npos || line.find("sanitizer") != std::string::npos)
+        if (!frame)
             continue;
-        return line.find(root) != std::string::npos;
+        if (line.find(" #0 ") != std::string::npos)
+            looking = true;
+        if (!looking || is_runtime_frame(line))
+            continue;
+        if (line.find(root) != std::string::npos)
+            return true;
+        if (!leaks)
+            return false;
+        looking = false;
     }
     return false;
+}
+
+/// The coverage of an importer program's own code in its last run, which the fuzzer counts as it counts its own. A
+/// program of the fuzzer's build writes its counters to a file at exit.
+__attribute__((section("__libfuzzer_extra_counters"))) uint8_t importer_counters[1 << 18];
+
+void take_coverage(const std::string& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    file.read(reinterpret_cast<char*>(importer_counters), sizeof importer_counters);
 }
 
 /// An importer program, run as the window runs it, on the bytes as a file of its format. A fault in the libraries
@@ -152,19 +183,21 @@ bool is_our_fault(const std::string& report)
 /// has no other stream.
 void run_importer(const char* program, const char* extension, Bytes bytes)
 {
-    static int library_faults = 0, library_hangs = 0;
+    static int library_faults = 0, library_leaks = 0, library_hangs = 0;
     const std::string input = put(std::string("model") + extension, bytes);
-    const std::string log = scratch() / "importer";
+    const std::string log = scratch() / "importer", coverage = scratch() / "coverage";
     for (const auto& entry : fs::directory_iterator(scratch()))
         if (entry.path().filename().string().starts_with("importer."))
             fs::remove(entry.path());
+    fs::remove(coverage);
 
     LumImporterProcess importer;
     importer.timeLimit = std::chrono::seconds(15);
     const QByteArray path = QByteArray::fromStdString(fs::path(zev_application_directory()) / program);
     const QByteArrayList environment{
         ("ASAN_OPTIONS=detect_leaks=1:allocator_may_return_null=1:log_path=" + log).c_str(),
-        ("UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1:log_path=" + log).c_str()};
+        ("UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1:log_path=" + log).c_str(),
+        ("LUMETRA_FUZZ_COVERAGE=" + coverage).c_str()};
     if (FILE* output =
             importer.start(path, {program, "-OrvaneZSN *\\n", input.c_str(), "-", "0.200000"}, environment)) {
         char buffer[65536];
@@ -174,17 +207,29 @@ void run_importer(const char* program, const char* extension, Bytes bytes)
     }
     if (importer.wait() == LumImporterProcess::Outcome::TimedOut)
         std::fprintf(stderr, "%s: hang %d, ended\n", program, ++library_hangs);
+    take_coverage(coverage);
 
     for (const auto& entry : fs::directory_iterator(scratch())) {
         if (!entry.path().filename().string().starts_with("importer."))
             continue;
         std::ifstream stream(entry.path());
         const std::string report((std::istreambuf_iterator<char>(stream)), std::istreambuf_iterator<char>());
+        // A run that ends well can still leave the list of the suppressions that it used.
+        if (report.find("ERROR: ") == std::string::npos && report.find("runtime error") == std::string::npos)
+            continue;
         if (is_our_fault(report)) {
             std::fprintf(stderr, "%s\n", report.c_str());
             std::abort();
         }
-        std::fprintf(stderr, "%s: fault %d in a library\n", program, ++library_faults);
+        // Then no input reaches the importer at all.
+        if (report.find("ReserveShadowMemoryRange failed") != std::string::npos) {
+            std::fprintf(stderr, "The importer cannot start under the sanitizer:\n%s\n", report.c_str());
+            std::exit(2);
+        }
+        if (report.find("LeakSanitizer: detected memory leaks") != std::string::npos)
+            std::fprintf(stderr, "%s: leak %d in a library\n", program, ++library_leaks);
+        else
+            std::fprintf(stderr, "%s: fault %d in a library\n", program, ++library_faults);
     }
 }
 
@@ -255,6 +300,18 @@ constexpr Bytes sample_collada =
     "</visual_scene></library_visual_scenes>\n<scene><instance_visual_scene url=\"#s\"/></scene>\n</COLLADA>\n";
 constexpr Bytes sample_dxf = "0\nSECTION\n2\nENTITIES\n0\n3DFACE\n8\nBody\n10\n0\n20\n0\n30\n0\n11\n1\n21\n0\n31\n0\n"
                              "12\n0\n22\n1\n32\n0\n13\n0\n23\n1\n33\n0\n0\nENDSEC\n0\nEOF\n";
+/// A coloured layer, a block of one face placed twice, turned and scaled, and a mesh of four points and two faces.
+constexpr Bytes sample_dxf_blocks =
+    "0\nSECTION\n2\nTABLES\n0\nTABLE\n2\nLAYER\n0\nLAYER\n2\nRed\n70\n0\n62\n1\n6\nCONTINUOUS\n0\nENDTAB\n"
+    "0\nENDSEC\n0\nSECTION\n2\nBLOCKS\n0\nBLOCK\n8\n0\n2\nTile\n70\n0\n10\n0\n20\n0\n30\n0\n0\n3DFACE\n8\nRed\n"
+    "10\n0\n20\n0\n30\n0\n11\n1\n21\n0\n31\n0\n12\n1\n22\n1\n32\n0\n13\n0\n23\n1\n33\n0\n0\nENDBLK\n0\nENDSEC\n"
+    "0\nSECTION\n2\nENTITIES\n0\nINSERT\n8\nRed\n2\nTile\n10\n2\n20\n0\n30\n0\n41\n2\n42\n2\n43\n1\n50\n45\n"
+    "0\nINSERT\n8\n0\n2\nTile\n10\n-2\n20\n1\n30\n0.5\n0\nPOLYLINE\n8\nMesh\n66\n1\n70\n64\n71\n4\n72\n2\n"
+    "0\nVERTEX\n8\nMesh\n10\n0\n20\n0\n30\n1\n70\n192\n0\nVERTEX\n8\nMesh\n10\n1\n20\n0\n30\n1\n70\n192\n"
+    "0\nVERTEX\n8\nMesh\n10\n1\n20\n1\n30\n1\n70\n192\n0\nVERTEX\n8\nMesh\n10\n0\n20\n1\n30\n1\n70\n192\n"
+    "0\nVERTEX\n8\nMesh\n10\n0\n20\n0\n30\n0\n70\n128\n71\n1\n72\n2\n73\n3\n"
+    "0\nVERTEX\n8\nMesh\n10\n0\n20\n0\n30\n0\n70\n128\n71\n1\n72\n3\n73\n-4\n0\nSEQEND\n8\nMesh\n"
+    "0\nENDSEC\n0\nEOF\n";
 
 /// A small mesh, as the OBJ reader makes it.
 zevTrimesh sample_mesh()
@@ -409,16 +466,23 @@ const std::vector<Reader>& readers()
              }
          }},
         {"live_link", receive_link},
-        // The importer programs, whose seeds are small models of each format; STEP ones come from the build.
+        // The importer programs. Their seeds are models of each format that the libraries which read them write
+        // (written by scripts/fuzz.sh), the sample models that come with them, and a few written here by hand.
         {"importer_step", [](Bytes bytes) { run_importer("orvane_geometry", ".step", bytes); }},
+        {"importer_iges", [](Bytes bytes) { run_importer("orvane_geometry", ".igs", bytes); }},
         {"importer_obj", [](Bytes bytes) { run_importer("orvane_geometry_obj", ".obj", bytes); },
          [](const fs::path& folder) { write_seed(folder, "box.obj", qbytes(sample_obj)); }},
         {"importer_stl", [](Bytes bytes) { run_importer("orvane_geometry_stl", ".stl", bytes); },
          [](const fs::path& folder) { write_seed(folder, "facet.stl", qbytes(sample_stl)); }},
         {"importer_collada", [](Bytes bytes) { run_importer("orvane_geometry_collada", ".dae", bytes); },
          [](const fs::path& folder) { write_seed(folder, "triangle.dae", qbytes(sample_collada)); }},
+        {"importer_fbx", [](Bytes bytes) { run_importer("orvane_geometry_fbx", ".fbx", bytes); }},
+        {"importer_3ds", [](Bytes bytes) { run_importer("orvane_geometry_3ds", ".3ds", bytes); }},
         {"importer_dxf", [](Bytes bytes) { run_importer("orvane_geometry_dwg", ".dxf", bytes); },
-         [](const fs::path& folder) { write_seed(folder, "face.dxf", qbytes(sample_dxf)); }},
+         [](const fs::path& folder) {
+             write_seed(folder, "face.dxf", qbytes(sample_dxf));
+             write_seed(folder, "blocks.dxf", qbytes(sample_dxf_blocks));
+         }},
         {"network_state",
          [](Bytes bytes) {
              delete RTStatePacket::fromData(qbytes(bytes));

@@ -1,11 +1,13 @@
 // Writes a small STEP assembly for the tests that import one through the window: a grey base plate with a red post
-// standing on it and a blue ball on top, each a part of its own, in an assembly called "Lamp". Y is up.
+// standing on it and a blue ball on top, each a part of its own, in an assembly called "Lamp". Y is up. A file
+// name ending in ".igs" or ".iges" gets the same assembly as IGES.
 
 #include <Quantity_Color.hxx>
 
 #include <BRepPrimAPI_MakeBox.hxx>
 #include <BRepPrimAPI_MakeCylinder.hxx>
 #include <BRepPrimAPI_MakeSphere.hxx>
+#include <IGESCAFControl_Writer.hxx>
 #include <STEPCAFControl_Writer.hxx>
 #include <TDataStd_Name.hxx>
 #include <TDocStd_Document.hxx>
@@ -16,6 +18,7 @@
 #include <gp_Trsf.hxx>
 
 #include <cstdio>
+#include <string_view>
 
 int main(int argc, char** argv)
 {
@@ -49,8 +52,10 @@ int main(int argc, char** argv)
     shapes->AddComponent(lamp, ball, at(0, 100, 0));
     shapes->UpdateAssemblies();
 
-    STEPCAFControl_Writer writer;
-    if (!writer.Perform(document, argv[1])) {
+    const std::string_view name(argv[1]);
+    const bool iges = name.ends_with(".igs") || name.ends_with(".iges");
+    if (!(iges ? IGESCAFControl_Writer().Perform(document, argv[1])
+               : STEPCAFControl_Writer().Perform(document, argv[1]))) {
         std::fprintf(stderr, "write_step_assembly: cannot write %s\n", argv[1]);
         return 1;
     }

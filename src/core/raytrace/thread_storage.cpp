@@ -3,6 +3,8 @@
 #include "core/raytrace/ray.h"
 #include "core/scene/scene.h"
 
+#include <sys/mman.h>
+
 #include <cstring>
 #include <utility>
 
@@ -44,7 +46,7 @@ void zevRay_stack::reserve(size_t count)
 void zevThread_storage::Release::operator()(zevThread_data* record) const
 {
     std::destroy_at(record);
-    zev_free_aligned(record);
+    munmap(record, size);
 }
 
 zevThread_storage::zevThread_storage(zevScene& scene)
@@ -77,12 +79,13 @@ zevThread_data* zevThread_storage::renew(int thread)
         return std::construct_at(block.get(), std::move(rays));
     }
 
-    void* memory = zev_malloc_aligned(block_size_, cache_line);
-    if (!memory)
+    // Mapped memory is zero and aligned to a page, which is a whole number of cache lines.
+    static_assert(alignof(zevThread_data) <= cache_line);
+    void* memory = mmap(nullptr, size_t(block_size_), PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (memory == MAP_FAILED)
         return nullptr;
-    std::memset(memory, 0, block_size_);
     auto* record = static_cast<zevThread_data*>(memory);
-    block.reset(std::construct_at(record, zevRay_stack(scene_, *record)));
+    block = {std::construct_at(record, zevRay_stack(scene_, *record)), Release{size_t(block_size_)}};
     return record;
 }
 

@@ -28,7 +28,10 @@ public:
     double intersection_tests() const;
 
 private:
+    /// Blocks are mapped from the system, zero and untouched until a thread writes to them: most of a block is
+    /// room that no module has reserved, and costs no memory that way.
     struct Release {
+        size_t size;
         void operator()(zevThread_data* record) const;
     };
 

@@ -20,6 +20,9 @@ public:
     /// Of the same threads: how often a ray asked one object for its hits, as one of the scene's list or as a part that
     /// an accelerator does not search itself. With an accelerator over all parts this stays near the rays.
     std::atomic<uint64_t> object_queries = 0;
+    /// How many parts the accelerators entered, changed or took out as they took up changes of the scene. Parts that
+    /// did not change add nothing, so an edit of one part adds a few, however many parts the scene holds.
+    std::atomic<uint64_t> accelerator_changes = 0;
     std::atomic<float> progress = 0;
     std::atomic<float> render_time = 0; ///< seconds
     std::atomic<bool> rendering_done = false;

@@ -115,9 +115,19 @@ LumImporterProcess::Outcome LumImporterProcess::wait()
     return end.si_status == cannotExecute ? Outcome::NotStarted : Outcome::Finished;
 }
 
+// gcc tells of a sanitizer by a macro, clang only through __has_feature. A sanitized importer under a bound on its
+// address space cannot even reserve its shadow memory.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#define LUM_SANITIZED_BUILD 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+#define LUM_SANITIZED_BUILD 1
+#endif
+#endif
+
 size_t LumImporterProcess::defaultMemoryLimit()
 {
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#ifdef LUM_SANITIZED_BUILD
     return 0;
 #else
     return size_t(sysconf(_SC_PHYS_PAGES)) * size_t(sysconf(_SC_PAGESIZE)) / 2;

@@ -72,17 +72,19 @@ std::vector<zevGroup*> importedGroups(zevGroup& importGroup)
     return groups;
 }
 
-void accumulateBounds(const zevGroup& group, const zevMatrix& transform, zevBox& bounds)
+void accumulateBounds(const zevGroup& top, const zevMatrix& transform, zevBox& bounds)
 {
-    for (const zevGroup_item& item : group.items()) {
-        if (item.type == zevITEM_GROUP && item.group->installed && !item.group->has(zevGroup::Deleted))
-            accumulateBounds(*item.group, transform, bounds);
-        else if (item.type == zevITEM_OBJECT)
-            accumulateBounds(*item.object, transform, bounds);
-        else if (item.type == zevITEM_INSTANCE)
-            for (zevObject& shown : zev_linked(item.object->instanced()))
-                accumulateBounds(shown, transform, bounds);
-    }
+    zev_walk_groups(
+        top,
+        [&](const zevGroup& group) { return &group == &top || (group.installed && !group.has(zevGroup::Deleted)); },
+        [&](const zevGroup&, const zevGroup_item& item) {
+            if (item.type == zevITEM_OBJECT)
+                accumulateBounds(*item.object, transform, bounds);
+            else if (item.type == zevITEM_INSTANCE)
+                for (zevObject& shown : zev_linked(item.object->instanced()))
+                    accumulateBounds(shown, transform, bounds);
+        },
+        [](const zevGroup&) {});
 }
 
 zevMatrix upAxisRotation(int axis)

@@ -65,28 +65,42 @@ bool isListed(const LumNode& node)
     return node.shown && !node.deleted;
 }
 
-void writeNode(QXmlStreamWriter& xml, const LumNode& node)
+/// The subtree from a stack of the walk's own, so that no depth of nesting exhausts the thread's.
+void writeNode(QXmlStreamWriter& xml, const LumNode& top)
 {
-    const bool opensGroup = isListed(node) && node.kind == LumNode::Group;
-    if (opensGroup) {
-        xml.writeStartElement("group");
-        xml.writeAttribute("name", node.name);
-    } else if (isListed(node) && node.kind == LumNode::Object) {
-        xml.writeEmptyElement("object");
-        xml.writeAttribute("name", node.name);
-        if (node.materialId != -1)
-            xml.writeAttribute("material_id", QString::number(node.materialId));
-    }
+    // A node is met once on the way down and once, with the elements that it opened, on the way up.
+    struct Step {
+        const LumNode* node;
+        int openElements = -1;
+    };
+    std::vector<Step> pending{{&top}};
+    while (!pending.empty()) {
+        const Step step = pending.back();
+        pending.pop_back();
+        if (step.openElements >= 0) {
+            for (int i = 0; i < step.openElements; ++i)
+                xml.writeEndElement();
+            continue;
+        }
+        const LumNode& node = *step.node;
+        const bool opensGroup = isListed(node) && node.kind == LumNode::Group;
+        if (opensGroup) {
+            xml.writeStartElement("group");
+            xml.writeAttribute("name", node.name);
+        } else if (isListed(node) && node.kind == LumNode::Object) {
+            xml.writeEmptyElement("object");
+            xml.writeAttribute("name", node.name);
+            if (node.materialId != -1)
+                xml.writeAttribute("material_id", QString::number(node.materialId));
+        }
 
-    const bool enclosed = node.children.size() >= 2 && isListed(*node.children.front());
-    if (enclosed)
-        xml.writeStartElement("group");
-    for (const auto& child : node.children)
-        writeNode(xml, *child);
-    if (enclosed)
-        xml.writeEndElement();
-    if (opensGroup)
-        xml.writeEndElement();
+        const bool enclosed = node.children.size() >= 2 && isListed(*node.children.front());
+        if (enclosed)
+            xml.writeStartElement("group");
+        pending.push_back({&node, int(enclosed) + int(opensGroup)});
+        for (auto child = node.children.rbegin(); child != node.children.rend(); ++child)
+            pending.push_back({child->get()});
+    }
 }
 
 /// Replies go to the client program, not to the user, so they are never translated.
@@ -276,6 +290,12 @@ void LumQueryServer::newConnection()
     QTcpSocket* client = server_ ? server_->nextPendingConnection() : nullptr;
     if (!client)
         return;
+    if (clients_.size() >= size_t(mostClients)) {
+        qWarning() << "Turned away a query client:" << mostClients << "are connected";
+        client->abort();
+        client->deleteLater();
+        return;
+    }
     qDebug() << "New client connected";
     // The next request is read once the last one is answered; until then the system holds what the client sends.
     client->setReadBufferSize(4 + longestRequest);

@@ -67,6 +67,10 @@ public:
     static constexpr qint64 unreadBytes = 1 << 20;
     static constexpr int unreadLimitMs = 5000;
 
+    /// Clients beyond this many at once are turned away: each may leave a request of up to `longestRequest` bytes
+    /// waiting in its buffer.
+    static constexpr int mostClients = 64;
+
 private slots:
     void sendInstanceInformation();
     void newConnection();

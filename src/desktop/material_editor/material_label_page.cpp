@@ -406,6 +406,10 @@ void LumMaterialLabelPage::putOnTop(zevMaterial_texture label, bool placeOnPart)
     manager_->recordUndo();
     lastChangeKey = 0;
     manager_->labels.insert(manager_->labels.begin(), std::move(label));
+    // The insertion can move every label, and the panel's fields point into the one shown: they show the new one
+    // before anything can tell them to read their values again.
+    currentLabel_ = 0;
+    refreshLabelList();
     manager_->updateMaterial();
     if (placeOnPart) {
         // The placement needs the label's own texture, which the renderer has once it has applied the material.
@@ -417,9 +421,8 @@ void LumMaterialLabelPage::putOnTop(zevMaterial_texture label, bool placeOnPart)
         placed.scaleU = scaleU;
         placed.scaleV = scaleV;
         manager_->updateMaterial();
+        rereadEditors();
     }
-    currentLabel_ = 0;
-    refreshLabelList();
     emit changed();
     if (positionButton_)
         positionButton_->setChecked(true);

@@ -182,7 +182,7 @@ void LumScenePage::clearTree()
     const QSignalBlocker blocker(tree_);
     selectionTimer_->stop();
     searchMatches_.clear();
-    tree_->clear();
+    tree_->clearRows();
     modelsItem_ = camerasItem_ = nullptr;
     treeCurrent_ = false;
     needsRebuild_ = true;
@@ -199,7 +199,7 @@ void LumScenePage::rebuildTree()
     const QSignalBlocker blocker(tree_);
     tree_->setUpdatesEnabled(false);
     searchMatches_.clear();
-    tree_->clear();
+    tree_->clearRows();
 
     LumSceneModel& model = *context_->sceneModel;
     LumNode* root = model.root();
@@ -519,33 +519,51 @@ void LumScenePage::searchTextEdited(const QString& text)
     tree_->setUpdatesEnabled(true);
 }
 
-bool LumScenePage::searchFilterText(LumSceneTreeWidgetItem* item, const QStringList& words, int flags,
+/// The rows are walked from a stack of the walk's own, so that no depth of nesting exhausts the thread's.
+bool LumScenePage::searchFilterText(LumSceneTreeWidgetItem* top, const QStringList& words, int flags,
                                     QList<LumSceneTreeWidgetItem*>& matches)
 {
-    bool hidden = false;
-    if (!words.isEmpty()) {
-        const auto containsAll = [&words](const QString& text) {
-            return std::ranges::all_of(
-                words, [&text](const QString& word) { return text.contains(word, Qt::CaseInsensitive); });
-        };
-        bool matched = !(flags & partNamesBit) || containsAll(item->text(0));
-        if (flags & materialNamesBit)
-            matched = matched && containsAll(item->text(1));
-        if (matched) {
-            if (QTreeWidgetItem* parent = item->parent())
-                parent->setExpanded(true);
-            if (flags & selectPartsBit) {
-                matches.append(item);
-                context_->selection->add(item->node, true);
+    const auto containsAll = [&words](const QString& text) {
+        return std::ranges::all_of(words,
+                                   [&text](const QString& word) { return text.contains(word, Qt::CaseInsensitive); });
+    };
+
+    // Each row before the rows below it, and whether it is hidden by itself.
+    std::vector<std::pair<LumSceneTreeWidgetItem*, int>> rows;
+    QHash<const QTreeWidgetItem*, bool> hidden;
+    std::vector<std::pair<LumSceneTreeWidgetItem*, int>> pending{{top, LumSceneTreeWidget::depthOf(top)}};
+    while (!pending.empty()) {
+        const auto [item, depth] = pending.back();
+        pending.pop_back();
+        rows.emplace_back(item, depth);
+        bool matched = true;
+        if (!words.isEmpty()) {
+            matched = !(flags & partNamesBit) || containsAll(item->text(0));
+            if (flags & materialNamesBit)
+                matched = matched && containsAll(item->text(1));
+            if (matched) {
+                if (QTreeWidgetItem* parent = item->parent())
+                    LumSceneTreeWidget::setRowExpanded(parent, depth - 1, true);
+                if (flags & selectPartsBit) {
+                    matches.append(item);
+                    context_->selection->add(item->node, true);
+                }
             }
         }
-        hidden = !matched;
+        hidden[item] = !matched;
+        for (int i = item->childCount(); i-- > 0;)
+            pending.emplace_back(static_cast<LumSceneTreeWidgetItem*>(item->child(i)), depth + 1);
     }
-    for (int i = 0; i < item->childCount(); ++i)
-        if (!searchFilterText(static_cast<LumSceneTreeWidgetItem*>(item->child(i)), words, flags, matches))
-            hidden = false;
-    item->setHidden(hidden);
-    return hidden;
+
+    // A row that holds a row that is shown is shown too.
+    for (auto row = rows.rbegin(); row != rows.rend(); ++row) {
+        LumSceneTreeWidgetItem* item = row->first;
+        bool& own = hidden[item];
+        for (int i = 0; i < item->childCount() && own; ++i)
+            own = hidden.value(item->child(i));
+        item->setHidden(own);
+    }
+    return hidden.value(top);
 }
 
 void LumScenePage::selectionTimerAction()

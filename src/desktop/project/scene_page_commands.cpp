@@ -274,7 +274,7 @@ void LumScenePage::addAnimation(AddedAnimation kind)
     if (!added)
         return;
     current->setSelected(false);
-    current->setExpanded(true);
+    LumSceneTreeWidget::setRowExpanded(current, true);
     if (LumSceneTreeWidgetItem* row = tree_->itemOf(added)) {
         tree_->clearSelection();
         row->setSelected(true);
@@ -461,9 +461,10 @@ void LumScenePage::unhideAction()
 
 LumHeldCommands LumScenePage::holdCommandsFor(const QList<LumSceneTreeWidgetItem*>& items) const
 {
-    return {context_->sceneModel->renderApi(), std::ranges::all_of(items, [](const LumSceneTreeWidgetItem* item) {
-                return LumHeldCommands::canHold(*item->node);
-            })};
+    LumNodeList nodes;
+    for (const LumSceneTreeWidgetItem* item : items)
+        nodes.push_back(item->node);
+    return {context_->sceneModel->renderApi(), LumHeldCommands::canHoldAll(nodes)};
 }
 
 void LumScenePage::showAllParts()

@@ -19,6 +19,9 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
+#include <functional>
+#include <vector>
+
 namespace {
 
 bool hasCheckBox(int iconKind)
@@ -167,6 +170,14 @@ LumSceneTreeWidget::LumSceneTreeWidget(LumContext* context) : context_(context)
     setStyleSheet(styleSheetText());
     setUniformRowHeights(true);
 
+    // A row that the user opens below the deepest that may stay open closes again.
+    connect(this, &QTreeWidget::itemExpanded, this, [this](QTreeWidgetItem* item) {
+        if (depthOf(item) > deepestOpenRow) {
+            const QSignalBlocker blocker(this);
+            item->setExpanded(false);
+        }
+    });
+
     const LumSceneModel* model = context->sceneModel;
     connect(model, &LumSceneModel::nodeMoved, this, &LumSceneTreeWidget::followMove);
     connect(model, &LumSceneModel::nodeAdded, this, &LumSceneTreeWidget::followAddition);
@@ -192,7 +203,7 @@ LumSceneTreeWidget::~LumSceneTreeWidget()
 {
     // The rows go before the table that finds them.
     const QSignalBlocker blocker(this);
-    clear();
+    clearRows();
 }
 
 QString LumSceneTreeWidget::styleSheetText()
@@ -237,45 +248,118 @@ bool LumSceneTreeWidget::isDescendant(const QTreeWidgetItem* ancestor, const QTr
     return false;
 }
 
+void LumSceneTreeWidget::visitSubtree(QTreeWidgetItem* top, const std::function<bool(QTreeWidgetItem*)>& visitor)
+{
+    std::vector<QTreeWidgetItem*> pending{top};
+    while (!pending.empty()) {
+        QTreeWidgetItem* item = pending.back();
+        pending.pop_back();
+        if (!visitor(item))
+            continue;
+        for (int i = item->childCount(); i-- > 0;)
+            pending.push_back(item->child(i));
+    }
+}
+
+int LumSceneTreeWidget::depthOf(const QTreeWidgetItem* item)
+{
+    int depth = 0;
+    for (const QTreeWidgetItem* above = item->parent(); above; above = above->parent())
+        ++depth;
+    return depth;
+}
+
+void LumSceneTreeWidget::setRowExpanded(QTreeWidgetItem* item, int depth, bool open)
+{
+    item->setExpanded(open && depth <= deepestOpenRow);
+}
+
+void LumSceneTreeWidget::scrollTo(const QModelIndex& index, ScrollHint hint)
+{
+    QModelIndex shown = index;
+    for (int depth = 0; depth <= deepestOpenRow && shown.isValid(); ++depth)
+        shown = shown.parent();
+    if (!shown.isValid())
+        return QTreeWidget::scrollTo(index, hint);
+
+    // The chain of ancestors is longer than the rows that may stay open: the deepest of those that may stands in.
+    std::vector<QModelIndex> chain;
+    for (QModelIndex above = index; above.isValid(); above = above.parent())
+        chain.push_back(above);
+    QTreeWidget::scrollTo(chain[chain.size() - 1 - (deepestOpenRow + 1)], hint);
+}
+
 void LumSceneTreeWidget::collapseSubtree(QTreeWidgetItem* item)
 {
-    item->setExpanded(false);
-    for (int i = 0; i < item->childCount(); ++i)
-        collapseSubtree(item->child(i));
+    visitSubtree(item, [](QTreeWidgetItem* row) { return row->setExpanded(false), true; });
 }
 
 void LumSceneTreeWidget::expandSubtree(QTreeWidgetItem* item)
 {
-    item->setExpanded(true);
-    for (int i = 0; i < item->childCount(); ++i)
-        expandSubtree(item->child(i));
+    std::vector<std::pair<QTreeWidgetItem*, int>> pending{{item, depthOf(item)}};
+    while (!pending.empty()) {
+        const auto [row, depth] = pending.back();
+        pending.pop_back();
+        setRowExpanded(row, depth, true);
+        if (depth < deepestOpenRow)
+            for (int i = row->childCount(); i-- > 0;)
+                pending.emplace_back(row->child(i), depth + 1);
+    }
 }
 
 void LumSceneTreeWidget::collectItems(QTreeWidgetItem* item, QSet<QTreeWidgetItem*>& items)
 {
-    items.insert(item);
-    for (int i = 0; i < item->childCount(); ++i)
-        collectItems(item->child(i), items);
+    visitSubtree(item, [&](QTreeWidgetItem* row) { return items.insert(row), true; });
 }
 
 void LumSceneTreeWidget::setMaterialText(QTreeWidgetItem* item, int materialId, const QString& name)
 {
-    const LumNode* node = static_cast<LumSceneTreeWidgetItem*>(item)->node;
-    if (node && node->materialId == materialId)
-        item->setText(1, name);
-    for (int i = 0; i < item->childCount(); ++i)
-        setMaterialText(item->child(i), materialId, name);
+    visitSubtree(item, [&](QTreeWidgetItem* row) {
+        const LumNode* node = static_cast<LumSceneTreeWidgetItem*>(row)->node;
+        if (node && node->materialId == materialId)
+            row->setText(1, name);
+        return true;
+    });
 }
 
 void LumSceneTreeWidget::applyHiddenState(QTreeWidgetItem* item)
 {
-    const LumNode* node = static_cast<LumSceneTreeWidgetItem*>(item)->node;
-    if (node && (!node->shown || node->deleted)) {
-        item->setHidden(true);
-        return;
+    visitSubtree(item, [](QTreeWidgetItem* row) {
+        const LumNode* node = static_cast<LumSceneTreeWidgetItem*>(row)->node;
+        if (node && (!node->shown || node->deleted)) {
+            row->setHidden(true);
+            return false;
+        }
+        return true;
+    });
+}
+
+void LumSceneTreeWidget::clearRows()
+{
+    std::vector<QTreeWidgetItem*> pending;
+    while (topLevelItemCount() > 0)
+        pending.push_back(takeTopLevelItem(topLevelItemCount() - 1));
+
+    // A row deletes its rows from within its own destructor, one call deeper for each level: rows that lie deeper
+    // than this below the one deleted are taken off first and deleted apart.
+    constexpr int deepestRowsDeletedAtOnce = 256;
+    while (!pending.empty()) {
+        QTreeWidgetItem* top = pending.back();
+        pending.pop_back();
+        std::vector<std::pair<QTreeWidgetItem*, int>> walk{{top, 0}};
+        while (!walk.empty()) {
+            const auto [row, depth] = walk.back();
+            walk.pop_back();
+            if (depth == deepestRowsDeletedAtOnce) {
+                for (QTreeWidgetItem* below : row->takeChildren())
+                    pending.push_back(below);
+                continue;
+            }
+            for (int i = 0; i < row->childCount(); ++i)
+                walk.emplace_back(row->child(i), depth + 1);
+        }
+        delete top;
     }
-    for (int i = 0; i < item->childCount(); ++i)
-        applyHiddenState(item->child(i));
 }
 
 QList<LumSceneTreeWidgetItem*> LumSceneTreeWidget::withoutNested(const QList<LumSceneTreeWidgetItem*>& items)
@@ -320,18 +404,35 @@ void LumSceneTreeWidget::placeItem(LumSceneTreeWidgetItem* item)
     parentItem->insertChild(index, item);
 }
 
-void LumSceneTreeWidget::insertRows(QTreeWidgetItem* parent, LumNode* node)
+void LumSceneTreeWidget::insertRows(QTreeWidgetItem* parent, LumNode* top)
 {
-    QTreeWidgetItem* holder = parent;
-    if (!node->deleted && node->shown) {
-        auto* row = new LumSceneTreeWidgetItem(parent, node, this);
-        row->setSelected(node->selected);
-        holder = row;
+    // Each node with the row that its rows go under; a row is expanded once its rows are in.
+    struct Step {
+        LumNode* node;
+        QTreeWidgetItem* holder;
+        int depth; ///< of the holder's rows
+        bool leaving;
+    };
+    std::vector<Step> pending{{top, parent, parent ? depthOf(parent) + 1 : 0, false}};
+    while (!pending.empty()) {
+        const Step step = pending.back();
+        pending.pop_back();
+        if (step.leaving) {
+            setRowExpanded(step.holder, step.depth - 1, step.node->isExpanded());
+            continue;
+        }
+        QTreeWidgetItem* holder = step.holder;
+        int depth = step.depth;
+        if (!step.node->deleted && step.node->shown) {
+            auto* row = new LumSceneTreeWidgetItem(step.holder, step.node, this);
+            row->setSelected(step.node->selected);
+            holder = row;
+            ++depth;
+            pending.push_back({step.node, row, depth, true});
+        }
+        for (auto child = step.node->children.rbegin(); child != step.node->children.rend(); ++child)
+            pending.push_back({child->get(), holder, depth, false});
     }
-    for (const auto& child : node->children)
-        insertRows(holder, child.get());
-    if (holder != parent)
-        holder->setExpanded(node->isExpanded());
 }
 
 bool LumSceneTreeWidget::confirmHierarchyChange()

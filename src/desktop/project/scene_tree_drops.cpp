@@ -56,14 +56,19 @@ bool hasAny(const QMimeData* data, const QStringList& formats)
 }
 
 /// The rows of the node's subtree that have no row above them inside it.
-void collectTopRows(const LumSceneTreeWidget& tree, LumNode& node, QList<LumSceneTreeWidgetItem*>& rows)
+void collectTopRows(const LumSceneTreeWidget& tree, LumNode& top, QList<LumSceneTreeWidgetItem*>& rows)
 {
-    if (LumSceneTreeWidgetItem* row = tree.itemOf(&node)) {
-        rows.append(row);
-        return;
+    std::vector<LumNode*> pending{&top};
+    while (!pending.empty()) {
+        LumNode* node = pending.back();
+        pending.pop_back();
+        if (LumSceneTreeWidgetItem* row = tree.itemOf(node)) {
+            rows.append(row);
+            continue;
+        }
+        for (auto child = node->children.rbegin(); child != node->children.rend(); ++child)
+            pending.push_back(child->get());
     }
-    for (const auto& child : node.children)
-        collectTopRows(tree, *child, rows);
 }
 
 } // namespace
@@ -460,7 +465,7 @@ void LumSceneTreeWidget::followMove(LumNode* node)
             delete row;
             continue;
         }
-        row->setExpanded(expanded);
+        setRowExpanded(row, expanded);
         row->setSelected(row->node->selected);
         applyHiddenState(row);
         scrollToItem(row);
@@ -481,5 +486,5 @@ void LumSceneTreeWidget::followAddition(LumNode* node)
     placeItem(row);
     for (const auto& child : node->children)
         insertRows(row, child.get());
-    row->setExpanded(node->isExpanded());
+    setRowExpanded(row, node->isExpanded());
 }

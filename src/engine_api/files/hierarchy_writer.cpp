@@ -27,15 +27,15 @@ bool is_saved(zevObject& object)
     return !object.has(zevObject::Deleted) && std::ranges::any_of(object.materials_get(), is_usable);
 }
 
-int zevRT_count_group_items(const zevGroup& group)
+int zevRT_count_group_items(const zevGroup& top)
 {
     int count = 0;
-    for (const zevGroup_item& item : group.items()) {
-        if (item.type == zevITEM_GROUP)
-            count += is_saved(*item.group) ? zevRT_count_group_items(*item.group) : 0;
-        else
+    zev_walk_groups(
+        top, [&](const zevGroup& group) { return &group == &top || is_saved(group); },
+        [&](const zevGroup&, const zevGroup_item& item) {
             count += item.holds_object() || item.type == zevITEM_ANIMATION || item.type == zevITEM_LIGHT;
-    }
+        },
+        [](const zevGroup&) {});
     return count;
 }
 
@@ -86,39 +86,54 @@ void zevRT_hierarchy_writer::write_instance_definitions()
             object->info(nullptr, zevOBJ_WRITE_DEFINITION, &writer_);
 }
 
-void zevRT_hierarchy_writer::write_items(const zevGroup& group)
+/// The groups below are written from a stack of the walk's own, so that no depth of nesting exhausts a thread's.
+void zevRT_hierarchy_writer::write_items(const zevGroup& top)
 {
-    for (const zevGroup_item& item : group.items()) {
-        switch (item.type) {
-        case zevITEM_OBJECT:
-            count_item(item.object->name);
-            if (item.object != written_with_light_)
-                write_object(*item.object, item.has(zevGroup_item::Enabled));
-            break;
-        case zevITEM_INSTANCE:
-            count_item(item.object->name);
-            write_instance(item);
-            break;
-        case zevITEM_ANIMATION:
-            count_item();
-            zevRT_write_animation(writer_, *item.animation);
-            break;
-        case zevITEM_ACCEL:
-            count_item();
-            write_accel(*item.object);
-            break;
-        case zevITEM_LIGHT:
-            count_item();
-            write_light(item);
-            break;
-        case zevITEM_GROUP:
-            if (is_saved(*item.group))
-                write_group(*item.group);
-            break;
-        case zevITEM_CAMERA:
-        case zevITEM_CAMERA_ANIMATION:
-            break;
-        }
+    zev_walk_groups(
+        top,
+        [&](const zevGroup& group) {
+            if (&group == &top)
+                return true;
+            if (!is_saved(group))
+                return false;
+            begin_group(group);
+            return true;
+        },
+        [&](const zevGroup&, const zevGroup_item& item) { write_item(item); },
+        [&](const zevGroup& group) {
+            if (&group != &top)
+                end_group(group);
+        });
+}
+
+void zevRT_hierarchy_writer::write_item(const zevGroup_item& item)
+{
+    switch (item.type) {
+    case zevITEM_OBJECT:
+        count_item(item.object->name);
+        if (item.object != written_with_light_)
+            write_object(*item.object, item.has(zevGroup_item::Enabled));
+        break;
+    case zevITEM_INSTANCE:
+        count_item(item.object->name);
+        write_instance(item);
+        break;
+    case zevITEM_ANIMATION:
+        count_item();
+        zevRT_write_animation(writer_, *item.animation);
+        break;
+    case zevITEM_ACCEL:
+        count_item();
+        write_accel(*item.object);
+        break;
+    case zevITEM_LIGHT:
+        count_item();
+        write_light(item);
+        break;
+    case zevITEM_GROUP:
+    case zevITEM_CAMERA:
+    case zevITEM_CAMERA_ANIMATION:
+        break;
     }
 }
 
@@ -131,7 +146,7 @@ void zevRT_hierarchy_writer::count_item(const char* name)
         writer_.progress(name, progress);
 }
 
-void zevRT_hierarchy_writer::write_group(const zevGroup& group)
+void zevRT_hierarchy_writer::begin_group(const zevGroup& group)
 {
     writer_.begin_group(group.name.c_str(), true);
     if (group.own_item->id >= 0)
@@ -142,7 +157,10 @@ void zevRT_hierarchy_writer::write_group(const zevGroup& group)
         writer_.attribute("model set", group.model_set.c_str());
     if (group.flags != 0)
         writer_.flags(group.flags);
-    write_items(group);
+}
+
+void zevRT_hierarchy_writer::end_group(const zevGroup& group)
+{
     write_group_matrices(group);
     writer_.end_group();
 }

@@ -23,8 +23,10 @@ public:
 
 private:
     void write_instance_definitions();
-    void write_items(const zevGroup& group);
-    void write_group(const zevGroup& group);
+    void write_items(const zevGroup& top);
+    void write_item(const zevGroup_item& item);
+    void begin_group(const zevGroup& group);
+    void end_group(const zevGroup& group);
     void write_group_matrices(const zevGroup& group);
     void write_matrix(const char* name, const zevMatrix& matrix);
     void write_accel(zevObject& accel);

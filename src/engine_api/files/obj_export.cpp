@@ -10,19 +10,24 @@
 namespace {
 
 /// The placed objects below the group, with the parts of an instance in its stead.
-void collect_objects(const zevGroup& group, std::vector<zevObject*>& objects)
+void collect_objects(const zevGroup& top, std::vector<zevObject*>& objects)
 {
-    for (const zevGroup_item& item : group.items()) {
-        if (!item.has(zevGroup_item::Enabled))
-            continue;
-        if (item.type == zevITEM_OBJECT)
-            objects.push_back(item.object);
-        else if (item.type == zevITEM_GROUP && item.group->installed && !item.group->has(zevGroup::Deleted))
-            collect_objects(*item.group, objects);
-        else if (item.type == zevITEM_INSTANCE)
-            for (zevObject& part : zev_linked(item.object->instanced()))
-                objects.push_back(&part);
-    }
+    zev_walk_groups(
+        top,
+        [&](const zevGroup& group) {
+            return &group == &top ||
+                   (group.own_item->has(zevGroup_item::Enabled) && group.installed && !group.has(zevGroup::Deleted));
+        },
+        [&](const zevGroup&, const zevGroup_item& item) {
+            if (!item.has(zevGroup_item::Enabled))
+                return;
+            if (item.type == zevITEM_OBJECT)
+                objects.push_back(item.object);
+            else if (item.type == zevITEM_INSTANCE)
+                for (zevObject& part : zev_linked(item.object->instanced()))
+                    objects.push_back(&part);
+        },
+        [](const zevGroup&) {});
 }
 
 void write_material(zevSafe_file& file, const zevRay& ray, const zevMaterial& material)

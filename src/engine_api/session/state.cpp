@@ -92,17 +92,18 @@ const char* default_extension(int output_type)
     }
 }
 
-void hide_objects(zevGroup& group, const std::unordered_set<const zevMaterial*>& materials)
+void hide_objects(zevGroup& top, const std::unordered_set<const zevMaterial*>& materials)
 {
-    for (zevGroup_item& item : group.items()) {
-        if (item.type == zevITEM_GROUP) {
-            hide_objects(*item.group, materials);
-        } else if (item.type == zevITEM_OBJECT) {
+    zev_walk_groups(
+        top, [](zevGroup&) { return true; },
+        [&](zevGroup&, zevGroup_item& item) {
+            if (item.type != zevITEM_OBJECT)
+                return;
             const std::span<zevMaterial*> own = item.object->materials_get();
             if (own.size() == 1 && materials.contains(own[0]))
                 item.object->set(zevObject::Hidden);
-        }
-    }
+        },
+        [](zevGroup&) {});
 }
 
 } // namespace

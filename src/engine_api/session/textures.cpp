@@ -41,21 +41,24 @@ void zevRT_texture_list::add(const zevMaterial* material)
         add(material->surface);
 }
 
-void zevRT_texture_list::add(const zevGroup& group)
+void zevRT_texture_list::add(const zevGroup& top)
 {
-    for (const zevGroup_item& item : group.items()) {
-        if (item.type == zevITEM_GROUP) {
-            add(*item.group);
-        } else if (item.type == zevITEM_LIGHT) {
-            add(item.light->material);
-        } else if (item.type == zevITEM_OBJECT && item.has(zevGroup_item::Enabled)) {
-            for (const zevMaterial* material : item.object->materials_get())
+    zev_walk_groups(
+        top, [](const zevGroup&) { return true; }, [&](const zevGroup&, const zevGroup_item& item) { add(item); },
+        [](const zevGroup&) {});
+}
+
+void zevRT_texture_list::add(const zevGroup_item& item)
+{
+    if (item.type == zevITEM_LIGHT) {
+        add(item.light->material);
+    } else if (item.type == zevITEM_OBJECT && item.has(zevGroup_item::Enabled)) {
+        for (const zevMaterial* material : item.object->materials_get())
+            add(material);
+    } else if (item.type == zevITEM_INSTANCE && item.has(zevGroup_item::Enabled)) {
+        for (zevObject& shown : zev_linked(item.object->instanced())) {
+            for (const zevMaterial* material : shown.materials_get())
                 add(material);
-        } else if (item.type == zevITEM_INSTANCE && item.has(zevGroup_item::Enabled)) {
-            for (zevObject& shown : zev_linked(item.object->instanced())) {
-                for (const zevMaterial* material : shown.materials_get())
-                    add(material);
-            }
         }
     }
 }

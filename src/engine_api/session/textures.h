@@ -5,6 +5,7 @@
 #include <vector>
 
 class zevGroup;
+struct zevGroup_item;
 struct zevMaterial;
 struct zevShader;
 
@@ -15,12 +16,13 @@ public:
     void add(zevShader* shader);
 
     /// The materials of all objects and lights below the group.
-    void add(const zevGroup& group);
+    void add(const zevGroup& top);
 
     const std::vector<std::string>& names() const { return names_; }
 
 private:
     void add(const zevMaterial* material);
+    void add(const zevGroup_item& item);
     void add_own_files(zevShader& shader);
 
     std::unordered_set<const zevShader*> visited_;

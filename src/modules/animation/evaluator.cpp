@@ -18,16 +18,25 @@ bool is_deleted(const zevGroup_item& item)
                           : item.type == zevITEM_GROUP && item.group->has(zevGroup::Deleted);
 }
 
-zevBox bounds_of(const zevGroup_item& item)
+zevBox bounds_of(const zevGroup_item& top)
 {
-    if (item.is_part())
-        return item.object->get_bounding_box();
+    if (top.is_part())
+        return top.object->get_bounding_box();
 
     zevBox box;
-    if (item.type == zevITEM_GROUP && item.group->installed)
-        for (const zevGroup_item& child : item.group->items())
-            if (const zevBox own = bounds_of(child); !own.is_empty() && !is_deleted(child))
+    std::vector<const zevGroup_item*> pending{&top};
+    while (!pending.empty()) {
+        const zevGroup_item& item = *pending.back();
+        pending.pop_back();
+        if (item.is_part()) {
+            if (const zevBox own = item.object->get_bounding_box(); !own.is_empty())
                 box.extend(own);
+        } else if (item.type == zevITEM_GROUP && item.group->installed) {
+            for (const zevGroup_item& child : item.group->items())
+                if (!is_deleted(child))
+                    pending.push_back(&child);
+        }
+    }
     return box;
 }
 
@@ -60,15 +69,24 @@ public:
     };
 
     /// Lists all that moves in the group or with it.
-    void collect(zevGroup_item& item, const zevMatrix& above, std::vector<Move>& moves) const
+    void collect(zevGroup_item& top, std::vector<Move>& moves) const
     {
-        const zevMatrix motion = own_motion(item, &above) * above;
-        if (!motion.is_identity())
-            moves.push_back({&item, motion});
-        if (item.type == zevITEM_GROUP && item.group->installed)
-            for (zevGroup_item& child : item.group->items())
+        // Each item with the motion of the groups that hold it; a stack of its own, for any depth of nesting.
+        std::vector<Move> pending{{&top, {}}};
+        while (!pending.empty()) {
+            const auto [item, above] = pending.back();
+            pending.pop_back();
+            const zevMatrix motion = own_motion(*item, &above) * above;
+            if (!motion.is_identity())
+                moves.push_back({item, motion});
+            if (item->type != zevITEM_GROUP || !item->group->installed)
+                continue;
+            const size_t first = pending.size();
+            for (zevGroup_item& child : item->group->items())
                 if (child.is_part() || child.type == zevITEM_GROUP)
-                    collect(child, motion, moves);
+                    pending.push_back({&child, motion});
+            std::reverse(pending.begin() + std::ptrdiff_t(first), pending.end());
+        }
     }
 
     zevMatrix motion_of(const zevCamera& camera) const
@@ -155,7 +173,7 @@ void Evaluator::evaluate(zevScene& scene, float time)
 
     scene.root->return_to_rest();
     std::vector<Pose::Move> moves;
-    pose.collect(*scene.root->own_item, {}, moves);
+    pose.collect(*scene.root->own_item, moves);
     for (const auto& [item, motion] : moves) {
         if (item->is_part())
             item->object->update_transform(motion);

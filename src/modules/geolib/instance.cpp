@@ -77,15 +77,23 @@ void Instance::add_copies(zevObject& target, const zevMatrix& outer)
 /// The group's items are read, as its accelerator gets its objects only when the hierarchy is installed, if ever.
 void Instance::add_copies(const zevGroup& target, const zevMatrix& outer)
 {
-    const zevMatrix offset = target.local_transform * target.input_transform * outer;
-    for (const zevGroup_item& item : target.items()) {
-        if (!item.has(zevGroup_item::Enabled))
-            continue;
-        if (item.type == zevITEM_GROUP && item.group->installed)
-            add_copies(*item.group, offset);
-        else if ((item.type == zevITEM_OBJECT || item.type == zevITEM_INSTANCE) && item.object->is_visible())
-            add_copies(*item.object, offset);
-    }
+    // The offset of each group entered; the groups below are walked from a stack of their own.
+    std::vector<zevMatrix> offsets;
+    zev_walk_groups(
+        target,
+        [&](const zevGroup& group) {
+            if (&group != &target && !(group.own_item->has(zevGroup_item::Enabled) && group.installed))
+                return false;
+            offsets.push_back(group.local_transform * group.input_transform *
+                              (offsets.empty() ? outer : offsets.back()));
+            return true;
+        },
+        [&](const zevGroup&, const zevGroup_item& item) {
+            if (item.has(zevGroup_item::Enabled) && (item.type == zevITEM_OBJECT || item.type == zevITEM_INSTANCE) &&
+                item.object->is_visible())
+                add_copies(*item.object, offsets.back());
+        },
+        [&](const zevGroup&) { offsets.pop_back(); });
 }
 
 void Instance::set_objects(zevObject* target)

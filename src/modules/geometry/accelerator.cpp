@@ -2,6 +2,7 @@
 
 #include "core/scene/module_class.h"
 #include "core/scene/platform/linked_range.h"
+#include "core/scene/scene.h"
 #include "core/scenelang/scene_api.h"
 #include "modules/geometry/embree/scene_tree.h"
 #include "modules/geometry/module.h"
@@ -179,6 +180,8 @@ public:
         if (!tree_)
             tree_ = std::make_unique<SceneTree>();
         tree_->update(contents.parts);
+        if (ray.scene)
+            ray.scene->status.accelerator_changes += tree_->changes_in_last_update();
         strangers_ = std::move(contents.strangers);
         return ready;
     }

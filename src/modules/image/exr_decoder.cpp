@@ -12,24 +12,29 @@
 #include <bit>
 #include <cmath>
 #include <cstring>
+#include <exception>
+#include <mutex>
 #include <set>
+#include <span>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
 
 constexpr int largest_side = 1 << 17;
 
-/// The bytes of a file, and what the library last said was wrong with them.
+/// The bytes of a file, and what the library last said was wrong with them. Chunks are decoded in several threads.
 struct Source {
     zevFile_bytes bytes;
     std::string problem;
+    mutable std::mutex problem_lock;
 };
 
 /// The file opened over its bytes in memory. The library holds every size that a header claims to the file's size.
 class Exr_file {
 public:
-    explicit Exr_file(zevFile_bytes bytes) : source_{bytes, {}}
+    explicit Exr_file(zevFile_bytes bytes) : source_{bytes, {}, {}}
     {
         exr_context_initializer_t file = EXR_DEFAULT_CONTEXT_INITIALIZER;
         file.user_data = &source_;
@@ -49,8 +54,11 @@ public:
         };
         file.error_handler_fn = [](exr_const_context_t context, exr_result_t, const char* message) {
             void* data = nullptr;
-            if (exr_get_user_data(context, &data) == EXR_ERR_SUCCESS && data && message)
-                static_cast<Source*>(data)->problem = message;
+            if (exr_get_user_data(context, &data) == EXR_ERR_SUCCESS && data && message) {
+                Source& source = *static_cast<Source*>(data);
+                const std::scoped_lock guard(source.problem_lock);
+                source.problem = message;
+            }
         };
         file.max_image_width = file.max_image_height = largest_side;
         file.max_tile_width = file.max_tile_height = largest_side / 16;
@@ -72,7 +80,9 @@ public:
     {
         if (result == EXR_ERR_SUCCESS)
             return;
+        std::unique_lock guard(source_.problem_lock);
         const std::string message = source_.problem.empty() ? exr_get_default_error_message(result) : source_.problem;
+        guard.unlock();
         throw zevBad_image(std::string("its ") + what + " damaged: " + message);
     }
 
@@ -258,6 +268,38 @@ std::vector<std::string> picture_channels(const exr_attr_chlist_t& channels)
     return {channels.entries[0].name.str};
 }
 
+/// Calls `decode(first, end)` for ranges of the chunks in threads of their own, since each chunk is compressed by
+/// itself and a large picture has hundreds of them. Throws the failure of the first range that failed.
+template <class Decode>
+void decode_in_parallel(size_t chunks, Decode decode)
+{
+    constexpr size_t fewest_chunks_for_a_thread = 2;
+    constexpr size_t most_threads = 16;
+    const size_t threads = std::clamp<size_t>(chunks / fewest_chunks_for_a_thread,
+                                              1,
+                                              std::clamp<size_t>(std::thread::hardware_concurrency(), 1, most_threads));
+    if (threads == 1) {
+        decode(size_t(0), chunks);
+        return;
+    }
+    std::vector<std::exception_ptr> failures(threads);
+    {
+        std::vector<std::jthread> workers;
+        for (size_t thread = 0; thread < threads; ++thread) {
+            workers.emplace_back([&, thread] {
+                try {
+                    decode(chunks * thread / threads, chunks * (thread + 1) / threads);
+                } catch (...) {
+                    failures[thread] = std::current_exception();
+                }
+            });
+        }
+    }
+    for (const std::exception_ptr& failure : failures)
+        if (failure)
+            std::rethrow_exception(failure);
+}
+
 zevImage_ptr read_channels(const Part& part)
 {
     const std::vector<std::string> names = picture_channels(part.channels());
@@ -269,26 +311,28 @@ zevImage_ptr read_channels(const Part& part)
     // library's fast paths for four channels of halves put them in the file's order, not the one asked for. A
     // channel that the file lacks stays 0.
     const int step = count + 1;
-    std::vector<float> samples;
-    Chunk_decoder decoder(part.file());
-    for (const auto& [chunk, left, top] : chunks) {
-        samples.assign(size_t(chunk.width) * chunk.height * step, 0.0f);
-        decoder.decode(chunk, [&](const exr_coding_channel_info_t& channel) {
-            const auto wanted = std::ranges::find(names, channel.channel_name);
-            if (wanted == names.end())
-                return Target{};
-            return Target{&samples[size_t(wanted - names.begin())],
-                          int32_t(step * sizeof(float)),
-                          int32_t(chunk.width * step * sizeof(float))};
-        });
-        const float* pixel = samples.data();
-        for (int y = 0; y < chunk.height; ++y) {
-            for (int x = 0; x < chunk.width; ++x, pixel += step) {
-                for (int channel = 0; channel < count; ++channel)
-                    image.set(int(left + x), int(top + y), channel, pixel[channel]);
+    decode_in_parallel(chunks.size(), [&](size_t first, size_t end) {
+        std::vector<float> samples;
+        Chunk_decoder decoder(part.file());
+        for (const auto& [chunk, left, top] : std::span(chunks).subspan(first, end - first)) {
+            samples.assign(size_t(chunk.width) * chunk.height * step, 0.0f);
+            decoder.decode(chunk, [&](const exr_coding_channel_info_t& channel) {
+                const auto wanted = std::ranges::find(names, channel.channel_name);
+                if (wanted == names.end())
+                    return Target{};
+                return Target{&samples[size_t(wanted - names.begin())],
+                              int32_t(step * sizeof(float)),
+                              int32_t(chunk.width * step * sizeof(float))};
+            });
+            const float* pixel = samples.data();
+            for (int y = 0; y < chunk.height; ++y) {
+                for (int x = 0; x < chunk.width; ++x, pixel += step) {
+                    for (int channel = 0; channel < count; ++channel)
+                        image.set(int(left + x), int(top + y), channel, pixel[channel]);
+                }
             }
         }
-    }
+    });
     return image.finish();
 }
 

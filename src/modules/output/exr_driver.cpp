@@ -9,8 +9,11 @@
 #include <ImfHeader.h>
 #include <ImfIO.h>
 #include <ImfOutputFile.h>
+#include <ImfThreading.h>
 
+#include <algorithm>
 #include <system_error>
+#include <thread>
 
 namespace {
 
@@ -70,6 +73,19 @@ std::vector<Channel> channels_of(std::string_view elements, size_t count)
     return channels;
 }
 
+/// The library compresses the lines of a picture in the threads of its own pool, which is made once; the file is the
+/// same as with one thread.
+int compression_threads()
+{
+    static const int threads = [] {
+        constexpr unsigned most_threads = 16;
+        const int count = int(std::clamp(std::thread::hardware_concurrency(), 1u, most_threads));
+        Imf::setGlobalThreadCount(count);
+        return count;
+    }();
+    return threads;
+}
+
 class Exr_driver final : public zevFile_driver {
     std::vector<std::string_view> suffixes() const override { return {".exr"}; }
 
@@ -90,7 +106,7 @@ class Exr_driver final : public zevFile_driver {
         }
 
         File_stream output(stream);
-        Imf::OutputFile file(output, header);
+        Imf::OutputFile file(output, header, compression_threads());
         file.setFrameBuffer(buffer);
         file.writePixels(image.height());
     }

@@ -455,6 +455,56 @@ TEST_F(SceneModel, StaysQuickWithTenThousandParts)
     EXPECT_EQ(model.objectCount(), 10000);
 }
 
+/// Nesting that the window's own edits make, one level an edit, far deeper than a file or a peer may bring. Every walk
+/// of the tree keeps a stack of its own: one that recursed ran out of a thread's stack some twenty thousand levels
+/// down.
+TEST_F(SceneModel, ATreeNestedByEditsFarDeeperThanAFileMayBeIsRenderedSavedUndoneAndTakenApart)
+{
+    constexpr int levels = 100000;
+    open(part("a", 11, -3) + part("b", 12, 3));
+    LumNode* deepest = node("model");
+    for (int level = 0; level < levels; ++level)
+        deepest = deepest->addGroup("level");
+    node("b")->moveTo(deepest, nullptr);
+    EXPECT_EQ(node("b")->parent, deepest);
+    EXPECT_EQ(seenAt(3).object_id, 12);
+
+    {
+        const LumPausedRenderer paused(model);
+        model.rebuild();
+    }
+    EXPECT_EQ(seenParts(), (std::vector<int>{11, -1, 12}));
+    int depth = 0;
+    for (const LumNode* above = node("b")->parent; above != node("model"); above = above->parent)
+        ++depth;
+    EXPECT_EQ(depth, levels);
+
+    // Moving the outermost new group moves everything below it.
+    const LumNode* outermost = node("model")->children.front().get();
+    ASSERT_EQ(outermost->name, "level");
+    zevMatrix lift;
+    lift.translate(0, 2, 0);
+    model.transformNode(const_cast<LumNode*>(outermost), lift, false);
+    EXPECT_EQ(seenAt(3, 2).object_id, 12);
+    EXPECT_EQ(seenAt(3).object_id, -1);
+
+    const TemporaryFolder folder;
+    const QString path = QString::fromStdString(folder / "deep.zsn");
+    ASSERT_TRUE(model.saveScene(path));
+    api().wait_for_commands();
+    QFile file(path);
+    ASSERT_TRUE(file.open(QFile::ReadOnly));
+    EXPECT_EQ(file.readAll().count("group \"level\""), levels);
+
+    node("model")->children.front()->hide();
+    EXPECT_EQ(seenAt(3, 2).object_id, -1);
+    undo.undo();
+    EXPECT_EQ(seenAt(3, 2).object_id, 12);
+    model.clearNodes();
+    model.setRenderApi(nullptr);
+    session.reset();
+}
+
 } // namespace
 
 TEST_F(SceneModel, VrAnimationsTakeTheOthersOutOfPlayAndComeBackRevived)

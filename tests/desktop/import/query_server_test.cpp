@@ -307,6 +307,35 @@ TEST_F(QueryServer, DropsAClientThatDoesNotReadItsAnswersAndServesTheOthers)
     EXPECT_EQ(stalled.socket_.state(), QAbstractSocket::UnconnectedState);
 }
 
+TEST_F(QueryServer, TurnsAwayClientsBeyondTheMostThatMayWaitAtOnce)
+{
+    ASSERT_TRUE(server.start());
+    // Each holds all but the end of a request of the largest size, which the server keeps until it is complete.
+    QByteArray partial = LumDaemonProtocol::frame(QByteArray(LumQueryServer::longestRequest, 'a'));
+    partial.chop(1);
+    std::vector<std::unique_ptr<Peer>> waiting;
+    for (int i = 0; i < LumQueryServer::mostClients; ++i) {
+        waiting.push_back(std::make_unique<Peer>(server.port()));
+        waiting.back()->send(partial);
+    }
+    QTcpSocket turnedAway;
+    bool ended = false;
+    QObject::connect(&turnedAway, &QTcpSocket::disconnected, [&] { ended = true; });
+    QObject::connect(&turnedAway, &QTcpSocket::errorOccurred, [&] { ended = true; });
+    turnedAway.connectToHost(QHostAddress::LocalHost, server.port());
+    EXPECT_TRUE(waitFor([&] { return ended; }));
+    EXPECT_EQ(turnedAway.bytesAvailable(), 0);
+    EXPECT_TRUE(std::ranges::all_of(
+        waiting, [](const auto& peer) { return peer->socket_.state() == QAbstractSocket::ConnectedState; }));
+
+    // One that leaves makes room for another.
+    waiting.pop_back();
+    waitFor([] { return false; }, 500);
+    Peer next(server.port());
+    next.send(LumDaemonProtocol::frame("<get_active_camera/>"));
+    EXPECT_EQ(next.frames(1).size(), 1);
+}
+
 TEST(InstanceDaemon, WaitsLongForItsFirstPeerAndBrieflyAfterTheLast)
 {
     LumInstanceDaemon daemon{60000};

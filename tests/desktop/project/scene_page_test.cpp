@@ -121,6 +121,47 @@ const std::string assembly =
                         part("Cover", 13, 3, "red paint")) +
     group("Box", part("Lid", 14, 6) + part("Base", 15, 9));
 
+/// Groups made in the window nest one level an edit, with no bound: the tree's rows follow them to any depth, and go
+/// again without their destructors, which Qt nests one call a level, running out of the stack.
+TEST_F(ScenePage, RowsNestedFarDeeperThanAFileMayBeAreShownExpandedAndTakenAway)
+{
+    constexpr int levels = 100000;
+    open(part("Deepest", 11, 0));
+    LumNode* deepest = node("model");
+    for (int level = 0; level < levels; ++level)
+        deepest = deepest->addGroup("level");
+    node("Deepest")->moveTo(deepest, nullptr);
+    ASSERT_TRUE(row("Deepest"));
+    int depth = 0;
+    for (const QTreeWidgetItem* above = row("Deepest")->parent(); above != row("model"); above = above->parent())
+        ++depth;
+    EXPECT_EQ(depth, levels);
+
+    emit app->sceneUpdated();
+    ASSERT_TRUE(row("Deepest"));
+    LumSceneTreeWidget::expandSubtree(row("model"));
+    const QTreeWidgetItem* deepestOpen = row("Deepest");
+    for (int above = LumSceneTreeWidget::depthOf(deepestOpen); above > LumSceneTreeWidget::deepestOpenRow; --above)
+        deepestOpen = deepestOpen->parent();
+    EXPECT_TRUE(deepestOpen->isExpanded());
+    EXPECT_FALSE(deepestOpen->child(0)->isExpanded());
+    LumSceneTreeWidget::collapseSubtree(row("model"));
+    page.searchEdit()->setText("Deepest");
+    EXPECT_FALSE(row("Deepest")->isHidden());
+    EXPECT_TRUE(row("Other") == nullptr);
+    page.searchEdit()->setText("");
+    QSet<QTreeWidgetItem*> rows;
+    LumSceneTreeWidget::collectItems(page.modelsItem(), rows);
+    EXPECT_EQ(rows.size(), levels + 3);
+
+    open(part("Other", 12, 0));
+    EXPECT_TRUE(row("Other"));
+    deepest = node("model");
+    for (int level = 0; level < levels; ++level)
+        deepest = deepest->addGroup("level");
+    owned.reset();
+}
+
 TEST_F(ScenePage, MirrorsTheSceneAndSetsTheFlagWhileShown)
 {
     open(assembly);

@@ -66,4 +66,68 @@ const Layout layouts[] = {
 };
 INSTANTIATE_TEST_SUITE_P(, ManyParts, testing::ValuesIn(layouts), [](const auto& row) { return row.param.name; });
 
+/// What the accelerator changed in its tree for each step, and what a ray from above found afterwards.
+struct EditsOfOnePart {
+    uint64_t building = 0, moving = 0, hiding = 0, showing = 0, nothing = 0;
+    bool found_moved = false, passed_hidden = false;
+};
+
+/// Builds squares in one group, then moves one of them up and aside, hides it, shows it again, and updates once
+/// more without a change.
+EditsOfOnePart edit_one_of(int parts)
+{
+    TestScene test;
+    std::string text = assembly_text({"InOneGroup", parts, false}, parts, "unused.exr");
+    text.replace(text.rfind("render\n"), 7, "accel \"auto2\"\n");
+    EditsOfOnePart result;
+    if (!test.load(text) || !test.set_up())
+        return result;
+
+    zevScene& scene = test.scene();
+    const auto changes = [&] { return scene.status.accelerator_changes.exchange(0); };
+    const auto update = [&] { return test.facade().setup(zevINIT_UPDATE_OBJECTS) ? changes() : ~uint64_t(0); };
+    const auto hit_from_above = [&](double x, double z) {
+        const zevScoped_ray ray = test.ray();
+        ray->origin = {x, 30, z};
+        ray->direction = {0, -1, 0};
+        ray->distance = zevHUGE;
+        return ray->intersect() ? ray->object : nullptr;
+    };
+    result.building = changes();
+
+    auto& part = *const_cast<zevObject*>(static_cast<const zevObject*>(test.api().find_object("Part 7")));
+    zevMatrix moved;
+    moved.translate(0.4, 2, 0);
+    part.set_local_transform(moved);
+    result.moving = update();
+    // Part 7 covered x from -18 to -17.2 in the first row, and now covers -17.6 to -16.8 higher up; its neighbour
+    // begins at -17.
+    const double x = -17.1, z = -parts / 50 / 2 + 0.4;
+    result.found_moved = hit_from_above(x, z) == &part;
+    part.set(zevObject::Hidden);
+    result.hiding = update();
+    result.passed_hidden = hit_from_above(x, z) == nullptr;
+    part.set(zevObject::Hidden, false);
+    result.showing = update();
+    result.nothing = update();
+    return result;
+}
+
+// An edit must not take up all parts again: its cost in the tree is that of the part, not of the assembly.
+TEST(ManyPartEdits, AnEditOfOnePartChangesTheSameFewEntriesOfTheTreeHoweverManyPartsThereAre)
+{
+    const EditsOfOnePart few = edit_one_of(100), many = edit_one_of(5000);
+    EXPECT_GE(few.building, 100);
+    EXPECT_GE(many.building, 5000);
+    for (const EditsOfOnePart& edits : {few, many}) {
+        EXPECT_EQ(edits.moving, 2) << "the part leaves the model's space for an instance of its own";
+        EXPECT_EQ(edits.hiding, 1);
+        EXPECT_EQ(edits.showing, 1);
+        EXPECT_EQ(edits.nothing, 0);
+        EXPECT_TRUE(edits.found_moved);
+        EXPECT_TRUE(edits.passed_hidden);
+    }
+    EXPECT_EQ(few.moving, many.moving);
+}
+
 } // namespace

@@ -106,38 +106,76 @@ zevGroup_item* zevGroup_item::clone_list(zevScene& scene, const zevGroup_item* f
     return copies;
 }
 
+namespace {
+
+/// The group's own settings without its items.
+zevGroup* copy_settings(const zevGroup& group, const char* name)
+{
+    auto* copy = new zevGroup(name, group.installed, group.scene);
+    copy->own_item->id = group.own_item->id;
+    copy->parent = group.parent;
+    copy->flags = group.flags;
+    copy->model_set = group.model_set;
+    copy->source_file = group.source_file;
+    copy->transform = group.transform;
+    copy->input_transform = group.input_transform;
+    copy->local_transform = group.local_transform;
+    copy->world_transform = group.world_transform;
+    copy->texture_chain = group.texture_chain;
+    copy->texture_transform = group.texture_transform;
+    copy->local_bounds = group.local_bounds;
+    copy->world_bounds = group.world_bounds;
+    copy->combine_input = group.combine_input;
+    copy->input_set = group.input_set;
+    return copy;
+}
+
+} // namespace
+
+/// The groups below are copied from a stack of the walk's own, in the order of their lists.
 zevGroup* zevGroup::clone(zevScene& in_scene, bool rename) const
 {
-    auto* copy = new zevGroup(rename ? name_for_copy(*this).c_str() : name.c_str(), installed, scene);
-    copy->own_item->id = own_item->id;
-    copy->parent = parent;
-    copy->flags = flags;
-    copy->model_set = model_set;
-    copy->source_file = source_file;
-    copy->transform = transform;
-    copy->input_transform = input_transform;
-    copy->local_transform = local_transform;
-    copy->world_transform = world_transform;
-    copy->texture_chain = texture_chain;
-    copy->texture_transform = texture_transform;
-    copy->local_bounds = local_bounds;
-    copy->world_bounds = world_bounds;
-    copy->combine_input = combine_input;
-    copy->input_set = input_set;
-
-    for (zevGroup_item& item : zev_linked(zevGroup_item::clone_list(in_scene, first_item))) {
+    zevGroup* top = copy_settings(*this, rename ? name_for_copy(*this).c_str() : name.c_str());
+    std::vector<zevGroup*> copies;
+    const auto add = [&](zevGroup_item& item) {
+        zevGroup* copy = copies.back();
         copy->insert(&item, copy->last_item);
         if (!item.holds_object())
-            continue;
+            return;
         zev_object_id_map_assign(in_scene, item.object);
         for (zevGroup_item& attached : zev_linked(item.object->animations))
             attached.owner = copy;
         if (item.type == zevITEM_ACCEL)
             copy->accel = item.object;
-    }
-    copy->find_first_object();
+    };
+    zev_walk_groups(
+        *this,
+        [&](const zevGroup& group) {
+            copies.push_back(&group == this ? top : copies.back()->last_item->group);
+            return true;
+        },
+        [&](const zevGroup&, const zevGroup_item& item) {
+            zevGroup_item* copy;
+            if (item.type == zevITEM_GROUP) {
+                copy = copy_settings(*item.group, item.group->name.c_str())->own_item;
+                copy->flags = item.flags;
+                copy->id = item.id;
+            } else {
+                copy = item.clone(in_scene, false);
+                if (is_hollow(*copy)) {
+                    delete copy;
+                    return;
+                }
+            }
+            copy->owner = item.owner;
+            add(*copy);
+        },
+        [&](const zevGroup&) {
+            copies.back()->find_first_object();
+            copies.pop_back();
+        });
 
     if (rename)
-        copy->remap_identifiers(in_scene);
-    return copy;
+        top->remap_identifiers(in_scene);
+    return top;
 }

@@ -31,21 +31,57 @@ void destroy_item(zevGroup_item* item)
     delete item;
 }
 
-void move_to_scene(zevGroup& group, zevScene* scene)
+void move_to_scene(zevGroup& top, zevScene* scene)
 {
-    if (std::exchange(group.scene, scene) == scene)
-        return;
-    for (zevGroup_item& item : group.items())
-        if (item.type == zevITEM_GROUP)
-            move_to_scene(*item.group, scene);
+    zev_walk_groups(
+        top, [&](zevGroup& group) { return std::exchange(group.scene, scene) != scene; },
+        [](zevGroup&, zevGroup_item&) {}, [](zevGroup&) {});
 }
 
 bool lies_in(const zevGroup* group, const zevGroup* ancestor)
 {
-    return group && (group == ancestor || lies_in(group->parent, ancestor));
+    for (; group; group = group->parent)
+        if (group == ancestor)
+            return true;
+    return false;
 }
 
 } // namespace
+
+/// Destroys the items of the group's lists and empties them. The groups below are taken apart in the same order from
+/// a stack of their own, and each is deleted once its lists are empty, so that its destructor goes no deeper.
+void zevGroup::dismantle()
+{
+    zevGroup& top = *this;
+    struct Frame {
+        zevGroup* group;
+        int list = 0;
+    };
+    const auto list_of = [](zevGroup& group, int list) -> zevGroup_item*& {
+        return list == 0 ? group.first_item : list == 1 ? group.pending_items : group.retired_items_;
+    };
+    std::vector<Frame> frames{{&top}};
+    while (!frames.empty()) {
+        Frame& frame = frames.back();
+        zevGroup_item*& first = list_of(*frame.group, frame.list);
+        if (!first) {
+            if (++frame.list < 3)
+                continue;
+            zevGroup* done = frame.group;
+            frames.pop_back();
+            done->last_item = nullptr;
+            if (done != &top)
+                delete done;
+            continue;
+        }
+        zevGroup_item* item = std::exchange(first, first->next);
+        item->next = nullptr;
+        if (item->type == zevITEM_GROUP && item->group)
+            frames.push_back({item->group});
+        else
+            destroy_item(item);
+    }
+}
 
 zevGroup_item::zevGroup_item(zevGroup_item_type type) : id(next_item_id++), type(type) {}
 
@@ -77,8 +113,7 @@ zevGroup::zevGroup(const char* name, bool installed, zevScene* scene)
 
 zevGroup::~zevGroup()
 {
-    for (zevGroup_item* list : {first_item, pending_items, retired_items_})
-        zev_group_items_destroy(list);
+    dismantle();
     delete own_item;
 }
 
@@ -136,7 +171,10 @@ void zevGroup::find_first_object()
 
 zevScene* zevGroup::find_scene() const
 {
-    return scene || !parent ? scene : parent->find_scene();
+    const zevGroup* group = this;
+    while (!group->scene && group->parent)
+        group = group->parent;
+    return group->scene;
 }
 
 void zevGroup::add_group(zevGroup* child, int id, zevGroup* after, bool front)
@@ -259,11 +297,14 @@ void zevGroup::merge_groups(zevGroup* into, zevGroup* from)
 
 bool zevGroup::is_empty() const
 {
-    return std::ranges::none_of(items(), [](const zevGroup_item& item) {
-        if (item.type == zevITEM_GROUP)
-            return !item.group->is_empty();
-        return item.type == zevITEM_OBJECT || item.type == zevITEM_INSTANCE || item.type == zevITEM_LIGHT;
-    });
+    bool empty = true;
+    zev_walk_groups(
+        *this, [&](const zevGroup&) { return empty; },
+        [&](const zevGroup&, const zevGroup_item& item) {
+            empty &= !(item.type == zevITEM_OBJECT || item.type == zevITEM_INSTANCE || item.type == zevITEM_LIGHT);
+        },
+        [](const zevGroup&) {});
+    return empty;
 }
 
 void zevGroup::set_name(const char* new_name)

@@ -7,6 +7,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 class zevAnimation;
 class zevGroup;
@@ -72,10 +74,47 @@ struct zevGroup_item {
 /// Deletes a list of items with all they own. With a scene, their identifiers are erased from it.
 void zev_group_items_destroy(zevGroup_item* first, zevScene* scene = nullptr);
 
-/// The most levels of groups below the root that a scene may have, whichever way it arrives: deeper ones are refused,
-/// so that the walks of the tree, which recurse, stay well within a thread's stack. A saved scene must be read again,
-/// and the scene-file reader takes 1000 levels of blocks: this leaves a hundred for the blocks of a part.
+/// The most levels of groups below the root that a scene may have, whichever way it arrives: deeper ones are refused.
+/// A saved scene must be read again, and the scene-file reader takes 1000 levels of blocks: this leaves a hundred for
+/// the blocks of a part. The window's own edits can nest further, one level an edit, so no walk of the tree recurses.
 inline constexpr int zevDEEPEST_GROUP_NESTING = 900;
+
+/// Walks the groups below and including `top` depth first, in the order of their lists, with a stack of its own, so
+/// that no depth of nesting takes more of a thread's stack. `enter(group)` comes first and says whether to walk the
+/// group's items; then `item(group, item)` for each of them, and for a group item the walk of that group, before the
+/// next item; `leave(group)` comes after the items of a group that was entered. The item after the current one is taken
+/// before `item` is called, so `item` may unlink the current one.
+template <class Group, class Enter, class Item, class Leave>
+void zev_walk_groups(Group& top, Enter&& enter, Item&& item, Leave&& leave)
+{
+    using Item_pointer = decltype(top.first_item);
+    if (!enter(top))
+        return;
+    std::vector<std::pair<Group*, Item_pointer>> frames{{&top, top.first_item}};
+    while (!frames.empty()) {
+        Item_pointer current = frames.back().second;
+        if (!current) {
+            Group* done = frames.back().first;
+            frames.pop_back();
+            leave(*done);
+            continue;
+        }
+        frames.back().second = current->next;
+        item(*frames.back().first, *current);
+        if (current->type == zevITEM_GROUP && current->group && enter(*current->group))
+            frames.emplace_back(current->group, current->group->first_item);
+    }
+}
+
+/// `top` and every group below it, each before the groups below it, in the order of a depth-first walk.
+template <class Group>
+std::vector<Group*> zev_groups_below(Group& top)
+{
+    std::vector<Group*> groups;
+    zev_walk_groups(
+        top, [&](Group& group) { return groups.push_back(&group), true; }, [](Group&, auto&) {}, [](Group&) {});
+    return groups;
+}
 
 /// A node of the scene hierarchy, made with `new`. It owns its items and all they hold but cameras.
 /// One thread at a time edits it, and only while no ray is under way.
@@ -187,6 +226,8 @@ private:
     zevScene* find_scene() const;
     void update_transform();
     void merge_objects();
+    void split_mixed_item(zevScene& in_scene, zevGroup_item& item);
+    void dismantle();
 
     /// Items that have left the list. They live on with the group, as the scene's lists name them until the hierarchy
     /// is installed again, and the scene builder's tables even longer.

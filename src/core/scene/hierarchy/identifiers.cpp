@@ -4,6 +4,8 @@
 #include "core/scene/hierarchy/object.h"
 #include "core/scene/scene.h"
 
+#include <vector>
+
 namespace {
 
 void forget_object(zevScene& scene, const zevObject& object)
@@ -21,15 +23,20 @@ void forget_object(zevScene& scene, const zevObject& object)
 
 } // namespace
 
-void zev_group_item_forget(zevScene& scene, const zevGroup_item& item)
+void zev_group_item_forget(zevScene& scene, const zevGroup_item& top)
 {
-    scene.identifiers->items.forget(item.id, &item);
-    if (item.holds_object() && item.object) {
-        forget_object(scene, *item.object);
-    } else if (item.type == zevITEM_GROUP && item.group) {
-        for (const zevGroup_item* list : {item.group->first_item, item.group->pending_items})
-            for (const zevGroup_item& child : zev_linked(list))
-                zev_group_item_forget(scene, child);
+    std::vector<const zevGroup_item*> pending{&top};
+    while (!pending.empty()) {
+        const zevGroup_item& item = *pending.back();
+        pending.pop_back();
+        scene.identifiers->items.forget(item.id, &item);
+        if (item.holds_object() && item.object) {
+            forget_object(scene, *item.object);
+        } else if (item.type == zevITEM_GROUP && item.group) {
+            for (const zevGroup_item* list : {item.group->first_item, item.group->pending_items})
+                for (const zevGroup_item& child : zev_linked(list))
+                    pending.push_back(&child);
+        }
     }
 }
 

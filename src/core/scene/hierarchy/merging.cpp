@@ -19,16 +19,18 @@ std::string merge_key(const zevMatrix& place, std::initializer_list<const char*>
     return key;
 }
 
-void collect_renderable_objects(zevScene& scene, const zevGroup& group)
+void collect_renderable_objects(zevScene& scene, const zevGroup& top)
 {
-    for (const zevGroup_item& item : group.items()) {
-        if (!item.has(zevGroup_item::Enabled))
-            continue;
-        if (item.type == zevITEM_OBJECT || item.type == zevITEM_INSTANCE)
-            zev_add_renderable_object(scene, item.object);
-        else if (item.type == zevITEM_GROUP && item.group->installed)
-            collect_renderable_objects(scene, *item.group);
-    }
+    zev_walk_groups(
+        top,
+        [&](const zevGroup& group) {
+            return &group == &top || (group.installed && group.own_item->has(zevGroup_item::Enabled));
+        },
+        [&](const zevGroup&, const zevGroup_item& item) {
+            if (item.has(zevGroup_item::Enabled) && (item.type == zevITEM_OBJECT || item.type == zevITEM_INSTANCE))
+                zev_add_renderable_object(scene, item.object);
+        },
+        [](const zevGroup&) {});
 }
 
 /// Lets a piece of an object go on as the whole did.
@@ -83,55 +85,60 @@ void zevGroup::merge_objects()
 
 void zevGroup::merge_objects_with_same_name_and_material()
 {
-    for (zevGroup_item& item : items())
-        if (item.type == zevITEM_GROUP)
-            item.group->merge_objects_with_same_name_and_material();
-    merge_objects();
+    zev_walk_groups(
+        *this, [](zevGroup&) { return true; }, [](zevGroup&, zevGroup_item&) {},
+        [](zevGroup& group) { group.merge_objects(); });
 }
 
 void zevGroup::split_multi_material_meshes(zevScene& in_scene)
 {
-    if (!scene)
-        scene = &in_scene;
+    zev_walk_groups(
+        *this,
+        [&](zevGroup& group) {
+            if (!group.scene)
+                group.scene = &in_scene;
+            return true;
+        },
+        [&](zevGroup& group, zevGroup_item& item) { group.split_mixed_item(in_scene, item); },
+        [](zevGroup& group) { group.find_first_object(); });
+}
 
-    for (zevGroup_item& item : items()) {
-        if (item.type == zevITEM_GROUP)
-            item.group->split_multi_material_meshes(in_scene);
+/// Puts the pieces of an object of several materials in its place.
+void zevGroup::split_mixed_item(zevScene& in_scene, zevGroup_item& item)
+{
+    const bool is_mixed = item.type == zevITEM_OBJECT && item.object->materials_get().size() > 1;
+    zevObject* pieces = is_mixed ? item.object->split(in_scene) : nullptr;
+    if (!pieces)
+        return;
 
-        const bool is_mixed = item.type == zevITEM_OBJECT && item.object->materials_get().size() > 1;
-        zevObject* pieces = is_mixed ? item.object->split(in_scene) : nullptr;
-        if (!pieces)
+    // The item keeps its place and holds the first piece.
+    auto* whole = new zevGroup_item(zevITEM_OBJECT);
+    whole->object = std::exchange(item.object, pieces);
+    zevGroup_item* previous = &item;
+    for (zevObject& piece : zev_linked(pieces)) {
+        succeed(in_scene, piece, *whole->object);
+        piece.group = this;
+        if (&piece == pieces)
             continue;
-
-        // The item keeps its place and holds the first piece.
-        auto* whole = new zevGroup_item(zevITEM_OBJECT);
-        whole->object = std::exchange(item.object, pieces);
-        zevGroup_item* previous = &item;
-        for (zevObject& piece : zev_linked(pieces)) {
-            succeed(in_scene, piece, *whole->object);
-            piece.group = this;
-            if (&piece == pieces)
-                continue;
-            auto* added = new zevGroup_item(zevITEM_OBJECT);
-            added->object = &piece;
-            added->flags = item.flags;
-            insert(added, previous);
-            previous = added;
-        }
-        retire(whole);
+        auto* added = new zevGroup_item(zevITEM_OBJECT);
+        added->object = &piece;
+        added->flags = item.flags;
+        insert(added, previous);
+        previous = added;
     }
-    find_first_object();
+    retire(whole);
 }
 
 bool zevGroup::check_and_fix_meshes(zevScene& in_scene)
 {
     bool sound = true;
-    for (zevGroup_item& item : items()) {
-        if (item.type == zevITEM_OBJECT)
-            sound &= item.object->check_and_correct(in_scene);
-        else if (item.type == zevITEM_GROUP)
-            sound &= item.group->check_and_fix_meshes(in_scene);
-    }
+    zev_walk_groups(
+        *this, [](zevGroup&) { return true; },
+        [&](zevGroup&, zevGroup_item& item) {
+            if (item.type == zevITEM_OBJECT)
+                sound &= item.object->check_and_correct(in_scene);
+        },
+        [](zevGroup&) {});
     return sound;
 }
 

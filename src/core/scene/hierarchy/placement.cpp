@@ -58,27 +58,45 @@ void aim_animations_at(zevGroup_item& item)
         attached.animation->target = &item;
 }
 
-void push_transform_down(zevGroup& group, const zevMatrix& group_to_world)
+/// Only groups that are installed are entered below the top.
+bool enters(const zevGroup& group, const zevGroup& top)
 {
-    group.world_transform = group_to_world;
-    for (zevGroup_item& item : group.items()) {
-        if (item.is_part())
-            place(*item.object, group, group_to_world);
-        else if (item.type == zevITEM_GROUP && item.group->installed)
-            push_transform_down(*item.group, item.group->transform * group_to_world);
-    }
+    return &group == &top || group.installed;
 }
 
-void place_at_rest(zevGroup& group, const zevMatrix& parent_to_world)
+void push_transform_down(zevGroup& top, const zevMatrix& top_to_world)
 {
-    group.world_transform = group.transform * parent_to_world;
-    const zevMatrix& to_world = group.combine_input ? group.world_transform : parent_to_world;
-    for (zevGroup_item& item : group.items()) {
-        if (item.is_part())
-            place(*item.object, group, to_world);
-        else if (item.type == zevITEM_GROUP && item.group->installed)
-            place_at_rest(*item.group, to_world);
-    }
+    top.world_transform = top_to_world;
+    zev_walk_groups(
+        top, [&](const zevGroup& group) { return enters(group, top); },
+        [](zevGroup& group, zevGroup_item& item) {
+            if (item.is_part())
+                place(*item.object, group, group.world_transform);
+            else if (item.type == zevITEM_GROUP && item.group->installed)
+                item.group->world_transform = item.group->transform * group.world_transform;
+        },
+        [](zevGroup&) {});
+}
+
+void place_at_rest(zevGroup& top, const zevMatrix& parent_to_world)
+{
+    // What the parts of each group entered are placed with, and its children's parent transform.
+    std::vector<zevMatrix> to_world;
+    zev_walk_groups(
+        top,
+        [&](zevGroup& group) {
+            if (!enters(group, top))
+                return false;
+            const zevMatrix& above = to_world.empty() ? parent_to_world : to_world.back();
+            group.world_transform = group.transform * above;
+            to_world.push_back(group.combine_input ? group.world_transform : above);
+            return true;
+        },
+        [&](zevGroup& group, zevGroup_item& item) {
+            if (item.is_part())
+                place(*item.object, group, to_world.back());
+        },
+        [&](zevGroup&) { to_world.pop_back(); });
 }
 
 void update_texture_chain(zevGroup& group, const zevMatrix& parent_chain)
@@ -91,46 +109,73 @@ void update_texture_chain(zevGroup& group, const zevMatrix& parent_chain)
         chain = group.local_transform * chain;
 }
 
-/// Nothing below a group that is not `shown` is entered into the scene.
-Contents build_hierarchy(zevGroup& group, zevScene& scene, const zevMatrix& parent_to_world,
-                         const zevMatrix& parent_chain, bool shown)
-{
-    group.world_transform = group.transform * parent_to_world;
-    update_texture_chain(group, parent_chain);
-    const zevMatrix& to_world = group.combine_input ? group.world_transform : parent_to_world;
-
+/// Where a group's walk stands while the groups below it are built.
+struct Level {
+    zevMatrix to_world; ///< what its parts are placed with, and its children's parent transform
+    const zevMatrix& texture_chain;
+    bool shown;   ///< nothing below a group that is not shown is entered into the scene
+    bool enabled; ///< whether its contents join its parent's
     Contents own, below;
-    for (zevGroup_item& item : group.items()) {
-        const bool enabled = item.has(zevGroup_item::Enabled);
-        if (item.holds_object()) {
-            item.object->group = &group;
-            item.object->parent = nullptr;
-        }
+};
 
-        if (item.is_part() && enabled) {
-            place(*item.object, group, to_world);
-            own.objects.append(item.object);
-            if (shown)
-                zev_add_renderable_object(scene, item.object);
-        } else if (item.type == zevITEM_LIGHT && enabled) {
-            own.lights.append(item.light);
-        } else if (item.type == zevITEM_GROUP && item.group->installed) {
-            const Contents child = build_hierarchy(*item.group, scene, to_world, group.texture_chain, shown && enabled);
-            if (enabled)
-                below.append(child);
-        } else if (item.type == zevITEM_ANIMATION) {
-            item.animation->target = group.own_item;
-        }
-        aim_animations_at(item);
-    }
-    own.append(below);
+Contents build_hierarchy(zevGroup& top, zevScene& scene)
+{
+    std::vector<Level> levels;
+    Contents result;
+    zev_walk_groups(
+        top,
+        [&](zevGroup& group) {
+            if (!enters(group, top))
+                return false;
+            const Level* above = levels.empty() ? nullptr : &levels.back();
+            const zevMatrix parent_to_world = above ? above->to_world : zevMatrix{};
+            group.world_transform = group.transform * parent_to_world;
+            update_texture_chain(group, above ? above->texture_chain : zevMatrix{});
+            const bool enabled = !above || group.own_item->has(zevGroup_item::Enabled);
+            levels.push_back({group.combine_input ? group.world_transform : parent_to_world,
+                              group.texture_chain,
+                              !above || (above->shown && enabled),
+                              enabled,
+                              {},
+                              {}});
+            return true;
+        },
+        [&](zevGroup& group, zevGroup_item& item) {
+            Level& level = levels.back();
+            const bool enabled = item.has(zevGroup_item::Enabled);
+            if (item.holds_object()) {
+                item.object->group = &group;
+                item.object->parent = nullptr;
+            }
 
-    if (group.accel) {
-        group.accel->set_objects(own.objects.first);
-        own.objects = {};
-        own.objects.append(group.accel);
-    }
-    return own;
+            if (item.is_part() && enabled) {
+                place(*item.object, group, level.to_world);
+                level.own.objects.append(item.object);
+                if (level.shown)
+                    zev_add_renderable_object(scene, item.object);
+            } else if (item.type == zevITEM_LIGHT && enabled) {
+                level.own.lights.append(item.light);
+            } else if (item.type == zevITEM_ANIMATION) {
+                item.animation->target = group.own_item;
+            }
+            aim_animations_at(item);
+        },
+        [&](zevGroup& group) {
+            Contents own = levels.back().own;
+            own.append(levels.back().below);
+            const bool enabled = levels.back().enabled;
+            levels.pop_back();
+            if (group.accel) {
+                group.accel->set_objects(own.objects.first);
+                own.objects = {};
+                own.objects.append(group.accel);
+            }
+            if (levels.empty())
+                result = own;
+            else if (enabled)
+                levels.back().below.append(own);
+        });
+    return result;
 }
 
 /// The group that a group item stands for or an animation item moves; null for other items.
@@ -179,29 +224,39 @@ void zevGroup::return_to_rest()
 
 void zevGroup::compute_bounding_boxes()
 {
-    local_bounds = world_bounds = {};
-    for (zevGroup_item& item : items()) {
-        if (item.is_part()) {
+    std::vector<zevGroup*> open;
+    zev_walk_groups(
+        *this,
+        [&](zevGroup& group) {
+            group.local_bounds = group.world_bounds = {};
+            open.push_back(&group);
+            return true;
+        },
+        [](zevGroup& group, zevGroup_item& item) {
+            if (!item.is_part())
+                return;
             const zevBox local = item.object->get_local_bounding_box();
             const zevBox world = item.object->get_bounding_box();
             item.local_center = local.center();
             item.world_center = world.center();
-            local_bounds.extend(local);
-            world_bounds.extend(world);
-        } else if (item.type == zevITEM_GROUP) {
-            item.group->compute_bounding_boxes();
-            local_bounds.extend(item.group->local_bounds);
-            world_bounds.extend(item.group->world_bounds);
-        }
-    }
-    own_item->local_center = local_bounds.center();
-    own_item->world_center = world_bounds.center();
+            group.local_bounds.extend(local);
+            group.world_bounds.extend(world);
+        },
+        [&](zevGroup& group) {
+            group.own_item->local_center = group.local_bounds.center();
+            group.own_item->world_center = group.world_bounds.center();
+            open.pop_back();
+            if (!open.empty()) {
+                open.back()->local_bounds.extend(group.local_bounds);
+                open.back()->world_bounds.extend(group.world_bounds);
+            }
+        });
 }
 
 void zevGroup::install_hierarchy(zevScene& into)
 {
     into.renderable_objects.clear();
-    const Contents contents = installed ? build_hierarchy(*this, into, {}, {}, true) : Contents{};
+    const Contents contents = installed ? build_hierarchy(*this, into) : Contents{};
     into.objects = contents.objects.first;
 
     Chain<zevLight> active, parked;

@@ -47,12 +47,17 @@ void zevGroup_item::print_type(int indent) const
 
 void zevGroup::print(int indent) const
 {
-    zev_info("%*s%sgroup \"%s\" {\n", margin(indent), "", installed ? "" : "#define ",
-             name.empty() ? "-" : name.c_str());
-    for (const zevGroup_item& item : items()) {
-        item.print_type(indent + 2);
-        if (item.type == zevITEM_GROUP)
-            item.group->print(indent + 2);
-    }
-    zev_info("%*s}\n", margin(indent), "");
+    zev_walk_groups(
+        *this,
+        [&](const zevGroup& group) {
+            indent += 2;
+            zev_info("%*s%sgroup \"%s\" {\n", margin(indent - 2), "", group.installed ? "" : "#define ",
+                     group.name.empty() ? "-" : group.name.c_str());
+            return true;
+        },
+        [&](const zevGroup&, const zevGroup_item& item) { item.print_type(indent); },
+        [&](const zevGroup&) {
+            indent -= 2;
+            zev_info("%*s}\n", margin(indent), "");
+        });
 }

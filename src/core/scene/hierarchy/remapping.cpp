@@ -6,6 +6,8 @@
 #include "core/scene/hierarchy/object.h"
 #include "core/scene/scene.h"
 
+#include <vector>
+
 namespace {
 
 // Stored scenes hold identifiers that came from these steps.
@@ -27,9 +29,17 @@ int unhop(int id)
 template <class Visitor>
 void for_each_item(zevGroup_item* first, const Visitor& visit)
 {
-    for (zevGroup_item& item : zev_linked(first)) {
-        visit(item);
-        for_each_item(item.type == zevITEM_GROUP ? item.group->first_item : item.attached_animations(), visit);
+    // The lists still to walk, each from the item that is next in it; a stack of its own, for any depth.
+    std::vector<zevGroup_item*> lists{first};
+    while (!lists.empty()) {
+        zevGroup_item* item = lists.back();
+        if (!item) {
+            lists.pop_back();
+            continue;
+        }
+        lists.back() = item->next;
+        visit(*item);
+        lists.push_back(item->type == zevITEM_GROUP ? item->group->first_item : item->attached_animations());
     }
 }
 

@@ -16,7 +16,9 @@
 
 namespace {
 
-constexpr int backlog = 3;
+/// Clients that may wait for their turn while the one before them is served: the system drops the connection
+/// requests beyond it, and a client whose requests it keeps dropping gives up.
+constexpr int backlog = 64;
 constexpr size_t longest_host = 1023;
 
 int create_socket()

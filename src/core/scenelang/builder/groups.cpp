@@ -1,5 +1,8 @@
 #include "core/scenelang/builder/scene_builder.h"
 
+#include <unordered_set>
+#include <vector>
+
 using namespace scenelang;
 
 namespace {
@@ -111,21 +114,19 @@ void zevScene_builder::attach_group(std::unique_ptr<zevGroup> group, int id)
     parent.add_group(group.release(), id);
 }
 
-/// Takes away every reference to a group that is about to be destroyed.
+/// Takes away every reference to a group that is about to be destroyed, and to the groups below it.
 void zevScene_builder::forget_group(zevGroup& group)
 {
-    if (&group == import_group_)
+    const std::vector<zevGroup*> below = zev_groups_below(group);
+    const std::unordered_set<const zevGroup*> doomed(below.begin(), below.end());
+    if (doomed.contains(import_group_))
         import_group_ = scene_.last_import = nullptr;
 
     // Cameras outlive the group in which they were defined.
     for (zevCamera& camera : zev_linked(scene_.cameras))
         for (zevGroup_item& item : zev_linked(camera.animations))
-            if (item.owner == &group)
+            if (doomed.contains(item.owner))
                 item.owner = scene_.root;
-
-    for (zevGroup_item& item : group.items())
-        if (item.type == zevITEM_GROUP)
-            forget_group(*item.group);
     current_object_ = nullptr;
 }
 

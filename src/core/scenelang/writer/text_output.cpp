@@ -34,7 +34,10 @@ void TextOutput::binary(std::string_view bytes)
 
 void TextOutput::indented(std::string_view text)
 {
-    const std::string margin(std::max(indentation, 0), ' ');
+    // Blocks nested deeper than this stand at the same margin, so that the file grows with its depth and not with
+    // its square.
+    constexpr int widest_margin = 80;
+    const std::string margin(std::clamp(indentation, 0, widest_margin), ' ');
     do {
         const size_t line = std::min(text.find('\n'), text.size() - 1) + 1;
         plain(margin);

@@ -22,8 +22,11 @@ void LumMainWindow::createLibraryWindow()
     connect(libraryWindow_, &LumDockWidget::forceDocking, this, [this] { docks_.dock(libraryWindow_); });
     libraryAction_->setCheckable(true);
     libraryAction_->setChecked(libraryWindow_->isVisible());
-    connect(libraryWindow_, &LumDockWidget::opened, libraryAction_, [this] { libraryAction_->setChecked(true); });
-    connect(libraryWindow_, &LumDockWidget::closed, libraryAction_, [this] { libraryAction_->setChecked(false); });
+    // The library also closes while the window is being destroyed, when only the action is left to tell.
+    connect(libraryWindow_, &LumDockWidget::opened, libraryAction_,
+            [action = libraryAction_] { action->setChecked(true); });
+    connect(libraryWindow_, &LumDockWidget::closed, libraryAction_,
+            [action = libraryAction_] { action->setChecked(false); });
 
     connect(central_, &LumCentralWidget::dragEnter, this, [](QDragEnterEvent* event, const QWidget*) {
         if (lumIsLibraryDrop(*event->mimeData()))

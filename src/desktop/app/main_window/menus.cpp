@@ -233,8 +233,11 @@ void LumMainWindow::createMenus()
                 });
     projectAction_->setCheckable(true);
     projectAction_->setChecked(projectWindow_->isVisible());
-    connect(projectWindow_, &LumProjectWindow::opened, projectAction_, [this] { projectAction_->setChecked(true); });
-    connect(projectWindow_, &LumProjectWindow::closed, projectAction_, [this] { projectAction_->setChecked(false); });
+    // The project window also closes while the window is being destroyed, when only the action is left to tell.
+    connect(projectWindow_, &LumProjectWindow::opened, projectAction_,
+            [action = projectAction_] { action->setChecked(true); });
+    connect(projectWindow_, &LumProjectWindow::closed, projectAction_,
+            [action = projectAction_] { action->setChecked(false); });
     addCommands(this, hotKeys());
     dockWindowsAction_->setEnabled(configuration_.enableWindowDocking);
 

@@ -66,10 +66,14 @@ void LumNode::refreshAncestorMaterials()
 
 int LumNode::refreshMaterialText()
 {
-    for (const auto& child : children)
-        child->refreshMaterialText();
-    if (kind != Animation)
-        showMaterial(kind == Object || kind == Light ? materialId : commonMaterialOfChildren());
+    // Each node after the nodes below it.
+    std::vector<LumNode*> nodes;
+    visit([&](LumNode& node) { nodes.push_back(&node); });
+    for (auto node = nodes.rbegin(); node != nodes.rend(); ++node) {
+        LumNode& own = **node;
+        if (own.kind != Animation)
+            own.showMaterial(own.kind == Object || own.kind == Light ? own.materialId : own.commonMaterialOfChildren());
+    }
     return materialId;
 }
 

@@ -50,15 +50,35 @@ zevAnimation* LumNode::animation() const
     return kind == Animation ? coreItem->animation : nullptr;
 }
 
+LumNode::~LumNode()
+{
+    // Each node below is taken out before it goes, with its own children moved onto the list.
+    std::vector<std::unique_ptr<LumNode>> below;
+    for (auto& child : children)
+        below.push_back(std::move(child));
+    children.clear();
+    while (!below.empty()) {
+        std::unique_ptr<LumNode> node = std::move(below.back());
+        below.pop_back();
+        for (auto& child : node->children)
+            below.push_back(std::move(child));
+        node->children.clear();
+    }
+}
+
 LumNode* LumNode::findByName(const QString& text)
 {
-    if (name == text)
-        return this;
-    for (const auto& child : children) {
-        if (LumNode* found = child->findByName(text))
-            return found;
+    LumNode* found = nullptr;
+    std::vector<LumNode*> pending{this};
+    while (!pending.empty() && !found) {
+        LumNode* node = pending.back();
+        pending.pop_back();
+        if (node->name == text)
+            found = node;
+        for (auto child = node->children.rbegin(); child != node->children.rend(); ++child)
+            pending.push_back(child->get());
     }
-    return nullptr;
+    return found;
 }
 
 int LumNode::visibleIndex() const
@@ -176,8 +196,14 @@ void LumNode::setCameraLocked(bool locked)
 
 LumNode* LumNode::transformTarget()
 {
-    if (materialPart)
-        return parent->transformTarget();
+    LumNode* target = this;
+    while (target->materialPart)
+        target = target->parent;
+    return target->ownTransformTarget();
+}
+
+LumNode* LumNode::ownTransformTarget()
+{
     LumNode* target = this;
     for (LumNode* above = parent; object && above && above->coreItem == coreItem; above = above->parent) {
         if (above->kind == Instance)
@@ -211,7 +237,13 @@ void LumNode::refreshMatrices(bool notifyOnly)
     if (notifyOnly)
         return;
     for (const auto& child : children)
-        child->refreshMatrices(false);
+        child->visit([](LumNode& node) {
+            {
+                const std::lock_guard lock(*node.sceneModel_.api_);
+                node.readMatrices();
+            }
+            node.notifyTransformationChanged();
+        });
 }
 
 void LumNode::notifyTransformationChanged()
@@ -231,11 +263,17 @@ void LumNode::dump(int indent, bool noChildren) const
     constexpr const char* kindNames[] = {"animation", "group",  "object", "accel",
                                          "instance",  "camera", "light",  "unknown"};
     constexpr int widestIndent = 32;
-    zev_info("%*s%s: %s, mat_id %d, shown = %d, del = %d, hide = %d, objid = %d\n", indent % widestIndent, "",
-             kindNames[kind], qUtf8Printable(name), materialId, shown, deleted, hidden, objectId);
-    worldMatrix.print();
-    if (noChildren)
-        return;
-    for (const auto& child : children)
-        child->dump(indent + 2);
+    std::vector<std::pair<const LumNode*, int>> pending{{this, indent}};
+    while (!pending.empty()) {
+        const auto [node, depth] = pending.back();
+        pending.pop_back();
+        zev_info("%*s%s: %s, mat_id %d, shown = %d, del = %d, hide = %d, objid = %d\n", depth % widestIndent, "",
+                 kindNames[node->kind], qUtf8Printable(node->name), node->materialId, node->shown, node->deleted,
+                 node->hidden, node->objectId);
+        node->worldMatrix.print();
+        if (noChildren)
+            return;
+        for (auto child = node->children.rbegin(); child != node->children.rend(); ++child)
+            pending.emplace_back(child->get(), depth + 2);
+    }
 }

@@ -47,15 +47,22 @@ public:
     LumNode(LumSceneModel& sceneModel, Kind kind, LumNode* parent) : kind(kind), parent(parent), sceneModel_(sceneModel)
     {
     }
-    virtual ~LumNode() = default;
+    /// The subtree goes from the bottom up, so that no depth of nesting takes more of a thread's stack.
+    virtual ~LumNode();
 
-    /// Visits the node and then its subtree.
+    /// Visits the node and then its subtree, each node before its children and those in their order. The walk keeps
+    /// a stack of its own, for any depth; the visitor may change the children of the node that it is given.
     template <class Visitor>
     void visit(const Visitor& visitor)
     {
-        visitor(*this);
-        for (const auto& child : children)
-            child->visit(visitor);
+        std::vector<LumNode*> pending{this};
+        while (!pending.empty()) {
+            LumNode& node = *pending.back();
+            pending.pop_back();
+            visitor(node);
+            for (auto child = node.children.rbegin(); child != node.children.rend(); ++child)
+                pending.push_back(child->get());
+        }
     }
 
     // What the node stands for in the core; null for the other kinds
@@ -225,13 +232,16 @@ private:
     friend class LumSceneModel;
 
     LumNode& appendChild(Kind childKind);
-    void buildFromGroup(zevGroup& source, int depth);
+    void buildFromGroup(zevGroup& top, int topDepth);
+    void enterGroup(zevGroup& source, int depth);
     void buildFromObject(zevGroup_item& item, zevObject& source, bool insideInstance);
     void buildFromMaterials();
     void buildFromLight(zevGroup_item& item);
-    void mergeEqualParts(int depth);
+    void mergeEqualParts(int topDepth);
+    void mergeOwnEqualParts(int depth);
     void registerIds();
     void readMatrices();
+    LumNode* ownTransformTarget();
     unsigned ownTriangleCount() const;
     void relinkCoreItems();
     void removeEmptiedAncestors();

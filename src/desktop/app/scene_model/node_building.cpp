@@ -39,7 +39,68 @@ LumNode& LumNode::appendChild(Kind childKind)
     return *children.emplace_back(std::make_unique<LumNode>(sceneModel_, childKind, this));
 }
 
-void LumNode::buildFromGroup(zevGroup& source, int depth)
+/// The groups below are built from a stack of the walk's own, so that no depth of nesting exhausts a thread's.
+void LumNode::buildFromGroup(zevGroup& top, int topDepth)
+{
+    struct Level {
+        LumNode* node;
+        int depth;
+        bool standsForOneObject = false;
+        bool holdsSomething = false;
+    };
+    std::vector<Level> levels;
+    zev_walk_groups(
+        top,
+        [&](zevGroup& source) {
+            if (&source != &top && !source.installed)
+                return false;
+            if (levels.empty())
+                levels.push_back({this, topDepth});
+            else
+                levels.push_back({&levels.back().node->appendChild(Group), levels.back().depth + 1});
+            levels.back().node->enterGroup(source, levels.back().depth);
+            return true;
+        },
+        [&](zevGroup& source, zevGroup_item& item) {
+            Level& level = levels.back();
+            LumNode& node = *level.node;
+            const LumNode* child = nullptr;
+            if ((item.type == zevITEM_OBJECT || item.type == zevITEM_INSTANCE) && !isSceneAccelerator(*item.object)) {
+                node.buildFromObject(item, *item.object, false);
+                child = node.children.back().get();
+                level.standsForOneObject = item.object == source.first_object && child->children.size() >= 2 &&
+                                           child->children.back()->kind != Animation;
+                level.holdsSomething = true;
+            } else if (item.type == zevITEM_ANIMATION) {
+                node.addAnimationNode(item);
+            } else if (item.type == zevITEM_LIGHT) {
+                node.appendChild(Light).buildFromLight(item);
+            }
+            if (child) {
+                node.deleted &= child->deleted;
+                node.hidden &= child->hidden;
+            }
+        },
+        [&](zevGroup&) {
+            const Level level = levels.back();
+            levels.pop_back();
+            LumNode& node = *level.node;
+            node.materialId = node.commonMaterialOfChildren();
+            if (level.depth > 0 && !node.noCollapse &&
+                (level.standsForOneObject || (node.children.size() == 1 && level.depth >= collapseDepth)))
+                node.shown = false;
+            node.hidden |= !level.holdsSomething;
+            if (levels.empty())
+                return;
+            Level& above = levels.back();
+            above.holdsSomething |= !node.hidden;
+            above.node->deleted &= node.deleted;
+            above.node->hidden &= node.hidden;
+        });
+}
+
+/// What a group's node takes from the group before its children are built.
+void LumNode::enterGroup(zevGroup& source, int depth)
 {
     name = QString::fromStdString(source.name);
     if (const qsizetype marker = name.indexOf(nameMarker); marker >= 0) {
@@ -55,35 +116,6 @@ void LumNode::buildFromGroup(zevGroup& source, int depth)
     deleted = source.has(zevGroup::Deleted);
     shown = !deleted;
     readMatrices();
-
-    bool standsForOneObject = false;
-    bool holdsSomething = false;
-    for (zevGroup_item& item : source.items()) {
-        const LumNode* child = nullptr;
-        if ((item.type == zevITEM_OBJECT || item.type == zevITEM_INSTANCE) && !isSceneAccelerator(*item.object)) {
-            buildFromObject(item, *item.object, false);
-            child = children.back().get();
-            standsForOneObject = item.object == source.first_object && child->children.size() >= 2 &&
-                                 child->children.back()->kind != Animation;
-            holdsSomething = true;
-        } else if (item.type == zevITEM_GROUP && item.group->installed) {
-            appendChild(Group).buildFromGroup(*item.group, depth + 1);
-            child = children.back().get();
-            holdsSomething |= !child->hidden;
-        } else if (item.type == zevITEM_ANIMATION) {
-            addAnimationNode(item);
-        } else if (item.type == zevITEM_LIGHT) {
-            appendChild(Light).buildFromLight(item);
-        }
-        if (child) {
-            deleted &= child->deleted;
-            hidden &= child->hidden;
-        }
-    }
-    materialId = commonMaterialOfChildren();
-    if (depth > 0 && !noCollapse && (standsForOneObject || (children.size() == 1 && depth >= collapseDepth)))
-        shown = false;
-    hidden |= !holdsSomething;
 }
 
 /// Appends the object's node to this one.
@@ -149,7 +181,23 @@ void LumNode::buildFromLight(zevGroup_item& item)
     readMatrices();
 }
 
-void LumNode::mergeEqualParts(int depth)
+/// Each node after the nodes below it; the nodes that this makes are not walked again.
+void LumNode::mergeEqualParts(int topDepth)
+{
+    std::vector<std::pair<LumNode*, int>> nodes;
+    std::vector<std::pair<LumNode*, int>> pending{{this, topDepth}};
+    while (!pending.empty()) {
+        const auto [node, depth] = pending.back();
+        pending.pop_back();
+        nodes.emplace_back(node, depth);
+        for (const auto& child : node->children)
+            pending.emplace_back(child.get(), depth + 1);
+    }
+    for (auto node = nodes.rbegin(); node != nodes.rend(); ++node)
+        node->first->mergeOwnEqualParts(node->second);
+}
+
+void LumNode::mergeOwnEqualParts(int depth)
 {
     struct Equals {
         size_t count = 0;
@@ -157,7 +205,6 @@ void LumNode::mergeEqualParts(int depth)
     };
     QHash<std::pair<QString, int>, Equals> equals;
     for (const auto& child : children) {
-        child->mergeEqualParts(depth + 1);
         if (child->singleMaterial)
             ++equals[{child->name, child->materialId}].count;
     }

@@ -14,6 +14,8 @@
 
 #include <algorithm>
 #include <mutex>
+#include <unordered_set>
+#include <vector>
 
 namespace {
 
@@ -35,7 +37,10 @@ LumNode* ownerOfRow(LumNode* node)
 
 bool liesWithin(const LumNode* node, const LumNode* ancestor)
 {
-    return node && (node == ancestor || liesWithin(node->parent, ancestor));
+    for (; node; node = node->parent)
+        if (node == ancestor)
+            return true;
+    return false;
 }
 
 auto findChild(LumNode& parent, const LumNode* child)
@@ -94,11 +99,26 @@ void LumNode::setHidden(bool on)
 
 bool LumHeldCommands::canHold(LumNode& node)
 {
-    bool plain = true;
-    wholeOf(node).visit([&plain](const LumNode& member) {
-        plain &= member.kind != LumNode::Light && member.kind != LumNode::Camera && member.kind != LumNode::Animation;
-    });
-    return plain;
+    return canHoldAll({&node});
+}
+
+bool LumHeldCommands::canHoldAll(const std::vector<LumNode*>& nodes)
+{
+    std::unordered_set<const LumNode*> seen;
+    std::vector<const LumNode*> pending;
+    for (LumNode* node : nodes)
+        pending.push_back(&wholeOf(*node));
+    while (!pending.empty()) {
+        const LumNode* member = pending.back();
+        pending.pop_back();
+        if (!seen.insert(member).second)
+            continue;
+        if (member->kind == LumNode::Light || member->kind == LumNode::Camera || member->kind == LumNode::Animation)
+            return false;
+        for (const auto& child : member->children)
+            pending.push_back(child.get());
+    }
+    return true;
 }
 
 void LumNode::hide()

@@ -2,6 +2,9 @@
 
 #include "engine_api/api.h"
 
+#include <vector>
+
+class LumNode;
 class LumSceneModel;
 
 /// While it lives no ray is under way and no command is waiting, so the scene's hierarchy may be edited in place.
@@ -48,6 +51,9 @@ public:
     /// Whether hiding or showing the node and its subtree only queues commands: it holds no light, camera or
     /// animation.
     static bool canHold(LumNode& node);
+
+    /// The same for all of them together, looking at each node once however much their subtrees overlap.
+    static bool canHoldAll(const std::vector<LumNode*>& nodes);
 
 private:
     zevRT_api* api_;

@@ -225,8 +225,7 @@ void LumSceneModel::hideSelection()
 {
     const LumNodeList nodes(owner_.selection->nodes());
     const LumUndo::Group step(*owner_.undo);
-    const LumHeldCommands held(
-        api_, std::ranges::all_of(nodes, [](LumNode* node) { return LumHeldCommands::canHold(*node); }));
+    const LumHeldCommands held(api_, LumHeldCommands::canHoldAll(nodes));
     for (LumNode* node : nodes)
         node->hide();
 }

@@ -256,16 +256,19 @@ void LumUndo::undo()
 
 bool LumUndo::onlyHidesOrShowsParts(int group) const
 {
+    // A step for each node of a subtree that was hidden: their subtrees are looked at together, each node once.
+    LumNodeList nodes;
     for (auto element = history_.rbegin(); element != history_.rend(); ++element) {
         const LumUndo_elem& step = **element;
         if (step.groupId != group)
             break;
-        if ((step.type != NodeHide && step.type != NodeShow) || !step.node || !LumHeldCommands::canHold(*step.node))
+        if ((step.type != NodeHide && step.type != NodeShow) || !step.node)
             return false;
+        nodes.push_back(step.node);
         if (group == -1)
             break;
     }
-    return true;
+    return LumHeldCommands::canHoldAll(nodes);
 }
 
 void LumUndo::apply(LumUndo_elem& element)

@@ -2,6 +2,8 @@
 
 #include "modules/geometry/embree/embree.h"
 
+#include <algorithm>
+#include <cstring>
 #include <string_view>
 #include <unordered_map>
 #include <utility>
@@ -28,9 +30,13 @@ struct Entry {
     embree::Geometry geometry;
     std::optional<zevMatrix> matrix; ///< of an instance, to the tree's space
     RTCBounds bounds{};              ///< of a custom shape
+    float error = 0;                 ///< of hits on a direct mesh, in world units
     bool enabled = true;
-    bool listed = true;
+    uint64_t listed_in = 0; ///< the last update that listed it and found that it still fits
 };
+
+/// Whether a shape's world matrix is that of the tree's space, as far as an update has compared them.
+enum class Placement : uint8_t { Unknown, InSpace, Elsewhere };
 
 /// Travels with a query to the callbacks.
 struct Context : RTCIntersectContext {
@@ -152,45 +158,99 @@ private:
 } // namespace
 
 struct SceneTree::State {
-    void choose_space(std::span<const Part> listed, std::span<Entry* const> found);
+    bool choose_space(std::span<const Part> listed,
+                      std::span<Entry* const> found,
+                      std::span<const MeshData* const> meshes,
+                      std::span<Placement> placements);
+    bool keeps_space(std::span<const Part> listed,
+                     std::span<Entry* const> found,
+                     std::span<const MeshData* const> meshes,
+                     std::span<Placement> placements) const;
     std::vector<Entry*> find_entries(std::span<const Part> parts) const;
     void choose_anchor(std::span<const Part> listed);
-    bool fits(const Entry& entry, const Shape& shape) const;
+    bool fits(const Entry& entry, const Shape& shape, const MeshData* mesh, Placement placement) const;
+    void detach_unlisted(std::span<const Part> listed_parts,
+                         std::span<Entry*> found,
+                         size_t listed,
+                         std::vector<std::unique_ptr<Entry>>& detached);
     Entry& add(const Shape& shape, bool shares_mesh);
     void make_direct(Entry& entry) const;
-    void place(Entry& entry, Part part);
-    double place_instance(Entry& entry, const Shape& shape) const;
-    double place_custom(Entry& entry, const Shape& shape) const;
+    void place(Entry& entry, Part part, bool space_changed);
+    double place_instance(Entry& entry, const Shape& shape);
+    double place_custom(Entry& entry, const Shape& shape);
+    void commit();
 
     Segment to_tree_space(const Segment& segment) const
     {
         return is_world_space ? segment : segment.transformed(world_to_tree);
     }
 
-    std::unordered_map<const Shape*, Entry> entries;
+    /// Each entry keeps its address while the tree holds it: Embree's callbacks and the listing refer to it.
+    std::unordered_map<const Shape*, std::unique_ptr<Entry>> entries;
     /// The parts of the last update in their order, each with its entry or null. Parts come in the same order again,
     /// and with many of them the searches in `entries` would be much of an update's cost.
     std::vector<std::pair<const Shape*, Entry*>> listing;
 
-    // A lower quality is what makes Embree build in two levels. The meshes themselves get the usual one.
-    embree::Scene scene = embree::make_scene(RTC_SCENE_FLAG_DYNAMIC, RTC_BUILD_QUALITY_LOW);
+    // A lower quality is what makes Embree build in two levels. The meshes themselves get the usual one. Until it
+    // first changes, the scene is static: Embree then lets go of what it needs for quick rebuilds, about a third of
+    // the tree's memory, and an edit turns it dynamic once, with one full build.
+    embree::Scene scene = embree::make_scene(RTC_SCENE_FLAG_NONE, RTC_BUILD_QUALITY_LOW);
+    bool is_built = false;
+    bool is_dynamic = false;
+    uint64_t updates = 0;
+    size_t changes = 0;      ///< of Embree's geometries in the current update
     std::vector<Part> parts; ///< by Embree's identifiers
 
     zevMatrix model_to_world; ///< the world matrix of the meshes that are entered directly
-    zevVectorf anchor{};      ///< the point of the model that is the tree's origin
+    bool is_model_invertible = true;
+    zevVectorf anchor{}; ///< the point of the model that is the tree's origin
     zevMatrix world_to_tree;
     double world_scale = 1;
     bool is_world_space = true;
 };
 
-/// The space stays with the meshes that are entered directly, wherever most of them have moved.
-void SceneTree::State::choose_space(std::span<const Part> listed, std::span<Entry* const> found)
+/// Whether the meshes in the tree's space still hold more than half of the triangles of all that are entered
+/// directly, so that no election could move the space. This spares an update that changes a few parts the votes of
+/// all the others.
+bool SceneTree::State::keeps_space(std::span<const Part> listed,
+                                   std::span<Entry* const> found,
+                                   std::span<const MeshData* const> meshes,
+                                   std::span<Placement> placements) const
 {
+    if (!is_built || !is_model_invertible)
+        return false;
+    size_t in_space = 0, all = 0;
+    for (size_t index = 0; index < listed.size(); ++index) {
+        const Shape& shape = *listed[index].shape;
+        const Entry* entry = found[index];
+        if (!entry || entry->form != Form::Direct || shape.moves() || !meshes[index] ||
+            entry->data.get() != meshes[index])
+            continue;
+        const size_t triangles = meshes[index]->mesh().triangles.size();
+        all += triangles;
+        placements[index] = shape.world_matrix() == model_to_world ? Placement::InSpace : Placement::Elsewhere;
+        if (placements[index] == Placement::InSpace)
+            in_space += triangles;
+    }
+    return 2 * in_space > all;
+}
+
+/// The space stays with the meshes that are entered directly, wherever most of them have moved. Returns whether the
+/// tree's space changed.
+bool SceneTree::State::choose_space(std::span<const Part> listed,
+                                    std::span<Entry* const> found,
+                                    std::span<const MeshData* const> meshes,
+                                    std::span<Placement> placements)
+{
+    if (keeps_space(listed, found, meshes, placements))
+        return false;
+    std::ranges::fill(placements, Placement::Unknown);
+
     SpaceElection residents, everyone;
     for (size_t index = 0; index < listed.size(); ++index) {
         const Shape& shape = *listed[index].shape;
         const Entry* entry = found[index];
-        if (entry && entry->form == Form::Direct && is_still_mesh(shape) && entry->data == shape.mesh_data())
+        if (entry && entry->form == Form::Direct && is_still_mesh(shape) && entry->data.get() == meshes[index])
             residents.vote(shape);
     }
 
@@ -204,10 +264,13 @@ void SceneTree::State::choose_space(std::span<const Part> listed, std::span<Entr
         choose_anchor(listed);
     }
 
+    const zevMatrix before = world_to_tree;
     world_to_tree = model_to_world.inverse();
     world_to_tree.translate(-anchor);
     world_scale = model_to_world.largest_scale_factor();
     is_world_space = world_to_tree == zevMatrix();
+    is_model_invertible = is_invertible(model_to_world);
+    return world_to_tree != before || !is_built;
 }
 
 void SceneTree::State::choose_anchor(std::span<const Part> listed)
@@ -222,11 +285,13 @@ void SceneTree::State::choose_anchor(std::span<const Part> listed)
     anchor = is_remote ? zevVectorf(box.center()) : zevVectorf{};
 }
 
-bool SceneTree::State::fits(const Entry& entry, const Shape& shape) const
+bool SceneTree::State::fits(const Entry& entry, const Shape& shape, const MeshData* mesh, Placement placement) const
 {
-    if (entry.data != shape.mesh_data() || (entry.form == Form::Custom) != (!entry.data || shape.moves()))
+    if (entry.data.get() != mesh || (entry.form == Form::Custom) != (!entry.data || shape.moves()))
         return false;
-    return entry.form != Form::Direct || shape.world_matrix() == model_to_world;
+    if (entry.form != Form::Direct)
+        return true;
+    return placement == Placement::Unknown ? shape.world_matrix() == model_to_world : placement == Placement::InSpace;
 }
 
 void SceneTree::State::make_direct(Entry& entry) const
@@ -244,7 +309,8 @@ void SceneTree::State::make_direct(Entry& entry) const
 
 Entry& SceneTree::State::add(const Shape& shape, bool shares_mesh)
 {
-    Entry& entry = entries[&shape];
+    Entry& entry = *(entries[&shape] = std::make_unique<Entry>());
+    ++changes;
     entry.data = shape.mesh_data();
     if (!entry.data || shape.moves()) {
         entry.form = Form::Custom;
@@ -272,10 +338,11 @@ Entry& SceneTree::State::add(const Shape& shape, bool shares_mesh)
 }
 
 /// Returns the error of hits in world units.
-double SceneTree::State::place_instance(Entry& entry, const Shape& shape) const
+double SceneTree::State::place_instance(Entry& entry, const Shape& shape)
 {
     const zevMatrix matrix = shape.world_matrix() * world_to_tree;
     if (matrix != entry.matrix) {
+        changes += entry.listed_in != 0; // a new entry counts once
         float elements[16];
         matrix.copy_to_array(elements);
         rtcSetGeometryTransform(entry.geometry.get(), 0, RTC_FORMAT_FLOAT4X4_COLUMN_MAJOR, elements);
@@ -286,26 +353,36 @@ double SceneTree::State::place_instance(Entry& entry, const Shape& shape) const
     return shape.own_error() + float_error * reach_of(box) * world_scale;
 }
 
-double SceneTree::State::place_custom(Entry& entry, const Shape& shape) const
+double SceneTree::State::place_custom(Entry& entry, const Shape& shape)
 {
     const zevBox box = world_to_tree.transform_box(shape.get_bounding_box());
     const zevVector margin(float_error * reach_of(box));
     const zevVectorf lower(box.lower - margin), upper(box.upper + margin);
-    entry.bounds = {lower.x, lower.y, lower.z, 0, upper.x, upper.y, upper.z, 0};
-    rtcCommitGeometry(entry.geometry.get());
+    const RTCBounds bounds{lower.x, lower.y, lower.z, 0, upper.x, upper.y, upper.z, 0};
+    if (std::memcmp(&bounds, &entry.bounds, sizeof bounds) != 0 || !entry.listed_in) {
+        entry.bounds = bounds;
+        rtcCommitGeometry(entry.geometry.get());
+        changes += entry.listed_in != 0;
+    }
     return shape.own_error();
 }
 
-void SceneTree::State::place(Entry& entry, Part part)
+void SceneTree::State::place(Entry& entry, Part part, bool space_changed)
 {
     const Shape& shape = *part.shape;
-    part.visible &= is_invertible(shape.world_matrix());
-    if (std::exchange(entry.enabled, part.visible) != part.visible)
+    // A direct mesh lies in the tree's space, which `fits` checked.
+    part.visible &= entry.form == Form::Direct ? is_model_invertible : is_invertible(shape.world_matrix());
+    if (std::exchange(entry.enabled, part.visible) != part.visible) {
         (part.visible ? rtcEnableGeometry : rtcDisableGeometry)(entry.geometry.get());
+        ++changes;
+    }
 
     if (entry.form == Form::Direct) {
-        const zevBoxf& box = entry.data->bounds();
-        part.error = float(float_error * reach_of({box.lower - anchor, box.upper - anchor}) * world_scale);
+        if (space_changed || !entry.listed_in) {
+            const zevBoxf& box = entry.data->bounds();
+            entry.error = float(float_error * reach_of({box.lower - anchor, box.upper - anchor}) * world_scale);
+        }
+        part.error = entry.error;
     } else if (part.visible) {
         part.error = float(entry.form == Form::Instance ? place_instance(entry, shape) : place_custom(entry, shape));
     }
@@ -320,7 +397,7 @@ std::vector<Entry*> SceneTree::State::find_entries(std::span<const Part> parts) 
         if (index < listing.size() && listing[index].first == shape)
             found[index] = listing[index].second;
         else if (const auto entry = entries.find(shape); entry != entries.end())
-            found[index] = const_cast<Entry*>(&entry->second);
+            found[index] = entry->second.get();
     }
     return found;
 }
@@ -333,36 +410,80 @@ SceneTree::SceneTree() : state_(std::make_unique<State>())
 
 SceneTree::~SceneTree() = default;
 
+/// Detaches the entries that no longer fit their shapes and those of shapes that are no longer listed, and clears
+/// their places in `found`. `listed` is the number of entries that the update marked as still fitting. Embree may
+/// look at the arrays of what is detached until the next commit.
+void SceneTree::State::detach_unlisted(std::span<const Part> listed_parts,
+                                       std::span<Entry*> found,
+                                       size_t listed,
+                                       std::vector<std::unique_ptr<Entry>>& detached)
+{
+    const auto detach = [&](auto place) {
+        rtcDetachGeometry(scene.get(), place->second->id);
+        ++changes;
+        detached.push_back(std::move(place->second));
+        return entries.erase(place);
+    };
+    for (size_t index = 0; index < found.size(); ++index) {
+        if (!found[index] || found[index]->listed_in == updates)
+            continue;
+        if (const auto place = entries.find(listed_parts[index].shape); place != entries.end())
+            detach(place);
+        found[index] = nullptr;
+    }
+    if (listed == entries.size())
+        return;
+
+    for (auto entry = entries.begin(); entry != entries.end();)
+        entry = entry->second->listed_in == updates ? std::next(entry) : detach(entry);
+}
+
+void SceneTree::State::commit()
+{
+    if (is_built && changes == 0)
+        return;
+    if (is_built && !is_dynamic) {
+        rtcSetSceneFlags(scene.get(), rtcGetSceneFlags(scene.get()) | RTC_SCENE_FLAG_DYNAMIC);
+        is_dynamic = true;
+    }
+    rtcCommitScene(scene.get());
+    is_built = true;
+}
+
 void SceneTree::update(std::span<const Part> parts)
 {
     State& state = *state_;
+    ++state.updates;
+    state.changes = 0;
     std::vector<Entry*> found = state.find_entries(parts);
-    state.choose_space(parts, found);
+    std::vector<const MeshData*> meshes(parts.size());
+    std::vector<std::shared_ptr<const MeshData>> held(parts.size());
+    for (size_t index = 0; index < parts.size(); ++index)
+        meshes[index] = (held[index] = parts[index].shape->mesh_data()).get();
+    std::vector<Placement> placements(parts.size(), Placement::Unknown);
+    const bool space_changed = state.choose_space(parts, found, meshes, placements);
 
-    std::unordered_map<const MeshData*, int> users;
-    for (auto& [shape, entry] : state.entries)
-        entry.listed = false;
+    size_t listed = 0;
     for (size_t index = 0; index < parts.size(); ++index) {
-        ++users[parts[index].shape->mesh_data().get()];
-        if (Entry* entry = found[index])
-            entry->listed = state.fits(*entry, *parts[index].shape);
-    }
-    // Those that no longer fit go, and are made anew.
-    for (Entry*& entry : found)
-        if (entry && !entry->listed)
-            entry = nullptr;
-
-    // Embree may look at the arrays of what is detached until the next commit.
-    std::vector<Entry> detached;
-    for (auto entry = state.entries.begin(); entry != state.entries.end();) {
-        if (entry->second.listed) {
-            ++entry;
-            continue;
+        Entry* entry = found[index];
+        if (entry && entry->listed_in != state.updates &&
+            state.fits(*entry, *parts[index].shape, meshes[index], placements[index])) {
+            entry->listed_in = state.updates;
+            ++listed;
         }
-        rtcDetachGeometry(state.scene.get(), entry->second.id);
-        detached.push_back(std::move(entry->second));
-        entry = state.entries.erase(entry);
     }
+    std::vector<std::unique_ptr<Entry>> detached;
+    state.detach_unlisted(parts, found, listed, detached);
+
+    // Whether a new entry's mesh is shared is asked only for the meshes of new entries.
+    std::unordered_map<const MeshData*, int> users;
+    for (size_t index = 0; index < parts.size(); ++index)
+        if (!found[index] && parts[index].visible)
+            users.emplace(meshes[index], 0);
+    if (!users.empty())
+        for (const MeshData* mesh : meshes)
+            if (const auto user = users.find(mesh); user != users.end())
+                ++user->second;
 
     state.listing.resize(parts.size());
     for (size_t index = 0; index < parts.size(); ++index) {
@@ -371,14 +492,21 @@ void SceneTree::update(std::span<const Part> parts)
         // A shape listed twice has its entry from the first time.
         if (const auto earlier = entry ? state.entries.end() : state.entries.find(part.shape);
             earlier != state.entries.end())
-            entry = &earlier->second;
+            entry = earlier->second.get();
         else if (!entry && part.visible && !part.shape->get_local_bounding_box().is_empty())
-            entry = &state.add(*part.shape, users[part.shape->mesh_data().get()] > 1);
-        if (entry)
-            state.place(*entry, part);
+            entry = &state.add(*part.shape, users[meshes[index]] > 1);
+        if (entry) {
+            state.place(*entry, part, space_changed);
+            entry->listed_in = state.updates;
+        }
         state.listing[index] = {part.shape, entry};
     }
-    rtcCommitScene(state.scene.get());
+    state.commit();
+}
+
+size_t SceneTree::changes_in_last_update() const
+{
+    return state_->changes;
 }
 
 const Part* SceneTree::nearest_hit(const Segment& segment, zevThread_data& thread, HitFilter* filter, Hit& hit) const

@@ -36,6 +36,10 @@ public:
     /// Takes up whatever differs from the last call. Shapes that are no longer listed are not touched.
     void update(std::span<const Part> parts);
 
+    /// How many of Embree's geometries the last update entered, changed or took out. Parts that did not change cost
+    /// an update nothing in Embree, so moving or hiding one part changes one or two, however many there are.
+    size_t changes_in_last_update() const;
+
     /// The part with the nearest hit, or null. The filter may be null.
     const Part* nearest_hit(const Segment& segment, zevThread_data& thread, HitFilter* filter, Hit& hit) const;
 

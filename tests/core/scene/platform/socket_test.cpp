@@ -31,6 +31,25 @@ TEST(Socket, APeerThatLeavesGivesAShortReadAndAFailedWriteButNoSignal)
     EXPECT_TRUE(messages.saw("remote end is down"));
 }
 
+TEST(Socket, ManyClientsThatComeBeforeTheFirstIsTakenAllGetThrough)
+{
+    zevSocket server;
+    ASSERT_TRUE(server.listen_to(0, true, true));
+
+    // Nobody accepts while they connect, as while the receiver serves another client.
+    const std::string peers = zev_format(R"(/usr/bin/python3 -c '
+import socket
+for n in range(32):
+    socket.create_connection(("127.0.0.1", %d), timeout=3).detach()
+')",
+                                         server.port());
+    ASSERT_EQ(std::system(peers.c_str()), 0);
+    int accepted = 0;
+    while (server.accept_connection(true, 1000))
+        ++accepted, server.close(true);
+    EXPECT_EQ(accepted, 32);
+}
+
 TEST(Socket, TimeOutsBusyPortsAndPortsInTheHostText)
 {
     MessageRecorder messages;
