@@ -87,11 +87,18 @@ protected:
         awaitPicture();
     }
 
-    void awaitPicture()
+    /// Waits for the view's picture, of `size` if one is given: a window manager answers a resize only later.
+    void awaitPicture(QSize size = {})
     {
         QByteArray bytes;
         auto* view = window->findChild<LumCentralWidget*>();
-        EXPECT_TRUE(QTest::qWaitFor([&] { return view->grabImage(&bytes, {}, "PNG"); }, 60'000));
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                return view->grabImage(&bytes, {}, "PNG") &&
+                       (size.isEmpty() || QImage::fromData(bytes, "PNG").size() == size);
+            },
+            60'000))
+            << "a picture of " << size.width() << " x " << size.height();
     }
 
     QString path(const char* name) const { return QString::fromStdString(app.folder / name); }
@@ -420,12 +427,12 @@ TEST_F(MainWindow, ScreenshotsHaveTheSizeOfTheViewWhichUndoRestores)
     app->setFilename(path("studio.night.zsn"));
     const QDir folder(settings.renderingsFolder);
     window->setResolution(400, 300);
-    awaitPicture();
+    awaitPicture({400, 300});
     press({"P"});
     EXPECT_EQ(QImage(folder.filePath("studio.1.jpg")).size(), QSize(400, 300));
 
     press(QKeySequence::Undo);
-    awaitPicture();
+    awaitPicture({320, 180});
     press({"P"});
     EXPECT_EQ(QImage(folder.filePath("studio.2.jpg")).size(), QSize(320, 180));
 
