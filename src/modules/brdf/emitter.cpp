@@ -17,6 +17,10 @@ constexpr double clearance = 1e-5;
 /// Close to an emitter, most of the light comes from a small part of it, which one point would rarely find.
 constexpr int candidates_nearby = 16;
 
+/// Light samples of a hit that the camera sees, for each pass of a progressive renderer: its penumbrae are most of
+/// the noise of a picture, and a second sample there costs less than another pass.
+constexpr int samples_where_seen = 2;
+
 zevShader* surface_shader_of(zevObject& object)
 {
     const std::span<zevMaterial*> materials = object.materials_get();
@@ -164,8 +168,16 @@ float zevArea_emitter::share_of_hit(const zevRay& hit) const
     const zevRay& lit = *zev_first_leg(hit).parent;
     const double projected_area = shape->area() * std::abs(dot(hit.direction, hit.hit_norm));
     const float density = float(length_squared(hit.hit_pos - lit.hit_pos) / projected_area);
-    return zev_power_heuristic(hit.scattering.density * hit.scattering.count,
-                               density * zev_sample_count(lit, behaviour().samples));
+    return zev_power_heuristic(hit.scattering.density * hit.scattering.count, density * sample_count(lit));
+}
+
+int zevArea_emitter::sample_count(const zevRay& lit) const
+{
+    const int asked = zev_sample_count(lit, behaviour().samples);
+    if (!lit.scene->options.realtime || (lit.path_types & (zevRAY_DIFFUSE | zevRAY_GLOSSY)))
+        return asked;
+    const float share = std::min(1.0f, lit.pweight / lit.scene->options.start_weight);
+    return std::max(asked, int(samples_where_seen * share + 0.5f));
 }
 
 void zevArea_emitter::shade(void* result, zevRay& hit) const
@@ -226,7 +238,7 @@ void zevArea_emitter::illum(zevColor& result, const zevRay& hit, zevRay& light_r
         return;
     const Behaviour is = behaviour();
     const bool highlights = is.seen_in_reflections && (is.seen_in_caustics || !(hit.path_types & zevRAY_DIFFUSE));
-    const int count = zev_sample_count(hit, is.samples);
+    const int count = sample_count(hit);
     const int candidates = shape->is_near(hit.hit_pos) ? candidates_nearby : 1;
     const zevScratch<zevVector2f> points(*hit.thread, count * candidates);
     hit.sampler().next_points(points);

@@ -91,6 +91,9 @@ private:
     zevColor
     radiance_at(const zevEmitting_shape& shape, const zevEmitting_shape::Point& point, const zevRay& ray) const;
     bool is_seen_by(const zevRay& ray) const;
+
+    /// The light samples that a hit takes of each emitting object.
+    int sample_count(const zevRay& lit) const;
     float share_of_hit(const zevRay& hit) const;
     void emit_photon(zevRay& ray) const;
     float power(const zevRay& ray) const;
