@@ -97,6 +97,7 @@ void zevArea_emitter::init(zevScene& scene, const zevRay*)
     for (const zevLight* light = scene.lights; light; light = light->next)
         add(light->object);
 
+    behaviour_ = behaviour();
     std::erase_if(*shapes, [](const zevEmitting_shape& shape) { return !(shape.area() > 0); });
     std::ranges::sort(*shapes, {}, [](const zevEmitting_shape& shape) { return &shape.object(); });
     shapes_ = shapes.release();
@@ -146,7 +147,7 @@ zevColor zevArea_emitter::radiance_at(const zevEmitting_shape& shape,
 
 bool zevArea_emitter::is_seen_by(const zevRay& ray) const
 {
-    const Behaviour is = behaviour();
+    const Behaviour& is = behaviour_;
     if (ray.type == zevRAY_PRIMARY)
         return is.seen_by_eye;
     if (ray.type == zevRAY_DIFFUSE)
@@ -173,7 +174,7 @@ float zevArea_emitter::share_of_hit(const zevRay& hit) const
 
 int zevArea_emitter::sample_count(const zevRay& lit) const
 {
-    const int asked = zev_sample_count(lit, behaviour().samples);
+    const int asked = zev_sample_count(lit, behaviour_.samples);
     if (!lit.scene->options.realtime || (lit.path_types & (zevRAY_DIFFUSE | zevRAY_GLOSSY)))
         return asked;
     const float share = std::min(1.0f, lit.pweight / lit.scene->options.start_weight);
@@ -188,7 +189,7 @@ void zevArea_emitter::shade(void* result, zevRay& hit) const
         return;
     }
 
-    const bool emits = zev_meets_front(hit) ? behaviour().front : behaviour().back;
+    const bool emits = zev_meets_front(hit) ? behaviour_.front : behaviour_.back;
     colour = emits ? radiance_of(hit.object, *hit.scene) * share_of_hit(hit) : zevColor{};
     if (const float open = 1 - opacity(); open > 0) {
         const auto [behind, coverage] = zev_look_behind(hit, open);
@@ -202,7 +203,7 @@ zevArea_emitter::Choice zevArea_emitter::choose_point(const zevEmitting_shape& s
                                                       std::span<const zevVector2f> candidates,
                                                       const zevRay& hit) const
 {
-    const Behaviour is = behaviour();
+    const Behaviour& is = behaviour_;
     Choice choice{};
     double sum = 0, chosen_promise = 0;
     double lot = candidates.size() > 1 ? hit.sampler().next() : 0;
@@ -236,7 +237,7 @@ void zevArea_emitter::illum(zevColor& result, const zevRay& hit, zevRay& light_r
     const zevEmitting_shape* shape = shape_of(zev_emitting_object(hit, light_ray));
     if (!shape)
         return;
-    const Behaviour is = behaviour();
+    const Behaviour& is = behaviour_;
     const bool highlights = is.seen_in_reflections && (is.seen_in_caustics || !(hit.path_types & zevRAY_DIFFUSE));
     const int count = sample_count(hit);
     const int candidates = shape->is_near(hit.hit_pos) ? candidates_nearby : 1;

@@ -99,6 +99,9 @@ private:
     float power(const zevRay& ray) const;
 
     const std::vector<zevEmitting_shape>* shapes_ = nullptr;
+
+    /// What `behaviour` says, kept at `init` for the calls of each sample.
+    Behaviour behaviour_{};
 };
 
 /// The object whose light is asked for through a ray. That of a light statement counts through the statement alone.
