@@ -57,7 +57,7 @@ QHBoxLayout* row(std::initializer_list<QWidget*> widgets)
 void lumTypeSize(LumRenderContext::TypedSize& typed, int& width, int& height, Qt::Orientation side, int value,
                  double aspect)
 {
-    if (typed.aspect != aspect)
+    if (typed.held || typed.aspect != aspect)
         typed = {.aspect = aspect};
     if (side == Qt::Horizontal) {
         typed.width = true;
@@ -74,7 +74,9 @@ void lumTypeSize(LumRenderContext::TypedSize& typed, int& width, int& height, Qt
 
 bool lumSizeFollowsView(LumRenderContext::TypedSize& typed, double aspect)
 {
-    if ((typed.width || typed.height) && typed.aspect == aspect)
+    if (typed.held && typed.aspect == 0)
+        typed.aspect = aspect;
+    if ((typed.width || typed.height || typed.held) && typed.aspect == aspect)
         return false;
     typed = {};
     return true;

@@ -26,8 +26,8 @@ inline constexpr int lumLargestOutputSide = zevRT_LARGEST_IMAGE_SIDE;
 void lumTypeSize(LumRenderContext::TypedSize& typed, int& width, int& height, Qt::Orientation side, int value,
                  double aspect);
 
-/// Whether a size must take the view's `aspect` again: not when the user typed it at that aspect. Otherwise the
-/// typed sides are forgotten.
+/// Whether a size must take the view's `aspect` again: not when the user typed it at that aspect, nor while the
+/// size of an opened scene is held there. Otherwise the typed sides are forgotten.
 bool lumSizeFollowsView(LumRenderContext::TypedSize& typed, double aspect);
 
 /// The flat button beside a folder field of the output pages.

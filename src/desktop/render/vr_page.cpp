@@ -237,7 +237,9 @@ LumRenderVRWidget::LumRenderVRWidget()
 
     loadSettings();
     loadFtpSettings();
-    followView();
+    // A size typed at the view's shape, or kept with the scene, stays.
+    if (render.realtimeWidth <= 0 || render.realtimeHeight <= 0 || lumSizeFollowsView(render.typedVRSize, aspect_))
+        followView();
 }
 
 LumRenderVRWidget::~LumRenderVRWidget()

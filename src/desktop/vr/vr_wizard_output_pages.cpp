@@ -339,7 +339,10 @@ LumVRWizardRenderPage::LumVRWizardRenderPage(LumVRWizard* wizard)
     connect(height_, &QLineEdit::editingFinished, this, &LumVRWizardRenderPage::viewportHeightChanged);
     nameChanged();
     folderChanged();
-    followView();
+    // A size typed at the view's shape, or kept with the scene, stays.
+    if (render.realtimeWidth <= 0 || render.realtimeHeight <= 0 ||
+        lumSizeFollowsView(context().renderContext->typedVRSize, aspect_))
+        followView();
 }
 
 LumVRWizardRenderPage::~LumVRWizardRenderPage()

@@ -2,6 +2,7 @@
 
 #include "desktop/app/config/configuration_context.h"
 #include "desktop/app/context.h"
+#include "desktop/app/scene_model/scene_model.h"
 #include "desktop/library/image_library.h"
 #include "desktop/output/output_window.h"
 #include "desktop/render/render_animation_page.h"
@@ -140,10 +141,10 @@ TEST_F(RenderDialog, KeepsTheViewsAspectAndThePrintSize)
 {
     app.render.realtimeWidth = 1600;
     app.render.realtimeHeight = 900;
-    output().render_width = 1920;
     LumRenderDialog dialog(nullptr);
     LumRenderImageWidget& still = *dialog.mainTab()->stillPage();
     still.update_resolution(LumInput::ResolutionChanged);
+    type(edit(dialog, 2), "1920");
     EXPECT_EQ(output().render_height, 1080);
 
     type(edit(dialog, 2), "1600");
@@ -252,6 +253,63 @@ TEST_F(RenderDialog, ASizeTypedInBothFieldsIsTheSizeOfTheFile)
     type(vrPage.heightEdit(), "720");
     vrPage.update_resolution(LumInput::ResolutionChanged);
     EXPECT_EQ(std::pair(app.render.vrSettings.width, app.render.vrSettings.height), std::pair(1280, 720));
+}
+
+TEST_F(RenderDialog, AReopenedSceneOffersTheSizeLastTypedInBothFields)
+{
+    // A view of 1600 x 898: 1280 wide gives 718 high, 640 wide 359.
+    app.render.realtimeWidth = 1600;
+    app.render.realtimeHeight = 898;
+    const auto showPages = [](LumRenderMainTab& tab) {
+        tab.stillPage()->update_resolution(LumInput::ResolutionChanged);
+        tab.animationPage()->update_resolution(LumInput::ResolutionChanged);
+        tab.vrPage()->update_resolution(LumInput::ResolutionChanged);
+    };
+    const auto texts = [](const QList<QLineEdit*>& edits) {
+        return std::pair(edits[0]->text().toStdString(), edits[1]->text().toStdString());
+    };
+    {
+        LumRenderDialog dialog(nullptr);
+        LumRenderMainTab& tab = *dialog.mainTab();
+        showPages(tab);
+        const QList<QLineEdit*> edits = sizeEdits(tab.stillPage());
+        ASSERT_GE(edits.size(), 2);
+        type(edits[0], "1280");
+        type(edits[1], "720");
+        type(tab.vrPage()->widthEdit(), "640");
+        type(tab.vrPage()->heightEdit(), "360");
+    }
+    // Saved as the window saves: it waits until the file is written.
+    ASSERT_TRUE(app->sceneModel->saveScene(app.context.fileName));
+    app.api();
+    ASSERT_TRUE(app.openFile(app.context.fileName));
+
+    LumRenderDialog dialog(nullptr);
+    LumRenderMainTab& tab = *dialog.mainTab();
+    showPages(tab);
+    showPages(tab);
+    const QList<QLineEdit*> still = sizeEdits(tab.stillPage());
+    const QList<QLineEdit*> animation = sizeEdits(tab.animationPage());
+    ASSERT_GE(still.size(), 2);
+    ASSERT_GE(animation.size(), 2);
+    EXPECT_EQ(std::pair(output().render_width, output().render_height), std::pair(1280, 720));
+    EXPECT_EQ(texts(still), (std::pair<std::string, std::string>("1280", "720")));
+    EXPECT_EQ(texts(animation), (std::pair<std::string, std::string>("1280", "720")));
+    EXPECT_EQ(std::pair(app.render.vrSettings.width, app.render.vrSettings.height), std::pair(640, 360));
+    EXPECT_EQ(tab.vrPage()->heightEdit()->text(), "360");
+
+    // Typing one side lets the other follow the view again, and so does a view of another shape.
+    type(still[0], "640");
+    EXPECT_EQ(std::pair(output().render_width, output().render_height), std::pair(640, 359));
+    app.render.realtimeWidth = 1200;
+    tab.vrPage()->update_resolution(LumInput::ResolutionChanged);
+    EXPECT_EQ(std::pair(app.render.vrSettings.width, app.render.vrSettings.height), std::pair(640, 479));
+
+    // The start-up scene's size follows the view at once.
+    ASSERT_TRUE(app.openFile("startup.zsn"));
+    LumRenderDialog untitled(nullptr);
+    untitled.mainTab()->stillPage()->update_resolution(LumInput::ResolutionChanged);
+    EXPECT_EQ(std::pair(output().render_width, output().render_height), std::pair(800, 599));
 }
 
 TEST_F(RenderDialog, RendersOnlyTheRegionThatWasFramedInTheView)

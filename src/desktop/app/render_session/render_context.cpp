@@ -202,6 +202,9 @@ void LumRenderContext::announceScene()
 {
     owner_->sceneAnimationTime = outputSettings->animation_set_time;
     owner_->sceneModel->setAnimationTime(owner_->sceneAnimationTime);
+    // A scene's render sizes are those that were typed before it was saved; the start-up scene's follow the view.
+    const TypedSize stored = {.held = initParams.scene_file != startupScene};
+    typedOutputSize = typedVRSize = stored;
     readVRSettings();
     handOverMaterialLibrary();
     sendStereo();

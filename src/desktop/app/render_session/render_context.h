@@ -115,11 +115,14 @@ public:
 
     /// Which sides of a render size the user typed, at which aspect ratio of the view (width over height). The pages
     /// derive a side from the view only until the user typed it, so that a size typed in both fields is the size of
-    /// the file; a preset, a print size or a view of another shape lets both follow the view again.
+    /// the file; a preset, a print size or a view of another shape lets both follow the view again. A size that
+    /// came with an opened scene is `held`: the pages offer it unchanged while the view keeps the shape that they
+    /// first see (`aspect` is 0 until then), and typing either side lets the other follow the view again.
     struct TypedSize {
         bool width = false;
         bool height = false;
         double aspect = 0;
+        bool held = false;
     };
     TypedSize typedOutputSize;
     TypedSize typedVRSize;
