@@ -114,6 +114,13 @@ int Mesh::info(const zevRay* ray, zevObj_info kind, void* data)
     case zevOBJ_GET_ROUNDED_EDGES:
         *static_cast<zevRounded_edges*>(data) = rounding_;
         return 1;
+    case zevOBJ_TAKE_DEFECT:
+        // The caller reports it, where it still knows the place in the file.
+        if (defect_.empty())
+            return 0;
+        *static_cast<const char**>(data) = defect_.c_str();
+        defect_reported_ = true;
+        return 1;
     default:
         return Shape::info(ray, kind, data);
     }

@@ -387,6 +387,25 @@ TEST_F(MainWindow, BadFilesAreRefusedAndABrokenOneRestartsTheProgram)
     EXPECT_FALSE(QFile::exists(QFileInfo(LumLogContext::filePath()).absolutePath() + "/Lumetra.handover"));
 }
 
+TEST_F(MainWindow, ASceneWithADamagedMeshIsReportedAndNeverSavedWithoutIt)
+{
+    SceneText scene;
+    std::string text = scene.text();
+    const std::string corner = "1.0 -1.0 0.0 ]";
+    text.replace(text.find(corner), corner.size(), "1.0 -1.0 3e30 ]");
+    const QString file = write("damaged.zsn", text);
+
+    window->openScene(file);
+    EXPECT_THAT(shell.shown.join('|').toStdString(), HasSubstr("damaged.zsn is broken and contains invalid data"));
+    // As for any broken scene, the program starts again with a blank one; the file stays as it was.
+    EXPECT_EQ(shell.exitStatus, 255);
+    ASSERT_EQ(shell.startedCommands.size(), 1);
+    EXPECT_EQ(shell.startedCommands.first().last(), "startup.zsn");
+    QFile kept(file);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll().toStdString(), text);
+}
+
 TEST_F(MainWindow, AFileOnTheCommandLineOpensAsFromTheMenu)
 {
     const auto startWith = [&](const QString& file) {

@@ -128,12 +128,27 @@ TEST(CommandLineRender, EndsWithAClearErrorOnACutOrDamagedScene)
     const std::string header = whole.substr(0, whole.find('\n') + 1);
     const std::string rest = whole.substr(header.size());
     ASSERT_EQ(::mkfifo((folder / "pipe").c_str(), 0600), 0);
+
+    // The square's corners as a binary block, the last coordinate damaged.
+    const std::string vertices = "[ -1.0 -1.0 0.0, -1.0 1.0 0.0, 1.0 1.0 0.0, 1.0 -1.0 0.0 ]";
+    const size_t at = whole.find(vertices);
+    ASSERT_NE(at, std::string::npos);
+    const float corners[] = {-1, -1, 0, -1, 1, 0, 1, 1, 0, 1, -1, 3e30f};
+    const int32_t count = std::size(corners);
+    std::string block = "\x01\x02\x03"
+                        "c";
+    block.append(reinterpret_cast<const char*>(&count), sizeof count);
+    block.append(reinterpret_cast<const char*>(corners), sizeof corners);
+    std::string damaged = whole;
+    damaged.replace(at, vertices.size(), "[ " + block + " ]");
+
     const std::pair<std::string, std::string> cases[] = {
         {header + "icon bX" + std::string(40001, 'a'),
          "Error reading file \"s.zsn\" at line 2: unexpected end of file"},
         {whole.substr(0, whole.find("camera \"Camera 1\"") + 20), "Error reading file \"s.zsn\" at line"},
         {header + "#include \"/dev/zero\"\n" + rest, "Cannot open include file \"/dev/zero\" (not a regular file)"},
         {header + "#include \"pipe\"\n" + rest, "Cannot open include file \"pipe\" (not a regular file)"},
+        {damaged, "Object \"top\" is left out: a coordinate is too large"},
     };
     for (const auto& [text, message] : cases) {
         SCOPED_TRACE(message);
@@ -143,6 +158,10 @@ TEST(CommandLineRender, EndsWithAClearErrorOnACutOrDamagedScene)
         EXPECT_THAT(run.messages, testing::HasSubstr(message));
     }
     EXPECT_FALSE(std::filesystem::exists(folder / "o.png"));
+    // The damaged mesh is named with the file and the line where the reader found it.
+    folder.write("s.zsn", damaged);
+    EXPECT_THAT(runRenderer(folder, {"-input", "s.zsn", "-output", "o.png"}).messages,
+                testing::ContainsRegex("Error: s\\.zsn:[0-9]+: Object \"top\" is left out"));
 
     for (const char* input : {"pipe", "/dev/zero"}) {
         const RendererRun run = runRenderer(folder, {"-input", input, "-output", "o.png", "-rendertime", "1"});

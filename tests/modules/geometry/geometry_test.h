@@ -54,13 +54,14 @@ protected:
         zevVector position{}, normal{}, shading_normal{};
     };
 
-    /// The materials "Red" and "Blue" are defined.
-    void load(const std::string& text, bool accelerated = true)
+    /// The materials "Red" and "Blue" are defined. A text that is not `readable` must fail its reading.
+    void load(const std::string& text, bool accelerated = true, bool readable = true)
     {
-        ASSERT_TRUE(test.load(R"(#define material "Red" { surface "zev_constant" { "color" 1 0 0 } }
-                                 #define material "Blue" { surface "zev_constant" { "color" 0 0 1 } }
-                              )" +
-                              text + (accelerated ? "\naccel \"auto2\"\n" : "\n")))
+        ASSERT_EQ(test.load(R"(#define material "Red" { surface "zev_constant" { "color" 1 0 0 } }
+                               #define material "Blue" { surface "zev_constant" { "color" 0 0 1 } }
+                            )" +
+                            text + (accelerated ? "\naccel \"auto2\"\n" : "\n")),
+                  readable)
             << testing::PrintToString(test.messages.problems());
         ASSERT_TRUE(test.set_up());
     }

@@ -3,6 +3,7 @@
 #include "core/scenelang/scene_language.h"
 #include "modules/geometry/geometry_test.h"
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -152,15 +153,23 @@ TEST_F(Geometry, ADefectNamesItsObjectAndSparesTheRest)
     for (const auto& [name, parameters] : defects)
         text +=
             "object \"" + name + R"(" { material "Red" translate 0 0 1 geometry "triangles" { )" + parameters + " } } ";
-    load(text);
+    // A file with such meshes fails its reading, each named with its place; what was read still renders.
+    load(text, true, false);
     update();
 
     EXPECT_EQ(look_down_at(0.1, 0.1).object, &object("Sound"));
     const std::vector<std::string> errors = test.messages.errors();
-    ASSERT_EQ(errors.size(), 1 + std::size(defects)) << testing::PrintToString(errors);
+    ASSERT_EQ(errors.size(), 2 + std::size(defects)) << testing::PrintToString(errors);
     EXPECT_THAT(errors[0], HasSubstr("\"Patch\""));
-    for (size_t i = 0; i < std::size(defects); ++i)
-        EXPECT_THAT(errors[i + 1], HasSubstr('"' + defects[i].first + '"'));
+    for (const auto& [name, parameters] : defects) {
+        // A material slot beyond the object's materials is found only once the scene is set up.
+        if (name == "Slot")
+            EXPECT_THAT(errors, Contains(HasSubstr("\"Slot\": a material index is out of range")));
+        else
+            EXPECT_THAT(errors,
+                        Contains(testing::MatchesRegex(".*scene 1:[0-9]+: Object \"" + name + "\" is left out: .*")));
+    }
+    EXPECT_THAT(errors, Contains(HasSubstr("has 8 errors")));
     EXPECT_FALSE(zev_scene_hierarchy_check_and_fix_meshes(test.scene()));
 }
 

@@ -36,6 +36,7 @@ enum zevObj_info : int32_t {
     zevOBJ_SET_ROUNDED_EDGES = 114,  ///< zevRounded_edges
     zevOBJ_GET_ROUNDED_EDGES = 115,  ///< zevRounded_edges
     zevOBJ_IS_UNIT_SPHERE = 116,     ///< answered by an exact sphere, which its mesh only approximates
+    zevOBJ_TAKE_DEFECT = 117,        ///< a `const char*` variable: receives why the object is left out; reported
 };
 
 struct zevRounded_edges {

@@ -54,6 +54,11 @@ void zevScene_builder::end_geometry()
     const char* const defined_name = block->defined_name;
     close();
 
+    // A damaged mesh fails the reading of its file, at the place where it ends, rather than leaving the object
+    // without triangles, which a save would then write.
+    if (const char* defect = nullptr; geometry && geometry->info(nullptr, zevOBJ_TAKE_DEFECT, &defect) && defect)
+        zev_error("Object \"%s\" is left out: %s\n", defined_name ? defined_name : block_name(), defect);
+
     // Outside of objects and lights the geometry is the caller's, who fetches it with `current_object`.
     current_object_ = geometry.get();
     if (geometry && defined_name) {
