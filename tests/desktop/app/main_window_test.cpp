@@ -1114,6 +1114,44 @@ TEST_F(ScenePackage, ConflictsAreAskedOnceForAllAndNothingLeavesTheDestination)
     EXPECT_TRUE(shell.shown.join(" ").contains("Failed to extract")) << shell.shown.join(", ").toStdString();
 }
 
+TEST_F(ScenePackage, NothingIsWrittenThroughALinkThatIsAlreadyInTheDestination)
+{
+    // The user's file lies outside; the destination already holds a link to its folder and one to the file.
+    QDir().mkpath(path("outside"));
+    const auto write = [](const QString& file, const QByteArray& bytes) {
+        QFile out(file);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(bytes);
+    };
+    write(path("outside/secret.png"), "SECRET");
+    QDir().mkpath(path("third"));
+    ASSERT_TRUE(QFile::link(path("outside"), path("third/linked")));
+    ASSERT_TRUE(QFile::link(path("outside/secret.png"), path("third/secret.png")));
+    write(path("secret.png"), "FROM THE PACKAGE");
+    {
+        Zip evil(path("evil.vsq"));
+        ASSERT_TRUE(evil.zipFiles({path("car.zsn"), path("secret.png")}));
+        ASSERT_TRUE(evil.zipFile(path("secret.png"), "linked"));
+        ASSERT_TRUE(evil.close());
+    }
+    shell.chooseNext({path("third")});
+    shell.pressNext("Keep files in a single folder");
+    // Were the user asked, they would overwrite.
+    shell.onNextDialog([](QDialog& dialog) {
+        if (auto* forAll = dialog.findChild<QCheckBox*>())
+            forAll->setChecked(true);
+        for (QAbstractButton* button : dialog.findChildren<QAbstractButton*>())
+            if (button->text() == "Overwrite")
+                button->click();
+        return dialog.result();
+    });
+    window->openBundle(path("evil.vsq"));
+    EXPECT_EQ(read_file(path("outside/secret.png").toStdString()), "SECRET");
+    EXPECT_TRUE(QFileInfo(path("third/secret.png")).isSymLink());
+    EXPECT_EQ(shell.shown.count("Compare the two items"), 0) << shell.shown.join(", ").toStdString();
+    EXPECT_TRUE(shell.shown.join(" ").contains("Failed to extract")) << shell.shown.join(", ").toStdString();
+}
+
 TEST_F(ScenePackage, FilesAlreadyThereWithTheSameBytesAreNotAskedAbout)
 {
     useSecondRoot();
