@@ -192,6 +192,37 @@ TEST_F(MainWindow, PlaybackGoesOnAfterALiveLinkPush)
     timeline.stopPlayback();
 }
 
+TEST_F(MainWindow, AFailedLiveLinkPushIsShownAsOverSoThatQuestionsToTheWindowNeedNotWaitForTheBox)
+{
+    zevSocket probe;
+    ASSERT_TRUE(probe.listen_to(0));
+    const int port = probe.port();
+    probe.close();
+    QSettings().setValue("LiveLinkPort", port);
+    // First the import's progress, then the box that says why it failed.
+    std::optional<bool> loadingWhileShown;
+    for (int dialog = 0; dialog < 2; ++dialog)
+        shell.onNextDialog([&](QDialog& shown) {
+            if (qobject_cast<QMessageBox*>(&shown))
+                loadingWhileShown = app->sceneLoading;
+            return shown.result();
+        });
+    auto client = std::async(std::launch::async, [port] {
+        const auto link = zev_make_scene_link();
+        if (!link->connect(nullptr, port, 50))
+            return false;
+        for (int level = 0; level < 1000; ++level)
+            link->begin_group("Deep", true);
+        link->disconnect();
+        return true;
+    });
+    window->importLiveLinkScene();
+    EXPECT_TRUE(client.get());
+    EXPECT_TRUE(shell.shown.join(" ").contains("nested deeper than")) << shell.shown.join(", ").toStdString();
+    ASSERT_TRUE(loadingWhileShown.has_value());
+    EXPECT_FALSE(*loadingWhileShown) << "the import still counted as under way while its error was shown";
+}
+
 TEST_F(MainWindow, TheViewsMenuTakesOneSceneFromALiveLinkClientWhileLiveLinkingIsOff)
 {
     ASSERT_FALSE(app->importManager->liveLinkEnabled());
