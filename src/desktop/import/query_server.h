@@ -68,8 +68,10 @@ public:
     static constexpr qint64 unreadBytes = 1 << 20;
     static constexpr int unreadLimitMs = 5000;
 
-    /// Clients beyond this many at once are turned away: each may leave a request of up to `longestRequest` bytes
-    /// waiting in its buffer.
+    /// No more than this many clients at once: each may leave a request of up to `longestRequest` bytes waiting in
+    /// its buffer. When they are all connected, a newcomer takes the place of the one that has waited longest without
+    /// a whole request, so that clients that never finish theirs cannot keep the others out; it is turned away only
+    /// while every one of them is being answered.
     static constexpr int mostClients = 64;
 
 private slots:
@@ -125,6 +127,7 @@ private:
     bool acknowledged_ = false;
     int greetings_ = 0;
     std::map<QTcpSocket*, std::unique_ptr<Client>> clients_;
+    quint64 turns_ = 0;
 
     std::unique_ptr<QThread> preview_; ///< none while no preview renders
     QPointer<QTcpSocket> previewClient_;

@@ -381,7 +381,7 @@ TEST_F(QueryServer, DropsAClientThatDoesNotReadItsAnswersAndServesTheOthers)
     EXPECT_EQ(stalled.socket_.state(), QAbstractSocket::UnconnectedState);
 }
 
-TEST_F(QueryServer, TurnsAwayClientsBeyondTheMostThatMayWaitAtOnce)
+TEST_F(QueryServer, ClientsThatNeverFinishTheirRequestsKeepNobodyOut)
 {
     ASSERT_TRUE(server.start());
     // Each holds all but the end of a request of the largest size, which the server keeps until it is complete.
@@ -391,23 +391,23 @@ TEST_F(QueryServer, TurnsAwayClientsBeyondTheMostThatMayWaitAtOnce)
     for (int i = 0; i < LumQueryServer::mostClients; ++i) {
         waiting.push_back(std::make_unique<Peer>(server.port()));
         waiting.back()->send(partial);
+        waitFor([&] { return server.clientCount() == i + 1; });
     }
-    QTcpSocket turnedAway;
-    bool ended = false;
-    QObject::connect(&turnedAway, &QTcpSocket::disconnected, [&] { ended = true; });
-    QObject::connect(&turnedAway, &QTcpSocket::errorOccurred, [&] { ended = true; });
-    turnedAway.connectToHost(QHostAddress::LocalHost, server.port());
-    EXPECT_TRUE(waitFor([&] { return ended; }));
-    EXPECT_EQ(turnedAway.bytesAvailable(), 0);
-    EXPECT_TRUE(std::ranges::all_of(
-        waiting, [](const auto& peer) { return peer->socket_.state() == QAbstractSocket::ConnectedState; }));
+    ASSERT_EQ(server.clientCount(), LumQueryServer::mostClients);
 
-    // One that leaves makes room for another.
-    waiting.pop_back();
-    waitFor([] { return false; }, 500);
-    Peer next(server.port());
-    next.send(LumDaemonProtocol::frame("<get_active_camera/>"));
-    EXPECT_EQ(next.frames(1).size(), 1);
+    // Newcomers, which stay, are answered, each in the place of the one that has waited longest; no more are held
+    // than before.
+    std::vector<std::unique_ptr<Peer>> newcomers;
+    for (int i = 0; i < 3; ++i) {
+        Peer& next = *newcomers.emplace_back(std::make_unique<Peer>(server.port()));
+        next.send(LumDaemonProtocol::frame("<get_active_camera/>"));
+        EXPECT_EQ(next.frames(1).size(), 1) << "newcomer " << i;
+        EXPECT_LE(server.clientCount(), LumQueryServer::mostClients);
+        EXPECT_TRUE(waitFor([&] { return waiting[i]->socket_.state() == QAbstractSocket::UnconnectedState; }))
+            << "the longest waiting client " << i << " is still held";
+    }
+    EXPECT_TRUE(std::all_of(waiting.begin() + 3, waiting.end(),
+                            [](const auto& peer) { return peer->socket_.state() == QAbstractSocket::ConnectedState; }));
 }
 
 TEST(InstanceDaemon, WaitsLongForItsFirstPeerAndBrieflyAfterTheLast)
