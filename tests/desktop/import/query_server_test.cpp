@@ -15,6 +15,7 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QGraphicsView>
 #include <QNetworkInterface>
 #include <QProcess>
@@ -283,6 +284,26 @@ TEST_F(QueryServer, APreviewUnderWayIsCutShortWhenAnotherSceneOpens)
     EXPECT_THAT(answers[0].toStdString(), HasSubstr("<error>The preview was cut short"));
     // The server goes on with the next command.
     EXPECT_THAT(answers[1].toStdString(), HasSubstr("<objects>"));
+}
+
+TEST_F(QueryServer, ASaveCutsAPreviewShortAndIsWritten)
+{
+    ASSERT_TRUE(server.start());
+    const int left = materialId("left");
+    ASSERT_GE(left, 0);
+    Peer client(server.port());
+    client.send(LumDaemonProtocol::frame(QString("<get_material_rendering id=\"%1\" size=\"%2\"/>")
+                                             .arg(left)
+                                             .arg(LumQueryServer::largestPreview)
+                                             .toUtf8()));
+    ASSERT_TRUE(waitFor([&] { return server.previewRendering(); }));
+    const QString path = QDir(qEnvironmentVariable("TMP")).filePath("saved.zsn");
+    ASSERT_TRUE(app->sceneModel->saveScene(path)) << "the busy preview kept the scene from being saved";
+    EXPECT_TRUE(waitFor([&] { return !app.api().is_busy(); }));
+    EXPECT_TRUE(QFileInfo(path).size() > 0);
+    const QByteArrayList answers = client.frames(1);
+    ASSERT_EQ(answers.size(), 1);
+    EXPECT_THAT(answers[0].toStdString(), HasSubstr("<error>The preview was cut short"));
 }
 
 TEST_F(QueryServer, TheViewDrawsWhileAPreviewHoldsTheRenderer)
