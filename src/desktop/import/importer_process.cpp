@@ -88,7 +88,9 @@ FILE* LumImporterProcess::start(const QByteArray& path, const QByteArrayList& ar
                                 const QByteArrayList& environment)
 {
     limited_ = access(limiter, X_OK) == 0;
-    const std::vector<char*> argv = pointersTo(limited_ ? boundCommand(path, arguments, memoryLimit) : arguments);
+    // The pointers point into the list, which lives as long as they do.
+    const QByteArrayList command = limited_ ? boundCommand(path, arguments, memoryLimit) : arguments;
+    const std::vector<char*> argv = pointersTo(command);
     const std::vector<char*> envp = pointersTo(environment);
     int ends[2];
     if (pipe2(ends, O_CLOEXEC) != 0)
