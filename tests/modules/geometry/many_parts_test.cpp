@@ -166,4 +166,41 @@ TEST(ManyPartEdits, AnEditOfOnePartWorksOutThePlaceOfThatPartAlone)
     }
 }
 
+// What the tree keeps of a hidden part must not outlive a move of the tree's space, which follows the model.
+TEST(ManyPartEdits, APartShownAfterTheModelMovedIsFoundWhereItIs)
+{
+    constexpr int parts = 100;
+    TestScene test;
+    std::string text = assembly_text({"InOneGroup", parts, false, true}, parts, "unused.exr");
+    text.replace(text.rfind("render\n"), 7, "accel \"auto2\"\n");
+    ASSERT_TRUE(test.load(text));
+    ASSERT_TRUE(test.set_up());
+
+    const auto part = [&](const char* name) -> zevObject& {
+        return *const_cast<zevObject*>(static_cast<const zevObject*>(test.api().find_object(name)));
+    };
+    const auto update = [&] { return test.facade().setup(zevINIT_UPDATE_OBJECTS); };
+    const auto hit_from_above = [&](double x, double z) {
+        const zevScoped_ray ray = test.ray();
+        ray->origin = {x, 30, z};
+        ray->direction = {0, -1, 0};
+        ray->distance = zevHUGE;
+        return ray->intersect() ? ray->object : nullptr;
+    };
+    // Part 7 covers x from -18 to -17.2 and z from -1 to -0.2; the first part holds the tree's space.
+    zevObject &shown = part("Part 7"), &first = part("Part 0");
+    ASSERT_EQ(hit_from_above(-17.6, -0.6), &shown);
+
+    shown.set(zevObject::Hidden);
+    ASSERT_TRUE(update());
+    zevMatrix raised = first.local_matrix();
+    raised.translate(0, 5, 3);
+    first.set_local_transform(raised);
+    ASSERT_TRUE(update());
+    shown.set(zevObject::Hidden, false);
+    ASSERT_TRUE(update());
+    EXPECT_EQ(hit_from_above(-17.6, -0.6), &shown);
+    EXPECT_EQ(hit_from_above(-24.6, 2.4), &first);
+}
+
 } // namespace

@@ -378,9 +378,11 @@ double SceneTree::State::place_custom(Entry& entry, const Shape& shape)
 void SceneTree::State::place(Entry& entry, Part part, bool space_changed)
 {
     const Shape& shape = *part.shape;
+    // A hidden part is placed again when it is shown, also if the space moved meanwhile.
+    if (space_changed)
+        entry.placement.reset();
     // Custom shapes may move in time, so only instances and direct meshes keep what their placement gave.
-    const bool is_placed =
-        !space_changed && entry.listed_in && entry.placement == shape.placement() && entry.form != Form::Custom;
+    const bool is_placed = entry.listed_in && entry.placement == shape.placement() && entry.form != Form::Custom;
     if (!is_placed)
         entry.invertible = entry.form == Form::Direct || is_invertible(shape.world_matrix());
     // A direct mesh lies in the tree's space, which `fits` checked.
