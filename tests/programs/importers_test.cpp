@@ -73,7 +73,7 @@ protected:
     int run(const std::string& suffix, const std::string& file, const std::string& options = "0.2")
     {
         const std::string command = "env -i " + sanitizer_options() + LUMETRA_BIN_DIR "/orvane_geometry" + suffix +
-                                    " marker '" + file + "' - " + options + " > '" + output + "'";
+                                    " marker '" + file + "' - " + options + " > '" + output + "' 2> '" + errors + "'";
         return WEXITSTATUS(std::system(command.c_str()));
     }
 
@@ -118,6 +118,7 @@ protected:
 
     TemporaryFolder folder;
     const std::string output = folder / "output.zsn";
+    const std::string errors = folder / "errors.txt";
 };
 
 } // namespace
@@ -177,6 +178,8 @@ TEST_F(Importers, UnreadableFilesFailWithoutOutput)
     for (const auto& [suffix, name] : cases) {
         EXPECT_EQ(run(suffix, folder.write(name, "This is no model, whatever its name says.\n")), 1) << name;
         EXPECT_EQ(read_file(output), "") << name;
+        // What the importer says goes to the window's log and its box, where colour codes are noise.
+        EXPECT_THAT(read_file(errors), Not(HasSubstr("\x1b["))) << name;
     }
 }
 

@@ -387,7 +387,11 @@ void LumRenderAnimationWidget::fpsUpdated(LumInput::Action)
     const LumAnimationTiming now = timing_();
     const float end = now.workAreaEnd < 0 ? now.duration : now.workAreaEnd;
     const double length = checkedRange() == EntireDuration ? now.duration : end - now.workAreaStart;
-    frameCount_->setText(QString::number(int(length * now.fps)));
+    // A typed range keeps its own count, also when the page is shown again.
+    if (checkedRange() == FrameRange)
+        showFrameRange();
+    else
+        frameCount_->setText(QString::number(int(length * now.fps)));
     record.animation_number_of_frames = int(now.fps * (record.animation_end_time - record.animation_begin_time));
     if (checkedRange() == EntireDuration)
         record.animation_last_frame = record.animation_number_of_frames - 1;

@@ -101,7 +101,8 @@ bool LumVRBuilder::createHTML()
     const QString instructionsPath = outputBase() + "/instructions.html";
     written &= writeWholeFile(instructionsPath, instructions);
 
-    if (openWhenDone_ && written)
+    // A batch run without a display has nobody to show the page to.
+    if (openWhenDone_ && written && LumShell::hasDisplay())
         LumShell::instance().openUrl(QUrl::fromLocalFile(instructionsPath));
     return written;
 }

@@ -10,6 +10,9 @@
 #include <Bnd_Box.hxx>
 #include <IGESCAFControl_Reader.hxx>
 #include <IGESData_IGESModel.hxx>
+#include <Message.hxx>
+#include <Message_Messenger.hxx>
+#include <Message_PrinterOStream.hxx>
 #include <NCollection_DataMap.hxx>
 #include <STEPCAFControl_Reader.hxx>
 #include <TColStd_SequenceOfAsciiString.hxx>
@@ -235,8 +238,19 @@ double quality_of(const Request& request)
 
 } // namespace
 
+/// Open CASCADE colours its messages, but they reach the window's log and boxes, never a terminal.
+void print_without_colours()
+{
+    const Message_SequenceOfPrinters& printers = Message::DefaultMessenger()->Printers();
+    for (Message_SequenceOfPrinters::Iterator printer(printers); printer.More(); printer.Next())
+        if (const Handle(Message_PrinterOStream) stream = Handle(Message_PrinterOStream)::DownCast(printer.Value());
+            !stream.IsNull())
+            stream->SetToColorize(false);
+}
+
 Model read_cad_file(const Request& request)
 {
+    print_without_colours();
     const std::string extension = lower_case(request.file.extension());
     const bool is_step = extension.starts_with(".stp") || extension.starts_with(".step");
     if (!is_step && !extension.starts_with(".igs") && !extension.starts_with(".iges"))

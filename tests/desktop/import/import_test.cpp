@@ -203,6 +203,37 @@ TEST_F(Import, UpdateReplacesTheMeshAndKeepsPlacementAndMaterial)
     EXPECT_STREQ(materials[0]->name, "left");
 }
 
+TEST_F(Import, AModelAddedWithRetainedMaterialsTakesTheMaterialThatReplacedItsOwn)
+{
+    // As an importer writes it: the material is defined once, and the parts name it.
+    const std::string defined = "#define material \"Default\" { surface \"zev_diffuse\" {} }\n";
+    const std::string part = "object \"Body\" { geometry \"triangles\" { \"vertices\" [ 0 0 0, 1 0 0, 1 1 1 ], "
+                             "\"triangles\" [ 0, 1, 2 ] } material \"Default\" }\n";
+    const std::string file = app.folder.write("kettle.zsn", "//---orvane:vor:6---\n//---import:vor:1\n" + defined +
+                                                                "group \"kettle\" {\n" + part + "}\n");
+    Parm parm = fresh();
+    parm.retainMaterials = true;
+    ASSERT_TRUE(run(file, parm));
+    const auto object = [&] { return zev_scene_hierarchy_last_import(scene())->first_item->object; };
+    const auto material = [&] {
+        zevMaterial** materials = nullptr;
+        return object()->info(nullptr, zevOBJ_MATERIALS, &materials) == 1 ? materials[0] : nullptr;
+    };
+    // A library material dropped on the part takes the place of "Default", which leaves the scene.
+    zevMaterial* const original = material();
+    const int chrome = app.api().duplicate_material(original->id, zevMaterial::InProject);
+    ASSERT_GT(chrome, 0);
+    ASSERT_TRUE(app.api().assign_material(chrome, object()->id) && app.api().wait_for_commands());
+    zev_material_remove(scene(), original);
+    ASSERT_FALSE(zev_material_find(scene(), "Default", zevMaterial::InProject));
+
+    parm = added(Parm::Automatic);
+    parm.retainMaterials = true;
+    ASSERT_TRUE(run(file, parm));
+    ASSERT_TRUE(material());
+    EXPECT_EQ(material()->id, chrome);
+}
+
 TEST_F(Import, ImportersGetTheirArgumentsAndNoEnvironment)
 {
     const std::string record = "{ printf '%s|' \"$@\"; /bin/cat /proc/$$/environ; } > arguments\n";

@@ -81,6 +81,25 @@ TEST_F(AnimationPage, TheRangeFollowsTheModeAndTheTimeline)
     EXPECT_EQ(output().animation_first_frame, 249);
 }
 
+TEST_F(AnimationPage, AFrameRangeKeepsItsCountWhenThePageIsShownAgain)
+{
+    page.emplace([this] { return timing; });
+    page->show();
+    page->findChildren<QRadioButton*>().at(2)->click(); // "Frame range"
+    type(edit(2), "0");
+    type(edit(3), "119");
+    EXPECT_EQ(labels(), Labels("120", "00:00:04:800"));
+
+    // Another page of the dialog, such as Quality, and back.
+    page->hide();
+    page->show();
+    EXPECT_EQ(labels(), Labels("120", "00:00:04:800"));
+    timing.fps = 30;
+    page->fpsUpdated(LumInput::FpsChanged);
+    EXPECT_EQ(labels(), Labels("120", "00:00:04:000"));
+    EXPECT_EQ(std::pair(output().animation_first_frame, output().animation_last_frame), std::pair(0, 119));
+}
+
 TEST_F(AnimationPage, NamesTheMovieAndTheFramesAfterTheCounter)
 {
     page.emplace([this] { return timing; });

@@ -183,6 +183,17 @@ TEST_F(VRBuilder, PutsEachFrameInItsCellAndFillsThePage)
     EXPECT_THAT(file("chair/instructions.html").toStdString(), HasSubstr("<code>chair</code>"));
 }
 
+TEST_F(VRBuilder, OpensTheInstructionsOnlyWhereThereIsADisplay)
+{
+    ScriptedShell shell;
+    builder.setOpenWhenDone(true);
+    ASSERT_TRUE(builder.createHTML());
+    if (LumShell::hasDisplay())
+        EXPECT_EQ(shell.openedUrls, QList{QUrl::fromLocalFile(output() + "/chair/instructions.html")});
+    else
+        EXPECT_TRUE(shell.openedUrls.isEmpty()) << "a batch run without a display";
+}
+
 TEST_F(VRBuilder, NamesCannotBreakOutOfThePage)
 {
     builder.setDivName("x'); alert(1); ('");

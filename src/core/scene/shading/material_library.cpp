@@ -180,7 +180,12 @@ zevMaterial* zevMaterial_library::add_extra(const char* name)
 
 zevMaterial* zevMaterial_library::use(zevScene& scene, const char* name, bool share)
 {
-    return prepare_for_use(scene, name ? find_unmapped(name, anywhere) : nullptr, name, share);
+    zevMaterial* material = name ? find_unmapped(name, anywhere) : nullptr;
+    // An import that keeps the scene's materials names them by the file's names, which the mapping turns into the
+    // scene's; the file's own definition of such a name went to the scene's material too.
+    if (!material)
+        material = find(name, anywhere);
+    return prepare_for_use(scene, material, name, share);
 }
 
 zevMaterial* zevMaterial_library::use_extra(zevScene& scene, const char* name, bool share)
