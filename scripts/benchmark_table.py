@@ -9,7 +9,8 @@ otherwise idle machine. It measures, one after another:
 - the first pass of the yardstick's `assembly` (two million triangles in 400 parts), as the whole `lumetra4 -server`
   process, and that process's peak memory;
 - 128 passes of the yardstick's `studio` with 1 and with 8 render threads, each as the whole process;
-- `lumetra_bench parts`: the tile and the realtime renderer on many small parts, and edits of one of them;
+- `lumetra_bench parts`: the tile and the realtime renderer on many small parts, and moving, hiding and changing the
+  material of one of them;
 - unless `--no-race` is given or Blender is missing, `yardstick speed`: the time to equal error against Cycles.
 
 The table that it prints is the one that docs/benchmark.md shows.

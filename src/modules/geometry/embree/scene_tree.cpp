@@ -33,6 +33,10 @@ struct Entry {
     float error = 0;                 ///< of hits on a direct mesh, in world units
     bool enabled = true;
     uint64_t listed_in = 0; ///< the last update that listed it and found that it still fits
+    /// The shape's placement when the entry was last placed, and whether its matrix could be inverted then. While
+    /// both the placement and the tree's space stay, so does everything that `place` works out from them.
+    std::optional<uint64_t> placement;
+    bool invertible = false;
 };
 
 /// Whether a shape's world matrix is that of the tree's space, as far as an update has compared them.
@@ -199,6 +203,7 @@ struct SceneTree::State {
     bool is_dynamic = false;
     uint64_t updates = 0;
     size_t changes = 0;      ///< of Embree's geometries in the current update
+    size_t placements = 0;   ///< of parts, in the current update
     std::vector<Part> parts; ///< by Embree's identifiers
 
     zevMatrix model_to_world; ///< the world matrix of the meshes that are entered directly
@@ -228,7 +233,10 @@ bool SceneTree::State::keeps_space(std::span<const Part> listed,
             continue;
         const size_t triangles = meshes[index]->mesh().triangles.size();
         all += triangles;
-        placements[index] = shape.world_matrix() == model_to_world ? Placement::InSpace : Placement::Elsewhere;
+        // A direct entry was placed in the tree's space, which has not moved since.
+        placements[index] = entry->placement == shape.placement() || shape.world_matrix() == model_to_world
+                                ? Placement::InSpace
+                                : Placement::Elsewhere;
         if (placements[index] == Placement::InSpace)
             in_space += triangles;
     }
@@ -370,8 +378,15 @@ double SceneTree::State::place_custom(Entry& entry, const Shape& shape)
 void SceneTree::State::place(Entry& entry, Part part, bool space_changed)
 {
     const Shape& shape = *part.shape;
+    // A hidden part is placed again when it is shown, also if the space moved meanwhile.
+    if (space_changed)
+        entry.placement.reset();
+    // Custom shapes may move in time, so only instances and direct meshes keep what their placement gave.
+    const bool is_placed = entry.listed_in && entry.placement == shape.placement() && entry.form != Form::Custom;
+    if (!is_placed)
+        entry.invertible = entry.form == Form::Direct || is_invertible(shape.world_matrix());
     // A direct mesh lies in the tree's space, which `fits` checked.
-    part.visible &= entry.form == Form::Direct ? is_model_invertible : is_invertible(shape.world_matrix());
+    part.visible &= entry.form == Form::Direct ? is_model_invertible : entry.invertible;
     if (std::exchange(entry.enabled, part.visible) != part.visible) {
         (part.visible ? rtcEnableGeometry : rtcDisableGeometry)(entry.geometry.get());
         ++changes;
@@ -381,11 +396,15 @@ void SceneTree::State::place(Entry& entry, Part part, bool space_changed)
         if (space_changed || !entry.listed_in) {
             const zevBoxf& box = entry.data->bounds();
             entry.error = float(float_error * reach_of({box.lower - anchor, box.upper - anchor}) * world_scale);
+            ++placements;
         }
-        part.error = entry.error;
-    } else if (part.visible) {
-        part.error = float(entry.form == Form::Instance ? place_instance(entry, shape) : place_custom(entry, shape));
+        entry.placement = shape.placement();
+    } else if (part.visible && !(is_placed && entry.matrix)) {
+        entry.error = float(entry.form == Form::Instance ? place_instance(entry, shape) : place_custom(entry, shape));
+        entry.placement = shape.placement();
+        ++placements;
     }
+    part.error = entry.error;
     parts[entry.id] = part;
 }
 
@@ -455,11 +474,12 @@ void SceneTree::update(std::span<const Part> parts)
     State& state = *state_;
     ++state.updates;
     state.changes = 0;
+    state.placements = 0;
     std::vector<Entry*> found = state.find_entries(parts);
+    // The shapes keep their meshes throughout the update.
     std::vector<const MeshData*> meshes(parts.size());
-    std::vector<std::shared_ptr<const MeshData>> held(parts.size());
     for (size_t index = 0; index < parts.size(); ++index)
-        meshes[index] = (held[index] = parts[index].shape->mesh_data()).get();
+        meshes[index] = parts[index].shape->peek_mesh_data();
     std::vector<Placement> placements(parts.size(), Placement::Unknown);
     const bool space_changed = state.choose_space(parts, found, meshes, placements);
 
@@ -507,6 +527,11 @@ void SceneTree::update(std::span<const Part> parts)
 size_t SceneTree::changes_in_last_update() const
 {
     return state_->changes;
+}
+
+size_t SceneTree::placements_in_last_update() const
+{
+    return state_->placements;
 }
 
 const Part* SceneTree::nearest_hit(const Segment& segment, zevThread_data& thread, HitFilter* filter, Hit& hit) const

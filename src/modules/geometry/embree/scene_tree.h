@@ -40,6 +40,10 @@ public:
     /// an update nothing in Embree, so moving or hiding one part changes one or two, however many there are.
     size_t changes_in_last_update() const;
 
+    /// How many parts the last update placed anew in the tree. Parts that kept their places and the tree's space
+    /// are not placed again.
+    size_t placements_in_last_update() const;
+
     /// The part with the nearest hit, or null. The filter may be null.
     const Part* nearest_hit(const Segment& segment, zevThread_data& thread, HitFilter* filter, Hit& hit) const;
 
