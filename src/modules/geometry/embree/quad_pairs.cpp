@@ -1,5 +1,7 @@
 #include "modules/geometry/embree/quad_pairs.h"
 
+#include <bit>
+
 namespace geometry {
 
 namespace {
@@ -26,8 +28,6 @@ std::unique_ptr<const QuadPairs> QuadPairs::of(const zevTrimesh& mesh)
     const size_t count = mesh.triangles.size();
     auto pairs = std::make_unique<QuadPairs>();
     pairs->quads_.reserve(count / 2 + 1);
-    pairs->first_.reserve(count / 2 + 1);
-    pairs->edges_.reserve(count / 2 + 1);
     for (size_t triangle = 0; triangle < count;) {
         const zevTriangle& first = mesh.triangles[triangle];
         std::optional<std::pair<int, int>> edges;
@@ -40,8 +40,7 @@ std::unique_ptr<const QuadPairs> QuadPairs::of(const zevTrimesh& mesh)
                        end = corner(first, zev_next_corner(edge));
         const uint32_t across = edges ? corner(mesh.triangles[triangle + 1], zev_previous_corner(other)) : end;
         pairs->quads_.push_back({before, start, across, end});
-        pairs->first_.push_back(int32_t(triangle));
-        pairs->edges_.push_back(uint8_t(edge | other << 2));
+        pairs->add(int32_t(triangle), edge, other);
         triangle += edges ? 2 : 1;
     }
 
@@ -51,11 +50,24 @@ std::unique_ptr<const QuadPairs> QuadPairs::of(const zevTrimesh& mesh)
     return pairs;
 }
 
+void QuadPairs::add(int32_t triangle, int edge, int other)
+{
+    const size_t quad = quads_.size() - 1, place = quad % 32;
+    if (place == 0)
+        blocks_.push_back({.first = triangle});
+    Block& block = blocks_.back();
+    block.alone |= uint32_t(other == no_partner) << place;
+    block.edges[place / 2] |= uint8_t((edge | other << 2) << 4 * (place % 2));
+}
+
 Hit QuadPairs::triangle_hit(unsigned quad, double distance, float u, float v) const
 {
-    const int edge = edges_[quad] & 3, other = edges_[quad] >> 2;
+    const Block& block = blocks_[quad / 32];
+    const unsigned place = quad % 32;
+    const int code = block.edges[place / 2] >> 4 * (place % 2);
+    const int edge = code & 3, other = code >> 2 & 3;
+    int triangle = block.first + int(2 * place) - std::popcount(block.alone & ((1u << place) - 1));
     float weights[3];
-    int triangle = first_[quad];
     if (u + v <= 1) {
         weights[zev_previous_corner(edge)] = 1 - u - v;
         weights[edge] = u;

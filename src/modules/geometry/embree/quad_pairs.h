@@ -26,9 +26,18 @@ public:
     Hit triangle_hit(unsigned quad, double distance, float u, float v) const;
 
 private:
+    /// What leads the hits on 32 quads back to triangles, small enough to stay in the processor's cache: the quads
+    /// take the triangles in order, a pair the triangle of (v0, v1, v3) and the next one.
+    struct Block {
+        int32_t first = 0;   ///< the triangle of the first quad
+        uint32_t alone = 0;  ///< a bit for each quad of one triangle
+        uint8_t edges[16]{}; ///< for each quad, the shared edge in its first triangle, and 4 times that in its second
+    };
+
+    void add(int32_t triangle, int edge, int other);
+
     std::vector<Quad> quads_;
-    std::vector<int32_t> first_; ///< the triangle of (v0, v1, v3); a partner is the next one
-    std::vector<uint8_t> edges_; ///< the shared edge in the first triangle, and 4 times that in the second
+    std::vector<Block> blocks_;
 };
 
 } // namespace geometry
