@@ -26,6 +26,8 @@ std::optional<std::pair<int, int>> shared_edge(const zevTriangle& first, const z
 std::unique_ptr<const QuadPairs> QuadPairs::of(const zevTrimesh& mesh)
 {
     const size_t count = mesh.triangles.size();
+    if (count < 2)
+        return nullptr;
     auto pairs = std::make_unique<QuadPairs>();
     pairs->quads_.reserve(count / 2 + 1);
     for (size_t triangle = 0; triangle < count;) {
@@ -45,7 +47,7 @@ std::unique_ptr<const QuadPairs> QuadPairs::of(const zevTrimesh& mesh)
     }
 
     // A lone triangle costs more as a quad than as a triangle, so a mesh of few pairs keeps its triangles.
-    if (pairs->quads_.empty() || 4 * pairs->quads_.size() > 3 * count)
+    if (4 * pairs->quads_.size() > 3 * count)
         return nullptr;
     return pairs;
 }
