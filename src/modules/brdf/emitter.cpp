@@ -17,6 +17,10 @@ constexpr double clearance = 1e-5;
 /// Close to an emitter, most of the light comes from a small part of it, which one point would rarely find.
 constexpr int candidates_nearby = 16;
 
+/// Light samples of a hit that the camera sees, for each pass of a progressive renderer: its penumbrae are most of
+/// the noise of a picture, and a second sample there costs less than another pass.
+constexpr int samples_where_seen = 2;
+
 zevShader* surface_shader_of(zevObject& object)
 {
     const std::span<zevMaterial*> materials = object.materials_get();
@@ -93,6 +97,7 @@ void zevArea_emitter::init(zevScene& scene, const zevRay*)
     for (const zevLight* light = scene.lights; light; light = light->next)
         add(light->object);
 
+    behaviour_ = behaviour();
     std::erase_if(*shapes, [](const zevEmitting_shape& shape) { return !(shape.area() > 0); });
     std::ranges::sort(*shapes, {}, [](const zevEmitting_shape& shape) { return &shape.object(); });
     shapes_ = shapes.release();
@@ -142,7 +147,7 @@ zevColor zevArea_emitter::radiance_at(const zevEmitting_shape& shape,
 
 bool zevArea_emitter::is_seen_by(const zevRay& ray) const
 {
-    const Behaviour is = behaviour();
+    const Behaviour& is = behaviour_;
     if (ray.type == zevRAY_PRIMARY)
         return is.seen_by_eye;
     if (ray.type == zevRAY_DIFFUSE)
@@ -164,8 +169,16 @@ float zevArea_emitter::share_of_hit(const zevRay& hit) const
     const zevRay& lit = *zev_first_leg(hit).parent;
     const double projected_area = shape->area() * std::abs(dot(hit.direction, hit.hit_norm));
     const float density = float(length_squared(hit.hit_pos - lit.hit_pos) / projected_area);
-    return zev_power_heuristic(hit.scattering.density * hit.scattering.count,
-                               density * zev_sample_count(lit, behaviour().samples));
+    return zev_power_heuristic(hit.scattering.density * hit.scattering.count, density * sample_count(lit));
+}
+
+int zevArea_emitter::sample_count(const zevRay& lit) const
+{
+    const int asked = zev_sample_count(lit, behaviour_.samples);
+    if (!lit.scene->options.realtime || (lit.path_types & (zevRAY_DIFFUSE | zevRAY_GLOSSY)))
+        return asked;
+    const float share = std::min(1.0f, lit.pweight / lit.scene->options.start_weight);
+    return std::max(asked, int(samples_where_seen * share + 0.5f));
 }
 
 void zevArea_emitter::shade(void* result, zevRay& hit) const
@@ -176,7 +189,7 @@ void zevArea_emitter::shade(void* result, zevRay& hit) const
         return;
     }
 
-    const bool emits = zev_meets_front(hit) ? behaviour().front : behaviour().back;
+    const bool emits = zev_meets_front(hit) ? behaviour_.front : behaviour_.back;
     colour = emits ? radiance_of(hit.object, *hit.scene) * share_of_hit(hit) : zevColor{};
     if (const float open = 1 - opacity(); open > 0) {
         const auto [behind, coverage] = zev_look_behind(hit, open);
@@ -190,7 +203,7 @@ zevArea_emitter::Choice zevArea_emitter::choose_point(const zevEmitting_shape& s
                                                       std::span<const zevVector2f> candidates,
                                                       const zevRay& hit) const
 {
-    const Behaviour is = behaviour();
+    const Behaviour& is = behaviour_;
     Choice choice{};
     double sum = 0, chosen_promise = 0;
     double lot = candidates.size() > 1 ? hit.sampler().next() : 0;
@@ -224,9 +237,9 @@ void zevArea_emitter::illum(zevColor& result, const zevRay& hit, zevRay& light_r
     const zevEmitting_shape* shape = shape_of(zev_emitting_object(hit, light_ray));
     if (!shape)
         return;
-    const Behaviour is = behaviour();
+    const Behaviour& is = behaviour_;
     const bool highlights = is.seen_in_reflections && (is.seen_in_caustics || !(hit.path_types & zevRAY_DIFFUSE));
-    const int count = zev_sample_count(hit, is.samples);
+    const int count = sample_count(hit);
     const int candidates = shape->is_near(hit.hit_pos) ? candidates_nearby : 1;
     const zevScratch<zevVector2f> points(*hit.thread, count * candidates);
     hit.sampler().next_points(points);

@@ -91,11 +91,17 @@ private:
     zevColor
     radiance_at(const zevEmitting_shape& shape, const zevEmitting_shape::Point& point, const zevRay& ray) const;
     bool is_seen_by(const zevRay& ray) const;
+
+    /// The light samples that a hit takes of each emitting object.
+    int sample_count(const zevRay& lit) const;
     float share_of_hit(const zevRay& hit) const;
     void emit_photon(zevRay& ray) const;
     float power(const zevRay& ray) const;
 
     const std::vector<zevEmitting_shape>* shapes_ = nullptr;
+
+    /// What `behaviour` says, kept at `init` for the calls of each sample.
+    Behaviour behaviour_{};
 };
 
 /// The object whose light is asked for through a ray. That of a light statement counts through the statement alone.

@@ -77,6 +77,29 @@ TEST(Lights, AnEmitterCanHideFromEachKindOfRay)
                 IsNear(1 + square_form_factor, 0.01f));
 }
 
+/// The rays that one look straight down at the floor traces.
+uint64_t rays_of_one_look(Stage& stage)
+{
+    const zevScoped_ray probe = stage.ray();
+    const uint64_t before = probe->thread->traced_rays;
+    stage.look_down(0.3, 0.2);
+    return probe->thread->traced_rays - before;
+}
+
+TEST(Lights, AHitThatTheCameraSeesTakesTwoSamplesOfTheSkyAndOfEachEmitterWhateverItsColour)
+{
+    // The sky's two shadow rays and the diffuse bounce, which leaves through the sky or meets a lamp.
+    constexpr uint64_t without_lamps = 2 + 1;
+    const std::string lamp = square_at(2, 1, R"("zev_emissive" {})", false);
+    for (const char* colour : {"1 1 1", "0.3 0.3 0.3", "0.05 0.1 0.05"}) {
+        const std::string floor = square_at(0, 100, zev_format(R"("zev_diffuse" { "diffuse" %s })", colour));
+        Stage sky_alone(floor, 1);
+        EXPECT_EQ(rays_of_one_look(sky_alone), without_lamps) << colour;
+        Stage with_lamps(floor + lamp + square_at(3, 0.5, R"("zev_emissive" {})", false), 1);
+        EXPECT_EQ(rays_of_one_look(with_lamps), without_lamps + 2 * 2) << colour;
+    }
+}
+
 TEST(Lights, AnEmitterLightsFromWhereItHasBeenMoved)
 {
     Stage stage(white_floor + square_at(9, 1, R"("zev_emissive" {})", false), 0);

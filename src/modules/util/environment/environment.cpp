@@ -86,7 +86,9 @@ int Environment::shadow_samples(const zevRay& ray) const
         return 1;
     const zevOptions& options = scene_.options;
     const float wanted = options.realtime ? samples_for_pass : samples_for_final_image;
-    const float importance = std::min(1.0f, ray.weight / options.start_weight) / float(parameters_.lens_samples);
+    // The share of the pixel that the path carries to this hit, as for the lights' samples: the surface's own
+    // reflectance, which the hit's weight holds while its light is gathered, takes nothing from it.
+    const float importance = std::min(1.0f, ray.pweight / options.start_weight) / float(parameters_.lens_samples);
     return std::clamp(int(wanted * parameters_.shadow_quality * importance + 0.5f), 1, most_shadow_samples);
 }
 

@@ -78,6 +78,12 @@ void Light_table::lay_out_grid()
         const float longitude = 2 * zevPI * ((float(column) + 0.5f) / columns - 0.5f);
         headings_[column] = {std::sin(longitude), std::cos(longitude)};
     }
+    for (int cell_row = 0; cell_row < cell_rows; ++cell_row) {
+        std::array<float, cell_side> heights;
+        for (int y = 0; y < cell_side; ++y)
+            heights[y] = rows_[cell_row * cell_side + y].height;
+        rows_by_solid_angle_[cell_row].assign(heights);
+    }
 }
 
 /// Averages the interpolated image into the texels. That keeps the energy of sources smaller than a texel, and leaves
@@ -102,6 +108,7 @@ void Light_table::reduce(const Panorama& panorama)
 void Light_table::fill_cell(int cell_column, int cell_row)
 {
     Cell& cell = cells_[cell_row * cell_columns + cell_column];
+    float darkest = std::numeric_limits<float>::max(), brightest = 0;
     cell.texels.assign([&](int x, int y) {
         const int column = cell_column * cell_side + x;
         const int row = cell_row * cell_side + y;
@@ -110,8 +117,11 @@ void Light_table::fill_cell(int cell_column, int cell_row)
         cell.power += power;
         for (int channel = 0; channel < 3; ++channel)
             cell.flux[channel] += towards * power[channel];
+        darkest = std::min(darkest, texel(column, row).sum());
+        brightest = std::max(brightest, texel(column, row).sum());
         return power.sum();
     });
+    even_[cell_row * cell_columns + cell_column] = darkest > 0 && brightest <= darkest * even_brightness;
     cell.centre = direction(cell_column * cell_side + cell_side / 2, cell_row * cell_side + cell_side / 2, {0, 0});
     total_ += cell.power;
 }
@@ -138,10 +148,31 @@ zevVectorf Light_table::direction(int column, int row, zevVector2f within) const
     return {reach * heading.x, y, -reach * heading.y};
 }
 
+Light_table::Fine_choice Light_table::choose_texel(int cell_column, int cell_row, zevVector2f& point) const
+{
+    if (!even_[cell_row * cell_columns + cell_column]) {
+        const auto choice = cell(cell_column, cell_row).texels.choose(point);
+        return {choice.column, choice.row, choice.probability};
+    }
+    const auto row = rows_by_solid_angle_[cell_row].choose(point.y);
+    const float across = point.x * cell_side;
+    const int column = std::min(int(across), cell_side - 1);
+    point.x = std::min(across - float(column), 0x1.fffffep-1f);
+    return {column, row.index, row.probability / cell_side};
+}
+
+float Light_table::texel_probability(int column, int row) const
+{
+    const int cell_column = column / cell_side, cell_row = row / cell_side;
+    if (!even_[cell_row * cell_columns + cell_column])
+        return cell(cell_column, cell_row).texels.probability(column % cell_side, row % cell_side);
+    return rows_by_solid_angle_[cell_row].probability(row % cell_side) / cell_side;
+}
+
 Light_table::Sample Light_table::sample(const Cell_choice& choice, zevVector2f point) const
 {
     const auto coarse = choice.choose(point);
-    const auto fine = cell(coarse.column, coarse.row).texels.choose(point);
+    const auto fine = choose_texel(coarse.column, coarse.row, point);
     const int column = coarse.column * cell_side + fine.column;
     const int row = coarse.row * cell_side + fine.row;
     return {direction(column, row, point),
@@ -160,8 +191,7 @@ float Light_table::density(const zevVectorf& direction) const
     const zevVector2f position = panorama_position(direction);
     const int column = std::clamp(int(position.x * columns), 0, columns - 1);
     const int row = std::clamp(int(position.y * rows), 0, rows - 1);
-    return by_brightness_.probability(column / cell_side, row / cell_side) *
-           cell(column / cell_side, row / cell_side).texels.probability(column % cell_side, row % cell_side) /
+    return by_brightness_.probability(column / cell_side, row / cell_side) * texel_probability(column, row) /
            rows_[row].texel_solid_angle;
 }
 

@@ -92,6 +92,9 @@ private:
 /// cell and then, by brightness, one of its texels. For each of a set of normals the cells have weights of their own,
 /// their power times their cosine, so samples follow the whole integrand of the irradiance: next to no rays are spent
 /// below the horizon, and what noise remains comes from the shadows alone.
+///
+/// Within a cell of nearly even brightness, which most of a sky is, the texel is drawn by solid angle alone: that needs
+/// none of the cell's tables, which a sample would otherwise have to wait for, and adds next to no noise.
 class Light_table {
 public:
     struct Sample {
@@ -142,12 +145,22 @@ private:
         float texel_solid_angle;
     };
 
+    /// Within a cell whose texels differ less than this in brightness, they are drawn by solid angle.
+    static constexpr float even_brightness = 1.25f;
+
+    struct Fine_choice {
+        int column, row; ///< within the cell
+        float probability;
+    };
+
     void lay_out_grid();
     void reduce(const Panorama& panorama);
     void fill_cell(int cell_column, int cell_row);
     void fill_normal(int index, const zevVectorf& normal);
 
     Sample sample(const Cell_choice& choice, zevVector2f point) const;
+    Fine_choice choose_texel(int cell_column, int cell_row, zevVector2f& point) const;
+    float texel_probability(int column, int row) const;
     zevVectorf direction(int column, int row, zevVector2f within) const;
     const Cell& cell(int column, int row) const { return cells_[row * cell_columns + column]; }
     const zevColor& texel(int column, int row) const { return texels_[row * columns + column]; }
@@ -156,6 +169,10 @@ private:
     std::array<zevVector2f, columns> headings_; ///< sine and cosine of each column's middle longitude
     std::vector<zevColor> texels_;
     std::vector<Cell> cells_;
+    std::array<bool, cell_columns * cell_rows> even_{};
+
+    /// For each row of cells, its rows of texels by their solid angle.
+    std::array<Distribution<cell_side>, cell_rows> rows_by_solid_angle_;
     Cell_choice by_brightness_;
     std::vector<Cell_choice> by_normal_;
     std::vector<zevColor> irradiances_;
