@@ -62,7 +62,8 @@ struct Context : RTCIntersectContext {
         const auto& context = *static_cast<const Context*>(arguments->context);
         const auto& ray = *reinterpret_cast<const RTCRay*>(arguments->ray);
         const auto& hit = *reinterpret_cast<const RTCHit*>(arguments->hit);
-        if (!context.hit_filter->accepts(context.part_of(hit), embree::hit_of(ray, hit)))
+        const Part& part = context.part_of(hit);
+        if (!context.hit_filter->accepts(part, embree::hit_of(ray, hit, part.quads)))
             arguments->valid[0] = 0;
     }
 
@@ -111,9 +112,21 @@ void occlude_custom(const RTCOccludedFunctionNArguments* arguments)
 }
 
 /// Embree builds everything anew when a type of geometry first appears or last leaves. An instance and a custom shape
-/// that hold nothing keep their types in the scene.
+/// that hold nothing, and a triangle and a quad at no place, keep their types in the scene.
 void reserve_geometry_types(RTCScene scene)
 {
+    constexpr float nowhere = std::numeric_limits<float>::quiet_NaN();
+    static const float corners[4][4] = {{nowhere, nowhere, nowhere, 0}};
+    static const uint32_t indices[4] = {};
+    const embree::Geometry triangle = embree::make_geometry(RTC_GEOMETRY_TYPE_TRIANGLE),
+                           quad = embree::make_geometry(RTC_GEOMETRY_TYPE_QUAD);
+    for (const auto& [geometry, format, corner_count] :
+         {std::tuple{triangle.get(), RTC_FORMAT_UINT3, 3}, {quad.get(), RTC_FORMAT_UINT4, 4}}) {
+        rtcSetSharedGeometryBuffer(
+            geometry, RTC_BUFFER_TYPE_VERTEX, 0, RTC_FORMAT_FLOAT3, corners, 0, sizeof corners[0], 1);
+        rtcSetSharedGeometryBuffer(geometry, RTC_BUFFER_TYPE_INDEX, 0, format, indices, 0, corner_count * 4, 1);
+    }
+
     const MeshTree nothing{zevTrimesh()};
     const embree::Geometry instance = embree::make_geometry(RTC_GEOMETRY_TYPE_INSTANCE);
     rtcSetGeometryInstancedScene(instance.get(), nothing.handle());
@@ -126,7 +139,7 @@ void reserve_geometry_types(RTCScene scene)
     rtcSetGeometryUserPrimitiveCount(custom.get(), 1);
     rtcSetGeometryBoundsFunction(custom.get(), bound_nothing, nullptr);
 
-    for (const RTCGeometry geometry : {instance.get(), custom.get()}) {
+    for (const RTCGeometry geometry : {instance.get(), custom.get(), triangle.get(), quad.get()}) {
         rtcCommitGeometry(geometry);
         rtcAttachGeometry(scene, geometry);
     }
@@ -311,8 +324,8 @@ void SceneTree::State::make_direct(Entry& entry) const
             vertex -= anchor;
     }
     entry.form = Form::Direct;
-    entry.geometry =
-        embree::make_triangles(entry.shifted_vertices.empty() ? mesh.vertices : entry.shifted_vertices, mesh.triangles);
+    entry.geometry = embree::make_surface(
+        mesh, entry.shifted_vertices.empty() ? mesh.vertices : entry.shifted_vertices, entry.data->quads());
 }
 
 Entry& SceneTree::State::add(const Shape& shape, bool shares_mesh)
@@ -405,6 +418,7 @@ void SceneTree::State::place(Entry& entry, Part part, bool space_changed)
         ++placements;
     }
     part.error = entry.error;
+    part.quads = entry.form != Form::Custom ? entry.data->quads() : nullptr;
     parts[entry.id] = part;
 }
 
@@ -544,8 +558,9 @@ const Part* SceneTree::nearest_hit(const Segment& segment, zevThread_data& threa
     rtcIntersect1(state_->scene.get(), &context, &query);
     if (query.hit.geomID == RTC_INVALID_GEOMETRY_ID)
         return nullptr;
-    hit = embree::hit_of(query.ray, query.hit);
-    return &context.part_of(query.hit);
+    const Part& part = context.part_of(query.hit);
+    hit = embree::hit_of(query.ray, query.hit, part.quads);
+    return &part;
 }
 
 bool SceneTree::is_occluded(const Segment& segment, zevThread_data& thread, HitFilter& filter) const

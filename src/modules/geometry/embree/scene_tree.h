@@ -11,7 +11,8 @@ struct Part {
     const Shape* shape = nullptr;
     zevObject* instance = nullptr; ///< through which it is seen, if any
     bool visible = false;
-    float error = 0; ///< of hits on it, in world units; worked out by the tree
+    float error = 0;                  ///< of hits on it, in world units; worked out by the tree
+    const QuadPairs* quads = nullptr; ///< in which Embree's hits on it come; worked out by the tree
 };
 
 /// Decides which of the hits that a query comes across count. They arrive in no order.
