@@ -8,7 +8,9 @@
 #include "core/scene/platform/text.h"
 #include "core/scene/render.h"
 #include "core/scene/scene.h"
+#include "engine_api/records/parameter_sets.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -124,6 +126,13 @@ void render_with_view(const std::string& scene, int parts)
     report_figure("hide", median(seconds_to_edit(session, edits, [&](int step) {
                       step % 2 ? session->show_object(part) : session->hide_object(part);
                   })));
+    // Each part has a material of its own, named after it.
+    const int material = session.material_id(zev_format("part %d", parts / 2));
+    report_figure("material", median(seconds_to_edit(session, edits, [&](int step) {
+                      const zevRT_shader_params_ptr set = session->material_parameters(material);
+                      *set->value_of<zevColor>("diffuse") = zevColor(0.2f + 0.1f * (step % 5), 0.4f, 0.6f);
+                      session->apply_material_parameters(*set);
+                  })));
     session->stop();
 }
 
@@ -193,11 +202,15 @@ std::vector<BenchRow> measure_many_parts(const BenchOptions& options)
                         first ? "" : zev_format(", %.1f times the %d", view_times, sizes[0].parts).c_str()),
              view_goal, view_reached});
         rows.push_back(
-            {zev_format("Realtime renderer, from moving and from hiding one part to the next frame: %s", what.c_str()),
-             zev_format("%s and %s (the first edit after opening %s)", format_milliseconds(viewed.at("move")).c_str(),
-                        format_milliseconds(viewed.at("hide")).c_str(),
+            {zev_format("Realtime renderer, from moving, from hiding and from changing the material of one part to the "
+                        "next frame: %s",
+                        what.c_str()),
+             zev_format("%s, %s and %s (the first edit after opening %s)",
+                        format_milliseconds(viewed.at("move")).c_str(), format_milliseconds(viewed.at("hide")).c_str(),
+                        format_milliseconds(viewed.at("material")).c_str(),
                         format_milliseconds(viewed.at("first_edit")).c_str()),
-             "less than the full pass", std::max(viewed.at("move"), viewed.at("hide")) < viewed.at("pass")});
+             "less than the full pass",
+             std::max({viewed.at("move"), viewed.at("hide"), viewed.at("material")}) < viewed.at("pass")});
     }
     return rows;
 }

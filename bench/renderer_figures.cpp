@@ -4,7 +4,6 @@
 #include "bench/scenes.h"
 #include "bench/session.h"
 #include "core/scene/platform/text.h"
-#include "core/scene/shading/material.h"
 #include "engine_api/records/parameter_sets.h"
 
 #include <algorithm>
@@ -40,16 +39,6 @@ void report_timed(const std::string& name, int runs, Measure measure)
     std::ranges::sort(times);
     report_figure(name, times[times.size() / 2].first);
     report_figure(name + "_cpu", times[times.size() / 2].second);
-}
-
-int material_id(zevRT_api& api, const std::string& name)
-{
-    const std::lock_guard lock(api);
-    const zevMaterial* material =
-        zev_material_find(*api.scene(), name.c_str(), zevMaterial::InProject | zevMaterial::InLibrary);
-    if (!material)
-        throw std::runtime_error("the scene lacks the material " + name);
-    return material->id;
 }
 
 zevMatrix transformation(zevVector rotation, zevVector translation)
@@ -231,7 +220,7 @@ void run_edits_child(const std::vector<std::string>& arguments)
     LumCameraRecord camera;
     api.get_camera({}, camera);
     const int part = 100 + assembly.parts / 2;
-    const int material = material_id(api, zev_format("knot %d", assembly.parts / 2));
+    const int material = session.material_id(zev_format("knot %d", assembly.parts / 2));
     int step = 0;
     const std::pair<const char*, std::function<void()>> edits[] = {
         {"camera",

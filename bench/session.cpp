@@ -2,6 +2,7 @@
 
 #include "bench/measure.h"
 #include "core/scene/hierarchy/identifiers.h"
+#include "core/scene/shading/material.h"
 
 #include <filesystem>
 #include <future>
@@ -53,6 +54,16 @@ void BenchSession::refine(int passes)
         });
     }
     done.get_future().wait();
+}
+
+int BenchSession::material_id(const std::string& name) const
+{
+    const std::lock_guard lock(*api);
+    const zevMaterial* material =
+        zev_material_find(*api->scene(), name.c_str(), zevMaterial::InProject | zevMaterial::InLibrary);
+    if (!material)
+        throw std::runtime_error("the scene lacks the material " + name);
+    return material->id;
 }
 
 double BenchSession::seconds_to_next_frame(const std::function<void()>& edit)

@@ -20,6 +20,9 @@ public:
     /// From now until the first frame after the edit, which `edit` queues, is published.
     double seconds_to_next_frame(const std::function<void()>& edit);
 
+    /// Of the scene's material of that name; throws when there is none.
+    int material_id(const std::string& name) const;
+
     zevRT_api& operator*() const { return *api; }
     zevRT_api* operator->() const { return api.get(); }
 

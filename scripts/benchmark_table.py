@@ -9,7 +9,8 @@ otherwise idle machine. It measures, one after another:
 - the first pass of the yardstick's `assembly` (two million triangles in 400 parts), as the whole `lumetra4 -server`
   process, and that process's peak memory;
 - 128 passes of the yardstick's `studio` with 1 and with 8 render threads, each as the whole process;
-- `lumetra_bench parts`: the tile and the realtime renderer on many small parts, and edits of one of them;
+- `lumetra_bench parts`: the tile and the realtime renderer on many small parts, and moving, hiding and changing the
+  material of one of them;
 - unless `--no-race` is given or Blender is missing, `yardstick speed`: the time to equal error against Cycles.
 
 The table that it prints is the one that docs/benchmark.md shows.
@@ -37,17 +38,31 @@ def load_average():
     return ", ".join(f"{value:.2f}" for value in os.getloadavg())
 
 
+# A child's peak resident memory starts at that of the process that started it, and this one holds the scenes that it
+# wrote, often more than the renderer needs. So a small process of its own starts the program and reports on it: its
+# seconds from the start to the end, and its peak memory in kB.
+MEASURER = """
+import os, sys, time
+start = time.perf_counter()
+child = os.fork()
+if child == 0:
+    os.dup2(os.open(os.devnull, os.O_WRONLY), 1)
+    os.execv(sys.argv[1], sys.argv[1:])
+_, status, usage = os.wait4(child, 0)
+print(time.perf_counter() - start, usage.ru_maxrss)
+sys.exit(os.waitstatus_to_exitcode(status))
+"""
+
+
 def run_process(command, environment):
     """Returns the seconds and the peak resident memory in MB of a whole process."""
-    start = time.perf_counter()
-    process = subprocess.Popen(command, env=environment, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
-    _, status, usage = os.wait4(process.pid, 0)
-    seconds = time.perf_counter() - start
-    errors = process.stderr.read().decode(errors="replace")
-    process.stderr.close()
-    if status != 0:
-        sys.exit(f"{' '.join(map(str, command))} failed ({status}):\n{errors}")
-    return seconds, usage.ru_maxrss / 1024
+    run = subprocess.run(
+        [sys.executable, "-c", MEASURER, *map(str, command)], env=environment, capture_output=True, text=True
+    )
+    if run.returncode != 0:
+        sys.exit(f"{' '.join(map(str, command))} failed ({run.returncode}):\n{run.stderr}")
+    seconds, peak = run.stdout.split()
+    return float(seconds), int(peak) / 1024
 
 
 class Jobs:

@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QtEndian>
 
@@ -178,6 +179,32 @@ TEST(LoadBalance, SynchronisedSlavesHoldFiveSecondsAfterTheSlowest)
     EXPECT_EQ(RTLoadBalance::syncFrame({&fast, &slow}, true), 16u);
     EXPECT_EQ(RTLoadBalance::syncFrame({&fast, &slow}, false), 0u);
     EXPECT_EQ(RTLoadBalance::syncFrame({}, true), 0u);
+}
+
+TEST_F(SlaveManager, PeersThatSayNothingOrSayItSlowlyHoldUpNeitherTheMasterNorTheSlaves)
+{
+    QElapsedTimer clock;
+    clock.start();
+    std::vector<std::unique_ptr<QTcpSocket>> strangers;
+    for (int i = 0; i < 10; ++i) {
+        auto& stranger = strangers.emplace_back(std::make_unique<QTcpSocket>());
+        stranger->connectToHost(QHostAddress::LocalHost, manager->serverPort());
+        ASSERT_TRUE(stranger->waitForConnected(5000));
+        if (i % 2 == 1)
+            stranger->write("LMRT"); // a handshake begun and never finished
+    }
+    // Every stranger reaches the master before the slave does.
+    waitFor([] { return false; }, 100);
+    auto [state, frame] = connectSlave(11);
+    EXPECT_LT(clock.elapsed(), 1000) << "the master waited for the strangers' handshakes";
+    EXPECT_TRUE(waitFor(
+        [&] {
+            return std::ranges::none_of(strangers,
+                                        [](const auto& s) { return s->state() == QAbstractSocket::ConnectedState; });
+        },
+        2000))
+        << "a stranger that gave no handshake is still connected";
+    EXPECT_EQ(manager->slaves.size(), 1);
 }
 
 TEST_F(SlaveManager, TakesOnlyTheSlavesItWasToldOfEachOnce)

@@ -73,7 +73,7 @@ void set_up_objects(zevScene& scene, zevRay& ray, bool afresh)
     for (zevObject& object : zev_linked(scene.objects)) {
         if (afresh && object.has(zevObject::OwnedByInstance))
             continue;
-        object.update();
+        scene.status.placements_taken_up += object.update();
         object.init(ray);
     }
     scene.init_state |= zevINIT_OBJECTS;

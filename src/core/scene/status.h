@@ -23,6 +23,9 @@ public:
     /// How many parts the accelerators entered, changed or took out as they took up changes of the scene. Parts that
     /// did not change add nothing, so an edit of one part adds a few, however many parts the scene holds.
     std::atomic<uint64_t> accelerator_changes = 0;
+    /// How many places of objects updates worked out anew: matrices inverted, and parts placed in an accelerator's
+    /// tree. What kept its place adds nothing, so an edit of one part adds a few, however many parts the scene holds.
+    std::atomic<uint64_t> placements_taken_up = 0;
     std::atomic<float> progress = 0;
     std::atomic<float> render_time = 0; ///< seconds
     std::atomic<bool> rendering_done = false;

@@ -55,22 +55,26 @@ bool zevImport_manager::import(LumImport_parm& parm, QWidget* window, bool quiet
     api_ = owner_.renderContext->api;
     scene_ = api_->scene();
 
-    const QScopedValueRollback loading(owner_.sceneLoading, true);
-    const std::string environment = api_->environment_image();
-    zev_image_lock(*scene_, environment.c_str());
-    const bool started = startImport(parm);
-    if (started) {
-        LumImportProgressDialog dialog(api_, window);
-        LumShell::instance().exec(dialog);
-        if (dialog.isCancelled())
-            cancelImport();
-        finishImport();
-    }
-    zev_image_unlock(*scene_, environment.c_str());
+    {
+        const QScopedValueRollback loading(owner_.sceneLoading, true);
+        const std::string environment = api_->environment_image();
+        zev_image_lock(*scene_, environment.c_str());
+        const bool started = startImport(parm);
+        if (started) {
+            LumImportProgressDialog dialog(api_, window);
+            LumShell::instance().exec(dialog);
+            if (dialog.isCancelled())
+                cancelImport();
+            finishImport();
+        }
+        zev_image_unlock(*scene_, environment.c_str());
 
-    // Also after a failure: the old geometry may be gone.
-    if (started)
-        updateApplication();
+        // Also after a failure: the old geometry may be gone.
+        if (started)
+            updateApplication();
+    }
+    // The import is over while its error is shown: what waits for it, such as a question to the query server,
+    // need not wait for the user, nor for as long as any client's failed push keeps a box up.
     if (failed_ && !quiet)
         showError(window, reportedError());
     return !failed_;

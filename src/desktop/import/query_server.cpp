@@ -24,6 +24,7 @@
 #include <QXmlStreamWriter>
 #include <QtEndian>
 
+#include <algorithm>
 #include <mutex>
 
 namespace {
@@ -283,6 +284,10 @@ struct LumQueryServer::Client {
     bool scheduled = false;
     QElapsedTimer unread; ///< since the client last read, while too much waits to be read
     qint64 unreadBytes = 0;
+    quint64 waitingSince = 0; ///< the turn at which it connected or had its last request answered
+
+    /// Whether it only holds what it has sent of a request so far, or nothing.
+    bool waitsForRequest() const { return !request && !next; }
 };
 
 void LumQueryServer::newConnection()
@@ -291,17 +296,26 @@ void LumQueryServer::newConnection()
     if (!client)
         return;
     if (clients_.size() >= size_t(mostClients)) {
-        qWarning() << "Turned away a query client:" << mostClients << "are connected";
-        client->abort();
-        client->deleteLater();
-        return;
+        const auto longest = std::ranges::min_element(clients_, [](const auto& a, const auto& b) {
+            if (a.second->waitsForRequest() != b.second->waitsForRequest())
+                return a.second->waitsForRequest();
+            return a.second->waitingSince < b.second->waitingSince;
+        });
+        if (!longest->second->waitsForRequest()) {
+            qWarning() << "Turned away a query client:" << mostClients << "are being answered";
+            client->abort();
+            client->deleteLater();
+            return;
+        }
+        qWarning() << "Let go of a query client that sent no whole request:" << mostClients << "are connected";
+        dropClient(longest->first);
     }
     qDebug() << "New client connected";
     // The next request is read once the last one is answered; until then the system holds what the client sends.
     client->setReadBufferSize(4 + longestRequest);
     connect(client, &QTcpSocket::disconnected, this, &LumQueryServer::clientDisconnected);
     connect(client, &QTcpSocket::readyRead, this, &LumQueryServer::clientReadyRead);
-    clients_.emplace(client, std::make_unique<Client>());
+    clients_.emplace(client, std::make_unique<Client>()).first->second->waitingSince = ++turns_;
 }
 
 void LumQueryServer::clientDisconnected()
@@ -398,6 +412,7 @@ std::optional<LumQueryServer::Command> LumQueryServer::nextCommand(QTcpSocket& s
         xml.skipCurrentElement();
     }
     client.request.reset();
+    client.waitingSince = ++turns_;
     return std::nullopt;
 }
 
@@ -536,6 +551,10 @@ void LumQueryServer::startPreview(QTcpSocket& client, zevMaterial* material, qui
     zevRT_api& api = *context_.renderContext->api;
     previewClient_ = &client;
     previewScene_ = api.scene();
+    previewApi_ = &api;
+    // The preview swaps the scene for its own while it holds the renderer: what would read the scene, such as the
+    // view's marks and guides, keeps away from a busy one and does not wait.
+    busyBeforePreview_ = api.set_busy(true);
     previewCut_ = false;
     previewPixels_ = QByteArray(qsizetype(size) * size * 4, '\0');
     auto* pixels = reinterpret_cast<uint8_t*>(previewPixels_.data());
@@ -559,6 +578,7 @@ void LumQueryServer::previewFinished()
         return;
     preview_->wait();
     preview_.reset();
+    std::exchange(previewApi_, nullptr)->set_busy(busyBeforePreview_);
     nextPreview_.setRemainingTime(previewTime_.elapsed());
     QByteArray answer;
     if (previewCut_) {

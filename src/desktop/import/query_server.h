@@ -17,6 +17,7 @@ class LumContext;
 class QTcpServer;
 class QThread;
 class zevMaterial;
+class zevRT_api;
 class zevScene;
 class QTcpSocket;
 
@@ -47,7 +48,7 @@ public:
     quint16 port() const;
 
     /// A request is no longer than this, and a rendered preview no larger than this square. While a preview renders
-    /// it holds the renderer, and with it the view, which waits to draw: the largest preview keeps that short.
+    /// it holds the renderer and marks it busy, and the view draws its picture without what it would read there.
     static constexpr quint32 longestRequest = 1 << 20;
     static constexpr quint32 largestPreview = 512;
 
@@ -67,8 +68,10 @@ public:
     static constexpr qint64 unreadBytes = 1 << 20;
     static constexpr int unreadLimitMs = 5000;
 
-    /// Clients beyond this many at once are turned away: each may leave a request of up to `longestRequest` bytes
-    /// waiting in its buffer.
+    /// No more than this many clients at once: each may leave a request of up to `longestRequest` bytes waiting in
+    /// its buffer. When they are all connected, a newcomer takes the place of the one that has waited longest without
+    /// a whole request, so that clients that never finish theirs cannot keep the others out; it is turned away only
+    /// while every one of them is being answered.
     static constexpr int mostClients = 64;
 
 private slots:
@@ -124,11 +127,14 @@ private:
     bool acknowledged_ = false;
     int greetings_ = 0;
     std::map<QTcpSocket*, std::unique_ptr<Client>> clients_;
+    quint64 turns_ = 0;
 
     std::unique_ptr<QThread> preview_; ///< none while no preview renders
     QPointer<QTcpSocket> previewClient_;
     QByteArray previewPixels_; ///< written by the preview's thread until it has finished
     zevScene* previewScene_ = nullptr;
+    zevRT_api* previewApi_ = nullptr;
+    bool busyBeforePreview_ = false; ///< what the renderer's busy mark said before the preview set it
     bool previewCut_ = false;
     quint64 previews_ = 0; ///< previews started
     QElapsedTimer previewTime_;

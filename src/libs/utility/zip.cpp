@@ -24,19 +24,6 @@ bool staysInside(const QString& name)
     return !name.startsWith(u'/') && !name.split(u'/').contains(u"..");
 }
 
-/// A link below the destination, as a folder on the way or as the file itself, would have the entry written
-/// wherever it points.
-bool passesThroughLink(const QString& destination, const QString& name)
-{
-    QString path = destination;
-    for (const QString& part : name.split(u'/', Qt::SkipEmptyParts)) {
-        path += u'/' + part;
-        if (QFileInfo(path).isSymLink())
-            return true;
-    }
-    return false;
-}
-
 bool createFolder(const QString& folder)
 {
     const bool created = QDir().mkpath(folder);
@@ -204,6 +191,17 @@ bool Zip::askForNewDestination(QString& path)
     }
     path = chosen;
     return true;
+}
+
+bool Zip::passesThroughLink(const QString& destination, const QString& name)
+{
+    QString path = destination;
+    for (const QString& part : name.split(u'/', Qt::SkipEmptyParts)) {
+        path += u'/' + part;
+        if (QFileInfo(path).isSymLink())
+            return true;
+    }
+    return false;
 }
 
 /// `name` is the path below the destination. An entry that the user skips is no failure.

@@ -40,6 +40,10 @@ public:
     bool unzipAll(const QString& destination, bool overwrite, const QString& excludePattern = {});
     bool unzipFile(const QString& entryName, const QString& destination, bool overwrite, bool flatten);
 
+    /// Whether `name` below `destination` meets a symbolic link on its way or is one: what is written there, or
+    /// removed, would be wherever the link points. Entries that do are never extracted.
+    static bool passesThroughLink(const QString& destination, const QString& name);
+
     QList<ZipEntryInfo> fileList();
     bool setComment(const QString& text);
     QString comment();

@@ -167,6 +167,7 @@ void Instance::place_parts()
         object->set_local_transform(offset * local_matrix());
         object->set_transform(offset * world_matrix());
         object->transform->world_to_object = object->world_matrix().inverse();
+        object->transform->inverted_placement = object->transform->placement;
     }
 }
 

@@ -98,25 +98,37 @@ bool cross_surface(zevRay& ray, const ShadowFilter::Crossing& crossing)
     return ray.shadow_colour != nullptr;
 }
 
-/// The shapes below an accelerator, through all instances and inner accelerators.
+/// The shapes below an accelerator, through all instances and inner accelerators, and the box of those that are seen.
 struct Contents {
+    Contents() = default;
     explicit Contents(zevObject* first) { add(first, nullptr, true); }
 
     void add(zevObject* first, zevObject* instance, bool visible)
     {
-        for (zevObject& object : zev_linked(first)) {
-            const bool shown = visible && object.is_visible();
-            if (const auto* shape = dynamic_cast<const Shape*>(&object))
-                parts.push_back({shape, instance, shown});
-            else if (object.has(zevObject::Instance | zevObject::Wrapper))
-                add(object.referenced, instance || !object.has(zevObject::Instance) ? instance : &object, shown);
-            else if (shown)
-                strangers.push_back(&object);
+        for (zevObject& object : zev_linked(first))
+            add_one(object, instance, visible);
+    }
+
+    void add_one(zevObject& object, zevObject* instance, bool visible)
+    {
+        const bool shown = visible && object.is_visible();
+        if (const auto* shape = dynamic_cast<const Shape*>(&object)) {
+            parts.push_back({shape, instance, shown});
+            if (shown)
+                box.extend(shape->get_bounding_box());
+        } else if (object.has(zevObject::Instance | zevObject::Wrapper)) {
+            add(object.referenced, instance || !object.has(zevObject::Instance) ? instance : &object, shown);
+        } else if (shown) {
+            strangers.push_back(&object);
+            box.extend(object.get_bounding_box());
         }
     }
 
+    zevBox bounds() const { return box.is_empty() ? zevBox{{}, {}} : box; }
+
     std::vector<Part> parts;
     std::vector<const zevObject*> strangers; ///< the visible objects of other modules, which are asked one by one
+    zevBox box;
 };
 
 /// Refers to its objects without owning them, and takes up all changes to them in `init`.
@@ -143,17 +155,8 @@ public:
     /// A ray names the shape that it hit, never the accelerator.
     void compute_hit(zevRay&) const override {}
 
-    zevBox get_bounding_box() const override
-    {
-        const Contents contents(referenced);
-        zevBox box;
-        for (const Part& part : contents.parts)
-            if (part.visible)
-                box.extend(part.shape->get_bounding_box());
-        for (const zevObject* stranger : contents.strangers)
-            box.extend(stranger->get_bounding_box());
-        return box.is_empty() ? zevBox{{}, {}} : box;
-    }
+    /// As of the last `init`, like the tree: the scene asks for it right after, and an edit asks each part once.
+    zevBox get_bounding_box() const override { return bounds_ ? *bounds_ : Contents(referenced).bounds(); }
 
     void set_objects(zevObject* first) override
     {
@@ -164,24 +167,33 @@ public:
 
     bool init(zevRay& ray) override
     {
+        // Each object is listed right after its own update, while it is at hand: with many parts, going over all of
+        // them once more would be much of an edit's cost.
         bool ready = true;
+        uint64_t placed = 0;
+        Contents contents;
         for (zevObject& object : zev_linked(referenced)) {
-            object.update();
+            placed += object.update();
             ready &= object.init(ray);
+            contents.add_one(object, nullptr, true);
         }
+        bounds_ = contents.bounds();
 
         if (is_enclosed()) {
             tree_.reset();
             strangers_.clear();
+            if (ray.scene)
+                ray.scene->status.placements_taken_up += placed;
             return ready;
         }
 
-        Contents contents(referenced);
         if (!tree_)
             tree_ = std::make_unique<SceneTree>();
         tree_->update(contents.parts);
-        if (ray.scene)
+        if (ray.scene) {
             ray.scene->status.accelerator_changes += tree_->changes_in_last_update();
+            ray.scene->status.placements_taken_up += placed + tree_->placements_in_last_update();
+        }
         strangers_ = std::move(contents.strangers);
         return ready;
     }
@@ -261,6 +273,7 @@ private:
     const zevInstaller& installer_;
     std::unique_ptr<SceneTree> tree_;
     std::vector<const zevObject*> strangers_;
+    std::optional<zevBox> bounds_; ///< of what is seen, as of the last `init`
 };
 
 } // namespace

@@ -89,7 +89,9 @@ std::span<zevMaterial*> Mesh::materials_get()
 
 zevBox Mesh::bounds_under(const zevMatrix& matrix) const
 {
-    if (world_bounds_ && world_bounds_->matrix == matrix)
+    // Asked for the box in the world, it compares placements: that spares a look at the matrices.
+    if (world_bounds_ &&
+        (&matrix == &world_matrix() ? world_bounds_->placement == placement() : world_bounds_->matrix == matrix))
         return world_bounds_->box;
     if (data_->bounds().is_empty())
         return {};
@@ -142,7 +144,8 @@ bool Mesh::init(zevRay& ray)
 {
     report_defect();
     displace(ray);
-    world_bounds_ = {world_matrix(), bounds_under(world_matrix())};
+    if (!world_bounds_ || world_bounds_->placement != placement())
+        world_bounds_ = {world_matrix(), bounds_under(world_matrix()), placement()};
     return Shape::init(ray);
 }
 

@@ -15,6 +15,7 @@ public:
 
     // The object (mesh.cpp)
     std::shared_ptr<const MeshData> mesh_data() const final { return data_; }
+    const MeshData* peek_mesh_data() const final { return data_.get(); }
     zevBox get_local_bounding_box() const final { return {data_->bounds().lower, data_->bounds().upper}; }
     int number_of_elements() const final { return outline().number_of_triangles(); }
     int info(const zevRay* ray, zevObj_info kind, void* data) final;
@@ -53,6 +54,7 @@ private:
     struct Placed_bounds {
         zevMatrix matrix;
         zevBox box;
+        uint64_t placement; ///< of the object, when `matrix` was its world matrix
     };
 
     std::optional<Hit> nearest_local_hit(const Segment& segment) const final;

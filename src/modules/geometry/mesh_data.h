@@ -1,6 +1,7 @@
 #pragma once
 
 #include "modules/geometry/embree/mesh_tree.h"
+#include "modules/geometry/embree/quad_pairs.h"
 
 #include <mutex>
 
@@ -23,8 +24,15 @@ public:
     /// Built at the first call. A mesh that lies still in a scene's tree needs none of its own.
     const MeshTree& tree() const
     {
-        std::call_once(tree_built_, [this] { tree_.emplace(mesh_); });
+        std::call_once(tree_built_, [this] { tree_.emplace(mesh_, quads()); });
         return *tree_;
+    }
+
+    /// Made at the first call; null for a mesh that is traced as triangles.
+    const QuadPairs* quads() const
+    {
+        std::call_once(quads_made_, [this] { quads_ = QuadPairs::of(mesh_); });
+        return quads_.get();
     }
 
     /// The mesh, for whoever is about to change it: moved out if nobody else holds it, and copied otherwise.
@@ -36,6 +44,8 @@ public:
 private:
     zevTrimesh mesh_;
     zevBoxf bounds_;
+    mutable std::once_flag quads_made_;
+    mutable std::unique_ptr<const QuadPairs> quads_;
     mutable std::once_flag tree_built_;
     mutable std::optional<MeshTree> tree_;
 };

@@ -81,6 +81,10 @@ void Mesh::compute_hit(zevRay& ray) const
 {
     const zevTrimesh& mesh = data_->mesh();
     const int triangle = ray.hit_triangle;
+    // In a large scene the corners and their normals are seldom in the cache: all are asked for at once.
+    if (!mesh.vnormals.empty())
+        for (const int32_t normal : mesh.normal_indices(triangle))
+            __builtin_prefetch(&mesh.vnormals[normal]);
     const Edges edges(mesh, triangle);
     ray.material = material_at(triangle);
 

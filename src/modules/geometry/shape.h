@@ -22,6 +22,8 @@ public:
 
     /// The triangles that rays meet; null for a shape that has none.
     virtual std::shared_ptr<const MeshData> mesh_data() const { return nullptr; }
+    /// The same without a share in them, for a look that ends before the shape changes.
+    virtual const MeshData* peek_mesh_data() const { return nullptr; }
 
     /// The nearest hit on a segment in world space, at the time of the thread's sample.
     std::optional<Hit> nearest_hit(const Segment& segment, zevThread_data& thread) const;

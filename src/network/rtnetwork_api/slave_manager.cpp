@@ -1,6 +1,7 @@
 #include "network/rtnetwork_api/slave_manager.h"
 
 #include <QDebug>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -134,8 +135,29 @@ QThread* RTSlaveManager::workerThread()
 void RTSlaveManager::onNewConnection(RTTcpSocket* socket)
 {
     qDebug().noquote().nospace() << "Peer connected: \"" << socket->peerAddress().toString() << '"';
+    // Until its handshake the manager owns it; the timer belongs to the socket, so that it goes with it.
+    socket->setParent(this);
+    auto* deadline = new QTimer(socket);
+    deadline->setObjectName(QStringLiteral("handshakeDeadline"));
+    deadline->setSingleShot(true);
+    connect(deadline, &QTimer::timeout, this, [this, socket] { takeHandshake(socket, true); });
+    connect(socket, &QTcpSocket::readyRead, this, [this, socket] { takeHandshake(socket, false); });
+    connect(socket, &QTcpSocket::disconnected, this, [this, socket] { takeHandshake(socket, true); });
+    deadline->start(rtHandshakeWaitMs);
+    takeHandshake(socket, false);
+}
+
+void RTSlaveManager::takeHandshake(RTTcpSocket* socket, bool timeIsUp)
+{
+    if (!timeIsUp && socket->bytesAvailable() < rtHandshakeSize)
+        return;
+    socket->disconnect(this);
+    socket->setParent(nullptr);
+    delete socket->findChild<QTimer*>(QStringLiteral("handshakeDeadline"), Qt::FindDirectChildrenOnly);
+
     qint64 id = 0;
-    const RTConnectionType type = acceptHandshake(socket, &id);
+    const RTConnectionType type =
+        socket->bytesAvailable() >= rtHandshakeSize ? acceptHandshake(socket, &id) : RTConnectionType::Unknown;
     qDebug().nospace() << "Handshake initiated, connection from: " << id;
     if (type != RTConnectionType::Unknown && !admits(*socket, type, quint64(id))) {
         qWarning().noquote() << QString("Refused a connection from %1: it is not one of the session's slaves")

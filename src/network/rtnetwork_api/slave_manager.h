@@ -107,12 +107,16 @@ signals:
     void slaveDisconnected(RTSlave* slave);
 
 public slots:
+    /// The peer's handshake is awaited without blocking: a peer that says nothing, or says it slowly, holds up
+    /// neither the master's thread nor the other peers.
     void onNewConnection(RTTcpSocket* socket);
     void onSlaveDisconnected(RTSlave* slave);
 
 private:
     /// Whether a connection of `type` from `socket`, whose handshake gave `id`, may join the session.
     bool admits(const RTTcpSocket& socket, RTConnectionType type, quint64 id) const;
+    /// Once the handshake is all there, or its time is up.
+    void takeHandshake(RTTcpSocket* socket, bool timeIsUp);
 
     QPointer<RTServer> server_;
     std::optional<QSet<quint64>> accepted_;

@@ -8,9 +8,9 @@
 namespace {
 
 constexpr char magic[4] = {'L', 'M', 'R', 'T'};
-constexpr int handshakeWaitMs = 500;
+constexpr int handshakeWaitMs = rtHandshakeWaitMs;
 constexpr int connectWaitMs = 30000;
-constexpr qsizetype requestSize = 24;
+constexpr qsizetype requestSize = rtHandshakeSize;
 constexpr qsizetype replySize = 12;
 
 /// The handshake's integers are in the host's order, which is little-endian wherever Lumetra runs.

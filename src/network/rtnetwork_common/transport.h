@@ -70,7 +70,12 @@ private:
 /// address of the machine that is not 0.
 quint64 rtMachineId();
 
+/// The peer's handshake: so many bytes, within so long of its connection.
+inline constexpr qsizetype rtHandshakeSize = 24;
+inline constexpr int rtHandshakeWaitMs = 500;
+
 /// The accepting side: waits 500 ms for the peer's 24 bytes, answers a good magic, and says which connection it is.
+/// It does not wait when the bytes are there already.
 RTConnectionType acceptHandshake(QIODevice* socket, qint64* id);
 
 /// The connecting side, with this machine's id, or with `id` in its place when given.

@@ -192,6 +192,37 @@ TEST_F(MainWindow, PlaybackGoesOnAfterALiveLinkPush)
     timeline.stopPlayback();
 }
 
+TEST_F(MainWindow, AFailedLiveLinkPushIsShownAsOverSoThatQuestionsToTheWindowNeedNotWaitForTheBox)
+{
+    zevSocket probe;
+    ASSERT_TRUE(probe.listen_to(0));
+    const int port = probe.port();
+    probe.close();
+    QSettings().setValue("LiveLinkPort", port);
+    // First the import's progress, then the box that says why it failed.
+    std::optional<bool> loadingWhileShown;
+    for (int dialog = 0; dialog < 2; ++dialog)
+        shell.onNextDialog([&](QDialog& shown) {
+            if (qobject_cast<QMessageBox*>(&shown))
+                loadingWhileShown = app->sceneLoading;
+            return shown.result();
+        });
+    auto client = std::async(std::launch::async, [port] {
+        const auto link = zev_make_scene_link();
+        if (!link->connect(nullptr, port, 50))
+            return false;
+        for (int level = 0; level < 1000; ++level)
+            link->begin_group("Deep", true);
+        link->disconnect();
+        return true;
+    });
+    window->importLiveLinkScene();
+    EXPECT_TRUE(client.get());
+    EXPECT_TRUE(shell.shown.join(" ").contains("nested deeper than")) << shell.shown.join(", ").toStdString();
+    ASSERT_TRUE(loadingWhileShown.has_value());
+    EXPECT_FALSE(*loadingWhileShown) << "the import still counted as under way while its error was shown";
+}
+
 TEST_F(MainWindow, TheViewsMenuTakesOneSceneFromALiveLinkClientWhileLiveLinkingIsOff)
 {
     ASSERT_FALSE(app->importManager->liveLinkEnabled());
@@ -1130,6 +1161,44 @@ TEST_F(ScenePackage, ConflictsAreAskedOnceForAllAndNothingLeavesTheDestination)
     window->openBundle(path("evil.vsq"));
     EXPECT_FALSE(QFile::exists(path("evil.png.part")));
     EXPECT_FALSE(QFile::exists(path("second/evil.png")));
+    EXPECT_TRUE(shell.shown.join(" ").contains("Failed to extract")) << shell.shown.join(", ").toStdString();
+}
+
+TEST_F(ScenePackage, NothingIsWrittenThroughALinkThatIsAlreadyInTheDestination)
+{
+    // The user's file lies outside; the destination already holds a link to its folder and one to the file.
+    QDir().mkpath(path("outside"));
+    const auto write = [](const QString& file, const QByteArray& bytes) {
+        QFile out(file);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(bytes);
+    };
+    write(path("outside/secret.png"), "SECRET");
+    QDir().mkpath(path("third"));
+    ASSERT_TRUE(QFile::link(path("outside"), path("third/linked")));
+    ASSERT_TRUE(QFile::link(path("outside/secret.png"), path("third/secret.png")));
+    write(path("secret.png"), "FROM THE PACKAGE");
+    {
+        Zip evil(path("evil.vsq"));
+        ASSERT_TRUE(evil.zipFiles({path("car.zsn"), path("secret.png")}));
+        ASSERT_TRUE(evil.zipFile(path("secret.png"), "linked"));
+        ASSERT_TRUE(evil.close());
+    }
+    shell.chooseNext({path("third")});
+    shell.pressNext("Keep files in a single folder");
+    // Were the user asked, they would overwrite.
+    shell.onNextDialog([](QDialog& dialog) {
+        if (auto* forAll = dialog.findChild<QCheckBox*>())
+            forAll->setChecked(true);
+        for (QAbstractButton* button : dialog.findChildren<QAbstractButton*>())
+            if (button->text() == "Overwrite")
+                button->click();
+        return dialog.result();
+    });
+    window->openBundle(path("evil.vsq"));
+    EXPECT_EQ(read_file(path("outside/secret.png").toStdString()), "SECRET");
+    EXPECT_TRUE(QFileInfo(path("third/secret.png")).isSymLink());
+    EXPECT_EQ(shell.shown.count("Compare the two items"), 0) << shell.shown.join(", ").toStdString();
     EXPECT_TRUE(shell.shown.join(" ").contains("Failed to extract")) << shell.shown.join(", ").toStdString();
 }
 

@@ -22,6 +22,32 @@ zevTrimesh triangle_soup(int count)
     return mesh;
 }
 
+/// A crumpled sheet of cells of two triangles that share an edge, mostly one after the other and with their corners in
+/// every order, as tracers like them; some cells have lost a triangle.
+zevTrimesh crumpled_sheet(int cells)
+{
+    std::mt19937 random(2);
+    std::uniform_real_distribution<float> height(-0.3f, 0.3f);
+    zevTrimesh mesh;
+    for (int row = 0; row <= cells; ++row)
+        for (int column = 0; column <= cells; ++column)
+            mesh.vertices.push_back({2.0f * column / cells - 1, 2.0f * row / cells - 1, height(random)});
+
+    const auto rotated = [](zevTriangle t, int by) { return zevTriangle{t[by % 3], t[(by + 1) % 3], t[(by + 2) % 3]}; };
+    for (int cell = 0; cell < cells * cells; ++cell) {
+        const int a = cell / cells * (cells + 1) + cell % cells, b = a + 1, c = b + cells + 1, d = c - 1;
+        const bool other_diagonal = cell % 2;
+        zevTriangle first = other_diagonal ? zevTriangle{a, b, d} : zevTriangle{a, b, c};
+        zevTriangle second = other_diagonal ? zevTriangle{b, c, d} : zevTriangle{a, c, d};
+        if (cell % 5 == 0)
+            std::swap(first, second);
+        mesh.triangles.push_back(rotated(first, cell % 3));
+        if (cell % 11 != 0)
+            mesh.triangles.push_back(rotated(second, cell / 3 % 3));
+    }
+    return mesh;
+}
+
 struct Placement {
     const char* name;
     const char* before; ///< the text around the geometry statement
@@ -29,12 +55,14 @@ struct Placement {
     bool accelerated = true;
 };
 
-class GeometryPlaced : public Geometry, public testing::WithParamInterface<Placement> {};
+/// A placement, and whether the mesh's triangles pair up.
+class GeometryPlaced : public Geometry, public testing::WithParamInterface<std::tuple<Placement, bool>> {};
 
 TEST_P(GeometryPlaced, AgreesWithTheBspTreeAndWithBruteForce)
 {
-    const zevTrimesh mesh = triangle_soup(200);
-    load(GetParam().before + geometry_of(mesh) + GetParam().after, GetParam().accelerated);
+    const auto& [placement, paired] = GetParam();
+    const zevTrimesh mesh = paired ? crumpled_sheet(12) : triangle_soup(200);
+    load(placement.before + geometry_of(mesh) + placement.after, placement.accelerated);
     const zevObject& tested = object("Tested");
     const zevMatrix to_world = (tested.instanced() ? *tested.instanced() : tested).world_matrix();
     const zevMatrix to_object = to_world.inverse();
@@ -79,8 +107,10 @@ const Placement placements[] = {
         group "G" { object "Tested" { instance "Target" scale 2 -1 1 } translate 0 1 0 })"},
 };
 
-INSTANTIATE_TEST_SUITE_P(, GeometryPlaced, testing::ValuesIn(placements),
-                         [](const auto& row) { return row.param.name; });
+INSTANTIATE_TEST_SUITE_P(, GeometryPlaced, testing::Combine(testing::ValuesIn(placements), testing::Bool()),
+                         [](const auto& row) {
+                             return std::string(std::get<0>(row.param).name) + (std::get<1>(row.param) ? "Paired" : "");
+                         });
 
 struct Size {
     const char* name;

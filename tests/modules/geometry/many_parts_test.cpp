@@ -12,7 +12,8 @@ namespace {
 struct Layout {
     const char* name;
     int parts_in_a_group;
-    bool accelerated_groups; ///< each group with an accelerator of its own, as older files have them
+    bool accelerated_groups;         ///< each group with an accelerator of its own, as older files have them
+    bool placed_by_matrices = false; ///< each part's square at its origin, moved into place by a matrix of its own
 };
 
 class ManyParts : public testing::TestWithParam<Layout> {};
@@ -31,10 +32,12 @@ image { resolution 64 48 samples 1 default graphics off default pic off output "
         if (part % layout.parts_in_a_group == 0)
             text += zev_format("group \"Group %d\" {\n", part / layout.parts_in_a_group);
         const double x = part % columns - columns / 2, z = part / columns - parts / columns / 2;
+        const double at_x = layout.placed_by_matrices ? 0 : x, at_z = layout.placed_by_matrices ? 0 : z;
         text += zev_format(R"(object "Part %d" { geometry "triangles" { "vertices" [%g 0 %g, %g 0 %g, %g 0 %g, %g 0 %g],
-  "triangles" [0, 1, 2, 2, 3, 0] } material "Grey" { surface "zev_diffuse" { "diffuse" 0.5 0.5 0.5 } } }
+  "triangles" [0, 1, 2, 2, 3, 0] } material "Grey" { surface "zev_diffuse" { "diffuse" 0.5 0.5 0.5 } } %s}
 )",
-                           part, x, z, x, z + 0.8, x + 0.8, z + 0.8, x + 0.8, z);
+                           part, at_x, at_z, at_x, at_z + 0.8, at_x + 0.8, at_z + 0.8, at_x + 0.8, at_z,
+                           layout.placed_by_matrices ? zev_format("translate %g 0 %g ", x, z).c_str() : "");
         if ((part + 1) % layout.parts_in_a_group == 0 || part + 1 == parts)
             text += layout.accelerated_groups ? "accel \"auto\"\n}\n" : "}\n";
     }
@@ -66,26 +69,35 @@ const Layout layouts[] = {
 };
 INSTANTIATE_TEST_SUITE_P(, ManyParts, testing::ValuesIn(layouts), [](const auto& row) { return row.param.name; });
 
-/// What the accelerator changed in its tree for each step, and what a ray from above found afterwards.
+/// For each step, what the accelerator changed in its tree and how many places the update worked out, and what a ray
+/// from above found afterwards.
 struct EditsOfOnePart {
-    uint64_t building = 0, moving = 0, hiding = 0, showing = 0, nothing = 0;
+    struct Step {
+        uint64_t changes = 0, placements = 0;
+    };
+    Step building, moving, hiding, showing, nothing;
     bool found_moved = false, passed_hidden = false;
 };
 
 /// Builds squares in one group, then moves one of them up and aside, hides it, shows it again, and updates once
 /// more without a change.
-EditsOfOnePart edit_one_of(int parts)
+EditsOfOnePart edit_one_of(int parts, bool placed_by_matrices)
 {
     TestScene test;
-    std::string text = assembly_text({"InOneGroup", parts, false}, parts, "unused.exr");
+    std::string text = assembly_text({"InOneGroup", parts, false, placed_by_matrices}, parts, "unused.exr");
     text.replace(text.rfind("render\n"), 7, "accel \"auto2\"\n");
     EditsOfOnePart result;
     if (!test.load(text) || !test.set_up())
         return result;
 
     zevScene& scene = test.scene();
-    const auto changes = [&] { return scene.status.accelerator_changes.exchange(0); };
-    const auto update = [&] { return test.facade().setup(zevINIT_UPDATE_OBJECTS) ? changes() : ~uint64_t(0); };
+    const auto changes = [&] {
+        return EditsOfOnePart::Step{scene.status.accelerator_changes.exchange(0),
+                                    scene.status.placements_taken_up.exchange(0)};
+    };
+    const auto update = [&] {
+        return test.facade().setup(zevINIT_UPDATE_OBJECTS) ? changes() : EditsOfOnePart::Step{~0u, ~0u};
+    };
     const auto hit_from_above = [&](double x, double z) {
         const zevScoped_ray ray = test.ray();
         ray->origin = {x, 30, z};
@@ -96,7 +108,7 @@ EditsOfOnePart edit_one_of(int parts)
     result.building = changes();
 
     auto& part = *const_cast<zevObject*>(static_cast<const zevObject*>(test.api().find_object("Part 7")));
-    zevMatrix moved;
+    zevMatrix moved = part.local_matrix();
     moved.translate(0.4, 2, 0);
     part.set_local_transform(moved);
     result.moving = update();
@@ -116,18 +128,79 @@ EditsOfOnePart edit_one_of(int parts)
 // An edit must not take up all parts again: its cost in the tree is that of the part, not of the assembly.
 TEST(ManyPartEdits, AnEditOfOnePartChangesTheSameFewEntriesOfTheTreeHoweverManyPartsThereAre)
 {
-    const EditsOfOnePart few = edit_one_of(100), many = edit_one_of(5000);
-    EXPECT_GE(few.building, 100);
-    EXPECT_GE(many.building, 5000);
+    const EditsOfOnePart few = edit_one_of(100, false), many = edit_one_of(5000, false);
+    EXPECT_GE(few.building.changes, 100);
+    EXPECT_GE(many.building.changes, 5000);
     for (const EditsOfOnePart& edits : {few, many}) {
-        EXPECT_EQ(edits.moving, 2) << "the part leaves the model's space for an instance of its own";
-        EXPECT_EQ(edits.hiding, 1);
-        EXPECT_EQ(edits.showing, 1);
-        EXPECT_EQ(edits.nothing, 0);
+        EXPECT_EQ(edits.moving.changes, 2) << "the part leaves the model's space for an instance of its own";
+        EXPECT_EQ(edits.hiding.changes, 1);
+        EXPECT_EQ(edits.showing.changes, 1);
+        EXPECT_EQ(edits.nothing.changes, 0);
         EXPECT_TRUE(edits.found_moved);
         EXPECT_TRUE(edits.passed_hidden);
     }
-    EXPECT_EQ(few.moving, many.moving);
+}
+
+// Parts that keep their places cost an update no inverted matrix and no placing in the tree, whether they lie in the
+// model's space or each have a matrix of its own, as the parts of an imported assembly do.
+TEST(ManyPartEdits, AnEditOfOnePartWorksOutThePlaceOfThatPartAlone)
+{
+    for (const bool placed_by_matrices : {false, true}) {
+        SCOPED_TRACE(placed_by_matrices ? "each part placed by a matrix" : "parts in the model's space");
+        const EditsOfOnePart few = edit_one_of(100, placed_by_matrices), many = edit_one_of(5000, placed_by_matrices);
+        EXPECT_GE(few.building.placements, 100);
+        EXPECT_GE(many.building.placements, 5000);
+        for (const EditsOfOnePart& edits : {few, many}) {
+            EXPECT_EQ(edits.moving.placements, 2) << "its inverse, and its instance in the tree";
+            EXPECT_EQ(edits.hiding.placements, 0);
+            EXPECT_EQ(edits.showing.placements, 0);
+            EXPECT_EQ(edits.nothing.placements, 0);
+            EXPECT_TRUE(edits.found_moved);
+            EXPECT_TRUE(edits.passed_hidden);
+        }
+        if (placed_by_matrices) {
+            EXPECT_EQ(many.moving.changes, 1) << "the instance takes its new matrix";
+            EXPECT_EQ(many.hiding.changes, 1);
+            EXPECT_EQ(many.nothing.changes, 0);
+        }
+    }
+}
+
+// What the tree keeps of a hidden part must not outlive a move of the tree's space, which follows the model.
+TEST(ManyPartEdits, APartShownAfterTheModelMovedIsFoundWhereItIs)
+{
+    constexpr int parts = 100;
+    TestScene test;
+    std::string text = assembly_text({"InOneGroup", parts, false, true}, parts, "unused.exr");
+    text.replace(text.rfind("render\n"), 7, "accel \"auto2\"\n");
+    ASSERT_TRUE(test.load(text));
+    ASSERT_TRUE(test.set_up());
+
+    const auto part = [&](const char* name) -> zevObject& {
+        return *const_cast<zevObject*>(static_cast<const zevObject*>(test.api().find_object(name)));
+    };
+    const auto update = [&] { return test.facade().setup(zevINIT_UPDATE_OBJECTS); };
+    const auto hit_from_above = [&](double x, double z) {
+        const zevScoped_ray ray = test.ray();
+        ray->origin = {x, 30, z};
+        ray->direction = {0, -1, 0};
+        ray->distance = zevHUGE;
+        return ray->intersect() ? ray->object : nullptr;
+    };
+    // Part 7 covers x from -18 to -17.2 and z from -1 to -0.2; the first part holds the tree's space.
+    zevObject &shown = part("Part 7"), &first = part("Part 0");
+    ASSERT_EQ(hit_from_above(-17.6, -0.6), &shown);
+
+    shown.set(zevObject::Hidden);
+    ASSERT_TRUE(update());
+    zevMatrix raised = first.local_matrix();
+    raised.translate(0, 5, 3);
+    first.set_local_transform(raised);
+    ASSERT_TRUE(update());
+    shown.set(zevObject::Hidden, false);
+    ASSERT_TRUE(update());
+    EXPECT_EQ(hit_from_above(-17.6, -0.6), &shown);
+    EXPECT_EQ(hit_from_above(-24.6, 2.4), &first);
 }
 
 } // namespace

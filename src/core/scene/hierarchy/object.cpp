@@ -3,6 +3,8 @@
 #include "core/scene/hierarchy/group.h"
 #include "core/scene/platform/messages.h"
 
+#include <atomic>
+
 namespace {
 
 zevObj_transform& transform_of(zevObject& object)
@@ -10,6 +12,13 @@ zevObj_transform& transform_of(zevObject& object)
     if (!object.transform)
         object.transform = std::make_unique<zevObj_transform>();
     return *object.transform;
+}
+
+/// Gives the transform a placement number that no transform had before.
+void mark_placed(zevObj_transform& transform)
+{
+    static std::atomic<uint64_t> placements{0};
+    transform.placement = placements.fetch_add(1, std::memory_order_relaxed) + 1;
 }
 
 } // namespace
@@ -112,12 +121,16 @@ void zevObject::set_local_transform(const zevMatrix& matrix)
 
 void zevObject::set_transform(const zevMatrix& matrix)
 {
-    transform_of(*this).object_to_world = matrix;
+    zevObj_transform& placement = transform_of(*this);
+    placement.object_to_world = matrix;
+    mark_placed(placement);
 }
 
 void zevObject::apply_transform(const zevMatrix& matrix)
 {
-    transform_of(*this).object_to_world *= matrix;
+    zevObj_transform& placement = transform_of(*this);
+    placement.object_to_world *= matrix;
+    mark_placed(placement);
 }
 
 void zevObject::apply_transform(const zevObj_transform* other)
@@ -126,10 +139,13 @@ void zevObject::apply_transform(const zevObj_transform* other)
         apply_transform(other->object_to_world);
 }
 
-void zevObject::update()
+bool zevObject::update()
 {
-    if (transform && !has(OwnedByInstance))
-        transform->world_to_object = transform->object_to_world.inverse();
+    if (!transform || has(OwnedByInstance) || transform->inverted_placement == transform->placement)
+        return false;
+    transform->world_to_object = transform->object_to_world.inverse();
+    transform->inverted_placement = transform->placement;
+    return true;
 }
 
 void zevObject::add_animation(zevGroup_item* item)

@@ -19,6 +19,11 @@ struct zevObj_transform {
     zevMatrix world_to_object;
     zevMatrix object_to_world; ///< all the way, whatever accelerators and instances hold the object
     zevMatrix local;           ///< as given in the scene, before the groups above
+    /// A number of its own for each placement of an object, and 0 for the identity of a new transform: two transforms
+    /// with the same number have the same `object_to_world`. What is worked out from an object's place can be kept
+    /// for as long as the number stays, so that an edit of one part costs the others nothing.
+    uint64_t placement = 0;
+    uint64_t inverted_placement = 0; ///< the placement whose inverse `world_to_object` is
 };
 
 /// A request to an object; an answer other than 0 means that it was understood.
@@ -139,6 +144,8 @@ public:
 
     const zevMatrix& local_matrix() const { return transform ? transform->local : identity_; }
     const zevMatrix& world_matrix() const { return transform ? transform->object_to_world : identity_; }
+    /// Of `world_matrix`: see `zevObj_transform::placement`.
+    uint64_t placement() const { return transform ? transform->placement : 0; }
     bool is_visible() const { return !has(Hidden | Deleted); }
 
     void set_local_transform(const zevMatrix& matrix);
@@ -146,8 +153,8 @@ public:
     void apply_transform(const zevMatrix& matrix);
     void apply_transform(const zevObj_transform* other);
 
-    /// Brings `world_to_object` up to date.
-    void update();
+    /// Brings `world_to_object` up to date. Returns whether that took any work, since the object was placed anew.
+    bool update();
     void add_animation(zevGroup_item* item);
 
     /// The geometry that an instance shows; null for other objects.

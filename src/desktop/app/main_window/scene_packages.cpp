@@ -248,7 +248,8 @@ bool LumMainWindow::extractPackage(Zip& zip, const QString& package, const QStri
     LumConflictState conflicts;
     for (const QString& entry : entries) {
         const QString target = destination + "/" + entry;
-        if (!isSafeEntryName(entry)) {
+        // Nor through a link that is there already: the file it points to would be replaced, and then removed.
+        if (!isSafeEntryName(entry) || Zip::passesThroughLink(destination, entry)) {
             failed(entry);
             --total;
             count();

@@ -37,9 +37,9 @@ Geometry make_geometry(RTCGeometryType type)
     return Geometry(rtcNewGeometry(device(), type));
 }
 
-Geometry make_triangles(const zevMesh_array<zevVectorf>& vertices, const zevMesh_array<zevTriangle>& triangles)
+Geometry make_surface(const zevTrimesh& mesh, const zevMesh_array<zevVectorf>& vertices, const QuadPairs* quads)
 {
-    Geometry geometry = make_geometry(RTC_GEOMETRY_TYPE_TRIANGLE);
+    Geometry geometry = make_geometry(quads ? RTC_GEOMETRY_TYPE_QUAD : RTC_GEOMETRY_TYPE_TRIANGLE);
     rtcSetSharedGeometryBuffer(geometry.get(),
                                RTC_BUFFER_TYPE_VERTEX,
                                0,
@@ -48,14 +48,24 @@ Geometry make_triangles(const zevMesh_array<zevVectorf>& vertices, const zevMesh
                                0,
                                sizeof(zevVectorf),
                                vertices.size());
-    rtcSetSharedGeometryBuffer(geometry.get(),
-                               RTC_BUFFER_TYPE_INDEX,
-                               0,
-                               RTC_FORMAT_UINT3,
-                               triangles.data(),
-                               0,
-                               sizeof(zevTriangle),
-                               triangles.size());
+    if (quads)
+        rtcSetSharedGeometryBuffer(geometry.get(),
+                                   RTC_BUFFER_TYPE_INDEX,
+                                   0,
+                                   RTC_FORMAT_UINT4,
+                                   quads->quads().data(),
+                                   0,
+                                   sizeof(QuadPairs::Quad),
+                                   quads->quads().size());
+    else
+        rtcSetSharedGeometryBuffer(geometry.get(),
+                                   RTC_BUFFER_TYPE_INDEX,
+                                   0,
+                                   RTC_FORMAT_UINT3,
+                                   mesh.triangles.data(),
+                                   0,
+                                   sizeof(zevTriangle),
+                                   mesh.triangles.size());
     rtcCommitGeometry(geometry.get());
     return geometry;
 }

@@ -3,6 +3,7 @@
 // What the two kinds of tree share. Nothing outside this folder sees Embree.
 
 #include "core/mesh/trimesh.h"
+#include "modules/geometry/embree/quad_pairs.h"
 #include "modules/geometry/segment.h"
 
 #include <embree3/rtcore.h>
@@ -23,8 +24,9 @@ using Geometry = std::unique_ptr<RTCGeometryTy, Release>;
 Scene make_scene(RTCSceneFlags more_flags, RTCBuildQuality quality);
 Geometry make_geometry(RTCGeometryType type);
 
-/// Refers to the arrays, which must stay. The vertices must be padded.
-Geometry make_triangles(const zevMesh_array<zevVectorf>& vertices, const zevMesh_array<zevTriangle>& triangles);
+/// The mesh's triangles at the given vertices, as its quads where it has them. Refers to the arrays and the quads,
+/// which must stay. The vertices must be padded.
+Geometry make_surface(const zevTrimesh& mesh, const zevMesh_array<zevVectorf>& vertices, const QuadPairs* quads);
 
 /// False for a ray that Embree must not be given, such as one with a NaN.
 inline bool load(RTCRay& ray, const Segment& segment)
@@ -50,9 +52,11 @@ inline bool load(RTCRayHit& query, const Segment& segment)
     return load(query.ray, segment);
 }
 
-inline Hit hit_of(const RTCRay& ray, const RTCHit& hit)
+/// A hit on a mesh's triangle; `quads` are those of the geometry that Embree hit, if it holds quads.
+inline Hit hit_of(const RTCRay& ray, const RTCHit& hit, const QuadPairs* quads)
 {
-    return {ray.tfar, int(hit.primID), hit.u, hit.v};
+    return quads ? quads->triangle_hit(hit.primID, ray.tfar, hit.u, hit.v)
+                 : Hit{ray.tfar, int(hit.primID), hit.u, hit.v};
 }
 
 } // namespace geometry::embree

@@ -4,11 +4,11 @@
 
 namespace geometry {
 
-MeshTree::MeshTree(const zevTrimesh& mesh)
-    : scene_(embree::make_scene(RTC_SCENE_FLAG_NONE, RTC_BUILD_QUALITY_MEDIUM).release())
+MeshTree::MeshTree(const zevTrimesh& mesh, const QuadPairs* quads)
+    : scene_(embree::make_scene(RTC_SCENE_FLAG_NONE, RTC_BUILD_QUALITY_MEDIUM).release()), quads_(quads)
 {
     if (!mesh.triangles.empty())
-        rtcAttachGeometry(scene_, embree::make_triangles(mesh.vertices, mesh.triangles).get());
+        rtcAttachGeometry(scene_, embree::make_surface(mesh, mesh.vertices, quads).get());
     rtcCommitScene(scene_);
 }
 
@@ -28,7 +28,7 @@ std::optional<Hit> MeshTree::nearest_hit(const Segment& segment) const
     rtcIntersect1(scene_, &context, &query);
     if (query.hit.geomID == RTC_INVALID_GEOMETRY_ID)
         return std::nullopt;
-    return embree::hit_of(query.ray, query.hit);
+    return embree::hit_of(query.ray, query.hit, quads_);
 }
 
 } // namespace geometry

@@ -33,6 +33,10 @@ struct Entry {
     float error = 0;                 ///< of hits on a direct mesh, in world units
     bool enabled = true;
     uint64_t listed_in = 0; ///< the last update that listed it and found that it still fits
+    /// The shape's placement when the entry was last placed, and whether its matrix could be inverted then. While
+    /// both the placement and the tree's space stay, so does everything that `place` works out from them.
+    std::optional<uint64_t> placement;
+    bool invertible = false;
 };
 
 /// Whether a shape's world matrix is that of the tree's space, as far as an update has compared them.
@@ -58,7 +62,8 @@ struct Context : RTCIntersectContext {
         const auto& context = *static_cast<const Context*>(arguments->context);
         const auto& ray = *reinterpret_cast<const RTCRay*>(arguments->ray);
         const auto& hit = *reinterpret_cast<const RTCHit*>(arguments->hit);
-        if (!context.hit_filter->accepts(context.part_of(hit), embree::hit_of(ray, hit)))
+        const Part& part = context.part_of(hit);
+        if (!context.hit_filter->accepts(part, embree::hit_of(ray, hit, part.quads)))
             arguments->valid[0] = 0;
     }
 
@@ -107,9 +112,21 @@ void occlude_custom(const RTCOccludedFunctionNArguments* arguments)
 }
 
 /// Embree builds everything anew when a type of geometry first appears or last leaves. An instance and a custom shape
-/// that hold nothing keep their types in the scene.
+/// that hold nothing, and a triangle and a quad at no place, keep their types in the scene.
 void reserve_geometry_types(RTCScene scene)
 {
+    constexpr float nowhere = std::numeric_limits<float>::quiet_NaN();
+    static const float corners[4][4] = {{nowhere, nowhere, nowhere, 0}};
+    static const uint32_t indices[4] = {};
+    const embree::Geometry triangle = embree::make_geometry(RTC_GEOMETRY_TYPE_TRIANGLE),
+                           quad = embree::make_geometry(RTC_GEOMETRY_TYPE_QUAD);
+    for (const auto& [geometry, format, corner_count] :
+         {std::tuple{triangle.get(), RTC_FORMAT_UINT3, 3}, {quad.get(), RTC_FORMAT_UINT4, 4}}) {
+        rtcSetSharedGeometryBuffer(
+            geometry, RTC_BUFFER_TYPE_VERTEX, 0, RTC_FORMAT_FLOAT3, corners, 0, sizeof corners[0], 1);
+        rtcSetSharedGeometryBuffer(geometry, RTC_BUFFER_TYPE_INDEX, 0, format, indices, 0, corner_count * 4, 1);
+    }
+
     const MeshTree nothing{zevTrimesh()};
     const embree::Geometry instance = embree::make_geometry(RTC_GEOMETRY_TYPE_INSTANCE);
     rtcSetGeometryInstancedScene(instance.get(), nothing.handle());
@@ -122,7 +139,7 @@ void reserve_geometry_types(RTCScene scene)
     rtcSetGeometryUserPrimitiveCount(custom.get(), 1);
     rtcSetGeometryBoundsFunction(custom.get(), bound_nothing, nullptr);
 
-    for (const RTCGeometry geometry : {instance.get(), custom.get()}) {
+    for (const RTCGeometry geometry : {instance.get(), custom.get(), triangle.get(), quad.get()}) {
         rtcCommitGeometry(geometry);
         rtcAttachGeometry(scene, geometry);
     }
@@ -199,6 +216,7 @@ struct SceneTree::State {
     bool is_dynamic = false;
     uint64_t updates = 0;
     size_t changes = 0;      ///< of Embree's geometries in the current update
+    size_t placements = 0;   ///< of parts, in the current update
     std::vector<Part> parts; ///< by Embree's identifiers
 
     zevMatrix model_to_world; ///< the world matrix of the meshes that are entered directly
@@ -228,7 +246,10 @@ bool SceneTree::State::keeps_space(std::span<const Part> listed,
             continue;
         const size_t triangles = meshes[index]->mesh().triangles.size();
         all += triangles;
-        placements[index] = shape.world_matrix() == model_to_world ? Placement::InSpace : Placement::Elsewhere;
+        // A direct entry was placed in the tree's space, which has not moved since.
+        placements[index] = entry->placement == shape.placement() || shape.world_matrix() == model_to_world
+                                ? Placement::InSpace
+                                : Placement::Elsewhere;
         if (placements[index] == Placement::InSpace)
             in_space += triangles;
     }
@@ -303,8 +324,8 @@ void SceneTree::State::make_direct(Entry& entry) const
             vertex -= anchor;
     }
     entry.form = Form::Direct;
-    entry.geometry =
-        embree::make_triangles(entry.shifted_vertices.empty() ? mesh.vertices : entry.shifted_vertices, mesh.triangles);
+    entry.geometry = embree::make_surface(
+        mesh, entry.shifted_vertices.empty() ? mesh.vertices : entry.shifted_vertices, entry.data->quads());
 }
 
 Entry& SceneTree::State::add(const Shape& shape, bool shares_mesh)
@@ -370,8 +391,15 @@ double SceneTree::State::place_custom(Entry& entry, const Shape& shape)
 void SceneTree::State::place(Entry& entry, Part part, bool space_changed)
 {
     const Shape& shape = *part.shape;
+    // A hidden part is placed again when it is shown, also if the space moved meanwhile.
+    if (space_changed)
+        entry.placement.reset();
+    // Custom shapes may move in time, so only instances and direct meshes keep what their placement gave.
+    const bool is_placed = entry.listed_in && entry.placement == shape.placement() && entry.form != Form::Custom;
+    if (!is_placed)
+        entry.invertible = entry.form == Form::Direct || is_invertible(shape.world_matrix());
     // A direct mesh lies in the tree's space, which `fits` checked.
-    part.visible &= entry.form == Form::Direct ? is_model_invertible : is_invertible(shape.world_matrix());
+    part.visible &= entry.form == Form::Direct ? is_model_invertible : entry.invertible;
     if (std::exchange(entry.enabled, part.visible) != part.visible) {
         (part.visible ? rtcEnableGeometry : rtcDisableGeometry)(entry.geometry.get());
         ++changes;
@@ -381,11 +409,16 @@ void SceneTree::State::place(Entry& entry, Part part, bool space_changed)
         if (space_changed || !entry.listed_in) {
             const zevBoxf& box = entry.data->bounds();
             entry.error = float(float_error * reach_of({box.lower - anchor, box.upper - anchor}) * world_scale);
+            ++placements;
         }
-        part.error = entry.error;
-    } else if (part.visible) {
-        part.error = float(entry.form == Form::Instance ? place_instance(entry, shape) : place_custom(entry, shape));
+        entry.placement = shape.placement();
+    } else if (part.visible && !(is_placed && entry.matrix)) {
+        entry.error = float(entry.form == Form::Instance ? place_instance(entry, shape) : place_custom(entry, shape));
+        entry.placement = shape.placement();
+        ++placements;
     }
+    part.error = entry.error;
+    part.quads = entry.form != Form::Custom ? entry.data->quads() : nullptr;
     parts[entry.id] = part;
 }
 
@@ -455,11 +488,12 @@ void SceneTree::update(std::span<const Part> parts)
     State& state = *state_;
     ++state.updates;
     state.changes = 0;
+    state.placements = 0;
     std::vector<Entry*> found = state.find_entries(parts);
+    // The shapes keep their meshes throughout the update.
     std::vector<const MeshData*> meshes(parts.size());
-    std::vector<std::shared_ptr<const MeshData>> held(parts.size());
     for (size_t index = 0; index < parts.size(); ++index)
-        meshes[index] = (held[index] = parts[index].shape->mesh_data()).get();
+        meshes[index] = parts[index].shape->peek_mesh_data();
     std::vector<Placement> placements(parts.size(), Placement::Unknown);
     const bool space_changed = state.choose_space(parts, found, meshes, placements);
 
@@ -509,6 +543,11 @@ size_t SceneTree::changes_in_last_update() const
     return state_->changes;
 }
 
+size_t SceneTree::placements_in_last_update() const
+{
+    return state_->placements;
+}
+
 const Part* SceneTree::nearest_hit(const Segment& segment, zevThread_data& thread, HitFilter* filter, Hit& hit) const
 {
     RTCRayHit query;
@@ -519,8 +558,9 @@ const Part* SceneTree::nearest_hit(const Segment& segment, zevThread_data& threa
     rtcIntersect1(state_->scene.get(), &context, &query);
     if (query.hit.geomID == RTC_INVALID_GEOMETRY_ID)
         return nullptr;
-    hit = embree::hit_of(query.ray, query.hit);
-    return &context.part_of(query.hit);
+    const Part& part = context.part_of(query.hit);
+    hit = embree::hit_of(query.ray, query.hit, part.quads);
+    return &part;
 }
 
 bool SceneTree::is_occluded(const Segment& segment, zevThread_data& thread, HitFilter& filter) const

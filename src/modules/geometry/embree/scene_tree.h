@@ -11,7 +11,8 @@ struct Part {
     const Shape* shape = nullptr;
     zevObject* instance = nullptr; ///< through which it is seen, if any
     bool visible = false;
-    float error = 0; ///< of hits on it, in world units; worked out by the tree
+    float error = 0;                  ///< of hits on it, in world units; worked out by the tree
+    const QuadPairs* quads = nullptr; ///< in which Embree's hits on it come; worked out by the tree
 };
 
 /// Decides which of the hits that a query comes across count. They arrive in no order.
@@ -39,6 +40,10 @@ public:
     /// How many of Embree's geometries the last update entered, changed or took out. Parts that did not change cost
     /// an update nothing in Embree, so moving or hiding one part changes one or two, however many there are.
     size_t changes_in_last_update() const;
+
+    /// How many parts the last update placed anew in the tree. Parts that kept their places and the tree's space
+    /// are not placed again.
+    size_t placements_in_last_update() const;
 
     /// The part with the nearest hit, or null. The filter may be null.
     const Part* nearest_hit(const Segment& segment, zevThread_data& thread, HitFilter* filter, Hit& hit) const;
