@@ -7,6 +7,14 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
 
 namespace {
 
@@ -19,6 +27,62 @@ struct Peer {
     QString name;
     QLocalServer server;
 };
+
+/// A process of the user "nobody" that listens on `path` and takes one connection (serve) or connects to `path`
+/// (not serve), then counts what arrives until the other end closes and reports the count through `report`.
+/// Only calls that are safe after a fork of a threaded process.
+pid_t strangerAt(const std::string& path, bool serve, int ready, int report)
+{
+    const pid_t child = ::fork();
+    if (child != 0)
+        return child;
+    constexpr uid_t nobody = 65534;
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    path.copy(address.sun_path, sizeof address.sun_path - 1);
+    const int own = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    if (::setgid(nobody) != 0 || ::setuid(nobody) != 0 || own < 0)
+        ::_exit(2);
+    int connection = own;
+    if (serve) {
+        if (::bind(own, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 || ::listen(own, 4) != 0)
+            ::_exit(3);
+        (void)!::write(ready, "r", 1);
+        connection = ::accept(own, nullptr, nullptr);
+    } else {
+        if (::connect(own, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0)
+            ::_exit(4);
+        (void)!::write(ready, "r", 1);
+    }
+    char buffer[256];
+    int received = 0;
+    for (ssize_t count; (count = ::read(connection, buffer, sizeof buffer)) > 0;)
+        received += int(count);
+    (void)!::write(report, &received, sizeof received);
+    ::_exit(0);
+}
+
+/// A folder that the user "nobody" may make sockets in and reach sockets in: the tests' own temporary folders lie
+/// below one that only the user may enter.
+struct OpenFolder {
+    OpenFolder()
+    {
+        std::string name = "/tmp/lumetra-open-XXXXXX";
+        if (::mkdtemp(name.data()))
+            path = name;
+        std::filesystem::permissions(path, std::filesystem::perms::all);
+    }
+    ~OpenFolder() { std::filesystem::remove_all(path); }
+    std::string path;
+};
+
+/// False unless a byte arrives within a few seconds.
+bool awaitByte(int from)
+{
+    pollfd wait{from, POLLIN, 0};
+    char byte = 0;
+    return ::poll(&wait, 1, 5000) == 1 && ::read(from, &byte, 1) == 1;
+}
 
 QByteArray receive(QLocalSocket& socket, qint64 count)
 {
@@ -157,3 +221,61 @@ TEST(LocalSocket, HalfFramesNeverShiftTheStream)
 }
 
 } // namespace
+
+TEST(LocalConnection, NeitherEndTalksToAProcessOfAnotherUser)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only the superuser can start a process of another user here";
+    const OpenFolder folder;
+    ASSERT_FALSE(folder.path.empty());
+    const std::string& open = folder.path;
+    int ready[2], report[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    ASSERT_EQ(::pipe(report), 0);
+
+    // A stranger that made the server's name first gets no packet, and the client says why.
+    const std::string taken = open + "/queue";
+    const pid_t server = strangerAt(taken, true, ready[1], report[1]);
+    ASSERT_TRUE(awaitByte(ready[0]));
+    LocalConnection connection;
+    QStringList errors;
+    bool connected = false;
+    QObject::connect(&connection, &LocalConnection::errorString, [&](const QString& text) { errors << text; });
+    QObject::connect(&connection, &LocalConnection::connected, [&] { connected = true; });
+    connection.connectToServer(QString::fromStdString(taken), false);
+    connection.sendXMLPacket(std::make_unique<XMLPacket>(29));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !errors.isEmpty(); }, 5000));
+    EXPECT_TRUE(errors.join(" ").contains("belongs to another user")) << errors.join(", ").toStdString();
+    EXPECT_TRUE(connection.refusedStranger());
+    EXPECT_FALSE(connected);
+    connection.disconnectFromServer();
+    int received = -1;
+    pollfd reported{report[0], POLLIN, 0};
+    ASSERT_EQ(::poll(&reported, 1, 5000), 1);
+    EXPECT_EQ(::read(report[0], &received, sizeof received), ssize_t(sizeof received));
+    EXPECT_EQ(received, 0);
+    int status = 0;
+    ::waitpid(server, &status, 0);
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+
+    // A server tells a stranger's connection from one of its own user.
+    Peer own(open + "/own");
+    ASSERT_TRUE(own.server.isListening());
+    ::chmod((open + "/own").c_str(), 0777);
+    const pid_t client = strangerAt(open + "/own", false, ready[1], report[1]);
+    ASSERT_TRUE(awaitByte(ready[0]));
+    QLocalSocket* stranger = own.accept();
+    ASSERT_NE(stranger, nullptr);
+    EXPECT_FALSE(LocalSocket::peerIsOwnUser(stranger->socketDescriptor()));
+    stranger->abort();
+    ::waitpid(client, &status, 0);
+    QLocalSocket mine;
+    mine.connectToServer(own.name);
+    ASSERT_TRUE(mine.waitForConnected(5000));
+    QLocalSocket* ours = own.accept();
+    ASSERT_NE(ours, nullptr);
+    EXPECT_TRUE(LocalSocket::peerIsOwnUser(ours->socketDescriptor()));
+    EXPECT_TRUE(LocalSocket::peerIsOwnUser(mine.socketDescriptor()));
+    for (const int end : {ready[0], ready[1], report[0], report[1]})
+        ::close(end);
+}
