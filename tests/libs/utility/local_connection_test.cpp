@@ -1,6 +1,7 @@
 #include "libs/utility/local/local_connection.h"
 
 #include "libs/utility/streams.h"
+#include "support/other_user.h"
 #include "support/temporary_folder.h"
 
 #include <QLocalServer>
@@ -8,9 +9,7 @@
 
 #include <gtest/gtest.h>
 #include <poll.h>
-#include <sys/socket.h>
 #include <sys/stat.h>
-#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -27,62 +26,6 @@ struct Peer {
     QString name;
     QLocalServer server;
 };
-
-/// A process of the user "nobody" that listens on `path` and takes one connection (serve) or connects to `path`
-/// (not serve), then counts what arrives until the other end closes and reports the count through `report`.
-/// Only calls that are safe after a fork of a threaded process.
-pid_t strangerAt(const std::string& path, bool serve, int ready, int report)
-{
-    const pid_t child = ::fork();
-    if (child != 0)
-        return child;
-    constexpr uid_t nobody = 65534;
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    path.copy(address.sun_path, sizeof address.sun_path - 1);
-    const int own = ::socket(AF_UNIX, SOCK_STREAM, 0);
-    if (::setgid(nobody) != 0 || ::setuid(nobody) != 0 || own < 0)
-        ::_exit(2);
-    int connection = own;
-    if (serve) {
-        if (::bind(own, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 || ::listen(own, 4) != 0)
-            ::_exit(3);
-        (void)!::write(ready, "r", 1);
-        connection = ::accept(own, nullptr, nullptr);
-    } else {
-        if (::connect(own, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0)
-            ::_exit(4);
-        (void)!::write(ready, "r", 1);
-    }
-    char buffer[256];
-    int received = 0;
-    for (ssize_t count; (count = ::read(connection, buffer, sizeof buffer)) > 0;)
-        received += int(count);
-    (void)!::write(report, &received, sizeof received);
-    ::_exit(0);
-}
-
-/// A folder that the user "nobody" may make sockets in and reach sockets in: the tests' own temporary folders lie
-/// below one that only the user may enter.
-struct OpenFolder {
-    OpenFolder()
-    {
-        std::string name = "/tmp/lumetra-open-XXXXXX";
-        if (::mkdtemp(name.data()))
-            path = name;
-        std::filesystem::permissions(path, std::filesystem::perms::all);
-    }
-    ~OpenFolder() { std::filesystem::remove_all(path); }
-    std::string path;
-};
-
-/// False unless a byte arrives within a few seconds.
-bool awaitByte(int from)
-{
-    pollfd wait{from, POLLIN, 0};
-    char byte = 0;
-    return ::poll(&wait, 1, 5000) == 1 && ::read(from, &byte, 1) == 1;
-}
 
 QByteArray receive(QLocalSocket& socket, qint64 count)
 {
@@ -235,7 +178,7 @@ TEST(LocalConnection, NeitherEndTalksToAProcessOfAnotherUser)
 
     // A stranger that made the server's name first gets no packet, and the client says why.
     const std::string taken = open + "/queue";
-    const pid_t server = strangerAt(taken, true, ready[1], report[1]);
+    const pid_t server = startOtherUsersSocket(taken, true, ready[1], report[1]);
     ASSERT_TRUE(awaitByte(ready[0]));
     LocalConnection connection;
     QStringList errors;
@@ -262,7 +205,7 @@ TEST(LocalConnection, NeitherEndTalksToAProcessOfAnotherUser)
     Peer own(open + "/own");
     ASSERT_TRUE(own.server.isListening());
     ::chmod((open + "/own").c_str(), 0777);
-    const pid_t client = strangerAt(open + "/own", false, ready[1], report[1]);
+    const pid_t client = startOtherUsersSocket(open + "/own", false, ready[1], report[1]);
     ASSERT_TRUE(awaitByte(ready[0]));
     QLocalSocket* stranger = own.accept();
     ASSERT_NE(stranger, nullptr);
