@@ -6,6 +6,7 @@
 #include "network/queue_program.h"
 #include "network/rtnetwork_api/network.h"
 #include "network/rtnetwork_api/network_api.h"
+#include "support/other_user.h"
 #include "support/test_session.h"
 
 #include <QDir>
@@ -16,6 +17,7 @@
 #include <gmock/gmock.h>
 #include <sys/socket.h>
 #include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstring>
@@ -305,4 +307,42 @@ TEST(NetworkQueueSocket, AStaleSocketFileIsReplacedAndNothingElse)
     ASSERT_TRUE(queue.waitForFinished(10000));
     EXPECT_EQ(queue.exitCode(), 1);
     EXPECT_EQ(read_file(path), "notes");
+}
+
+TEST(NetworkQueueSocket, AnotherUsersSocketUnderTheNameIsLeftAloneAndNoQueueListensThere)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only the superuser can start a process of another user here";
+    const TemporaryFolder home;
+    const OpenFolder open;
+    ASSERT_FALSE(open.path.empty());
+    const std::string path = open.path + "/queue.socket";
+    int ready[2], report[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    ASSERT_EQ(::pipe(report), 0);
+
+    QProcess queue;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("XDG_CONFIG_HOME", QString::fromStdString(home / "config"));
+    environment.insert("XDG_DATA_HOME", QString::fromStdString(home / "data"));
+    environment.insert("LUMETRA_QUEUE_SERVER", QString::fromStdString(path));
+    queue.setProcessEnvironment(environment);
+    const auto refusal = [&] {
+        queue.start(QString(LUMETRA_BIN_DIR) + "/lumetra4_network_queue", {});
+        EXPECT_TRUE(queue.waitForFinished(20000));
+        EXPECT_EQ(queue.exitCode(), 1);
+        EXPECT_TRUE(std::filesystem::exists(path)) << "the other user's socket was removed";
+        return queue.readAllStandardError().toStdString();
+    };
+
+    // One that serves there, and one that it left behind: neither is the user's to take over.
+    int status = 0;
+    const pid_t serving = startOtherUsersSocket(path, true, ready[1], report[1]);
+    ASSERT_TRUE(awaitByte(ready[0]));
+    EXPECT_THAT(refusal(), HasSubstr("is served by another user"));
+    ::kill(serving, SIGTERM);
+    ::waitpid(serving, &status, 0);
+    EXPECT_THAT(refusal(), HasSubstr("belongs to another user"));
+    for (const int end : {ready[0], ready[1], report[0], report[1]})
+        ::close(end);
 }

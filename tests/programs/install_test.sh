@@ -29,11 +29,12 @@ programs=$tree/lib/lumetra
 # Only the process's own environment is passed on: no library path, no resource root.
 mkdir "$scratch/home" "$scratch/out" "$scratch/tmp"
 as_user() {
-    # A sanitizer build keeps its options, whose suppressions name what system libraries hold until exit.
+    # A sanitizer build keeps its options, whose suppressions name what system libraries hold until exit. No
+    # session bus listens at the address given, so none is started.
     env -i HOME="$scratch/home" TMP="$scratch/tmp" PATH=/usr/bin:/bin DISPLAY="${DISPLAY:-}" XAUTHORITY="${XAUTHORITY:-}" \
         ${ASAN_OPTIONS+ASAN_OPTIONS="$ASAN_OPTIONS"} ${LSAN_OPTIONS+LSAN_OPTIONS="$LSAN_OPTIONS"} \
         ${UBSAN_OPTIONS+UBSAN_OPTIONS="$UBSAN_OPTIONS"} ${TSAN_OPTIONS+TSAN_OPTIONS="$TSAN_OPTIONS"} \
-        LUMETRA_DAEMON_IDLE_MS=500 "$@"
+        DBUS_SESSION_BUS_ADDRESS="unix:path=$scratch/no-session-bus" LUMETRA_DAEMON_IDLE_MS=500 "$@"
 }
 
 echo "--- nothing in the tree points back into the build" >&2

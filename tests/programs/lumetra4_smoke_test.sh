@@ -7,6 +7,8 @@ home=$(mktemp -d)
 export HOME=$home LUMETRA4=$home/resources XDG_CONFIG_HOME=$home/config XDG_DATA_HOME=$home/data TMP=$home LANG=de_DE.UTF-8
 # The instance daemon that the program starts ends soon after it.
 export LUMETRA_DAEMON_IDLE_MS=500
+# No session bus: nothing listens at this address, so none is started for the window.
+export DBUS_SESSION_BUS_ADDRESS=unix:path=$home/no-session-bus
 "$1" -nosplash -threads 2 &
 program=$!
 trap 'kill "$program" 2>/dev/null || true; rm -rf "$home"' EXIT

@@ -11,6 +11,8 @@ scene=$2
 home=$(mktemp -d)
 export HOME=$home LUMETRA4=$home/resources XDG_CONFIG_HOME=$home/config XDG_DATA_HOME=$home/data TMP=$home
 export LUMETRA_DAEMON_IDLE_MS=500
+# No session bus: nothing listens at this address, so none is started for the window.
+export DBUS_SESSION_BUS_ADDRESS=unix:path=$home/no-session-bus
 program=
 manager=
 leave() {

@@ -28,6 +28,9 @@ int main(int argc, char** argv)
         std::filesystem::permissions(home / name, std::filesystem::perms::owner_all);
         qputenv(variable, (home / name).c_str());
     }
+    // No session bus: an address where nothing listens refuses at once. Without one, the bus library would start a
+    // bus of its own, forked from this process with its threads, and its child can hang in the allocator's lock.
+    qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + QByteArray((home / "run/no-session-bus").c_str()));
     // An instance daemon that a test starts ends soon after its last instance.
     qputenv("LUMETRA_DAEMON_IDLE_MS", "1000");
     if (qEnvironmentVariableIsEmpty("DISPLAY"))

@@ -118,7 +118,8 @@ void LumAnimationTypeWidget::animationPreview()
 
 // Models
 
-LumAnimationModelWidget::LumAnimationModelWidget(LumAnimationWizardState* state) : tree(new QTreeWidget), state_(*state)
+LumAnimationModelWidget::LumAnimationModelWidget(LumAnimationWizardState* state)
+    : tree(new LumDeepTreeWidget), state_(*state)
 {
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(wrappedLabel(tr("Select the models that you want the animation to be applied to")));
@@ -150,12 +151,13 @@ void LumAnimationModelWidget::fill()
         addNodes(*child, top);
 }
 
-void LumAnimationModelWidget::addNodes(LumNode& node, QTreeWidgetItem* parent)
+void LumAnimationModelWidget::addNodes(LumNode& top, QTreeWidgetItem* parent)
 {
-    QTreeWidgetItem* below = parent;
-    if (node.shown && !node.deleted) {
+    const bool partsToo = state_.kind != 0; // a turntable turns whole models only
+    top.visitWith(parent, [partsToo](LumNode& node, QTreeWidgetItem* holder) -> std::optional<QTreeWidgetItem*> {
+        if (!node.shown || node.deleted)
+            return holder;
         const int kind = node.iconKind();
-        const bool partsToo = state_.kind != 0; // a turntable turns whole models only
         QString icon;
         if (kind == LumNode::ModelIcon)
             icon = "project/model";
@@ -164,13 +166,12 @@ void LumAnimationModelWidget::addNodes(LumNode& node, QTreeWidgetItem* parent)
         else if (partsToo && kind == LumNode::Object)
             icon = "project/geometry";
         else
-            return;
-        below = new QTreeWidgetItem(parent, {node.name});
+            return std::nullopt;
+        auto* below = new QTreeWidgetItem(holder, {node.name});
         below->setIcon(0, lumIcon(icon));
         below->setData(0, nodeRole, quintptr(&node));
-    }
-    for (const auto& child : node.children)
-        addNodes(*child, below);
+        return below;
+    });
 }
 
 void LumAnimationModelWidget::showEvent(QShowEvent* event)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "desktop/widgets/deep_tree.h"
+
 #include <QWidget>
 
 struct LumAnimationWizardState;
@@ -10,7 +12,6 @@ class QDoubleSpinBox;
 class QLabel;
 class QListWidget;
 class QTimer;
-class QTreeWidget;
 class QTreeWidgetItem;
 
 /// Page 1: the kind of animation, with a looping picture of its motion.
@@ -43,7 +44,7 @@ class LumAnimationModelWidget : public QWidget {
 public:
     explicit LumAnimationModelWidget(LumAnimationWizardState* state);
 
-    QTreeWidget* tree;
+    LumDeepTreeWidget* tree;
 
 public slots:
     void itemSelectionChanged();
@@ -54,7 +55,8 @@ protected:
 
 private:
     void fill();
-    void addNodes(LumNode& node, QTreeWidgetItem* parent);
+    /// The rows of what the animation may move in the subtree, below `parent`.
+    void addNodes(LumNode& top, QTreeWidgetItem* parent);
 
     LumAnimationWizardState& state_;
     bool filled_ = false;

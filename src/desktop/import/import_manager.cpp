@@ -17,6 +17,7 @@
 #include "libs/utility/shell.h"
 
 #include <QEventLoop>
+#include <QMessageBox>
 
 namespace {
 
@@ -73,11 +74,31 @@ bool zevImport_manager::import(LumImport_parm& parm, QWidget* window, bool quiet
         if (started)
             updateApplication();
     }
-    // The import is over while its error is shown: what waits for it, such as a question to the query server,
-    // need not wait for the user, nor for as long as any client's failed push keeps a box up.
-    if (failed_ && !quiet)
-        showError(window, reportedError());
-    return !failed_;
+    // The import is over while its error is shown: what waits for it, such as a question to the query server or
+    // the next live-link client, need not wait for the user, nor for as long as any client's failed push keeps a
+    // box up.
+    const bool failed = failed_;
+    if (parm.liveLink)
+        resumeLiveLink();
+    if (failed && !quiet)
+        reportFailure(window, reportedError(), parm.liveLink);
+    return !failed;
+}
+
+void zevImport_manager::reportFailure(QWidget* window, const QString& text, bool liveLink)
+{
+    // Failed pushes that follow one another while the box is up renew its text; a client cannot pile boxes up.
+    if (liveLink && liveLinkErrorBox_) {
+        zev_warning("%s\n", qUtf8Printable(text));
+        liveLinkErrorBox_->setText(text);
+        return;
+    }
+    if (!liveLink)
+        return showError(window, text);
+    QMessageBox box(QMessageBox::Critical, tr("Lumetra %1 Import Error").arg(LumProduct::majorVersion), text,
+                    QMessageBox::Ok, window);
+    liveLinkErrorBox_ = &box; // cleared as the box goes
+    LumShell::instance().exec(box);
 }
 
 QString zevImport_manager::refusal(const std::string& file, LumImportFileKind* kind)

@@ -6,6 +6,7 @@
 #include "desktop/import/link_receiver.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QSize>
 
 #include <atomic>
@@ -15,6 +16,7 @@
 class LumContext;
 class LumLiveLinkListenerThread;
 class QEventLoop;
+class QMessageBox;
 class QWidget;
 class zevGroup;
 class zevRT_api;
@@ -130,7 +132,11 @@ private:
     StoredView storedView_;
 
     void startListening();
+    /// Listens for the next live-link client unless the live link is off or already listens.
+    void resumeLiveLink();
     bool isBusy() const;
+    /// Shows why an import failed; that of a live-link push in the one box that such failures share.
+    void reportFailure(QWidget* window, const QString& text, bool liveLink);
 
     LumImporterProcess importer_;
     std::thread thread_;
@@ -139,6 +145,7 @@ private:
 
     zevLink_receiver receiver_;
     std::unique_ptr<LumLiveLinkListenerThread> listener_;
+    QPointer<QMessageBox> liveLinkErrorBox_; ///< while a failed push is shown
     bool liveLinkEnabled_ = false;
     int requestedLiveLinkPort_ = -1;
     int listeningPort_ = -1; ///< 0 while the system chooses one

@@ -1,12 +1,14 @@
 #include "desktop/import/importer_process.h"
 
 #include <fcntl.h>
+#include <spawn.h>
 #include <sys/mman.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cctype>
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 
@@ -15,7 +17,6 @@ namespace {
 constexpr int cannotImport = 1;
 /// Of an error line, what a message box shows.
 constexpr size_t longestErrorLine = 400;
-constexpr int cannotExecute = 255;
 
 std::vector<char*> pointersTo(const QByteArrayList& texts)
 {
@@ -26,26 +27,51 @@ std::vector<char*> pointersTo(const QByteArrayList& texts)
     return pointers;
 }
 
-/// The child of a process with threads may not allocate or lock. It keeps only its standard streams: a descriptor
-/// that another thread opened meanwhile, such as the write end of someone else's pipe, would otherwise stay open for
-/// as long as the importer runs, and its reader would wait for it.
-[[noreturn]] void becomeImporter(const char* path, char* const* arguments, char* const* environment, int output,
-                                 size_t memoryLimit, int errors)
+/// The program keeps only its standard streams: a descriptor that another thread opened meanwhile, such as the
+/// write end of someone else's pipe, would otherwise stay open for as long as the importer runs, and its reader would
+/// wait for it.
+class SpawnActions {
+public:
+    SpawnActions(int output, int errors)
+    {
+        posix_spawn_file_actions_init(&actions_);
+        if (errors >= 0)
+            posix_spawn_file_actions_adddup2(&actions_, errors, STDERR_FILENO);
+        posix_spawn_file_actions_adddup2(&actions_, output, STDOUT_FILENO);
+        posix_spawn_file_actions_addclosefrom_np(&actions_, STDERR_FILENO + 1);
+    }
+    ~SpawnActions() { posix_spawn_file_actions_destroy(&actions_); }
+    SpawnActions(const SpawnActions&) = delete;
+    SpawnActions& operator=(const SpawnActions&) = delete;
+
+    const posix_spawn_file_actions_t* get() const { return &actions_; }
+
+private:
+    posix_spawn_file_actions_t actions_;
+};
+
+/// Sets the bounds in a process of its own and then becomes the importer, so that they hold from the importer's first
+/// step: a process bounds another only once that has started.
+constexpr const char* limiter = "/usr/bin/prlimit";
+/// What the limiter ends with when it cannot execute the program.
+constexpr int limiterCannotExecute = 126, limiterFindsNoProgram = 127;
+
+QByteArrayList boundCommand(const QByteArray& path, const QByteArrayList& arguments, size_t memoryLimit)
 {
     // A crash over a damaged file leaves no core file behind.
-    const rlimit noCore{0, 0}, memory{memoryLimit, memoryLimit};
-    setrlimit(RLIMIT_CORE, &noCore);
+    QByteArrayList command{limiter, "--core=0"};
     if (memoryLimit > 0)
-        setrlimit(RLIMIT_AS, &memory);
-    if (errors >= 0)
-        dup2(errors, STDERR_FILENO);
-    if (dup2(output, STDOUT_FILENO) != -1) {
-        close_range(STDERR_FILENO + 1, ~0U, 0);
-        execve(path, arguments, environment);
-    }
-    constexpr std::string_view message = "Could not execute importer\n";
-    std::ignore = write(STDERR_FILENO, message.data(), message.size());
-    _exit(cannotExecute);
+        command << "--as=" + QByteArray::number(quint64(memoryLimit));
+    return command << "--" << path << arguments.mid(1);
+}
+
+/// Where the limiter is missing, the bounds follow the start at once.
+void bound(pid_t pid, size_t memoryLimit)
+{
+    const rlimit noCore{0, 0}, memory{memoryLimit, memoryLimit};
+    prlimit(pid, RLIMIT_CORE, &noCore, nullptr);
+    if (memoryLimit > 0)
+        prlimit(pid, RLIMIT_AS, &memory, nullptr);
 }
 
 } // namespace
@@ -61,7 +87,11 @@ LumImporterProcess::~LumImporterProcess()
 FILE* LumImporterProcess::start(const QByteArray& path, const QByteArrayList& arguments,
                                 const QByteArrayList& environment)
 {
-    const std::vector<char*> argv = pointersTo(arguments), envp = pointersTo(environment);
+    limited_ = access(limiter, X_OK) == 0;
+    // The pointers point into the list, which lives as long as they do.
+    const QByteArrayList command = limited_ ? boundCommand(path, arguments, memoryLimit) : arguments;
+    const std::vector<char*> argv = pointersTo(command);
+    const std::vector<char*> envp = pointersTo(environment);
     int ends[2];
     if (pipe2(ends, O_CLOEXEC) != 0)
         return nullptr;
@@ -72,16 +102,33 @@ FILE* LumImporterProcess::start(const QByteArray& path, const QByteArrayList& ar
     if (errors_ >= 0)
         close(errors_);
     errors_ = memfd_create("importer errors", MFD_CLOEXEC);
-    pid_ = fork();
-    if (pid_ == 0)
-        becomeImporter(path.constData(), argv.data(), envp.data(), ends[1], memoryLimit, errors_);
+    // Spawned, not forked: between a fork and its exec, the child of a process with threads may meet locks that
+    // other threads held, as handlers that libraries register for forks run there.
+    const SpawnActions actions(ends[1], errors_);
+    pid_t child = -1;
+    const int refused =
+        posix_spawn(&child, limited_ ? limiter : path.constData(), actions.get(), nullptr, argv.data(), envp.data());
     close(ends[1]);
-    if (pid_ > 0 && killed_)
-        ::kill(pid_, SIGKILL);
-    if (pid_ > 0)
+    if (refused == EAGAIN || refused == ENOMEM) {
+        close(ends[0]);
+        return nullptr;
+    }
+    notStarted_ = refused != 0;
+    pid_ = notStarted_ ? -1 : child;
+    if (notStarted_) {
+        constexpr std::string_view message = "Could not execute importer\n";
+        if (errors_ >= 0)
+            std::ignore = write(errors_, message.data(), message.size());
+    } else {
+        if (!limited_)
+            bound(pid_, memoryLimit);
+        if (killed_)
+            ::kill(pid_, SIGKILL);
         watchdog_ = std::thread(&LumImporterProcess::watch, this, std::chrono::steady_clock::now() + timeLimit);
+    }
 
-    FILE* output = pid_ > 0 ? fdopen(ends[0], "rb") : nullptr;
+    // A program that could not be executed gives an empty output, as one that ends at once.
+    FILE* output = fdopen(ends[0], "rb");
     if (!output)
         close(ends[0]);
     return output;
@@ -89,6 +136,8 @@ FILE* LumImporterProcess::start(const QByteArray& path, const QByteArrayList& ar
 
 LumImporterProcess::Outcome LumImporterProcess::wait()
 {
+    if (std::exchange(notStarted_, false))
+        return Outcome::NotStarted;
     if (pid_ <= 0)
         return Outcome::Finished;
 
@@ -112,7 +161,9 @@ LumImporterProcess::Outcome LumImporterProcess::wait()
         return killed ? Outcome::Failed : Outcome::Crashed;
     if (end.si_status == cannotImport)
         return Outcome::Failed;
-    return end.si_status == cannotExecute ? Outcome::NotStarted : Outcome::Finished;
+    if (limited_ && (end.si_status == limiterCannotExecute || end.si_status == limiterFindsNoProgram))
+        return Outcome::NotStarted;
+    return Outcome::Finished;
 }
 
 // gcc tells of a sanitizer by a macro, clang only through __has_feature. A sanitized importer under a bound on its

@@ -60,6 +60,8 @@ private:
     pid_t pid_ = -1;
     bool killed_ = false;
     bool timedOut_ = false;
+    bool notStarted_ = false; ///< the last program could not be executed
+    bool limited_ = false;    ///< the last program was started through the limiter
     /// What the program writes to its standard error; a file in memory, so that it can never fill up and stall it.
     int errors_ = -1;
 };

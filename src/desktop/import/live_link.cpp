@@ -85,18 +85,24 @@ void zevImport_manager::incomingLiveLinkData()
         return;
     }
 
+    // The listener has handed its client over and ends; the import starts the next one as soon as it is over, before
+    // any box that it shows, so that no box keeps the next client waiting.
+    if (listener_) {
+        listener_->wait();
+        listener_.reset();
+    }
     if (owner_.mainWindow) {
         owner_.mainWindow->importLiveLinkScene();
     } else if (owner_.importOptions) {
         prepareLiveLinkImport(*owner_.importOptions, false);
         import(*owner_.importOptions, nullptr, true);
     }
+    resumeLiveLink();
+}
 
-    if (listener_) {
-        listener_->wait();
-        listener_.reset();
-    }
-    if (liveLinkEnabled_)
+void zevImport_manager::resumeLiveLink()
+{
+    if (liveLinkEnabled_ && !listener_)
         startListening();
 }
 

@@ -551,6 +551,10 @@ void LumQueryServer::startPreview(QTcpSocket& client, zevMaterial* material, qui
     zevRT_api& api = *context_.renderContext->api;
     previewClient_ = &client;
     previewScene_ = api.scene();
+    previewApi_ = &api;
+    // The preview swaps the scene for its own while it holds the renderer: what would read the scene, such as the
+    // view's marks and guides, keeps away from a busy one and does not wait.
+    busyBeforePreview_ = api.set_busy(true);
     previewCut_ = false;
     previewPixels_ = QByteArray(qsizetype(size) * size * 4, '\0');
     auto* pixels = reinterpret_cast<uint8_t*>(previewPixels_.data());
@@ -574,6 +578,7 @@ void LumQueryServer::previewFinished()
         return;
     preview_->wait();
     preview_.reset();
+    std::exchange(previewApi_, nullptr)->set_busy(busyBeforePreview_);
     nextPreview_.setRemainingTime(previewTime_.elapsed());
     QByteArray answer;
     if (previewCut_) {

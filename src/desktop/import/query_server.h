@@ -17,6 +17,7 @@ class LumContext;
 class QTcpServer;
 class QThread;
 class zevMaterial;
+class zevRT_api;
 class zevScene;
 class QTcpSocket;
 
@@ -47,7 +48,7 @@ public:
     quint16 port() const;
 
     /// A request is no longer than this, and a rendered preview no larger than this square. While a preview renders
-    /// it holds the renderer, and with it the view, which waits to draw: the largest preview keeps that short.
+    /// it holds the renderer and marks it busy, and the view draws its picture without what it would read there.
     static constexpr quint32 longestRequest = 1 << 20;
     static constexpr quint32 largestPreview = 512;
 
@@ -132,6 +133,8 @@ private:
     QPointer<QTcpSocket> previewClient_;
     QByteArray previewPixels_; ///< written by the preview's thread until it has finished
     zevScene* previewScene_ = nullptr;
+    zevRT_api* previewApi_ = nullptr;
+    bool busyBeforePreview_ = false; ///< what the renderer's busy mark said before the preview set it
     bool previewCut_ = false;
     quint64 previews_ = 0; ///< previews started
     QElapsedTimer previewTime_;

@@ -218,8 +218,13 @@ bool LumMaterialLibrary::importItems(QWidget* parent, QStringList& files, LumLib
         }
 
         const QString destination = QDir(folder ? folder->path() : defaultFolder).filePath(QFileInfo(file).baseName());
-        QDir().mkpath(destination);
         Zip archive(file, true, true);
+        if (const QString refused = archive.expansionRefusal(destination); !refused.isEmpty()) {
+            LumShell::critical(parent, {}, refused);
+            stopped = true;
+            break;
+        }
+        QDir().mkpath(destination);
         if (!archive.unzipFile(manifestName, staging->path(), true, true)) {
             LumShell::critical(parent, {}, tr("Could not find Configuration.xml in the bundle. Aborting!"));
             stopped = true;

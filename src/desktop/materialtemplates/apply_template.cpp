@@ -113,32 +113,30 @@ int LumSceneModel::matchTemplateMapping(LumNode* node, const std::vector<LumMate
     return -1;
 }
 
-void LumSceneModel::applyTemplateToNode(LumNode* node, const std::vector<LumMaterialTemplateMapping>& rules,
-                                        std::map<QString, zevMaterial*>& clones, int inherited, bool undo)
+void LumSceneModel::applyTemplateToSubtree(LumNode& top, const std::vector<LumMaterialTemplateMapping>& rules,
+                                           std::map<QString, zevMaterial*>& clones, bool undo)
 {
-    const int match = matchTemplateMapping(node, rules);
-    const bool lastRule = match == int(rules.size()) - 1;
-    const int effective = match != -1 && (!lastRule || inherited == -1) ? match : inherited;
-    if (node->kind == LumNode::Object && node->materialId >= 0 && effective >= 0) {
-        const QString& destination = rules[effective].dst;
-        zevMaterial* clone = nullptr;
-        if (const auto known = clones.find(destination); known != clones.end()) {
-            clone = known->second;
-        } else if (zevMaterial* found =
-                       zev_material_find(scene(), destination.toUtf8().constData(), projectOrLibrary)) {
-            const std::string cloneName = uniqueMaterialName(scene(), found->name);
-            clone = zev_material_clone(scene(), found, cloneName.c_str(), zevMaterial::InProject);
-            clones[destination] = clone;
+    // Each node's children are taken after its own assignment, which may merge or split the nodes of a part.
+    top.visitWith(-1, [&](LumNode& node, int inherited) -> std::optional<int> {
+        const int match = matchTemplateMapping(&node, rules);
+        const bool lastRule = match == int(rules.size()) - 1;
+        const int effective = match != -1 && (!lastRule || inherited == -1) ? match : inherited;
+        if (node.kind == LumNode::Object && node.materialId >= 0 && effective >= 0) {
+            const QString& destination = rules[effective].dst;
+            zevMaterial* clone = nullptr;
+            if (const auto known = clones.find(destination); known != clones.end()) {
+                clone = known->second;
+            } else if (zevMaterial* found =
+                           zev_material_find(scene(), destination.toUtf8().constData(), projectOrLibrary)) {
+                const std::string cloneName = uniqueMaterialName(scene(), found->name);
+                clone = zev_material_clone(scene(), found, cloneName.c_str(), zevMaterial::InProject);
+                clones[destination] = clone;
+            }
+            if (clone)
+                node.setMaterial(clone->id, undo, true);
         }
-        if (clone)
-            node->setMaterial(clone->id, undo, true);
-    }
-    // The children are taken first: assigning may merge or split the nodes of a part.
-    LumNodeList children;
-    for (const auto& child : node->children)
-        children.push_back(child.get());
-    for (LumNode* child : children)
-        applyTemplateToNode(child, rules, clones, effective, undo);
+        return effective;
+    });
 }
 
 void LumSceneModel::applyMaterialTemplate(LumNode* node, LumMaterialTemplate* tmpl, bool undo)
@@ -161,7 +159,7 @@ void LumSceneModel::applyMaterialTemplate(LumNode* node, LumMaterialTemplate* tm
         std::optional<LumUndo::Group> group;
         if (undo)
             group.emplace(*owner_.undo);
-        applyTemplateToNode(node, rules, clones, -1, undo);
+        applyTemplateToSubtree(*node, rules, clones, undo);
     }
     if (!wasPaused)
         api_->set_paused(false, false);

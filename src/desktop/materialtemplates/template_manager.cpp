@@ -253,7 +253,13 @@ LumMaterialTemplate* LumMaterialTemplateManager::importTemplate(QWidget* parent)
 LumMaterialTemplate* LumMaterialTemplateManager::importFrom(const QString& packagePath, QWidget* parent)
 {
     const QTemporaryDir scratch;
-    if (!scratch.isValid() || !Zip(packagePath).unzipAll(scratch.path(), true)) {
+    Zip package(packagePath);
+    if (const QString refused = scratch.isValid() ? package.expansionRefusal(scratch.path()) : QString();
+        !refused.isEmpty()) {
+        importWarning(parent, refused);
+        return nullptr;
+    }
+    if (!scratch.isValid() || !package.unzipAll(scratch.path(), true)) {
         importWarning(parent, tr("No valid material template contained in %1").arg(packagePath));
         return nullptr;
     }

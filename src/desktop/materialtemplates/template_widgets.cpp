@@ -474,7 +474,7 @@ LumSceneSelectionDialog::LumSceneSelectionDialog(QWidget* parent)
     setWindowTitle(tr("Apply Template to Selection"));
     auto* label = new QLabel(tr("Select Model or Parts to Apply Material Template"));
     label->setWordWrap(true);
-    tree_ = new QTreeWidget;
+    tree_ = new LumDeepTreeWidget;
     tree_->setColumnCount(1);
     tree_->setHeaderHidden(true);
     tree_->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -492,38 +492,36 @@ LumSceneSelectionDialog::LumSceneSelectionDialog(QWidget* parent)
         models->setIcon(0, QIcon(":/ui/project/models.svg"));
         models->setData(0, Qt::UserRole, QVariant::fromValue<void*>(root));
         for (const auto& child : root->children)
-            addRows(models, child.get());
+            addRows(models, *child);
         models->setExpanded(true);
     }
     connect(tree_, &QTreeWidget::itemSelectionChanged, this, &LumSceneSelectionDialog::itemSelectionChanged);
 }
 
-void LumSceneSelectionDialog::addRows(QTreeWidgetItem* parent, LumNode* node)
+void LumSceneSelectionDialog::addRows(QTreeWidgetItem* parent, LumNode& top)
 {
-    if (!node->shown || node->deleted) {
-        for (const auto& child : node->children)
-            addRows(parent, child.get());
-        return;
-    }
-    const char* icon = nullptr;
-    switch (node->iconKind()) {
-    case LumNode::ModelIcon:
-        icon = ":/ui/project/model.svg";
-        break;
-    case LumNode::Group:
-        icon = ":/ui/project/group.svg";
-        break;
-    case LumNode::Object:
-        icon = ":/ui/project/geometry.svg";
-        break;
-    default:
-        return;
-    }
-    auto* item = new QTreeWidgetItem(parent, {node->name});
-    item->setIcon(0, QIcon(icon));
-    item->setData(0, Qt::UserRole, QVariant::fromValue<void*>(node));
-    for (const auto& child : node->children)
-        addRows(item, child.get());
+    top.visitWith(parent, [](LumNode& node, QTreeWidgetItem* holder) -> std::optional<QTreeWidgetItem*> {
+        if (!node.shown || node.deleted)
+            return holder;
+        const char* icon = nullptr;
+        switch (node.iconKind()) {
+        case LumNode::ModelIcon:
+            icon = ":/ui/project/model.svg";
+            break;
+        case LumNode::Group:
+            icon = ":/ui/project/group.svg";
+            break;
+        case LumNode::Object:
+            icon = ":/ui/project/geometry.svg";
+            break;
+        default:
+            return std::nullopt;
+        }
+        auto* item = new QTreeWidgetItem(holder, {node.name});
+        item->setIcon(0, QIcon(icon));
+        item->setData(0, Qt::UserRole, QVariant::fromValue<void*>(&node));
+        return item;
+    });
 }
 
 LumNode* LumSceneSelectionDialog::selectedNode() const

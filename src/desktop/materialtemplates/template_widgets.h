@@ -1,5 +1,7 @@
 #pragma once
 
+#include "desktop/widgets/deep_tree.h"
+
 #include <QDialog>
 #include <QListWidget>
 #include <QStyledItemDelegate>
@@ -110,7 +112,8 @@ public slots:
     void itemSelectionChanged();
 
 private:
-    void addRows(QTreeWidgetItem* parent, LumNode* node);
+    /// The rows of the models, groups and parts of the subtree, below `parent`.
+    void addRows(QTreeWidgetItem* parent, LumNode& top);
 
-    QTreeWidget* tree_;
+    LumDeepTreeWidget* tree_;
 };

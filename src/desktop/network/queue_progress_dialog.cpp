@@ -144,6 +144,9 @@ void LumQueueProgressDialog::errorString(const QString& text)
 {
     timer_->stop();
     qDebug().noquote() << "Queue connection:" << text;
+    // Another user's server under the queue's name is no queue to start or to try again.
+    if (connection_ && connection_->refusedStranger())
+        return fail(text);
     if (state_ == Sending)
         return fail(tr("Failed to send job to the Lumetra Network Queue.\nPlease check if the Queue is installed and "
                        "running."));

@@ -3,6 +3,7 @@
 #include "desktop/app/context.h"
 #include "desktop/app/scene_model/scene_model.h"
 #include "desktop/project/scene_tree.h"
+#include "desktop/widgets/deep_tree.h"
 #include "desktop/widgets/icons.h"
 #include "libs/utility/shell.h"
 
@@ -11,7 +12,6 @@
 #include <QInputDialog>
 #include <QPushButton>
 #include <QSettings>
-#include <QTreeWidget>
 #include <QVBoxLayout>
 
 namespace {
@@ -23,7 +23,7 @@ const char* geometryKey = "LumAddToGroupDialog.geometry";
 LumAddToGroupDialog::LumAddToGroupDialog(QWidget* parent, const QList<LumNode*>& nodes,
                                          const LumSceneTreeWidget& sceneTree)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::CustomizeWindowHint),
-      tree_(new QTreeWidget), buttons_(new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel)),
+      tree_(new LumDeepTreeWidget), buttons_(new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel)),
       newGroupButton_(new QPushButton(tr("New Group"))), moving_(nodes.begin(), nodes.end()), sceneTree_(sceneTree)
 {
     setWindowTitle(tr("Add to Group"));
@@ -52,7 +52,7 @@ LumAddToGroupDialog::LumAddToGroupDialog(QWidget* parent, const QList<LumNode*>&
     models->setData(0, Qt::UserRole, QVariant::fromValue<void*>(root));
     if (root)
         for (const auto& child : root->children)
-            addGroupItems(models, child.get());
+            addGroupRows(models, *child);
     models->setExpanded(true);
 
     connect(tree_, &QTreeWidget::itemSelectionChanged, this, &LumAddToGroupDialog::itemSelectionChanged);
@@ -71,18 +71,18 @@ LumNode* LumAddToGroupDialog::nodeOf(const QTreeWidgetItem* item)
     return static_cast<LumNode*>(item->data(0, Qt::UserRole).value<void*>());
 }
 
-void LumAddToGroupDialog::addGroupItems(QTreeWidgetItem* parent, LumNode* node)
+void LumAddToGroupDialog::addGroupRows(QTreeWidgetItem* parent, LumNode& top)
 {
-    if (moving_.contains(node))
-        return;
-    QTreeWidgetItem* holder = parent;
-    if (node->shown && !node->deleted && node->kind == LumNode::Group) {
-        holder = new QTreeWidgetItem(parent, {node->name});
-        holder->setIcon(0, lumIcon("project/group"));
-        holder->setData(0, Qt::UserRole, QVariant::fromValue<void*>(node));
-    }
-    for (const auto& child : node->children)
-        addGroupItems(holder, child.get());
+    top.visitWith(parent, [this](LumNode& node, QTreeWidgetItem* holder) -> std::optional<QTreeWidgetItem*> {
+        if (moving_.contains(&node))
+            return std::nullopt;
+        if (!node.shown || node.deleted || node.kind != LumNode::Group)
+            return holder;
+        auto* row = new QTreeWidgetItem(holder, {node.name});
+        row->setIcon(0, lumIcon("project/group"));
+        row->setData(0, Qt::UserRole, QVariant::fromValue<void*>(&node));
+        return row;
+    });
 }
 
 LumSceneTreeWidgetItem* LumAddToGroupDialog::selectedGroupItem() const

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "desktop/widgets/deep_tree.h"
+
 #include <QDialog>
 #include <QSet>
 
@@ -8,7 +10,6 @@ class LumSceneTreeWidget;
 class LumSceneTreeWidgetItem;
 class QDialogButtonBox;
 class QPushButton;
-class QTreeWidget;
 class QTreeWidgetItem;
 
 /// Asks which group the chosen nodes go into, among the scene's groups outside of them, and can make a new one.
@@ -22,17 +23,18 @@ public:
 
     /// The scene tree's row of the chosen group; null when none is chosen.
     LumSceneTreeWidgetItem* selectedGroupItem() const;
-    QTreeWidget* tree() const { return tree_; }
+    LumDeepTreeWidget* tree() const { return tree_; }
 
 public slots:
     void itemSelectionChanged();
     void newGroupClicked();
 
 private:
-    void addGroupItems(QTreeWidgetItem* parent, LumNode* node);
+    /// The rows of the groups of the subtree that may take the nodes, below `parent`.
+    void addGroupRows(QTreeWidgetItem* parent, LumNode& top);
     static LumNode* nodeOf(const QTreeWidgetItem* item);
 
-    QTreeWidget* tree_;
+    LumDeepTreeWidget* tree_;
     QDialogButtonBox* buttons_;
     QPushButton* newGroupButton_;
     QSet<const LumNode*> moving_;

@@ -12,7 +12,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
-#include <QTreeWidget>
 #include <QVBoxLayout>
 
 namespace {
@@ -32,7 +31,7 @@ bool isListedBelow(const LumNode& node)
 
 LumElementSelectionDialog::LumElementSelectionDialog(LumContext* context, LumNode* current, QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::WindowTitleHint | Qt::CustomizeWindowHint), context_(context),
-      tree_(new QTreeWidget),
+      tree_(new LumDeepTreeWidget),
       buttons_(new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Reset)),
       node_(current), pick_(new LumPivotPick(context, this))
 {
@@ -48,7 +47,7 @@ LumElementSelectionDialog::LumElementSelectionDialog(LumContext* context, LumNod
     // The root stands for the whole scene, which is no element to choose.
     if (LumNode* root = context_->sceneModel->root()) {
         for (const auto& node : root->children)
-            addTopLevelItems(*node);
+            addRows(*node);
     }
     if (const QList<QTreeWidgetItem*> chosen = tree_->selectedItems(); !chosen.isEmpty()) {
         tree_->scrollToItem(chosen.front());
@@ -76,7 +75,7 @@ void LumElementSelectionDialog::centerOver(QWidget* window, QWidget* other)
 
 QTreeWidgetItem* LumElementSelectionDialog::makeItem(LumNode& node, QTreeWidgetItem* parent)
 {
-    auto* item = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(tree_);
+    auto* item = new QTreeWidgetItem(parent);
     item->setText(0, node.name);
     item->setData(0, Qt::UserRole, QVariant::fromValue(static_cast<void*>(&node)));
     switch (node.iconKind()) {
@@ -97,42 +96,36 @@ QTreeWidgetItem* LumElementSelectionDialog::makeItem(LumNode& node, QTreeWidgetI
     return item;
 }
 
-void LumElementSelectionDialog::addTopLevelItems(LumNode& node)
+/// Below a row, only groups and parts are listed; at the top, also what else has a row of its own but animations.
+void LumElementSelectionDialog::addRows(LumNode& top)
 {
-    QTreeWidgetItem* item = nullptr;
-    if (node.shown && !node.deleted && node.kind != LumNode::Animation) {
-        item = makeItem(node, nullptr);
-        item->setExpanded(true);
-    }
-    for (const auto& child : node.children) {
-        if (item)
-            addChildItems(*child, item);
-        else
-            addTopLevelItems(*child);
-    }
+    QTreeWidgetItem* const topLevel = tree_->invisibleRootItem();
+    top.visitWith(topLevel, [&](LumNode& node, QTreeWidgetItem* parent) -> std::optional<QTreeWidgetItem*> {
+        if (parent == topLevel) {
+            if (!node.shown || node.deleted || node.kind == LumNode::Animation)
+                return parent;
+            QTreeWidgetItem* item = makeItem(node, parent);
+            item->setExpanded(true);
+            return item;
+        }
+        if (node.shown && !node.deleted && isListedBelow(node))
+            return makeItem(node, parent);
+        if (node.deleted || node.kind == LumNode::Animation || node.kind == LumNode::Camera ||
+            node.kind == LumNode::Light)
+            return std::nullopt;
+        return parent;
+    });
 }
 
-void LumElementSelectionDialog::addChildItems(LumNode& node, QTreeWidgetItem* parent)
+QTreeWidgetItem* LumElementSelectionDialog::findItem(const LumNode* node) const
 {
-    QTreeWidgetItem* item = parent;
-    if (node.shown && !node.deleted && isListedBelow(node))
-        item = makeItem(node, parent);
-    else if (node.deleted || node.kind == LumNode::Animation || node.kind == LumNode::Camera ||
-             node.kind == LumNode::Light)
-        return;
-    for (const auto& child : node.children)
-        addChildItems(*child, item);
-}
-
-QTreeWidgetItem* LumElementSelectionDialog::findItem(QTreeWidgetItem* item, const LumNode* node) const
-{
-    if (nodeOf(item) == node)
-        return item;
-    for (int i = 0; i < item->childCount(); ++i) {
-        if (QTreeWidgetItem* found = findItem(item->child(i), node))
-            return found;
-    }
-    return nullptr;
+    QTreeWidgetItem* found = nullptr;
+    LumDeepTreeWidget::visitSubtree(tree_->invisibleRootItem(), [&](QTreeWidgetItem* item) {
+        if (!found && item != tree_->invisibleRootItem() && nodeOf(item) == node)
+            found = item;
+        return !found;
+    });
+    return found;
 }
 
 void LumElementSelectionDialog::itemSelectionChanged()
@@ -145,12 +138,9 @@ void LumElementSelectionDialog::pickPivot(LumNode* node)
 {
     const QSignalBlocker blocker(tree_);
     tree_->clearSelection();
-    for (int i = 0; i < tree_->topLevelItemCount(); ++i) {
-        if (QTreeWidgetItem* found = findItem(tree_->topLevelItem(i), node)) {
-            found->setSelected(true);
-            tree_->scrollToItem(found);
-            break;
-        }
+    if (QTreeWidgetItem* found = findItem(node)) {
+        found->setSelected(true);
+        tree_->scrollToItem(found);
     }
 }
 

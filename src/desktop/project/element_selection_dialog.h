@@ -1,5 +1,7 @@
 #pragma once
 
+#include "desktop/widgets/deep_tree.h"
+
 #include <QWidget>
 
 class LumContext;
@@ -7,7 +9,6 @@ class LumNode;
 class LumPivotPick;
 class QAbstractButton;
 class QDialogButtonBox;
-class QTreeWidget;
 class QTreeWidgetItem;
 
 /// The tool window "Pivot Selection": the scene's models, groups and parts as a tree, from which the user picks the
@@ -23,7 +24,7 @@ public:
     /// Puts the window's centre on that of the other widget.
     static void centerOver(QWidget* window, QWidget* other);
 
-    QTreeWidget* tree() const { return tree_; }
+    LumDeepTreeWidget* tree() const { return tree_; }
     QDialogButtonBox* buttons() const { return buttons_; }
 
 signals:
@@ -40,14 +41,16 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
-    void addTopLevelItems(LumNode& node);
-    void addChildItems(LumNode& node, QTreeWidgetItem* parent);
+    /// The rows of the model's subtree.
+    void addRows(LumNode& top);
     QTreeWidgetItem* makeItem(LumNode& node, QTreeWidgetItem* parent);
-    QTreeWidgetItem* findItem(QTreeWidgetItem* item, const LumNode* node) const;
+
+    /// The first row of the node; null when it has none.
+    QTreeWidgetItem* findItem(const LumNode* node) const;
     void finish(bool report, LumNode* chosen);
 
     LumContext* context_;
-    QTreeWidget* tree_;
+    LumDeepTreeWidget* tree_;
     QDialogButtonBox* buttons_;
     LumNode* node_;
     LumPivotPick* pick_;

@@ -19,7 +19,6 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
-#include <functional>
 #include <vector>
 
 namespace {
@@ -170,14 +169,6 @@ LumSceneTreeWidget::LumSceneTreeWidget(LumContext* context) : context_(context)
     setStyleSheet(styleSheetText());
     setUniformRowHeights(true);
 
-    // A row that the user opens below the deepest that may stay open closes again.
-    connect(this, &QTreeWidget::itemExpanded, this, [this](QTreeWidgetItem* item) {
-        if (depthOf(item) > deepestOpenRow) {
-            const QSignalBlocker blocker(this);
-            item->setExpanded(false);
-        }
-    });
-
     const LumSceneModel* model = context->sceneModel;
     connect(model, &LumSceneModel::nodeMoved, this, &LumSceneTreeWidget::followMove);
     connect(model, &LumSceneModel::nodeAdded, this, &LumSceneTreeWidget::followAddition);
@@ -248,47 +239,6 @@ bool LumSceneTreeWidget::isDescendant(const QTreeWidgetItem* ancestor, const QTr
     return false;
 }
 
-void LumSceneTreeWidget::visitSubtree(QTreeWidgetItem* top, const std::function<bool(QTreeWidgetItem*)>& visitor)
-{
-    std::vector<QTreeWidgetItem*> pending{top};
-    while (!pending.empty()) {
-        QTreeWidgetItem* item = pending.back();
-        pending.pop_back();
-        if (!visitor(item))
-            continue;
-        for (int i = item->childCount(); i-- > 0;)
-            pending.push_back(item->child(i));
-    }
-}
-
-int LumSceneTreeWidget::depthOf(const QTreeWidgetItem* item)
-{
-    int depth = 0;
-    for (const QTreeWidgetItem* above = item->parent(); above; above = above->parent())
-        ++depth;
-    return depth;
-}
-
-void LumSceneTreeWidget::setRowExpanded(QTreeWidgetItem* item, int depth, bool open)
-{
-    item->setExpanded(open && depth <= deepestOpenRow);
-}
-
-void LumSceneTreeWidget::scrollTo(const QModelIndex& index, ScrollHint hint)
-{
-    QModelIndex shown = index;
-    for (int depth = 0; depth <= deepestOpenRow && shown.isValid(); ++depth)
-        shown = shown.parent();
-    if (!shown.isValid())
-        return QTreeWidget::scrollTo(index, hint);
-
-    // The chain of ancestors is longer than the rows that may stay open: the deepest of those that may stands in.
-    std::vector<QModelIndex> chain;
-    for (QModelIndex above = index; above.isValid(); above = above.parent())
-        chain.push_back(above);
-    QTreeWidget::scrollTo(chain[chain.size() - 1 - (deepestOpenRow + 1)], hint);
-}
-
 void LumSceneTreeWidget::collapseSubtree(QTreeWidgetItem* item)
 {
     visitSubtree(item, [](QTreeWidgetItem* row) { return row->setExpanded(false), true; });
@@ -332,34 +282,6 @@ void LumSceneTreeWidget::applyHiddenState(QTreeWidgetItem* item)
         }
         return true;
     });
-}
-
-void LumSceneTreeWidget::clearRows()
-{
-    std::vector<QTreeWidgetItem*> pending;
-    while (topLevelItemCount() > 0)
-        pending.push_back(takeTopLevelItem(topLevelItemCount() - 1));
-
-    // A row deletes its rows from within its own destructor, one call deeper for each level: rows that lie deeper
-    // than this below the one deleted are taken off first and deleted apart.
-    constexpr int deepestRowsDeletedAtOnce = 256;
-    while (!pending.empty()) {
-        QTreeWidgetItem* top = pending.back();
-        pending.pop_back();
-        std::vector<std::pair<QTreeWidgetItem*, int>> walk{{top, 0}};
-        while (!walk.empty()) {
-            const auto [row, depth] = walk.back();
-            walk.pop_back();
-            if (depth == deepestRowsDeletedAtOnce) {
-                for (QTreeWidgetItem* below : row->takeChildren())
-                    pending.push_back(below);
-                continue;
-            }
-            for (int i = 0; i < row->childCount(); ++i)
-                walk.emplace_back(row->child(i), depth + 1);
-        }
-        delete top;
-    }
 }
 
 QList<LumSceneTreeWidgetItem*> LumSceneTreeWidget::withoutNested(const QList<LumSceneTreeWidgetItem*>& items)

@@ -1,9 +1,8 @@
 #pragma once
 
-#include <QHash>
-#include <QTreeWidget>
+#include "desktop/widgets/deep_tree.h"
 
-#include <functional>
+#include <QHash>
 
 class LumContext;
 class LumNode;
@@ -45,7 +44,7 @@ private:
 
 /// The scene as a tree of parts and their materials. Nodes and animations are reorganised by dragging inside it;
 /// materials and colours dropped onto it are handed to whoever listens.
-class LumSceneTreeWidget : public QTreeWidget {
+class LumSceneTreeWidget : public LumDeepTreeWidget {
     Q_OBJECT
 
 public:
@@ -64,23 +63,6 @@ public:
 
     static bool isDescendant(const QTreeWidgetItem* ancestor, const QTreeWidgetItem* item);
 
-    /// Rows deeper than this stay closed: the view lays out the open rows below an opened one from within itself,
-    /// one call deeper for each open level, and a chain of open rows far deeper would exhaust the thread's stack.
-    static constexpr int deepestOpenRow = 1000;
-
-    /// Of a top-level row 0.
-    static int depthOf(const QTreeWidgetItem* item);
-
-    /// Opens a row only as deep as `deepestOpenRow`; `depth` is its `depthOf`.
-    static void setRowExpanded(QTreeWidgetItem* item, int depth, bool open);
-    static void setRowExpanded(QTreeWidgetItem* item, bool open)
-    {
-        setRowExpanded(item, open ? depthOf(item) : 0, open);
-    }
-
-    /// Calls `visitor` for the row and the rows below it, each before its own rows, as long as it returns true for
-    /// a row; a stack of its own serves any depth.
-    static void visitSubtree(QTreeWidgetItem* top, const std::function<bool(QTreeWidgetItem*)>& visitor);
     static void collapseSubtree(QTreeWidgetItem* item);
     static void expandSubtree(QTreeWidgetItem* item);
     static void collectItems(QTreeWidgetItem* item, QSet<QTreeWidgetItem*>& items);
@@ -93,9 +75,6 @@ public:
     /// Makes the rows of the node's subtree under `parent`. A node that is deleted or has no row of its own lends
     /// its place to its children. Rows of selected nodes are selected.
     void insertRows(QTreeWidgetItem* parent, LumNode* top);
-
-    /// As `clear`, for rows nested to any depth.
-    void clearRows();
 
     /// Puts a row that has been taken out back where its node now stands: after the row of the nearest earlier
     /// sibling that has one, or first.
@@ -125,13 +104,6 @@ signals:
 
 public slots:
     void contextMenuEvent(QContextMenuEvent* event) override;
-
-    /// Shows the row's nearest ancestor that may stay open in its place when the row lies too deep.
-    void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
-    void scrollToItem(const QTreeWidgetItem* item, ScrollHint hint = EnsureVisible)
-    {
-        scrollTo(indexFromItem(item), hint);
-    }
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;

@@ -12,7 +12,6 @@
 #include <QButtonGroup>
 #include <QHeaderView>
 #include <QRadioButton>
-#include <QTreeWidget>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -34,22 +33,37 @@ LumNode* nodeOf(const QTreeWidgetItem* item)
     return item ? reinterpret_cast<LumNode*>(item->data(0, Qt::UserRole).value<quintptr>()) : nullptr;
 }
 
-/// Grows the box by the node and its subtree; a deleted node gives nothing, not even through its children.
-void collectBounds(LumNode& node, double min[3], double max[3])
+/// Grows the box by what the shown nodes of the subtree hold, each as `LumNode::boundingBox` gives it; a deleted node
+/// gives nothing, not even through its children. One walk serves any depth.
+void collectBounds(LumNode& top, double min[3], double max[3])
 {
-    if (node.deleted)
-        return;
-    if (node.shown) {
+    struct Above {
+        bool deleted = false; ///< a deleted node lies on the way down
+        bool counted = false; ///< a shown node that is not deleted, nor below a deleted one, lies on the way down
+    };
+    const auto extend = [&](LumNode& part) {
         zevBox box;
-        if (node.boundingBox(box)) {
-            for (int axis = 0; axis < 3; ++axis) {
-                min[axis] = std::min(min[axis], double(box.lower[axis]));
-                max[axis] = std::max(max[axis], double(box.upper[axis]));
-            }
+        if (!part.boundingBox(box))
+            return;
+        for (int axis = 0; axis < 3; ++axis) {
+            min[axis] = std::min(min[axis], double(box.lower[axis]));
+            max[axis] = std::max(max[axis], double(box.upper[axis]));
         }
-    }
-    for (const auto& child : node.children)
-        collectBounds(*child, min, max);
+    };
+    top.visitWith(Above{}, [&](LumNode& node, Above above) -> std::optional<Above> {
+        if (!above.counted && !above.deleted && !node.deleted && node.shown) {
+            above.counted = true;
+            // A share of a part stands for the whole part.
+            if (node.materialPart && node.parent && node.parent->isPart())
+                extend(*node.parent);
+        }
+        above.deleted = above.deleted || node.deleted;
+        if (above.counted && node.isPart())
+            extend(node);
+        if (!above.counted && above.deleted)
+            return std::nullopt;
+        return above;
+    });
 }
 
 void emptyBox(double min[3], double max[3])
@@ -81,7 +95,7 @@ void LumVRRotationCenterWidget::frameCameraOnBox(double min[3], double max[3], b
     camera->setLookAt({(min[0] + max[0]) / 2, (min[1] + max[1]) / 2, (min[2] + max[2]) / 2});
 }
 
-LumVRRotationCenterWidget::LumVRRotationCenterWidget() : tree_(new QTreeWidget), choices_(new QButtonGroup(this))
+LumVRRotationCenterWidget::LumVRRotationCenterWidget() : tree_(new LumDeepTreeWidget), choices_(new QButtonGroup(this))
 {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins({});
@@ -179,7 +193,7 @@ void LumVRRotationCenterWidget::rebuildTree(int centerNodeId)
 {
     centerNodeId_ = centerNodeId;
     connectTree(false);
-    tree_->clear();
+    tree_->clearRows();
     treeBuilt_ = false;
     selectedNode_ = nullptr;
     selectedItem_ = nullptr;
@@ -196,49 +210,47 @@ void LumVRRotationCenterWidget::rebuildTree(int centerNodeId)
         top->setIcon(0, lumIcon("project/models"));
         top->setData(0, Qt::UserRole, quintptr(&first));
         for (const auto& child : first.children)
-            addNodeItems(top, *child);
+            addNodeRows(top, *child);
         top->setExpanded(true);
     }
     connectTree(true);
     emit complete(!tree_->selectedItems().isEmpty());
 }
 
-void LumVRRotationCenterWidget::addNodeItems(QTreeWidgetItem* parent, LumNode& node)
+void LumVRRotationCenterWidget::addNodeRows(QTreeWidgetItem* parent, LumNode& top)
 {
-    if (!node.shown || node.deleted) {
-        for (const auto& child : node.children)
-            addNodeItems(parent, *child);
-        return;
-    }
-    QString icon;
-    switch (node.iconKind()) {
-    case LumNode::ModelIcon:
-        icon = "project/model";
-        break;
-    case LumNode::Group:
-        icon = "project/group";
-        break;
-    case LumNode::Object:
-        icon = "project/geometry";
-        break;
-    default:
-        return;
-    }
-    auto* item = new QTreeWidgetItem(parent, {node.name});
-    item->setIcon(0, lumIcon(icon));
-    item->setData(0, Qt::UserRole, quintptr(&node));
-    if (centerNodeId_ != -1 && centerNodeId_ == nodeId(node)) {
-        selectedNode_ = &node;
-        selectedItem_ = item;
-        tree_->setCurrentItem(item);
-        item->setSelected(true);
-        if (LumSelection* selection = context().selection) {
-            selection->clear(true);
-            selection->add(&node, false);
+    top.visitWith(parent, [this](LumNode& node, QTreeWidgetItem* holder) -> std::optional<QTreeWidgetItem*> {
+        if (!node.shown || node.deleted)
+            return holder;
+        QString icon;
+        switch (node.iconKind()) {
+        case LumNode::ModelIcon:
+            icon = "project/model";
+            break;
+        case LumNode::Group:
+            icon = "project/group";
+            break;
+        case LumNode::Object:
+            icon = "project/geometry";
+            break;
+        default:
+            return std::nullopt;
         }
-    }
-    for (const auto& child : node.children)
-        addNodeItems(item, *child);
+        auto* item = new QTreeWidgetItem(holder, {node.name});
+        item->setIcon(0, lumIcon(icon));
+        item->setData(0, Qt::UserRole, quintptr(&node));
+        if (centerNodeId_ != -1 && centerNodeId_ == nodeId(node)) {
+            selectedNode_ = &node;
+            selectedItem_ = item;
+            tree_->setCurrentItem(item);
+            item->setSelected(true);
+            if (LumSelection* selection = context().selection) {
+                selection->clear(true);
+                selection->add(&node, false);
+            }
+        }
+        return item;
+    });
 }
 
 void LumVRRotationCenterWidget::setMode(int mode, bool keepCamera)

@@ -1,10 +1,11 @@
 #pragma once
 
+#include "desktop/widgets/deep_tree.h"
+
 #include <QWidget>
 
 class LumNode;
 class QButtonGroup;
-class QTreeWidget;
 class QTreeWidgetItem;
 struct LumVRSettings;
 
@@ -25,7 +26,7 @@ public:
     /// Fills the tree for the scene that is open now, selecting the node of `centerNodeId` when it is there.
     void rebuildTree(int centerNodeId);
 
-    QTreeWidget* tree() const { return tree_; }
+    LumDeepTreeWidget* tree() const { return tree_; }
     QButtonGroup* choices() const { return choices_; }
 
     /// The id by which a VR record names the node.
@@ -48,10 +49,11 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
-    void addNodeItems(QTreeWidgetItem* parent, LumNode& node);
+    /// The rows of the models, groups and parts of the subtree, below `parent`.
+    void addNodeRows(QTreeWidgetItem* parent, LumNode& top);
     void connectTree(bool on);
 
-    QTreeWidget* tree_;
+    LumDeepTreeWidget* tree_;
     QButtonGroup* choices_;
     LumNode* selectedNode_ = nullptr;
     QTreeWidgetItem* selectedItem_ = nullptr;

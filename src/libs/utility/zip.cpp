@@ -6,12 +6,27 @@
 #include <QApplication>
 #include <QRegularExpression>
 #include <QSaveFile>
+#include <QStorageInfo>
 #include <quazip/quazip.h>
 #include <quazip/quazipfile.h>
+
+#include <algorithm>
+#include <limits>
 
 namespace {
 
 constexpr qint64 blockSize = 65536;
+
+/// Kept free beside what an archive unpacks to: a fixed part and a share of it.
+constexpr qint64 spareBytes = qint64(64) << 20;
+constexpr qint64 spareShare = 20;
+
+/// Scenes, textures and materials compress by far less than this; only filler of one byte does better. Below the
+/// floor a small archive may unpack to what it likes.
+constexpr qint64 absurdGrowth = 100;
+constexpr qint64 growthFloorBytes = qint64(256) << 20;
+
+constexpr qint64 megabyte = qint64(1) << 20;
 constexpr qsizetype longestComment = 65513;
 
 QString withSlash(const QString& folder)
@@ -22,6 +37,27 @@ QString withSlash(const QString& folder)
 bool staysInside(const QString& name)
 {
     return !name.startsWith(u'/') && !name.split(u'/').contains(u"..");
+}
+
+/// The free space of the file system that holds `path`, or of the nearest folder above it that exists.
+qint64 freeSpaceAt(const QString& path)
+{
+    QFileInfo place(path);
+    while (!place.exists() && !place.isRoot() && place.absolutePath() != place.absoluteFilePath())
+        place.setFile(place.absolutePath());
+    const QStorageInfo storage(place.absoluteFilePath());
+    return storage.isValid() ? storage.bytesAvailable() : -1;
+}
+
+/// A size as an archive claims it, kept far enough below the largest number that a sum of them cannot overflow.
+qint64 claimedBytes(quint64 size)
+{
+    return qint64(std::min<quint64>(size, quint64(std::numeric_limits<qint64>::max() / 4)));
+}
+
+qint64 inMegabytes(qint64 bytes)
+{
+    return (bytes + megabyte - 1) / megabyte;
 }
 
 bool createFolder(const QString& folder)
@@ -238,6 +274,35 @@ bool Zip::extractCurrentEntry(const QString& name, const QString& destination, b
     return false;
 }
 
+QString Zip::expansionRefusal(const QString& archive, qint64 archiveBytes, qint64 expansion, qint64 freeBytes,
+                              const QString& destination)
+{
+    if (expansion > growthFloorBytes && expansion / std::max<qint64>(archiveBytes, 1) >= absurdGrowth)
+        return tr("The package %1 is refused: its %2 MB would unpack to %3 MB, which only a damaged or hostile "
+                  "package claims.")
+            .arg(archive)
+            .arg(inMegabytes(archiveBytes))
+            .arg(inMegabytes(expansion));
+    if (freeBytes >= 0 && expansion + spareBytes + expansion / spareShare > freeBytes)
+        return tr("The package %1 is refused: it would unpack to %2 MB, and %3 has only %4 MB free.")
+            .arg(archive)
+            .arg(inMegabytes(expansion))
+            .arg(destination)
+            .arg(freeBytes / megabyte);
+    return {};
+}
+
+QString Zip::expansionRefusal(const QString& destination, const QStringList& names)
+{
+    qint64 expansion = 0;
+    for (const ZipEntryInfo& entry : fileList())
+        if (names.isEmpty() || names.contains(entry.name))
+            expansion += claimedBytes(entry.uncompressedSize);
+    const QString archive = archive_->getZipName();
+    return expansionRefusal(QFileInfo(archive).fileName(), QFileInfo(archive).size(), expansion,
+                            freeSpaceAt(destination), destination);
+}
+
 bool Zip::unzipAll(const QString& destination, bool overwrite, const QString& excludePattern)
 {
     if (!openForReading())
@@ -246,9 +311,17 @@ bool Zip::unzipAll(const QString& destination, bool overwrite, const QString& ex
     const auto isExcluded = [&](const QString& name) { return !excludePattern.isEmpty() && name.contains(pattern); };
 
     Progress progress{&Zip::unzipProgress, 0};
+    QStringList included;
     for (const ZipEntryInfo& entry : fileList())
-        if (!isExcluded(entry.name) && staysInside(entry.name))
+        if (!isExcluded(entry.name) && staysInside(entry.name)) {
             progress.total += qint64(entry.uncompressedSize);
+            included.append(entry.name);
+        }
+    if (const QString refused = included.isEmpty() ? QString() : expansionRefusal(destination, included);
+        !refused.isEmpty()) {
+        qWarning().noquote() << refused;
+        return false;
+    }
 
     bool allExtracted = true;
     for (bool more = archive_->goToFirstFile(); more; more = archive_->goToNextFile()) {
@@ -267,6 +340,14 @@ bool Zip::unzipFile(const QString& entryName, const QString& destination, bool o
     QuaZipFileInfo64 entry;
     if (!archive_->setCurrentFile(entryName, QuaZip::csSensitive) || !archive_->getCurrentFileInfo(&entry)) {
         qWarning() << "Did not find file in archive:" << entryName;
+        return false;
+    }
+    const QString archive = archive_->getZipName();
+    if (const QString refused =
+            expansionRefusal(QFileInfo(archive).fileName(), QFileInfo(archive).size(),
+                             claimedBytes(entry.uncompressedSize), freeSpaceAt(destination), destination);
+        !refused.isEmpty()) {
+        qWarning().noquote() << refused;
         return false;
     }
     Progress progress{&Zip::unzipProgress, qint64(entry.uncompressedSize)};

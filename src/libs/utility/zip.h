@@ -44,6 +44,14 @@ public:
     /// removed, would be wherever the link points. Entries that do are never extracted.
     static bool passesThroughLink(const QString& destination, const QString& name);
 
+    /// Why the entries named (all when none are) are not to be unpacked below `destination`: they would not fit in
+    /// the free space there with a margin, or they would grow the archive beyond what real contents do. Empty when
+    /// they may be. Goes by the sizes that the archive claims, which extraction never exceeds.
+    QString expansionRefusal(const QString& destination, const QStringList& names = {});
+    /// The rule itself, for an archive of `archiveBytes` that unpacks to `expansion` where `freeBytes` are free.
+    static QString expansionRefusal(const QString& archive, qint64 archiveBytes, qint64 expansion, qint64 freeBytes,
+                                    const QString& destination);
+
     QList<ZipEntryInfo> fileList();
     bool setComment(const QString& text);
     QString comment();

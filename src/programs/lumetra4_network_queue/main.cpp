@@ -28,6 +28,7 @@
 #include <QTimer>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <memory>
 #include <vector>
@@ -85,6 +86,12 @@ signals:
 protected:
     void incomingConnection(quintptr descriptor) override
     {
+        // The socket is the user's alone, but a process of another user that reaches it gets nothing.
+        if (!LocalSocket::peerIsOwnUser(qintptr(descriptor))) {
+            qWarning("A process of another user connected to the queue and was turned away");
+            ::close(int(descriptor));
+            return;
+        }
         auto socket = std::make_unique<LocalStateConnection>(qintptr(descriptor));
         emit accepted(LocalConnection::fromSocket(std::move(socket)).release());
     }
@@ -132,12 +139,19 @@ public:
             qCritical().noquote() << "Cannot lock" << lock.fileName();
             return false;
         }
-        if (isAnswering(name)) {
-            qCritical().noquote() << "Another network queue is already running on" << name;
+        if (const Answer answer = probe(name); answer != Answer::None) {
+            if (answer == Answer::Stranger)
+                qCritical().noquote() << name << "is served by another user: no queue listens there";
+            else
+                qCritical().noquote() << "Another network queue is already running on" << name;
             return false;
         }
         // Nobody answers there: a queue that crashed left its socket file behind. Anything else stays.
         if (struct stat facts{}; ::lstat(QFile::encodeName(name).constData(), &facts) == 0) {
+            if (facts.st_uid != ::geteuid()) {
+                qCritical().noquote() << name << "belongs to another user: it stays, and no queue listens there";
+                return false;
+            }
             if (!S_ISSOCK(facts.st_mode)) {
                 qCritical().noquote() << name << "is in the way: it is no socket, and it stays";
                 return false;
@@ -155,15 +169,19 @@ public:
     }
 
 private:
+    enum class Answer { None, Own, Stranger };
+
     /// A queue that runs accepts a connection; a stale socket file refuses it.
-    static bool isAnswering(const QString& name)
+    static Answer probe(const QString& name)
     {
         QLocalSocket probe;
         probe.connectToServer(name);
         constexpr int answerLimitMs = 2000;
-        const bool answering = probe.waitForConnected(answerLimitMs);
+        Answer answer = Answer::None;
+        if (probe.waitForConnected(answerLimitMs))
+            answer = LocalSocket::peerIsOwnUser(probe.socketDescriptor()) ? Answer::Own : Answer::Stranger;
         probe.abort();
-        return answering;
+        return answer;
     }
 
     void onClient(LocalConnection* connection)

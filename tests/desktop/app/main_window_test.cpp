@@ -223,6 +223,73 @@ TEST_F(MainWindow, AFailedLiveLinkPushIsShownAsOverSoThatQuestionsToTheWindowNee
     EXPECT_FALSE(*loadingWhileShown) << "the import still counted as under way while its error was shown";
 }
 
+TEST_F(MainWindow, TheLiveLinkGreetsItsNextClientWhileTheBoxOfAFailedPushIsUpAndKeepsToOneBox)
+{
+    zevSocket probe;
+    ASSERT_TRUE(probe.listen_to(0));
+    const int port = probe.port();
+    probe.close();
+    app->importManager->setLiveLinkEnabled(true, port);
+    const auto failingPush = [port] {
+        const auto link = zev_make_scene_link();
+        if (!link->connect(nullptr, port, 50))
+            return false;
+        for (int level = 0; level < 1000; ++level)
+            link->begin_group("Deep", true);
+        link->disconnect();
+        return true;
+    };
+    const auto awaitWithEvents = [](std::future<bool>& done, int ms) {
+        QElapsedTimer clock;
+        clock.start();
+        while (done.wait_for(std::chrono::milliseconds(0)) != std::future_status::ready && clock.elapsed() < ms)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        return done.wait_for(std::chrono::milliseconds(0)) == std::future_status::ready;
+    };
+
+    // The first push's progress, its box, and within the box the second push's progress.
+    int boxes = 0;
+    bool secondGreeted = false;
+    QString renewedText;
+    std::future<bool> second;
+    const auto progress = [](QDialog& shown) { return shown.result(); };
+    shell.onNextDialog(progress);
+    shell.onNextDialog([&](QDialog& shown) {
+        auto* box = qobject_cast<QMessageBox*>(&shown);
+        if (!box)
+            return shown.result();
+        ++boxes;
+        box->setText({});
+        second = std::async(std::launch::async, failingPush);
+        secondGreeted = awaitWithEvents(second, 20000) && second.get();
+        // Its import may still be ending after the client has gone.
+        QElapsedTimer clock;
+        clock.start();
+        while (box->text().isEmpty() && clock.elapsed() < 10000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        renewedText = box->text();
+        return shown.result();
+    });
+    shell.onNextDialog([&](QDialog& shown) {
+        boxes += qobject_cast<QMessageBox*>(&shown) != nullptr;
+        return shown.result();
+    });
+
+    auto first = std::async(std::launch::async, failingPush);
+    ASSERT_TRUE(awaitWithEvents(first, 30000));
+    EXPECT_TRUE(first.get());
+    QElapsedTimer clock;
+    clock.start();
+    while (boxes == 0 && clock.elapsed() < 30000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    if (second.valid())
+        awaitWithEvents(second, 30000);
+    EXPECT_TRUE(secondGreeted) << "the next client waited for the box to be closed";
+    EXPECT_EQ(shell.shown.filter("nested deeper than").size(), 1) << shell.shown.join(", ").toStdString();
+    EXPECT_THAT(renewedText.toStdString(), HasSubstr("nested deeper than"));
+    app->importManager->setLiveLinkEnabled(false, port);
+}
+
 TEST_F(MainWindow, TheViewsMenuTakesOneSceneFromALiveLinkClientWhileLiveLinkingIsOff)
 {
     ASSERT_FALSE(app->importManager->liveLinkEnabled());
@@ -1027,6 +1094,26 @@ protected:
 
     std::string environment() { return app.api().environment_image(); }
 };
+
+TEST_F(MainWindow, APackageThatClaimsToUnpackToGigabytesIsRefusedAndLeavesNothing)
+{
+    const QString package = path("bomb.vsq");
+    const QString script = "import sys, struct, zipfile\n"
+                           "with zipfile.ZipFile(sys.argv[1], 'w', zipfile.ZIP_DEFLATED) as archive:\n"
+                           "    archive.writestr('bomb.zsn', bytes(4096))\n"
+                           "data = bytearray(open(sys.argv[1], 'rb').read())\n"
+                           "struct.pack_into('<I', data, data.find(b'PK\\x03\\x04') + 22, 3000000000)\n"
+                           "struct.pack_into('<I', data, data.find(b'PK\\x01\\x02') + 24, 3000000000)\n"
+                           "open(sys.argv[1], 'wb').write(data)\n";
+    ASSERT_EQ(QProcess::execute("python3", {"-c", script, package}), 0);
+    settings.scenesFolder = path("scenes");
+    QDir().mkpath(settings.scenesFolder);
+    shell.pressNext("Copy files");
+    window->openBundle(package);
+    EXPECT_TRUE(shell.shown.join(" ").contains("The package bomb.vsq is refused"))
+        << shell.shown.join(", ").toStdString();
+    EXPECT_THAT(QDir(settings.scenesFolder).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), ElementsAre());
+}
 
 TEST_F(ScenePackage, IsAFlatArchiveWithTheSceneFirst)
 {

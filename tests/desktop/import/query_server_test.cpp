@@ -1,7 +1,11 @@
 #include "desktop/import/query_server.h"
 
 #include "core/scene/shading/material.h"
+#include "desktop/app/config/configuration_context.h"
+#include "desktop/app/scene_model/scene_model.h"
+#include "desktop/app/scene_model/selection.h"
 #include "desktop/import/link_receiver.h"
+#include "desktop/realtime/central_widget.h"
 #include "libs/utility/instance_daemon.h"
 #include "support/listening_addresses.h"
 #include "support/test_application.h"
@@ -11,6 +15,8 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
+#include <QGraphicsView>
 #include <QNetworkInterface>
 #include <QProcess>
 #include <QTcpServer>
@@ -278,6 +284,95 @@ TEST_F(QueryServer, APreviewUnderWayIsCutShortWhenAnotherSceneOpens)
     EXPECT_THAT(answers[0].toStdString(), HasSubstr("<error>The preview was cut short"));
     // The server goes on with the next command.
     EXPECT_THAT(answers[1].toStdString(), HasSubstr("<objects>"));
+}
+
+TEST_F(QueryServer, ASaveCutsAPreviewShortAndIsWritten)
+{
+    ASSERT_TRUE(server.start());
+    const int left = materialId("left");
+    ASSERT_GE(left, 0);
+    Peer client(server.port());
+    client.send(LumDaemonProtocol::frame(QString("<get_material_rendering id=\"%1\" size=\"%2\"/>")
+                                             .arg(left)
+                                             .arg(LumQueryServer::largestPreview)
+                                             .toUtf8()));
+    ASSERT_TRUE(waitFor([&] { return server.previewRendering(); }));
+    const QString path = QDir(qEnvironmentVariable("TMP")).filePath("saved.zsn");
+    ASSERT_TRUE(app->sceneModel->saveScene(path)) << "the busy preview kept the scene from being saved";
+    EXPECT_TRUE(waitFor([&] { return !app.api().is_busy(); }));
+    EXPECT_TRUE(QFileInfo(path).size() > 0);
+    const QByteArrayList answers = client.frames(1);
+    ASSERT_EQ(answers.size(), 1);
+    EXPECT_THAT(answers[0].toStdString(), HasSubstr("<error>The preview was cut short"));
+}
+
+TEST_F(QueryServer, TheViewDrawsWhileAPreviewHoldsTheRenderer)
+{
+    ASSERT_TRUE(server.start());
+    const int left = materialId("left");
+    ASSERT_GE(left, 0);
+    // The view's guides and the outline of the selection read the scene through the renderer.
+    app->configuration->enableCoordinateLegend = true;
+    app->configuration->showSelectionOutlines = true;
+    app->scenePageShown = true;
+    app->selection->add(app->sceneModel->root()->findByName("left"), false);
+    LumCentralWidget widget(&app.context);
+    auto* view = widget.findChild<QGraphicsView*>();
+    widget.resize(200, 150);
+    widget.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&widget));
+    view->viewport()->repaint();
+
+    // Another preview comes first, so that this one waits its turn, and holds the renderer for a while: as a large
+    // preview on a busy machine would.
+    zevRT_api& api = app.api();
+    constexpr int heldMs = 2000;
+    std::atomic<bool> began = false, hold = false, holding = false;
+    std::thread other([&] {
+        api.begin_material_preview(zevRT_preview_quality::Normal);
+        began = true;
+        while (!hold)
+            std::this_thread::yield();
+        {
+            const std::lock_guard lock(api);
+            holding = true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(heldMs));
+        }
+        api.end_material_preview();
+    });
+    while (!began)
+        std::this_thread::yield();
+    Peer client(server.port());
+    client.send(
+        LumDaemonProtocol::frame(QString("<get_material_rendering id=\"%1\" size=\"64\"/>").arg(left).toUtf8()));
+    ASSERT_TRUE(waitFor([&] { return server.previewRendering(); }));
+    hold = true;
+    while (!holding)
+        std::this_thread::yield();
+
+    // The view goes on drawing meanwhile, as when the pointer passes over it.
+    QElapsedTimer sinceTick;
+    sinceTick.start();
+    qint64 longestPause = 0;
+    QTimer tick;
+    QObject::connect(&tick, &QTimer::timeout, [&] {
+        longestPause = std::max(longestPause, sinceTick.restart());
+        view->viewport()->update();
+    });
+    tick.start(10);
+    QTest::qWait(heldMs / 2);
+    tick.stop();
+    longestPause = std::max(longestPause, sinceTick.elapsed());
+    EXPECT_TRUE(server.previewRendering());
+    other.join();
+    EXPECT_LT(longestPause, heldMs / 4) << "the view waited for the preview";
+
+    // Once the preview has answered, the view reads the scene again, and the renderer is no longer busy.
+    const QByteArrayList answers = client.frames(1);
+    ASSERT_EQ(answers.size(), 1);
+    EXPECT_THAT(answers[0].toStdString(), HasSubstr("<image_data>"));
+    EXPECT_FALSE(app.api().is_busy());
+    app->scenePageShown = false;
 }
 
 TEST_F(QueryServer, DropsAClientThatDoesNotReadItsAnswersAndServesTheOthers)

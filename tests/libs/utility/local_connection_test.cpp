@@ -1,12 +1,19 @@
 #include "libs/utility/local/local_connection.h"
 
 #include "libs/utility/streams.h"
+#include "support/other_user.h"
 #include "support/temporary_folder.h"
 
 #include <QLocalServer>
 #include <QTest>
 
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
 
 namespace {
 
@@ -157,3 +164,61 @@ TEST(LocalSocket, HalfFramesNeverShiftTheStream)
 }
 
 } // namespace
+
+TEST(LocalConnection, NeitherEndTalksToAProcessOfAnotherUser)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only the superuser can start a process of another user here";
+    const OpenFolder folder;
+    ASSERT_FALSE(folder.path.empty());
+    const std::string& open = folder.path;
+    int ready[2], report[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    ASSERT_EQ(::pipe(report), 0);
+
+    // A stranger that made the server's name first gets no packet, and the client says why.
+    const std::string taken = open + "/queue";
+    const pid_t server = startOtherUsersSocket(taken, true, ready[1], report[1]);
+    ASSERT_TRUE(awaitByte(ready[0]));
+    LocalConnection connection;
+    QStringList errors;
+    bool connected = false;
+    QObject::connect(&connection, &LocalConnection::errorString, [&](const QString& text) { errors << text; });
+    QObject::connect(&connection, &LocalConnection::connected, [&] { connected = true; });
+    connection.connectToServer(QString::fromStdString(taken), false);
+    connection.sendXMLPacket(std::make_unique<XMLPacket>(29));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !errors.isEmpty(); }, 5000));
+    EXPECT_TRUE(errors.join(" ").contains("belongs to another user")) << errors.join(", ").toStdString();
+    EXPECT_TRUE(connection.refusedStranger());
+    EXPECT_FALSE(connected);
+    connection.disconnectFromServer();
+    int received = -1;
+    pollfd reported{report[0], POLLIN, 0};
+    ASSERT_EQ(::poll(&reported, 1, 5000), 1);
+    EXPECT_EQ(::read(report[0], &received, sizeof received), ssize_t(sizeof received));
+    EXPECT_EQ(received, 0);
+    int status = 0;
+    ::waitpid(server, &status, 0);
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+
+    // A server tells a stranger's connection from one of its own user.
+    Peer own(open + "/own");
+    ASSERT_TRUE(own.server.isListening());
+    ::chmod((open + "/own").c_str(), 0777);
+    const pid_t client = startOtherUsersSocket(open + "/own", false, ready[1], report[1]);
+    ASSERT_TRUE(awaitByte(ready[0]));
+    QLocalSocket* stranger = own.accept();
+    ASSERT_NE(stranger, nullptr);
+    EXPECT_FALSE(LocalSocket::peerIsOwnUser(stranger->socketDescriptor()));
+    stranger->abort();
+    ::waitpid(client, &status, 0);
+    QLocalSocket mine;
+    mine.connectToServer(own.name);
+    ASSERT_TRUE(mine.waitForConnected(5000));
+    QLocalSocket* ours = own.accept();
+    ASSERT_NE(ours, nullptr);
+    EXPECT_TRUE(LocalSocket::peerIsOwnUser(ours->socketDescriptor()));
+    EXPECT_TRUE(LocalSocket::peerIsOwnUser(mine.socketDescriptor()));
+    for (const int end : {ready[0], ready[1], report[0], report[1]})
+        ::close(end);
+}

@@ -24,6 +24,19 @@ protected:
         ASSERT_EQ(QProcess::execute("python3", QStringList{"-c", script, path("a.zip")} + entries.split(u' ')), 0);
     }
 
+    /// An archive of a few kilobytes whose one entry claims to unpack to 3 GB.
+    void makeBoastingArchive(const QString& archive, const QString& entry) const
+    {
+        const QString script = "import sys, struct, zipfile\n"
+                               "with zipfile.ZipFile(sys.argv[1], 'w', zipfile.ZIP_DEFLATED) as archive:\n"
+                               "    archive.writestr(sys.argv[2], bytes(4096))\n"
+                               "data = bytearray(open(sys.argv[1], 'rb').read())\n"
+                               "struct.pack_into('<I', data, data.find(b'PK\\x03\\x04') + 22, 3000000000)\n"
+                               "struct.pack_into('<I', data, data.find(b'PK\\x01\\x02') + 24, 3000000000)\n"
+                               "open(sys.argv[1], 'wb').write(data)\n";
+        ASSERT_EQ(QProcess::execute("python3", {"-c", script, archive, entry}), 0);
+    }
+
     const TemporaryFolder folder;
 };
 
@@ -102,3 +115,37 @@ TEST_F(ZipTest, AsksWhereExistingFilesShouldGo)
 }
 
 } // namespace
+
+TEST_F(ZipTest, RefusesAnExpansionThatWouldFillTheDiskOrIsAbsurdBeforeWritingAnything)
+{
+    constexpr qint64 MB = qint64(1) << 20;
+    struct Case {
+        qint64 archive, expansion, free;
+        const char* refusal; ///< a word of the refusal, or none
+    };
+    const Case cases[] = {
+        {3 * MB, 3000 * MB, 1000000 * MB, "only a damaged or hostile"},
+        {100 * MB, 150 * MB, 200 * MB, "has only 200 MB free"},
+        {100 * MB, 150 * MB, 300 * MB, nullptr},
+        {10 * 1024, 200 * MB, 1000 * MB, nullptr}, // a small archive of filler stays below the floor
+        {50 * MB, 400 * MB, 1000 * MB, nullptr},
+        {1 * MB, 2 * MB, -1, nullptr}, // where the free space is unknown, the space is not the reason
+    };
+    for (const Case& c : cases) {
+        const QString refusal = Zip::expansionRefusal("p.vsq", c.archive, c.expansion, c.free, "/d");
+        if (c.refusal) {
+            EXPECT_TRUE(refusal.contains(c.refusal)) << refusal.toStdString();
+            EXPECT_TRUE(refusal.contains("p.vsq")) << refusal.toStdString();
+        } else {
+            EXPECT_TRUE(refusal.isEmpty()) << refusal.toStdString();
+        }
+    }
+
+    makeBoastingArchive(path("bomb.vsq"), "zeros.bin");
+    const QString destination = path("out");
+    Zip archive(path("bomb.vsq"));
+    EXPECT_TRUE(archive.expansionRefusal(destination).contains("bomb.vsq"));
+    EXPECT_FALSE(archive.unzipAll(destination, true));
+    EXPECT_FALSE(archive.unzipFile("zeros.bin", destination, true, false));
+    EXPECT_FALSE(QFileInfo::exists(destination)) << "something was written";
+}

@@ -97,7 +97,8 @@ LumDisclaimerDialog::LumDisclaimerDialog(QWidget* parent)
     setWindowTitle(tr("Lumetra Disclaimers"));
     auto* grid = new QGridLayout(this);
     grid->setSpacing(16);
-    grid->setColumnMinimumWidth(1, 400);
+    constexpr int textWidth = 400;
+    grid->setColumnMinimumWidth(1, textWidth);
 
     int row = 0;
     for (const Notice& notice : notices) {
@@ -105,6 +106,9 @@ LumDisclaimerDialog::LumDisclaimerDialog(QWidget* parent)
         logo->setPixmap(lumIcon(notice.logo).pixmap(48));
         auto* text = new QLabel(tr(notice.text));
         text->setWordWrap(true);
+        // A window's first size takes no account of wrapped lines on every platform: the text asks for the height
+        // that its lines take at the narrowest the column may be.
+        text->setMinimumHeight(text->heightForWidth(textWidth));
         grid->addWidget(logo, row, 0, Qt::AlignRight);
         grid->addWidget(text, row++, 1);
     }

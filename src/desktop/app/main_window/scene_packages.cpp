@@ -205,14 +205,23 @@ void LumMainWindow::openBundle(const QString& package)
 
     QString destination;
     bool destinationExisted = true;
+    // Before anything is written: a package that would fill the disk is refused as a whole.
+    const auto refused = [&] {
+        const QString refusal = zip.expansionRefusal(destination, entries);
+        if (!refusal.isEmpty())
+            LumShell::warning(this, tr("Open Package"), refusal);
+        return !refusal.isEmpty();
+    };
     if (copyFiles) {
         destination = QDir(configuration_.scenesFolder).absoluteFilePath(QFileInfo(package).completeBaseName());
         destinationExisted = QFileInfo(destination).isDir();
+        if (refused())
+            return;
         if (!QDir().mkpath(destination))
             return LumShell::warning(this, tr("Open Package"), tr("Could not create the folder %1.").arg(destination));
     } else {
         destination = LumShell::chooseFolder(this, tr("Select folder"), configuration_.scenesFolder);
-        if (destination.isEmpty())
+        if (destination.isEmpty() || refused())
             return;
     }
     destination = QDir(destination).absolutePath();

@@ -18,17 +18,23 @@ class MaterialCopier {
 public:
     explicit MaterialCopier(zevRT_api& api) : api_(api) {}
 
+    /// The parts of a group, to any depth, in the order of their lists.
     void unshare(zevGroup_item& item)
     {
-        if (item.type == zevITEM_GROUP) {
-            for (zevGroup_item& member : item.group->items())
-                unshare(member);
-        } else if (item.type == zevITEM_OBJECT || item.type == zevITEM_INSTANCE) {
-            unshare(item.object->instanced() ? *item.object->instanced() : *item.object);
-        }
+        if (item.type != zevITEM_GROUP)
+            return unsharePart(item);
+        zev_walk_groups(
+            *item.group, [](zevGroup&) { return true; },
+            [this](zevGroup&, zevGroup_item& member) { unsharePart(member); }, [](zevGroup&) {});
     }
 
 private:
+    void unsharePart(zevGroup_item& item)
+    {
+        if (item.type == zevITEM_OBJECT || item.type == zevITEM_INSTANCE)
+            unshare(item.object->instanced() ? *item.object->instanced() : *item.object);
+    }
+
     void unshare(zevObject& object)
     {
         const std::span<zevMaterial*> materials = object.materials_get();

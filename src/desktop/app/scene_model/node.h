@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -62,6 +63,43 @@ public:
             visitor(node);
             for (auto child = node.children.rbegin(); child != node.children.rend(); ++child)
                 pending.push_back(child->get());
+        }
+    }
+
+    /// Visits the node's subtree each node after the nodes below it, children in their order, and this node last.
+    template <class Visitor>
+    void visitUpwards(const Visitor& visitor)
+    {
+        // The reverse of a walk that takes children last to first.
+        std::vector<LumNode*> order;
+        std::vector<LumNode*> pending{this};
+        while (!pending.empty()) {
+            LumNode* node = pending.back();
+            pending.pop_back();
+            order.push_back(node);
+            for (const auto& child : node->children)
+                pending.push_back(child.get());
+        }
+        for (auto node = order.rbegin(); node != order.rend(); ++node)
+            visitor(**node);
+    }
+
+    /// Visits in the order of `visit`, and hands each node what the visitor gave for its parent; this node gets `top`.
+    /// `visitor(node, fromParent)` returns what the node's children get, or nothing to pass over them and their
+    /// subtrees. It may change the children of the node that it is given.
+    template <class State, class Visitor>
+    void visitWith(State top, const Visitor& visitor)
+    {
+        std::vector<std::pair<LumNode*, State>> pending;
+        pending.emplace_back(this, std::move(top));
+        while (!pending.empty()) {
+            auto [node, fromParent] = std::move(pending.back());
+            pending.pop_back();
+            const std::optional<State> below = visitor(*node, fromParent);
+            if (!below)
+                continue;
+            for (auto child = node->children.rbegin(); child != node->children.rend(); ++child)
+                pending.emplace_back(child->get(), *below);
         }
     }
 

@@ -145,11 +145,12 @@ bool LumSceneModel::setAnimationTime(float seconds)
 
 bool LumSceneModel::saveScene(const QString& path)
 {
+    // What holds the renderer for a while, as a preview does, lets go of it before the save asks whether it is busy.
+    emit aboutToSave();
     if (api_->is_busy())
         api_->wait_for_commands();
     if (api_->is_busy())
         return false;
-    emit aboutToSave();
     api_->save_scene(path.toStdString());
     return true;
 }

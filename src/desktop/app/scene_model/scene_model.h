@@ -261,8 +261,9 @@ private:
 
     void announceAddition();
 
-    void applyTemplateToNode(LumNode* node, const std::vector<LumMaterialTemplateMapping>& rules,
-                             std::map<QString, zevMaterial*>& clones, int inherited, bool undo);
+    /// Each node of the subtree takes the rule that it matches, else the one above it.
+    void applyTemplateToSubtree(LumNode& top, const std::vector<LumMaterialTemplateMapping>& rules,
+                                std::map<QString, zevMaterial*>& clones, bool undo);
     std::vector<std::string> importNames_, currentNames_;
 
     void applyNodeTransform(LumNode& node, const zevMatrix& change, bool fast);

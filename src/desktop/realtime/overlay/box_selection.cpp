@@ -3,6 +3,9 @@
 #include "desktop/realtime/overlay/part_surface.h"
 #include "desktop/realtime/overlay/view_projection.h"
 
+#include <algorithm>
+#include <unordered_map>
+
 namespace {
 
 struct BoxSearch {
@@ -24,18 +27,20 @@ struct BoxSearch {
         return false;
     }
 
-    /// Whether the node is in the box with all its children.
-    bool search(LumNode& node)
+    /// Each node that lies in the box with its children, or has a triangle there, groups only whole; the children
+    /// before their parent.
+    void search(LumNode& top)
     {
-        bool allChildren = true;
-        for (const auto& child : node.children)
-            allChildren &= search(*child);
-
-        const bool whole = allChildren && !node.children.empty();
-        const bool hit = whole || hasTriangleInBox(node);
-        if (hit && node.iconKind() != LumNode::ModelIcon)
-            found.push_back(&node);
-        return hit && allChildren;
+        std::unordered_map<const LumNode*, bool> whollyInside;
+        top.visitUpwards([&](LumNode& node) {
+            const bool allChildren =
+                std::ranges::all_of(node.children, [&](const auto& child) { return whollyInside.at(child.get()); });
+            const bool whole = allChildren && !node.children.empty();
+            const bool hit = whole || hasTriangleInBox(node);
+            if (hit && node.iconKind() != LumNode::ModelIcon)
+                found.push_back(&node);
+            whollyInside[&node] = hit && allChildren;
+        });
     }
 };
 

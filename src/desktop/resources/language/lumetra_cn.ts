@@ -670,6 +670,10 @@ Please check permissions.</source>
         <source>Connection error: %1</source>
         <translation>连接错误：%1</translation>
     </message>
+    <message>
+        <source>The local server %1 belongs to another user: nothing is sent to it.</source>
+        <translation>本地服务器 %1 属于其他用户：不会向其发送任何内容。</translation>
+    </message>
 </context>
 <context>
     <name>LumAboutDialog</name>
@@ -8809,6 +8813,14 @@ Do you want to overwrite it?</source>
     <message>
         <source>File exists. Choose new destination for extraction.</source>
         <translation>文件已存在。请选择新的解压目标位置。</translation>
+    </message>
+    <message>
+        <source>The package %1 is refused: its %2 MB would unpack to %3 MB, which only a damaged or hostile package claims.</source>
+        <translation>已拒绝压缩包 %1：其 %2 MB 将解压为 %3 MB，只有损坏或恶意的压缩包才会声明这样的大小。</translation>
+    </message>
+    <message>
+        <source>The package %1 is refused: it would unpack to %2 MB, and %3 has only %4 MB free.</source>
+        <translation>已拒绝压缩包 %1：解压后将占用 %2 MB，而 %3 仅有 %4 MB 可用空间。</translation>
     </message>
 </context>
 <context>

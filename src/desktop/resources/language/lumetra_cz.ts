@@ -670,6 +670,10 @@ Zkontrolujte prosím oprávnění.</translation>
         <source>Connection error: %1</source>
         <translation>Chyba připojení: %1</translation>
     </message>
+    <message>
+        <source>The local server %1 belongs to another user: nothing is sent to it.</source>
+        <translation>Místní server %1 patří jinému uživateli: nic se mu neodešle.</translation>
+    </message>
 </context>
 <context>
     <name>LumAboutDialog</name>
@@ -8813,6 +8817,14 @@ Chcete jej přepsat?</translation>
     <message>
         <source>File exists. Choose new destination for extraction.</source>
         <translation>Soubor existuje. Zvolte nové umístění pro rozbalení.</translation>
+    </message>
+    <message>
+        <source>The package %1 is refused: its %2 MB would unpack to %3 MB, which only a damaged or hostile package claims.</source>
+        <translation>Balíček %1 je odmítnut: jeho %2 MB by se rozbalilo na %3 MB, což uvádí jen poškozený nebo škodlivý balíček.</translation>
+    </message>
+    <message>
+        <source>The package %1 is refused: it would unpack to %2 MB, and %3 has only %4 MB free.</source>
+        <translation>Balíček %1 je odmítnut: po rozbalení by zabral %2 MB a v %3 je volných jen %4 MB.</translation>
     </message>
 </context>
 <context>

@@ -670,6 +670,10 @@ Bitte prüfen Sie die Zugriffsrechte.</translation>
         <source>Connection error: %1</source>
         <translation>Verbindungsfehler: %1</translation>
     </message>
+    <message>
+        <source>The local server %1 belongs to another user: nothing is sent to it.</source>
+        <translation>Der lokale Server %1 gehört einem anderen Benutzer: Ihm wird nichts gesendet.</translation>
+    </message>
 </context>
 <context>
     <name>LumAboutDialog</name>
@@ -8811,6 +8815,14 @@ Möchten Sie die Datei überschreiben?</translation>
     <message>
         <source>File exists. Choose new destination for extraction.</source>
         <translation>Datei ist bereits vorhanden. Wählen Sie ein anderes Ziel zum Entpacken.</translation>
+    </message>
+    <message>
+        <source>The package %1 is refused: its %2 MB would unpack to %3 MB, which only a damaged or hostile package claims.</source>
+        <translation>Das Paket %1 wird abgelehnt: Seine %2 MB würden zu %3 MB entpackt, was nur ein beschädigtes oder bösartiges Paket angibt.</translation>
+    </message>
+    <message>
+        <source>The package %1 is refused: it would unpack to %2 MB, and %3 has only %4 MB free.</source>
+        <translation>Das Paket %1 wird abgelehnt: Es würde zu %2 MB entpackt, und in %3 sind nur %4 MB frei.</translation>
     </message>
 </context>
 <context>

@@ -670,6 +670,10 @@ Compruebe los permisos.</translation>
         <source>Connection error: %1</source>
         <translation>Error de conexión: %1</translation>
     </message>
+    <message>
+        <source>The local server %1 belongs to another user: nothing is sent to it.</source>
+        <translation>El servidor local %1 pertenece a otro usuario: no se le envía nada.</translation>
+    </message>
 </context>
 <context>
     <name>LumAboutDialog</name>
@@ -8811,6 +8815,14 @@ Do you want to overwrite it?</source>
     <message>
         <source>File exists. Choose new destination for extraction.</source>
         <translation>El archivo ya existe. Elija otro destino para la extracción.</translation>
+    </message>
+    <message>
+        <source>The package %1 is refused: its %2 MB would unpack to %3 MB, which only a damaged or hostile package claims.</source>
+        <translation>Se rechaza el paquete %1: sus %2 MB se descomprimirían en %3 MB, algo que solo declara un paquete dañado o malicioso.</translation>
+    </message>
+    <message>
+        <source>The package %1 is refused: it would unpack to %2 MB, and %3 has only %4 MB free.</source>
+        <translation>Se rechaza el paquete %1: se descomprimiría en %2 MB y %3 solo tiene %4 MB libres.</translation>
     </message>
 </context>
 <context>

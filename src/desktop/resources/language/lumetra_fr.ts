@@ -670,6 +670,10 @@ Veuillez vérifier les autorisations.</translation>
         <source>Connection error: %1</source>
         <translation>Erreur de connexion&#xa0;: %1</translation>
     </message>
+    <message>
+        <source>The local server %1 belongs to another user: nothing is sent to it.</source>
+        <translation>Le serveur local %1 appartient à un autre utilisateur&#xa0;: rien ne lui est envoyé.</translation>
+    </message>
 </context>
 <context>
     <name>LumAboutDialog</name>
@@ -8811,6 +8815,14 @@ Voulez-vous le remplacer&#xa0;?</translation>
     <message>
         <source>File exists. Choose new destination for extraction.</source>
         <translation>Le fichier existe. Choisissez une autre destination pour l&apos;extraction.</translation>
+    </message>
+    <message>
+        <source>The package %1 is refused: its %2 MB would unpack to %3 MB, which only a damaged or hostile package claims.</source>
+        <translation>Le paquet %1 est refusé&#xa0;: ses %2&#xa0;Mo se décompresseraient en %3&#xa0;Mo, ce que seul un paquet endommagé ou malveillant prétend.</translation>
+    </message>
+    <message>
+        <source>The package %1 is refused: it would unpack to %2 MB, and %3 has only %4 MB free.</source>
+        <translation>Le paquet %1 est refusé&#xa0;: il se décompresserait en %2&#xa0;Mo, et %3 n’a que %4&#xa0;Mo de libre.</translation>
     </message>
 </context>
 <context>

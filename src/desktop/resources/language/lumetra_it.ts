@@ -670,6 +670,10 @@ Verificare i permessi.</translation>
         <source>Connection error: %1</source>
         <translation>Errore di connessione: %1</translation>
     </message>
+    <message>
+        <source>The local server %1 belongs to another user: nothing is sent to it.</source>
+        <translation>Il server locale %1 appartiene a un altro utente: non gli viene inviato nulla.</translation>
+    </message>
 </context>
 <context>
     <name>LumAboutDialog</name>
@@ -8811,6 +8815,14 @@ Sovrascriverlo?</translation>
     <message>
         <source>File exists. Choose new destination for extraction.</source>
         <translation>Il file esiste. Scegliere una nuova destinazione per l&apos;estrazione.</translation>
+    </message>
+    <message>
+        <source>The package %1 is refused: its %2 MB would unpack to %3 MB, which only a damaged or hostile package claims.</source>
+        <translation>Il pacchetto %1 è rifiutato: i suoi %2 MB si espanderebbero in %3 MB, cosa che dichiara solo un pacchetto danneggiato o malevolo.</translation>
+    </message>
+    <message>
+        <source>The package %1 is refused: it would unpack to %2 MB, and %3 has only %4 MB free.</source>
+        <translation>Il pacchetto %1 è rifiutato: si espanderebbe in %2 MB e %3 ha solo %4 MB liberi.</translation>
     </message>
 </context>
 <context>

@@ -670,6 +670,10 @@ Please check permissions.</source>
         <source>Connection error: %1</source>
         <translation>接続エラー: %1</translation>
     </message>
+    <message>
+        <source>The local server %1 belongs to another user: nothing is sent to it.</source>
+        <translation>ローカルサーバー %1 は別のユーザーのものです。何も送信しません。</translation>
+    </message>
 </context>
 <context>
     <name>LumAboutDialog</name>
@@ -8809,6 +8813,14 @@ Do you want to overwrite it?</source>
     <message>
         <source>File exists. Choose new destination for extraction.</source>
         <translation>ファイルが存在します。展開先を新しく選択してください。</translation>
+    </message>
+    <message>
+        <source>The package %1 is refused: its %2 MB would unpack to %3 MB, which only a damaged or hostile package claims.</source>
+        <translation>パッケージ %1 を拒否しました。%2 MB が %3 MB に展開されることになりますが、そのようなサイズを示すのは破損したパッケージか悪意のあるパッケージだけです。</translation>
+    </message>
+    <message>
+        <source>The package %1 is refused: it would unpack to %2 MB, and %3 has only %4 MB free.</source>
+        <translation>パッケージ %1 を拒否しました。展開すると %2 MB になりますが、%3 の空き容量は %4 MB しかありません。</translation>
     </message>
 </context>
 <context>

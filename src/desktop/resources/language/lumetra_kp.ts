@@ -670,6 +670,10 @@ Please check permissions.</source>
         <source>Connection error: %1</source>
         <translation>연결 오류: %1</translation>
     </message>
+    <message>
+        <source>The local server %1 belongs to another user: nothing is sent to it.</source>
+        <translation>로컬 서버 %1은(는) 다른 사용자의 것입니다. 아무것도 보내지 않습니다.</translation>
+    </message>
 </context>
 <context>
     <name>LumAboutDialog</name>
@@ -8809,6 +8813,14 @@ Do you want to overwrite it?</source>
     <message>
         <source>File exists. Choose new destination for extraction.</source>
         <translation>파일이 이미 있습니다. 추출할 새 위치를 선택하십시오.</translation>
+    </message>
+    <message>
+        <source>The package %1 is refused: its %2 MB would unpack to %3 MB, which only a damaged or hostile package claims.</source>
+        <translation>패키지 %1을(를) 거부했습니다. %2MB가 %3MB로 풀리게 되는데, 이런 크기를 내세우는 것은 손상되었거나 악의적인 패키지뿐입니다.</translation>
+    </message>
+    <message>
+        <source>The package %1 is refused: it would unpack to %2 MB, and %3 has only %4 MB free.</source>
+        <translation>패키지 %1을(를) 거부했습니다. 풀면 %2MB가 되지만 %3의 여유 공간은 %4MB뿐입니다.</translation>
     </message>
 </context>
 <context>

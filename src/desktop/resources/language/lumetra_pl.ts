@@ -670,6 +670,10 @@ Sprawdź uprawnienia.</translation>
         <source>Connection error: %1</source>
         <translation>Błąd połączenia: %1</translation>
     </message>
+    <message>
+        <source>The local server %1 belongs to another user: nothing is sent to it.</source>
+        <translation>Lokalny serwer %1 należy do innego użytkownika: nic nie zostanie do niego wysłane.</translation>
+    </message>
 </context>
 <context>
     <name>LumAboutDialog</name>
@@ -8813,6 +8817,14 @@ Czy chcesz go zastąpić?</translation>
     <message>
         <source>File exists. Choose new destination for extraction.</source>
         <translation>Plik istnieje. Wybierz nowe miejsce docelowe wyodrębniania.</translation>
+    </message>
+    <message>
+        <source>The package %1 is refused: its %2 MB would unpack to %3 MB, which only a damaged or hostile package claims.</source>
+        <translation>Pakiet %1 został odrzucony: jego %2 MB rozpakowałoby się do %3 MB, a taki rozmiar deklaruje tylko uszkodzony lub złośliwy pakiet.</translation>
+    </message>
+    <message>
+        <source>The package %1 is refused: it would unpack to %2 MB, and %3 has only %4 MB free.</source>
+        <translation>Pakiet %1 został odrzucony: po rozpakowaniu zająłby %2 MB, a w %3 jest wolnych tylko %4 MB.</translation>
     </message>
 </context>
 <context>

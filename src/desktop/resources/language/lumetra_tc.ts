@@ -670,6 +670,10 @@ Please check permissions.</source>
         <source>Connection error: %1</source>
         <translation>連線錯誤：%1</translation>
     </message>
+    <message>
+        <source>The local server %1 belongs to another user: nothing is sent to it.</source>
+        <translation>本機伺服器 %1 屬於其他使用者：不會向其傳送任何內容。</translation>
+    </message>
 </context>
 <context>
     <name>LumAboutDialog</name>
@@ -8809,6 +8813,14 @@ Do you want to overwrite it?</source>
     <message>
         <source>File exists. Choose new destination for extraction.</source>
         <translation>檔案已存在。請選擇新的解壓縮目的地。</translation>
+    </message>
+    <message>
+        <source>The package %1 is refused: its %2 MB would unpack to %3 MB, which only a damaged or hostile package claims.</source>
+        <translation>已拒絕壓縮檔 %1：其 %2 MB 將解壓縮為 %3 MB，只有損毀或惡意的壓縮檔才會宣告這樣的大小。</translation>
+    </message>
+    <message>
+        <source>The package %1 is refused: it would unpack to %2 MB, and %3 has only %4 MB free.</source>
+        <translation>已拒絕壓縮檔 %1：解壓縮後將佔用 %2 MB，而 %3 僅有 %4 MB 可用空間。</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,8 @@
 
 #include <QFile>
 
+#include <algorithm>
+
 using enum LocalSocket::Kind;
 
 std::unique_ptr<LocalConnection> LocalConnection::fromSocket(std::unique_ptr<LocalSocket> socket)
@@ -61,6 +63,11 @@ void LocalConnection::disconnectFromServer()
             socket->disconnect(this);
             socket->disconnectFromServer();
         }
+}
+
+bool LocalConnection::refusedStranger() const
+{
+    return std::ranges::any_of(sockets_, [](const Socket& socket) { return socket && socket->refusedStranger(); });
 }
 
 QString LocalConnection::serverName() const

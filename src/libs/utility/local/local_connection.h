@@ -29,6 +29,8 @@ public:
 
     LocalSocket::SocketState state() const { return state_; }
     QString serverName() const;
+    /// True when the server reached was another user's and was left at once.
+    bool refusedStranger() const;
 
     void sendXMLPacket(std::unique_ptr<XMLPacket> packet);
     void sendBinaryPacket(std::unique_ptr<BinaryPacket> packet);

@@ -2,6 +2,9 @@
 
 #include <QtEndian>
 
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <utility>
 
 namespace {
@@ -67,8 +70,25 @@ void LocalSocket::enter(SocketState state)
         emit stateChanged(state);
 }
 
+bool LocalSocket::peerIsOwnUser(qintptr descriptor)
+{
+    ucred peer{};
+    socklen_t size = sizeof peer;
+    return descriptor >= 0 && ::getsockopt(int(descriptor), SOL_SOCKET, SO_PEERCRED, &peer, &size) == 0 &&
+           size == sizeof peer && peer.uid == ::geteuid();
+}
+
 void LocalSocket::onConnected()
 {
+    if (!peerIsOwnUser(socket_.socketDescriptor())) {
+        refusedStranger_ = true;
+        socket_.disconnect(this);
+        socket_.abort();
+        // As a connection that failed: an error and no change of state to tell.
+        state_ = Disconnected;
+        emit errorString(tr("The local server %1 belongs to another user: nothing is sent to it.").arg(serverName_));
+        return;
+    }
     enter(Connected);
     sendChunk();
 }

@@ -36,6 +36,12 @@ public:
     /// A frame that has been begun is still finished.
     void clearQueue();
 
+    /// Whether the process at the other end of a connected local socket runs as this process's user. A server that
+    /// another user made under the expected name, or a client of another user, must not see the user's jobs.
+    static bool peerIsOwnUser(qintptr descriptor);
+    /// True once the server that this socket reached was refused as another user's.
+    bool refusedStranger() const { return refusedStranger_; }
+
 signals:
     void stateChanged(LocalSocket::SocketState state);
     void connecting();
@@ -56,6 +62,7 @@ private:
 
     const Kind kind_;
     SocketState state_ = NotConnectedYet;
+    bool refusedStranger_ = false;
     QString serverName_;
     std::deque<std::unique_ptr<Packet>> queue_;
     QLocalSocket socket_;
