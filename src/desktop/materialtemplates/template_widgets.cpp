@@ -503,22 +503,11 @@ void LumSceneSelectionDialog::addRows(QTreeWidgetItem* parent, LumNode& top)
     top.visitWith(parent, [](LumNode& node, QTreeWidgetItem* holder) -> std::optional<QTreeWidgetItem*> {
         if (!node.shown || node.deleted)
             return holder;
-        const char* icon = nullptr;
-        switch (node.iconKind()) {
-        case LumNode::ModelIcon:
-            icon = ":/ui/project/model.svg";
-            break;
-        case LumNode::Group:
-            icon = ":/ui/project/group.svg";
-            break;
-        case LumNode::Object:
-            icon = ":/ui/project/geometry.svg";
-            break;
-        default:
+        if (const int kind = node.iconKind();
+            kind != LumNode::ModelIcon && kind != LumNode::Group && kind != LumNode::Object)
             return std::nullopt;
-        }
         auto* item = new QTreeWidgetItem(holder, {node.name});
-        item->setIcon(0, QIcon(icon));
+        item->setIcon(0, LumSceneTreeWidgetItem::nodeIcon(&node));
         item->setData(0, Qt::UserRole, QVariant::fromValue<void*>(&node));
         return item;
     });

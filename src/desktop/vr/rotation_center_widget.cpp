@@ -7,6 +7,7 @@
 #include "desktop/app/scene_model/node.h"
 #include "desktop/app/scene_model/scene_model.h"
 #include "desktop/app/scene_model/selection.h"
+#include "desktop/project/scene_tree.h"
 #include "desktop/widgets/icons.h"
 
 #include <QButtonGroup>
@@ -222,22 +223,11 @@ void LumVRRotationCenterWidget::addNodeRows(QTreeWidgetItem* parent, LumNode& to
     top.visitWith(parent, [this](LumNode& node, QTreeWidgetItem* holder) -> std::optional<QTreeWidgetItem*> {
         if (!node.shown || node.deleted)
             return holder;
-        QString icon;
-        switch (node.iconKind()) {
-        case LumNode::ModelIcon:
-            icon = "project/model";
-            break;
-        case LumNode::Group:
-            icon = "project/group";
-            break;
-        case LumNode::Object:
-            icon = "project/geometry";
-            break;
-        default:
+        if (const int kind = node.iconKind();
+            kind != LumNode::ModelIcon && kind != LumNode::Group && kind != LumNode::Object)
             return std::nullopt;
-        }
         auto* item = new QTreeWidgetItem(holder, {node.name});
-        item->setIcon(0, lumIcon(icon));
+        item->setIcon(0, LumSceneTreeWidgetItem::nodeIcon(&node));
         item->setData(0, Qt::UserRole, quintptr(&node));
         if (centerNodeId_ != -1 && centerNodeId_ == nodeId(node)) {
             selectedNode_ = &node;
