@@ -164,6 +164,50 @@ TEST(Envmap, SmallSunLightsWithLittleNoiseDownToTheHorizon)
     }
 }
 
+TEST(Envmap, DirectionsMirroredOutOfTheRealSurfaceFindTheSunWithoutFlashes)
+{
+    // The shading normal leans 30 degrees from the real surface's towards a low sun, so that the sun's mirror image
+    // through the real surface lies in the dim sky that the shading normal still sees.
+    const zevVectorf sun(std::cos(zev_radians(15.0f)), std::sin(zev_radians(15.0f)), 0);
+    const auto sky = [&](const zevVectorf& d) {
+        return zevColor(dot(d, sun) > std::cos(zev_radians(5.0f)) ? 500 : 0.2f);
+    };
+    Stage stage(sky, R"("ground" off)");
+    stage.tell(SetSharpShadows, 1);
+    const zevVectorf real(0, 1, 0), shading(std::sin(zev_radians(30.0f)), std::cos(zev_radians(30.0f)), 0);
+
+    // The light that the shading normal gathers, each direction that the real surface hides taken from its mirror
+    // image: summed over the texels of the image.
+    double expected = 0;
+    for (int y = 0; y < 256; ++y)
+        for (int x = 0; x < 512; ++x) {
+            const float longitude = ((x + 0.5f) / 512 - 0.5f) * 2 * zevPI, latitude = ((y + 0.5f) / 256 - 0.5f) * zevPI;
+            const zevVectorf d(std::cos(latitude) * std::sin(longitude), std::sin(latitude),
+                               -std::cos(latitude) * std::cos(longitude));
+            if (d.y < 0)
+                continue;
+            const float seen = std::max(0.0f, dot(shading, d)) + std::max(0.0f, dot(shading, reflect(d, real)));
+            expected += sky(d).r * seen * std::cos(latitude) * (2 * zevPI / 512) * (zevPI / 256);
+        }
+
+    float brightest = 0;
+    const float mean =
+        stage
+            .mean(4096,
+                  [&](zevRay& ray) {
+                      ray.hit_pos = {};
+                      ray.hit_norm = zevVector(real);
+                      ray.shading_normal = zevVector(shading);
+                      zevColor colour{};
+                      EXPECT_TRUE(zev_call_info_shader(&ray, stage.environment(), RealtimeLight, &colour));
+                      brightest = std::max(brightest, colour.r);
+                      return colour;
+                  })
+            .r;
+    EXPECT_NEAR(mean / expected, 1, 0.02);
+    EXPECT_LT(brightest, 3 * mean);
+}
+
 TEST(Envmap, SamplesForGlossyLobesAgreeWithTheirDensity)
 {
     Stage stage(sunny, R"("ground" off)");

@@ -126,21 +126,43 @@ zevColor Environment::irradiance(const zevRay& ray) const
     ray.sampler().next_points(points);
     const zevScoped_ray shadow_ray(ray, zevRAY_SHADOW);
 
+    // The real surface's normal on the side of the shading normal.
+    const zevVectorf real = zevVectorf(ray.hit_norm) * (dot(ray.shading_normal, ray.hit_norm) < 0 ? -1.0f : 1.0f);
+
     zevColor sum{};
     for (const zevVector2f point : points) {
         const Sky::Sample sample = sky_.sample(normal, point);
-        const float cosine = dot(normal, sample.direction);
-        if (cosine <= 0)
+        if (dot(normal, sample.direction) <= 0)
             continue;
-        // A direction that the shading normal allows and the real surface hides is folded out of it, where it finds
-        // light as the surface would have, instead of being lost.
-        const zevVectorf direction(ray.kept_above_surface(zevVector(sample.direction)));
-        const zevColor radiance = direction == sample.direction ? sample.radiance : sky_.radiance(direction);
-        const zevColor unshadowed = radiance * (cosine / sample.density);
+        const auto [direction, unshadowed] = above_surface(normal, real, sample);
         const zevColor light = let_through(unshadowed, *shadow_ray, ray.hit_pos, direction);
         sum += parameters_.ground_indirect ? light * ground_factor(ray, direction) : light;
     }
     return sum / float(points.size());
+}
+
+/// A direction that the shading normal allows and the real surface hides is mirrored out of the surface, where it
+/// finds light as the surface would have, instead of being lost. Each direction above the surface is then drawn in two
+/// ways, as itself and as its mirror image, and its light is weighted by the density of both: weighted by the density
+/// of the dim sky that it was drawn in alone, a sample mirrored into the sun would flash up once in many thousands.
+Environment::Unshadowed
+Environment::above_surface(const zevVectorf& normal, const zevVectorf& real, const Sky::Sample& drawn) const
+{
+    const bool hidden = dot(real, drawn.direction) < 0;
+    const zevVectorf mirrored = reflect(drawn.direction, real);
+    const float mirrored_cosine = dot(normal, mirrored);
+    float cosines = dot(normal, drawn.direction), densities = drawn.density;
+    if (!hidden && mirrored_cosine <= 0)
+        return {drawn.direction, drawn.radiance * (cosines / densities)};
+
+    const Sky::Sample there = sky_.look_up(normal, mirrored);
+    if (mirrored_cosine > 0) {
+        cosines += mirrored_cosine;
+        densities += there.density;
+    }
+    const float weight = cosines / densities;
+    return hidden ? Unshadowed{mirrored, there.radiance * weight}
+                  : Unshadowed{drawn.direction, drawn.radiance * weight};
 }
 
 zevColor Environment::unshadowed_irradiance(const zevRay& ray) const

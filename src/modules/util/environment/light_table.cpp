@@ -180,10 +180,26 @@ Light_table::Sample Light_table::sample(const Cell_choice& choice, zevVector2f p
             coarse.probability * fine.probability / rows_[row].texel_solid_angle};
 }
 
-Light_table::Sample Light_table::sample(const zevVectorf& normal, zevVector2f point) const
+/// The cells' weights of the node nearest to a normal.
+const Light_table::Cell_choice& Light_table::choice_for(const zevVectorf& normal) const
 {
     const zevVector2f node = to_octahedron(normal) * (normal_side - 1);
-    return sample(by_normal_[int(node.y + 0.5f) * normal_side + int(node.x + 0.5f)], point);
+    return by_normal_[int(node.y + 0.5f) * normal_side + int(node.x + 0.5f)];
+}
+
+Light_table::Sample Light_table::sample(const zevVectorf& normal, zevVector2f point) const
+{
+    return sample(choice_for(normal), point);
+}
+
+Light_table::Sample Light_table::look_up(const zevVectorf& normal, const zevVectorf& direction) const
+{
+    const zevVector2f position = panorama_position(direction);
+    const int column = std::clamp(int(position.x * columns), 0, columns - 1);
+    const int row = std::clamp(int(position.y * rows), 0, rows - 1);
+    const float probability =
+        choice_for(normal).probability(column / cell_side, row / cell_side) * texel_probability(column, row);
+    return {direction, texel(column, row), probability / rows_[row].texel_solid_angle};
 }
 
 float Light_table::density(const zevVectorf& direction) const

@@ -112,6 +112,9 @@ public:
     /// By brightness times the cosine to a unit normal.
     Sample sample(const zevVectorf& normal, zevVector2f point) const;
 
+    /// The texel that a direction falls in, and the density with which `sample` for this normal draws it.
+    Sample look_up(const zevVectorf& normal, const zevVectorf& direction) const;
+
     /// Without shadows: a sum over the cells, and a quick interpolation between such sums.
     zevColor irradiance(const zevVectorf& normal) const;
     zevColor filtered_irradiance(const zevVectorf& normal) const;
@@ -159,6 +162,7 @@ private:
     void fill_normal(int index, const zevVectorf& normal);
 
     Sample sample(const Cell_choice& choice, zevVector2f point) const;
+    const Cell_choice& choice_for(const zevVectorf& normal) const;
     Fine_choice choose_texel(int cell_column, int cell_row, zevVector2f& point) const;
     float texel_probability(int column, int row) const;
     zevVectorf direction(int column, int row, zevVector2f within) const;

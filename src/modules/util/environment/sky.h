@@ -34,6 +34,12 @@ public:
         return to_world(table_->sample(axes_.to_local(normal), point));
     }
 
+    /// The texel of a direction, and its density among the samples for this normal.
+    Sample look_up(const zevVectorf& normal, const zevVectorf& direction) const
+    {
+        return to_world(table_->look_up(axes_.to_local(normal), axes_.to_local(direction)));
+    }
+
     zevColor filtered_irradiance(const zevVectorf& normal) const
     {
         return table_->filtered_irradiance(axes_.to_local(normal)) * brightness_;
