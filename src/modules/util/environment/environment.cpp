@@ -123,22 +123,29 @@ zevColor Environment::irradiance(const zevRay& ray) const
     const zevVectorf normal(ray.shading_normal);
     zevVector2f storage[most_shadow_samples];
     const std::span points(storage, shadow_samples(ray));
-    ray.sampler().next_points(points);
+    // Two calls whatever the split, so that the sampler's later dimensions serve the same decisions in every pass.
+    const int bright = sky_.bright_draws(normal, int(points.size()));
+    const int first_group = bright > 0 ? bright : int(points.size());
+    ray.sampler().next_points(points.first(first_group));
+    ray.sampler().next_points(points.subspan(first_group));
     const zevScoped_ray shadow_ray(ray, zevRAY_SHADOW);
 
     // The real surface's normal on the side of the shading normal.
     const zevVectorf real = zevVectorf(ray.hit_norm) * (dot(ray.shading_normal, ray.hit_norm) < 0 ? -1.0f : 1.0f);
 
+    Sky::Sample samples[most_shadow_samples];
+    sky_.sample(normal, points, std::span(samples, points.size()));
+
+    // The densities of the samples hold their count.
     zevColor sum{};
-    for (const zevVector2f point : points) {
-        const Sky::Sample sample = sky_.sample(normal, point);
+    for (const Sky::Sample& sample : std::span(samples, points.size())) {
         if (dot(normal, sample.direction) <= 0)
             continue;
-        const auto [direction, unshadowed] = above_surface(normal, real, sample);
+        const auto [direction, unshadowed] = above_surface(normal, real, sample, int(points.size()));
         const zevColor light = let_through(unshadowed, *shadow_ray, ray.hit_pos, direction);
         sum += parameters_.ground_indirect ? light * ground_factor(ray, direction) : light;
     }
-    return sum / float(points.size());
+    return sum;
 }
 
 /// A direction that the shading normal allows and the real surface hides is mirrored out of the surface, where it
@@ -146,7 +153,7 @@ zevColor Environment::irradiance(const zevRay& ray) const
 /// ways, as itself and as its mirror image, and its light is weighted by the density of both: weighted by the density
 /// of the dim sky that it was drawn in alone, a sample mirrored into the sun would flash up once in many thousands.
 Environment::Unshadowed
-Environment::above_surface(const zevVectorf& normal, const zevVectorf& real, const Sky::Sample& drawn) const
+Environment::above_surface(const zevVectorf& normal, const zevVectorf& real, const Sky::Sample& drawn, int count) const
 {
     const bool hidden = dot(real, drawn.direction) < 0;
     const zevVectorf mirrored = reflect(drawn.direction, real);
@@ -155,7 +162,7 @@ Environment::above_surface(const zevVectorf& normal, const zevVectorf& real, con
     if (!hidden && mirrored_cosine <= 0)
         return {drawn.direction, drawn.radiance * (cosines / densities)};
 
-    const Sky::Sample there = sky_.look_up(normal, mirrored);
+    const Sky::Sample there = sky_.look_up(normal, mirrored, count);
     if (mirrored_cosine > 0) {
         cosines += mirrored_cosine;
         densities += there.density;

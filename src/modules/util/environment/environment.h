@@ -42,7 +42,8 @@ private:
         zevColor light;
     };
 
-    Unshadowed above_surface(const zevVectorf& normal, const zevVectorf& real, const Sky::Sample& drawn) const;
+    Unshadowed
+    above_surface(const zevVectorf& normal, const zevVectorf& real, const Sky::Sample& drawn, int count) const;
     bool lights_by_itself(const zevRay& diffuse_ray) const;
     int shadow_samples(const zevRay& ray) const;
     zevColor background(const zevRay& ray) const;
