@@ -6,6 +6,11 @@ namespace {
 
 /// Shadow rays at a hit that the camera sees, at shadow quality 1.
 constexpr float samples_for_pass = 2;
+
+/// Shadow rays of a progressive pass where the diffuse bounce from a hit that the camera sees lands. Most of the
+/// noise of the light between nearby parts lies in that one sample of the sky, and a shadow ray costs far less than
+/// the bounce that found the hit.
+constexpr float samples_after_first_bounce = 2;
 constexpr float samples_for_final_image = 16;
 
 /// How far above a flattened ground the panorama was taken, as a share of the dome's radius.
@@ -82,9 +87,14 @@ bool Environment::lights_by_itself(const zevRay& diffuse_ray) const
 
 int Environment::shadow_samples(const zevRay& ray) const
 {
-    if (ray.path_types & (zevRAY_DIFFUSE | zevRAY_GLOSSY))
-        return 1;
     const zevOptions& options = scene_.options;
+    if (ray.path_types & (zevRAY_DIFFUSE | zevRAY_GLOSSY)) {
+        if (!options.realtime || ray.diffuse_level != 1 || (ray.path_types & zevRAY_GLOSSY) || !ray.parent)
+            return 1;
+        // The share of the pixel that the hit which sent the bounce carries, as at the hits that the camera sees.
+        const float share = std::min(1.0f, ray.parent->pweight / options.start_weight);
+        return std::max(1, int(samples_after_first_bounce * share + 0.5f));
+    }
     const float wanted = options.realtime ? samples_for_pass : samples_for_final_image;
     // The share of the pixel that the path carries to this hit, as for the lights' samples: the surface's own
     // reflectance, which the hit's weight holds while its light is gathered, takes nothing from it.
