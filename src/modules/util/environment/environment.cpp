@@ -161,7 +161,7 @@ zevColor Environment::irradiance(const zevRay& ray) const
 /// A direction that the shading normal allows and the real surface hides is mirrored out of the surface, where it
 /// finds light as the surface would have, instead of being lost. Each direction above the surface is then drawn in two
 /// ways, as itself and as its mirror image, and its light is weighted by the density of both: weighted by the density
-/// of the dim sky that it was drawn in alone, a sample mirrored into the sun would flash up once in many thousands.
+/// of the dim sky that it was drawn in alone, a sample mirrored into the sun would flash up once in millions.
 Environment::Unshadowed
 Environment::above_surface(const zevVectorf& normal, const zevVectorf& real, const Sky::Sample& drawn, int count) const
 {
