@@ -265,6 +265,29 @@ TEST(Envmap, SamplesForGlossyLobesAgreeWithTheirDensity)
     EXPECT_LT(disagreements, 10); // those on the very edge of a texel
 }
 
+TEST(Envmap, GlossyLobesFindASunOfLittlePowerInHalfTheirDraws)
+{
+    // A sun of 2 degrees that brings a tenth of the sphere's light: drawn by brightness alone, nine of ten draws for
+    // a glossy lobe would miss it.
+    const zevVectorf sun = normalized(zevVectorf(-1, 1, 0.3f));
+    const float sun_radiance = 100, sky_radiance = 0.3f, sun_cosine = std::cos(zev_radians(2.0f));
+    Stage stage([&](const zevVectorf& d) { return zevColor(dot(d, sun) > sun_cosine ? sun_radiance : sky_radiance); },
+                R"("ground" off)");
+    int on_the_sun = 0, disagreements = 0;
+    const zevColor total = stage.mean(4096, [&](zevRay& ray) {
+        const zevEnvironment_light& light = *zev_environment_light(ray);
+        const auto sample = light.sample(ray, ray.sampler().next_2d());
+        on_the_sun += sample.radiance.r > sun_radiance / 2;
+        disagreements += std::abs(light.density(ray, sample.direction) / sample.density - 1) > 0.02f;
+        return sample.radiance / sample.density;
+    });
+    const float expected = sky_radiance * 4 * zevPI + (sun_radiance - sky_radiance) * 2 * zevPI * (1 - sun_cosine);
+    EXPECT_NEAR(total.r / expected, 1, 0.03);
+    EXPECT_LT(disagreements, 10);
+    EXPECT_GT(on_the_sun, 4096 * 0.35);
+    EXPECT_LT(on_the_sun, 4096 * 0.6); // the rest of the sky keeps its share
+}
+
 TEST(Envmap, GroundAndSurfacesShowTheShadowOfABall)
 {
     Stage stage(white, R"("ground_size" 40)", black_ball);

@@ -8,6 +8,9 @@ constexpr float cosine_margin = 0.3f;
 /// A cell counts as bright when its mean radiance is this many times that of the whole sphere.
 constexpr float bright_cell_contrast = 8;
 
+/// The share of the draws by brightness alone that the bright cells get at least.
+constexpr float least_bright_share = 0.5f;
+
 /// Reflects the lower half of the octahedron onto the corners of the square, and back.
 zevVector2f fold(zevVector2f p)
 {
@@ -145,6 +148,15 @@ void Light_table::find_bright_cells()
     }
     has_bright_cells_ = std::ranges::count(bright_, true) > 0;
     if (has_bright_cells_) {
+        const auto among = [&](bool bright) {
+            return [&, bright](int column, int row) {
+                return bright_[row * cell_columns + column] == bright ? cell(column, row).power.sum() : 0.0f;
+            };
+        };
+        const float bright = bright_by_brightness_.assign(among(true));
+        const float dim = dim_by_brightness_.assign(among(false));
+        bright_draw_share_ = dim > 0 ? std::max(least_bright_share, bright / (bright + dim)) : 1;
+
         bright_by_normal_.resize(by_normal_.size());
         dim_by_normal_.resize(by_normal_.size());
         bright_shares_.resize(by_normal_.size());
@@ -275,13 +287,31 @@ Light_table::Sample Light_table::look_up(const zevVectorf& normal, const zevVect
     return {direction, texel(column, row), float(draws) * probability / rows_[row].texel_solid_angle};
 }
 
+Light_table::Sample Light_table::sample(zevVector2f point) const
+{
+    if (!has_bright_cells_)
+        return sample(by_brightness_, point);
+    const bool bright = point.x < bright_draw_share_;
+    point.x = bright ? point.x / bright_draw_share_ : (point.x - bright_draw_share_) / (1 - bright_draw_share_);
+    point.x = std::min(point.x, 0x1.fffffep-1f);
+    Sample drawn = sample(bright ? bright_by_brightness_ : dim_by_brightness_, point);
+    drawn.density *= bright ? bright_draw_share_ : 1 - bright_draw_share_;
+    return drawn;
+}
+
 float Light_table::density(const zevVectorf& direction) const
 {
     const zevVector2f position = panorama_position(direction);
     const int column = std::clamp(int(position.x * columns), 0, columns - 1);
     const int row = std::clamp(int(position.y * rows), 0, rows - 1);
-    return by_brightness_.probability(column / cell_side, row / cell_side) * texel_probability(column, row) /
-           rows_[row].texel_solid_angle;
+    const int cell_column = column / cell_side, cell_row = row / cell_side;
+    float probability = by_brightness_.probability(cell_column, cell_row);
+    if (has_bright_cells_) {
+        const bool bright = bright_[cell_row * cell_columns + cell_column];
+        probability = bright ? bright_draw_share_ * bright_by_brightness_.probability(cell_column, cell_row)
+                             : (1 - bright_draw_share_) * dim_by_brightness_.probability(cell_column, cell_row);
+    }
+    return probability * texel_probability(column, row) / rows_[row].texel_solid_angle;
 }
 
 zevColor Light_table::irradiance(const zevVectorf& normal) const

@@ -106,8 +106,9 @@ public:
 
     explicit Light_table(const Panorama& panorama);
 
-    /// By brightness alone.
-    Sample sample(zevVector2f point) const { return sample(by_brightness_, point); }
+    /// By brightness alone, but where a few cells are far brighter than the rest of the sphere, at least half of the
+    /// draws fall among them: a glossy lobe that faces a sun then finds it in every other pass.
+    Sample sample(zevVector2f point) const;
     float density(const zevVectorf& direction) const;
 
     /// By brightness times the cosine to a unit normal.
@@ -207,6 +208,8 @@ private:
     std::array<bool, cell_columns * cell_rows> bright_{};
     bool has_bright_cells_ = false;
     std::vector<Cell_choice> bright_by_normal_, dim_by_normal_;
+    Cell_choice bright_by_brightness_, dim_by_brightness_;
+    float bright_draw_share_ = 0;
     std::vector<float> bright_shares_;
     std::vector<zevColor> irradiances_;
     zevColor total_{};
