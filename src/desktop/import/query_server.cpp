@@ -270,7 +270,7 @@ void LumQueryServer::daemonSocketError(QAbstractSocket::SocketError error)
     if (++greetings_ > mostGreetings)
         return;
     qDebug() << "Trying to start" << path;
-    LumShell::instance().startDetached(path, {});
+    LumShell::instance().startDetached(path, {LumDaemonProtocol::startedByInstance});
     qDebug() << "try reconnecting to daemon...";
     QTimer::singleShot(daemonStartDelayMs, this, &LumQueryServer::startDaemonConnection);
 }

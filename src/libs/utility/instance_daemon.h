@@ -25,6 +25,10 @@ static_assert(sizeof greeting - 1 == 17 && sizeof acknowledgement - 1 == 20);
 
 inline constexpr int defaultPort = 3241;
 
+/// The argument with which an instance starts the daemon, which then ends soon after its last instance. A daemon
+/// that the user started without it runs until it is ended.
+inline constexpr char startedByInstance[] = "-started-by-instance";
+
 /// A description or a list larger than this is no description.
 inline constexpr quint32 longestMessage = 1 << 20;
 

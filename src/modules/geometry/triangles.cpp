@@ -139,6 +139,9 @@ private:
     {
         if (is_given(file) && !read_file(mesh, file, scene))
             return zev_format("the file \"%s\" cannot be read", file);
+        // A mesh file without faces, as one cut short at its start, would leave the part out unnoticed.
+        if (is_given(file) && mesh.triangles.empty())
+            return zev_format("the file \"%s\" holds no triangles", file);
         if (const char* defect = mesh.find_defect())
             return defect;
         if (const zevBoxf box = mesh.bounds(); reach_of({box.lower, box.upper}) >= largest_coordinate)

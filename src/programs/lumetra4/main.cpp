@@ -15,8 +15,11 @@
 #include <QSaveFile>
 
 #include <clocale>
+#include <cstdio>
 
 namespace {
+
+constexpr int noWindowStatus = 255;
 
 /// Notes the file that the desktop asks for before there is a window to open it in.
 class LumApplication : public QApplication {
@@ -64,8 +67,16 @@ int main(int argc, char** argv)
 {
     LumStartupOptions options = LumStartupOptions::parse(QStringList(argv, argv + argc));
     lumFilterDebugMessages(options.optionV);
-    if (options.render && qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+    const bool hasDisplay = !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+    if (options.render && !hasDisplay)
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Qt would abort the process where it finds no display for the window.
+    if (!options.render && !hasDisplay && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        std::fputs("Cannot open the window: there is no display (DISPLAY is not set). "
+                   "-render and -server render a scene without one.\n",
+                   stderr);
+        return noWindowStatus;
+    }
 
     LumApplication application(argc, argv);
     // Qt takes the user's locale for everything; the renderer writes and reads numbers with a point.

@@ -44,7 +44,8 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "lumetra_daemon: port %d is not available\n", port);
         return 1;
     }
-    QObject::connect(&daemon, &LumInstanceDaemon::idle, &application, &QCoreApplication::quit);
+    if (QCoreApplication::arguments().contains(LumDaemonProtocol::startedByInstance))
+        QObject::connect(&daemon, &LumInstanceDaemon::idle, &application, &QCoreApplication::quit);
     detachFromTerminal();
     return application.exec();
 }

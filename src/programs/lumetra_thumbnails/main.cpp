@@ -5,6 +5,7 @@
 //     lumetra_thumbnails <scene of the previews> <environment image> <folder of material files>
 
 #include "engine_api/api.h"
+#include "libs/utility/product.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -47,6 +48,8 @@ int main(int argc, char** argv)
     const QString scene = arguments[1], environment = arguments[2], folder = arguments[3];
 
     const std::unique_ptr<zevRT_api> api = zevRT_api_create();
+    // The material files that it writes name the product's version, as those that the window writes.
+    api->set_version(LumProduct::majorVersion, LumProduct::minorVersion, LumProduct::buildNumber);
     zevRT_init_params params;
     params.application_path = QCoreApplication::applicationFilePath().toStdString();
     params.batch_mode = true;

@@ -132,6 +132,15 @@ TEST_F(Parser, EchoesOnlyThePrintableCharactersThatItSkips)
     testing::internal::CaptureStdout();
     EXPECT_EQ(understood("% camera a \x1b\x07\x89\xff . render"), "camera \"a\" render");
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "%.");
+
+    // So are the kind letters of binary blocks that it does not know.
+    const std::vector<float> values(2);
+    for (const auto& [kind, shown] : {std::pair{'\x1b', "'\\x1b'"}, std::pair{'Q', "'Q'"}}) {
+        messages.clear();
+        understood("load m { a [ " + block_of(kind, values) + " ] }");
+        EXPECT_TRUE(messages.saw(std::string("Unknown binary type ") + shown)) << shown;
+        EXPECT_FALSE(messages.saw("\x1b"));
+    }
 }
 
 TEST_F(Parser, StopsOnRequest)

@@ -485,23 +485,36 @@ TEST_F(MainWindow, BadFilesAreRefusedAndABrokenOneRestartsTheProgram)
     EXPECT_FALSE(QFile::exists(QFileInfo(LumLogContext::filePath()).absolutePath() + "/Lumetra.handover"));
 }
 
-TEST_F(MainWindow, ASceneWithADamagedMeshIsReportedAndNeverSavedWithoutIt)
+TEST_F(MainWindow, ADamagedOrCutSceneIsReportedWithItsReasonAndNeverSaved)
 {
     SceneText scene;
-    std::string text = scene.text();
+    const std::string whole = scene.text();
+    std::string damaged = whole;
     const std::string corner = "1.0 -1.0 0.0 ]";
-    text.replace(text.find(corner), corner.size(), "1.0 -1.0 3e30 ]");
-    const QString file = write("damaged.zsn", text);
+    damaged.replace(damaged.find(corner), corner.size(), "1.0 -1.0 3e30 ]");
+    const std::string header = whole.substr(0, whole.find('\n') + 1);
+    const std::pair<std::string, std::string> cases[] = {
+        {damaged, "is left out: a coordinate is too large"},
+        {header + "icon bX" + std::string(4001, 'a'), "at line 2: unexpected end of file"},
+    };
+    for (const auto& [text, reason] : cases) {
+        SCOPED_TRACE(reason);
+        shell.shown.clear();
+        shell.startedCommands.clear();
+        const QString file = write("damaged.zsn", text);
 
-    window->openScene(file);
-    EXPECT_THAT(shell.shown.join('|').toStdString(), HasSubstr("damaged.zsn is broken and contains invalid data"));
-    // As for any broken scene, the program starts again with a blank one; the file stays as it was.
-    EXPECT_EQ(shell.exitStatus, 255);
-    ASSERT_EQ(shell.startedCommands.size(), 1);
-    EXPECT_EQ(shell.startedCommands.first().last(), "startup.zsn");
-    QFile kept(file);
-    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
-    EXPECT_EQ(kept.readAll().toStdString(), text);
+        window->openScene(file);
+        const std::string told = shell.shown.join('|').toStdString();
+        EXPECT_THAT(told, HasSubstr("damaged.zsn is broken and contains invalid data"));
+        EXPECT_THAT(told, HasSubstr(reason));
+        // As for any broken scene, the program starts again with a blank one; the file stays as it was.
+        EXPECT_EQ(shell.exitStatus, 255);
+        ASSERT_EQ(shell.startedCommands.size(), 1);
+        EXPECT_EQ(shell.startedCommands.first().last(), "startup.zsn");
+        QFile kept(file);
+        ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+        EXPECT_EQ(kept.readAll().toStdString(), text);
+    }
 }
 
 TEST_F(MainWindow, AFileOnTheCommandLineOpensAsFromTheMenu)

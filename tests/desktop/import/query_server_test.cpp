@@ -448,27 +448,35 @@ TEST(InstanceDaemon, WaitsLongForItsFirstPeerAndBrieflyAfterTheLast)
     EXPECT_TRUE(QTest::qWaitFor([&] { return idle; }, 10'000)) << "the daemon outlived its last instance";
 }
 
-TEST(InstanceDaemon, TheProgramKeepsItsInstancesAndEndsWhenNoneIsLeft)
-{
-    QTcpServer probe;
-    ASSERT_TRUE(probe.listen(QHostAddress::LocalHost, 0));
-    const quint16 port = probe.serverPort();
-    probe.close();
-    const TemporaryFolder folder;
-    QFile file(QString::fromStdString(folder / ".lumetra_daemon"));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(QByteArray::number(port));
-    file.close();
+/// A daemon program on a port of its own, in a folder of its own that TMP names.
+struct DaemonProgram {
+    explicit DaemonProgram(const QStringList& arguments)
+    {
+        QTcpServer probe;
+        EXPECT_TRUE(probe.listen(QHostAddress::LocalHost, 0));
+        port = probe.serverPort();
+        probe.close();
+        QFile file(QString::fromStdString(folder / ".lumetra_daemon"));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray::number(port));
+        file.close();
 
-    QProcess daemon;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("TMP", QString::fromStdString(folder.path()));
-    environment.insert("LUMETRA_DAEMON_IDLE_MS", "300");
-    daemon.setProcessEnvironment(environment);
-    daemon.start(LUMETRA_BIN_DIR "/lumetra_daemon", {});
-    ASSERT_TRUE(daemon.waitForStarted());
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("TMP", QString::fromStdString(folder.path()));
+        environment.insert("LUMETRA_DAEMON_IDLE_MS", "300");
+        process.setProcessEnvironment(environment);
+        process.start(LUMETRA_BIN_DIR "/lumetra_daemon", arguments);
+        EXPECT_TRUE(process.waitForStarted());
+    }
 
-    const auto connectedPeer = [port] {
+    ~DaemonProgram()
+    {
+        process.kill();
+        process.waitForFinished();
+    }
+
+    std::unique_ptr<QTcpSocket> connectedPeer() const
+    {
         auto peer = std::make_unique<QTcpSocket>();
         waitFor([&] {
             if (peer->state() == QAbstractSocket::UnconnectedState)
@@ -477,7 +485,29 @@ TEST(InstanceDaemon, TheProgramKeepsItsInstancesAndEndsWhenNoneIsLeft)
             return peer->state() == QAbstractSocket::ConnectedState;
         });
         return peer;
-    };
+    }
+
+    const TemporaryFolder folder;
+    quint16 port = 0;
+    QProcess process;
+};
+
+TEST(InstanceDaemon, ADaemonStartedByHandOutlivesItsInstances)
+{
+    DaemonProgram daemon({});
+    const auto instance = daemon.connectedPeer();
+    instance->write(LumDaemonProtocol::greeting);
+    ASSERT_TRUE(waitFor([&] { return instance->bytesAvailable() >= 20; }));
+    instance->disconnectFromHost();
+    EXPECT_FALSE(daemon.process.waitForFinished(2000)) << "the daemon that the user started ended with its instance";
+    EXPECT_EQ(daemon.process.state(), QProcess::Running);
+}
+
+TEST(InstanceDaemon, TheProgramKeepsItsInstancesAndEndsWhenNoneIsLeft)
+{
+    DaemonProgram program({LumDaemonProtocol::startedByInstance});
+    QProcess& daemon = program.process;
+    const auto connectedPeer = [&program] { return program.connectedPeer(); };
     const auto instance = connectedPeer();
     instance->write(LumDaemonProtocol::greeting);
     ASSERT_TRUE(waitFor([&] { return instance->bytesAvailable() >= 20; }));

@@ -5,6 +5,7 @@
 #include "desktop/app/config/configuration_context.h"
 #include "desktop/app/scene_model/node.h"
 #include "desktop/app/scene_model/scene_model.h"
+#include "libs/utility/product.h"
 #include "libs/utility/zip.h"
 #include "support/temporary_folder.h"
 #include "support/test_application.h"
@@ -369,8 +370,11 @@ TEST(MaterialLibrary, TheStarterMaterialsComeWithThumbnailsThatNeedNoRendering)
 
     Library lib("Materials");
     std::map<QString, QByteArray> before;
-    for (const QString& file : std::as_const(files))
+    for (const QString& file : std::as_const(files)) {
         before[file] = read(file);
+        // Written by the version that the program names everywhere else.
+        EXPECT_TRUE(before[file].contains("v" + LumProduct::versionText().toUtf8() + '\n')) << file.toStdString();
+    }
     lib.library.update();
     for (const QString& file : std::as_const(files)) {
         const LumMaterialLibraryItem* item = lib.item(QFileInfo(file).fileName());

@@ -73,6 +73,7 @@ protected:
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.remove("DISPLAY");
         environment.remove("WAYLAND_DISPLAY");
+        environment.remove("QT_QPA_PLATFORM");
         environment.insert("HOME", QString::fromStdString(home.path()));
         environment.insert("XDG_CONFIG_HOME", QString::fromStdString(home / "config"));
         environment.insert("XDG_DATA_HOME", QString::fromStdString(home / "data"));
@@ -132,6 +133,13 @@ TEST_F(BatchRun, AJobThatCannotBeReadFailsAndStays)
 
     EXPECT_EQ(runBatch({"-render", "-remove", QString::fromStdString(session.folder / "missing.zsn")}), 255);
     EXPECT_FALSE(errors.empty());
+}
+
+TEST_F(BatchRun, TheWindowWithoutADisplaySaysHowToRenderWithoutOne)
+{
+    EXPECT_EQ(runBatch({"-nosplash"}), 255);
+    EXPECT_THAT(errors, testing::HasSubstr("there is no display"));
+    EXPECT_THAT(errors, testing::HasSubstr("-render and -server"));
 }
 
 TEST_F(BatchRun, AnAnimationBecomesAMovieAndLosesItsFramesOnlyThen)

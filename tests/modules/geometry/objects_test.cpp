@@ -148,7 +148,9 @@ TEST_F(Geometry, ADefectNamesItsObjectAndSparesTheRest)
         {"Slot", R"("vertices" [5 0 0, 5 1 0, 6 0 0], "triangles" [0, 1, 2], "material_indices" [1])"},
         {"Levels", R"("vertices" [0 0 0, 0 1 0, 1 0 0], "triangles" [0, 1, 2], "subdivisions" 40)"},
         {"Definition", R"("definition" "none")"},
+        {"Empty", R"("file" "empty.obj")"},
     };
+    test.folder.write("empty.obj", "");
     std::string text = card("Sound", 0) + R"(object "Patch" { material "Red" geometry "nurbs" { "nu" 2 } })";
     for (const auto& [name, parameters] : defects)
         text +=
@@ -169,7 +171,7 @@ TEST_F(Geometry, ADefectNamesItsObjectAndSparesTheRest)
             EXPECT_THAT(errors,
                         Contains(testing::MatchesRegex(".*scene 1:[0-9]+: Object \"" + name + "\" is left out: .*")));
     }
-    EXPECT_THAT(errors, Contains(HasSubstr("has 8 errors")));
+    EXPECT_THAT(errors, Contains(HasSubstr("has 9 errors")));
     EXPECT_FALSE(zev_scene_hierarchy_check_and_fix_meshes(test.scene()));
 }
 

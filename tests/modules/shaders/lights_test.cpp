@@ -100,16 +100,28 @@ TEST(Lights, AHitThatTheCameraSeesTakesTwoSamplesOfTheSkyAndOfEachEmitterWhateve
     }
 }
 
+TEST(Lights, WhereTheBounceFromAHitThatTheCameraSeesLandsTheSkyTakesTwoSamples)
+{
+    // Under a ceiling the one bounce always lands: the camera's hit traces two shadow rays and the bounce, and the
+    // bounce's hit two shadow rays.
+    const std::string floor = square_at(0, 100, R"("zev_diffuse" { "diffuse" 1 1 1 })");
+    const std::string ceiling = square_at(0.5, 100, R"("zev_diffuse" { "diffuse" 0.5 0.5 0.5 })", false);
+    Stage stage(floor + ceiling, 1);
+    stage.options().ambient_trace_level = 1;
+    EXPECT_EQ(rays_of_one_look(stage), 2 + 1 + 2u);
+}
+
 TEST(Lights, AWhiteSetUnderAWhiteSkyIsAsBrightAsTheSky)
 {
-    // Light that reaches the eighth bounce is all but lost: the samples of the sky at the hits and at their bounces
-    // must be weighted so that a white floor beside a white ball, and the ball, look as bright as the sky.
+    // Light that reaches the eighth bounce is all but lost: what the further samples at the first bounce's hits
+    // bring must be weighted so that a white floor beside a white ball, and the ball, look as bright as the sky. Where
+    // the ball meets the floor about 1.5 % of the light goes beyond the eighth bounce.
     const std::string white = R"("zev_diffuse" { "diffuse" 1 1 1 })";
     Stage stage(square_at(0, 100, white) + ball(white, {0, 1, 0}), 1);
     for (const auto& [eye, target] : {std::pair<zevVector, zevVector>{{1.3, 0.01, 0}, {1.3, 0, 0}},
                                       {{1.3, 0.3, 0}, {0.9, 0.3, 0}},
                                       {{2, 1, 0}, {0, 1, 0}}})
-        EXPECT_THAT(stage.look(eye, target, 4096), IsNear(1.0f, 0.02f)) << eye.x << ' ' << eye.y;
+        EXPECT_THAT(stage.look(eye, target, 16384), IsNear(1.0f, 0.03f)) << eye.x << ' ' << eye.y;
 }
 
 TEST(Lights, AnEmitterLightsFromWhereItHasBeenMoved)

@@ -164,6 +164,93 @@ TEST(Envmap, SmallSunLightsWithLittleNoiseDownToTheHorizon)
     }
 }
 
+TEST(Envmap, DirectionsMirroredOutOfTheRealSurfaceFindTheSunWithoutFlashes)
+{
+    // The shading normal leans 30 degrees from the real surface's towards a low sun, so that the sun's mirror image
+    // through the real surface lies in the dim sky that the shading normal still sees.
+    const zevVectorf sun(std::cos(zev_radians(15.0f)), std::sin(zev_radians(15.0f)), 0);
+    const auto sky = [&](const zevVectorf& d) {
+        return zevColor(dot(d, sun) > std::cos(zev_radians(5.0f)) ? 500 : 0.2f);
+    };
+    Stage stage(sky, R"("ground" off)");
+    stage.tell(SetSharpShadows, 1);
+    const zevVectorf real(0, 1, 0), shading(std::sin(zev_radians(30.0f)), std::cos(zev_radians(30.0f)), 0);
+
+    // The light that the shading normal gathers, each direction that the real surface hides taken from its mirror
+    // image: summed over the texels of the image.
+    double expected = 0;
+    for (int y = 0; y < 256; ++y)
+        for (int x = 0; x < 512; ++x) {
+            const float longitude = ((x + 0.5f) / 512 - 0.5f) * 2 * zevPI, latitude = ((y + 0.5f) / 256 - 0.5f) * zevPI;
+            const zevVectorf d(std::cos(latitude) * std::sin(longitude), std::sin(latitude),
+                               -std::cos(latitude) * std::cos(longitude));
+            if (d.y < 0)
+                continue;
+            const float seen = std::max(0.0f, dot(shading, d)) + std::max(0.0f, dot(shading, reflect(d, real)));
+            expected += sky(d).r * seen * std::cos(latitude) * (2 * zevPI / 512) * (zevPI / 256);
+        }
+
+    float brightest = 0;
+    const float mean =
+        stage
+            .mean(4096,
+                  [&](zevRay& ray) {
+                      ray.hit_pos = {};
+                      ray.hit_norm = zevVector(real);
+                      ray.shading_normal = zevVector(shading);
+                      zevColor colour{};
+                      EXPECT_TRUE(zev_call_info_shader(&ray, stage.environment(), RealtimeLight, &colour));
+                      brightest = std::max(brightest, colour.r);
+                      return colour;
+                  })
+            .r;
+    EXPECT_NEAR(mean / expected, 1, 0.02);
+    EXPECT_LT(brightest, 3 * mean);
+}
+
+TEST(Envmap, AHitInTheShadeOfTheSunFindsTheSkyInEveryPass)
+{
+    // The sun and the sky each bring about half of the light on a floor, and a black ball hides the sun from a point.
+    const zevVectorf sun = normalized(zevVectorf(1, 1, 0));
+    const auto sky = [&](const zevVectorf& d) {
+        return zevColor(dot(d, sun) > std::cos(zev_radians(5.0f)) ? 37 : 0.2f);
+    };
+    Stage stage(sky, R"("ground" off)", black_ball);
+    stage.options().realtime = true;
+    stage.tell(SetSharpShadows, 1);
+    const zevVector ball(0, 2, 0), point = ball - zevVector(sun) * 3;
+
+    // The light of the texels that the ball leaves open.
+    double expected = 0;
+    for (int y = 128; y < 256; ++y)
+        for (int x = 0; x < 512; ++x) {
+            const float longitude = ((x + 0.5f) / 512 - 0.5f) * 2 * zevPI, latitude = ((y + 0.5f) / 256 - 0.5f) * zevPI;
+            const zevVector d(std::cos(latitude) * std::sin(longitude), std::sin(latitude),
+                              -std::cos(latitude) * std::cos(longitude));
+            const double along = dot(ball - point, d);
+            if (along > 0 && length_squared(ball - point) - square(along) < 1)
+                continue;
+            expected += sky(zevVectorf(d)).r * d.y * std::cos(latitude) * (2 * zevPI / 512) * (zevPI / 256);
+        }
+
+    int dark = 0;
+    const float mean =
+        stage
+            .mean(4096,
+                  [&](zevRay& ray) {
+                      ray.hit_pos = point;
+                      ray.hit_norm = ray.shading_normal = {0, 1, 0};
+                      zevColor colour{};
+                      EXPECT_TRUE(zev_call_info_shader(&ray, stage.environment(), RealtimeLight, &colour));
+                      dark += colour.r == 0;
+                      return colour;
+                  })
+            .r;
+    EXPECT_NEAR(mean / expected, 1, 0.02);
+    // Were both samples of a pass free to go to the hidden sun, a fifth of the passes would be black.
+    EXPECT_LT(dark, 4096 / 8);
+}
+
 TEST(Envmap, SamplesForGlossyLobesAgreeWithTheirDensity)
 {
     Stage stage(sunny, R"("ground" off)");

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <atomic>
+#include <cctype>
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
@@ -453,7 +454,11 @@ bool Scanner::scan_block(Token& token)
         token.kind = Token::Data;
         token.text.assign(reinterpret_cast<const char*>(block.words.get()), count);
     } else {
-        zev_warning("Unknown binary type '%c'\n", letter);
+        // The letter comes from the file: one that a terminal would act on is shown by its number.
+        if (std::isprint(static_cast<unsigned char>(letter)))
+            zev_warning("Unknown binary type '%c'\n", letter);
+        else
+            zev_warning("Unknown binary type '\\x%02x'\n", static_cast<unsigned char>(letter));
     }
     token.block = std::move(block);
     return true;

@@ -1,5 +1,12 @@
 #include "desktop/app/render_session/core_messages.h"
 
+namespace {
+
+/// A box shows the first few; the rest are in the log.
+constexpr qsizetype mostReasons = 4;
+
+} // namespace
+
 VornMessages::~VornMessages()
 {
     if (installed_)
@@ -12,8 +19,26 @@ void VornMessages::install()
     installed_ = true;
 }
 
+void VornMessages::collectReasons()
+{
+    const std::scoped_lock guard(reasonsLock_);
+    reasons_.clear();
+}
+
+QStringList VornMessages::reasons() const
+{
+    const std::scoped_lock guard(reasonsLock_);
+    return reasons_;
+}
+
 void VornMessages::post(const char* text)
 {
+    {
+        const std::scoped_lock guard(reasonsLock_);
+        const QString reason = QString::fromUtf8(text).trimmed();
+        if (reasons_.size() < mostReasons && !reason.isEmpty() && !reasons_.contains(reason))
+            reasons_.append(reason);
+    }
     // Queued also on the GUI thread, because the core holds its message lock.
     QMetaObject::invokeMethod(
         this, [message = QByteArray(text)] { qCritical("%s", message.constData()); }, Qt::QueuedConnection);

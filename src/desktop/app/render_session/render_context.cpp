@@ -66,6 +66,7 @@ LumRenderContext::~LumRenderContext()
 bool LumRenderContext::initRenderApi()
 {
     qDebug("Init General RT API");
+    messages_->collectReasons();
     localApi_ = createRenderer();
     api = localApi_.get();
     apiUp = true;
@@ -151,6 +152,7 @@ void LumRenderContext::loadScene(const QString& file)
 {
     lastResult = zevRT_OK;
     loading_ = true;
+    messages_->collectReasons();
     initParams.scene_file = file == untitledScene ? startupScene : file.toStdString();
 
     const LumSettings& preferences = *owner_->configuration;
@@ -303,7 +305,12 @@ void LumRenderContext::reportApiError(int code)
         return showStartupError(tr("Failed initializing Lumetra API"));
     case zevRT_PARSE_FAILED:
     case zevRT_SCENE_ERROR:
-        return showStartupError(tr("%1 is broken and contains invalid data. Loading blank scene instead.").arg(file));
+        // What the reader found, with its file and line, follows the sentence.
+        return showStartupError(
+            QStringList{tr("%1 is broken and contains invalid data. Loading blank scene instead.").arg(file),
+                        messages_->reasons().join('\n')}
+                .join("\n\n")
+                .trimmed());
     case zevRT_FILE_TOO_NEW:
         return showStartupError(tr("Unsupported version. You need a newer release of Lumetra to open this file."));
     default:

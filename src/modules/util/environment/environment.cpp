@@ -6,6 +6,11 @@ namespace {
 
 /// Shadow rays at a hit that the camera sees, at shadow quality 1.
 constexpr float samples_for_pass = 2;
+
+/// Shadow rays of a progressive pass where the diffuse bounce from a hit that the camera sees lands. Most of the
+/// noise of the light between nearby parts lies in that one sample of the sky, and a shadow ray costs far less than
+/// the bounce that found the hit.
+constexpr float samples_after_first_bounce = 2;
 constexpr float samples_for_final_image = 16;
 
 /// How far above a flattened ground the panorama was taken, as a share of the dome's radius.
@@ -82,9 +87,14 @@ bool Environment::lights_by_itself(const zevRay& diffuse_ray) const
 
 int Environment::shadow_samples(const zevRay& ray) const
 {
-    if (ray.path_types & (zevRAY_DIFFUSE | zevRAY_GLOSSY))
-        return 1;
     const zevOptions& options = scene_.options;
+    if (ray.path_types & (zevRAY_DIFFUSE | zevRAY_GLOSSY)) {
+        if (!options.realtime || ray.diffuse_level != 1 || (ray.path_types & zevRAY_GLOSSY) || !ray.parent)
+            return 1;
+        // The share of the pixel that the hit which sent the bounce carries, as at the hits that the camera sees.
+        const float share = std::min(1.0f, ray.parent->pweight / options.start_weight);
+        return std::max(1, int(samples_after_first_bounce * share + 0.5f));
+    }
     const float wanted = options.realtime ? samples_for_pass : samples_for_final_image;
     // The share of the pixel that the path carries to this hit, as for the lights' samples: the surface's own
     // reflectance, which the hit's weight holds while its light is gathered, takes nothing from it.
@@ -123,24 +133,53 @@ zevColor Environment::irradiance(const zevRay& ray) const
     const zevVectorf normal(ray.shading_normal);
     zevVector2f storage[most_shadow_samples];
     const std::span points(storage, shadow_samples(ray));
-    ray.sampler().next_points(points);
+    // Two calls whatever the split, so that the sampler's later dimensions serve the same decisions in every pass.
+    const int bright = sky_.bright_draws(normal, int(points.size()));
+    const int first_group = bright > 0 ? bright : int(points.size());
+    ray.sampler().next_points(points.first(first_group));
+    ray.sampler().next_points(points.subspan(first_group));
     const zevScoped_ray shadow_ray(ray, zevRAY_SHADOW);
 
+    // The real surface's normal on the side of the shading normal.
+    const zevVectorf real = zevVectorf(ray.hit_norm) * (dot(ray.shading_normal, ray.hit_norm) < 0 ? -1.0f : 1.0f);
+
+    Sky::Sample samples[most_shadow_samples];
+    sky_.sample(normal, points, std::span(samples, points.size()));
+
+    // The densities of the samples hold their count.
     zevColor sum{};
-    for (const zevVector2f point : points) {
-        const Sky::Sample sample = sky_.sample(normal, point);
-        const float cosine = dot(normal, sample.direction);
-        if (cosine <= 0)
+    for (const Sky::Sample& sample : std::span(samples, points.size())) {
+        if (dot(normal, sample.direction) <= 0)
             continue;
-        // A direction that the shading normal allows and the real surface hides is folded out of it, where it finds
-        // light as the surface would have, instead of being lost.
-        const zevVectorf direction(ray.kept_above_surface(zevVector(sample.direction)));
-        const zevColor radiance = direction == sample.direction ? sample.radiance : sky_.radiance(direction);
-        const zevColor unshadowed = radiance * (cosine / sample.density);
+        const auto [direction, unshadowed] = above_surface(normal, real, sample, int(points.size()));
         const zevColor light = let_through(unshadowed, *shadow_ray, ray.hit_pos, direction);
         sum += parameters_.ground_indirect ? light * ground_factor(ray, direction) : light;
     }
-    return sum / float(points.size());
+    return sum;
+}
+
+/// A direction that the shading normal allows and the real surface hides is mirrored out of the surface, where it
+/// finds light as the surface would have, instead of being lost. Each direction above the surface is then drawn in two
+/// ways, as itself and as its mirror image, and its light is weighted by the density of both: weighted by the density
+/// of the dim sky that it was drawn in alone, a sample mirrored into the sun would flash up once in millions.
+Environment::Unshadowed
+Environment::above_surface(const zevVectorf& normal, const zevVectorf& real, const Sky::Sample& drawn, int count) const
+{
+    const bool hidden = dot(real, drawn.direction) < 0;
+    const zevVectorf mirrored = reflect(drawn.direction, real);
+    const float mirrored_cosine = dot(normal, mirrored);
+    float cosines = dot(normal, drawn.direction), densities = drawn.density;
+    if (!hidden && mirrored_cosine <= 0)
+        return {drawn.direction, drawn.radiance * (cosines / densities)};
+
+    const Sky::Sample there = sky_.look_up(normal, mirrored, count);
+    if (mirrored_cosine > 0) {
+        cosines += mirrored_cosine;
+        densities += there.density;
+    }
+    const float weight = cosines / densities;
+    return hidden ? Unshadowed{mirrored, there.radiance * weight}
+                  : Unshadowed{drawn.direction, drawn.radiance * weight};
 }
 
 zevColor Environment::unshadowed_irradiance(const zevRay& ray) const

@@ -36,6 +36,14 @@ public:
     void emit_photon(zevRay& ray) const;
 
 private:
+    /// A sample of the sky's light at a hit, before its shadow.
+    struct Unshadowed {
+        zevVectorf direction;
+        zevColor light;
+    };
+
+    Unshadowed
+    above_surface(const zevVectorf& normal, const zevVectorf& real, const Sky::Sample& drawn, int count) const;
     bool lights_by_itself(const zevRay& diffuse_ray) const;
     int shadow_samples(const zevRay& ray) const;
     zevColor background(const zevRay& ray) const;

@@ -5,6 +5,9 @@ namespace {
 /// How far the cosine between a real normal and a real direction can exceed that between their node and cell centre.
 constexpr float cosine_margin = 0.3f;
 
+/// A cell counts as bright when its mean radiance is this many times that of the whole sphere.
+constexpr float bright_cell_contrast = 8;
+
 /// Reflects the lower half of the octahedron onto the corners of the square, and back.
 zevVector2f fold(zevVector2f p)
 {
@@ -60,6 +63,7 @@ Light_table::Light_table(const Panorama& panorama)
         for (int column = 0; column < cell_columns; ++column)
             fill_cell(column, row);
     by_brightness_.assign([&](int column, int row) { return cell(column, row).power.sum(); });
+    find_bright_cells();
 
     for (int index = 0; index < square(normal_side); ++index) {
         const zevVector2f node{float(index % normal_side), float(index / normal_side)};
@@ -126,14 +130,47 @@ void Light_table::fill_cell(int cell_column, int cell_row)
     total_ += cell.power;
 }
 
+void Light_table::find_bright_cells()
+{
+    const float mean_radiance = total_.sum() / (4 * zevPI);
+    for (int cell_row = 0; cell_row < cell_rows; ++cell_row) {
+        float height = 0;
+        for (int y = 0; y < cell_side; ++y)
+            height += rows_[cell_row * cell_side + y].height;
+        const float solid_angle = height * 2 * zevPI / cell_columns;
+        for (int cell_column = 0; cell_column < cell_columns; ++cell_column) {
+            const int index = cell_row * cell_columns + cell_column;
+            bright_[index] = cells_[index].power.sum() > bright_cell_contrast * mean_radiance * solid_angle;
+        }
+    }
+    has_bright_cells_ = std::ranges::count(bright_, true) > 0;
+    if (has_bright_cells_) {
+        bright_by_normal_.resize(by_normal_.size());
+        dim_by_normal_.resize(by_normal_.size());
+        bright_shares_.resize(by_normal_.size());
+    }
+}
+
 void Light_table::fill_normal(int index, const zevVectorf& normal)
 {
     // A cell just below the node's horizon may still be seen from a normal nearby, so it keeps some weight.
-    by_normal_[index].assign([&](int column, int row) {
+    const auto weight = [&](int column, int row) {
         const float cosine = dot(normal, cell(column, row).centre);
         return cell(column, row).power.sum() * std::max({cosine, (cosine + cosine_margin) / 2, 0.0f});
-    });
+    };
+    by_normal_[index].assign(weight);
     irradiances_[index] = irradiance(normal);
+    if (!has_bright_cells_)
+        return;
+
+    const auto among = [&](bool bright) {
+        return [&, bright](int column, int row) {
+            return bright_[row * cell_columns + column] == bright ? weight(column, row) : 0.0f;
+        };
+    };
+    const float bright = bright_by_normal_[index].assign(among(true));
+    const float dim = dim_by_normal_[index].assign(among(false));
+    bright_shares_[index] = bright + dim > 0 ? bright / (bright + dim) : 0;
 }
 
 zevVectorf Light_table::direction(int column, int row, zevVector2f within) const
@@ -180,10 +217,62 @@ Light_table::Sample Light_table::sample(const Cell_choice& choice, zevVector2f p
             coarse.probability * fine.probability / rows_[row].texel_solid_angle};
 }
 
-Light_table::Sample Light_table::sample(const zevVectorf& normal, zevVector2f point) const
+/// The node nearest to a normal.
+int Light_table::node_of(const zevVectorf& normal) const
 {
     const zevVector2f node = to_octahedron(normal) * (normal_side - 1);
-    return sample(by_normal_[int(node.y + 0.5f) * normal_side + int(node.x + 0.5f)], point);
+    return int(node.y + 0.5f) * normal_side + int(node.x + 0.5f);
+}
+
+Light_table::Sample Light_table::sample(const zevVectorf& normal, zevVector2f point) const
+{
+    return sample(by_normal_[node_of(normal)], point);
+}
+
+/// The bright cells get the draws that their share of the light calls for, if that is neither none nor all.
+Light_table::Split Light_table::split(const zevVectorf& normal, int count) const
+{
+    const int node = node_of(normal);
+    if (!has_bright_cells_ || count < 2)
+        return {0, count, node};
+    const int bright = int(float(count) * bright_shares_[node] + 0.5f);
+    return {bright < count ? bright : 0, count, node};
+}
+
+void Light_table::sample(const zevVectorf& normal, std::span<const zevVector2f> points, std::span<Sample> samples) const
+{
+    const Split split = this->split(normal, int(points.size()));
+    for (int i = 0; i < split.count; ++i) {
+        if (split.bright == 0) {
+            samples[i] = sample(by_normal_[split.node], points[i]);
+            samples[i].density *= float(split.count);
+        } else if (i < split.bright) {
+            samples[i] = sample(bright_by_normal_[split.node], points[i]);
+            samples[i].density *= float(split.bright);
+        } else {
+            samples[i] = sample(dim_by_normal_[split.node], points[i]);
+            samples[i].density *= float(split.count - split.bright);
+        }
+    }
+}
+
+Light_table::Sample Light_table::look_up(const zevVectorf& normal, const zevVectorf& direction, int count) const
+{
+    const zevVector2f position = panorama_position(direction);
+    const int column = std::clamp(int(position.x * columns), 0, columns - 1);
+    const int row = std::clamp(int(position.y * rows), 0, rows - 1);
+    const int cell_column = column / cell_side, cell_row = row / cell_side;
+
+    const Split split = this->split(normal, count);
+    const Cell_choice* choice = &by_normal_[split.node];
+    int draws = count;
+    if (split.bright > 0) {
+        const bool bright = bright_[cell_row * cell_columns + cell_column];
+        choice = bright ? &bright_by_normal_[split.node] : &dim_by_normal_[split.node];
+        draws = bright ? split.bright : count - split.bright;
+    }
+    const float probability = choice->probability(cell_column, cell_row) * texel_probability(column, row);
+    return {direction, texel(column, row), float(draws) * probability / rows_[row].texel_solid_angle};
 }
 
 float Light_table::density(const zevVectorf& direction) const

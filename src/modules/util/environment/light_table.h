@@ -3,6 +3,7 @@
 #include "modules/util/environment/panorama.h"
 
 #include <array>
+#include <span>
 #include <vector>
 
 /// Chooses one of N outcomes by their weights.
@@ -112,6 +113,21 @@ public:
     /// By brightness times the cosine to a unit normal.
     Sample sample(const zevVectorf& normal, zevVector2f point) const;
 
+    /// One direction for each point, by brightness times the cosine to a unit normal. Where a few cells are far
+    /// brighter than the rest of the sphere, such as a sun's, and their share of the light calls for it, some of the
+    /// directions are drawn among them and the others among the rest, in proportion to their light: a shaded hit then
+    /// always finds the sky, and a lit one the sun. The density of each sample is that of all the draws together, the
+    /// sum over them of the density with which each gives its direction, so the sum of radiance times cosine over
+    /// density is the irradiance.
+    void sample(const zevVectorf& normal, std::span<const zevVector2f> points, std::span<Sample> samples) const;
+
+    /// How many of `count` draws for a normal `sample` makes among the bright cells, with the first points; 0 when it
+    /// draws all by the whole table. Each group's points should be well spread on their own.
+    int bright_draws(const zevVectorf& normal, int count) const { return split(normal, count).bright; }
+
+    /// The texel that a direction falls in, and its density among `count` draws of `sample` for this normal.
+    Sample look_up(const zevVectorf& normal, const zevVectorf& direction, int count) const;
+
     /// Without shadows: a sum over the cells, and a quick interpolation between such sums.
     zevColor irradiance(const zevVectorf& normal) const;
     zevColor filtered_irradiance(const zevVectorf& normal) const;
@@ -158,7 +174,17 @@ private:
     void fill_cell(int cell_column, int cell_row);
     void fill_normal(int index, const zevVectorf& normal);
 
+    /// How the draws for the normal of one node fall among the bright cells and the others.
+    struct Split {
+        int bright; ///< draws among the bright cells; none when all are drawn by the whole table
+        int count;
+        int node;
+    };
+
     Sample sample(const Cell_choice& choice, zevVector2f point) const;
+    int node_of(const zevVectorf& normal) const;
+    Split split(const zevVectorf& normal, int count) const;
+    void find_bright_cells();
     Fine_choice choose_texel(int cell_column, int cell_row, zevVector2f& point) const;
     float texel_probability(int column, int row) const;
     zevVectorf direction(int column, int row, zevVector2f within) const;
@@ -175,6 +201,13 @@ private:
     std::array<Distribution<cell_side>, cell_rows> rows_by_solid_angle_;
     Cell_choice by_brightness_;
     std::vector<Cell_choice> by_normal_;
+
+    /// Whether each cell is one of the few far brighter than the sphere's mean, and, for each node, the table of those
+    /// cells alone, of the others alone, and the share of the bright ones in the node's light.
+    std::array<bool, cell_columns * cell_rows> bright_{};
+    bool has_bright_cells_ = false;
+    std::vector<Cell_choice> bright_by_normal_, dim_by_normal_;
+    std::vector<float> bright_shares_;
     std::vector<zevColor> irradiances_;
     zevColor total_{};
 };

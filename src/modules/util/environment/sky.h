@@ -34,6 +34,25 @@ public:
         return to_world(table_->sample(axes_.to_local(normal), point));
     }
 
+    /// As `Light_table::sample` with several points.
+    void sample(const zevVectorf& normal, std::span<const zevVector2f> points, std::span<Sample> samples) const
+    {
+        table_->sample(axes_.to_local(normal), points, samples);
+        for (Sample& sample : samples)
+            sample = to_world(sample);
+    }
+
+    int bright_draws(const zevVectorf& normal, int count) const
+    {
+        return table_->bright_draws(axes_.to_local(normal), count);
+    }
+
+    /// The texel of a direction, and its density among `count` samples for this normal.
+    Sample look_up(const zevVectorf& normal, const zevVectorf& direction, int count) const
+    {
+        return to_world(table_->look_up(axes_.to_local(normal), axes_.to_local(direction), count));
+    }
+
     zevColor filtered_irradiance(const zevVectorf& normal) const
     {
         return table_->filtered_irradiance(axes_.to_local(normal)) * brightness_;
