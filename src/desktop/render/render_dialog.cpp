@@ -623,6 +623,9 @@ bool LumRenderDialog::renderAnimation()
             QFile::remove(file);
         frames.rmdir(frames.absolutePath());
     }
+    // The job is finished before the box asks for a click: a user who quits instead finds no frames left behind.
+    if (made)
+        tellMovieSaved(animation.videoFolder);
     return rendered && made;
 }
 
@@ -642,17 +645,18 @@ bool LumRenderDialog::makeMovie(const AnimationOutput& animation)
         made = finishVideoEncoding(input, encoder.run() == QDialog::Accepted);
     }
     removeDirectoryTree(input.sequenceFolder);
-    if (!made)
-        return false;
+    return made;
+}
 
-    const QString folder = QDir::toNativeSeparators(animation.videoFolder);
+void LumRenderDialog::tellMovieSaved(const QString& videoFolder)
+{
+    const QString folder = QDir::toNativeSeparators(videoFolder);
     QMessageBox box(QMessageBox::Information, tr("Lumetra 4"), tr("Saved movie to %1").arg(folder), QMessageBox::Ok,
                     this);
     QPushButton* open = box.addButton(tr("Open directory"), QMessageBox::ActionRole);
     LumShell::instance().exec(box);
     if (box.clickedButton() == open)
-        LumShell::instance().openUrl(QUrl::fromLocalFile(animation.videoFolder));
-    return true;
+        LumShell::instance().openUrl(QUrl::fromLocalFile(videoFolder));
 }
 
 bool LumRenderDialog::renderStill()

@@ -85,6 +85,7 @@ private:
     bool validateAnimation(bool& targetExists);
     bool renderAnimation();
     bool makeMovie(const AnimationOutput& animation);
+    void tellMovieSaved(const QString& videoFolder);
     void initialiseOutput();
     /// Every running environment plug-in hands its edits of the environment over before a job starts.
     bool validateRender();

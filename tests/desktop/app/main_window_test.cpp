@@ -577,6 +577,19 @@ TEST_F(MainWindow, ScreenshotsHaveTheSizeOfTheViewWhichUndoRestores)
     EXPECT_EQ(window->adjust_resolution({1920, 1080}), QSize(1000, 563));
 }
 
+TEST_F(MainWindow, AViewAsLargeAsTheScreenMovesTheWindowBackOntoIt)
+{
+    const QRect room = window->screen()->availableGeometry();
+    app->availableWidth = room.width();
+    app->availableHeight = room.height();
+    app->aspectRatio = double(room.height()) / room.width();
+    window->move(room.center());
+    window->setResolution(2 * room.width(), 2 * room.height(), true);
+    const QRect frame = window->frameGeometry();
+    EXPECT_TRUE(room.contains(frame)) << frame.x() << "," << frame.y() << " " << frame.width() << " x "
+                                      << frame.height() << " on " << room.width() << " x " << room.height();
+}
+
 TEST_F(MainWindow, HotKeysChangeSettingsAndTheWindowMode)
 {
     const std::tuple<const char*, zevRT_settings_mask, bool zevRT_settings::*> keys[] = {

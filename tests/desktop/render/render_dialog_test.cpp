@@ -20,6 +20,7 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QSpinBox>
@@ -447,7 +448,17 @@ TEST_F(RenderDialog, MakesAMovieOfAnAnimationAndDropsItsFramesOnlyThen)
     record.render_height = 24;
     record.no_wait = true;
     record.render_depth = record.render_normals = true;
+    // The job is done before the box waits for a click, so a user who quits instead loses nothing and keeps no frames.
+    QString box;
+    bool framesWhileTheBoxWaits = true;
+    app.shell.onNextDialog([&](QDialog& dialog) {
+        box = static_cast<QMessageBox&>(dialog).text();
+        framesWhileTheBoxWaits = std::filesystem::exists(app.folder.path() / "anim/car.5/frames");
+        return int(QMessageBox::Ok);
+    });
     ASSERT_TRUE(dialog.startRender()) << app.shell.shown.join("\n").toStdString();
+    EXPECT_THAT(box.toStdString(), testing::HasSubstr("Saved movie to"));
+    EXPECT_FALSE(framesWhileTheBoxWaits);
     EXPECT_GT(std::filesystem::file_size(app.folder.path() / "anim/car.5/car.5.mp4"), 0u);
     EXPECT_FALSE(std::filesystem::exists(app.folder.path() / "anim/car.5/frames")) << "frames and passes go";
     EXPECT_THAT(app.shell.shown.join(" ").toStdString(), testing::HasSubstr("Saved movie to"));

@@ -19,6 +19,9 @@ void LumMainWindow::createLibraryWindow()
     libraryWindow_ = new LumLibraryWindow(this);
     libraryWindow_->restoreWindowGeometry();
     docks_.add(libraryWindow_, "Library", Qt::LeftDockWidgetArea);
+    // Adding the dock made it a new window, which a window manager would place anew: it goes back where it was left.
+    if (libraryWindow_->isFloating())
+        libraryWindow_->restoreWindowGeometry();
     connect(libraryWindow_, &LumDockWidget::forceDocking, this, [this] { docks_.dock(libraryWindow_); });
     libraryAction_->setCheckable(true);
     libraryAction_->setChecked(libraryWindow_->isVisible());

@@ -196,6 +196,7 @@ void LumMainWindow::initializeFirstFrame()
     if (!isVisible()) {
         placeOnScreen();
         show();
+        fitOnceFramed();
     }
     endProgress();
     if (context_.fileName != untitledScene || !startFile_.isEmpty())

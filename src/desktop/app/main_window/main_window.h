@@ -252,6 +252,8 @@ private:
     void applySceneResolution();
     void resizeAroundView(QSize size);
     QSize sizeAroundView() const;
+    void keepOnScreen();
+    void fitOnceFramed();
     void updateBackplate(const QString& file);
 
     // Small commands

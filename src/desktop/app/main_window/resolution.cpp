@@ -6,7 +6,13 @@
 #include "desktop/app/scene_model/undo.h"
 #include "desktop/realtime/central_widget.h"
 
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QLayout>
+#include <QScreen>
+#include <QThread>
+
+#include <algorithm>
 
 void LumMainWindow::applySceneResolution()
 {
@@ -49,10 +55,48 @@ void LumMainWindow::resizeAroundView(QSize size)
         setWindowState(Qt::WindowNoState);
         central_->setMinimumSize(0, 0);
         resize(size + sizeAroundView());
+        keepOnScreen();
     }
     render_.setRealtimeResolution(size.width(), size.height());
     central_->setViewSize(size.width(), size.height());
     layout()->invalidate();
+}
+
+/// A window that a larger view pushed past the screen's edges moves back onto the screen, as far as it fits.
+void LumMainWindow::keepOnScreen()
+{
+    const QScreen* screen = this->screen();
+    if (!screen)
+        return;
+    const QRect room = screen->availableGeometry();
+    const QRect frame = frameGeometry();
+    const QPoint place(std::max(room.left(), std::min(frame.left(), room.left() + room.width() - frame.width())),
+                       std::max(room.top(), std::min(frame.top(), room.top() + room.height() - frame.height())));
+    if (place != frame.topLeft())
+        move(place);
+}
+
+/// Until it is first shown, a window does not know the frame that the window manager gives it, so a view as large as
+/// the screen made a window whose frame and status bar went past the screen's edge. Such a window waits a moment for
+/// its frame and is fitted again.
+void LumMainWindow::fitOnceFramed()
+{
+    constexpr int nearEdge = 80;
+    constexpr int longestWaitMs = 500;
+    const QScreen* screen = this->screen();
+    if (!screen || isMaximized() || isFullScreen() || context_.lockResolution)
+        return;
+    const QRect room = screen->availableGeometry();
+    if (width() < room.width() - nearEdge && height() < room.height() - nearEdge)
+        return;
+    QElapsedTimer waited;
+    waited.start();
+    while (frameGeometry() == geometry() && waited.elapsed() < longestWaitMs) {
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 10);
+        QThread::msleep(5);
+    }
+    if (!room.contains(frameGeometry()))
+        setResolution(render_.realtimeWidth, render_.realtimeHeight, true);
 }
 
 QSize LumMainWindow::sizeAroundView() const

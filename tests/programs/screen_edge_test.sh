@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# Opens a scene whose view is as large as the screen under a window manager, as a user opens a scene saved from a
+# maximized window, and checks that the whole window, its status bar too, lies on the screen. The window learns its
+# frame only once the window manager has framed it, so the test needs one, and a display of its own.
+# Arguments: the program.
+set -euo pipefail
+
+program_file=$1
+
+home=$(mktemp -d)
+export HOME=$home LUMETRA4=$home/resources XDG_CONFIG_HOME=$home/config XDG_DATA_HOME=$home/data TMP=$home
+export LUMETRA_DAEMON_IDLE_MS=500
+# No session bus: nothing listens at this address, so none is started for the window.
+export DBUS_SESSION_BUS_ADDRESS=unix:path=$home/no-session-bus
+program=
+manager=
+leave() {
+    [[ -z $program ]] || kill "$program" 2>/dev/null || true
+    [[ -z $manager ]] || kill "$manager" 2>/dev/null || true
+    rm -rf "$home" 2>/dev/null || { sleep 1 && rm -rf "$home"; }
+}
+trap leave EXIT
+
+if ! command -v openbox >/dev/null; then
+    [[ ${CI:-} != true ]] || { echo "openbox is missing" >&2; exit 1; }
+    echo "openbox is not installed: skipped" >&2
+    exit 0
+fi
+openbox --config-file /dev/null >/dev/null 2>&1 &
+manager=$!
+
+source "$(dirname "$0")/window_steps.sh"
+
+read -r screen_width screen_height < <(xwininfo -root | awk '/Width:/ {w = $2} /Height:/ {h = $2} END {print w, h}')
+sed "s/^  resolution [0-9]* [0-9]*$/  resolution $((screen_width - 4)) $((screen_height - 70))/" \
+    "$(dirname "$program_file")/startup.zsn" >"$home/large.zsn"
+grep -q "^  resolution $((screen_width - 4)) " "$home/large.zsn"
+
+"$program_file" -nosplash -threads 2 "$home/large.zsn" 2>>"$home/log" &
+program=$!
+await find_window '^Lumetra 4.3 '
+main=$window
+await shows_picture "$main"
+sleep 1
+read -r left top width height < <(xwininfo -id "$main" |
+    awk '/Absolute upper-left X:/ {x = $4} /Absolute upper-left Y:/ {y = $4} /Width:/ {w = $2} /Height:/ {h = $2}
+         END {print x, y, w, h}')
+if ((left < 0 || top < 0 || left + width > screen_width || top + height > screen_height)); then
+    echo "The window lies at $left,$top and is $width x $height on a screen of $screen_width x $screen_height" >&2
+    exit 1
+fi
+quit_discarding
