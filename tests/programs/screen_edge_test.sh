@@ -7,29 +7,7 @@ set -euo pipefail
 
 program_file=$1
 
-home=$(mktemp -d)
-export HOME=$home LUMETRA4=$home/resources XDG_CONFIG_HOME=$home/config XDG_DATA_HOME=$home/data TMP=$home
-export LUMETRA_DAEMON_IDLE_MS=500
-# No session bus: nothing listens at this address, so none is started for the window.
-export DBUS_SESSION_BUS_ADDRESS=unix:path=$home/no-session-bus
-program=
-manager=
-leave() {
-    [[ -z $program ]] || kill "$program" 2>/dev/null || true
-    [[ -z $manager ]] || kill "$manager" 2>/dev/null || true
-    rm -rf "$home" 2>/dev/null || { sleep 1 && rm -rf "$home"; }
-}
-trap leave EXIT
-
-if ! command -v openbox >/dev/null; then
-    [[ ${CI:-} != true ]] || { echo "openbox is missing" >&2; exit 1; }
-    echo "openbox is not installed: skipped" >&2
-    exit 0
-fi
-openbox --config-file /dev/null >/dev/null 2>&1 &
-manager=$!
-
-source "$(dirname "$0")/window_steps.sh"
+source "$(dirname "$0")/under_window_manager.sh"
 
 read -r screen_width screen_height < <(xwininfo -root | awk '/Width:/ {w = $2} /Height:/ {h = $2} END {print w, h}')
 sed "s/^  resolution [0-9]* [0-9]*$/  resolution $((screen_width - 4)) $((screen_height - 70))/" \

@@ -500,16 +500,8 @@ LumSceneSelectionDialog::LumSceneSelectionDialog(QWidget* parent)
 
 void LumSceneSelectionDialog::addRows(QTreeWidgetItem* parent, LumNode& top)
 {
-    top.visitWith(parent, [](LumNode& node, QTreeWidgetItem* holder) -> std::optional<QTreeWidgetItem*> {
-        if (!node.shown || node.deleted)
-            return holder;
-        if (const int kind = node.iconKind();
-            kind != LumNode::ModelIcon && kind != LumNode::Group && kind != LumNode::Object)
-            return std::nullopt;
-        auto* item = new QTreeWidgetItem(holder, {node.name});
-        item->setIcon(0, LumSceneTreeWidgetItem::nodeIcon(&node));
+    LumSceneTreeWidgetItem::addModelRows(parent, top, [](LumNode& node, QTreeWidgetItem* item) {
         item->setData(0, Qt::UserRole, QVariant::fromValue<void*>(&node));
-        return item;
     });
 }
 

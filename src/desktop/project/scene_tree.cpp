@@ -107,6 +107,22 @@ void LumSceneTreeWidgetItem::setIcon(const QIcon& icon)
     QTreeWidgetItem::setIcon(0, icon);
 }
 
+void LumSceneTreeWidgetItem::addModelRows(QTreeWidgetItem* parent, LumNode& top,
+                                          const std::function<void(LumNode&, QTreeWidgetItem*)>& made)
+{
+    top.visitWith(parent, [&made](LumNode& node, QTreeWidgetItem* holder) -> std::optional<QTreeWidgetItem*> {
+        if (!node.shown || node.deleted)
+            return holder;
+        if (const int kind = node.iconKind();
+            kind != LumNode::ModelIcon && kind != LumNode::Group && kind != LumNode::Object)
+            return std::nullopt;
+        auto* item = new QTreeWidgetItem(holder, {node.name});
+        item->setIcon(0, nodeIcon(&node));
+        made(node, item);
+        return item;
+    });
+}
+
 QIcon LumSceneTreeWidgetItem::nodeIcon(const LumNode* node)
 {
     const bool linked = node->kind == LumNode::Animation && node->animationId() != -1;

@@ -4,6 +4,8 @@
 
 #include <QHash>
 
+#include <functional>
+
 class LumContext;
 class LumNode;
 class LumSceneTreeWidget;
@@ -24,6 +26,11 @@ public:
     /// Changes the icon without telling the tree's listeners of an edit.
     void setIcon(const QIcon& icon);
     static QIcon nodeIcon(const LumNode* node);
+
+    /// Plain rows below `parent` for the shown models, groups and parts under `top`, each with its node's name and
+    /// icon, as dialogs that choose among them list them; `made` is given each node and its row.
+    static void addModelRows(QTreeWidgetItem* parent, LumNode& top,
+                             const std::function<void(LumNode&, QTreeWidgetItem*)>& made);
 
     /// Follows the node's new state: 6 deleted, 7 restored, 8 hidden, 9 shown.
     void nodeStateChanged(int change);

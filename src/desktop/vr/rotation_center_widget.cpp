@@ -220,26 +220,18 @@ void LumVRRotationCenterWidget::rebuildTree(int centerNodeId)
 
 void LumVRRotationCenterWidget::addNodeRows(QTreeWidgetItem* parent, LumNode& top)
 {
-    top.visitWith(parent, [this](LumNode& node, QTreeWidgetItem* holder) -> std::optional<QTreeWidgetItem*> {
-        if (!node.shown || node.deleted)
-            return holder;
-        if (const int kind = node.iconKind();
-            kind != LumNode::ModelIcon && kind != LumNode::Group && kind != LumNode::Object)
-            return std::nullopt;
-        auto* item = new QTreeWidgetItem(holder, {node.name});
-        item->setIcon(0, LumSceneTreeWidgetItem::nodeIcon(&node));
+    LumSceneTreeWidgetItem::addModelRows(parent, top, [this](LumNode& node, QTreeWidgetItem* item) {
         item->setData(0, Qt::UserRole, quintptr(&node));
-        if (centerNodeId_ != -1 && centerNodeId_ == nodeId(node)) {
-            selectedNode_ = &node;
-            selectedItem_ = item;
-            tree_->setCurrentItem(item);
-            item->setSelected(true);
-            if (LumSelection* selection = context().selection) {
-                selection->clear(true);
-                selection->add(&node, false);
-            }
+        if (centerNodeId_ == -1 || centerNodeId_ != nodeId(node))
+            return;
+        selectedNode_ = &node;
+        selectedItem_ = item;
+        tree_->setCurrentItem(item);
+        item->setSelected(true);
+        if (LumSelection* selection = context().selection) {
+            selection->clear(true);
+            selection->add(&node, false);
         }
-        return item;
     });
 }
 

@@ -65,6 +65,29 @@ using testing::HasSubstr;
 
 constexpr const char* tetrahedron = "v 0 0 0\nv 1 0 0\nv 0 1 0\nv 0 0 1\nf 1 3 2\nf 1 2 4\nf 1 4 3\nf 2 3 4\n";
 
+/// A port of the loopback address that nothing listens on now; 0 if none could be had.
+int freePort()
+{
+    zevSocket probe;
+    if (!probe.listen_to(0))
+        return 0;
+    const int port = probe.port();
+    probe.close();
+    return port;
+}
+
+/// Pushes a scene whose groups nest too deep to be read; false if the live link did not answer.
+bool pushTooDeepAScene(int port)
+{
+    const auto link = zev_make_scene_link();
+    if (!link->connect(nullptr, port, 50))
+        return false;
+    for (int level = 0; level < 1000; ++level)
+        link->begin_group("Deep", true);
+    link->disconnect();
+    return true;
+}
+
 class MainWindow : public testing::Test {
 protected:
     MainWindow()
@@ -173,10 +196,8 @@ TEST_F(MainWindow, PlaybackGoesOnAfterALiveLinkPush)
     timeline.beginPlayback();
     ASSERT_TRUE(timeline.playing);
 
-    zevSocket probe;
-    ASSERT_TRUE(probe.listen_to(0));
-    const int port = probe.port();
-    probe.close();
+    const int port = freePort();
+    ASSERT_NE(port, 0);
     QSettings().setValue("LiveLinkPort", port);
     auto client = std::async(std::launch::async, [port] {
         const auto link = zev_make_scene_link();
@@ -194,10 +215,8 @@ TEST_F(MainWindow, PlaybackGoesOnAfterALiveLinkPush)
 
 TEST_F(MainWindow, AFailedLiveLinkPushIsShownAsOverSoThatQuestionsToTheWindowNeedNotWaitForTheBox)
 {
-    zevSocket probe;
-    ASSERT_TRUE(probe.listen_to(0));
-    const int port = probe.port();
-    probe.close();
+    const int port = freePort();
+    ASSERT_NE(port, 0);
     QSettings().setValue("LiveLinkPort", port);
     // First the import's progress, then the box that says why it failed.
     std::optional<bool> loadingWhileShown;
@@ -207,15 +226,7 @@ TEST_F(MainWindow, AFailedLiveLinkPushIsShownAsOverSoThatQuestionsToTheWindowNee
                 loadingWhileShown = app->sceneLoading;
             return shown.result();
         });
-    auto client = std::async(std::launch::async, [port] {
-        const auto link = zev_make_scene_link();
-        if (!link->connect(nullptr, port, 50))
-            return false;
-        for (int level = 0; level < 1000; ++level)
-            link->begin_group("Deep", true);
-        link->disconnect();
-        return true;
-    });
+    auto client = std::async(std::launch::async, pushTooDeepAScene, port);
     window->importLiveLinkScene();
     EXPECT_TRUE(client.get());
     EXPECT_TRUE(shell.shown.join(" ").contains("nested deeper than")) << shell.shown.join(", ").toStdString();
@@ -225,20 +236,10 @@ TEST_F(MainWindow, AFailedLiveLinkPushIsShownAsOverSoThatQuestionsToTheWindowNee
 
 TEST_F(MainWindow, TheLiveLinkGreetsItsNextClientWhileTheBoxOfAFailedPushIsUpAndKeepsToOneBox)
 {
-    zevSocket probe;
-    ASSERT_TRUE(probe.listen_to(0));
-    const int port = probe.port();
-    probe.close();
+    const int port = freePort();
+    ASSERT_NE(port, 0);
     app->importManager->setLiveLinkEnabled(true, port);
-    const auto failingPush = [port] {
-        const auto link = zev_make_scene_link();
-        if (!link->connect(nullptr, port, 50))
-            return false;
-        for (int level = 0; level < 1000; ++level)
-            link->begin_group("Deep", true);
-        link->disconnect();
-        return true;
-    };
+    const auto failingPush = [port] { return pushTooDeepAScene(port); };
     const auto awaitWithEvents = [](std::future<bool>& done, int ms) {
         QElapsedTimer clock;
         clock.start();
@@ -293,10 +294,8 @@ TEST_F(MainWindow, TheLiveLinkGreetsItsNextClientWhileTheBoxOfAFailedPushIsUpAnd
 TEST_F(MainWindow, TheViewsMenuTakesOneSceneFromALiveLinkClientWhileLiveLinkingIsOff)
 {
     ASSERT_FALSE(app->importManager->liveLinkEnabled());
-    zevSocket probe;
-    ASSERT_TRUE(probe.listen_to(0));
-    const int port = probe.port();
-    probe.close();
+    const int port = freePort();
+    ASSERT_NE(port, 0);
     QSettings().setValue("LiveLinkPort", port);
 
     LumRealtimeContextMenu menu(&app.context, QPoint(1, 1));

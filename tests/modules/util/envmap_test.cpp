@@ -19,6 +19,23 @@ constexpr const char* black_ball = R"(
 constexpr const char* ball_under_roof = R"(
     object "Ball" { translate 0 1 0 geometry "sphere" {} material "Red" { surface "zev_diffuse" { "diffuse" .8 .2 .2 } } })";
 
+/// Sums `term(direction, solid angle)` over the texels of a 512 x 256 panorama, from its lowest row `first_row` up.
+template <class Term>
+double sum_over_texels(Term term, int first_row = 0)
+{
+    constexpr int columns = 512, rows = 256;
+    double sum = 0;
+    for (int y = first_row; y < rows; ++y)
+        for (int x = 0; x < columns; ++x) {
+            const float longitude = ((x + 0.5f) / columns - 0.5f) * 2 * zevPI;
+            const float latitude = ((y + 0.5f) / rows - 0.5f) * zevPI;
+            const zevVectorf d(std::cos(latitude) * std::sin(longitude), std::sin(latitude),
+                               -std::cos(latitude) * std::cos(longitude));
+            sum += term(d, std::cos(latitude) * (2 * zevPI / columns) * (zevPI / rows));
+        }
+    return sum;
+}
+
 /// A scene seen through an environment shader, whose image "sky.hdr" exists only in memory.
 class Stage : public TestScene {
 public:
@@ -178,17 +195,12 @@ TEST(Envmap, DirectionsMirroredOutOfTheRealSurfaceFindTheSunWithoutFlashes)
 
     // The light that the shading normal gathers, each direction that the real surface hides taken from its mirror
     // image: summed over the texels of the image.
-    double expected = 0;
-    for (int y = 0; y < 256; ++y)
-        for (int x = 0; x < 512; ++x) {
-            const float longitude = ((x + 0.5f) / 512 - 0.5f) * 2 * zevPI, latitude = ((y + 0.5f) / 256 - 0.5f) * zevPI;
-            const zevVectorf d(std::cos(latitude) * std::sin(longitude), std::sin(latitude),
-                               -std::cos(latitude) * std::cos(longitude));
-            if (d.y < 0)
-                continue;
-            const float seen = std::max(0.0f, dot(shading, d)) + std::max(0.0f, dot(shading, reflect(d, real)));
-            expected += sky(d).r * seen * std::cos(latitude) * (2 * zevPI / 512) * (zevPI / 256);
-        }
+    const double expected = sum_over_texels([&](const zevVectorf& d, float solid_angle) {
+        if (d.y < 0)
+            return 0.0f;
+        const float seen = std::max(0.0f, dot(shading, d)) + std::max(0.0f, dot(shading, reflect(d, real)));
+        return sky(d).r * seen * solid_angle;
+    });
 
     float brightest = 0;
     const float mean =
@@ -221,17 +233,15 @@ TEST(Envmap, AHitInTheShadeOfTheSunFindsTheSkyInEveryPass)
     const zevVector ball(0, 2, 0), point = ball - zevVector(sun) * 3;
 
     // The light of the texels that the ball leaves open.
-    double expected = 0;
-    for (int y = 128; y < 256; ++y)
-        for (int x = 0; x < 512; ++x) {
-            const float longitude = ((x + 0.5f) / 512 - 0.5f) * 2 * zevPI, latitude = ((y + 0.5f) / 256 - 0.5f) * zevPI;
-            const zevVector d(std::cos(latitude) * std::sin(longitude), std::sin(latitude),
-                              -std::cos(latitude) * std::cos(longitude));
+    const double expected = sum_over_texels(
+        [&](const zevVectorf& direction, float solid_angle) {
+            const zevVector d(direction);
             const double along = dot(ball - point, d);
             if (along > 0 && length_squared(ball - point) - square(along) < 1)
-                continue;
-            expected += sky(zevVectorf(d)).r * d.y * std::cos(latitude) * (2 * zevPI / 512) * (zevPI / 256);
-        }
+                return 0.0f;
+            return sky(direction).r * direction.y * solid_angle;
+        },
+        128);
 
     int dark = 0;
     const float mean =
