@@ -3,12 +3,14 @@
 #include "core/scene/platform/socket.h"
 
 #include <QFile>
+#include <QLibrary>
 #include <QStringList>
 #include <QUrl>
 
 #include <curl/curl.h>
 
 #include <atomic>
+#include <type_traits>
 
 namespace {
 
@@ -56,6 +58,54 @@ std::optional<LumFtpClient::Entry> unixEntry(const QString& line)
     return LumFtpClient::Entry{line.mid(at), line.startsWith('d'), fields[4].toLongLong()};
 }
 
+/// The transfer library's functions. The library is loaded when the first client is made, not with the program: it
+/// brings a score of libraries of its own, whose loading every start of the program would otherwise wait for.
+struct Curl {
+    decltype(&curl_easy_init) easy_init = nullptr;
+    decltype(&curl_easy_cleanup) easy_cleanup = nullptr;
+    decltype(&curl_easy_reset) easy_reset = nullptr;
+    CURLcode (*easy_setopt)(CURL*, CURLoption, ...) = nullptr;
+    CURLcode (*easy_getinfo)(CURL*, CURLINFO, ...) = nullptr;
+    decltype(&curl_easy_perform) easy_perform = nullptr;
+    decltype(&curl_easy_strerror) easy_strerror = nullptr;
+
+    /// Why the library cannot be used; empty when it can.
+    QString problem;
+};
+
+/// Loads the library once, on the thread of the first client, before any transfer runs.
+const Curl& curl()
+{
+    static const Curl loaded = [] {
+        constexpr int interfaceVersion = 4;
+        Curl functions;
+        QLibrary library("curl", interfaceVersion);
+        decltype(&curl_global_init) globalInit = nullptr;
+        const auto find = [&library](auto& function, const char* name) {
+            function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(library.resolve(name));
+            return function != nullptr;
+        };
+        if (!library.load() || !find(globalInit, "curl_global_init") || !find(functions.easy_init, "curl_easy_init") ||
+            !find(functions.easy_cleanup, "curl_easy_cleanup") || !find(functions.easy_reset, "curl_easy_reset") ||
+            !find(functions.easy_setopt, "curl_easy_setopt") || !find(functions.easy_getinfo, "curl_easy_getinfo") ||
+            !find(functions.easy_perform, "curl_easy_perform") ||
+            !find(functions.easy_strerror, "curl_easy_strerror")) {
+            functions.problem = library.errorString();
+        } else if (const CURLcode result = globalInit(CURL_GLOBAL_DEFAULT); result != CURLE_OK) {
+            functions.problem = QString::fromUtf8(functions.easy_strerror(result));
+        }
+        if (!functions.problem.isEmpty())
+            functions.easy_init = nullptr;
+        return functions;
+    }();
+    return loaded;
+}
+
+CURL* newHandle()
+{
+    return curl().easy_init ? curl().easy_init() : nullptr;
+}
+
 size_t collect(char* data, size_t size, size_t count, void* bytes)
 {
     static_cast<QByteArray*>(bytes)->append(data, qsizetype(size * count));
@@ -73,8 +123,8 @@ size_t readFrom(char* data, size_t size, size_t count, void* file)
 /// The connection and where it stands, on the client's thread.
 class LumFtpClient::Session {
 public:
-    explicit Session(LumFtpClient& client) : client_(client), curl_(curl_easy_init()) {}
-    ~Session() { curl_easy_cleanup(curl_); }
+    explicit Session(LumFtpClient& client) : client_(client), curl_(newHandle()) {}
+    ~Session() { release(); }
 
     QString connectTo(const QString& host, quint16 port)
     {
@@ -152,8 +202,8 @@ public:
     void close()
     {
         post([this] { client_.setState(Closing); });
-        curl_easy_cleanup(curl_);
-        curl_ = curl_easy_init();
+        release();
+        curl_ = newHandle();
         folders_.clear();
         post([this] { client_.setState(Unconnected); });
     }
@@ -162,6 +212,13 @@ public:
 
 private:
     enum class Request { Nothing, MachineListing, Listing, CreateFolder, Upload };
+
+    void release()
+    {
+        if (curl_)
+            curl().easy_cleanup(curl_);
+        curl_ = nullptr;
+    }
 
     template <class Event>
     void post(Event event)
@@ -186,56 +243,60 @@ private:
     long response() const
     {
         long code = 0;
-        curl_easy_getinfo(curl_, CURLINFO_RESPONSE_CODE, &code);
+        if (curl_)
+            curl().easy_getinfo(curl_, CURLINFO_RESPONSE_CODE, &code);
         return code;
     }
 
     QString perform(const QByteArray& url, Request request, QByteArray* received = nullptr, QFile* upload = nullptr)
     {
+        if (!curl_)
+            return QObject::tr("Cannot load the file transfer library: %1").arg(curl().problem);
+        const Curl& library = curl();
         // A reset keeps the connection, which the next command uses again.
-        curl_easy_reset(curl_);
+        library.easy_reset(curl_);
         char details[CURL_ERROR_SIZE] = "";
         const QByteArray user = user_.toUtf8(), password = password_.toUtf8();
-        curl_easy_setopt(curl_, CURLOPT_URL, url.constData());
-        curl_easy_setopt(curl_, CURLOPT_USERNAME, user.constData());
-        curl_easy_setopt(curl_, CURLOPT_PASSWORD, password.constData());
-        curl_easy_setopt(curl_, CURLOPT_ERRORBUFFER, details);
-        curl_easy_setopt(curl_, CURLOPT_NOSIGNAL, 1L);
-        curl_easy_setopt(curl_, CURLOPT_CONNECTTIMEOUT, connectTimeoutSeconds);
-        curl_easy_setopt(curl_, CURLOPT_LOW_SPEED_LIMIT, 1L);
-        curl_easy_setopt(curl_, CURLOPT_LOW_SPEED_TIME, stalledSeconds);
-        curl_easy_setopt(curl_, CURLOPT_FTP_FILEMETHOD, long(CURLFTPMETHOD_MULTICWD));
-        curl_easy_setopt(curl_, CURLOPT_NOPROGRESS, 0L);
-        curl_easy_setopt(curl_, CURLOPT_XFERINFODATA, this);
-        curl_easy_setopt(curl_, CURLOPT_XFERINFOFUNCTION, &Session::progress);
+        library.easy_setopt(curl_, CURLOPT_URL, url.constData());
+        library.easy_setopt(curl_, CURLOPT_USERNAME, user.constData());
+        library.easy_setopt(curl_, CURLOPT_PASSWORD, password.constData());
+        library.easy_setopt(curl_, CURLOPT_ERRORBUFFER, details);
+        library.easy_setopt(curl_, CURLOPT_NOSIGNAL, 1L);
+        library.easy_setopt(curl_, CURLOPT_CONNECTTIMEOUT, connectTimeoutSeconds);
+        library.easy_setopt(curl_, CURLOPT_LOW_SPEED_LIMIT, 1L);
+        library.easy_setopt(curl_, CURLOPT_LOW_SPEED_TIME, stalledSeconds);
+        library.easy_setopt(curl_, CURLOPT_FTP_FILEMETHOD, long(CURLFTPMETHOD_MULTICWD));
+        library.easy_setopt(curl_, CURLOPT_NOPROGRESS, 0L);
+        library.easy_setopt(curl_, CURLOPT_XFERINFODATA, this);
+        library.easy_setopt(curl_, CURLOPT_XFERINFOFUNCTION, &Session::progress);
 
         switch (request) {
         case Request::Nothing:
-            curl_easy_setopt(curl_, CURLOPT_NOBODY, 1L);
+            library.easy_setopt(curl_, CURLOPT_NOBODY, 1L);
             break;
         case Request::CreateFolder:
-            curl_easy_setopt(curl_, CURLOPT_NOBODY, 1L);
-            curl_easy_setopt(curl_, CURLOPT_FTP_CREATE_MISSING_DIRS, long(CURLFTP_CREATE_DIR));
+            library.easy_setopt(curl_, CURLOPT_NOBODY, 1L);
+            library.easy_setopt(curl_, CURLOPT_FTP_CREATE_MISSING_DIRS, long(CURLFTP_CREATE_DIR));
             break;
         case Request::MachineListing:
         case Request::Listing:
-            curl_easy_setopt(curl_, CURLOPT_CUSTOMREQUEST, request == Request::MachineListing ? "MLSD" : "LIST");
-            curl_easy_setopt(curl_, CURLOPT_WRITEFUNCTION, &collect);
-            curl_easy_setopt(curl_, CURLOPT_WRITEDATA, received);
+            library.easy_setopt(curl_, CURLOPT_CUSTOMREQUEST, request == Request::MachineListing ? "MLSD" : "LIST");
+            library.easy_setopt(curl_, CURLOPT_WRITEFUNCTION, &collect);
+            library.easy_setopt(curl_, CURLOPT_WRITEDATA, received);
             break;
         case Request::Upload:
-            curl_easy_setopt(curl_, CURLOPT_UPLOAD, 1L);
-            curl_easy_setopt(curl_, CURLOPT_READFUNCTION, &readFrom);
-            curl_easy_setopt(curl_, CURLOPT_READDATA, upload);
-            curl_easy_setopt(curl_, CURLOPT_INFILESIZE_LARGE, curl_off_t(upload->size()));
+            library.easy_setopt(curl_, CURLOPT_UPLOAD, 1L);
+            library.easy_setopt(curl_, CURLOPT_READFUNCTION, &readFrom);
+            library.easy_setopt(curl_, CURLOPT_READDATA, upload);
+            library.easy_setopt(curl_, CURLOPT_INFILESIZE_LARGE, curl_off_t(upload->size()));
             uploading_ = true;
             break;
         }
-        const CURLcode result = curl_easy_perform(curl_);
+        const CURLcode result = library.easy_perform(curl_);
         uploading_ = false;
         if (result == CURLE_OK)
             return {};
-        const QString reason = QString::fromUtf8(curl_easy_strerror(result));
+        const QString reason = QString::fromUtf8(library.easy_strerror(result));
         return details[0] ? reason + ": " + QString::fromUtf8(details).trimmed() : reason;
     }
 
@@ -257,8 +318,6 @@ private:
 
 LumFtpClient::LumFtpClient(QObject* parent) : QObject(parent), session_(std::make_unique<Session>(*this))
 {
-    static const bool initialised = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
-    Q_UNUSED(initialised);
     qRegisterMetaType<LumFtpClient::Entry>();
     thread_ = std::thread(&LumFtpClient::run, this);
 }

@@ -1,3 +1,4 @@
+#include "core/scene/platform/parallel_ranges.h"
 #include "modules/image/byte_reader.h"
 #include "modules/image/image_builder.h"
 
@@ -17,7 +18,6 @@
 #include <set>
 #include <span>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace {
@@ -268,38 +268,6 @@ std::vector<std::string> picture_channels(const exr_attr_chlist_t& channels)
     return {channels.entries[0].name.str};
 }
 
-/// Calls `decode(first, end)` for ranges of the chunks in threads of their own, since each chunk is compressed by
-/// itself and a large picture has hundreds of them. Throws the failure of the first range that failed.
-template <class Decode>
-void decode_in_parallel(size_t chunks, Decode decode)
-{
-    constexpr size_t fewest_chunks_for_a_thread = 2;
-    constexpr size_t most_threads = 16;
-    const size_t threads = std::clamp<size_t>(chunks / fewest_chunks_for_a_thread,
-                                              1,
-                                              std::clamp<size_t>(std::thread::hardware_concurrency(), 1, most_threads));
-    if (threads == 1) {
-        decode(size_t(0), chunks);
-        return;
-    }
-    std::vector<std::exception_ptr> failures(threads);
-    {
-        std::vector<std::jthread> workers;
-        for (size_t thread = 0; thread < threads; ++thread) {
-            workers.emplace_back([&, thread] {
-                try {
-                    decode(chunks * thread / threads, chunks * (thread + 1) / threads);
-                } catch (...) {
-                    failures[thread] = std::current_exception();
-                }
-            });
-        }
-    }
-    for (const std::exception_ptr& failure : failures)
-        if (failure)
-            std::rethrow_exception(failure);
-}
-
 zevImage_ptr read_channels(const Part& part)
 {
     const std::vector<std::string> names = picture_channels(part.channels());
@@ -311,7 +279,9 @@ zevImage_ptr read_channels(const Part& part)
     // library's fast paths for four channels of halves put them in the file's order, not the one asked for. A
     // channel that the file lacks stays 0.
     const int step = count + 1;
-    decode_in_parallel(chunks.size(), [&](size_t first, size_t end) {
+    // Each chunk is compressed by itself, and a large picture has hundreds of them.
+    constexpr size_t fewest_chunks_for_a_thread = 2;
+    zev_for_ranges_in_parallel(chunks.size(), fewest_chunks_for_a_thread, [&](size_t first, size_t end) {
         std::vector<float> samples;
         Chunk_decoder decoder(part.file());
         for (const auto& [chunk, left, top] : std::span(chunks).subspan(first, end - first)) {

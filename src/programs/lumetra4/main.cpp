@@ -16,6 +16,7 @@
 
 #include <clocale>
 #include <cstdio>
+#include <cstdlib>
 
 namespace {
 
@@ -63,6 +64,23 @@ int runWindow(const LumStartupOptions& options)
 extern "C" void __lsan_do_leak_check();
 #endif
 
+namespace {
+
+/// Ends a batch render once its job has written and closed its files and the renderer has ended its session. What
+/// is left, the toolkit and the libraries, holds nothing that must reach a file; the system takes it back at once,
+/// where tearing it down would hold up the end of the process (the toolkit's font database, never used without a
+/// window, would read the whole font configuration only to free it).
+[[noreturn]] void endBatchProcess(int status)
+{
+    std::fflush(nullptr);
+#ifdef __SANITIZE_ADDRESS__
+    __lsan_do_leak_check();
+#endif
+    std::_Exit(status);
+}
+
+} // namespace
+
 int main(int argc, char** argv)
 {
     LumStartupOptions options = LumStartupOptions::parse(QStringList(argv, argv + argc));
@@ -86,7 +104,7 @@ int main(int argc, char** argv)
     // The windows of a batch run, such as its render window, carry the product's icon as the main window does.
     QApplication::setWindowIcon(QIcon(":/res/lum4_128.svg"));
     if (options.render)
-        return runBatchRender(options);
+        endBatchProcess(runBatchRender(options));
 
     QApplication::setOrganizationName(LumProduct::organization);
     QApplication::setApplicationName(QString("Lumetra %1").arg(LumProduct::majorVersion));

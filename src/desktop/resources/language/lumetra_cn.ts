@@ -8769,6 +8769,10 @@ Do you want to overwrite it?</source>
         <translation>写入 VR 输出到 %1 失败。各帧保留在 %2 中。</translation>
     </message>
     <message>
+        <source>Cannot load the file transfer library: %1</source>
+        <translation>无法加载文件传输库：%1</translation>
+    </message>
+    <message>
         <source>Connection refused to host %1</source>
         <translation>主机 %1 拒绝连接</translation>
     </message>

@@ -8773,6 +8773,10 @@ Chcete jej přepsat?</translation>
         <translation>Výstup VR nelze zapsat do %1. Snímky zůstávají v %2.</translation>
     </message>
     <message>
+        <source>Cannot load the file transfer library: %1</source>
+        <translation>Nelze načíst knihovnu pro přenos souborů: %1</translation>
+    </message>
+    <message>
         <source>Connection refused to host %1</source>
         <translation>Hostitel %1 odmítl připojení</translation>
     </message>

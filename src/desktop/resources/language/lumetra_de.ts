@@ -8771,6 +8771,10 @@ Möchten Sie die Datei überschreiben?</translation>
         <translation>Die VR-Ausgabe konnte nicht nach %1 geschrieben werden. Die Einzelbilder liegen in %2.</translation>
     </message>
     <message>
+        <source>Cannot load the file transfer library: %1</source>
+        <translation>Die Bibliothek für Dateiübertragungen kann nicht geladen werden: %1</translation>
+    </message>
+    <message>
         <source>Connection refused to host %1</source>
         <translation>Verbindung zu Host %1 abgelehnt</translation>
     </message>

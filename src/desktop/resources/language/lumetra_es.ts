@@ -8771,6 +8771,10 @@ Do you want to overwrite it?</source>
         <translation>No se pudo escribir la salida VR en %1. Los fotogramas se conservan en %2.</translation>
     </message>
     <message>
+        <source>Cannot load the file transfer library: %1</source>
+        <translation>No se puede cargar la biblioteca de transferencia de archivos: %1</translation>
+    </message>
+    <message>
         <source>Connection refused to host %1</source>
         <translation>El servidor %1 rechazó la conexión</translation>
     </message>

@@ -8771,6 +8771,10 @@ Voulez-vous le remplacer&#xa0;?</translation>
         <translation>Impossible d&apos;écrire la sortie VR dans %1. Les images sont conservées dans %2.</translation>
     </message>
     <message>
+        <source>Cannot load the file transfer library: %1</source>
+        <translation>Impossible de charger la bibliothèque de transfert de fichiers : %1</translation>
+    </message>
+    <message>
         <source>Connection refused to host %1</source>
         <translation>Connexion refusée par l&apos;hôte %1</translation>
     </message>

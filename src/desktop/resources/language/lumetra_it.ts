@@ -8771,6 +8771,10 @@ Sovrascriverlo?</translation>
         <translation>Impossibile scrivere l&apos;output VR in %1. I fotogrammi sono conservati in %2.</translation>
     </message>
     <message>
+        <source>Cannot load the file transfer library: %1</source>
+        <translation>Impossibile caricare la libreria per il trasferimento dei file: %1</translation>
+    </message>
+    <message>
         <source>Connection refused to host %1</source>
         <translation>Connessione rifiutata dall&apos;host %1</translation>
     </message>

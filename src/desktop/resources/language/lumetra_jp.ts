@@ -8769,6 +8769,10 @@ Do you want to overwrite it?</source>
         <translation>VR 出力を %1 に書き込めませんでした。フレームは %2 に残してあります。</translation>
     </message>
     <message>
+        <source>Cannot load the file transfer library: %1</source>
+        <translation>ファイル転送ライブラリを読み込めません: %1</translation>
+    </message>
+    <message>
         <source>Connection refused to host %1</source>
         <translation>ホスト %1 への接続が拒否されました</translation>
     </message>

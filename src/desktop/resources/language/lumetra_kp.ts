@@ -8769,6 +8769,10 @@ Do you want to overwrite it?</source>
         <translation>VR 출력을 %1에 쓰지 못했습니다. 프레임은 %2에 보관되어 있습니다.</translation>
     </message>
     <message>
+        <source>Cannot load the file transfer library: %1</source>
+        <translation>파일 전송 라이브러리를 불러올 수 없습니다: %1</translation>
+    </message>
+    <message>
         <source>Connection refused to host %1</source>
         <translation>호스트 %1에서 연결을 거부했습니다</translation>
     </message>

@@ -8773,6 +8773,10 @@ Czy chcesz go zastąpić?</translation>
         <translation>Nie udało się zapisać wyniku VR do %1. Klatki pozostają w %2.</translation>
     </message>
     <message>
+        <source>Cannot load the file transfer library: %1</source>
+        <translation>Nie można załadować biblioteki przesyłania plików: %1</translation>
+    </message>
+    <message>
         <source>Connection refused to host %1</source>
         <translation>Host %1 odmówił połączenia</translation>
     </message>

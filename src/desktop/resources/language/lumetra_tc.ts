@@ -8769,6 +8769,10 @@ Do you want to overwrite it?</source>
         <translation>無法將 VR 輸出寫入 %1。影格保留在 %2。</translation>
     </message>
     <message>
+        <source>Cannot load the file transfer library: %1</source>
+        <translation>無法載入檔案傳輸程式庫：%1</translation>
+    </message>
+    <message>
         <source>Connection refused to host %1</source>
         <translation>主機 %1 拒絕連線</translation>
     </message>

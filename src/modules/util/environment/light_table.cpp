@@ -1,5 +1,7 @@
 #include "modules/util/environment/light_table.h"
 
+#include "core/scene/platform/parallel_ranges.h"
+
 namespace {
 
 /// How far the cosine between a real normal and a real direction can exceed that between their node and cell centre.
@@ -60,18 +62,27 @@ Light_table::Light_table(const Panorama& panorama)
     : texels_(columns * rows), cells_(cell_columns * cell_rows), by_normal_(square(normal_side)),
       irradiances_(square(normal_side))
 {
+    // Each row of texels, each cell and each normal is filled by itself, so the threads give the tables that one
+    // thread gives, to the bit; the total is summed in one order afterwards.
+    constexpr size_t fewest_rows_for_a_thread = 8, fewest_cells_for_a_thread = 16, fewest_normals_for_a_thread = 8;
     lay_out_grid();
-    reduce(panorama);
-    for (int row = 0; row < cell_rows; ++row)
-        for (int column = 0; column < cell_columns; ++column)
-            fill_cell(column, row);
+    zev_for_ranges_in_parallel(
+        rows, fewest_rows_for_a_thread, [&](size_t first, size_t end) { reduce(panorama, int(first), int(end)); });
+    zev_for_ranges_in_parallel(cells_.size(), fewest_cells_for_a_thread, [&](size_t first, size_t end) {
+        for (size_t index = first; index < end; ++index)
+            fill_cell(int(index % cell_columns), int(index / cell_columns));
+    });
+    for (const Cell& cell : cells_)
+        total_ += cell.power;
     by_brightness_.assign([&](int column, int row) { return cell(column, row).power.sum(); });
     find_bright_cells();
 
-    for (int index = 0; index < square(normal_side); ++index) {
-        const zevVector2f node{float(index % normal_side), float(index / normal_side)};
-        fill_normal(index, from_octahedron(node * (1.0f / (normal_side - 1))));
-    }
+    zev_for_ranges_in_parallel(by_normal_.size(), fewest_normals_for_a_thread, [&](size_t first, size_t end) {
+        for (size_t index = first; index < end; ++index) {
+            const zevVector2f node{float(index % normal_side), float(index / normal_side)};
+            fill_normal(int(index), from_octahedron(node * (1.0f / (normal_side - 1))));
+        }
+    });
 }
 
 void Light_table::lay_out_grid()
@@ -95,11 +106,11 @@ void Light_table::lay_out_grid()
 
 /// Averages the interpolated image into the texels. That keeps the energy of sources smaller than a texel, and leaves
 /// no bright fringe that rays can hit but samples do not find.
-void Light_table::reduce(const Panorama& panorama)
+void Light_table::reduce(const Panorama& panorama, int first_row, int end_row)
 {
     const int width = panorama.width(), height = panorama.height();
     std::vector<zevColor> line(width);
-    for (int row = 0; row < rows; ++row) {
+    for (int row = first_row; row < end_row; ++row) {
         std::ranges::fill(line, zevColor{});
         for_each_overlap(row, rows, height, [&](int y, float share) {
             for (int x = 0; x < width; ++x)
@@ -130,7 +141,6 @@ void Light_table::fill_cell(int cell_column, int cell_row)
     });
     even_[cell_row * cell_columns + cell_column] = darkest > 0 && brightest <= darkest * even_brightness;
     cell.centre = direction(cell_column * cell_side + cell_side / 2, cell_row * cell_side + cell_side / 2, {0, 0});
-    total_ += cell.power;
 }
 
 void Light_table::find_bright_cells()

@@ -104,6 +104,7 @@ public:
         float density;
     };
 
+    /// Builds the tables on threads of its own, which give what one thread gives. The panorama is only read.
     explicit Light_table(const Panorama& panorama);
 
     /// By brightness alone, but where a few cells are far brighter than the rest of the sphere, at least half of the
@@ -171,7 +172,7 @@ private:
     };
 
     void lay_out_grid();
-    void reduce(const Panorama& panorama);
+    void reduce(const Panorama& panorama, int first_row, int end_row);
     void fill_cell(int cell_column, int cell_row);
     void fill_normal(int index, const zevVectorf& normal);
 

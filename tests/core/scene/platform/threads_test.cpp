@@ -1,10 +1,14 @@
 #include "core/scene/platform/threads.h"
 
+#include "core/scene/platform/parallel_ranges.h"
 #include "core/scene/platform/repository.h"
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <atomic>
 #include <functional>
+#include <stdexcept>
 #include <thread>
 
 namespace {
@@ -78,6 +82,35 @@ TEST(WorkerPool, BarriersAndWaitersWaitForFinishToo)
     pool.add_barrier();
     pool.wait_until_idle();
     EXPECT_EQ(finished, 2);
+}
+
+TEST(ParallelRanges, CoverEveryItemOnceAndPassOnAFailureAfterAllHaveEnded)
+{
+    struct Case {
+        size_t count, fewest_per_thread;
+    };
+    for (const auto [count, fewest] : {Case{0, 1}, Case{1, 1}, Case{7, 8}, Case{100, 3}, Case{1000, 0}}) {
+        std::vector<std::atomic<int>> visits(count);
+        zev_for_ranges_in_parallel(count, fewest, [&](size_t first, size_t end) {
+            ASSERT_LE(first, end);
+            for (size_t index = first; index < end; ++index)
+                ++visits[index];
+        });
+        EXPECT_TRUE(std::ranges::all_of(visits, [](const std::atomic<int>& seen) { return seen == 1; }))
+            << count << " items, at least " << fewest << " a thread";
+    }
+
+    // The last range fails; the others still run to their end before the failure comes back.
+    constexpr size_t count = 64;
+    std::vector<std::atomic<int>> visits(count);
+    const auto failing = [&](size_t first, size_t end) {
+        for (size_t index = first; index < end; ++index)
+            ++visits[index];
+        if (end == count)
+            throw std::runtime_error("a range failed");
+    };
+    EXPECT_THROW(zev_for_ranges_in_parallel(count, 1, failing), std::runtime_error);
+    EXPECT_TRUE(std::ranges::all_of(visits, [](const std::atomic<int>& seen) { return seen == 1; }));
 }
 
 TEST(Repository, OpenersOfOneNameTakeTurnsAtOneSlot)
