@@ -12,9 +12,11 @@
 #include "libs/utility/product.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QImage>
+#include <QImageWriter>
 #include <QThread>
 
 #include <cstring>
@@ -195,6 +197,25 @@ int render(const Request& request, const QString& program)
     return 0;
 }
 
+/// Why the output file could not be written, found before any rendering, so that a wrong name does not cost the
+/// whole render time first; empty when nothing stands in its way.
+QString outputProblem(const QString& output)
+{
+    if (output.isEmpty())
+        return "no file is named (-output)";
+    const QFileInfo file(output);
+    if (!QImageWriter::supportedImageFormats().contains(file.suffix().toLower().toLatin1()))
+        return QString("its suffix \"%1\" names no image format that can be written").arg(file.suffix());
+    const QFileInfo folder(file.absolutePath());
+    if (!folder.isDir())
+        return QString("the folder %1 does not exist").arg(quoted(QDir::toNativeSeparators(file.path())));
+    if (!folder.isWritable())
+        return QString("the folder %1 cannot be written to").arg(quoted(QDir::toNativeSeparators(file.path())));
+    if (file.isDir())
+        return "it is a folder";
+    return {};
+}
+
 } // namespace
 
 int runCommandLineRender(const QStringList& arguments)
@@ -218,6 +239,10 @@ int runCommandLineRender(const QStringList& arguments)
     }
     if (request.width < 1 || request.height < 1) {
         qWarning("Width and height must be bigger than 0.");
+        return failure;
+    }
+    if (const QString problem = outputProblem(request.output); !problem.isEmpty()) {
+        qWarning().noquote() << "Failed to write the output file" << quoted(request.output) + ":" << problem;
         return failure;
     }
     // The program's own file, not the name that it was started by: a link on the path lies elsewhere.

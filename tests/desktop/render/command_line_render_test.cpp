@@ -93,7 +93,12 @@ TEST(CommandLineRender, RefusesWhatItCannotDo)
         {{"-input", "s.zsn", "-output", "o.png", "-rendertime", "0"}, "Render time must be bigger than 0 seconds."},
         {{"-input", "s.zsn", "-output", "o.png", "-width", "wide"}, "Width and height must be bigger than 0."},
         {{"-output", "o.png", "-rendertime", "1", "-input"}, "Failed reading input file"},
-        {{"-input", "s.zsn", "-rendertime", "1", "-output", "no/such/folder/o.png"}, "Failed to write the output file"},
+        // A name that cannot be written is refused before the render time is spent, with the reason.
+        {{"-input", "s.zsn", "-rendertime", "1", "-output", "no/such/folder/o.png"},
+         "Failed to write the output file \"no/such/folder/o.png\": the folder \"no/such/folder\" does not exist"},
+        {{"-input", "s.zsn", "-rendertime", "1", "-output", "o.pgn"},
+         "Failed to write the output file \"o.pgn\": its suffix \"pgn\" names no image format that can be written"},
+        {{"-input", "s.zsn", "-rendertime", "1"}, "Failed to write the output file \"\": no file is named (-output)"},
     };
     for (const auto& [arguments, message] : cases) {
         SCOPED_TRACE(message);
