@@ -16,6 +16,7 @@
 #include "desktop/widgets/icons.h"
 #include "desktop/widgets/light_intensity_widget.h"
 #include "desktop/widgets/parameter_hints.h"
+#include "desktop/widgets/path_edits.h"
 #include "desktop/widgets/sliders.h"
 #include "libs/utility/shell.h"
 
@@ -302,7 +303,12 @@ void LumMaterialPropertiesWidget::addTextEditor(QVBoxLayout* column, zevShader_e
     fileButtons_.insert(button, field);
     if (!firstFileButton_)
         firstFileButton_ = button;
-    connect(field, &QLineEdit::editingFinished, this, [this, field] { stringUpdateFinished(field); });
+    // A relative name is looked up along the renderer's search path, so only a typed "~" is made whole here.
+    connect(field, &QLineEdit::editingFinished, this, [this, field] {
+        if (const QString whole = lumExpandHome(field->text()); whole != field->text())
+            field->setText(whole);
+        stringUpdateFinished(field);
+    });
     connect(button, &QPushButton::clicked, this, [this, button] { fileButtonClicked(button); });
 
     auto* row = new QHBoxLayout;

@@ -4,6 +4,7 @@
 #include "desktop/app/context.h"
 #include "desktop/realtime/color_management.h"
 #include "desktop/widgets/layout.h"
+#include "desktop/widgets/path_edits.h"
 #include "libs/utility/shell.h"
 
 #include <QCheckBox>
@@ -37,6 +38,7 @@ LumColorManagementPage::LumColorManagementPage()
     enabled_->setChecked(settings.enableColorManagement);
     setLayout(column({group({}, column({dialogGamma_, libraryGamma_})), enabled_, stretch}));
 
+    lumResolveTypedPaths(profile_, [] { return QString(); });
     profile_->setText(settings.iccColorProfile);
     profile_->setToolTip(settings.iccColorProfile);
     report_->setPlainText(LumColorManagement::profileReport(settings.iccColorProfile));
@@ -59,7 +61,7 @@ void LumColorManagementPage::apply()
 {
     LumConfigurationContext& settings = configuration();
     settings.enableColorManagement = enabled_->isChecked();
-    settings.iccColorProfile = profile_->text();
+    settings.iccColorProfile = lumTypedPath(profile_->text(), {});
     settings.colorGammaCorrection = dialogGamma_->isChecked();
     settings.colorLibraryGammaCorrection = libraryGamma_->isChecked();
     LumContext::instance()->colorManagement->loadProfile(settings.iccColorProfile);

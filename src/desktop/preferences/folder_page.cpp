@@ -4,6 +4,7 @@
 #include "desktop/app/context.h"
 #include "desktop/widgets/icons.h"
 #include "desktop/widgets/layout.h"
+#include "desktop/widgets/path_edits.h"
 #include "libs/utility/shell.h"
 
 #include <QCheckBox>
@@ -323,6 +324,7 @@ LumEditFolder::LumEditFolder(const QString& path, bool readOnly, bool isDefault,
     folders->setRootPath(QDir::rootPath());
     completer->setModel(folders);
     path_->setCompleter(completer);
+    lumResolveTypedPaths(path_, [] { return QString(); });
     QPushButton* browse = folderButton();
     connect(browse, &QPushButton::clicked, this, &LumEditFolder::editClicked);
 
@@ -341,7 +343,7 @@ LumEditFolder::LumEditFolder(const QString& path, bool readOnly, bool isDefault,
 
 QString LumEditFolder::path() const
 {
-    return path_->text();
+    return lumTypedPath(path_->text(), {});
 }
 
 bool LumEditFolder::readOnly() const

@@ -4,6 +4,7 @@
 #include "desktop/app/context.h"
 #include "desktop/app/render_session/render_context.h"
 #include "desktop/widgets/layout.h"
+#include "desktop/widgets/path_edits.h"
 #include "libs/utility/shell.h"
 
 #include <QCheckBox>
@@ -79,6 +80,7 @@ LumGeneralPage::LumGeneralPage()
     files->setRootPath(QDir::rootPath());
     completer->setModel(files);
     materialImage_->setCompleter(completer);
+    lumResolveTypedPaths(materialImage_, [] { return configuration().defaultEnvironmentFolder(); });
     materialImage_->setText(settings.materialHdrImage);
     materialImage_->setToolTip(settings.materialHdrImage);
     connect(materialImage_, &QLineEdit::textChanged, materialImage_, &QLineEdit::setToolTip);
@@ -178,7 +180,7 @@ void LumGeneralPage::apply()
     if (api && api->render_paths())
         api->render_paths()->pauseAfterSeconds = settings.pauseAfterSeconds;
     settings.screenshotCompression = qualityField_->text().toInt();
-    settings.materialHdrImage = materialImage_->text();
+    settings.materialHdrImage = lumTypedPath(materialImage_->text(), settings.defaultEnvironmentFolder());
     settings.enableBackupVersions = backups_->isChecked();
     settings.backupHistoryDepth = backupDepth_->value();
 

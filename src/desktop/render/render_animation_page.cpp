@@ -119,7 +119,10 @@ LumRenderAnimationWidget::LumRenderAnimationWidget(std::function<LumAnimationTim
     grid->addWidget(new QLabel(tr("Frames")), 4, 0);
     grid->addWidget(frameCount_, 4, 1);
 
-    // The movie goes into a folder named like the output, and its frames into a folder inside that.
+    // The movie goes into a folder named like the output, and its frames into a folder inside that; a relative
+    // folder typed there lies in the animations folder and in the movie's folder.
+    videoFolder_->setBaseFolder([] { return context().configuration->animationsFolder; });
+    framesFolder_->setBaseFolder([this] { return videoFolder_->folder(); });
     videoName_->setText(lumBaseName(QString::fromStdString(record.render_filename)));
     videoFolder_->setText(QDir::toNativeSeparators(
         QDir(context().configuration->animationsFolder).filePath(completeBaseName(record.render_filename))));
@@ -212,7 +215,7 @@ QString LumRenderAnimationWidget::timeText(double seconds)
 
 QString LumRenderAnimationWidget::videoFolder() const
 {
-    return videoFolder_->text();
+    return videoFolder_->folder();
 }
 
 QString LumRenderAnimationWidget::videoName() const
@@ -222,7 +225,7 @@ QString LumRenderAnimationWidget::videoName() const
 
 QString LumRenderAnimationWidget::framesFolder() const
 {
-    return framesFolder_->text();
+    return framesFolder_->folder();
 }
 
 int LumRenderAnimationWidget::videoFormat() const
@@ -428,7 +431,7 @@ void LumRenderAnimationWidget::fileUpdated()
 
 void LumRenderAnimationWidget::folderUpdated()
 {
-    output().render_folder = framesFolder_->text().toStdString();
+    output().render_folder = framesFolder().toStdString();
 }
 
 void LumRenderAnimationWidget::folderClicked()
@@ -454,7 +457,7 @@ void LumRenderAnimationWidget::showEvent(QShowEvent* event)
     QWidget::showEvent(event);
     zevRT_output_settings& record = output();
     const LumAnimationTiming now = timing_();
-    record.render_folder = framesFolder_->text().toStdString();
+    record.render_folder = framesFolder().toStdString();
     record.animation_begin_time = 0;
     record.animation_end_time = now.duration;
     record.animation_number_of_frames = int((record.animation_end_time - record.animation_begin_time) * now.fps);
@@ -480,7 +483,7 @@ void LumRenderAnimationWidget::reloadNames()
 {
     const std::string& name = output().render_filename;
     videoName_->setText(lumBaseName(QString::fromStdString(name)));
-    const QString parent = QFileInfo(videoFolder_->text()).path();
+    const QString parent = QFileInfo(videoFolder()).path();
     videoFolder_->setText(QDir::toNativeSeparators(QDir(parent).filePath(completeBaseName(name))));
     framesFolder_->setText(QDir::toNativeSeparators(videoFolder_->text() + "/frames"));
     videoType(0);

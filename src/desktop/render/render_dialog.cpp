@@ -18,6 +18,7 @@
 #include "desktop/render/render_settings_pages.h"
 #include "desktop/render/vr_render.h"
 #include "desktop/widgets/layout.h"
+#include "desktop/widgets/path_edits.h"
 #include "engine_api/api.h"
 #include "libs/utility/desktop_services.h"
 #include "libs/utility/shell.h"
@@ -393,7 +394,11 @@ bool LumRenderDialog::validateRender()
     main_->applyVisiblePage();
     record.render_filename =
         lumWithOutputExtension(QString::fromStdString(record.render_filename), record.render_output_type).toStdString();
-    const QString folder = QString::fromStdString(record.render_folder);
+    // A folder of the record may have been typed or stored by hand: it is made whole the way the page's field does.
+    const QString renderings = context().configuration->renderingsFolder;
+    const QString typed = QString::fromStdString(record.render_folder);
+    const QString folder = lumTypedPath(typed.isEmpty() ? renderings : typed, renderings);
+    record.render_folder = folder.toStdString();
     outputPath_ = QDir(folder.isEmpty() ? "." : folder).filePath(QString::fromStdString(record.render_filename));
 
     bool targetExists = false;
@@ -459,6 +464,8 @@ bool LumRenderDialog::validateVR()
 {
     LumVRSettings& settings = vr();
     output().animation_rendering = false;
+    const QString animations = context().configuration->animationsFolder;
+    settings.folder = lumTypedPath(settings.folder.isEmpty() ? animations : settings.folder, animations);
     settings.name = settings.name.trimmed();
     if (settings.name.isEmpty()) {
         LumShell::warning(this, tr("Render"), tr("Please specify a name for LumetraVR."));

@@ -6,6 +6,7 @@
 
 #include <QWidget>
 
+class LumDirEdit;
 class QButtonGroup;
 class QCheckBox;
 class QComboBox;
@@ -94,7 +95,7 @@ private:
     float printHeight_ = 0;
     double aspectRatio_ = 1;
     QLineEdit* name_;
-    QLineEdit* folder_;
+    LumDirEdit* folder_;
     QComboBox* format_;
     QCheckBox* alpha_;
     QLineEdit* width_;

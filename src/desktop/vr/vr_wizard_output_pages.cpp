@@ -356,6 +356,11 @@ QLineEdit* LumVRWizardRenderPage::nameEdit() const
     return name_;
 }
 
+QLineEdit* LumVRWizardRenderPage::folderEdit() const
+{
+    return folder_;
+}
+
 QMenu* LumVRWizardRenderPage::presetsMenu() const
 {
     return presets_->menu();
@@ -395,7 +400,7 @@ void LumVRWizardRenderPage::nameChanged()
 
 void LumVRWizardRenderPage::folderChanged()
 {
-    vr().folder = folder_->text();
+    vr().folder = folder_->folder();
 }
 
 void LumVRWizardRenderPage::viewportWidthChanged()

@@ -166,6 +166,7 @@ public:
     bool allowCancel() override;
 
     QLineEdit* nameEdit() const;
+    QLineEdit* folderEdit() const;
     QLineEdit* widthEdit() const { return width_; }
     QLineEdit* heightEdit() const { return height_; }
     QMenu* presetsMenu() const;

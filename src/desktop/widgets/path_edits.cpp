@@ -1,6 +1,7 @@
 #include "desktop/widgets/path_edits.h"
 
 #include <QCompleter>
+#include <QDir>
 #include <QFileSystemModel>
 
 namespace {
@@ -14,6 +15,37 @@ QValidator::State refuse(const QString& input, QStringView forbidden)
 }
 
 } // namespace
+
+QString lumExpandHome(const QString& typed)
+{
+    // "~user" is left as a name: only the user's own home is meant by a leading tilde here.
+    if (typed == "~")
+        return QDir::homePath();
+    if (typed.startsWith("~/"))
+        return QDir::homePath() + typed.mid(1);
+    return typed;
+}
+
+QString lumTypedPath(const QString& typed, const QString& base)
+{
+    if (typed.isEmpty())
+        return {};
+    const QString path = lumExpandHome(typed);
+    if (QDir::isAbsolutePath(path))
+        return QDir::cleanPath(path);
+    const QString home = QDir::homePath();
+    const QString root = base.isEmpty() ? home : lumTypedPath(base, home);
+    return QDir::cleanPath(QDir(root).filePath(path));
+}
+
+void lumResolveTypedPaths(QLineEdit* edit, std::function<QString()> base)
+{
+    QObject::connect(edit, &QLineEdit::editingFinished, edit, [edit, base = std::move(base)] {
+        const QString whole = lumTypedPath(edit->text(), base());
+        if (whole != edit->text())
+            edit->setText(whole);
+    });
+}
 
 QValidator::State FileValidator::validate(QString& input, int&) const
 {
@@ -31,16 +63,33 @@ LumFileEdit::LumFileEdit(const QString& text)
     setText(text);
 }
 
-LumDirEdit::LumDirEdit(const QString& text)
+LumDirEdit::LumDirEdit(const QString& initial)
 {
+    setBaseFolder(initial);
     setValidator(new DirValidator(this));
     auto* completer = new QCompleter(this);
     auto* model = new QFileSystemModel(completer);
     model->setRootPath(QString());
     completer->setModel(model);
     setCompleter(completer);
-    setText(text);
+    setText(initial);
+    // A typed "~" or relative folder is shown whole; an emptied field stands for its default folder and shows it.
+    connect(this, &QLineEdit::editingFinished, this, [this] {
+        if (const QString whole = folder(); whole != text())
+            setText(whole);
+    });
     connect(completer, qOverload<const QString&>(&QCompleter::activated), this, &LumDirEdit::completerActivated);
+}
+
+void LumDirEdit::setBaseFolder(const QString& folder)
+{
+    base_ = [folder] { return folder; };
+}
+
+QString LumDirEdit::folder() const
+{
+    const QString base = base_();
+    return text().isEmpty() ? lumTypedPath(base, {}) : lumTypedPath(text(), base);
 }
 
 void LumDirEdit::completerActivated(const QString&)

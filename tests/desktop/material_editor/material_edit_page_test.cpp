@@ -387,6 +387,15 @@ TEST_F(MaterialEditPage, TheLightFileIsChosenInTheProgramsOwnFileDialog)
     find->click();
     EXPECT_EQ(app.shell.fileDialogs, QStringList("Find File"));
     EXPECT_EQ(field->text(), file);
+
+    // A typed file in the home is the home's, as in the dialog.
+    field->setFocus();
+    field->selectAll();
+    QTest::keyClicks(field, "~/spot.ies");
+    QTest::keyClick(field, Qt::Key_Return);
+    const std::string typed = (QDir::homePath() + "/spot.ies").toStdString();
+    EXPECT_EQ(field->text().toStdString(), typed);
+    EXPECT_EQ(field->toolTip().toStdString(), typed) << "the material took the whole path";
 }
 
 TEST_F(MaterialEditPage, TheFirstLabelIsChosenAmongTheLabelsOfTheTextureLibrary)

@@ -11,12 +11,15 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCompleter>
+#include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
 #include <QSpinBox>
 #include <QStackedWidget>
+#include <QTest>
 #include <QTextEdit>
 #include <QTreeWidget>
 
@@ -217,6 +220,37 @@ TEST_F(Preferences, ACancelledProfileChoiceKeepsTheProfile)
     EXPECT_EQ(page.findChild<QLineEdit*>()->text(), bogus);
     page.apply();
     EXPECT_EQ(configuration.iccColorProfile, bogus);
+}
+
+TEST_F(Preferences, APathTypedWithATildeIsInTheHome)
+{
+    const QString home = QDir::homePath();
+    const auto typeInto = [](QLineEdit* field, const QString& text) {
+        ASSERT_TRUE(field);
+        field->setFocus();
+        field->selectAll();
+        QTest::keyClicks(field, text);
+        QTest::keyClick(field, Qt::Key_Return);
+    };
+    configuration.enableColorManagement = true;
+    LumColorManagementPage colors;
+    typeInto(colors.findChild<QLineEdit*>(), "~/display.icc");
+    colors.apply();
+    EXPECT_EQ(configuration.iccColorProfile.toStdString(), (home + "/display.icc").toStdString());
+
+    LumGeneralPage general;
+    QLineEdit* image = nullptr;
+    for (QLineEdit* field : general.findChildren<QLineEdit*>())
+        if (field->completer())
+            image = field;
+    typeInto(image, "~/sky.hdr");
+    EXPECT_EQ(image->text().toStdString(), (home + "/sky.hdr").toStdString()) << "the field shows the whole file";
+    general.apply();
+    EXPECT_EQ(configuration.materialHdrImage.toStdString(), (home + "/sky.hdr").toStdString());
+
+    LumEditFolder folder({}, false, false, nullptr);
+    typeInto(folder.findChild<QLineEdit*>(), "~/Shared");
+    EXPECT_EQ(folder.path().toStdString(), (home + "/Shared").toStdString());
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "desktop/render/render_queue_tab.h"
 #include "desktop/render/render_settings_pages.h"
 #include "desktop/render/vr_page.h"
+#include "desktop/widgets/path_edits.h"
 #include "engine_api/records/output_settings.h"
 #include "support/picture_file.h"
 #include "support/test_application.h"
@@ -24,6 +25,7 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QSpinBox>
+#include <QTest>
 #include <QThread>
 #include <QTimer>
 
@@ -119,6 +121,50 @@ TEST_F(RenderDialog, NamesRendersAndAdvancesTheStill)
     EXPECT_THAT(app.shell.shown.join(" ").toStdString(), testing::HasSubstr("Do you want to overwrite it?"));
     EXPECT_EQ(output().render_filename, "car.5.png");
     EXPECT_EQ(app->configuration->screenshotNumber, 6);
+}
+
+TEST_F(RenderDialog, AFolderTypedWithATildeOrRelativeIsTheHomeOrLiesInTheDefaultFolder)
+{
+    app->configuration->animationsFolder = QString::fromStdString(app.folder / "anim");
+    LumRenderDialog dialog(nullptr);
+    dialog.show();
+    const auto typeInto = [](QLineEdit* field, const QString& text) {
+        field->setFocus();
+        field->selectAll();
+        QTest::keyClicks(field, text);
+        QTest::keyClick(field, Qt::Key_Return);
+    };
+    output().render_width = 16;
+    output().render_height = 12;
+    output().no_wait = true;
+    output().max_render_time = 0;
+    output().max_frames = 1;
+    const QString home = QDir::homePath();
+    QLineEdit* folder = dialog.mainTab()->stillPage()->findChild<LumDirEdit*>();
+    ASSERT_TRUE(folder);
+    typeInto(folder, "~/Desktop/stills");
+    EXPECT_EQ(folder->text().toStdString(), (home + "/Desktop/stills").toStdString())
+        << "the field says where the still goes";
+    ASSERT_TRUE(dialog.startRender()) << app.shell.shown.join("; ").toStdString();
+    EXPECT_TRUE(QFileInfo::exists(home + "/Desktop/stills/car.5.jpg"));
+
+    typeInto(folder, "mine");
+    EXPECT_EQ(folder->text().toStdString(), app.folder / "renders/mine");
+    ASSERT_TRUE(dialog.startRender()) << app.shell.shown.join("; ").toStdString();
+    EXPECT_TRUE(rendered("mine/car.6.jpg"));
+    EXPECT_FALSE(QFileInfo::exists(QDir::current().filePath("~"))) << "nothing in the working folder";
+    EXPECT_FALSE(QFileInfo::exists(QDir::current().filePath("mine")));
+
+    // The movie's folder lies in the animations folder, and its frames' folder in the movie's.
+    LumRenderAnimationWidget& page = *dialog.mainTab()->animationPage();
+    const QList<LumDirEdit*> fields = page.findChildren<LumDirEdit*>();
+    ASSERT_EQ(fields.size(), 2);
+    type(fields.at(0), "tour");     // the movie's folder
+    type(fields.at(1), "~/frames"); // the frames' folder
+    EXPECT_EQ(page.videoFolder().toStdString(), app.folder / "anim/tour");
+    EXPECT_EQ(page.framesFolder().toStdString(), (home + "/frames").toStdString());
+    type(fields.at(1), "f");
+    EXPECT_EQ(page.framesFolder().toStdString(), app.folder / "anim/tour/f");
 }
 
 TEST_F(RenderDialog, StaysWhereTheUserPutItWhileItRenders)

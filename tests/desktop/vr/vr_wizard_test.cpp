@@ -70,6 +70,26 @@ protected:
     }
     zevRT_output_settings& output() const { return *app.render.outputSettings; }
 
+    /// Opens the wizard and walks it, as the user does, to the camera page of a turntable about the selected object.
+    void startAnObjectTurntable(LumVRWizard& wizard) const
+    {
+        wizard.restart();
+        wizard.show();
+        wizard.startPage()->kinds()->button(LumVRWizard::Turntable)->click();
+        EXPECT_EQ(next(wizard), LumVRWizard::Model);
+        wizard.modelPage()->chooser()->choices()->button(LumVRRotationCenterWidget::Object)->click();
+        EXPECT_EQ(next(wizard), LumVRWizard::Camera);
+    }
+
+    /// Types the width and the name of the set on the render page.
+    static void nameTheSet(LumVRWizardRenderPage& render, const QString& width, const QString& name)
+    {
+        render.widthEdit()->setText(width);
+        QMetaObject::invokeMethod(render.widthEdit(), "editingFinished");
+        render.nameEdit()->setText(name);
+        QMetaObject::invokeMethod(render.nameEdit(), "editingFinished");
+    }
+
     /// Next, and the page it leads to.
     int next(LumVRWizard& wizard) const
     {
@@ -180,17 +200,42 @@ TEST_F(VRWizard, AHemisphericalSetWalksAllPagesAndRendersTheViewer)
     expectCamera(users) << "the view has the user's camera again";
 }
 
+TEST_F(VRWizard, ATypedFolderInTheHomeIsWhereTheSetGoes)
+{
+    LumVRWizard wizard(nullptr, source);
+    startAnObjectTurntable(wizard);
+    EXPECT_EQ(next(wizard), LumVRWizard::Frames);
+    vr().hFrames = 2;
+    EXPECT_EQ(next(wizard), LumVRWizard::Render);
+
+    LumVRWizardRenderPage& render = *wizard.renderPage();
+    nameTheSet(render, "32", "K");
+    QLineEdit& folder = *render.folderEdit();
+    folder.setFocus();
+    folder.selectAll();
+    QTest::keyClicks(&folder, "~/Desktop/kettle vr");
+    QTest::keyClick(&folder, Qt::Key_Return);
+    const QString typed = QDir::homePath() + "/Desktop/kettle vr";
+    EXPECT_EQ(folder.text().toStdString(), typed.toStdString()) << "the field shows where the set will go";
+
+    output().max_render_time = 0;
+    output().max_frames = 1;
+    vr().iBooksWidget = false;
+    app.shell.pressNext("Yes"); // to making the output folder
+    EXPECT_EQ(next(wizard), LumVRWizard::Render);
+    EXPECT_THAT(app.shell.shown.join(" ").toStdString(),
+                HasSubstr(("create the output folder at \"" + typed + "?\"").toStdString()));
+    EXPECT_TRUE(QFileInfo::exists(typed + "/K/K.html")) << app.shell.shown.join("; ").toStdString();
+    EXPECT_TRUE(QFileInfo::exists(typed + "/K/K/0_1.jpg"));
+    EXPECT_FALSE(QFileInfo::exists(QDir::current().filePath("~"))) << "nothing in the working folder";
+}
+
 TEST_F(VRWizard, LeavingWithoutARenderGivesTheCameraBackAndRenderOptionsKeepsTheChosenView)
 {
     LumVRWizard wizard(nullptr, source);
     const LumCameraRecord users = app->cameraContext->record();
     const auto choose = [&] {
-        wizard.restart();
-        wizard.show();
-        wizard.startPage()->kinds()->button(LumVRWizard::Turntable)->click();
-        EXPECT_EQ(next(wizard), LumVRWizard::Model);
-        wizard.modelPage()->chooser()->choices()->button(LumVRRotationCenterWidget::Object)->click();
-        EXPECT_EQ(next(wizard), LumVRWizard::Camera);
+        startAnObjectTurntable(wizard);
         app->cameraContext->setAzimuth(app->cameraContext->azimuth() + 40);
         app->cameraContext->setInclination(15);
         EXPECT_EQ(next(wizard), LumVRWizard::Frames);
@@ -426,10 +471,7 @@ TEST_F(VRWizard, AnAnimationSetRendersTheTimelineAndGoesBackToItsPage)
     EXPECT_EQ(next(wizard), LumVRWizard::Render);
 
     LumVRWizardRenderPage& render = *wizard.renderPage();
-    render.widthEdit()->setText("32");
-    QMetaObject::invokeMethod(render.widthEdit(), "editingFinished");
-    render.nameEdit()->setText("A");
-    QMetaObject::invokeMethod(render.nameEdit(), "editingFinished");
+    nameTheSet(render, "32", "A");
     output().max_render_time = 0;
     output().max_frames = 2;
     vr().iBooksWidget = false;

@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDir>
 #include <QLabel>
 #include <QMainWindow>
 #include <QProgressBar>
@@ -346,4 +347,50 @@ TEST(Containers, DrawAndPlaceTheirParts)
     bar.show();
     QCoreApplication::processEvents();
     EXPECT_GT(bar.widgetForAction(right)->geometry().right(), 350);
+}
+
+TEST(PathEdits, ATypedPathIsTheHomeOrTheBaseFolderNeverTheWorkingFolder)
+{
+    const QString home = QDir::homePath();
+    ASSERT_NE(QDir::currentPath(), home);
+    const QString base = "/data/Animations";
+    const std::tuple<QString, QString, QString> cases[] = {
+        {"~", base, home},
+        {"~/", base, home},
+        {"~/Desktop/kettle vr", base, home + "/Desktop/kettle vr"},
+        {"sets/kettle", base, base + "/sets/kettle"},
+        {"../Renderings/./a/", base, "/data/Renderings/a"},
+        {"/srv//out/", base, "/srv/out"},
+        {"~kettle", base, base + "/~kettle"},
+        {"a~/b", base, base + "/a~/b"},
+        {"sets", "", home + "/sets"},
+        {"sets", "~/Lumetra", home + "/Lumetra/sets"},
+        {"sets", "relative", home + "/relative/sets"},
+        {"", base, ""},
+    };
+    for (const auto& [typed, folder, expected] : cases)
+        EXPECT_EQ(lumTypedPath(typed, folder).toStdString(), expected.toStdString()) << typed.toStdString();
+}
+
+TEST(PathEdits, AFolderFieldShowsTheWholeFolderOnceTheEditIsFinished)
+{
+    LumDirEdit folder("/data/Renderings");
+    QString seen;
+    QObject::connect(&folder, &QLineEdit::editingFinished, [&] { seen = folder.text(); });
+    folder.show();
+    folder.setFocus();
+    folder.selectAll();
+    QTest::keyClicks(&folder, "~/Desktop/stills");
+    QTest::keyClick(&folder, Qt::Key_Return);
+    EXPECT_EQ(folder.text().toStdString(), (QDir::homePath() + "/Desktop/stills").toStdString());
+    EXPECT_EQ(seen.toStdString(), folder.text().toStdString()) << "the page's own handler sees the whole folder";
+
+    folder.selectAll();
+    QTest::keyClicks(&folder, "mine");
+    QTest::keyClick(&folder, Qt::Key_Return);
+    EXPECT_EQ(folder.text().toStdString(), "/data/Renderings/mine");
+
+    folder.clear();
+    QTest::keyClick(&folder, Qt::Key_Return);
+    EXPECT_EQ(folder.text().toStdString(), "/data/Renderings") << "an emptied field is its default folder again";
 }
