@@ -212,7 +212,7 @@ QString LumRenderAnimationWidget::timeText(double seconds)
 
 QString LumRenderAnimationWidget::videoFolder() const
 {
-    return videoFolder_->text();
+    return videoFolder_->folder();
 }
 
 QString LumRenderAnimationWidget::videoName() const
@@ -222,7 +222,7 @@ QString LumRenderAnimationWidget::videoName() const
 
 QString LumRenderAnimationWidget::framesFolder() const
 {
-    return framesFolder_->text();
+    return framesFolder_->folder();
 }
 
 int LumRenderAnimationWidget::videoFormat() const
@@ -428,7 +428,7 @@ void LumRenderAnimationWidget::fileUpdated()
 
 void LumRenderAnimationWidget::folderUpdated()
 {
-    output().render_folder = framesFolder_->text().toStdString();
+    output().render_folder = framesFolder_->folder().toStdString();
 }
 
 void LumRenderAnimationWidget::folderClicked()
@@ -454,7 +454,7 @@ void LumRenderAnimationWidget::showEvent(QShowEvent* event)
     QWidget::showEvent(event);
     zevRT_output_settings& record = output();
     const LumAnimationTiming now = timing_();
-    record.render_folder = framesFolder_->text().toStdString();
+    record.render_folder = framesFolder_->folder().toStdString();
     record.animation_begin_time = 0;
     record.animation_end_time = now.duration;
     record.animation_number_of_frames = int((record.animation_end_time - record.animation_begin_time) * now.fps);

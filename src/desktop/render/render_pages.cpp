@@ -326,7 +326,7 @@ void LumRenderImageWidget::fileUpdated()
 
 void LumRenderImageWidget::folderUpdated()
 {
-    output().render_folder = folder_->text().toStdString();
+    output().render_folder = folder_->folder().toStdString();
 }
 
 void LumRenderImageWidget::folderClicked()
@@ -366,7 +366,7 @@ void LumRenderImageWidget::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     zevRT_output_settings& record = output();
-    record.render_folder = folder_->text().toStdString();
+    record.render_folder = folder_->folder().toStdString();
     record.animation_rendering = false;
     alpha_->setEnabled(record.render_output_type != zevRT_OUTPUT_JPEG);
     alpha_->setChecked(record.render_output_alpha);

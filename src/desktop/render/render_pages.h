@@ -14,6 +14,7 @@ class QMenu;
 class QPushButton;
 class QSpinBox;
 class QStackedWidget;
+class LumDirEdit;
 class LumRenderAnimationWidget;
 class LumRenderVRWidget;
 struct zevRT_output_settings;
@@ -94,7 +95,7 @@ private:
     float printHeight_ = 0;
     double aspectRatio_ = 1;
     QLineEdit* name_;
-    QLineEdit* folder_;
+    LumDirEdit* folder_;
     QComboBox* format_;
     QCheckBox* alpha_;
     QLineEdit* width_;

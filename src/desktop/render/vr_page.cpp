@@ -596,7 +596,7 @@ void LumRenderVRWidget::loadSettings()
 void LumRenderVRWidget::storeSettings(LumVRSettings& settings) const
 {
     settings.name = name_->text();
-    settings.folder = folder_->text();
+    settings.folder = folder_->folder();
     settings.width = width_->text().toInt();
     settings.height = height_->text().toInt();
     settings.windowSize = downScale_->isChecked();

@@ -395,7 +395,7 @@ void LumVRWizardRenderPage::nameChanged()
 
 void LumVRWizardRenderPage::folderChanged()
 {
-    vr().folder = folder_->text();
+    vr().folder = folder_->folder();
 }
 
 void LumVRWizardRenderPage::viewportWidthChanged()

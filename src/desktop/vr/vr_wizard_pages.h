@@ -168,6 +168,7 @@ public:
     QLineEdit* nameEdit() const;
     QLineEdit* widthEdit() const { return width_; }
     QLineEdit* heightEdit() const { return height_; }
+    LumDirEdit* folderEdit() const { return folder_; }
     QMenu* presetsMenu() const;
 
 public slots:

@@ -1,6 +1,7 @@
 #include "desktop/widgets/path_edits.h"
 
 #include <QCompleter>
+#include <QDir>
 #include <QFileSystemModel>
 
 namespace {
@@ -40,7 +41,26 @@ LumDirEdit::LumDirEdit(const QString& text)
     completer->setModel(model);
     setCompleter(completer);
     setText(text);
+    // Connected first, so that whoever reads the text when the edit is finished reads the folder it names.
+    connect(this, &QLineEdit::editingFinished, this, [this] {
+        if (const QString named = folder(); named != QLineEdit::text())
+            setText(named);
+    });
     connect(completer, qOverload<const QString&>(&QCompleter::activated), this, &LumDirEdit::completerActivated);
+}
+
+QString LumDirEdit::folder() const
+{
+    return expandHome(text());
+}
+
+QString LumDirEdit::expandHome(const QString& path)
+{
+    if (path == "~")
+        return QDir::homePath();
+    if (path.startsWith("~/"))
+        return QDir::homePath() + path.mid(1);
+    return path;
 }
 
 void LumDirEdit::completerActivated(const QString&)

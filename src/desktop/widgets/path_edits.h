@@ -25,10 +25,15 @@ public:
 };
 
 /// The output folder of a render page, completed from the file system. Choosing a completion finishes the edit.
+/// A "~" that begins the path stands for the home folder, as in a shell: a finished edit shows the folder it names.
 class LumDirEdit : public QLineEdit {
     Q_OBJECT
 public:
     explicit LumDirEdit(const QString& text = {});
+
+    /// The folder that the text names, with a leading "~" or "~/" read as the home folder.
+    QString folder() const;
+    static QString expandHome(const QString& path);
 
 private slots:
     void completerActivated(const QString& path);

@@ -8,6 +8,7 @@
 #include "desktop/timeline/timeline_context.h"
 #include "desktop/vr/rotation_center_widget.h"
 #include "desktop/vr/vr_wizard_pages.h"
+#include "desktop/widgets/path_edits.h"
 #include "desktop/widgets/sliders.h"
 #include "engine_api/records/output_settings.h"
 #include "libs/vr/vr_settings.h"
@@ -178,6 +179,50 @@ TEST_F(VRWizard, AHemisphericalSetWalksAllPagesAndRendersTheViewer)
     EXPECT_FALSE(app->cameraContext->isLocked());
     EXPECT_GT(length(chosen.position - users.position), 0.1f) << "the pages moved the camera";
     expectCamera(users) << "the view has the user's camera again";
+}
+
+TEST_F(VRWizard, AFolderTypedFromTheHomeFolderGetsTheSet)
+{
+    const QByteArray usersHome = qgetenv("HOME");
+    const QString home = QString::fromStdString(app.folder / "home");
+    QDir().mkpath(home);
+    qputenv("HOME", home.toLocal8Bit());
+    LumVRWizard wizard(nullptr, source);
+    wizard.restart();
+    wizard.show();
+    wizard.startPage()->kinds()->button(LumVRWizard::Turntable)->click();
+    EXPECT_EQ(next(wizard), LumVRWizard::Model);
+    wizard.modelPage()->chooser()->choices()->button(LumVRRotationCenterWidget::Object)->click();
+    EXPECT_EQ(next(wizard), LumVRWizard::Camera);
+    EXPECT_EQ(next(wizard), LumVRWizard::Frames);
+    vr().hFrames = 2;
+    EXPECT_EQ(next(wizard), LumVRWizard::Render);
+
+    LumVRWizardRenderPage& render = *wizard.renderPage();
+    render.widthEdit()->setText("40");
+    QMetaObject::invokeMethod(render.widthEdit(), "editingFinished");
+    render.nameEdit()->setText("T");
+    QMetaObject::invokeMethod(render.nameEdit(), "editingFinished");
+    QLineEdit& folder = *render.folderEdit();
+    folder.setFocus();
+    folder.selectAll();
+    output().max_render_time = 0;
+    output().max_frames = 2;
+    vr().iBooksWidget = false;
+    app.shell.pressNext("Yes");
+    QTest::keyClicks(&folder, "~/Desktop/kettle vr");
+    QTest::keyClick(&folder, Qt::Key_Return);
+    EXPECT_EQ(folder.text(), home + "/Desktop/kettle vr") << "the finished edit shows the folder";
+    // Return may already have pressed Render Now, the wizard's default button.
+    if (wizard.isVisible())
+        next(wizard);
+    qputenv("HOME", usersHome);
+
+    EXPECT_TRUE(app.shell.shown.join("; ").contains(home + "/Desktop/kettle vr"))
+        << "the question names the folder: " << app.shell.shown.join("; ").toStdString();
+    EXPECT_TRUE(QFileInfo::exists(home + "/Desktop/kettle vr/T/T.html")) << app.shell.shown.join("; ").toStdString();
+    EXPECT_FALSE(QFileInfo::exists(QDir::current().filePath("~/Desktop/kettle vr")))
+        << "the set went into a folder called \"~\" in the working folder";
 }
 
 TEST_F(VRWizard, LeavingWithoutARenderGivesTheCameraBackAndRenderOptionsKeepsTheChosenView)

@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDir>
 #include <QLabel>
 #include <QMainWindow>
 #include <QProgressBar>
@@ -71,6 +72,31 @@ TEST(PathEdits, RefuseWhatNoPathMayHold)
     QString empty;
     int position = 0;
     EXPECT_EQ(FileValidator().validate(empty, position), QValidator::Acceptable);
+}
+
+TEST(PathEdits, AFolderTypedFromTheHomeFolderNamesItWhenTheEditIsFinished)
+{
+    const QString home = QDir::homePath();
+    const struct {
+        const char* typed;
+        QString named;
+    } cases[] = {{"~/Desktop/kettle vr", home + "/Desktop/kettle vr"},
+                 {"~", home},
+                 {"/srv/~/sets", "/srv/~/sets"},
+                 {"~other/sets", "~other/sets"},
+                 {"sets/~", "sets/~"}};
+    for (const auto& [typed, named] : cases) {
+        LumDirEdit folder;
+        folder.show();
+        folder.setFocus();
+        QTest::keyClicks(&folder, typed);
+        EXPECT_EQ(folder.folder(), named) << typed << ", while it is typed";
+        QString finished;
+        QObject::connect(&folder, &QLineEdit::editingFinished, [&] { finished = folder.text(); });
+        QTest::keyClick(&folder, Qt::Key_Return);
+        EXPECT_EQ(finished, named) << typed << ", read when the edit is finished";
+        EXPECT_EQ(folder.text(), named) << typed;
+    }
 }
 
 TEST(ProgressDialog, StaysOpenOnEscape)
