@@ -12,6 +12,7 @@
 #include "libs/utility/product.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QImage>
@@ -136,6 +137,12 @@ void applyTemplate(const QString& path, zevRT_api& api)
 
 int render(const Request& request, const QString& program)
 {
+    // Said before the render, not after its whole time.
+    if (const QFileInfo output(request.output); !output.absoluteDir().exists()) {
+        qWarning().noquote() << "Cannot write" << quoted(request.output) + ": the folder" << quoted(output.path())
+                             << "does not exist";
+        return failure;
+    }
     const std::unique_ptr<zevRT_api> api = zevRT_api_create();
     api->set_version(LumProduct::majorVersion, LumProduct::minorVersion, LumProduct::buildNumber);
     static LumRenderPaths paths;
