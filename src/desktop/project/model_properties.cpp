@@ -42,13 +42,21 @@ LumModelProperties::LumModelProperties()
     layout->addRow(tr("Parts:"), parts_);
     layout->addRow(tr("Triangles:"), triangles_);
     connect(name_, &QLineEdit::editingFinished, this, &LumModelProperties::nameEditingFinished);
+    // The field renames the scene's file: it must never hold a name the file had before a save under another.
+    connect(LumContext::instance(), &LumContext::filenameUpdated, this, &LumModelProperties::showName);
+}
+
+void LumModelProperties::showName()
+{
+    const QString& file = LumContext::instance()->fileName;
+    name_->setText(QFileInfo(file).fileName());
+    name_->setToolTip(QDir::toNativeSeparators(file));
 }
 
 void LumModelProperties::refresh()
 {
     LumContext& context = *LumContext::instance();
-    name_->setText(QFileInfo(context.fileName).fileName());
-    name_->setToolTip(QDir::toNativeSeparators(context.fileName));
+    showName();
     triangles_->setText(QString::number(context.sceneModel->triangleTotal()));
     parts_->setText(QString::number(context.sceneModel->objectCount()));
     units_->setText(tr("None"));

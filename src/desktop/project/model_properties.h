@@ -18,6 +18,7 @@ public slots:
     void nameEditingFinished();
 
 private:
+    void showName();
     /// Puts the present name back and says why the new one was refused.
     void refuse(const QString& message);
 

@@ -516,6 +516,29 @@ TEST_F(MainWindow, ADamagedOrCutSceneIsReportedWithItsReasonAndNeverSaved)
     }
 }
 
+TEST_F(MainWindow, ACutSceneOnTheCommandLineIsReportedInABoxThatTheSplashDoesNotHide)
+{
+    SceneText scene;
+    const std::string whole = scene.text();
+    const QString file = write("cut.zsn", whole.substr(0, whole.find('\n') + 1) + "icon bX" + std::string(4001, 'a'));
+    std::optional<bool> splashShown;
+    shell.onNextDialog([&](QDialog& box) {
+        splashShown = false;
+        for (const QWidget* window : QApplication::topLevelWidgets())
+            if (window->windowType() == Qt::SplashScreen && window->isVisible())
+                splashShown = true;
+        return box.result();
+    });
+    window.reset();
+    app.render.shutdownRenderApi();
+    app.render.resetFirstFrame();
+    window.emplace(LUMETRA_BIN_DIR "/lumetra4", LumStartupOptions{.fileName = file, .startupScene = false});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shell.exitStatus.has_value(); }, 30'000));
+    EXPECT_THAT(shell.shown.join('|').toStdString(), HasSubstr("cut.zsn is broken and contains invalid data"));
+    ASSERT_TRUE(splashShown.has_value()) << "no box was shown";
+    EXPECT_FALSE(*splashShown) << "the box lay under the splash, which stays above every window";
+}
+
 TEST_F(MainWindow, AFileOnTheCommandLineOpensAsFromTheMenu)
 {
     const auto startWith = [&](const QString& file) {

@@ -886,6 +886,30 @@ TEST_F(ScenePage, SceneInformationRenamesTheFileInItsFolder)
     EXPECT_FALSE(QFile::exists(QString::fromStdString(app.folder / "elsewhere.zsn")));
 }
 
+TEST_F(ScenePage, SceneInformationShowsTheNameOfASaveAtOnceAndReturnThereRenamesNothing)
+{
+    open(assembly);
+    LumModelProperties& panel = *page.propertiesTab()->modelPanel();
+    const QString folder = QString::fromStdString(app.folder / "scenes");
+    QDir().mkpath(folder);
+    QFile(folder + "/untitled.zsn").open(QIODevice::WriteOnly);
+    app->setFilename(folder + "/untitled.zsn");
+    panel.refresh();
+    page.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+
+    // Saving under another name, as Save does, while the page stays open.
+    QFile(folder + "/kettle.zsn").open(QIODevice::WriteOnly);
+    app->setFilename(folder + "/kettle.zsn");
+    EXPECT_EQ(panel.nameEdit()->text(), "kettle.zsn");
+    EXPECT_EQ(panel.nameEdit()->toolTip(), folder + "/kettle.zsn");
+
+    panel.nameEdit()->setFocus();
+    QTest::keyClick(panel.nameEdit(), Qt::Key_Return);
+    EXPECT_EQ(app->fileName, folder + "/kettle.zsn");
+    EXPECT_TRUE(QFile::exists(folder + "/kettle.zsn")) << "the saved scene was renamed";
+}
+
 TEST(SettingsPage, PresetsQualityAndUndo)
 {
     TestApplication app;

@@ -94,7 +94,7 @@ TEST(CommandLineRender, RefusesWhatItCannotDo)
         {{"-input", "s.zsn", "-output", "o.png", "-width", "wide"}, "Width and height must be bigger than 0."},
         {{"-output", "o.png", "-rendertime", "1", "-input"}, "Failed reading input file"},
         // A name that cannot be written is refused before the render time is spent, with the reason.
-        {{"-input", "s.zsn", "-rendertime", "1", "-output", "no/such/folder/o.png"},
+        {{"-input", "s.zsn", "-rendertime", "60", "-output", "no/such/folder/o.png"},
          "Failed to write the output file \"no/such/folder/o.png\": the folder \"no/such/folder\" does not exist"},
         {{"-input", "s.zsn", "-rendertime", "1", "-output", "o.pgn"},
          "Failed to write the output file \"o.pgn\": its suffix \"pgn\" names no image format that can be written"},
@@ -102,9 +102,12 @@ TEST(CommandLineRender, RefusesWhatItCannotDo)
     };
     for (const auto& [arguments, message] : cases) {
         SCOPED_TRACE(message);
+        QElapsedTimer clock;
+        clock.start();
         const RendererRun run = runRenderer(folder, arguments);
         EXPECT_EQ(run.status, 255);
         EXPECT_THAT(run.messages, testing::HasSubstr(message));
+        EXPECT_LT(clock.elapsed(), 30'000) << "it is said at once, not after the render time";
     }
     EXPECT_FALSE(std::filesystem::exists(folder / "o.png"));
 }

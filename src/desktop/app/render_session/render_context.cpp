@@ -11,7 +11,7 @@
 #include "libs/utility/product.h"
 #include "libs/utility/shell.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QFileInfo>
 
 namespace {
@@ -41,6 +41,10 @@ zevRT_init_params startupParams(const QString& applicationPath)
 
 void showStartupError(const QString& message)
 {
+    // The splash stays above every other window: a box under it would never be seen, and the start never end.
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->windowType() == Qt::SplashScreen && window->isVisible())
+            window->hide();
     LumShell::critical(nullptr, LumRenderContext::tr("Lumetra Startup Error"), message);
 }
 
