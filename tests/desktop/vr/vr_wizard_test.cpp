@@ -78,6 +78,29 @@ protected:
         return wizard.currentPage();
     }
 
+    /// Opens the wizard on a turntable about the chosen part and walks to its camera page.
+    void walkToTheTurntableCamera(LumVRWizard& wizard) const
+    {
+        wizard.restart();
+        wizard.show();
+        wizard.startPage()->kinds()->button(LumVRWizard::Turntable)->click();
+        EXPECT_EQ(next(wizard), LumVRWizard::Model);
+        wizard.modelPage()->chooser()->choices()->button(LumVRRotationCenterWidget::Object)->click();
+        EXPECT_EQ(next(wizard), LumVRWizard::Camera);
+    }
+
+    /// Gives the render page a width and a name, and keeps the render that follows to two quick frames.
+    void prepareQuickRender(LumVRWizardRenderPage& render, const QString& width, const QString& name) const
+    {
+        render.widthEdit()->setText(width);
+        QMetaObject::invokeMethod(render.widthEdit(), "editingFinished");
+        render.nameEdit()->setText(name);
+        QMetaObject::invokeMethod(render.nameEdit(), "editingFinished");
+        output().max_render_time = 0;
+        output().max_frames = 2;
+        vr().iBooksWidget = false;
+    }
+
     TestApplication app;
     LumNode* spin = nullptr;
     LumRenderDialog* dialog = nullptr;
@@ -188,27 +211,16 @@ TEST_F(VRWizard, AFolderTypedFromTheHomeFolderGetsTheSet)
     QDir().mkpath(home);
     qputenv("HOME", home.toLocal8Bit());
     LumVRWizard wizard(nullptr, source);
-    wizard.restart();
-    wizard.show();
-    wizard.startPage()->kinds()->button(LumVRWizard::Turntable)->click();
-    EXPECT_EQ(next(wizard), LumVRWizard::Model);
-    wizard.modelPage()->chooser()->choices()->button(LumVRRotationCenterWidget::Object)->click();
-    EXPECT_EQ(next(wizard), LumVRWizard::Camera);
+    walkToTheTurntableCamera(wizard);
     EXPECT_EQ(next(wizard), LumVRWizard::Frames);
     vr().hFrames = 2;
     EXPECT_EQ(next(wizard), LumVRWizard::Render);
 
     LumVRWizardRenderPage& render = *wizard.renderPage();
-    render.widthEdit()->setText("40");
-    QMetaObject::invokeMethod(render.widthEdit(), "editingFinished");
-    render.nameEdit()->setText("T");
-    QMetaObject::invokeMethod(render.nameEdit(), "editingFinished");
+    prepareQuickRender(render, "40", "T");
     QLineEdit& folder = *render.folderEdit();
     folder.setFocus();
     folder.selectAll();
-    output().max_render_time = 0;
-    output().max_frames = 2;
-    vr().iBooksWidget = false;
     app.shell.pressNext("Yes");
     QTest::keyClicks(&folder, "~/Desktop/kettle vr");
     QTest::keyClick(&folder, Qt::Key_Return);
@@ -230,12 +242,7 @@ TEST_F(VRWizard, LeavingWithoutARenderGivesTheCameraBackAndRenderOptionsKeepsThe
     LumVRWizard wizard(nullptr, source);
     const LumCameraRecord users = app->cameraContext->record();
     const auto choose = [&] {
-        wizard.restart();
-        wizard.show();
-        wizard.startPage()->kinds()->button(LumVRWizard::Turntable)->click();
-        EXPECT_EQ(next(wizard), LumVRWizard::Model);
-        wizard.modelPage()->chooser()->choices()->button(LumVRRotationCenterWidget::Object)->click();
-        EXPECT_EQ(next(wizard), LumVRWizard::Camera);
+        walkToTheTurntableCamera(wizard);
         app->cameraContext->setAzimuth(app->cameraContext->azimuth() + 40);
         app->cameraContext->setInclination(15);
         EXPECT_EQ(next(wizard), LumVRWizard::Frames);
@@ -471,13 +478,7 @@ TEST_F(VRWizard, AnAnimationSetRendersTheTimelineAndGoesBackToItsPage)
     EXPECT_EQ(next(wizard), LumVRWizard::Render);
 
     LumVRWizardRenderPage& render = *wizard.renderPage();
-    render.widthEdit()->setText("32");
-    QMetaObject::invokeMethod(render.widthEdit(), "editingFinished");
-    render.nameEdit()->setText("A");
-    QMetaObject::invokeMethod(render.nameEdit(), "editingFinished");
-    output().max_render_time = 0;
-    output().max_frames = 2;
-    vr().iBooksWidget = false;
+    prepareQuickRender(render, "32", "A");
     EXPECT_EQ(next(wizard), LumVRWizard::Animation) << "after the render the animation page comes back";
     const QString folder = QString::fromStdString(app.folder / "vr");
     EXPECT_TRUE(QFileInfo::exists(folder + "/A/A.html")) << app.shell.shown.join("; ").toStdString();
