@@ -228,15 +228,21 @@ float Light_table::texel_probability(int column, int row) const
     return rows_by_solid_angle_[cell_row].probability(row % cell_side) / cell_side;
 }
 
-Light_table::Sample Light_table::sample(const Cell_choice& choice, zevVector2f point) const
+Light_table::Located Light_table::locate(const Cell_choice& choice, zevVector2f point) const
 {
     const auto coarse = choice.choose(point);
     const auto fine = choose_texel(coarse.column, coarse.row, point);
-    const int column = coarse.column * cell_side + fine.column;
-    const int row = coarse.row * cell_side + fine.row;
-    return {direction(column, row, point),
-            texel(column, row),
-            coarse.probability * fine.probability / rows_[row].texel_solid_angle};
+    return {coarse.column * cell_side + fine.column,
+            coarse.row * cell_side + fine.row,
+            point,
+            coarse.probability * fine.probability};
+}
+
+Light_table::Sample Light_table::finish(const Located& draw) const
+{
+    return {direction(draw.column, draw.row, draw.within),
+            texel(draw.column, draw.row),
+            draw.probability / rows_[draw.row].texel_solid_angle};
 }
 
 /// The node nearest to a normal.
@@ -264,16 +270,28 @@ Light_table::Split Light_table::split(const zevVectorf& normal, int count) const
 void Light_table::sample(const zevVectorf& normal, std::span<const zevVector2f> points, std::span<Sample> samples) const
 {
     const Split split = this->split(normal, int(points.size()));
-    for (int i = 0; i < split.count; ++i) {
-        if (split.bright == 0) {
-            samples[i] = sample(by_normal_[split.node], points[i]);
-            samples[i].density *= float(split.count);
-        } else if (i < split.bright) {
-            samples[i] = sample(bright_by_normal_[split.node], points[i]);
-            samples[i].density *= float(split.bright);
-        } else {
-            samples[i] = sample(dim_by_normal_[split.node], points[i]);
-            samples[i].density *= float(split.count - split.bright);
+    const auto table_of = [&](int i) -> const Cell_choice& {
+        if (split.bright == 0)
+            return by_normal_[split.node];
+        return i < split.bright ? bright_by_normal_[split.node] : dim_by_normal_[split.node];
+    };
+    const auto draws_of = [&](int i) {
+        return float(split.bright == 0 ? split.count : i < split.bright ? split.bright : split.count - split.bright);
+    };
+
+    // A sky's texels seldom lie in the cache, and a shaded point waits for each in turn. A group of draws is located
+    // first and its texels asked for at once, so that their waits overlap.
+    constexpr int group = 16;
+    std::array<Located, group> located;
+    for (int first = 0; first < split.count; first += group) {
+        const int end = std::min(split.count, first + group);
+        for (int i = first; i < end; ++i) {
+            located[i - first] = locate(table_of(i), points[i]);
+            __builtin_prefetch(&texel(located[i - first].column, located[i - first].row));
+        }
+        for (int i = first; i < end; ++i) {
+            samples[i] = finish(located[i - first]);
+            samples[i].density *= draws_of(i);
         }
     }
 }

@@ -183,7 +183,16 @@ private:
         int node;
     };
 
-    Sample sample(const Cell_choice& choice, zevVector2f point) const;
+    /// A draw's texel and where in it the draw fell, before the texel is read.
+    struct Located {
+        int column, row;
+        zevVector2f within;
+        float probability; ///< of the texel
+    };
+
+    Located locate(const Cell_choice& choice, zevVector2f point) const;
+    Sample finish(const Located& draw) const;
+    Sample sample(const Cell_choice& choice, zevVector2f point) const { return finish(locate(choice, point)); }
     int node_of(const zevVectorf& normal) const;
     Split split(const zevVectorf& normal, int count) const;
     void find_bright_cells();
