@@ -136,6 +136,25 @@ void applyTemplate(const QString& path, zevRT_api& api)
     context->renderContext->api = nullptr;
 }
 
+/// Why the output file could not be written, found before any rendering, so that a wrong name does not cost the
+/// whole render time first; empty when nothing stands in its way.
+QString outputProblem(const QString& output)
+{
+    if (output.isEmpty())
+        return "no file is named (-output)";
+    const QFileInfo file(output);
+    if (!QImageWriter::supportedImageFormats().contains(file.suffix().toLower().toLatin1()))
+        return QString("its suffix \"%1\" names no image format that can be written").arg(file.suffix());
+    const QFileInfo folder(file.absolutePath());
+    if (!folder.isDir())
+        return QString("the folder %1 does not exist").arg(quoted(QDir::toNativeSeparators(file.path())));
+    if (!folder.isWritable())
+        return QString("the folder %1 cannot be written to").arg(quoted(QDir::toNativeSeparators(file.path())));
+    if (file.isDir())
+        return "it is a folder";
+    return {};
+}
+
 int render(const Request& request, const QString& program)
 {
     const std::unique_ptr<zevRT_api> api = zevRT_api_create();
@@ -152,6 +171,10 @@ int render(const Request& request, const QString& program)
     }
     if (api->load_scene(request.input.toStdString()) != zevRT_OK) {
         qWarning().noquote() << "Failed reading input file:" << quoted(request.input);
+        return failure;
+    }
+    if (const QString problem = outputProblem(request.output); !problem.isEmpty()) {
+        qWarning().noquote() << "Failed to write the output file" << quoted(request.output) + ":" << problem;
         return failure;
     }
     if (api->setup(true) != zevRT_OK) {
@@ -197,25 +220,6 @@ int render(const Request& request, const QString& program)
     return 0;
 }
 
-/// Why the output file could not be written, found before any rendering, so that a wrong name does not cost the
-/// whole render time first; empty when nothing stands in its way.
-QString outputProblem(const QString& output)
-{
-    if (output.isEmpty())
-        return "no file is named (-output)";
-    const QFileInfo file(output);
-    if (!QImageWriter::supportedImageFormats().contains(file.suffix().toLower().toLatin1()))
-        return QString("its suffix \"%1\" names no image format that can be written").arg(file.suffix());
-    const QFileInfo folder(file.absolutePath());
-    if (!folder.isDir())
-        return QString("the folder %1 does not exist").arg(quoted(QDir::toNativeSeparators(file.path())));
-    if (!folder.isWritable())
-        return QString("the folder %1 cannot be written to").arg(quoted(QDir::toNativeSeparators(file.path())));
-    if (file.isDir())
-        return "it is a folder";
-    return {};
-}
-
 } // namespace
 
 int runCommandLineRender(const QStringList& arguments)
@@ -239,10 +243,6 @@ int runCommandLineRender(const QStringList& arguments)
     }
     if (request.width < 1 || request.height < 1) {
         qWarning("Width and height must be bigger than 0.");
-        return failure;
-    }
-    if (const QString problem = outputProblem(request.output); !problem.isEmpty()) {
-        qWarning().noquote() << "Failed to write the output file" << quoted(request.output) + ":" << problem;
         return failure;
     }
     // The program's own file, not the name that it was started by: a link on the path lies elsewhere.
