@@ -126,6 +126,8 @@ LumAnimationModelWidget::LumAnimationModelWidget(LumAnimationWizardState* state)
     tree->setColumnCount(1);
     tree->setHeaderHidden(true);
     tree->setSelectionMode(QAbstractItemView::SingleSelection);
+    // Models are named by the paths of their files, which differ at their ends: a name too long keeps its end.
+    tree->setTextElideMode(Qt::ElideMiddle);
     tree->setMinimumHeight(200);
     layout->addWidget(tree);
     // The animation has one target: a click chooses it, also with Ctrl held.
@@ -168,6 +170,7 @@ void LumAnimationModelWidget::addNodes(LumNode& top, QTreeWidgetItem* parent)
         else
             return std::nullopt;
         auto* below = new QTreeWidgetItem(holder, {node.name});
+        below->setToolTip(0, node.name);
         below->setIcon(0, lumIcon(icon));
         below->setData(0, nodeRole, quintptr(&node));
         return below;

@@ -137,6 +137,34 @@ TEST_F(TimelineWindows, WizardAddsOneAnimationThatCancelTakesAway)
     EXPECT_EQ(barNames(), QStringList({"translation 1"}));
 }
 
+TEST_F(TimelineWindows, ModelsNamedByLongPathsCanBeToldApartInTheWizard)
+{
+    // Two models imported from one folder are named by their files' paths, which differ only at their ends.
+    const QString folder = "/home/someone/projects/office supplies/desk set/catalogue 2027/models/";
+    open(SceneText::square("a", 11, -3, "1 0 0") + SceneText::square("b", 12, 3, "0 1 0"));
+    node("a")->name = folder + "stapler.step";
+    node("b")->name = folder + "staples.obj";
+    LumAnimationWizard wizard(&context, nullptr);
+    wizard.resize(420, 560);
+    wizard.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&wizard));
+    chooseKind(wizard, 1); // Translation: parts are listed too
+    wizard.next();
+    QTreeWidget& tree = *page<LumAnimationModelWidget>(wizard, LumAnimationWizard::ModelPage).tree;
+    tree.expandAll();
+    QList<QImage> rows;
+    for (const QString file : {"stapler.step", "staples.obj"}) {
+        const QList<QTreeWidgetItem*> found = tree.findItems(folder + file, Qt::MatchExactly | Qt::MatchRecursive);
+        ASSERT_EQ(found.size(), 1) << file.toStdString();
+        EXPECT_EQ(found[0]->toolTip(0), folder + file) << "the tip holds the whole name";
+        const QRect row = tree.visualItemRect(found[0]);
+        ASSERT_FALSE(row.isEmpty()) << "the row is shown";
+        ASSERT_LT(row.right(), tree.fontMetrics().horizontalAdvance(folder + file)) << "the name is cut here";
+        rows << tree.viewport()->grab(row).toImage();
+    }
+    EXPECT_NE(rows[0], rows[1]) << "both rows read the same, cut where the names differ";
+}
+
 TEST_F(TimelineWindows, WizardTakesTheTargetFromThePageShown)
 {
     LumAnimationWizard wizard(&context, nullptr);
