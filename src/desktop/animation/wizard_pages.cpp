@@ -126,8 +126,6 @@ LumAnimationModelWidget::LumAnimationModelWidget(LumAnimationWizardState* state)
     tree->setColumnCount(1);
     tree->setHeaderHidden(true);
     tree->setSelectionMode(QAbstractItemView::SingleSelection);
-    // Models are named by the paths of their files, which differ at their ends: a name too long keeps its end.
-    tree->setTextElideMode(Qt::ElideMiddle);
     tree->setMinimumHeight(200);
     layout->addWidget(tree);
     // The animation has one target: a click chooses it, also with Ctrl held.

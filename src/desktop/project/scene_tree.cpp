@@ -92,6 +92,7 @@ QString LumSceneTreeWidgetItem::title() const
 void LumSceneTreeWidgetItem::refresh()
 {
     setText(0, title());
+    setToolTip(0, title());
     if (!fixedTitle_.isNull())
         return;
     if (!node->materialPart) {
@@ -118,6 +119,7 @@ void LumSceneTreeWidgetItem::addModelRows(QTreeWidgetItem* parent, LumNode& top,
             return std::nullopt;
         auto* item = new QTreeWidgetItem(holder, {node.name});
         item->setIcon(0, nodeIcon(&node));
+        item->setToolTip(0, node.name);
         made(node, item);
         return item;
     });

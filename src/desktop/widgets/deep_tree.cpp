@@ -6,6 +6,8 @@
 
 LumDeepTreeWidget::LumDeepTreeWidget(QWidget* parent) : QTreeWidget(parent)
 {
+    // Models are named by the paths of their files, which differ at their ends: a name too long keeps both ends.
+    setTextElideMode(Qt::ElideMiddle);
     // A row that the user opens below the deepest that may stay open closes again.
     connect(this, &QTreeWidget::itemExpanded, this, [this](QTreeWidgetItem* item) {
         if (depthOf(item) > deepestOpenRow) {

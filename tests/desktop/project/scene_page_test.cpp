@@ -11,6 +11,7 @@
 #include "desktop/app/scene_model/undo.h"
 #include "desktop/material_editor/project_material_view.h"
 #include "desktop/material_manager/material_manager.h"
+#include "desktop/materialtemplates/template_widgets.h"
 #include "desktop/project/add_to_group_dialog.h"
 #include "desktop/project/camera_properties.h"
 #include "desktop/project/model_properties.h"
@@ -908,6 +909,46 @@ TEST_F(ScenePage, SceneInformationShowsTheNameOfASaveAtOnceAndReturnThereRenames
     QTest::keyClick(panel.nameEdit(), Qt::Key_Return);
     EXPECT_EQ(app->fileName, folder + "/kettle.zsn");
     EXPECT_TRUE(QFile::exists(folder + "/kettle.zsn")) << "the saved scene was renamed";
+}
+
+/// Two rows of `tree` named by long paths that differ only at their ends: each holds its whole name in its tip and
+/// shows a picture of its own, not the same cut text.
+void expectToldApart(QTreeWidget& tree, const QString& folder, const QStringList& files)
+{
+    tree.expandAll();
+    QList<QImage> pictures;
+    for (const QString& file : files) {
+        const QList<QTreeWidgetItem*> found = tree.findItems(folder + file, Qt::MatchExactly | Qt::MatchRecursive);
+        ASSERT_EQ(found.size(), 1) << file.toStdString();
+        EXPECT_EQ(found[0]->toolTip(0), folder + file) << "the tip holds the whole name";
+        const QRect place = tree.visualItemRect(found[0]);
+        ASSERT_FALSE(place.isEmpty()) << "the row is shown";
+        ASSERT_LT(place.right(), tree.fontMetrics().horizontalAdvance(folder + file)) << "the name is cut here";
+        pictures
+            << tree.viewport()->grab(QRect(place.left(), place.top(), tree.columnWidth(0), place.height())).toImage();
+    }
+    EXPECT_NE(pictures[0], pictures[1]) << "both rows read the same, cut where the names differ";
+}
+
+TEST_F(ScenePage, ModelsNamedByLongPathsCanBeToldApartInTheTreesOfTheScene)
+{
+    // Models imported from one folder are named by their files' paths, which differ only at their ends.
+    const QString folder = "/home/someone/projects/office supplies/desk set/catalogue 2027/models/";
+    open(part("A", 11, -3) + part("B", 12, 3));
+    for (const auto& [name, file] : {std::pair("A", "stapler.step"), std::pair("B", "staples.obj")}) {
+        LumSceneTreeWidgetItem* shown = row(name);
+        ASSERT_TRUE(shown);
+        node(name)->name = folder + file;
+        shown->refresh();
+    }
+    page.resize(360, 500);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+    expectToldApart(tree, folder, {"stapler.step", "staples.obj"});
+
+    LumSceneSelectionDialog chooser(nullptr);
+    chooser.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&chooser));
+    expectToldApart(*chooser.findChild<QTreeWidget*>(), folder, {"stapler.step", "staples.obj"});
 }
 
 TEST(SettingsPage, PresetsQualityAndUndo)
