@@ -34,6 +34,7 @@
 #include "engine_api/records/parameter_sets.h"
 #include "support/scene_parts.h"
 #include "support/test_application.h"
+#include "support/tree_rows.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -911,25 +912,6 @@ TEST_F(ScenePage, SceneInformationShowsTheNameOfASaveAtOnceAndReturnThereRenames
     EXPECT_TRUE(QFile::exists(folder + "/kettle.zsn")) << "the saved scene was renamed";
 }
 
-/// Two rows of `tree` named by long paths that differ only at their ends: each holds its whole name in its tip and
-/// shows a picture of its own, not the same cut text.
-void expectToldApart(QTreeWidget& tree, const QString& folder, const QStringList& files)
-{
-    tree.expandAll();
-    QList<QImage> pictures;
-    for (const QString& file : files) {
-        const QList<QTreeWidgetItem*> found = tree.findItems(folder + file, Qt::MatchExactly | Qt::MatchRecursive);
-        ASSERT_EQ(found.size(), 1) << file.toStdString();
-        EXPECT_EQ(found[0]->toolTip(0), folder + file) << "the tip holds the whole name";
-        const QRect place = tree.visualItemRect(found[0]);
-        ASSERT_FALSE(place.isEmpty()) << "the row is shown";
-        ASSERT_LT(place.right(), tree.fontMetrics().horizontalAdvance(folder + file)) << "the name is cut here";
-        pictures
-            << tree.viewport()->grab(QRect(place.left(), place.top(), tree.columnWidth(0), place.height())).toImage();
-    }
-    EXPECT_NE(pictures[0], pictures[1]) << "both rows read the same, cut where the names differ";
-}
-
 TEST_F(ScenePage, ModelsNamedByLongPathsCanBeToldApartInTheTreesOfTheScene)
 {
     // Models imported from one folder are named by their files' paths, which differ only at their ends.
@@ -943,12 +925,12 @@ TEST_F(ScenePage, ModelsNamedByLongPathsCanBeToldApartInTheTreesOfTheScene)
     }
     page.resize(360, 500);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
-    expectToldApart(tree, folder, {"stapler.step", "staples.obj"});
+    expectRowsToldApart(tree, folder, {"stapler.step", "staples.obj"});
 
     LumSceneSelectionDialog chooser(nullptr);
     chooser.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&chooser));
-    expectToldApart(*chooser.findChild<QTreeWidget*>(), folder, {"stapler.step", "staples.obj"});
+    expectRowsToldApart(*chooser.findChild<QTreeWidget*>(), folder, {"stapler.step", "staples.obj"});
 }
 
 TEST(SettingsPage, PresetsQualityAndUndo)

@@ -11,6 +11,7 @@
 #include "desktop/timeline/timeline_tree.h"
 #include "engine_api/api.h"
 #include "support/scripted_shell.h"
+#include "support/tree_rows.h"
 #include "timeline_fixture.h"
 
 #include <QAbstractButton>
@@ -151,18 +152,7 @@ TEST_F(TimelineWindows, ModelsNamedByLongPathsCanBeToldApartInTheWizard)
     chooseKind(wizard, 1); // Translation: parts are listed too
     wizard.next();
     QTreeWidget& tree = *page<LumAnimationModelWidget>(wizard, LumAnimationWizard::ModelPage).tree;
-    tree.expandAll();
-    QList<QImage> rows;
-    for (const QString file : {"stapler.step", "staples.obj"}) {
-        const QList<QTreeWidgetItem*> found = tree.findItems(folder + file, Qt::MatchExactly | Qt::MatchRecursive);
-        ASSERT_EQ(found.size(), 1) << file.toStdString();
-        EXPECT_EQ(found[0]->toolTip(0), folder + file) << "the tip holds the whole name";
-        const QRect row = tree.visualItemRect(found[0]);
-        ASSERT_FALSE(row.isEmpty()) << "the row is shown";
-        ASSERT_LT(row.right(), tree.fontMetrics().horizontalAdvance(folder + file)) << "the name is cut here";
-        rows << tree.viewport()->grab(row).toImage();
-    }
-    EXPECT_NE(rows[0], rows[1]) << "both rows read the same, cut where the names differ";
+    expectRowsToldApart(tree, folder, {"stapler.step", "staples.obj"});
 }
 
 TEST_F(TimelineWindows, WizardTakesTheTargetFromThePageShown)
