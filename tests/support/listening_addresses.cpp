@@ -4,6 +4,7 @@
 #include <fstream>
 #include <set>
 #include <sstream>
+#include <string_view>
 
 namespace {
 
@@ -11,12 +12,13 @@ namespace {
 /// listen on the same port number at other addresses.
 std::set<std::string> own_socket_inodes()
 {
+    constexpr std::string_view prefix = "socket:[";
     std::set<std::string> inodes;
     std::error_code error;
     for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd", error)) {
         const std::string target = std::filesystem::read_symlink(entry.path(), error).string();
-        if (!error && target.starts_with("socket:[") && target.ends_with(']'))
-            inodes.insert(target.substr(8, target.size() - 9));
+        if (!error && target.starts_with(prefix) && target.ends_with(']'))
+            inodes.insert(target.substr(prefix.size(), target.size() - prefix.size() - 1));
     }
     return inodes;
 }

@@ -94,6 +94,16 @@ protected:
     }
 
     LumNode* node(const char* name) { return app->sceneModel->root()->findByName(name); }
+
+    /// A scenes folder in the test's own folder, holding empty files of these names.
+    QString scenesFolderHolding(const QStringList& files)
+    {
+        const QString folder = QString::fromStdString(app.folder / "scenes");
+        QDir().mkpath(folder);
+        for (const QString& file : files)
+            QFile(folder + '/' + file).open(QIODevice::WriteOnly);
+        return folder;
+    }
     LumSceneTreeWidgetItem* row(const char* name) { return tree.itemOf(node(name)); }
 
     std::vector<std::string> selectedNames() const
@@ -864,10 +874,7 @@ TEST_F(ScenePage, SceneInformationRenamesTheFileInItsFolder)
 {
     open(assembly);
     LumModelProperties& panel = *page.propertiesTab()->modelPanel();
-    const QString folder = QString::fromStdString(app.folder / "scenes");
-    QDir().mkpath(folder);
-    QFile(folder + "/a.zsn").open(QIODevice::WriteOnly);
-    QFile(folder + "/taken.zsn").open(QIODevice::WriteOnly);
+    const QString folder = scenesFolderHolding({"a.zsn", "taken.zsn"});
     app->setFilename(folder + "/a.zsn");
     panel.refresh();
     EXPECT_EQ(panel.nameEdit()->text(), "a.zsn");
@@ -892,9 +899,7 @@ TEST_F(ScenePage, SceneInformationShowsTheNameOfASaveAtOnceAndReturnThereRenames
 {
     open(assembly);
     LumModelProperties& panel = *page.propertiesTab()->modelPanel();
-    const QString folder = QString::fromStdString(app.folder / "scenes");
-    QDir().mkpath(folder);
-    QFile(folder + "/untitled.zsn").open(QIODevice::WriteOnly);
+    const QString folder = scenesFolderHolding({"untitled.zsn"});
     app->setFilename(folder + "/untitled.zsn");
     panel.refresh();
     page.show();
