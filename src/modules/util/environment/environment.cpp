@@ -134,8 +134,8 @@ zevColor Environment::irradiance(const zevRay& ray) const
     zevVector2f storage[most_shadow_samples];
     const std::span points(storage, shadow_samples(ray));
     // Two calls whatever the split, so that the sampler's later dimensions serve the same decisions in every pass.
-    const int bright = sky_.bright_draws(normal, int(points.size()));
-    const int first_group = bright > 0 ? bright : int(points.size());
+    const Sky::Draws draws = sky_.plan(normal, int(points.size()));
+    const int first_group = draws.bright > 0 ? draws.bright : draws.count;
     ray.sampler().next_points(points.first(first_group));
     ray.sampler().next_points(points.subspan(first_group));
     const zevScoped_ray shadow_ray(ray, zevRAY_SHADOW);
@@ -144,14 +144,14 @@ zevColor Environment::irradiance(const zevRay& ray) const
     const zevVectorf real = zevVectorf(ray.hit_norm) * (dot(ray.shading_normal, ray.hit_norm) < 0 ? -1.0f : 1.0f);
 
     Sky::Sample samples[most_shadow_samples];
-    sky_.sample(normal, points, std::span(samples, points.size()));
+    sky_.sample(draws, points, std::span(samples, points.size()));
 
     // The densities of the samples hold their count.
     zevColor sum{};
     for (const Sky::Sample& sample : std::span(samples, points.size())) {
         if (dot(normal, sample.direction) <= 0)
             continue;
-        const auto [direction, unshadowed] = above_surface(normal, real, sample, int(points.size()));
+        const auto [direction, unshadowed] = above_surface(normal, real, sample, draws);
         const zevColor light = let_through(unshadowed, *shadow_ray, ray.hit_pos, direction);
         sum += parameters_.ground_indirect ? light * ground_factor(ray, direction) : light;
     }
@@ -162,8 +162,10 @@ zevColor Environment::irradiance(const zevRay& ray) const
 /// finds light as the surface would have, instead of being lost. Each direction above the surface is then drawn in two
 /// ways, as itself and as its mirror image, and its light is weighted by the density of both: weighted by the density
 /// of the dim sky that it was drawn in alone, a sample mirrored into the sun would flash up once in millions.
-Environment::Unshadowed
-Environment::above_surface(const zevVectorf& normal, const zevVectorf& real, const Sky::Sample& drawn, int count) const
+Environment::Unshadowed Environment::above_surface(const zevVectorf& normal,
+                                                   const zevVectorf& real,
+                                                   const Sky::Sample& drawn,
+                                                   const Sky::Draws& draws) const
 {
     const bool hidden = dot(real, drawn.direction) < 0;
     const zevVectorf mirrored = reflect(drawn.direction, real);
@@ -172,7 +174,7 @@ Environment::above_surface(const zevVectorf& normal, const zevVectorf& real, con
     if (!hidden && mirrored_cosine <= 0)
         return {drawn.direction, drawn.radiance * (cosines / densities)};
 
-    const Sky::Sample there = sky_.look_up(normal, mirrored, count);
+    const Sky::Sample there = sky_.look_up(draws, mirrored);
     if (mirrored_cosine > 0) {
         cosines += mirrored_cosine;
         densities += there.density;

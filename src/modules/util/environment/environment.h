@@ -42,8 +42,10 @@ private:
         zevColor light;
     };
 
-    Unshadowed
-    above_surface(const zevVectorf& normal, const zevVectorf& real, const Sky::Sample& drawn, int count) const;
+    Unshadowed above_surface(const zevVectorf& normal,
+                             const zevVectorf& real,
+                             const Sky::Sample& drawn,
+                             const Sky::Draws& draws) const;
     bool lights_by_itself(const zevRay& diffuse_ray) const;
     int shadow_samples(const zevRay& ray) const;
     zevColor background(const zevRay& ray) const;

@@ -258,7 +258,7 @@ Light_table::Sample Light_table::sample(const zevVectorf& normal, zevVector2f po
 }
 
 /// The bright cells get the draws that their share of the light calls for, if that is neither none nor all.
-Light_table::Split Light_table::split(const zevVectorf& normal, int count) const
+Light_table::Draws Light_table::plan(const zevVectorf& normal, int count) const
 {
     const int node = node_of(normal);
     if (!has_bright_cells_ || count < 2)
@@ -267,9 +267,8 @@ Light_table::Split Light_table::split(const zevVectorf& normal, int count) const
     return {bright < count ? bright : 0, count, node};
 }
 
-void Light_table::sample(const zevVectorf& normal, std::span<const zevVector2f> points, std::span<Sample> samples) const
+void Light_table::sample(const Draws& split, std::span<const zevVector2f> points, std::span<Sample> samples) const
 {
-    const Split split = this->split(normal, int(points.size()));
     const auto table_of = [&](int i) -> const Cell_choice& {
         if (split.bright == 0)
             return by_normal_[split.node];
@@ -296,20 +295,19 @@ void Light_table::sample(const zevVectorf& normal, std::span<const zevVector2f> 
     }
 }
 
-Light_table::Sample Light_table::look_up(const zevVectorf& normal, const zevVectorf& direction, int count) const
+Light_table::Sample Light_table::look_up(const Draws& split, const zevVectorf& direction) const
 {
     const zevVector2f position = panorama_position(direction);
     const int column = std::clamp(int(position.x * columns), 0, columns - 1);
     const int row = std::clamp(int(position.y * rows), 0, rows - 1);
     const int cell_column = column / cell_side, cell_row = row / cell_side;
 
-    const Split split = this->split(normal, count);
     const Cell_choice* choice = &by_normal_[split.node];
-    int draws = count;
+    int draws = split.count;
     if (split.bright > 0) {
         const bool bright = bright_[cell_row * cell_columns + cell_column];
         choice = bright ? &bright_by_normal_[split.node] : &dim_by_normal_[split.node];
-        draws = bright ? split.bright : count - split.bright;
+        draws = bright ? split.bright : split.count - split.bright;
     }
     const float probability = choice->probability(cell_column, cell_row) * texel_probability(column, row);
     return {direction, texel(column, row), float(draws) * probability / rows_[row].texel_solid_angle};

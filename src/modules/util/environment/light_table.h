@@ -115,20 +115,25 @@ public:
     /// By brightness times the cosine to a unit normal.
     Sample sample(const zevVectorf& normal, zevVector2f point) const;
 
-    /// One direction for each point, by brightness times the cosine to a unit normal. Where a few cells are far
+    /// How a number of draws for a unit normal falls among the bright cells and the others. Where a few cells are far
     /// brighter than the rest of the sphere, such as a sun's, and their share of the light calls for it, some of the
     /// directions are drawn among them and the others among the rest, in proportion to their light: a shaded hit then
-    /// always finds the sky, and a lit one the sun. The density of each sample is that of all the draws together, the
-    /// sum over them of the density with which each gives its direction, so the sum of radiance times cosine over
-    /// density is the irradiance.
-    void sample(const zevVectorf& normal, std::span<const zevVector2f> points, std::span<Sample> samples) const;
+    /// always finds the sky, and a lit one the sun.
+    struct Draws {
+        int bright; ///< with the first points, among the bright cells; none when all are drawn by the whole table
+        int count;
+        int node; ///< of the normal
+    };
+    Draws plan(const zevVectorf& normal, int count) const;
 
-    /// How many of `count` draws for a normal `sample` makes among the bright cells, with the first points; 0 when it
-    /// draws all by the whole table. Each group's points should be well spread on their own.
-    int bright_draws(const zevVectorf& normal, int count) const { return split(normal, count).bright; }
+    /// One direction for each of the plan's points, by brightness times the cosine to its normal. Each group's points
+    /// should be well spread on their own. The density of each sample is that of all the draws together, the sum over
+    /// them of the density with which each gives its direction, so the sum of radiance times cosine over density is
+    /// the irradiance.
+    void sample(const Draws& draws, std::span<const zevVector2f> points, std::span<Sample> samples) const;
 
-    /// The texel that a direction falls in, and its density among `count` draws of `sample` for this normal.
-    Sample look_up(const zevVectorf& normal, const zevVectorf& direction, int count) const;
+    /// The texel that a direction falls in, and its density among the plan's draws.
+    Sample look_up(const Draws& draws, const zevVectorf& direction) const;
 
     /// Without shadows: a sum over the cells, and a quick interpolation between such sums.
     zevColor irradiance(const zevVectorf& normal) const;
@@ -176,13 +181,6 @@ private:
     void fill_cell(int cell_column, int cell_row);
     void fill_normal(int index, const zevVectorf& normal);
 
-    /// How the draws for the normal of one node fall among the bright cells and the others.
-    struct Split {
-        int bright; ///< draws among the bright cells; none when all are drawn by the whole table
-        int count;
-        int node;
-    };
-
     /// A draw's texel and where in it the draw fell, before the texel is read.
     struct Located {
         int column, row;
@@ -194,7 +192,6 @@ private:
     Sample finish(const Located& draw) const;
     Sample sample(const Cell_choice& choice, zevVector2f point) const { return finish(locate(choice, point)); }
     int node_of(const zevVectorf& normal) const;
-    Split split(const zevVectorf& normal, int count) const;
     void find_bright_cells();
     Fine_choice choose_texel(int cell_column, int cell_row, zevVector2f& point) const;
     float texel_probability(int column, int row) const;

@@ -11,6 +11,7 @@
 class Sky {
 public:
     using Sample = Light_table::Sample;
+    using Draws = Light_table::Draws;
 
     /// Builds the tables anew only when the image or its gamma has changed.
     void update(zevScene& scene, const Environment_parameters& parameters);
@@ -34,23 +35,21 @@ public:
         return to_world(table_->sample(axes_.to_local(normal), point));
     }
 
+    /// As the light table's, for a normal in world space.
+    Draws plan(const zevVectorf& normal, int count) const { return table_->plan(axes_.to_local(normal), count); }
+
     /// As `Light_table::sample` with several points.
-    void sample(const zevVectorf& normal, std::span<const zevVector2f> points, std::span<Sample> samples) const
+    void sample(const Draws& draws, std::span<const zevVector2f> points, std::span<Sample> samples) const
     {
-        table_->sample(axes_.to_local(normal), points, samples);
+        table_->sample(draws, points, samples);
         for (Sample& sample : samples)
             sample = to_world(sample);
     }
 
-    int bright_draws(const zevVectorf& normal, int count) const
+    /// The texel of a direction, and its density among the plan's draws.
+    Sample look_up(const Draws& draws, const zevVectorf& direction) const
     {
-        return table_->bright_draws(axes_.to_local(normal), count);
-    }
-
-    /// The texel of a direction, and its density among `count` samples for this normal.
-    Sample look_up(const zevVectorf& normal, const zevVectorf& direction, int count) const
-    {
-        return to_world(table_->look_up(axes_.to_local(normal), axes_.to_local(direction), count));
+        return to_world(table_->look_up(draws, axes_.to_local(direction)));
     }
 
     zevColor filtered_irradiance(const zevVectorf& normal) const
