@@ -45,6 +45,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QTabWidget>
 #include <QTest>
@@ -597,6 +598,36 @@ TEST_F(MainWindow, ScreenshotsHaveTheSizeOfTheViewWhichUndoRestores)
     app->availableHeight = 1000;
     app->aspectRatio = 0.5625;
     EXPECT_EQ(window->adjust_resolution({1920, 1080}), QSize(1000, 563));
+}
+
+TEST_F(MainWindow, ASceneOpenedInAMaximizedWindowIsUnchangedUntilTheUserChangesIt)
+{
+    // A scene saved from a window smaller than the screen: a maximized window keeps its size, and the view then
+    // fills it, which is the window's doing and not a change of the user's.
+    QFile startup(LUMETRA_BIN_DIR "/startup.zsn");
+    ASSERT_TRUE(startup.open(QIODevice::ReadOnly));
+    QString text = QString::fromUtf8(startup.readAll());
+    text.replace(QRegularExpression("\n  resolution \\d+ \\d+\n"), "\n  resolution 300 200\n");
+    ASSERT_TRUE(text.contains("\n  resolution 300 200\n"));
+    const QString scene = write("small.zsn", text.toStdString());
+
+    window->showMaximized();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->isMaximized(); }, 5'000));
+    for (int opening = 0; opening < 2; ++opening) {
+        if (app.api().scene_modified(false, false))
+            shell.pressNext("Discard");
+        window->openScene(scene);
+        awaitPicture();
+        QTest::qWait(300);
+        EXPECT_TRUE(window->isMaximized()) << opening;
+        EXPECT_FALSE(app.api().scene_modified(false, false)) << opening;
+        EXPECT_EQ(app->undo->size(), 0u) << app->undo->topName().toStdString() << " after opening " << opening;
+    }
+
+    window->showNormal();
+    window->resize(window->size() - QSize(40, 30));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return app.api().scene_modified(false, false); }, 5'000))
+        << "a resize by the user is a change";
 }
 
 TEST_F(MainWindow, AViewAsLargeAsTheScreenMovesTheWindowBackOntoIt)

@@ -60,6 +60,10 @@ void LumMainWindow::resizeAroundView(QSize size)
     render_.setRealtimeResolution(size.width(), size.height());
     central_->setViewSize(size.width(), size.height());
     layout()->invalidate();
+    // The layout gives the view of a window that keeps its size the whole room at once, while the caller is still
+    // applying the size: opening a scene in a maximized window then leaves it unchanged.
+    if (keepsSize)
+        layout()->activate();
 }
 
 /// A window that a larger view pushed past the screen's edges moves back onto the screen, as far as it fits.
