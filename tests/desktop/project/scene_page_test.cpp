@@ -189,6 +189,27 @@ TEST_F(ScenePage, MirrorsTheSceneAndSetsTheFlagWhileShown)
     EXPECT_FALSE(app->scenePageShown);
 }
 
+/// The VR render's own animations are the program's: a VR set rendered from the window shows no rows for them.
+TEST_F(ScenePage, AVrRenderAddsNoRowsOfItsOwnAnimations)
+{
+    open("animation \"turntable\" \"spin\" {} " + assembly);
+    LumSceneModel& model = *app->sceneModel;
+    model.setActiveCamera(model.addCamera("Camera 1"), true);
+    const std::string before = rows(page.modelsItem()), cameras = rows(page.camerasItem());
+    ASSERT_EQ(before, "model(spin Engine(Screws(M6_Bolt_2 Bolt) Cover) Box(Lid Base))");
+
+    for (int render = 0; render < 2; ++render) {
+        ASSERT_TRUE(model.setupVrAnimations(18, 1, -180, 180, 0, 0));
+        ASSERT_TRUE(node("__vro__"));
+        EXPECT_EQ(rows(page.modelsItem()), before) << render;
+        EXPECT_EQ(rows(page.camerasItem()), cameras) << render;
+        emit app->sceneUpdated();
+        EXPECT_EQ(rows(page.modelsItem()), before) << "after a refresh of the tree, render " << render;
+        ASSERT_TRUE(model.removeVrAnimations());
+        EXPECT_EQ(rows(page.modelsItem()), before) << render;
+    }
+}
+
 TEST_F(ScenePage, SelectionFollowsBothWays)
 {
     open(assembly);

@@ -148,6 +148,7 @@ LumNode_animation* LumNode::addAnimationNode(zevGroup_item& item)
     node->name = QString::fromStdString(item.animation->name);
     node->deleted = item.animation->has(zevAnimation::Deleted);
     node->hidden = item.animation->has(zevAnimation::Disabled | zevAnimation::Deleted);
+    node->shown = !LumSceneModel::isVrRenderAnimation(node->name);
 
     // Animations stay ahead of the other children.
     const auto firstOther = std::ranges::find_if(children, [](const auto& child) { return child->kind != Animation; });

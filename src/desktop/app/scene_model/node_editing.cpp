@@ -329,7 +329,7 @@ void LumNode::markVrHidden()
     const std::lock_guard lock(*sceneModel_.api_);
     visit([](const LumNode& node) {
         zevAnimation* own = node.animation();
-        if (own && node.name != "__vrc__" && node.name != "__vro__" && !own->has(zevAnimation::Disabled))
+        if (own && !LumSceneModel::isVrRenderAnimation(node.name) && !own->has(zevAnimation::Disabled))
             own->set(zevAnimation::Disabled | zevAnimation::DisabledForVR);
     });
 }

@@ -80,6 +80,9 @@ public:
     /// Takes them out of play again, and the time back to 0; false when one of them is not there.
     bool removeVrAnimations();
 
+    /// Whether an animation is one of those two, which are the VR render's own and have no row in the scene tree.
+    static bool isVrRenderAnimation(const QString& name);
+
     // Picking, at a pixel of the view. A part that an instance shows is picked as that instance.
 
     LumNode* pickNode(int x, int y);

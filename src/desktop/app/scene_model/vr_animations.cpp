@@ -30,6 +30,11 @@ void setParameter(zevAnimation& animation, const char* name, zevType type, T val
 
 } // namespace
 
+bool LumSceneModel::isVrRenderAnimation(const QString& name)
+{
+    return name == objectAnimation || name == cameraAnimation;
+}
+
 /// Finds the VR animation of that name, or makes it; the renderer is paused. Its parameters are set again each time.
 zevAnimation* LumSceneModel::reviveVrAnimation(LumNode& holder, const char* name, const char* type)
 {
