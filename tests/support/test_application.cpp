@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QSettings>
 
 TestApplication::TestApplication()
 {
@@ -16,6 +17,10 @@ TestApplication::TestApplication()
 
     context.optionV = false;
     static_cast<LumSettings&>(*context.configuration) = {.coresToUse = 2};
+    // The window keeps the places of its docks and more in the settings store, which lives as long as the process:
+    // each test starts from the empty store that a process of its own would have.
+    QSettings().clear();
+    context.configuration->retakeRenderPaths();
     render.setApplicationPath(LUMETRA_BIN_DIR "/lumetra4");
 
     // The test before may have quit, and its scene is no longer there.

@@ -11,9 +11,8 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 
-#include <sys/resource.h>
-
 #include <cstring>
+#include <fstream>
 #include <future>
 #include <regex>
 #include <sstream>
@@ -30,12 +29,20 @@ std::string bytesOf(Values... values)
     return (std::string(reinterpret_cast<const char*>(&values), sizeof values) + ...);
 }
 
-/// The most memory that the process has held.
+/// The most memory that the process has held since the mark was last started anew.
 uint64_t peakResidentBytes()
 {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return uint64_t(usage.ru_maxrss) << 10;
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.starts_with("VmHWM:"))
+            return std::stoull(line.substr(6)) << 10;
+    return 0;
+}
+
+/// The mark then starts from what the process holds now: what earlier tests in the same process took counts no more.
+void restartPeakResidentBytes()
+{
+    std::ofstream("/proc/self/clear_refs") << "5\n";
 }
 
 /// One packet as a client lays it out: filled up to 64 bytes when it is short.
@@ -224,8 +231,11 @@ TEST_F(LinkReceiver, RefusesPacketsThatDoNotHoldWhatTheyClaim)
 
     // So does one that is claimed and not sent, without taking the memory that it claims.
     const std::string claimed = packet(BeginGroup, "h\0"s, 1 << 30);
+    restartPeakResidentBytes();
+    const uint64_t before = peakResidentBytes();
+    ASSERT_GT(before, 0u);
     EXPECT_THAT(receivedBytes(handshake() + claimed), Not(HasSubstr("group \"h\"")));
-    EXPECT_LT(peakResidentBytes(), uint64_t(768) << 20);
+    EXPECT_LT(peakResidentBytes() - before, uint64_t(512) << 20);
 }
 
 TEST_F(LinkReceiver, ServesOnlyClientsThatIdentifyThemselves)

@@ -12,6 +12,8 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 
+#include <memory>
+
 namespace {
 
 struct Password {
@@ -56,7 +58,7 @@ LumConfigurationContext::LumConfigurationContext(int majorVersion, std::unique_p
 {
     if (QFile::exists(configurationFileName)) {
         load();
-        buildRenderPaths();
+        retakeRenderPaths();
     }
     provideFolder(materialTemplateFolders, LumResourceKind::MaterialTemplates);
     provideFolder(colorFolders, LumResourceKind::Colors);
@@ -147,13 +149,19 @@ QString LumConfigurationContext::labelStartFolder() const
 LumRenderPaths* LumConfigurationContext::renderPaths()
 {
     if (!renderPaths_)
-        buildRenderPaths();
+        retakeRenderPaths();
     return renderPaths_.get();
 }
 
-void LumConfigurationContext::buildRenderPaths()
+void LumConfigurationContext::retakeRenderPaths()
 {
-    renderPaths_ = std::make_unique<LumRenderPaths>();
+    // Made afresh where it was, since its atomic members cannot be assigned.
+    if (renderPaths_) {
+        std::destroy_at(renderPaths_.get());
+        std::construct_at(renderPaths_.get());
+    } else {
+        renderPaths_ = std::make_unique<LumRenderPaths>();
+    }
     LumRenderPaths& paths = *renderPaths_;
     paths.screenshotsFolder = orCurrent(renderingsFolder);
     paths.zsnFilesFolder = orCurrent(scenesFolder);

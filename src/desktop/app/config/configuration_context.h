@@ -41,6 +41,9 @@ public:
 
     /// A snapshot for the renderer, which later changes do not reach. It lives as long as the configuration.
     LumRenderPaths* renderPaths();
+    /// Takes the snapshot anew from the settings as they are now, at the same address, for a renderer that starts
+    /// over with other settings.
+    void retakeRenderPaths();
 
     /// While there is no configuration file: makes the resource root with its folders and the starter content.
     void prepareFirstStart();
@@ -86,7 +89,6 @@ public:
 
 private:
     void provideFolder(LumFolderList& folders, LumResourceKind kind) const;
-    void buildRenderPaths();
     void fetchPasswords();
     void storePasswords();
 
