@@ -230,8 +230,9 @@ void zevImport_manager::placeImportedGeometry(zevGroup& group, zevCamera* lastCa
         zev_progress_set(scene, qUtf8Printable(step), progress);
     };
 
+    // The scene's unit is the renderer's: an opened scene without one keeps the core's default of 1 in its options.
     double unitFactor = 1;
-    if (const float sceneUnits = scene.options.meter_scale; !parm_->newScene && sceneUnits > 0) {
+    if (const float sceneUnits = meterScale(*api_); !parm_->newScene && sceneUnits > 0) {
         if (parm_->unitScale > 0)
             unitFactor = double(sceneUnits) * parm_->unitScale;
         setMeterScale(*api_, sceneUnits);

@@ -139,6 +139,16 @@ TEST_F(Import, AutomaticSizeStandsTheModelOnTheStageAndLaterPartsCanShareIt)
     EXPECT_EQ(topLevelNodes(), 2u);
 }
 
+TEST_F(Import, AModelAddedToAnOpenedSceneWithoutAUnitLeavesItWithoutOne)
+{
+    // An opened scene without a unit, such as one whose model came in at the automatic size and was saved.
+    ASSERT_EQ(meterScale(), 0);
+    for (const int size : {Parm::Automatic, Parm::SameAsLastImport}) {
+        ASSERT_TRUE(runText(model(triangle("10 20 40")), added(size)));
+        EXPECT_EQ(meterScale(), 0) << "size mode " << size;
+    }
+}
+
 TEST_F(Import, OriginalSizeKeepsTheUnitAndFitsTheEnvironment)
 {
     Parm parm = fresh(Parm::KeepOriginal);
