@@ -342,11 +342,12 @@ TEST(MaterialLibrary, ToolTipsShowTheThumbnailWhateverTheName)
     lib.library.update();
     LumMaterialLibraryItem* item = lib.item("paint.mtl");
     ASSERT_TRUE(item && item->thumbnail);
-    app->materialLibrary = &lib.library;
+    // The application's own library, which a window of an earlier test in this process may have made, comes back.
+    auto* const before = std::exchange(app->materialLibrary, &lib.library);
     QLabel label(item->toolTip());
     label.adjustSize();
     const QImage shown = label.grab().toImage();
-    app->materialLibrary = nullptr;
+    app->materialLibrary = before;
     EXPECT_GE(shown.height(), 128);
     EXPECT_TRUE(label.text().contains("Paint #1 &lt;it&#x27;s 100%?&gt;") ||
                 label.text().contains("Paint #1 &lt;it's 100%?&gt;"))

@@ -83,8 +83,9 @@ TEST_F(RenderDialog, NamesRendersAndAdvancesTheStill)
                                QString::fromStdString(app.folder / "rendering_cache"), "*.jpg;*.png");
     renderings.update();
     ASSERT_TRUE(renderings.isLoaded());
-    app->renderingLibrary = &renderings;
-    const auto forget = qScopeGuard([this] { app->renderingLibrary = nullptr; });
+    // The application's own library, which a window of an earlier test in this process may have made, comes back.
+    const auto forget = qScopeGuard(
+        [this, before = std::exchange(app->renderingLibrary, &renderings)] { app->renderingLibrary = before; });
     LumRenderDialog dialog(nullptr);
     for (QWidget* page : std::initializer_list<QWidget*>{dialog.qualityTab(), dialog.regionTab()})
         EXPECT_TRUE(dialog.isAncestorOf(page));
