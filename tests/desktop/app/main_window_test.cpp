@@ -604,7 +604,7 @@ TEST_F(MainWindow, ASceneOpenedInAMaximizedWindowIsUnchangedUntilTheUserChangesI
 {
     // A scene saved from a window smaller than the screen: a maximized window keeps its size, and the view then
     // fills it, which is the window's doing and not a change of the user's.
-    QFile startup(LUMETRA_BIN_DIR "/startup.zsn");
+    QFile startup(path("startup.zsn"));
     ASSERT_TRUE(startup.open(QIODevice::ReadOnly));
     QString text = QString::fromUtf8(startup.readAll());
     text.replace(QRegularExpression("\n  resolution \\d+ \\d+\n"), "\n  resolution 300 200\n");
