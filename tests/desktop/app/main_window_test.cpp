@@ -607,8 +607,8 @@ TEST_F(MainWindow, ASceneOpenedInAMaximizedWindowIsUnchangedUntilTheUserChangesI
     QFile startup(path("startup.zsn"));
     ASSERT_TRUE(startup.open(QIODevice::ReadOnly));
     QString text = QString::fromUtf8(startup.readAll());
-    text.replace(QRegularExpression("\n  resolution \\d+ \\d+\n"), "\n  resolution 300 200\n");
-    ASSERT_TRUE(text.contains("\n  resolution 300 200\n"));
+    text.replace(QRegularExpression("\n  resolution \\d+ \\d+\n"), "\n  resolution 160 90\n");
+    ASSERT_TRUE(text.contains("\n  resolution 160 90\n"));
     const QString scene = write("small.zsn", text.toStdString());
 
     window->showMaximized();
