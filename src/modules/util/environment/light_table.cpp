@@ -267,23 +267,23 @@ Light_table::Draws Light_table::plan(const zevVectorf& normal, int count) const
     return {bright < count ? bright : 0, count, node};
 }
 
-void Light_table::sample(const Draws& split, std::span<const zevVector2f> points, std::span<Sample> samples) const
+void Light_table::sample(const Draws& draws, std::span<const zevVector2f> points, std::span<Sample> samples) const
 {
     const auto table_of = [&](int i) -> const Cell_choice& {
-        if (split.bright == 0)
-            return by_normal_[split.node];
-        return i < split.bright ? bright_by_normal_[split.node] : dim_by_normal_[split.node];
+        if (draws.bright == 0)
+            return by_normal_[draws.node];
+        return i < draws.bright ? bright_by_normal_[draws.node] : dim_by_normal_[draws.node];
     };
     const auto draws_of = [&](int i) {
-        return float(split.bright == 0 ? split.count : i < split.bright ? split.bright : split.count - split.bright);
+        return float(draws.bright == 0 ? draws.count : i < draws.bright ? draws.bright : draws.count - draws.bright);
     };
 
     // A sky's texels seldom lie in the cache, and a shaded point waits for each in turn. A group of draws is located
     // first and its texels asked for at once, so that their waits overlap.
     constexpr int group = 16;
     std::array<Located, group> located;
-    for (int first = 0; first < split.count; first += group) {
-        const int end = std::min(split.count, first + group);
+    for (int first = 0; first < draws.count; first += group) {
+        const int end = std::min(draws.count, first + group);
         for (int i = first; i < end; ++i) {
             located[i - first] = locate(table_of(i), points[i]);
             __builtin_prefetch(&texel(located[i - first].column, located[i - first].row));
@@ -295,22 +295,22 @@ void Light_table::sample(const Draws& split, std::span<const zevVector2f> points
     }
 }
 
-Light_table::Sample Light_table::look_up(const Draws& split, const zevVectorf& direction) const
+Light_table::Sample Light_table::look_up(const Draws& draws, const zevVectorf& direction) const
 {
     const zevVector2f position = panorama_position(direction);
     const int column = std::clamp(int(position.x * columns), 0, columns - 1);
     const int row = std::clamp(int(position.y * rows), 0, rows - 1);
     const int cell_column = column / cell_side, cell_row = row / cell_side;
 
-    const Cell_choice* choice = &by_normal_[split.node];
-    int draws = split.count;
-    if (split.bright > 0) {
+    const Cell_choice* choice = &by_normal_[draws.node];
+    int group_draws = draws.count;
+    if (draws.bright > 0) {
         const bool bright = bright_[cell_row * cell_columns + cell_column];
-        choice = bright ? &bright_by_normal_[split.node] : &dim_by_normal_[split.node];
-        draws = bright ? split.bright : split.count - split.bright;
+        choice = bright ? &bright_by_normal_[draws.node] : &dim_by_normal_[draws.node];
+        group_draws = bright ? draws.bright : draws.count - draws.bright;
     }
     const float probability = choice->probability(cell_column, cell_row) * texel_probability(column, row);
-    return {direction, texel(column, row), float(draws) * probability / rows_[row].texel_solid_angle};
+    return {direction, texel(column, row), float(group_draws) * probability / rows_[row].texel_solid_angle};
 }
 
 Light_table::Sample Light_table::sample(zevVector2f point) const
