@@ -7,6 +7,7 @@
 #include "engine_api/render/final_render.h"
 #include "engine_api/session/state.h"
 
+#include <algorithm>
 #include <chrono>
 #include <climits>
 #include <utility>
@@ -21,8 +22,14 @@ constexpr int longest_side_in_one_block = 10000;
 /// The unit of work that a thread takes.
 constexpr int patch_width = 16, patch_height = 4;
 
-/// How long the threads work before the outputs are asked for input, and before they are shown the picture.
-constexpr Seconds slice_time(0.1), round_time(0.25);
+/// How long the threads work before the outputs are asked for input.
+constexpr Seconds slice_time(0.1);
+
+/// How long a round takes, after which the picture is shown: a quarter of the time so far, within these bounds. The
+/// longer a round, the more samples of a pixel come in a row, which find its geometry and its light in the cache; a
+/// render that is stopped in the middle of a round leaves some pixels with at most a quarter more samples.
+constexpr Seconds shortest_round(0.25), longest_round(1);
+constexpr double round_share_of_time = 0.25;
 constexpr int most_passes_in_round = 64;
 
 /// The pixels of a block that are to be rendered.
@@ -152,8 +159,11 @@ void Progressive_render::refine(const Area& area, double time_limit, bool show)
             return;
 
         done += count;
-        const double time = time_limit > 0 ? std::min(round_time.count(), time_limit - elapsed()) : round_time.count();
-        const double affordable = caustics_ ? 1 : std::clamp<double>(time * done / elapsed(), 1, most_passes_in_round);
+        const double so_far = elapsed();
+        const double round_time =
+            std::clamp(so_far * round_share_of_time, shortest_round.count(), longest_round.count());
+        const double time = time_limit > 0 ? std::min(round_time, time_limit - so_far) : round_time;
+        const double affordable = caustics_ ? 1 : std::clamp<double>(time * done / so_far, 1, most_passes_in_round);
         count = std::min(int(affordable), passes - done);
     }
 }
