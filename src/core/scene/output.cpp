@@ -169,6 +169,12 @@ void zev_show_block(zevScene& scene, const zevImage_block* block)
         driver.show_block(block);
 }
 
+bool zev_output_shows_blocks(const zevScene& scene)
+{
+    return std::ranges::any_of(zev_output_drivers(scene),
+                               [](const zevOutput_driver& driver) { return driver.shows_blocks(); });
+}
+
 bool zev_output_save_images(zevScene& scene)
 {
     bool all_saved = true;

@@ -53,6 +53,9 @@ public:
     /// Replaces a block that was delivered before.
     virtual void output_block_again(const zevImage_block* block) { output_block(block); }
     virtual void show_block(const zevImage_block*) {}
+
+    /// Whether `show_block` puts the picture before somebody's eyes.
+    virtual bool shows_blocks() const { return false; }
     virtual bool check_input(zevOutput_event&) { return false; }
 
     /// The driver that receives blocks after this one.
@@ -86,6 +89,9 @@ void zev_output_end(zevScene& scene);
 void zev_output_exit(zevScene& scene);
 void zev_output_block(zevScene& scene, const zevImage_block* block);
 void zev_show_block(zevScene& scene, const zevImage_block* block);
+
+/// Whether any of the drivers shows the blocks of `zev_show_block`.
+bool zev_output_shows_blocks(const zevScene& scene);
 
 /// False when any file could not be written.
 bool zev_output_save_images(zevScene& scene);

@@ -45,6 +45,7 @@ public:
         window_->draw_rect(window_->image().put_block(*block, layout_));
     }
     void show_block(const zevImage_block* block) override { output_block(block); }
+    bool shows_blocks() const override { return true; }
     void accumulate_block(const zevImage_block* block) override
     {
         window_->draw_rect(window_->image().put_preview(*block, layout_));

@@ -25,10 +25,11 @@ constexpr int patch_width = 16, patch_height = 4;
 /// How long the threads work before the outputs are asked for input.
 constexpr Seconds slice_time(0.1);
 
-/// How long a round takes, after which the picture is shown: a quarter of the time so far, within these bounds. The
-/// longer a round, the more samples of a pixel come in a row, which find its geometry and its light in the cache; a
-/// render that is stopped in the middle of a round leaves some pixels with at most a quarter more samples.
-constexpr Seconds shortest_round(0.25), longest_round(1);
+/// How long a round takes: a quarter of the time so far, within bounds. The longer a round, the more samples of a
+/// pixel come in a row, which find its geometry and its light in the cache. A window shows the picture after each
+/// round, so there a round takes a second at most. A render that is stopped in the middle of a round leaves some
+/// pixels with at most a quarter more samples than the others.
+constexpr Seconds shortest_round(0.25), longest_shown_round(1), longest_round(4);
 constexpr double round_share_of_time = 0.25;
 constexpr int most_passes_in_round = 64;
 
@@ -144,6 +145,7 @@ void Progressive_render::refine(const Area& area, double time_limit, bool show)
     if (caustics_)
         state_.photon_tracer().restart_pass_count();
 
+    const Seconds longest = show && zev_output_shows_blocks(scene_) ? longest_shown_round : longest_round;
     int done = 0;
     for (int count = 1; done < passes && !(time_limit > 0 && done > 0 && elapsed() >= time_limit);) {
         if (caustics_)
@@ -160,8 +162,7 @@ void Progressive_render::refine(const Area& area, double time_limit, bool show)
 
         done += count;
         const double so_far = elapsed();
-        const double round_time =
-            std::clamp(so_far * round_share_of_time, shortest_round.count(), longest_round.count());
+        const double round_time = std::clamp(so_far * round_share_of_time, shortest_round.count(), longest.count());
         const double time = time_limit > 0 ? std::min(round_time, time_limit - so_far) : round_time;
         const double affordable = caustics_ ? 1 : std::clamp<double>(time * done / so_far, 1, most_passes_in_round);
         count = std::min(int(affordable), passes - done);
