@@ -68,6 +68,7 @@ bool BatchJob::startRenderer()
     if (status != zevRT_OK)
         reportBatchError(describe(status));
     addShippedEnvironmentsToSearchPath(QCoreApplication::applicationFilePath());
+    addLibraryFoldersToSearchPath(configuration_);
     return status == zevRT_OK;
 }
 

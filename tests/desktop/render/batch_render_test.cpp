@@ -176,6 +176,45 @@ TEST_F(BatchRun, AnAnimationBecomesAMovieAndLosesItsFramesOnlyThen)
 
 namespace {
 
+/// A square whose picture the scene names by a place that this computer does not have, as a scene unpacked from a
+/// package on another computer does; the picture lies in a folder below the home's texture library.
+class BatchRunOfASceneFromElsewhere : public BatchRun {
+protected:
+    SceneText scene() const override
+    {
+        SceneText scene;
+        scene.contents = SceneText::square("label", 11, 0,
+                                           R"(1 1 1, "diffuse" ! "texture_rgb" { "texture" )"
+                                           R"("/nowhere/on/this/computer/blue label.png", "project" 2, "wrap" on })");
+        return scene;
+    }
+};
+
+} // namespace
+
+TEST_F(BatchRunOfASceneFromElsewhere, FindsItsPicturesByNameInTheLibrariesAsTheWindowDoes)
+{
+    const std::string textures = home / "root/Textures";
+    home.write("root/lumetra4.xml", "<?xml version=\"1.0\"?>\n<lumetra_configuration version=\"4.3.18\">\n"
+                                    " <folders>\n  <texture readonly=\"false\" default=\"true\">" +
+                                        textures + "</texture>\n </folders>\n</lumetra_configuration>\n");
+    QImage blue(8, 8, QImage::Format_RGB32);
+    blue.fill(QColor(0, 0, 255));
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(textures + "/Labels")));
+    ASSERT_TRUE(blue.save(QString::fromStdString(textures + "/Labels/blue label.png")));
+    ASSERT_TRUE(writeJob());
+
+    EXPECT_EQ(runBatch({"-server", "-remove", QString::fromStdString(job.job_filename)}), 0) << errors;
+    EXPECT_THAT(errors + messages, testing::Not(testing::HasSubstr("Cannot open image")));
+    const PictureFile still(session.folder / "out/still.png");
+    ASSERT_EQ(std::pair(still.width, still.height), std::pair(40, 30));
+    const float red = still.value(20, 15, 0), green = still.value(20, 15, 1), blueValue = still.value(20, 15, 2);
+    EXPECT_GT(blueValue, 2 * std::max(red, green))
+        << "the square shows the library's blue picture: " << red << " " << green << " " << blueValue;
+}
+
+namespace {
+
 /// A model that is the same to either side of the view, turned as the three columns of a viewer over part of a circle.
 class BatchViewerRun : public BatchRun {
 protected:

@@ -101,3 +101,11 @@ private:
 
 /// The start-up scene names an environment that comes with the program, which the user's folders may lack.
 void addShippedEnvironmentsToSearchPath(const QString& applicationPath);
+
+/// Puts a folder and every folder below it on the render core's search path. An empty or missing one adds nothing.
+void addSearchPathRecursive(const QString& folder);
+
+/// Puts the folders of the texture, environment and backplate libraries, with every folder below them, on the render
+/// core's search path, as the window's libraries do, so that a run without a window finds a picture that a scene names
+/// by a place it no longer has by its file name in the libraries.
+void addLibraryFoldersToSearchPath(const LumConfigurationContext& configuration);

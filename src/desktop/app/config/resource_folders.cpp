@@ -130,3 +130,20 @@ void addShippedEnvironmentsToSearchPath(const QString& applicationPath)
 {
     zev_add_path(qUtf8Printable(QFileInfo(applicationPath).absolutePath() + "/content/Environments"));
 }
+
+void addSearchPathRecursive(const QString& folder)
+{
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+        return;
+    zev_add_path(qUtf8Printable(folder));
+    for (QDirIterator below(folder, QDir::Dirs | QDir::NoDotAndDotDot, QDirIterator::Subdirectories); below.hasNext();)
+        zev_add_path(qUtf8Printable(below.next()));
+}
+
+void addLibraryFoldersToSearchPath(const LumConfigurationContext& configuration)
+{
+    for (const LumFolderList* folders :
+         {&configuration.textureFolders, &configuration.environmentFolders, &configuration.backplateFolders})
+        for (const LumFolderEntry& folder : *folders)
+            addSearchPathRecursive(folder.path);
+}

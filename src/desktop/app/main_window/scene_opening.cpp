@@ -24,7 +24,6 @@
 #include "libs/utility/shell.h"
 
 #include <QApplication>
-#include <QDirIterator>
 #include <QMenu>
 #include <QScopedValueRollback>
 #include <QScreen>
@@ -65,15 +64,6 @@ QString startSceneError(zevRT_status status)
     default:
         return {};
     }
-}
-
-void addSearchPathRecursive(const QString& folder)
-{
-    if (folder.isEmpty())
-        return;
-    zev_add_path(qUtf8Printable(folder));
-    for (QDirIterator below(folder, QDir::Dirs | QDir::NoDotAndDotDot, QDirIterator::Subdirectories); below.hasNext();)
-        zev_add_path(qUtf8Printable(below.next()));
 }
 
 /// A scene among the resources of the previous major version finds that version's images.
