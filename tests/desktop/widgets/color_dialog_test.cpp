@@ -11,7 +11,11 @@
 #include <QComboBox>
 #include <QDataStream>
 #include <QDragEnterEvent>
+#include <QGuiApplication>
+#include <QImage>
 #include <QMimeData>
+#include <QPixmap>
+#include <QScreen>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QStackedWidget>
@@ -191,18 +195,22 @@ TEST_F(ColorDialogTest, PicksFromTheScreenThroughTheDisplayGamma)
     target.setGeometry(100, 100, 120, 120);
     target.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&target));
-    QTest::qWait(200);
+    const QPoint grey = target.mapToGlobal(target.rect().center());
+    // The eye dropper grabs the screen when it opens: on a busy machine the grey may take a while to get there.
+    const auto screenAt = [](QPoint point) {
+        return QGuiApplication::primaryScreen()->grabWindow(0, point.x(), point.y(), 1, 1).toImage().pixelColor(0, 0);
+    };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return screenAt(grey) == QColor(128, 128, 128); }, 10000));
 
     LumColor::setDisplayGamma(2.2f);
     const auto dialog = open(QColor(Qt::red));
     dialog->move(400, 0);
     QSignalSpy reports(dialog.get(), &LumColorDialog::colorChanged);
-    const QPoint grey = target.mapToGlobal(target.rect().center());
     QColor hovered;
     shell.onNextDialog([&](QDialog& dropper) {
         dropper.show();
         QCursor::setPos(grey);
-        QTest::qWait(300);
+        QTest::qWaitFor([&] { return dialog->color().toQColor() != QColor(Qt::red); }, 10000);
         hovered = dialog->color().toQColor();
         EXPECT_EQ(reports.count(), 0);
         QTest::keyClick(&dropper, Qt::Key_Escape);
