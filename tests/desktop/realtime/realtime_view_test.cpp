@@ -13,6 +13,7 @@
 #include "desktop/realtime/overlay/light_gizmos.h"
 #include "desktop/realtime/overlay/region_frame.h"
 #include "desktop/realtime/overlay/view_projection.h"
+#include "desktop/realtime/panels/done_control.h"
 #include "desktop/realtime/pivot_pick.h"
 #include "desktop/realtime/realtime_context.h"
 #include "desktop/realtime/view/context_menu.h"
@@ -25,6 +26,7 @@
 
 #include <QGesture>
 #include <QGraphicsItem>
+#include <QGraphicsProxyWidget>
 #include <QGraphicsView>
 #include <QMimeData>
 #include <QOpenGLContext>
@@ -171,6 +173,50 @@ TEST_F(RealtimeView, AClickModeTakesTheClicksUntilDoneIsPressed)
     const QRectF bar = view->scene()->items().front()->sceneBoundingRect();
     click(QPoint(bar.right() - 20, bar.center().y()));
     EXPECT_EQ(realtime.clickMode(), RealtimeImageClickMode::None);
+}
+
+TEST_F(RealtimeView, TheDoneBarRisesAboveAWindowOfTheProgramOverTheFootOfTheView)
+{
+    show();
+    widget->resize(600, 400);
+    const auto bar = [&] {
+        for (QGraphicsItem* item : view->scene()->items())
+            if (const auto* panel = dynamic_cast<QGraphicsProxyWidget*>(item);
+                panel && qobject_cast<LumDoneControl*>(panel->widget()))
+                return panel->sceneBoundingRect().toRect();
+        return QRect();
+    };
+    QWidget& surface = *view->viewport();
+    const int foot = surface.height();
+    // The view is drawn again and again while it refines; a window manager shows and hides windows a little later.
+    const auto drawnUntil = [&](const auto& placed) {
+        for (int tries = 0; tries < 40 && !placed(); ++tries) {
+            surface.repaint();
+            QTest::qWait(50);
+        }
+        return placed();
+    };
+    const auto atFoot = [&] { return bar().bottom() >= foot - 5; };
+    LumRealtimeContext& realtime = *app->realtimeContext;
+    realtime.setClickMode(RealtimeImageClickMode::Label);
+    ASSERT_FALSE(bar().isEmpty());
+    EXPECT_TRUE(drawnUntil(atFoot)) << "at the foot while nothing lies over it: " << bar().bottom();
+
+    // A floating window of the program comes over the foot, where the Animation window may lie.
+    constexpr int covered = 60;
+    QWidget floating(widget.get(), Qt::Tool);
+    floating.setGeometry(QRect(surface.mapToGlobal(QPoint(0, foot - covered)), QSize(surface.width(), covered)));
+    floating.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&floating));
+    EXPECT_TRUE(drawnUntil([&] { return bar().bottom() < foot - covered; }))
+        << "in sight above the window: " << bar().bottom();
+    click(QPoint(bar().right() - 20, bar().center().y()));
+    EXPECT_EQ(realtime.clickMode(), RealtimeImageClickMode::None) << "its Done answers where it is";
+
+    realtime.setClickMode(RealtimeImageClickMode::Label);
+    floating.hide();
+    EXPECT_TRUE(drawnUntil(atFoot)) << "back at the foot once the window has gone: " << bar().bottom();
+    realtime.clearClickMode();
 }
 
 TEST_F(RealtimeView, APivotPickMarksTheClickedPartUntilDone)

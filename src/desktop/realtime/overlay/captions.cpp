@@ -6,11 +6,7 @@
 
 #include <climits>
 
-namespace {
-
-/// The box where it is, or lifted until none of the covered parts lies over it; where there is no such place in the
-/// view, where it is.
-QRect clearOf(const QRect& box, const QList<QRect>& covered)
+QRect LumCaptions::clearOf(const QRect& box, const QList<QRect>& covered)
 {
     constexpr int gap = 5;
     QRect place = box;
@@ -27,6 +23,8 @@ QRect clearOf(const QRect& box, const QList<QRect>& covered)
     }
     return box;
 }
+
+namespace {
 
 /// Leaves the pen ready for the text.
 void drawBox(QPainter& painter, const QRect& box)
@@ -60,8 +58,9 @@ QList<QRect> LumCaptions::coveredParts(const QWidget& view)
     QList<QRect> parts;
     const QRect whole = view.rect();
     for (const QWidget* window : QApplication::topLevelWidgets()) {
+        // The panels that the view itself shows are windows of their own too, embedded in its scene.
         if (window == view.window() || !window->isVisible() || window->isMinimized() ||
-            window->windowType() == Qt::ToolTip || window->windowType() == Qt::Popup)
+            window->windowType() == Qt::ToolTip || window->windowType() == Qt::Popup || window->graphicsProxyWidget())
             continue;
         const QRect frame = window->frameGeometry();
         if (const QRect part = QRect(view.mapFromGlobal(frame.topLeft()), frame.size()) & whole; !part.isEmpty())
@@ -76,7 +75,7 @@ void LumCaptions::drawBanner(QPainter& painter, QSize view, const QString& text,
     constexpr int topGap = 10;
     const QSize box = prepareText(painter, text, pointSize);
     const QPoint corner((view.width() - box.width()) / 2, atTop ? topGap : view.height() / 2 - box.height() / 2);
-    drawBoxedText(painter, clearOf({corner, box}, covered), text);
+    drawBoxedText(painter, LumCaptions::clearOf({corner, box}, covered), text);
 }
 
 void LumCaptions::drawPopupMessage(QPainter& painter, QSize view, const QString& text, const QList<QRect>& covered)
@@ -84,7 +83,7 @@ void LumCaptions::drawPopupMessage(QPainter& painter, QSize view, const QString&
     constexpr int pointSize = 10, bottomGap = 5;
     const QSize box = prepareText(painter, text, pointSize);
     const QRect place(QPoint(view.width() - box.width(), view.height() - box.height() - bottomGap), box);
-    drawBoxedText(painter, clearOf(place, covered), text);
+    drawBoxedText(painter, LumCaptions::clearOf(place, covered), text);
 }
 
 void LumCaptions::drawTable(QPainter& painter, const QList<std::pair<QString, QString>>& rows)

@@ -77,11 +77,22 @@ void LumRealtimeScene::placePanels()
     };
     if (welcome_)
         centre(*welcome_, welcomeTop);
+    // The panels at the foot rise above the program's windows that lie over it, such as a floating Animation window,
+    // so that what a tool waits for stays in sight.
+    const QList<QGraphicsView*> shown = views();
+    const QList<QRect> covered =
+        shown.isEmpty() ? QList<QRect>() : LumCaptions::coveredParts(*shown.first()->viewport());
+    const auto atFoot = [&](QGraphicsProxyWidget& panel, qreal bottom) {
+        const QSize size = panel.size().toSize();
+        const QRect place(QPoint(qRound((width() - size.width()) / 2), qRound(bottom) - size.height()), size);
+        const QRect clear = LumCaptions::clearOf(place, covered);
+        panel.setPos(clear.topLeft());
+        return clear.top();
+    };
     // The done control stands above the move control when both are shown.
-    const qreal moveTop = height() - moveControl_->size().height() - bottomGap;
-    centre(*moveControl_, moveTop);
+    const int moveTop = atFoot(*moveControl_, height() - bottomGap);
     const qreal doneBottom = moveControl_->isVisible() ? moveTop : height();
-    centre(*doneControl_, doneBottom - doneControl_->size().height() - bottomGap);
+    atFoot(*doneControl_, doneBottom - bottomGap);
 }
 
 void LumRealtimeScene::closeWelcomeScreen(LumInput::Action)
@@ -174,6 +185,8 @@ void LumRealtimeScene::drawForeground(QPainter* painter, const QRectF&)
 {
     if (context_.applicationClosing)
         return;
+    // A window of the program may have moved over the foot since the panels were placed.
+    placePanels();
     const QList<QGraphicsView*> shown = views();
     overlay_.paint(*painter, shown.isEmpty() ? QList<QRect>() : LumCaptions::coveredParts(*shown.first()->viewport()));
 }
