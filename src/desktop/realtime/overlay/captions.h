@@ -13,11 +13,12 @@ namespace LumCaptions {
 /// The parts of the view, in its pixels, that the program's other windows lie over.
 QList<QRect> coveredParts(const QWidget& view);
 
-/// In the middle, or in the middle of the top; lifted above the covered parts that lie over that place.
+/// In the middle, or in the middle of the top; where covered parts lie over that place, lifted above them, else
+/// moved aside past them, else lowered below them.
 void drawBanner(QPainter& painter, QSize view, const QString& text, int pointSize, bool atTop,
                 const QList<QRect>& covered = {});
 
-/// At the bottom right; lifted above the covered parts that lie over that corner.
+/// At the bottom right; where covered parts lie over that corner, moved clear of them as a banner is.
 void drawPopupMessage(QPainter& painter, QSize view, const QString& text, const QList<QRect>& covered = {});
 
 /// Labels and their values, at the top left.
