@@ -9,6 +9,7 @@
 #include "desktop/app/scene_model/undo.h"
 #include "desktop/realtime/central_widget.h"
 #include "desktop/realtime/color_management.h"
+#include "desktop/realtime/overlay/captions.h"
 #include "desktop/realtime/overlay/guides.h"
 #include "desktop/realtime/overlay/light_gizmos.h"
 #include "desktop/realtime/overlay/region_frame.h"
@@ -521,6 +522,59 @@ TEST_F(RealtimeView, APointLightIsADot)
     EXPECT_LE(std::abs(painted.center().x() - 100), 1);
     EXPECT_LE(std::abs(painted.center().y() - 55), 1);
     EXPECT_LE(painted.width(), 5);
+}
+
+TEST(Captions, ABannerUnderAWindowThatReachesTheTopOfTheViewMovesIntoSight)
+{
+    // The view's banners are drawn in its middle; the Library and Project windows open at its top left and may reach
+    // over that middle from the view's top edge, where there is no room to lift a banner above them.
+    const QSize view(640, 360);
+    const auto drawn = [&](const QList<QRect>& covered) {
+        QImage picture(view, QImage::Format_RGB32);
+        picture.fill(Qt::black);
+        QPainter painter(&picture);
+        LumCaptions::drawBanner(painter, view, "Set Environment", 40, false, covered);
+        return picture;
+    };
+    const auto painted = [](const QImage& picture, const QRect& where) {
+        int count = 0;
+        for (int y = where.top(); y <= where.bottom(); ++y)
+            for (int x = where.left(); x <= where.right(); ++x)
+                count += qGray(picture.pixel(x, y)) > 0;
+        return count;
+    };
+    const int whole = painted(drawn({}), QRect(QPoint(0, 0), view));
+    ASSERT_GT(whole, 1000);
+    const struct {
+        const char* window;
+        QRect covered;
+    } cases[] = {
+        {"over the left half, from the top", QRect(0, 0, 330, 270)},
+        {"over the right half, from the top", QRect(310, 0, 330, 270)},
+        {"over the whole width, from the top past the middle", QRect(0, 0, 640, 220)},
+    };
+    for (const auto& [window, covered] : cases) {
+        SCOPED_TRACE(window);
+        const QImage picture = drawn({covered});
+        EXPECT_EQ(painted(picture, covered), 0) << "nothing of the banner under the window";
+        EXPECT_EQ(painted(picture, QRect(QPoint(0, 0), view)), whole) << "the whole banner in sight";
+    }
+}
+
+TEST(Captions, ABarAtTheFootMovesAsideWhereTheColumnAboveTheWindowOverItIsCoveredToo)
+{
+    // A floating Animation window over the middle of the foot, and the Project window over the column above it.
+    const QSize view(1389, 810);
+    const QRect animation(398, 640, 693, 171), project(398, 33, 335, 606);
+    const QRect bar(590, 785, 208, 24);
+    const QRect placed = LumCaptions::clearOf(bar, {animation, project}, view);
+    EXPECT_FALSE(placed.intersects(animation));
+    EXPECT_FALSE(placed.intersects(project));
+    EXPECT_TRUE(QRect(QPoint(0, 0), view).contains(placed));
+    EXPECT_EQ(placed.size(), bar.size());
+    EXPECT_EQ(LumCaptions::clearOf(bar, {animation}, view), bar.translated(0, animation.top() - 5 - bar.bottom()))
+        << "lifted straight up where the column above is free";
+    EXPECT_EQ(LumCaptions::clearOf(bar, {QRect(QPoint(0, 0), view)}, view), bar) << "where it is with no room anywhere";
 }
 
 TEST(Guides, ThirdsDivideTheView)

@@ -4,23 +4,54 @@
 #include <QPainter>
 #include <QWidget>
 
-#include <climits>
+#include <algorithm>
+#include <optional>
 
-QRect LumCaptions::clearOf(const QRect& box, const QList<QRect>& covered)
+namespace {
+
+/// The box moved step by step in one direction, each step just past the covered parts that lie over it, until none
+/// does; nothing when it leaves the view first.
+std::optional<QRect> movedClear(QRect place, const QList<QRect>& covered, QSize view, Qt::Edge towards)
 {
     constexpr int gap = 5;
-    QRect place = box;
-    for (qsizetype lift = 0; lift <= covered.size(); ++lift) {
-        int top = INT_MAX;
+    for (qsizetype step = 0; step <= covered.size(); ++step) {
+        QList<QRect> over;
         for (const QRect& part : covered)
             if (part.intersects(place))
-                top = std::min(top, part.top());
-        if (top == INT_MAX)
+                over += part;
+        if (over.isEmpty())
             return place;
-        place.moveBottom(top - gap);
-        if (place.top() < 0)
-            return box;
+        const auto edgeOf = [towards](const QRect& part) {
+            return towards == Qt::TopEdge      ? part.top()
+                   : towards == Qt::BottomEdge ? part.bottom()
+                   : towards == Qt::LeftEdge   ? part.left()
+                                               : part.right();
+        };
+        const bool backwards = towards == Qt::TopEdge || towards == Qt::LeftEdge;
+        int edge = edgeOf(over.first());
+        for (const QRect& part : over)
+            edge = backwards ? std::min(edge, edgeOf(part)) : std::max(edge, edgeOf(part));
+        if (towards == Qt::TopEdge)
+            place.moveBottom(edge - gap);
+        else if (towards == Qt::BottomEdge)
+            place.moveTop(edge + gap);
+        else if (towards == Qt::LeftEdge)
+            place.moveRight(edge - gap);
+        else
+            place.moveLeft(edge + gap);
+        if (!QRect(QPoint(0, 0), view).contains(place))
+            return std::nullopt;
     }
+    return std::nullopt;
+}
+
+} // namespace
+
+QRect LumCaptions::clearOf(const QRect& box, const QList<QRect>& covered, QSize view)
+{
+    for (const Qt::Edge towards : {Qt::TopEdge, Qt::RightEdge, Qt::LeftEdge, Qt::BottomEdge})
+        if (const std::optional<QRect> place = movedClear(box, covered, view, towards))
+            return *place;
     return box;
 }
 
@@ -75,7 +106,7 @@ void LumCaptions::drawBanner(QPainter& painter, QSize view, const QString& text,
     constexpr int topGap = 10;
     const QSize box = prepareText(painter, text, pointSize);
     const QPoint corner((view.width() - box.width()) / 2, atTop ? topGap : view.height() / 2 - box.height() / 2);
-    drawBoxedText(painter, LumCaptions::clearOf({corner, box}, covered), text);
+    drawBoxedText(painter, clearOf({corner, box}, covered, view), text);
 }
 
 void LumCaptions::drawPopupMessage(QPainter& painter, QSize view, const QString& text, const QList<QRect>& covered)
@@ -83,7 +114,7 @@ void LumCaptions::drawPopupMessage(QPainter& painter, QSize view, const QString&
     constexpr int pointSize = 10, bottomGap = 5;
     const QSize box = prepareText(painter, text, pointSize);
     const QRect place(QPoint(view.width() - box.width(), view.height() - box.height() - bottomGap), box);
-    drawBoxedText(painter, LumCaptions::clearOf(place, covered), text);
+    drawBoxedText(painter, clearOf(place, covered, view), text);
 }
 
 void LumCaptions::drawTable(QPainter& painter, const QList<std::pair<QString, QString>>& rows)

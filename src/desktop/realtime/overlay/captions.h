@@ -13,15 +13,15 @@ namespace LumCaptions {
 /// The parts of the view, in its pixels, that the program's other windows lie over.
 QList<QRect> coveredParts(const QWidget& view);
 
-/// The box where it is, or lifted until none of the covered parts lies over it; where there is no such place in the
-/// view, where it is.
-QRect clearOf(const QRect& box, const QList<QRect>& covered);
+/// The box where it is, or clear of the covered parts: lifted above them, else moved aside to the right or the left
+/// of them, else lowered below them; where there is no such place within a view of that size, where it is.
+QRect clearOf(const QRect& box, const QList<QRect>& covered, QSize view);
 
-/// In the middle, or in the middle of the top; lifted above the covered parts that lie over that place.
+/// In the middle, or in the middle of the top; where covered parts lie over that place, moved clear of them.
 void drawBanner(QPainter& painter, QSize view, const QString& text, int pointSize, bool atTop,
                 const QList<QRect>& covered = {});
 
-/// At the bottom right; lifted above the covered parts that lie over that corner.
+/// At the bottom right; where covered parts lie over that corner, moved clear of them.
 void drawPopupMessage(QPainter& painter, QSize view, const QString& text, const QList<QRect>& covered = {});
 
 /// Labels and their values, at the top left.

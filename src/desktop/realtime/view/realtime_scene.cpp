@@ -77,15 +77,15 @@ void LumRealtimeScene::placePanels()
     };
     if (welcome_)
         centre(*welcome_, welcomeTop);
-    // The panels at the foot rise above the program's windows that lie over it, such as a floating Animation window,
-    // so that what a tool waits for stays in sight.
+    // The panels at the foot move clear of the program's windows that lie over it, such as a floating Animation
+    // window, so that what a tool waits for stays in sight.
     const QList<QGraphicsView*> shown = views();
     const QList<QRect> covered =
         shown.isEmpty() ? QList<QRect>() : LumCaptions::coveredParts(*shown.first()->viewport());
     const auto atFoot = [&](QGraphicsProxyWidget& panel, qreal bottom) {
         const QSize size = panel.size().toSize();
         const QRect place(QPoint(qRound((width() - size.width()) / 2), qRound(bottom) - size.height()), size);
-        const QRect clear = LumCaptions::clearOf(place, covered);
+        const QRect clear = LumCaptions::clearOf(place, covered, QSize(qRound(width()), qRound(height())));
         panel.setPos(clear.topLeft());
         return clear.top();
     };
