@@ -176,27 +176,39 @@ TEST_F(RealtimeView, AClickModeTakesTheClicksUntilDoneIsPressed)
     EXPECT_EQ(realtime.clickMode(), RealtimeImageClickMode::None);
 }
 
+namespace {
+
+/// Where the view shows its done bar, in its pixels.
+QRect doneBarIn(const QGraphicsView& view)
+{
+    for (QGraphicsItem* item : view.scene()->items())
+        if (const auto* panel = dynamic_cast<QGraphicsProxyWidget*>(item);
+            panel && qobject_cast<LumDoneControl*>(panel->widget()))
+            return panel->sceneBoundingRect().toRect();
+    return QRect();
+}
+
+/// The view is drawn again and again while it refines; a window manager shows and hides windows a little later.
+template <typename Placed>
+bool drawnUntilPlaced(QWidget& surface, const Placed& placed)
+{
+    for (int tries = 0; tries < 40 && !placed(); ++tries) {
+        surface.repaint();
+        QTest::qWait(50);
+    }
+    return placed();
+}
+
+} // namespace
+
 TEST_F(RealtimeView, TheDoneBarRisesAboveAWindowOfTheProgramOverTheFootOfTheView)
 {
     show();
     widget->resize(600, 400);
-    const auto bar = [&] {
-        for (QGraphicsItem* item : view->scene()->items())
-            if (const auto* panel = dynamic_cast<QGraphicsProxyWidget*>(item);
-                panel && qobject_cast<LumDoneControl*>(panel->widget()))
-                return panel->sceneBoundingRect().toRect();
-        return QRect();
-    };
+    const auto bar = [&] { return doneBarIn(*view); };
     QWidget& surface = *view->viewport();
     const int foot = surface.height();
-    // The view is drawn again and again while it refines; a window manager shows and hides windows a little later.
-    const auto drawnUntil = [&](const auto& placed) {
-        for (int tries = 0; tries < 40 && !placed(); ++tries) {
-            surface.repaint();
-            QTest::qWait(50);
-        }
-        return placed();
-    };
+    const auto drawnUntil = [&](const auto& placed) { return drawnUntilPlaced(surface, placed); };
     const auto atFoot = [&] { return bar().bottom() >= foot - 5; };
     LumRealtimeContext& realtime = *app->realtimeContext;
     realtime.setClickMode(RealtimeImageClickMode::Label);
@@ -217,6 +229,45 @@ TEST_F(RealtimeView, TheDoneBarRisesAboveAWindowOfTheProgramOverTheFootOfTheView
     realtime.setClickMode(RealtimeImageClickMode::Label);
     floating.hide();
     EXPECT_TRUE(drawnUntil(atFoot)) << "back at the foot once the window has gone: " << bar().bottom();
+    realtime.clearClickMode();
+}
+
+TEST_F(RealtimeView, TheDoneBarGoesBesideWindowsThatCoverTheWholeColumnAboveIt)
+{
+    show();
+    widget->resize(1000, 400);
+    const auto bar = [&] { return doneBarIn(*view); };
+    QWidget& surface = *view->viewport();
+    const auto drawnUntil = [&](const auto& placed) { return drawnUntilPlaced(surface, placed); };
+    LumRealtimeContext& realtime = *app->realtimeContext;
+    realtime.setClickMode(RealtimeImageClickMode::Label);
+    const int foot = surface.height();
+    ASSERT_TRUE(drawnUntil([&] { return bar().bottom() >= foot - 5; }));
+    const QRect atFoot = bar();
+
+    // The Animation window over the foot, and the material editor standing in the middle above it down to its top,
+    // as when the library is closed and the editor stays where it was.
+    constexpr int covered = 60;
+    QWidget animation(widget.get(), Qt::Tool);
+    animation.setGeometry(QRect(surface.mapToGlobal(QPoint(0, foot - covered)), QSize(surface.width(), covered)));
+    QWidget editor(widget.get(), Qt::Tool);
+    editor.setGeometry(
+        QRect(surface.mapToGlobal(QPoint(atFoot.left() - 20, 0)), QSize(atFoot.width() + 40, foot - covered - 5)));
+    animation.show();
+    editor.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&animation));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&editor));
+    const auto inView = [&](const QWidget& window) {
+        return QRect(surface.mapFromGlobal(window.frameGeometry().topLeft()), window.frameGeometry().size());
+    };
+    const auto inSight = [&] {
+        const QRect place = bar();
+        return !place.intersects(inView(animation)) && !place.intersects(inView(editor)) &&
+               surface.rect().contains(place);
+    };
+    EXPECT_TRUE(drawnUntil(inSight)) << "in sight beside the windows: " << bar().x() << ", " << bar().y();
+    click(QPoint(bar().right() - 20, bar().center().y()));
+    EXPECT_EQ(realtime.clickMode(), RealtimeImageClickMode::None) << "its Done answers where it is";
     realtime.clearClickMode();
 }
 

@@ -5,42 +5,29 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <cstdlib>
 #include <optional>
 
 namespace {
 
-/// The box moved step by step in one direction, each step just past the covered parts that lie over it, until none
-/// does; nothing when it leaves the view first.
-std::optional<QRect> movedClear(QRect place, const QList<QRect>& covered, QSize view, Qt::Edge towards)
+/// The box moved up or down step by step, each step just past the covered parts that lie over it, until none does;
+/// nothing when it leaves the view first.
+std::optional<QRect> movedClear(QRect place, const QList<QRect>& covered, QSize view, bool up)
 {
     constexpr int gap = 5;
-    for (qsizetype step = 0; step <= covered.size(); ++step) {
-        QList<QRect> over;
+    const QRect whole(QPoint(0, 0), view);
+    for (qsizetype step = 0; step <= covered.size() && whole.contains(place); ++step) {
+        std::optional<int> edge;
         for (const QRect& part : covered)
             if (part.intersects(place))
-                over += part;
-        if (over.isEmpty())
+                edge = up ? std::min(edge.value_or(part.top()), part.top())
+                          : std::max(edge.value_or(part.bottom()), part.bottom());
+        if (!edge)
             return place;
-        const auto edgeOf = [towards](const QRect& part) {
-            return towards == Qt::TopEdge      ? part.top()
-                   : towards == Qt::BottomEdge ? part.bottom()
-                   : towards == Qt::LeftEdge   ? part.left()
-                                               : part.right();
-        };
-        const bool backwards = towards == Qt::TopEdge || towards == Qt::LeftEdge;
-        int edge = edgeOf(over.first());
-        for (const QRect& part : over)
-            edge = backwards ? std::min(edge, edgeOf(part)) : std::max(edge, edgeOf(part));
-        if (towards == Qt::TopEdge)
-            place.moveBottom(edge - gap);
-        else if (towards == Qt::BottomEdge)
-            place.moveTop(edge + gap);
-        else if (towards == Qt::LeftEdge)
-            place.moveRight(edge - gap);
+        if (up)
+            place.moveBottom(*edge - gap);
         else
-            place.moveLeft(edge + gap);
-        if (!QRect(QPoint(0, 0), view).contains(place))
-            return std::nullopt;
+            place.moveTop(*edge + gap);
     }
     return std::nullopt;
 }
@@ -49,10 +36,27 @@ std::optional<QRect> movedClear(QRect place, const QList<QRect>& covered, QSize 
 
 QRect LumCaptions::clearOf(const QRect& box, const QList<QRect>& covered, QSize view)
 {
-    for (const Qt::Edge towards : {Qt::TopEdge, Qt::RightEdge, Qt::LeftEdge, Qt::BottomEdge})
-        if (const std::optional<QRect> place = movedClear(box, covered, view, towards))
-            return *place;
-    return box;
+    if (const std::optional<QRect> lifted = movedClear(box, covered, view, true))
+        return *lifted;
+    // Windows cover the column above it: beside one of them, lifted or lowered there, or lowered where it is, at the
+    // nearest such place to where it belongs.
+    constexpr int gap = 5;
+    QList<int> lefts{box.left()};
+    for (const QRect& part : covered)
+        lefts << part.right() + 1 + gap << part.left() - gap - box.width();
+    std::optional<QRect> nearest;
+    int nearestDistance = 0;
+    for (const int left : lefts)
+        for (const bool up : {true, false})
+            if (const std::optional<QRect> place =
+                    movedClear(box.translated(left - box.left(), 0), covered, view, up)) {
+                const int distance = std::abs(place->left() - box.left()) + std::abs(place->top() - box.top());
+                if (!nearest || distance < nearestDistance) {
+                    nearest = place;
+                    nearestDistance = distance;
+                }
+            }
+    return nearest.value_or(box);
 }
 
 namespace {

@@ -13,8 +13,9 @@ namespace LumCaptions {
 /// The parts of the view, in its pixels, that the program's other windows lie over.
 QList<QRect> coveredParts(const QWidget& view);
 
-/// The box where it is, or clear of the covered parts: lifted above them, else moved aside to the right or the left
-/// of them, else lowered below them; where there is no such place within a view of that size, where it is.
+/// The box where it is, or lifted clear of the covered parts; where they cover the column above it, moved beside one
+/// of them and lifted or lowered there, or lowered where it is, at the nearest such place within a view of that size;
+/// where there is none, where it is.
 QRect clearOf(const QRect& box, const QList<QRect>& covered, QSize view);
 
 /// In the middle, or in the middle of the top; where covered parts lie over that place, moved clear of them.
