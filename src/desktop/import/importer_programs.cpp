@@ -97,8 +97,10 @@ void zevImport_manager::runMayaImporter()
 void zevImport_manager::waitForImporter()
 {
     const LumImporterProcess::Outcome outcome = importer_.wait();
-    // The reason of an importer that failed comes first.
-    if (const std::string reason = importer_.lastErrorLine(); outcome != LumImporterProcess::Outcome::Finished)
+    // The reason of an importer that failed comes first, and so does the reason that an importer which finished
+    // gave for a result that was refused, such as the reader's errors over a damaged file that yielded no geometry.
+    if (const std::string reason = importer_.lastErrorLine();
+        outcome != LumImporterProcess::Outcome::Finished || failed_)
         errorDetails_.prepend(QString::fromStdString(reason));
     switch (outcome) {
     case LumImporterProcess::Outcome::Finished:

@@ -328,17 +328,21 @@ TEST(ImportFileFilter, OffersWhatCanBeReadAndTheRestIsRefusedByName)
 
 TEST_F(Import, TheErrorBoxSaysWhy)
 {
+    const char* const failed = "There was an error importing this file";
     const struct {
-        const char *script, *reason;
+        const char *script, *first, *reason;
     } cases[] = {
-        {"echo 'Cannot import \"x.step\": Not a readable STEP file' >&2; exit 1", "Not a readable STEP file"},
-        {"printf '//---orvane:vor:6---\\n//---import:vor:1\\ngroup \"a\" {\\n'; exit 1", "end of file"},
+        {"echo 'Cannot import \"x.step\": Not a readable STEP file' >&2; exit 1", failed, "Not a readable STEP file"},
+        {"printf '//---orvane:vor:6---\\n//---import:vor:1\\ngroup \"a\" {\\n'; exit 1", failed, "end of file"},
+        // A damaged file that the reader gets no geometry from: its errors, not only the advice for an empty model.
+        {"echo 'group \"a\" {}'; echo '*** ERR StepReaderData : Unresolved Reference : Fails Count : 116 ***' >&2",
+         "x.step does not contain 3d geometry", "Unresolved Reference : Fails Count : 116"},
     };
-    for (const auto& [script, reason] : cases) {
+    for (const auto& [script, first, reason] : cases) {
         useImporter("orvane_geometry", script);
         EXPECT_FALSE(run("x.step", added())) << script;
         const QStringList lines = app.shell.shown.last().split('\n');
-        EXPECT_THAT(lines.first().toStdString(), StartsWith("There was an error importing this file"));
+        EXPECT_THAT(lines.first().toStdString(), StartsWith(first));
         EXPECT_THAT(lines.last().toStdString(), testing::HasSubstr(reason)) << script;
     }
 }
