@@ -10,11 +10,13 @@
 
 namespace {
 
+/// Between a caption and the windows that it keeps clear of.
+constexpr int gap = 5;
+
 /// The box moved up or down step by step, each step just past the covered parts that lie over it, until none does;
 /// nothing when it leaves the view first.
 std::optional<QRect> movedClear(QRect place, const QList<QRect>& covered, QSize view, bool up)
 {
-    constexpr int gap = 5;
     const QRect whole(QPoint(0, 0), view);
     for (qsizetype step = 0; step <= covered.size() && whole.contains(place); ++step) {
         std::optional<int> edge;
@@ -40,7 +42,6 @@ QRect LumCaptions::clearOf(const QRect& box, const QList<QRect>& covered, QSize 
         return *lifted;
     // Windows cover the column above it: beside one of them, lifted or lowered there, or lowered where it is, at the
     // nearest such place to where it belongs.
-    constexpr int gap = 5;
     QList<int> lefts{box.left()};
     for (const QRect& part : covered)
         lefts << part.right() + 1 + gap << part.left() - gap - box.width();
