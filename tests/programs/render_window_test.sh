@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Renders a still from the render dialog under a window manager, as a user does, and checks that the render window
 # comes up in front of the main window and the dialog and stays there while it renders, so that its progress is in
-# sight from the start. It needs a display of its own.
+# sight from the start, also when the user clicks the main window beside it. It needs a display of its own.
 # Arguments: the program and the scene to render.
 set -euo pipefail
 
@@ -35,3 +35,17 @@ for _ in $(seq 10); do
     sleep 0.3
     on_top "$render" || { echo "The render window went behind: $(stacked)" >&2; exit 1; }
 done
+
+# A click on the main window beside the render window, which the window manager answers by raising the main window
+# and the dialog that is modal over it, must leave the render window in front of both.
+eval "$(xdotool getwindowgeometry --shell "$main" | sed 's/^/main_/')"
+eval "$(xdotool getwindowgeometry --shell "$render" | sed 's/^/render_/')"
+# A point of the main window outside the render window: left of it if there is room, else below it.
+if ((render_X - main_X > 20)); then
+    spot_x=$((main_X + 10)) spot_y=$((main_Y + main_HEIGHT / 2))
+else
+    spot_x=$((main_X + main_WIDTH / 2)) spot_y=$((main_Y + main_HEIGHT - 10))
+fi
+xdotool mousemove "$spot_x" "$spot_y" click 1
+sleep 1
+on_top "$render" || { echo "A click on the main window at $spot_x,$spot_y buried the render window: $(stacked)" >&2; exit 1; }

@@ -99,6 +99,10 @@ bool zevOutput_qt::init(zevScene& scene, int width, int height, const char* name
     zevQt_image image(size, reduction, scene.options.gain, gamma, displays_->colors);
     const QString title = title_for(name, size, image);
     window_ = std::make_unique<zevQt_win>(scene, title, std::move(image));
+    // The render is started from a window that stays modal over the main window while it runs. A click on the main
+    // window raises it, and with it the modal window, but would bury a window that belongs to neither.
+    QWidget* owner = QApplication::activeModalWidget();
+    window_->stay_in_front_of(owner ? owner : QApplication::activeWindow());
     // Left to the window manager, a large window may open with its foot below the screen.
     window_->place();
     window_->show();

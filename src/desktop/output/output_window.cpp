@@ -13,6 +13,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QWindow>
 
 namespace {
 
@@ -116,6 +117,21 @@ void zevQt_win::place()
     QRect frame(QPoint(), size() + QSize(0, titleBar));
     frame.moveCenter(room.center());
     move(std::max(frame.left(), room.left()), std::max(frame.top(), room.top()));
+}
+
+void zevQt_win::stay_in_front_of(QWidget* owner)
+{
+    if (!owner)
+        return;
+    // The window manager keeps a window in front of the one it is transient for, and Qt declares that relation only
+    // for windows of the dialog kind. The buttons are those of a window of its own.
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
+                   Qt::WindowCloseButtonHint);
+    // A modal owner would be kept in front of all that is transient for it; modal in turn, this window stays in
+    // front of it. It blocks only its owner and theirs, which the render keeps from the user anyway.
+    setWindowModality(Qt::WindowModal);
+    winId();
+    windowHandle()->setTransientParent(owner->window()->windowHandle());
 }
 
 void zevQt_win::poll()

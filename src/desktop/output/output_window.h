@@ -29,6 +29,10 @@ public:
     /// Puts the window, before it is first shown, whole in the middle of the screen of the active window.
     void place();
 
+    /// Before the window is first shown: keeps it in front of the given window (the one whose render it shows) and
+    /// so of that window's own owners, whichever of them the user clicks. None leaves it a window of its own.
+    void stay_in_front_of(QWidget* owner);
+
     /// A render keeps the GUI thread busy, so all events of the application are handled in here.
     void poll();
 
