@@ -11,12 +11,25 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <string_view>
 
 namespace {
 
 constexpr int cannotImport = 1;
 /// Of an error line, what a message box shows.
 constexpr size_t longestErrorLine = 400;
+
+/// The line holds the word "ERR" or "error", as a reader's report of an error does.
+bool reportsAnError(std::string_view line)
+{
+    const auto isLetter = [](char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; };
+    for (const std::string_view word : {"ERR", "error", "Error", "ERROR"})
+        for (size_t at = line.find(word); at != std::string_view::npos; at = line.find(word, at + 1))
+            if ((at == 0 || !isLetter(line[at - 1])) &&
+                (at + word.size() == line.size() || !isLetter(line[at + word.size()])))
+                return true;
+    return false;
+}
 
 std::vector<char*> pointersTo(const QByteArrayList& texts)
 {
@@ -202,7 +215,7 @@ void LumImporterProcess::stopWatching()
         watchdog_.join();
 }
 
-std::string LumImporterProcess::lastErrorLine()
+std::string LumImporterProcess::lastErrorLine(bool reported)
 {
     std::string written;
     {
@@ -224,8 +237,19 @@ std::string LumImporterProcess::lastErrorLine()
     const auto isSpace = [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; };
     while (!written.empty() && isSpace(written.back()))
         written.pop_back();
-    const size_t start = written.find_last_of('\n');
-    std::string line = written.substr(start == std::string::npos ? 0 : start + 1, longestErrorLine);
+    std::string_view chosen(written);
+    if (const size_t last = chosen.find_last_of('\n'); last != std::string_view::npos)
+        chosen.remove_prefix(last + 1);
+    for (size_t end = written.size(); reported && end > 0;) {
+        const size_t from = written.rfind('\n', end - 1);
+        const size_t begin = from == std::string::npos ? 0 : from + 1;
+        if (const std::string_view line = std::string_view(written).substr(begin, end - begin); reportsAnError(line)) {
+            chosen = line;
+            break;
+        }
+        end = from == std::string::npos ? 0 : from;
+    }
+    std::string line(chosen.substr(0, longestErrorLine));
     while (!line.empty() && isSpace(line.front()))
         line.erase(line.begin());
     return line;

@@ -99,7 +99,8 @@ void zevImport_manager::waitForImporter()
     const LumImporterProcess::Outcome outcome = importer_.wait();
     // The reason of an importer that failed comes first, and so does the reason that an importer which finished
     // gave for a result that was refused, such as the reader's errors over a damaged file that yielded no geometry.
-    if (const std::string reason = importer_.lastErrorLine();
+    // An importer that crashed gives its last report of an error, not the last words it wrote before it stopped.
+    if (const std::string reason = importer_.lastErrorLine(outcome == LumImporterProcess::Outcome::Crashed);
         outcome != LumImporterProcess::Outcome::Finished || failed_)
         errorDetails_.prepend(QString::fromStdString(reason));
     switch (outcome) {

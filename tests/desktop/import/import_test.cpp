@@ -337,6 +337,10 @@ TEST_F(Import, TheErrorBoxSaysWhy)
         // A damaged file that the reader gets no geometry from: its errors, not only the advice for an empty model.
         {"echo 'group \"a\" {}'; echo '*** ERR StepReaderData : Unresolved Reference : Fails Count : 116 ***' >&2",
          "x.step does not contain 3d geometry", "Unresolved Reference : Fails Count : 116"},
+        // A reader that crashed wrote no conclusion: its last report of an error says why, not its last words.
+        {"echo '**** ERR StepFile : Incorrect Syntax : Fails Count : 210 ****' >&2;"
+         "echo ' Now, trying to continue, but with presomption of failure' >&2; kill -SEGV $$",
+         failed, "Incorrect Syntax : Fails Count : 210"},
     };
     for (const auto& [script, first, reason] : cases) {
         useImporter("orvane_geometry", script);
