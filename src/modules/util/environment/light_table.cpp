@@ -231,11 +231,24 @@ float Light_table::texel_probability(int column, int row) const
 Light_table::Located Light_table::locate(const Cell_choice& choice, zevVector2f point) const
 {
     const auto coarse = choice.choose(point);
+    return locate_in_cell(coarse, point);
+}
+
+/// `point` is what the choice of the cell left of the draw's point.
+Light_table::Located Light_table::locate_in_cell(const Cell_choice::Choice& coarse, zevVector2f point) const
+{
     const auto fine = choose_texel(coarse.column, coarse.row, point);
     return {coarse.column * cell_side + fine.column,
             coarse.row * cell_side + fine.row,
             point,
             coarse.probability * fine.probability};
+}
+
+/// A cell of even brightness draws its texel from the rows' table, which all cells of its row share.
+void Light_table::prefetch_texel_table(int cell_column, int cell_row) const
+{
+    if (!even_[cell_row * cell_columns + cell_column])
+        cell(cell_column, cell_row).texels.prefetch_rows();
 }
 
 Light_table::Sample Light_table::finish(const Located& draw) const
@@ -261,10 +274,19 @@ Light_table::Sample Light_table::sample(const zevVectorf& normal, zevVector2f po
 Light_table::Draws Light_table::plan(const zevVectorf& normal, int count) const
 {
     const int node = node_of(normal);
-    if (!has_bright_cells_ || count < 2)
-        return {0, count, node};
-    const int bright = int(float(count) * bright_shares_[node] + 0.5f);
-    return {bright < count ? bright : 0, count, node};
+    int bright = 0;
+    if (has_bright_cells_ && count >= 2) {
+        const int share = int(float(count) * bright_shares_[node] + 0.5f);
+        bright = share < count ? share : 0;
+    }
+    // The caller draws its points before it samples: meanwhile the first lines of the node's tables come.
+    if (bright > 0) {
+        bright_by_normal_[node].prefetch_rows();
+        dim_by_normal_[node].prefetch_rows();
+    } else {
+        by_normal_[node].prefetch_rows();
+    }
+    return {bright, count, node};
 }
 
 void Light_table::sample(const Draws& draws, std::span<const zevVector2f> points, std::span<Sample> samples) const
@@ -278,14 +300,26 @@ void Light_table::sample(const Draws& draws, std::span<const zevVector2f> points
         return float(draws.bright == 0 ? draws.count : i < draws.bright ? draws.bright : draws.count - draws.bright);
     };
 
-    // A sky's texels seldom lie in the cache, and a shaded point waits for each in turn. A group of draws is located
-    // first and its texels asked for at once, so that their waits overlap.
+    // A sky's tables and texels seldom lie in the cache, and each step of a draw reads what the step before chose:
+    // the row of cells, the cell, the texel. The draws of a group take each step together, and what the next step
+    // reads is asked for at once, so that the waits of the draws overlap.
     constexpr int group = 16;
+    std::array<zevVector2f, group> rest; ///< of each point, for the steps after the one taken
+    std::array<Cell_choice::Row_choice, group> rows;
+    std::array<Cell_choice::Choice, group> cells;
     std::array<Located, group> located;
     for (int first = 0; first < draws.count; first += group) {
         const int end = std::min(draws.count, first + group);
         for (int i = first; i < end; ++i) {
-            located[i - first] = locate(table_of(i), points[i]);
+            rest[i - first] = points[i];
+            rows[i - first] = table_of(i).choose_row(rest[i - first]);
+        }
+        for (int i = first; i < end; ++i) {
+            cells[i - first] = table_of(i).choose_column(rows[i - first], rest[i - first]);
+            prefetch_texel_table(cells[i - first].column, cells[i - first].row);
+        }
+        for (int i = first; i < end; ++i) {
+            located[i - first] = locate_in_cell(cells[i - first], rest[i - first]);
             __builtin_prefetch(&texel(located[i - first].column, located[i - first].row));
         }
         for (int i = first; i < end; ++i) {

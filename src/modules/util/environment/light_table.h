@@ -44,10 +44,21 @@ public:
 
     float probability(int index) const { return ends_[index] - start(index); }
 
+    /// Asks for the lines that `choose` reads, for a draw that will come to them after other work.
+    void prefetch() const
+    {
+        for (size_t offset = 0; offset < sizeof ends_; offset += cache_line)
+            __builtin_prefetch(reinterpret_cast<const char*>(ends_.data()) + offset);
+    }
+
 private:
+    static constexpr size_t cache_line = 64;
+
     float start(int index) const { return index > 0 ? ends_[index - 1] : 0; }
 
-    alignas(16) std::array<float, N> ends_;
+    // Each table starts a cache line, so that a choice reads as few lines as its table has: in a sky's tables, which
+    // seldom lie in the cache, one for the rows of cells and two for a row of 32.
+    alignas(cache_line) std::array<float, N> ends_;
 };
 
 /// Chooses a place of a grid: first the row, then the column.
@@ -73,12 +84,26 @@ public:
         return rows_.assign(row_weights);
     }
 
-    Choice choose(zevVector2f& point) const
+    Choice choose(zevVector2f& point) const { return choose_column(choose_row(point), point); }
+
+    /// The two steps of `choose` apart, so that several draws can take each step together. The row's columns are
+    /// asked for as soon as the row is chosen.
+    using Row_choice = typename Distribution<Rows>::Choice;
+
+    Row_choice choose_row(zevVector2f& point) const
     {
         const auto row = rows_.choose(point.y);
+        columns_[row.index].prefetch();
+        return row;
+    }
+
+    Choice choose_column(const Row_choice& row, zevVector2f& point) const
+    {
         const auto column = columns_[row.index].choose(point.x);
         return {column.index, row.index, row.probability * column.probability};
     }
+
+    void prefetch_rows() const { rows_.prefetch(); }
 
     float probability(int column, int row) const { return rows_.probability(row) * columns_[row].probability(column); }
 
@@ -189,6 +214,8 @@ private:
     };
 
     Located locate(const Cell_choice& choice, zevVector2f point) const;
+    Located locate_in_cell(const Cell_choice::Choice& coarse, zevVector2f point) const;
+    void prefetch_texel_table(int cell_column, int cell_row) const;
     Sample finish(const Located& draw) const;
     Sample sample(const Cell_choice& choice, zevVector2f point) const { return finish(locate(choice, point)); }
     int node_of(const zevVectorf& normal) const;
