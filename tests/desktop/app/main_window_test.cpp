@@ -564,6 +564,13 @@ TEST_F(MainWindow, AFileOnTheCommandLineOpensAsFromTheMenu)
         startWith(write(name, "A file that nothing here opens."));
         EXPECT_THAT(shell.shown, ElementsAre("This is not a valid ZSN file.")) << name;
     }
+
+    // A name that leads nowhere (mistyped, or relative to another folder) is said, and an empty scene opens.
+    for (const char* name : {"moved away.zsn", "moved away.obj"}) {
+        startWith(path(name));
+        EXPECT_EQ(shell.shown.join(" | ").toStdString(), ("Cannot open " + path(name)).toStdString());
+        EXPECT_THAT(title(), HasSubstr("untitled.zsn"));
+    }
 }
 
 TEST_F(MainWindow, OnlyTheFirstStartOfTheRendererTellsAllWithoutV)

@@ -102,6 +102,11 @@ void LumMainWindow::chooseStartScene(const QString& file)
         // A package, a model or an environment goes into the start-up scene once that is shown, as from the menu.
         startFile_ = file;
         context_.applyConfiguredResolution = untitled_ = true;
+    } else if (status == zevRT_CANNOT_OPEN) {
+        // A file that is not there, or not readable, may come back (a drive not mounted), so it stays in the recent
+        // list; but the user asked for it and is told, as File > Open tells, before the start-up scene opens.
+        endProgress();
+        LumShell::warning(this, "Lumetra", openingError(status, file));
     } else if (const QString error = startSceneError(status); !error.isEmpty()) {
         configuration_.recentFiles.removeAll(file);
         endProgress();
