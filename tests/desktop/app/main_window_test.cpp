@@ -650,6 +650,30 @@ TEST_F(MainWindow, AViewAsLargeAsTheScreenMovesTheWindowBackOntoIt)
                                       << frame.height() << " on " << room.width() << " x " << room.height();
 }
 
+TEST_F(MainWindow, ABackplateGivesTheViewItsShapeButKeepsTheWindowOnTheScreen)
+{
+    // A square picture behind a wide view as large as the screen: at the view's width, its shape alone would make
+    // the window taller than the screen. This is the call that a picture dropped on the background makes.
+    const QRect room = window->screen()->availableGeometry();
+    app->availableWidth = room.width();
+    app->availableHeight = room.height();
+    app->aspectRatio = 9.0 / 16;
+    window->setResolution(room.width(), room.height(), true);
+    awaitPicture();
+    ASSERT_GT(app.render.realtimeWidth, app.render.realtimeHeight);
+
+    QImage square(64, 64, QImage::Format_RGB32);
+    square.fill(Qt::darkCyan);
+    ASSERT_TRUE(square.save(path("square.png")));
+    ASSERT_TRUE(app.render.setBackplate(path("square.png")));
+    awaitPicture();
+    const QRect frame = window->frameGeometry();
+    EXPECT_TRUE(room.contains(frame)) << frame.x() << "," << frame.y() << " " << frame.width() << " x "
+                                      << frame.height() << " on " << room.width() << " x " << room.height();
+    EXPECT_NEAR(double(app.render.realtimeWidth) / app.render.realtimeHeight, 1.0, 0.02)
+        << app.render.realtimeWidth << " x " << app.render.realtimeHeight;
+}
+
 TEST_F(MainWindow, HotKeysChangeSettingsAndTheWindowMode)
 {
     const std::tuple<const char*, zevRT_settings_mask, bool zevRT_settings::*> keys[] = {

@@ -144,6 +144,8 @@ void LumMainWindow::updateBackplate(const QString& file)
     const int height = qCeil(render_.realtimeWidth * plate.height() / plate.width());
     if (height == render_.realtimeHeight)
         return;
+    // The view takes the picture's shape at its width, but no larger than the screen: a picture taller in proportion
+    // than the view would otherwise push the window's toolbar and status bar below the screen's edge.
     context_.aspectRatio = plate.height() / plate.width();
-    setResolution(qCeil(height * plate.width() / plate.height()), height);
+    setResolution(qCeil(height * plate.width() / plate.height()), height, true);
 }
