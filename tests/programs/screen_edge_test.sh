@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Opens a scene whose view is as large as the screen under a window manager, as a user opens a scene saved from a
 # maximized window, and checks that the whole window, its status bar too, lies on the screen. The window learns its
-# frame only once the window manager has framed it, so the test needs one, and a display of its own.
+# frame only once the window manager has framed it, so the test needs one, and a display of its own. Then it names a
+# file that is no scene, whose box comes before the window, and checks that the window's title bar lies on the screen.
 # Arguments: the program.
 set -euo pipefail
 
@@ -25,6 +26,26 @@ read -r left top width height < <(xwininfo -id "$main" |
          END {print x, y, w, h}')
 if ((left < 0 || top < 0 || left + width > screen_width || top + height > screen_height)); then
     echo "The window lies at $left,$top and is $width x $height on a screen of $screen_width x $screen_height" >&2
+    exit 1
+fi
+quit_discarding
+
+# A box at start, before the window is shown, must not leave the window placed by its inside, its frame and title bar
+# above the screen's top edge.
+echo "not a scene" >"$home/not a scene.zsn"
+"$program_file" -nosplash -threads 2 "$home/not a scene.zsn" 2>>"$home/log" &
+program=$!
+await find_window '^Lumetra$'
+send_to "$window" key Return
+await find_window '^Lumetra 4.3 '
+main=$window
+await shows_picture "$main"
+sleep 1
+frame=$(xwininfo -id "$main" -tree | awk '/Parent window id:/ {print $4}')
+read -r left top < <(xwininfo -id "$frame" | awk '/Absolute upper-left X:/ {x = $4} /Absolute upper-left Y:/ {y = $4}
+                                                  END {print x, y}')
+if ((left < 0 || top < 0)); then
+    echo "After the box at start the window's frame lies at $left,$top, its title bar off the screen" >&2
     exit 1
 fi
 quit_discarding

@@ -106,12 +106,15 @@ void LumMainWindow::chooseStartScene(const QString& file)
         // A file that is not there, or not readable, may come back (a drive not mounted), so it stays in the recent
         // list; but the user asked for it and is told, as File > Open tells, before the start-up scene opens.
         endProgress();
-        LumShell::warning(this, "Lumetra", openingError(status, file));
+        LumShell::warning(nullptr, "Lumetra", openingError(status, file));
     } else if (const QString error = startSceneError(status); !error.isEmpty()) {
         configuration_.recentFiles.removeAll(file);
         endProgress();
-        LumShell::warning(this, "Lumetra", error);
+        LumShell::warning(nullptr, "Lumetra", error);
     }
+    // Both boxes come before the window is first shown, so neither belongs to it: a box makes the native window of
+    // the window it belongs to at once, and made before it was placed, this one would have its title bar put above
+    // the screen by the window manager.
 }
 
 void LumMainWindow::openFile()
