@@ -200,7 +200,7 @@ void LumTimelineTree::onMoveTimeline(LumTimeline* timeline, LumFolderTimeline* n
     QTreeWidgetItem* row = itemOfTimeline.value(timeline);
     if (!row)
         return;
-    removeItemWidget(row, BarColumn);
+    removeBar(row);
     if (QTreeWidgetItem* oldParent = row->parent())
         oldParent->removeChild(row);
     else
@@ -262,8 +262,20 @@ void LumTimelineTree::dropRow(LumTimeline* timeline)
     QTreeWidgetItem* row = itemOfTimeline.take(timeline);
     if (!row)
         return;
-    removeItemWidget(row, BarColumn);
+    removeBar(row);
     delete row; // takes it out of its parent
+}
+
+void LumTimelineTree::removeBar(QTreeWidgetItem* row)
+{
+    // The view deletes a removed bar only once the event loop that removed it runs again, and its timeline may be
+    // gone by then. A box shown meanwhile, such as that of an import that failed, runs a loop of its own, which would
+    // still paint the bar and pass it the context's signals.
+    if (QWidget* bar = itemWidget(row, BarColumn)) {
+        bar->hide();
+        context->disconnect(bar);
+    }
+    removeItemWidget(row, BarColumn);
 }
 
 void LumTimelineTree::onRemoveTimeline(LumTimeline* timeline, LumFolderTimeline* parent)
@@ -309,7 +321,7 @@ void LumTimelineTree::onTimelineChanged(LumTimeline* timeline)
 void LumTimelineTree::clearTimeline()
 {
     for (QTreeWidgetItem* row : std::as_const(itemOfTimeline))
-        removeItemWidget(row, BarColumn);
+        removeBar(row);
     clear();
     itemOfTimeline.clear();
     folderByPath.clear();

@@ -99,6 +99,7 @@ private:
     QTreeWidgetItem* newRow(LumFolderTimeline* parent);
     void setEditor(QTreeWidgetItem* row, LumTimeline* timeline);
     void dropRow(LumTimeline* timeline);
+    void removeBar(QTreeWidgetItem* row);
     void applyCheck(LumNode* node, bool shown);
     void showContextMenu(const QPoint& globalPosition);
     void repaintWindow();

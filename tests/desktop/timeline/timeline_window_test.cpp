@@ -441,6 +441,26 @@ TEST_F(TimelineWindows, ADropRenumbersTheRowsOfItsFolder)
     EXPECT_EQ(nodes[2]->animationName(), "F|100000");
 }
 
+// A removed row's bar is deleted by the view only when the loop that removed it runs again; a box shown meanwhile,
+// such as that of an import that failed and rebuilt the scene, must not paint it over a timeline that is gone.
+TEST_F(TimelineWindows, TheBarOfARemovedAnimationIsHiddenAtOnce)
+{
+    LumNode* animation = animate("a", "translation", 0, 2);
+    ASSERT_TRUE(animation);
+    LumTimelineTree tree(&timeline);
+    tree.show();
+    const LumTimeline* shown = timeline.timelineOf(animation);
+    QPointer<LumTimelineEditor> bar;
+    for (LumTimelineEditor* editor : tree.findChildren<LumTimelineEditor*>())
+        if (editor->timeline == shown)
+            bar = editor;
+    ASSERT_TRUE(bar);
+    ASSERT_TRUE(bar->isVisible());
+
+    timeline.removeAnimation(animation, false);
+    EXPECT_TRUE(!bar || bar->isHidden()) << "the bar would still be painted before the view deletes it";
+}
+
 TEST_F(TimelineWindows, MirrorAddsAReversedCopyBehind)
 {
     LumNode* forth = animate("a", "translation", 0, 2);
