@@ -7,11 +7,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <ranges>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -237,18 +240,13 @@ std::string LumImporterProcess::lastErrorLine(bool reported)
     const auto isSpace = [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; };
     while (!written.empty() && isSpace(written.back()))
         written.pop_back();
-    std::string_view chosen(written);
-    if (const size_t last = chosen.find_last_of('\n'); last != std::string_view::npos)
-        chosen.remove_prefix(last + 1);
-    for (size_t end = written.size(); reported && end > 0;) {
-        const size_t from = written.rfind('\n', end - 1);
-        const size_t begin = from == std::string::npos ? 0 : from + 1;
-        if (const std::string_view line = std::string_view(written).substr(begin, end - begin); reportsAnError(line)) {
-            chosen = line;
-            break;
-        }
-        end = from == std::string::npos ? 0 : from;
-    }
+    std::vector<std::string_view> lines;
+    for (const auto line : std::views::split(std::string_view(written), '\n'))
+        lines.emplace_back(line.begin(), line.end());
+    if (lines.empty())
+        return {};
+    const auto report = reported ? std::find_if(lines.rbegin(), lines.rend(), reportsAnError) : lines.rend();
+    const std::string_view chosen = report != lines.rend() ? *report : lines.back();
     std::string line(chosen.substr(0, longestErrorLine));
     while (!line.empty() && isSpace(line.front()))
         line.erase(line.begin());
