@@ -1,4 +1,4 @@
-#!/usr/bin/env python3
+#!/usr/bin/python3
 """Measures every figure of the speed table in one run, and prints it with the load average before and after.
 
     scripts/benchmark_table.py [--build build] [--yardstick ../shared/yardstick] [--runs 3] [--no-race]

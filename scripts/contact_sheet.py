@@ -1,4 +1,4 @@
-#!/usr/bin/env python3
+#!/usr/bin/python3
 """Renders every material type and procedural texture on one test piece, and puts the pictures on one sheet.
 
     scripts/contact_sheet.py build/bin/lumetra4 docs/images/materials.jpg [--passes N] [--size N] [--only NAME ...]
