@@ -3,6 +3,7 @@
 #include "desktop/app/config/configuration_context.h"
 #include "desktop/app/context.h"
 #include "desktop/app/render_session/render_context.h"
+#include "desktop/app/scene_model/scene_model.h"
 #include "desktop/app/scene_model/undo.h"
 #include "desktop/realtime/view/realtime_scene.h"
 #include "libs/utility/shell.h"
@@ -13,10 +14,13 @@
 #include <QOpenGLContext>
 #include <QOpenGLWidget>
 #include <QShortcut>
+#include <QWindowStateChangeEvent>
 
 namespace {
 
 enum class Level { Environment, Brightness, Gamma };
+
+constexpr Qt::WindowStates fillingStates = Qt::WindowMaximized | Qt::WindowFullScreen;
 
 struct LevelShortcut {
     QKeyCombination keys;
@@ -173,9 +177,46 @@ void LumCentralWidget::resizeEvent(QResizeEvent*)
     viewSize = viewSize.expandedTo({1, 1});
 
     view_->setGeometry({QPoint((width() - viewSize.width()) / 2, (height() - viewSize.height()) / 2), viewSize});
+
+    // The view that the window's layout resizes leaves the scene as it was: while the window keeps its size (a
+    // toolbar or a dock shown or hidden), fills the screen (maximized, full screen, presentation) or comes back to
+    // its size from before. Only the user's resize of the window is a change to save.
+    QWidget& window = *this->window();
+    if (!watchesWindow_) {
+        window.installEventFilter(this);
+        watchesWindow_ = true;
+    }
+    const bool fills = window.windowState() & fillingStates;
+    const bool restored = !fills && window.size() == normalWindowSize_;
+    const bool byLayout = fills || restored || window.size() == windowSize_;
+    windowSize_ = window.size();
+    if (restored)
+        normalWindowSize_ = {};
+    const bool keepsScene = byLayout && viewSize != resolution && !resolution.isEmpty() && !sceneModified();
+
     scene_->setViewSize(viewSize);
+    if (keepsScene && context_.sceneModel->applyCommands())
+        context_.renderContext->api->scene_modified(true, false);
     if (!resolution.isEmpty())
         context_.undo->push(LumUndo::ResolutionChange)->size = resolution;
+}
+
+bool LumCentralWidget::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::WindowStateChange && watched == window()) {
+        const auto& change = static_cast<const QWindowStateChangeEvent&>(*event);
+        if (!(change.oldState() & fillingStates) && (window()->windowState() & fillingStates))
+            normalWindowSize_ = window()->size();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+bool LumCentralWidget::sceneModified() const
+{
+    const LumRenderContext& render = *context_.renderContext;
+    if (!render.apiUp || !render.hasScene() || !context_.sceneModel || !context_.sceneModel->applyCommands())
+        return true;
+    return render.api->scene_modified(false, false);
 }
 
 bool LumCentralWidget::event(QEvent* event)

@@ -37,6 +37,7 @@ signals:
 
 protected:
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
@@ -50,7 +51,15 @@ private:
     /// Ignores the event when it is not.
     bool isOverView(QDropEvent& event) const;
 
+    /// Whether the scene has changes to save, once the renderer has taken the commands sent to it.
+    bool sceneModified() const;
+
     LumContext& context_;
     QGraphicsView* view_;
     LumRealtimeScene* scene_;
+    /// The window's size at the last resize of the view, and before it last came to fill the screen: the view's
+    /// resizes at these sizes are the window's layout at work.
+    QSize windowSize_;
+    QSize normalWindowSize_;
+    bool watchesWindow_ = false;
 };

@@ -637,6 +637,56 @@ TEST_F(MainWindow, ASceneOpenedInAMaximizedWindowIsUnchangedUntilTheUserChangesI
         << "a resize by the user is a change";
 }
 
+TEST_F(MainWindow, TheWindowModesLeaveASceneUnchangedAndGiveTheWindowBackAsItWas)
+{
+    // Hiding the toolbar and presentation mode give the view more room for a while; the scene is only looked at.
+    QFile startup(LUMETRA_BIN_DIR "/startup.zsn");
+    ASSERT_TRUE(startup.open(QIODevice::ReadOnly));
+    QString text = QString::fromUtf8(startup.readAll());
+    text.replace(QRegularExpression("\n  resolution \\d+ \\d+\n"), "\n  resolution 400 250\n");
+    const QString scene = write("small.zsn", text.toStdString());
+    if (app.api().scene_modified(false, false))
+        shell.pressNext("Discard");
+    window->openScene(scene);
+    awaitPicture();
+    const auto unchanged = [&](const char* after) {
+        QTest::qWait(300);
+        app->sceneModel->applyCommands();
+        EXPECT_FALSE(app.api().scene_modified(false, false)) << "after " << after;
+    };
+    unchanged("opening");
+
+    const auto* toolBar = window->findChild<QToolBar*>();
+    press({"T"});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return toolBar->isHidden(); }, 5'000));
+    unchanged("hiding the toolbar");
+    press({"T"});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return toolBar->isVisible(); }, 5'000));
+    unchanged("showing the toolbar again");
+
+    window->showMaximized();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->isMaximized(); }, 5'000));
+    unchanged("maximizing");
+    for (const auto& [enter, leave] : {std::pair{"Shift+F", "Escape"}, std::pair{"F", "F"}}) {
+        press({enter});
+        ASSERT_TRUE(QTest::qWaitFor([&] { return window->isFullScreen(); }, 5'000)) << enter;
+        unchanged(enter);
+        if (leave == std::string_view("Escape"))
+            QTest::keyClick(&*window, Qt::Key_Escape);
+        else
+            press({leave});
+        EXPECT_TRUE(QTest::qWaitFor([&] { return window->isMaximized() && !window->isFullScreen(); }, 5'000))
+            << "the window is maximized again after " << enter << " and " << leave;
+        unchanged(leave);
+    }
+
+    window->showNormal();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window->isMaximized(); }, 5'000));
+    window->resize(window->size() - QSize(40, 30));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return app.api().scene_modified(false, false); }, 5'000))
+        << "a resize by the user is a change";
+}
+
 TEST_F(MainWindow, AViewAsLargeAsTheScreenMovesTheWindowBackOntoIt)
 {
     const QRect room = window->screen()->availableGeometry();

@@ -196,7 +196,11 @@ void LumMainWindow::applyWindowMode()
     const bool fillsScreen = context_.fullScreenMode || context_.presentationMode;
     toolBar_->setVisible(configuration_.showToolbar && !context_.presentationMode);
     fullscreenAction_->setText(fillsScreen ? tr("Show normal") : tr("Show Fullscreen"));
-    setWindowState(fillsScreen ? Qt::WindowFullScreen : Qt::WindowNoState);
+    if (fillsScreen && !isFullScreen())
+        maximizedBeforeFullScreen_ = isMaximized();
+    setWindowState(fillsScreen                  ? Qt::WindowFullScreen
+                   : maximizedBeforeFullScreen_ ? Qt::WindowMaximized
+                                                : Qt::WindowNoState);
 }
 
 void LumMainWindow::showLog()

@@ -324,6 +324,9 @@ private:
 
     /// Whether the next import replaces the scene.
     bool untitled_ = false;
+    /// Whether the window was maximized when full screen or presentation mode took the screen: leaving them gives
+    /// the window back as it was.
+    bool maximizedBeforeFullScreen_ = false;
     bool positionTracking_ = false;
     bool fileOperationRunning_ = false;
 
