@@ -71,8 +71,10 @@ bool zevImport_manager::import(LumImport_parm& parm, QWidget* window, bool quiet
         zev_image_unlock(*scene_, environment.c_str());
 
         // Also after a failure: the old geometry may be gone.
-        if (started)
+        if (started) {
             updateApplication();
+            keepSavedUnlessChanged();
+        }
     }
     // The import is over while its error is shown: what waits for it, such as a question to the query server or
     // the next live-link client, need not wait for the user, nor for as long as any client's failed push keeps a
@@ -177,8 +179,11 @@ void zevImport_manager::prepareScene()
             parm_->sizeMode = LumImport_parm::Automatic;
         parm_->transform = settings.import_transform;
     }
-    if (parm_->addToScene)
+    if (parm_->addToScene) {
+        const LumSceneModel& model = *owner_.sceneModel;
+        before_ = {!api_->scene_modified(false, false), model.objectCount(), model.triangleTotal()};
         return;
+    }
 
     owner_.sceneModel->clearNodes();
     api_->clear_scene();
@@ -348,6 +353,16 @@ void zevImport_manager::keepCameraInsideEnvironment(const zevBox& bounds)
     settings.environment_size = std::max(settings.environment_size, environment);
     settings.ground_size = std::max(settings.ground_size, ground);
     api_->set_settings(settings, ZEVRT_SETTINGS_ENVIRONMENT_SIZE | ZEVRT_SETTINGS_GROUND_SIZE);
+}
+
+void zevImport_manager::keepSavedUnlessChanged()
+{
+    LumSceneModel& model = *owner_.sceneModel;
+    if (!parm_->addToScene || !(failed_ || cancelled_) || !before_.saved || model.objectCount() != before_.parts ||
+        model.triangleTotal() != before_.triangles)
+        return;
+    if (model.applyCommands())
+        api_->scene_modified(true, false);
 }
 
 void zevImport_manager::updateApplication()

@@ -131,6 +131,16 @@ private:
     LumImportFileKind kind_;
     StoredView storedView_;
 
+    /// The scene as an addition found it: one that fails or is cancelled and leaves the same parts gives back what
+    /// was saved as saved.
+    struct Before {
+        bool saved = false;
+        int parts = 0;
+        unsigned triangles = 0;
+    };
+    Before before_;
+    void keepSavedUnlessChanged();
+
     void startListening();
     /// Listens for the next live-link client unless the live link is off or already listens.
     void resumeLiveLink();

@@ -268,11 +268,16 @@ TEST_F(Import, FailuresAreReportedAndLeaveNothingBehind)
         {"x.step", "/bin/cat good; exit 1", "There was an error importing this file"},
         {"x.step", "/bin/cat good; kill -SEGV $$", "There was an error importing this file\nThe file is damaged"},
     };
+    // The scene as saved: a failed addition leaves nothing to save.
+    app->sceneModel->applyCommands();
+    app.api().scene_modified(true, false);
     for (const auto& [file, script, error] : cases) {
         useImporter("orvane_geometry", script);
         EXPECT_FALSE(run(file, added())) << script;
         EXPECT_THAT(app.shell.shown.last().toStdString(), StartsWith(error));
         EXPECT_EQ(topLevelNodes(), 1u) << script;
+        app->sceneModel->applyCommands();
+        EXPECT_FALSE(app.api().scene_modified(false, false)) << script;
     }
 
     EXPECT_FALSE(run("x.step", fresh()));
