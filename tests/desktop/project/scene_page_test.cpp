@@ -54,6 +54,7 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QSettings>
 #include <QSignalSpy>
@@ -208,6 +209,40 @@ TEST_F(ScenePage, AVrRenderAddsNoRowsOfItsOwnAnimations)
         ASSERT_TRUE(model.removeVrAnimations());
         EXPECT_EQ(rows(page.modelsItem()), before) << render;
     }
+}
+
+TEST_F(ScenePage, AVrSetOfOneRowLooksFromWhereTheCameraIs)
+{
+    // The page greys the vertical angles out for a single row: it is seen from the camera's own height, not from
+    // the first of those angles. Rows of a grid span the angles from the camera's height.
+    open(assembly);
+    LumSceneModel& model = *app->sceneModel;
+    model.setActiveCamera(model.addCamera("Camera 1"), true);
+    app->cameraContext->setInclination(25);
+    const float inclination = app->cameraContext->inclination();
+    ASSERT_NE(inclination, 0);
+    const auto tilt = [&] {
+        const TemporaryFolder folder;
+        const QString path = QString::fromStdString(folder / "vr.zsn");
+        EXPECT_TRUE(model.saveScene(path));
+        app.api().wait_for_commands();
+        QFile file(path);
+        EXPECT_TRUE(file.open(QFile::ReadOnly));
+        const QString text = QString::fromUtf8(file.readAll());
+        const QRegularExpressionMatch match =
+            QRegularExpression(R"("__vrc__"[^}]*"begin_angle" (\S+?),[^}]*"end_angle" (\S+?)[,\s])").match(text);
+        EXPECT_TRUE(match.hasMatch()) << text.toStdString();
+        return std::pair{match.captured(1).toFloat(), match.captured(2).toFloat()};
+    };
+
+    ASSERT_TRUE(model.setupVrAnimations(18, 1, -180, 180, -90, 90));
+    EXPECT_EQ(tilt(), std::pair(0.f, 0.f));
+    ASSERT_TRUE(model.removeVrAnimations());
+    ASSERT_TRUE(model.setupVrAnimations(18, 9, -180, 180, -90, 90));
+    const auto [begin, end] = tilt();
+    EXPECT_FLOAT_EQ(begin, -90 - inclination);
+    EXPECT_FLOAT_EQ(end, 90 - inclination);
+    ASSERT_TRUE(model.removeVrAnimations());
 }
 
 TEST_F(ScenePage, SelectionFollowsBothWays)

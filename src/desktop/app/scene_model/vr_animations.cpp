@@ -59,6 +59,9 @@ bool LumSceneModel::setupVrAnimations(int hFrames, int vFrames, float uAngleBegi
     zevAnimation* turn = reviveVrAnimation(model, objectAnimation, "vr_object");
     zevAnimation* tilt = activeCamera() ? reviveVrAnimation(*activeCamera(), cameraAnimation, "vr_camera") : nullptr;
     const float inclination = owner_.cameraContext->inclination();
+    // The page greys the vertical angles out for a single row, which is then seen from the camera's own height.
+    if (vFrames <= 1)
+        vAngleBegin = vAngleEnd = inclination;
     {
         const std::lock_guard lock(*api_);
         if (turn) {
