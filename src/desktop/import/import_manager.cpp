@@ -84,6 +84,8 @@ bool zevImport_manager::import(LumImport_parm& parm, QWidget* window, bool quiet
         resumeLiveLink();
     if (failed && !quiet)
         reportFailure(window, reportedError(), parm.liveLink);
+    else if (!failed && !quiet && !warning_.isEmpty())
+        LumShell::warning(window, tr("Lumetra %1 Import Error").arg(LumProduct::majorVersion), warning_);
     return !failed;
 }
 
@@ -143,6 +145,7 @@ bool zevImport_manager::startImport(LumImport_parm& parm)
     storedView_ = {};
     cancelRequested_ = cancelled_ = failed_ = false;
     errorDetails_.clear();
+    warning_.clear();
     importer_.reset();
     if (parm.liveLink && !liveLinkEnabled_)
         receiver_.rearm();

@@ -167,4 +167,6 @@ private:
     QString errorText_;
     /// Why, in the words of the importer or of the scene reader: lines that the error box shows below the text.
     QStringList errorDetails_;
+    /// What a box says after an import that succeeded with the reader's errors.
+    QString warning_;
 };

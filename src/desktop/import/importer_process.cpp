@@ -218,7 +218,7 @@ void LumImporterProcess::stopWatching()
         watchdog_.join();
 }
 
-std::string LumImporterProcess::lastErrorLine(bool reported)
+std::string LumImporterProcess::lastErrorLine(bool reported, std::string* lastReport)
 {
     std::string written;
     {
@@ -245,12 +245,16 @@ std::string LumImporterProcess::lastErrorLine(bool reported)
         lines.emplace_back(line.begin(), line.end());
     if (lines.empty())
         return {};
-    const auto report = reported ? std::find_if(lines.rbegin(), lines.rend(), reportsAnError) : lines.rend();
-    const std::string_view chosen = report != lines.rend() ? *report : lines.back();
-    std::string line(chosen.substr(0, longestErrorLine));
-    while (!line.empty() && isSpace(line.front()))
-        line.erase(line.begin());
-    return line;
+    const auto shown = [&](std::string_view chosen) {
+        std::string line(chosen.substr(0, longestErrorLine));
+        while (!line.empty() && isSpace(line.front()))
+            line.erase(line.begin());
+        return line;
+    };
+    const auto report = std::find_if(lines.rbegin(), lines.rend(), reportsAnError);
+    if (lastReport)
+        *lastReport = report != lines.rend() ? shown(*report) : std::string();
+    return shown(reported && report != lines.rend() ? *report : lines.back());
 }
 
 void LumImporterProcess::kill()

@@ -45,8 +45,9 @@ public:
     /// After `wait`: the last line that the program wrote to its standard error, which has gone on to ours as well.
     /// Empty when it wrote nothing there. With `reported`, the last line there that reports an error (one that holds
     /// the word "ERR" or "error"), when there is one: a program that crashed wrote no conclusion, and its last line
-    /// is only what it was saying when it stopped.
-    std::string lastErrorLine(bool reported = false);
+    /// is only what it was saying when it stopped. `lastReport`, when given, gets the last line that reports an
+    /// error, or nothing: a program that finished may still have read only part of its file.
+    std::string lastErrorLine(bool reported = false, std::string* lastReport = nullptr);
 
     /// Ends the program, and any that is started before the next `reset`. No failure is reported for it.
     void kill();

@@ -100,11 +100,17 @@ void zevImport_manager::waitForImporter()
     // The reason of an importer that failed comes first, and so does the reason that an importer which finished
     // gave for a result that was refused, such as the reader's errors over a damaged file that yielded no geometry.
     // An importer that crashed gives its last report of an error, not the last words it wrote before it stopped.
-    if (const std::string reason = importer_.lastErrorLine(outcome == LumImporterProcess::Outcome::Crashed);
+    std::string lastReport;
+    if (const std::string reason =
+            importer_.lastErrorLine(outcome == LumImporterProcess::Outcome::Crashed, &lastReport);
         outcome != LumImporterProcess::Outcome::Finished || failed_)
         errorDetails_.prepend(QString::fromStdString(reason));
     switch (outcome) {
     case LumImporterProcess::Outcome::Finished:
+        // A reader that reported errors and still finished kept what it could read: parts may be missing.
+        if (!failed_ && !lastReport.empty())
+            warning_ = tr("The file was read with errors, and parts of it may be missing.") + '\n' +
+                       QString::fromStdString(lastReport);
         return;
     case LumImporterProcess::Outcome::Failed:
         return fail(tr("There was an error importing this file"));

@@ -356,6 +356,22 @@ TEST_F(Import, TheErrorBoxSaysWhy)
     }
 }
 
+TEST_F(Import, AReaderThatReportedErrorsAndFinishedKeepsWhatItReadAndSaysThatPartsMayBeMissing)
+{
+    const QString warning = "The file was read with errors, and parts of it may be missing.";
+    app.folder.write("good", model());
+    useImporter("orvane_geometry", "/bin/cat good; echo 'Reading done' >&2");
+    EXPECT_TRUE(run("x.step", added()));
+    EXPECT_FALSE(app.shell.shown.join('\n').contains(warning)) << "a file read without errors says nothing";
+
+    useImporter("orvane_geometry",
+                "/bin/cat good; echo '*** ERR StepReaderData : Unresolved Reference : Fails Count : 10 ***' >&2; "
+                "echo 'Reading done' >&2");
+    EXPECT_TRUE(run("x.step", added())) << "what was read is kept";
+    EXPECT_EQ(app.shell.shown.last(),
+              warning + "\n*** ERR StepReaderData : Unresolved Reference : Fails Count : 10 ***");
+}
+
 TEST_F(Import, CancelEndsTheImporterAndKeepsNothing)
 {
     app.folder.write("good", model());

@@ -8931,6 +8931,10 @@ For additional help please contact %3</source>
             <numerusform>%n 秒内没有实时链接客户端连接。</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The file was read with errors, and parts of it may be missing.</source>
+        <translation>读取文件时出现错误，部分内容可能缺失。</translation>
+    </message>
 </context>
 <context>
     <name>zevLink_receiver</name>

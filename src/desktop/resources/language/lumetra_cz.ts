@@ -8939,6 +8939,10 @@ Další pomoc získáte u %3</translation>
             <numerusform>Během %n sekund se nepřipojil žádný klient živého propojení.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The file was read with errors, and parts of it may be missing.</source>
+        <translation>Soubor byl načten s chybami a některé jeho části mohou chybět.</translation>
+    </message>
 </context>
 <context>
     <name>zevLink_receiver</name>

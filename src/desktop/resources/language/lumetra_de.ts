@@ -8935,6 +8935,10 @@ Weitere Hilfe erhalten Sie bei %3</translation>
             <numerusform>Innerhalb von %n Sekunden hat sich kein Live-Link-Client verbunden.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The file was read with errors, and parts of it may be missing.</source>
+        <translation>Die Datei wurde mit Fehlern gelesen; Teile davon können fehlen.</translation>
+    </message>
 </context>
 <context>
     <name>zevLink_receiver</name>

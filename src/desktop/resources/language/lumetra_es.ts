@@ -8935,6 +8935,10 @@ Para obtener más ayuda, póngase en contacto con %3</translation>
             <numerusform>Ningún cliente de enlace en vivo se conectó en %n segundos.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The file was read with errors, and parts of it may be missing.</source>
+        <translation>El archivo se leyó con errores y pueden faltar partes de él.</translation>
+    </message>
 </context>
 <context>
     <name>zevLink_receiver</name>

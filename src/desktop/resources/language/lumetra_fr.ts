@@ -8935,6 +8935,10 @@ Pour obtenir de l&apos;aide, contactez %3</translation>
             <numerusform>Aucun client de liaison directe connecté en %n secondes.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The file was read with errors, and parts of it may be missing.</source>
+        <translation>Le fichier a été lu avec des erreurs, et certaines de ses parties peuvent manquer.</translation>
+    </message>
 </context>
 <context>
     <name>zevLink_receiver</name>

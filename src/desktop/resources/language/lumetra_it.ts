@@ -8935,6 +8935,10 @@ Per ulteriore assistenza contattare %3</translation>
             <numerusform>Nessun client del collegamento dal vivo connesso entro %n secondi.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The file was read with errors, and parts of it may be missing.</source>
+        <translation>Il file è stato letto con errori e alcune sue parti potrebbero mancare.</translation>
+    </message>
 </context>
 <context>
     <name>zevLink_receiver</name>

@@ -8931,6 +8931,10 @@ For additional help please contact %3</source>
             <numerusform>%n 秒以内にライブ リンクのクライアントが接続しませんでした。</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The file was read with errors, and parts of it may be missing.</source>
+        <translation>ファイルの読み込み中にエラーがあり、一部が欠けている可能性があります。</translation>
+    </message>
 </context>
 <context>
     <name>zevLink_receiver</name>

@@ -8931,6 +8931,10 @@ For additional help please contact %3</source>
             <numerusform>%n초 안에 연결된 라이브 링크 클라이언트가 없습니다.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The file was read with errors, and parts of it may be missing.</source>
+        <translation>파일을 읽는 중 오류가 있었으며 일부가 누락되었을 수 있습니다.</translation>
+    </message>
 </context>
 <context>
     <name>zevLink_receiver</name>

@@ -8939,6 +8939,10 @@ Aby uzyskać dodatkową pomoc, skontaktuj się z %3</translation>
             <numerusform>Żaden klient łącza na żywo nie połączył się w ciągu %n sekund.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The file was read with errors, and parts of it may be missing.</source>
+        <translation>Plik został odczytany z błędami i może brakować jego części.</translation>
+    </message>
 </context>
 <context>
     <name>zevLink_receiver</name>

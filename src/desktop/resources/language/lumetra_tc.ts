@@ -8931,6 +8931,10 @@ For additional help please contact %3</source>
             <numerusform>%n 秒內沒有任何即時連結用戶端連線。</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The file was read with errors, and parts of it may be missing.</source>
+        <translation>讀取檔案時發生錯誤，部分內容可能遺失。</translation>
+    </message>
 </context>
 <context>
     <name>zevLink_receiver</name>
