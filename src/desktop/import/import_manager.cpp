@@ -183,8 +183,8 @@ void zevImport_manager::prepareScene()
         parm_->transform = settings.import_transform;
     }
     if (parm_->addToScene) {
-        const LumSceneModel& model = *owner_.sceneModel;
-        before_ = {!api_->scene_modified(false, false), model.objectCount(), model.triangleTotal()};
+        LumSceneModel& model = *owner_.sceneModel;
+        before_ = {model.isUnchanged(), model.objectCount(), model.triangleTotal()};
         return;
     }
 
@@ -364,8 +364,7 @@ void zevImport_manager::keepSavedUnlessChanged()
     if (!parm_->addToScene || !(failed_ || cancelled_) || !before_.saved || model.objectCount() != before_.parts ||
         model.triangleTotal() != before_.triangles)
         return;
-    if (model.applyCommands())
-        api_->scene_modified(true, false);
+    model.markUnchanged();
 }
 
 void zevImport_manager::updateApplication()

@@ -192,11 +192,11 @@ void LumCentralWidget::resizeEvent(QResizeEvent*)
     windowSize_ = window.size();
     if (restored)
         normalWindowSize_ = {};
-    const bool keepsScene = byLayout && viewSize != resolution && !resolution.isEmpty() && !sceneModified();
+    const bool keepsScene = byLayout && viewSize != resolution && !resolution.isEmpty() && sceneUnchanged();
 
     scene_->setViewSize(viewSize);
-    if (keepsScene && context_.sceneModel->applyCommands())
-        context_.renderContext->api->scene_modified(true, false);
+    if (keepsScene)
+        context_.sceneModel->markUnchanged();
     if (!resolution.isEmpty())
         context_.undo->push(LumUndo::ResolutionChange)->size = resolution;
 }
@@ -211,12 +211,9 @@ bool LumCentralWidget::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
-bool LumCentralWidget::sceneModified() const
+bool LumCentralWidget::sceneUnchanged() const
 {
-    const LumRenderContext& render = *context_.renderContext;
-    if (!render.apiUp || !render.hasScene() || !context_.sceneModel || !context_.sceneModel->applyCommands())
-        return true;
-    return render.api->scene_modified(false, false);
+    return context_.renderContext->hasScene() && context_.sceneModel && context_.sceneModel->isUnchanged();
 }
 
 bool LumCentralWidget::event(QEvent* event)

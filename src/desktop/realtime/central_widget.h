@@ -51,8 +51,7 @@ private:
     /// Ignores the event when it is not.
     bool isOverView(QDropEvent& event) const;
 
-    /// Whether the scene has changes to save, once the renderer has taken the commands sent to it.
-    bool sceneModified() const;
+    bool sceneUnchanged() const;
 
     LumContext& context_;
     QGraphicsView* view_;

@@ -153,7 +153,9 @@ TEST_F(ViewDrops, AColourPreviewsOnEachPartAndOnlyTheDropStaysAsOneUndoStep)
     manager().openMaterial(materialOf(12), 12);
     const auto red = colorDrag(LumColor(QColor(255, 0, 0)), "Signal Red");
 
-    // Over both parts and out again: nothing stays, and the material that was open is open again.
+    // Over both parts and out again: nothing stays, and the material that was open is open again; a saved scene
+    // stays saved.
+    app->sceneModel->markUnchanged();
     ASSERT_TRUE(enter(*red, onLeft));
     EXPECT_TRUE(app->materialDragPreview);
     EXPECT_TRUE(move(*red, onLeft));
@@ -170,6 +172,7 @@ TEST_F(ViewDrops, AColourPreviewsOnEachPartAndOnlyTheDropStaysAsOneUndoStep)
     EXPECT_NEAR(diffuseOf(11).g, grey.g, 1e-5);
     EXPECT_EQ(app->undo->size(), history);
     EXPECT_EQ(manager().materialId(), materialOf(12));
+    EXPECT_TRUE(app->sceneModel->isUnchanged());
 
     // Dropped: the first colour parameter with the colour's name, the part's material open, one undo step.
     ASSERT_TRUE(enter(*red, onLeft));
@@ -233,13 +236,15 @@ TEST_F(ViewDrops, WithAltAMenuListsTheColourParametersAndOnlyTheChoiceStays)
                 manager().colorParameters()[1]->color()->g, 1e-6);
     EXPECT_EQ(app->undo->size(), history);
 
-    // Dismissed, the menu leaves nothing.
+    // Dismissed, the menu leaves nothing, and a saved scene saved.
+    app->sceneModel->markUnchanged();
     enter(*green, onRight);
     move(*green, onRight);
     QTimer::singleShot(0, [] { QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape); });
     EXPECT_FALSE(drop(*green, onRight, Qt::AltModifier));
     EXPECT_NEAR(diffuseOf(12).g, 0.8, 1e-3);
     EXPECT_EQ(app->undo->size(), history);
+    EXPECT_TRUE(app->sceneModel->isUnchanged());
 }
 
 TEST_F(ViewDrops, ATextureShowsOnThePartAsItIsDraggedAndOverBackgroundBecomesTheBackplate)
@@ -280,7 +285,8 @@ TEST_F(ViewDrops, TheDropDialogPreviewsTheFocusedSlotAndLeavesOnlyTheChoice)
         return static_cast<ToolButton*>(nullptr);
     };
 
-    // Escape, after a look at two slots, leaves the material as it was before the drag.
+    // Escape, after a look at two slots, leaves the material as it was before the drag, and a saved scene saved.
+    app->sceneModel->markUnchanged();
     shell.onNextDialog([&](QDialog& dialog) {
         QStringList texts;
         for (auto* found : dialog.findChildren<ToolButton*>())
@@ -304,6 +310,7 @@ TEST_F(ViewDrops, TheDropDialogPreviewsTheFocusedSlotAndLeavesOnlyTheChoice)
     EXPECT_FALSE(manager().colorLayer.enabled);
     EXPECT_EQ(app->undo->size(), history);
     EXPECT_FALSE(app->materialDragPreview);
+    EXPECT_TRUE(app->sceneModel->isUnchanged());
 
     // Clicking Bump after a look at it keeps the file there, as one undo step.
     shell.onNextDialog([&](QDialog& dialog) {
@@ -319,6 +326,7 @@ TEST_F(ViewDrops, TheDropDialogPreviewsTheFocusedSlotAndLeavesOnlyTheChoice)
     EXPECT_EQ(manager().bumpLayer.file, texture);
     EXPECT_FALSE(manager().colorLayer.enabled);
     EXPECT_EQ(app->undo->size(), history + 1);
+    EXPECT_FALSE(app->sceneModel->isUnchanged()) << "the choice is a change";
     app->undo->undo();
     EXPECT_FALSE(manager().bumpLayer.enabled);
 }

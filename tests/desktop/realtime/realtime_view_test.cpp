@@ -425,9 +425,10 @@ TEST_F(RealtimeView, DraggedMaterialsShowOnThePartsAndOnlyTheDropStays)
     const int library = app.api().duplicate_material(own[0], zevMaterial::InLibrary);
     ASSERT_NE(library, -1);
 
-    // Across three parts and out again, a library material changes nothing for good. The view's own resizes may
-    // add to the history until here.
+    // Across three parts and out again, a library material changes nothing for good, and a saved scene stays saved.
+    // The view's own resizes may add to the history until here.
     const size_t history = app->undo->size();
+    model.markUnchanged();
     const auto libraryDrag = dragData("lumetra/material-data", QString::number(library));
     ASSERT_TRUE(image.dragEntered(*libraryDrag, onA));
     for (const QPoint point : {onA, between, onB, onC}) {
@@ -439,6 +440,7 @@ TEST_F(RealtimeView, DraggedMaterialsShowOnThePartsAndOnlyTheDropStays)
     image.dragLeft();
     EXPECT_EQ(materials(), own);
     EXPECT_EQ(app->undo->size(), history);
+    EXPECT_TRUE(model.isUnchanged());
 
     // A project material is taken back by undo as the drag moves on, so only the drop is left to undo.
     const auto projectDrag = dragData("lumetra/inproject-material-data", QString::number(own[1]));

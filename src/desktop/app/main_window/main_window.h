@@ -202,6 +202,8 @@ private:
     // Drops on the view
     bool canDrop(const QMimeData* data) const;
     bool dropsReachScene() const;
+    /// Before each undo step of a preview.
+    void recordDropPreview();
     void undoDropPreviews();
 
     /// Shows the colour or the texture on the material of the part at the point of the view; false over background.
@@ -339,6 +341,8 @@ private:
     std::optional<int> dropPreviewMaterial_;
     /// The undo steps of the previews that must be taken back before a real change.
     int dropPreviewCount_ = 0;
+    /// Whether the scene had nothing to save before the first of them: taken back, they leave it so.
+    bool unchangedBeforePreviews_ = false;
     /// What the drop's colour menu shows while an entry is hovered.
     LumColor dropColor_;
 };

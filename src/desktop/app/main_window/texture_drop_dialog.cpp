@@ -4,6 +4,7 @@
 #include "desktop/app/config/configuration_context.h"
 #include "desktop/app/context.h"
 #include "desktop/app/render_session/render_context.h"
+#include "desktop/app/scene_model/scene_model.h"
 #include "desktop/app/scene_model/undo.h"
 #include "desktop/library/image_scaling.h"
 #include "desktop/material_manager/material_manager.h"
@@ -114,6 +115,8 @@ void LumDragAndDropDialog::onFocusEnter()
     zevMaterial_manager* manager = context_->materialManager;
     if (kind < 0 || !manager)
         return;
+    if (previewCount_ == 0)
+        unchangedBeforePreviews_ = context_->sceneModel->isUnchanged();
     if (kind != AddLabel) {
         if (lumRecordMaterialUndo(*context_))
             ++previewCount_;
@@ -132,9 +135,12 @@ void LumDragAndDropDialog::onFocusLeave()
 
 void LumDragAndDropDialog::undoPreviews()
 {
+    const bool previewed = previewCount_ > 0;
     for (; previewCount_ > 0; --previewCount_)
         context_->undo->undo();
     labelPreview_ = nullptr;
+    if (previewed && unchangedBeforePreviews_)
+        context_->sceneModel->markUnchanged();
 }
 
 void LumDragAndDropDialog::onClicked(bool)

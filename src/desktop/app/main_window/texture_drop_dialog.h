@@ -65,6 +65,8 @@ private:
     QPoint viewPoint_;
     zevMaterial_texture* labelPreview_ = nullptr;
     int previewCount_ = 0;
+    /// Whether the scene had nothing to save before the first preview: taken back, the previews leave it so.
+    bool unchangedBeforePreviews_ = false;
     QHBoxLayout* layout_;
 };
 

@@ -155,10 +155,22 @@ bool LumMainWindow::canDrop(const QMimeData* data) const
     return data->hasFormat(textureType) || lumHasNamedColor(data);
 }
 
+void LumMainWindow::recordDropPreview()
+{
+    if (dropPreviewCount_ == 0)
+        unchangedBeforePreviews_ = context_.sceneModel->isUnchanged();
+    if (lumRecordMaterialUndo(context_))
+        ++dropPreviewCount_;
+}
+
 void LumMainWindow::undoDropPreviews()
 {
+    if (dropPreviewCount_ == 0)
+        return;
     for (; dropPreviewCount_ > 0; --dropPreviewCount_)
         context_.undo->undo();
+    if (unchangedBeforePreviews_)
+        context_.sceneModel->markUnchanged();
 }
 
 bool LumMainWindow::dropsReachScene() const
@@ -231,8 +243,7 @@ bool LumMainWindow::previewDrop(bool isColor, const QString& path, const LumColo
     zevMaterial_manager& manager = *context_.materialManager;
     manager.rememberMaterial(node->materialId);
     manager.openMaterial(node->materialId, -1);
-    if (lumRecordMaterialUndo(context_))
-        ++dropPreviewCount_;
+    recordDropPreview();
     if (isColor) {
         const std::vector<zevShader_edit_parm*> colors = manager.colorParameters();
         const LumColor::RGB rgb = color.toRGB();
@@ -363,8 +374,7 @@ void LumMainWindow::hoverColorMenu(QAction* action)
     if (!manager)
         return;
     undoDropPreviews();
-    if (lumRecordMaterialUndo(context_))
-        ++dropPreviewCount_;
+    recordDropPreview();
     const LumColor::RGB rgb = dropColor_.toRGB();
     manager->setColorParameter(action->data().toString().toUtf8().constData(), {}, rgb.red, rgb.green, rgb.blue);
     manager->updateMaterial();

@@ -67,6 +67,17 @@ bool LumSceneModel::applyCommands()
     return api_->wait_for_commands();
 }
 
+bool LumSceneModel::isUnchanged()
+{
+    return applyCommands() && !api_->scene_modified(false, false);
+}
+
+void LumSceneModel::markUnchanged()
+{
+    if (applyCommands())
+        api_->scene_modified(true, false);
+}
+
 LumPausedRenderer::LumPausedRenderer(LumSceneModel& model) : api_(*model.renderApi())
 {
     api_.set_paused(true, false);

@@ -40,6 +40,11 @@ public:
     /// apply them, as during a final render.
     bool applyCommands();
 
+    /// Whether the scene holds no change to save, once the renderer has applied the commands queued so far.
+    bool isUnchanged();
+    /// After every change since the scene was last unchanged has been taken back: there is nothing to save again.
+    void markUnchanged();
+
     // The tree
 
     /// Mirrors the renderer's scene anew. All nodes end, and with them the selection and the undo history.

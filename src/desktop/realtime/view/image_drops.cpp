@@ -93,8 +93,8 @@ void LumRealtimeImage::previewMaterial(int materialId, bool projectMaterial, QPo
         node->objectId == preview_.objectId)
         return;
     withdrawPreview();
-    const MaterialPreview shown{node->objectId, node->materialId, projectMaterial};
     LumSceneModel& model = *context_.sceneModel;
+    const MaterialPreview shown{node->objectId, node->materialId, projectMaterial, model.isUnchanged()};
     if (projectMaterial) {
         const LumUndo::Group step(*context_.undo);
         if (model.assignMaterial(materialId, shown.objectId, false, false, true, true))
@@ -112,6 +112,8 @@ void LumRealtimeImage::withdrawPreview()
         context_.undo->undo();
     else
         context_.sceneModel->assignMaterial(preview_.materialId, preview_.objectId, false, false, false, true);
+    if (preview_.unchangedBefore)
+        context_.sceneModel->markUnchanged();
     preview_ = {};
 }
 

@@ -79,6 +79,7 @@ private:
         int objectId = -1;
         int materialId = -1;
         bool projectMaterial = false; ///< taken back by undo
+        bool unchangedBefore = false; ///< the scene had nothing to save, and has not once the preview is withdrawn
 
         bool isActive() const { return objectId != -1; }
     };
