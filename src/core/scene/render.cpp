@@ -107,7 +107,7 @@ bool zevRender::set_input_file(const char* file)
     scene_->options.input_file = zev_string_dup(*scene_, file);
     const std::string_view path = file ? file : "";
     if (const size_t slash = path.rfind('/'); slash != path.npos && slash + 1 < path.size())
-        zev_add_path(std::string(path.substr(0, slash + 1)).c_str());
+        zev_add_path_first(std::string(path.substr(0, slash + 1)).c_str());
     return true;
 }
 

@@ -1,6 +1,7 @@
 #include "desktop/app/main_window/main_window.h"
 
 #include "core/scene/image/image_db.h"
+#include "core/scene/platform/files.h"
 #include "core/scene/platform/messages.h"
 #include "core/scene/platform/socket.h"
 #include "core/scenelang/scene_language.h"
@@ -1320,6 +1321,8 @@ TEST_F(ScenePackage, OpensWithoutItsSourcesInBothModes)
     openPackage("Keep files in a single folder", path("single/car.zsn"));
     EXPECT_TRUE(QFile::exists(path("single/studio.hdr")));
     EXPECT_EQ(triangles(), 4u);
+    // The scene's own picture, not the library's of the same name that the first opening put there.
+    EXPECT_EQ(zev_fpath(environment().c_str()), path("single/studio.hdr").toStdString());
 }
 
 TEST_F(ScenePackage, OpensFromTheCommandLine)

@@ -18,6 +18,10 @@
 /// Appends a directory to the search path, which starts out as the directories of ZEVPATH. An empty one is ignored.
 void zev_add_path(const char* directory);
 
+/// Puts a directory at the head of the search path, or moves it there: a scene's own folder, whose files come before
+/// those of the same names in the libraries.
+void zev_add_path_first(const char* directory);
+
 /// An entry of the search path, ending in a separator; null beyond the ends. Valid until the last `zev_aux_exit`.
 const char* zev_get_path(int index);
 

@@ -142,6 +142,18 @@ void zev_add_path(const char* directory)
         search_path->push_back(entry);
 }
 
+void zev_add_path_first(const char* directory)
+{
+    if (!directory || !*directory)
+        return;
+    const std::string entry = with_separator(directory);
+    const std::scoped_lock guard(search_path_lock);
+    if (!search_path)
+        return zev_warning("Cannot add path \"%s\" since the path library is uninitialized\n", entry.c_str());
+    std::erase(*search_path, entry);
+    search_path->push_front(entry);
+}
+
 const char* zev_get_path(int index)
 {
     const std::scoped_lock guard(search_path_lock);

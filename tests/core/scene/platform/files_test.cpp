@@ -35,6 +35,14 @@ TEST(SearchPath, ServesReadsButNeverWrites)
     EXPECT_EQ(zev_open("dir/x.tex", O_WRONLY | O_CREAT | O_TRUNC, 0600), -1);
     EXPECT_TRUE(fs::is_empty(folder / "a/dir"));
     EXPECT_EQ(read_file(texture), "texels");
+
+    // A scene's own folder comes first: its picture wins over a library's of the same name.
+    const std::string own = folder.write("scene/x.tex", "own texels");
+    zev_add_path_first((folder / "scene").c_str());
+    zev_add_path_first((folder / "scene").c_str());
+    EXPECT_EQ(zev_get_path(0), folder / "scene/");
+    EXPECT_EQ(zev_get_path(3), nullptr) << "once only";
+    EXPECT_EQ(zev_fpath("/where/it/was/x.tex"), own);
 }
 
 TEST(SafeFile, ReplacesAFileOnlyOnCommitAndKeepsItsLinkAndPermissions)
