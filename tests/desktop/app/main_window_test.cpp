@@ -641,7 +641,7 @@ TEST_F(MainWindow, ASceneOpenedInAMaximizedWindowIsUnchangedUntilTheUserChangesI
 TEST_F(MainWindow, TheWindowModesLeaveASceneUnchangedAndGiveTheWindowBackAsItWas)
 {
     // Hiding the toolbar and presentation mode give the view more room for a while; the scene is only looked at.
-    QFile startup(LUMETRA_BIN_DIR "/startup.zsn");
+    QFile startup(path("startup.zsn"));
     ASSERT_TRUE(startup.open(QIODevice::ReadOnly));
     QString text = QString::fromUtf8(startup.readAll());
     text.replace(QRegularExpression("\n  resolution \\d+ \\d+\n"), "\n  resolution 400 250\n");
