@@ -130,19 +130,10 @@ std::vector<std::string> zev_environment_paths()
     return zev_directories_in_variable("ZEVPATH");
 }
 
-void zev_add_path(const char* directory)
-{
-    if (!directory || !*directory)
-        return;
-    const std::string entry = with_separator(directory);
-    const std::scoped_lock guard(search_path_lock);
-    if (!search_path)
-        zev_warning("Cannot add path \"%s\" since the path library is uninitialized\n", entry.c_str());
-    else if (std::ranges::find(*search_path, entry) == search_path->end())
-        search_path->push_back(entry);
-}
+namespace {
 
-void zev_add_path_first(const char* directory)
+/// Enters a directory into the search path, at its head or at its end.
+void enter_path(const char* directory, bool first)
 {
     if (!directory || !*directory)
         return;
@@ -150,8 +141,24 @@ void zev_add_path_first(const char* directory)
     const std::scoped_lock guard(search_path_lock);
     if (!search_path)
         return zev_warning("Cannot add path \"%s\" since the path library is uninitialized\n", entry.c_str());
-    std::erase(*search_path, entry);
-    search_path->push_front(entry);
+    if (first) {
+        std::erase(*search_path, entry);
+        search_path->push_front(entry);
+    } else if (std::ranges::find(*search_path, entry) == search_path->end()) {
+        search_path->push_back(entry);
+    }
+}
+
+} // namespace
+
+void zev_add_path(const char* directory)
+{
+    enter_path(directory, false);
+}
+
+void zev_add_path_first(const char* directory)
+{
+    enter_path(directory, true);
 }
 
 const char* zev_get_path(int index)
