@@ -361,7 +361,7 @@ void zevImport_manager::keepCameraInsideEnvironment(const zevBox& bounds)
 void zevImport_manager::keepSavedUnlessChanged()
 {
     LumSceneModel& model = *owner_.sceneModel;
-    if (!parm_->addToScene || !(failed_ || cancelled_) || !before_.saved || model.objectCount() != before_.parts ||
+    if (!parm_->addToScene || !(failed_ || cancelled_) || !before_.unchanged || model.objectCount() != before_.parts ||
         model.triangleTotal() != before_.triangles)
         return;
     model.markUnchanged();

@@ -134,7 +134,7 @@ private:
     /// The scene as an addition found it: one that fails or is cancelled and leaves the same parts gives back what
     /// was saved as saved.
     struct Before {
-        bool saved = false;
+        bool unchanged = false;
         int parts = 0;
         unsigned triangles = 0;
     };

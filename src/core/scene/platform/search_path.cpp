@@ -132,8 +132,10 @@ std::vector<std::string> zev_environment_paths()
 
 namespace {
 
-/// Enters a directory into the search path, at its head or at its end.
-void enter_path(const char* directory, bool first)
+enum class Place { Head, End };
+
+/// Enters a directory into the search path; at its head it moves there when it is already in it.
+void enter_path(const char* directory, Place place)
 {
     if (!directory || !*directory)
         return;
@@ -141,7 +143,7 @@ void enter_path(const char* directory, bool first)
     const std::scoped_lock guard(search_path_lock);
     if (!search_path)
         return zev_warning("Cannot add path \"%s\" since the path library is uninitialized\n", entry.c_str());
-    if (first) {
+    if (place == Place::Head) {
         std::erase(*search_path, entry);
         search_path->push_front(entry);
     } else if (std::ranges::find(*search_path, entry) == search_path->end()) {
@@ -153,12 +155,12 @@ void enter_path(const char* directory, bool first)
 
 void zev_add_path(const char* directory)
 {
-    enter_path(directory, false);
+    enter_path(directory, Place::End);
 }
 
 void zev_add_path_first(const char* directory)
 {
-    enter_path(directory, true);
+    enter_path(directory, Place::Head);
 }
 
 const char* zev_get_path(int index)
