@@ -17,6 +17,7 @@
 #include "desktop/render/render_queue_tab.h"
 #include "desktop/render/render_settings_pages.h"
 #include "desktop/render/vr_render.h"
+#include "desktop/timeline/timeline_context.h"
 #include "desktop/widgets/layout.h"
 #include "desktop/widgets/path_edits.h"
 #include "engine_api/api.h"
@@ -613,8 +614,7 @@ bool LumRenderDialog::renderAnimation()
     const AnimationOutput animation = animationOutput();
     LumSceneModel* model = context().sceneModel;
     const bool rendered = model && (output().video_output ? model->renderFrames(output()) : model->render(output()));
-    if (model)
-        model->setAnimationTime(0);
+    context().timelineContext->rewind();
     zevRT_api* api = context().renderContext->api;
     const bool saved = !rendered && api && api->scene() && zev_save_requested(*api->scene());
     if (!rendered && !saved)

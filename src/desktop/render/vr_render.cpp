@@ -77,8 +77,7 @@ bool lumRenderVRStill(LumVRSettings& vr, QWidget* parent)
     vr.nameRenderAfterSet(job);
     const bool rendered = prepared && model->renderFrames(job);
     model->removeVrAnimations();
-    if (context.timelineContext)
-        context.timelineContext->setCurrentTime(0);
+    context.timelineContext->rewind();
     if (!rendered) {
         LumVRSettings::removeFolder(frames);
         return false;
@@ -116,7 +115,7 @@ bool lumRenderVRAnimation(LumVRSettings& vr, QWidget* parent)
         return false;
     vr.nameRenderAfterSet(job);
     const bool rendered = model->renderFrames(job);
-    model->setAnimationTime(0);
+    context.timelineContext->rewind();
     if (!rendered) {
         LumVRSettings::removeFolder(frames);
         return false;

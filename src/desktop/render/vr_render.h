@@ -9,6 +9,6 @@ struct LumVRSettings;
 bool lumRenderVRStill(LumVRSettings& vr, QWidget* parent);
 
 /// Renders the timeline's animation over the time range of the render context's output settings and builds the viewer
-/// from its frames, the last one first; the iBooks notice and the FTP deployment follow. False when no viewer was
-/// built.
+/// from its frames, the last one first; the iBooks notice and the FTP deployment follow. The timeline and the scene are
+/// at 0 afterwards. False when no viewer was built.
 bool lumRenderVRAnimation(LumVRSettings& vr, QWidget* parent);

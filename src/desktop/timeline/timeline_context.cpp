@@ -106,6 +106,13 @@ void LumTimelineContext::setCurrentTime(float seconds)
     timeHeld_ = true;
 }
 
+void LumTimelineContext::rewind()
+{
+    setCurrentTime(0);
+    if (timeHeld_)
+        applyTime();
+}
+
 void LumTimelineContext::applyTime()
 {
     timeHeld_ = false;

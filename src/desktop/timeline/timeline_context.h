@@ -33,6 +33,9 @@ public:
 
     void setFps(double framesPerSecond);
     void setCurrentTime(float seconds);
+    /// Puts the clock, the playhead and the scene at the start at once, as after a render of frames, which leaves the
+    /// scene at its last frame.
+    void rewind();
 
     /// The end of the latest bar.
     float duration() const;

@@ -10,6 +10,7 @@
 #include "desktop/render/render_queue_tab.h"
 #include "desktop/render/render_settings_pages.h"
 #include "desktop/render/vr_page.h"
+#include "desktop/timeline/timeline_context.h"
 #include "desktop/widgets/path_edits.h"
 #include "engine_api/records/output_settings.h"
 #include "support/picture_file.h"
@@ -473,6 +474,39 @@ TEST_F(RenderDialog, MakesTheMovieWithoutWaitingForTheRenderWindowToBeClosed)
     zevRT_output_settings kept;
     ASSERT_TRUE(app.api().get_output_settings(kept));
     EXPECT_FALSE(kept.no_wait) << "a still still waits";
+}
+
+TEST_F(RenderDialog, AMovieLeavesTheClockAndTheSceneTogetherAtTheStart)
+{
+    SceneText scene;
+    scene.contents =
+        "group \"model\" { animation \"turntable\" \"spin\" {} " + SceneText::square("a", 11, 0, "1 0 0") + "}";
+    ASSERT_TRUE(app.openFile(QString::fromStdString(app.folder.write("spin.zsn", scene.text()))));
+    app->configuration->animationsFolder = QString::fromStdString(app.folder / "anim");
+    LumTimelineContext& timeline = *app->timelineContext;
+    ++app->frameCounter; // as the view does for each frame it shows, which lets a new time through to the scene
+    timeline.setCurrentTime(0.5f);
+    ASSERT_FLOAT_EQ(timeline.currentTime, 0.5f) << "paused halfway through the turn";
+    ASSERT_FLOAT_EQ(app->sceneModel->animationTime(), 0.5f);
+
+    LumRenderDialog dialog(nullptr);
+    dialog.showPage(dialog.queueTab());
+    zevRT_output_settings& record = output();
+    record.animation_rendering = record.video_output = true;
+    record.frames_output = false;
+    record.animation_number_of_frames = 2;
+    record.animation_last_frame = 1;
+    record.render_width = 32;
+    record.render_height = 24;
+    record.no_wait = true;
+    app.shell.pressNext("OK"); // to "Saved movie to"
+    ASSERT_TRUE(dialog.startRender()) << app.shell.shown.join("\n").toStdString();
+
+    // The frames leave the scene at the last one; it goes back to the start with the clock and the playhead, so that
+    // the view, and a still rendered next, show what they say.
+    EXPECT_FLOAT_EQ(timeline.currentTime, 0);
+    EXPECT_FLOAT_EQ(app->sceneModel->animationTime(), 0);
+    EXPECT_FLOAT_EQ(output().animation_set_time, 0);
 }
 
 TEST_F(RenderDialog, MakesAMovieOfAnAnimationAndDropsItsFramesOnlyThen)
