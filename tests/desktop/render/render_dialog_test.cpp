@@ -70,6 +70,18 @@ protected:
         edit->setText(text);
         QMetaObject::invokeMethod(edit, "editingFinished");
     }
+    /// A small movie of `frames` frames without its frames kept.
+    zevRT_output_settings& askForMovie(int frames) const
+    {
+        zevRT_output_settings& record = output();
+        record.animation_rendering = record.video_output = true;
+        record.frames_output = false;
+        record.animation_number_of_frames = frames;
+        record.animation_last_frame = frames - 1;
+        record.render_width = 32;
+        record.render_height = 24;
+        return record;
+    }
 
     TestApplication app;
 };
@@ -445,13 +457,7 @@ TEST_F(RenderDialog, MakesTheMovieWithoutWaitingForTheRenderWindowToBeClosed)
     app->configuration->animationsFolder = QString::fromStdString(app.folder / "anim");
     LumRenderDialog dialog(nullptr);
     dialog.showPage(dialog.queueTab());
-    zevRT_output_settings& record = output();
-    record.animation_rendering = record.video_output = true;
-    record.frames_output = false;
-    record.animation_number_of_frames = 2;
-    record.animation_last_frame = 1;
-    record.render_width = 32;
-    record.render_height = 24;
+    zevRT_output_settings& record = askForMovie(2);
     record.no_wait = false;
 
     // A user who never clicks "Close" would otherwise get no movie.
@@ -491,13 +497,7 @@ TEST_F(RenderDialog, AMovieLeavesTheClockAndTheSceneTogetherAtTheStart)
 
     LumRenderDialog dialog(nullptr);
     dialog.showPage(dialog.queueTab());
-    zevRT_output_settings& record = output();
-    record.animation_rendering = record.video_output = true;
-    record.frames_output = false;
-    record.animation_number_of_frames = 2;
-    record.animation_last_frame = 1;
-    record.render_width = 32;
-    record.render_height = 24;
+    zevRT_output_settings& record = askForMovie(2);
     record.no_wait = true;
     app.shell.pressNext("OK"); // to "Saved movie to"
     ASSERT_TRUE(dialog.startRender()) << app.shell.shown.join("\n").toStdString();
@@ -520,13 +520,7 @@ TEST_F(RenderDialog, MakesAMovieOfAnAnimationAndDropsItsFramesOnlyThen)
 
     // A shown still page would make the job a still again.
     dialog.showPage(dialog.queueTab());
-    zevRT_output_settings& record = output();
-    record.animation_rendering = record.video_output = true;
-    record.frames_output = false;
-    record.animation_number_of_frames = 3;
-    record.animation_last_frame = 2;
-    record.render_width = 32;
-    record.render_height = 24;
+    zevRT_output_settings& record = askForMovie(3);
     record.no_wait = true;
     record.render_depth = record.render_normals = true;
     // The job is done before the box waits for a click, so a user who quits instead loses nothing and keeps no frames.
