@@ -688,6 +688,67 @@ TEST_F(MainWindow, TheWindowModesLeaveASceneUnchangedAndGiveTheWindowBackAsItWas
         << "a resize by the user is a change";
 }
 
+TEST_F(MainWindow, PresentationModeGivesTheToolbarBackAndEndsWithEscapeAfterAMenu)
+{
+    auto* toolBar = window->findChild<QToolBar*>();
+    QMenu* viewMenu = nullptr;
+    for (QMenu* menu : window->menuBar()->findChildren<QMenu*>())
+        if (menu->title() == "&View")
+            viewMenu = menu;
+    ASSERT_TRUE(toolBar->isVisible() && viewMenu);
+    const auto checked = [&] {
+        emit viewMenu->aboutToShow();
+        for (const QAction* action : viewMenu->actions())
+            if (action->text() == "Show Toolbar")
+                return action->isChecked();
+        ADD_FAILURE() << "no Show Toolbar";
+        return false;
+    };
+
+    // Keys pressed in presentation mode, then the key that leaves it, and whether the toolbar is there afterwards.
+    const struct {
+        std::vector<const char*> keys;
+        bool toolbar;
+    } cases[] = {
+        {{"Shift+F", "Shift+F"}, true},
+        {{"Shift+F", "T", "T", "Shift+F"}, true},
+        {{"Shift+F", "T", "T", "F", "F"}, true},
+        {{"Shift+F", "T", "Shift+F"}, false}, // the toolbar shown in presentation mode goes with it
+    };
+    for (const auto& [keys, toolbar] : cases) {
+        std::string walk;
+        for (const char* key : keys) {
+            press({key});
+            walk += std::string(key) + " ";
+            if (key == std::string_view("Shift+F"))
+                EXPECT_EQ(checked(), toolBar->isVisible()) << walk;
+        }
+        EXPECT_FALSE(window->isFullScreen()) << walk;
+        EXPECT_EQ(toolBar->isVisible(), toolbar) << walk;
+        EXPECT_EQ(checked(), toolbar) << walk;
+        EXPECT_EQ(app->configuration->showToolbar, toolbar) << walk;
+        if (!toolbar)
+            press({"T"});
+    }
+
+    // A menu opened and closed with Escape leaves the keys with the menu bar.
+    press({"Shift+F"});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->isFullScreen(); }, 5'000));
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&*window));
+    QMenuBar* bar = window->menuBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(viewMenu->menuAction()).center());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return viewMenu->isVisible(); }, 5'000));
+    QTest::keyClick(viewMenu, Qt::Key_Escape);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !viewMenu->isVisible(); }, 5'000));
+    QWidget* keys = QApplication::focusWidget();
+    QTest::keyClick(keys ? keys : &*window, Qt::Key_Escape);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !window->isFullScreen(); }, 5'000))
+        << "one Escape leaves presentation mode, the keys being with "
+        << (keys ? keys->metaObject()->className() : "none");
+    EXPECT_TRUE(toolBar->isVisible());
+}
+
 TEST_F(MainWindow, AViewAsLargeAsTheScreenMovesTheWindowBackOntoIt)
 {
     const QRect room = window->screen()->availableGeometry();

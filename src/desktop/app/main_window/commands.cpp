@@ -168,21 +168,36 @@ void LumMainWindow::toggle_stereo()
 
 void LumMainWindow::toggleToolbar()
 {
-    configuration_.showToolbar = toolBar_->isHidden();
-    toolBar_->setVisible(configuration_.showToolbar);
+    showToolbar(toolBar_->isHidden());
+}
+
+void LumMainWindow::showToolbar(bool shown)
+{
+    toolBar_->setVisible(shown);
+    toolbarShown_ = shown;
+    // What presentation mode does to the toolbar is not the user's wish for the next start.
+    if (!context_.presentationMode)
+        configuration_.showToolbar = shown;
 }
 
 void LumMainWindow::showFullscreen()
 {
+    if (context_.presentationMode)
+        leavePresentationMode();
     context_.fullScreenMode = !context_.fullScreenMode;
-    context_.presentationMode = false;
     applyWindowMode();
 }
 
 void LumMainWindow::showPresentationMode()
 {
-    context_.presentationMode = !context_.presentationMode;
     context_.fullScreenMode = false;
+    if (context_.presentationMode) {
+        leavePresentationMode();
+    } else {
+        context_.presentationMode = true;
+        toolbarShownBeforePresentation_ = toolBar_->isVisible();
+        showToolbar(false);
+    }
     applyWindowMode();
     // The docks stay hidden until the user opens them again.
     if (context_.presentationMode) {
@@ -191,10 +206,19 @@ void LumMainWindow::showPresentationMode()
     }
 }
 
+void LumMainWindow::leavePresentationMode()
+{
+    context_.presentationMode = false;
+    // The toolbar that presentation mode hid comes back; one that the user showed in the meantime goes.
+    if (toolbarShownBeforePresentation_)
+        showToolbar(toolBar_->isHidden());
+    else
+        configuration_.showToolbar = toolBar_->isVisible();
+}
+
 void LumMainWindow::applyWindowMode()
 {
     const bool fillsScreen = context_.fullScreenMode || context_.presentationMode;
-    toolBar_->setVisible(configuration_.showToolbar && !context_.presentationMode);
     fullscreenAction_->setText(fillsScreen ? tr("Show normal") : tr("Show Fullscreen"));
     if (fillsScreen && !isFullScreen())
         maximizedBeforeFullScreen_ = isMaximized();

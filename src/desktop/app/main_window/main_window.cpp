@@ -73,7 +73,7 @@ LumMainWindow::LumMainWindow(const QString& programPath, const LumStartupOptions
 
     toolBar_ = new LumMainToolBar(configuration_);
     addToolBar(toolBar_->configuredArea(), toolBar_);
-    toolBar_->setVisible(configuration_.showToolbar);
+    toolBar_->setVisible(toolbarShown_ = configuration_.showToolbar);
     createDocks();
     createMenus();
     createTimelineWindow();
@@ -278,4 +278,17 @@ void LumMainWindow::keyPressEvent(QKeyEvent* event)
         showPresentationMode();
     else
         QMainWindow::keyPressEvent(event);
+}
+
+bool LumMainWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    // A menu closed with Escape leaves the keys with the menu bar, which would take the next Escape for itself; the
+    // view gets them back with the window.
+    if (watched == menuBar() && event->type() == QEvent::KeyPress && context_.presentationMode &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+        showPresentationMode();
+        central_->setFocus();
+        return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
 }

@@ -129,6 +129,7 @@ protected:
     void moveEvent(QMoveEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
 
@@ -267,6 +268,8 @@ private:
     void showBackground(bool environment);
     void toggleDisplayAid(bool& shown);
     void toggleToolbar();
+    void showToolbar(bool shown);
+    void leavePresentationMode();
     void applyWindowMode();
     void showLog();
     void editMaterialTemplates();
@@ -297,6 +300,9 @@ private:
 
     LumCentralWidget* central_ = nullptr;
     LumMainToolBar* toolBar_ = nullptr;
+    /// Whether the toolbar is shown, for the check of "Show Toolbar".
+    bool toolbarShown_ = true;
+    bool toolbarShownBeforePresentation_ = false;
     LumLogWindow* logWindow_ = nullptr;
     LumMaterialTemplateDialog* materialTemplates_ = nullptr;
     LumLibraryWindow* libraryWindow_ = nullptr;

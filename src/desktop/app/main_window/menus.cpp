@@ -148,7 +148,7 @@ QList<LumMainWindow::Command> LumMainWindow::viewCommands()
          .run = [this] { showFullscreen(); },
          .action = &fullscreenAction_},
         {tr("Presentation Mode"), {"Shift+F"}, [this] { showPresentationMode(); }},
-        {tr("Show Toolbar"), {"T"}, [this] { toggleToolbar(); }, &configuration_.showToolbar},
+        {tr("Show Toolbar"), {"T"}, [this] { toggleToolbar(); }, &toolbarShown_},
         {tr("Enable Docking"), {}, [this] { enableDocking(); }, &configuration_.enableWindowDocking},
         {.text = tr("Dock Windows"), .run = [this] { docks_.forceDocking(); }, .action = &dockWindowsAction_},
         {},
@@ -200,6 +200,7 @@ QList<LumMainWindow::Command> LumMainWindow::hotKeys()
 
 void LumMainWindow::createMenus()
 {
+    menuBar()->installEventFilter(this);
     QMenu* fileMenu = menuBar()->addMenu(tr("&File"));
     int insertionCount = 0;
     for (const Command& command : fileCommands()) {
