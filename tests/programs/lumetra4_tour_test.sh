@@ -21,6 +21,9 @@ mkdir "$shots"
 "$2" "$home/lamp.step" >/dev/null
 program=
 leave() {
+    local status=$?
+    # A failed tour shows what the program said last.
+    ((status == 0)) || tail -n 40 "$home/log" >&2 || true
     if [[ -n ${LUMETRA_TOUR_SHOTS:-} ]]; then
         shoot last
         xdotool search --onlyvisible --name . getwindowname %@ >"$shots/windows.txt" || true
