@@ -274,13 +274,10 @@ void LumRenderAnimationWidget::showFrameRange()
 
 void LumRenderAnimationWidget::resolutionUpdated()
 {
-    zevRT_output_settings& record = output();
-    // Leaving a size field reports it finished even when nothing was typed there; deriving the other side again
-    // from the rounded value would change the size that was typed.
-    if (sender() == height_ ? height_->text().toInt() == record.render_height
-                            : sender() == width_ && width_->text().toInt() == record.render_width)
-        return;
     const bool height = sender() == height_;
+    if (!lumSizeFieldTyped(height ? height_ : width_))
+        return;
+    zevRT_output_settings& record = output();
     lumTypeSize(context().renderContext->typedOutputSize, record.render_width, record.render_height,
                 height ? Qt::Vertical : Qt::Horizontal, (height ? height_ : width_)->text().toInt(), aspectRatio_);
     showSize();

@@ -72,6 +72,14 @@ void lumTypeSize(LumRenderContext::TypedSize& typed, int& width, int& height, Qt
     }
 }
 
+bool lumSizeFieldTyped(QLineEdit* field)
+{
+    if (!field->isModified())
+        return false;
+    field->setModified(false);
+    return true;
+}
+
 bool lumSizeFollowsView(LumRenderContext::TypedSize& typed, double aspect)
 {
     if (typed.held && typed.aspect == 0)
@@ -293,13 +301,10 @@ void LumRenderImageWidget::printSizeUpdated()
 
 void LumRenderImageWidget::resolutionUpdated()
 {
-    zevRT_output_settings& record = output();
-    // Leaving a size field reports it finished even when nothing was typed there; deriving the other side again
-    // from the rounded value would change the size that was typed.
-    if (sender() == height_ ? height_->text().toInt() == record.render_height
-                            : sender() == width_ && width_->text().toInt() == record.render_width)
-        return;
     const bool height = sender() == height_;
+    if (!lumSizeFieldTyped(height ? height_ : width_))
+        return;
+    zevRT_output_settings& record = output();
     lumTypeSize(context().renderContext->typedOutputSize, record.render_width, record.render_height,
                 height ? Qt::Vertical : Qt::Horizontal, (height ? height_ : width_)->text().toInt(), aspectRatio_);
     printSizeFromPixels();

@@ -27,6 +27,11 @@ inline constexpr int lumLargestOutputSide = zevRT_LARGEST_IMAGE_SIDE;
 void lumTypeSize(LumRenderContext::TypedSize& typed, int& width, int& height, Qt::Orientation side, int value,
                  double aspect);
 
+/// Whether the user typed into a size `field` since it last showed a value, and forgets it. Leaving a field reports it
+/// finished even when nothing was typed there, and deriving the other side again from its rounded value would change
+/// the size that was typed; a value typed over the same value counts as typed.
+bool lumSizeFieldTyped(QLineEdit* field);
+
 /// Whether a size must take the view's `aspect` again: not when the user typed it at that aspect, nor while the
 /// size of an opened scene is held there. Otherwise the typed sides are forgotten.
 bool lumSizeFollowsView(LumRenderContext::TypedSize& typed, double aspect);

@@ -723,19 +723,14 @@ void LumRenderVRWidget::showRepair(LumAngleRepair moved, LumVRAngleRow begin)
 
 void LumRenderVRWidget::viewportWidthChanged()
 {
-    LumVRSettings& settings = vr();
-    // Leaving a size field reports it finished even when nothing was typed there; deriving the other side again
-    // from the rounded value would change the size that was typed.
-    if (sender() == width_ && width_->text().toInt() == settings.width)
+    if (!lumSizeFieldTyped(width_))
         return;
     typeSize(Qt::Horizontal, width_->text().toInt());
 }
 
 void LumRenderVRWidget::viewportHeightChanged()
 {
-    LumVRSettings& settings = vr();
-    // Nothing typed here either: see the width.
-    if (sender() == height_ && height_->text().toInt() == settings.height)
+    if (!lumSizeFieldTyped(height_))
         return;
     typeSize(Qt::Vertical, height_->text().toInt());
 }

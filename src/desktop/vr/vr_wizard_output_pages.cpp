@@ -405,19 +405,14 @@ void LumVRWizardRenderPage::folderChanged()
 
 void LumVRWizardRenderPage::viewportWidthChanged()
 {
-    LumVRSettings& settings = vr();
-    // Leaving a size field reports it finished even when nothing was typed there; deriving the other side again
-    // from the rounded value would change the size that was typed.
-    if (sender() == width_ && width_->text().toInt() == settings.width)
+    if (!lumSizeFieldTyped(width_))
         return;
     typeSize(Qt::Horizontal, width_->text().toInt());
 }
 
 void LumVRWizardRenderPage::viewportHeightChanged()
 {
-    LumVRSettings& settings = vr();
-    // Nothing typed here either: see the width.
-    if (sender() == height_ && height_->text().toInt() == settings.height)
+    if (!lumSizeFieldTyped(height_))
         return;
     typeSize(Qt::Vertical, height_->text().toInt());
 }

@@ -32,9 +32,11 @@ protected:
     /// The line edits in the order of the page: width, height, first and last frame, then the movie's name and folder
     /// and the frames' name and folder.
     QLineEdit* edit(int index) const { return page->findChildren<QLineEdit*>().at(index); }
+    /// What typing into a field and leaving it does.
     static void type(QLineEdit* edit, const QString& text)
     {
         edit->setText(text);
+        edit->setModified(true);
         QMetaObject::invokeMethod(edit, "editingFinished");
     }
     Labels labels() const { return {page->frameCountText().toStdString(), page->durationText().toStdString()}; }

@@ -65,9 +65,11 @@ protected:
         edits.removeIf([](QLineEdit* edit) { return !edit->validator() || edit->text().toInt() < 1; });
         return edits;
     }
+    /// What typing into a field and leaving it does.
     static void type(QLineEdit* edit, const QString& text)
     {
         edit->setText(text);
+        edit->setModified(true);
         QMetaObject::invokeMethod(edit, "editingFinished");
     }
     /// A small movie of `frames` frames without its frames kept.
@@ -304,6 +306,14 @@ TEST_F(RenderDialog, ASizeTypedInBothFieldsIsTheSizeOfTheFile)
             tab.animationPage()->menuResolution(presets->actions().first());
         type(edits[0], "800");
         EXPECT_EQ(size(), std::pair(800, 599));
+
+        // The value that a field shows, typed over with itself, counts as typed as well.
+        app.render.realtimeWidth = 1400;
+        followView(page);
+        const auto [width, height] = size();
+        type(edits[0], QString::number(width));
+        type(edits[1], QString::number(height + 2));
+        EXPECT_EQ(size(), std::pair(width, height + 2));
     }
 
     app.render.realtimeWidth = 1600;
@@ -314,6 +324,12 @@ TEST_F(RenderDialog, ASizeTypedInBothFieldsIsTheSizeOfTheFile)
     type(vrPage.heightEdit(), "720");
     vrPage.update_resolution(LumInput::ResolutionChanged);
     EXPECT_EQ(std::pair(app.render.vrSettings.width, app.render.vrSettings.height), std::pair(1280, 720));
+    app.render.realtimeWidth = 1200;
+    vrPage.update_resolution(LumInput::ResolutionChanged);
+    const int width = app.render.vrSettings.width, height = app.render.vrSettings.height;
+    type(vrPage.widthEdit(), QString::number(width));
+    type(vrPage.heightEdit(), QString::number(height + 2));
+    EXPECT_EQ(std::pair(app.render.vrSettings.width, app.render.vrSettings.height), std::pair(width, height + 2));
 }
 
 TEST_F(RenderDialog, AReopenedSceneOffersTheSizeLastTypedInBothFields)

@@ -58,9 +58,11 @@ protected:
         return settings;
     }
 
+    /// What typing into a field and leaving it does.
     static void type(QLineEdit* edit, const QString& text)
     {
         edit->setText(text);
+        edit->setModified(true);
         QMetaObject::invokeMethod(edit, "editingFinished");
     }
 

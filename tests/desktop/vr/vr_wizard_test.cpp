@@ -85,6 +85,7 @@ protected:
     static void nameTheSet(LumVRWizardRenderPage& render, const QString& width, const QString& name)
     {
         render.widthEdit()->setText(width);
+        render.widthEdit()->setModified(true);
         QMetaObject::invokeMethod(render.widthEdit(), "editingFinished");
         render.nameEdit()->setText(name);
         QMetaObject::invokeMethod(render.nameEdit(), "editingFinished");
@@ -179,6 +180,7 @@ TEST_F(VRWizard, AHemisphericalSetWalksAllPagesAndRendersTheViewer)
 
     LumVRWizardRenderPage& render = *wizard.renderPage();
     render.widthEdit()->setText("40");
+    render.widthEdit()->setModified(true);
     QMetaObject::invokeMethod(render.widthEdit(), "editingFinished");
     render.nameEdit()->setText("   ");
     QMetaObject::invokeMethod(render.nameEdit(), "editingFinished");
