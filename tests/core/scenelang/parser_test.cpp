@@ -127,6 +127,25 @@ TEST_F(Parser, FailsWhenPartOfTheFileIsNotRead)
     }
 }
 
+TEST_F(Parser, ASavedSceneCutWithinItsFirstLinesIsNotTakenForAnEmptyOne)
+{
+    const std::string header = "//---orvane:vor:6---\n// Lumetra Scene File - Lumetra\n// Created Wed Dec 30\n";
+    const std::pair<std::string, bool> cases[] = {
+        {header.substr(0, 60), false},
+        {header.substr(0, header.size() - 1), false},
+        // A file of comments alone is an empty scene, and so is one whose last line has no end but holds statements.
+        {header, true},
+        {header + "\nrender", true},
+        {"// notes\n// without the writer's first line", true},
+    };
+    for (const auto& [text, whole] : cases) {
+        messages.clear();
+        understood(text);
+        EXPECT_EQ(parsed, whole) << text;
+        EXPECT_EQ(messages.saw("scene.zsn\" at line 3: unexpected end of file"), !whole) << text;
+    }
+}
+
 TEST_F(Parser, EchoesOnlyThePrintableCharactersThatItSkips)
 {
     testing::internal::CaptureStdout();

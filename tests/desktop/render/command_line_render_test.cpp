@@ -153,6 +153,9 @@ TEST(CommandLineRender, EndsWithAClearErrorOnACutOrDamagedScene)
     const std::pair<std::string, std::string> cases[] = {
         {header + "icon bX" + std::string(40001, 'a'),
          "Error reading file \"s.zsn\" at line 2: unexpected end of file"},
+        {header + "// Lumetra Sc", "Error reading file \"s.zsn\" at line 2: unexpected end of file"},
+        {"", "Failed reading input file: \"s.zsn\": the file is too short to be a scene"},
+        {"//---orvane:vor:9---\nrender\n", "the file's version is newer than this program reads"},
         {whole.substr(0, whole.find("camera \"Camera 1\"") + 20), "Error reading file \"s.zsn\" at line"},
         {header + "#include \"/dev/zero\"\n" + rest, "Cannot open include file \"/dev/zero\" (not a regular file)"},
         {header + "#include \"pipe\"\n" + rest, "Cannot open include file \"pipe\" (not a regular file)"},

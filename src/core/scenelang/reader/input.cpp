@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cstring>
+#include <utility>
 
 namespace scenelang {
 namespace {
@@ -16,6 +17,9 @@ constexpr size_t largest_streamer_request = 8192;
 
 /// Bounds the time for which a bulk read does not notice a stop request.
 constexpr size_t largest_read = 16 << 20;
+
+/// How every scene file that the writer makes begins.
+constexpr std::string_view scene_file_mark = "//---orvane:vor:";
 
 } // namespace
 
@@ -79,6 +83,11 @@ size_t Input::fetch(char* destination, size_t room)
         throw Halt::Failed;
     }
     exhausted_ = count == 0;
+    if (count > 0 && stream_ && !is_terminal_) {
+        if (!std::exchange(fetched_, true))
+            begins_as_written_ = std::string_view(destination, count).starts_with(scene_file_mark);
+        last_byte_ = destination[count - 1];
+    }
     return count;
 }
 

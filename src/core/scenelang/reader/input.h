@@ -38,6 +38,10 @@ public:
     /// Reads in bulk, past the buffer. Returns how many bytes there were.
     size_t read(std::byte* destination, size_t size);
 
+    /// Whether a file that the scene writer made, which ends every line it writes, was read up to a place within a
+    /// line.
+    bool ends_within_written_line() const { return begins_as_written_ && last_byte_ != '\n' && last_byte_ != '\r'; }
+
     const std::string name;
     int line = 1;
 
@@ -54,6 +58,9 @@ private:
     std::vector<char> buffer_;
     char* next_ = nullptr;
     char* last_ = nullptr;
+    bool fetched_ = false;
+    bool begins_as_written_ = false;
+    char last_byte_ = 0;
 };
 
 } // namespace scenelang

@@ -238,6 +238,7 @@ void Scanner::next(Token& token)
     token.symbol = {};
     while (!scan(token)) {
     }
+    has_tokens_ = has_tokens_ || token.kind != Token::End;
 }
 
 bool Scanner::scan(Token& token)
@@ -279,6 +280,11 @@ bool Scanner::scan(Token& token)
         return false;
     case Input::end:
         token.kind = Token::End;
+        // A saved scene cut within its first lines would otherwise read as an empty one.
+        if (inputs_.size() == 1 && !has_tokens_ && input_->ends_within_written_line()) {
+            zev_critical("Error reading file \"%s\" at line %d: unexpected end of file\n", file_name().c_str(), line());
+            throw Halt::Failed;
+        }
         if (inputs_.size() == 1)
             return true;
         inputs_.pop_back();

@@ -58,6 +58,7 @@ private:
 
     zevScene& scene_;
     std::deque<Input> inputs_;
+    bool has_tokens_ = false; ///< whether anything but comments and blanks was read
     Input* input_ = nullptr;
     int next_progress_line_ = lines_between_notes;
 };
