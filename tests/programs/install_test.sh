@@ -28,6 +28,7 @@ programs=$tree/lib/lumetra
 
 # Only the process's own environment is passed on: no library path, no resource root.
 mkdir "$scratch/home" "$scratch/out" "$scratch/tmp"
+echo $((20000 + RANDOM % 40000)) >"$scratch/tmp/.lumetra_daemon"
 as_user() {
     # A sanitizer build keeps its options, whose suppressions name what system libraries hold until exit. No
     # session bus listens at the address given, so none is started.

@@ -5,6 +5,8 @@ set -euo pipefail
 
 home=$(mktemp -d)
 export HOME=$home LUMETRA4=$home/resources XDG_CONFIG_HOME=$home/config XDG_DATA_HOME=$home/data TMP=$home LANG=de_DE.UTF-8
+# An instance daemon of its own, on a port that no other test is likely to take.
+echo $((20000 + RANDOM % 40000)) >"$TMP/.lumetra_daemon"
 # The instance daemon that the program starts ends soon after it.
 export LUMETRA_DAEMON_IDLE_MS=500
 # No session bus: nothing listens at this address, so none is started for the window.

@@ -5,6 +5,8 @@
 home=$(mktemp -d)
 export HOME=$home LUMETRA4=$home/resources XDG_CONFIG_HOME=$home/config XDG_DATA_HOME=$home/data TMP=$home
 export LUMETRA_DAEMON_IDLE_MS=500
+# An instance daemon of its own, on a port that no other test is likely to take.
+echo $((20000 + RANDOM % 40000)) >"$TMP/.lumetra_daemon"
 # No session bus: nothing listens at this address, so none is started for the window.
 export DBUS_SESSION_BUS_ADDRESS=unix:path=$home/no-session-bus
 program=

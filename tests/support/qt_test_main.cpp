@@ -1,6 +1,9 @@
 #include "support/temporary_folder.h"
 
 #include <QApplication>
+#include <QTcpServer>
+
+#include <fstream>
 
 #include <gtest/gtest.h>
 
@@ -37,6 +40,11 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
 
     const QApplication application(argc, argv);
+    // The instance daemon that a window of the test meets is one of its own, not the user's nor another test's.
+    QTcpServer probe;
+    if (probe.listen(QHostAddress::LocalHost))
+        std::ofstream(home / "tmp/.lumetra_daemon") << probe.serverPort() << '\n';
+    probe.close();
     const int result = RUN_ALL_TESTS();
 #ifdef __SANITIZE_ADDRESS__
     // Leaks are looked for while the application and the graphics driver are still there: once the driver is
