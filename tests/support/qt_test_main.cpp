@@ -3,9 +3,9 @@
 #include <QApplication>
 #include <QTcpServer>
 
-#include <fstream>
-
 #include <gtest/gtest.h>
+
+#include <fstream>
 
 #ifdef __SANITIZE_ADDRESS__
 extern "C" void __lsan_do_leak_check();
