@@ -73,8 +73,9 @@ QIcon proceduralIcon(const QString& shader)
 
 QString imageDialogFilter(const QString& filter)
 {
-    return QCoreApplication::translate("LumMaterialEditPage", "Images") + " (" +
-           QString(filter).replace(';', ' ').simplified() + ")";
+    QStringList patterns = filter.split(';', Qt::SkipEmptyParts);
+    patterns.removeDuplicates();
+    return QCoreApplication::translate("LumMaterialEditPage", "Images") + " (" + patterns.join(' ') + ")";
 }
 
 QPixmap thumbnailOf(LumContext* context, const QString& file, QSize size)

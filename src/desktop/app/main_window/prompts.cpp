@@ -60,8 +60,9 @@ QString LumPrompts::sceneOrModelFile(QWidget* parent, const QString& title, QStr
 
 QString LumPrompts::imageFile(QWidget* parent, const QString& title, QString& folder, const QString& patterns)
 {
-    const QString list = patterns.split(';', Qt::SkipEmptyParts).join(' ');
-    return existingFile(parent, title, folder, {tr("Images") + " (" + list + ")"});
+    QStringList list = patterns.split(';', Qt::SkipEmptyParts);
+    list.removeDuplicates();
+    return existingFile(parent, title, folder, {tr("Images") + " (" + list.join(' ') + ")"});
 }
 
 QString LumPrompts::fileToWrite(QWidget* parent, const QString& title, QString& folder, const QString& filter,
