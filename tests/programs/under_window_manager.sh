@@ -12,6 +12,9 @@ export DBUS_SESSION_BUS_ADDRESS=unix:path=$home/no-session-bus
 program=
 manager=
 leave() {
+    local status=$?
+    # A failed test shows what the program said last.
+    ((status == 0)) || tail -n 40 "$home/log" >&2 2>/dev/null || true
     [[ -z $program ]] || kill "$program" 2>/dev/null || true
     [[ -z $manager ]] || kill "$manager" 2>/dev/null || true
     rm -rf "$home" 2>/dev/null || { sleep 1 && rm -rf "$home"; }

@@ -351,7 +351,8 @@ TEST(Saving, AProcessKilledWhileSavingLeavesTheEarlierSceneOrTheNewOne)
 
     std::mt19937 random(27);
     int caught_writing = 0;
-    for (int round = 0; round < 8; ++round) {
+    // On a busy machine a kill may land between writes more often: it goes on until one came while writing.
+    for (int round = 0; round < 8 || (caught_writing == 0 && round < 40); ++round) {
         SCOPED_TRACE(round);
         EXPECT_TRUE(kill_while_running(save(round % 2 == 0, true), std::uniform_int_distribution(0, 400'000)(random)));
         const std::string text = dated(read_file(scene));
