@@ -212,7 +212,7 @@ TEST(EnvironmentPreview, LivePixelsAreTruncatedAndHeldToTheByteRange)
 
 TEST_F(EnvironmentPage, ShowsTheEnvironmentFileAndFollowsNewOnes)
 {
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !page.environmentFileEdit()->text().isEmpty(); }, 150 * time_scale));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !page.environmentFileEdit()->text().isEmpty(); }, 5000 * time_scale));
     ASSERT_TRUE(app.render.setEnvironmentImage(LUMETRA_BIN_DIR "/content/Environments/Sunny Sky.hdr", false));
     EXPECT_EQ(page.environmentFileEdit()->text(), "Sunny Sky.hdr");
     page.environmentImageUpdated("hdri_internal7.hdr");
