@@ -130,19 +130,23 @@ TEST_F(Parser, FailsWhenPartOfTheFileIsNotRead)
 TEST_F(Parser, ASavedSceneCutWithinItsFirstLinesIsNotTakenForAnEmptyOne)
 {
     const std::string header = "//---orvane:vor:6---\n// Lumetra Scene File - Lumetra\n// Created Wed Dec 30\n";
-    const std::pair<std::string, bool> cases[] = {
-        {header.substr(0, 60), false},
-        {header.substr(0, header.size() - 1), false},
+    // The line where each is cut, or 0 for a whole file.
+    const std::pair<std::string, int> cases[] = {
+        {header.substr(0, 10), 1},
+        {header.substr(0, 60), 3},
+        {header.substr(0, header.size() - 1), 3},
         // A file of comments alone is an empty scene, and so is one whose last line has no end but holds statements.
-        {header, true},
-        {header + "\nrender", true},
-        {"// notes\n// without the writer's first line", true},
+        {header, 0},
+        {header + "\nrender", 0},
+        {"// notes\n// without the writer's first line", 0},
     };
-    for (const auto& [text, whole] : cases) {
+    for (const auto& [text, line] : cases) {
         messages.clear();
         understood(text);
-        EXPECT_EQ(parsed, whole) << text;
-        EXPECT_EQ(messages.saw("scene.zsn\" at line 3: unexpected end of file"), !whole) << text;
+        EXPECT_EQ(parsed, line == 0) << text;
+        if (line > 0)
+            EXPECT_TRUE(messages.saw("scene.zsn\" at line " + std::to_string(line) + ": unexpected end of file"))
+                << text;
     }
 }
 

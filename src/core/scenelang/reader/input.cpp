@@ -84,8 +84,12 @@ size_t Input::fetch(char* destination, size_t room)
     }
     exhausted_ = count == 0;
     if (count > 0 && stream_ && !is_terminal_) {
-        if (!std::exchange(fetched_, true))
-            begins_as_written_ = std::string_view(destination, count).starts_with(scene_file_mark);
+        if (!std::exchange(fetched_, true)) {
+            // A file shorter than the mark, and the whole of it the mark's beginning, was cut inside it.
+            const std::string_view start(destination, count);
+            begins_as_written_ = start.starts_with(scene_file_mark) ||
+                                 (start.size() < scene_file_mark.size() && scene_file_mark.starts_with(start));
+        }
         last_byte_ = destination[count - 1];
     }
     return count;
