@@ -4,6 +4,8 @@
 #include "desktop/app/config/configuration_context.h"
 #include "desktop/app/scene_model/scene_model.h"
 #include "desktop/render/render_dialog.h"
+#include "desktop/render/render_pages.h"
+#include "desktop/render/vr_page.h"
 #include "desktop/render/vr_render.h"
 #include "desktop/timeline/timeline_context.h"
 #include "desktop/vr/rotation_center_widget.h"
@@ -230,6 +232,47 @@ TEST_F(VRWizard, ATypedFolderInTheHomeIsWhereTheSetGoes)
     EXPECT_TRUE(QFileInfo::exists(typed + "/K/K.html")) << app.shell.shown.join("; ").toStdString();
     EXPECT_TRUE(QFileInfo::exists(typed + "/K/K/0_1.jpg"));
     EXPECT_FALSE(QFileInfo::exists(QDir::current().filePath("~"))) << "nothing in the working folder";
+}
+
+TEST_F(VRWizard, TheSizeTypedForASetIsTheSizeThatTheSceneKeeps)
+{
+    // A view of 1600 x 898: 40 wide gives 22 high.
+    app.render.realtimeWidth = 1600;
+    app.render.realtimeHeight = 898;
+    LumRenderDialog dialog(nullptr);
+    dialog.show();
+    dialog.mainTab()->vrPage()->update_resolution(LumInput::ResolutionChanged);
+    LumVRWizard wizard(nullptr, source);
+    startAnObjectTurntable(wizard);
+    EXPECT_EQ(next(wizard), LumVRWizard::Frames);
+    vr().hFrames = 2;
+    EXPECT_EQ(next(wizard), LumVRWizard::Render);
+    LumVRWizardRenderPage& render = *wizard.renderPage();
+    nameTheSet(render, "40", "S");
+    ASSERT_EQ(vr().height, 22);
+    render.heightEdit()->setText("24");
+    render.heightEdit()->setModified(true);
+    QMetaObject::invokeMethod(render.heightEdit(), "editingFinished");
+    output().max_render_time = 0;
+    output().max_frames = 1;
+    vr().iBooksWidget = false;
+    EXPECT_EQ(next(wizard), LumVRWizard::Render);
+    EXPECT_EQ(QImage(QString::fromStdString(app.folder / "vr/S/S/0_1.jpg")).size(), QSize(40, 24));
+
+    const auto kept = [&] {
+        LumVRSettings settings;
+        zevRT_settings scene;
+        if (app.render.api->get_settings(scene, ZEVRT_SETTINGS_BY_KIND, zevRT_settings_kind::VrData))
+            settings.readFromScene(scene);
+        return std::pair(settings.width, settings.height);
+    };
+    EXPECT_EQ(std::pair(vr().width, vr().height), std::pair(40, 24));
+    EXPECT_EQ(kept(), std::pair(40, 24));
+    dialog.mainTab()->vrPage()->update_resolution(LumInput::ResolutionChanged);
+    QMetaObject::invokeMethod(dialog.mainTab()->vrPage()->nameEdit(), "editingFinished");
+    dialog.onSceneFileRenamed();
+    EXPECT_EQ(kept(), std::pair(40, 24)) << "Render options shows the size of the set";
+    EXPECT_EQ(dialog.mainTab()->vrPage()->heightEdit()->text(), "24");
 }
 
 TEST_F(VRWizard, LeavingWithoutARenderGivesTheCameraBackAndRenderOptionsKeepsTheChosenView)
