@@ -83,6 +83,24 @@ protected:
         EXPECT_EQ(next(wizard), LumVRWizard::Camera);
     }
 
+    /// Walks the wizard to the render page of an object turntable of `frames` frames.
+    LumVRWizardRenderPage& toTheRenderPage(LumVRWizard& wizard, int frames) const
+    {
+        startAnObjectTurntable(wizard);
+        EXPECT_EQ(next(wizard), LumVRWizard::Frames);
+        vr().hFrames = frames;
+        EXPECT_EQ(next(wizard), LumVRWizard::Render);
+        return *wizard.renderPage();
+    }
+
+    /// Makes the set's render quick: one pass a frame, no viewer for iBooks.
+    void renderQuickly() const
+    {
+        output().max_render_time = 0;
+        output().max_frames = 1;
+        vr().iBooksWidget = false;
+    }
+
     /// Types the width and the name of the set on the render page.
     static void nameTheSet(LumVRWizardRenderPage& render, const QString& width, const QString& name)
     {
@@ -207,12 +225,7 @@ TEST_F(VRWizard, AHemisphericalSetWalksAllPagesAndRendersTheViewer)
 TEST_F(VRWizard, ATypedFolderInTheHomeIsWhereTheSetGoes)
 {
     LumVRWizard wizard(nullptr, source);
-    startAnObjectTurntable(wizard);
-    EXPECT_EQ(next(wizard), LumVRWizard::Frames);
-    vr().hFrames = 2;
-    EXPECT_EQ(next(wizard), LumVRWizard::Render);
-
-    LumVRWizardRenderPage& render = *wizard.renderPage();
+    LumVRWizardRenderPage& render = toTheRenderPage(wizard, 2);
     nameTheSet(render, "32", "K");
     QLineEdit& folder = *render.folderEdit();
     folder.setFocus();
@@ -222,9 +235,7 @@ TEST_F(VRWizard, ATypedFolderInTheHomeIsWhereTheSetGoes)
     const QString typed = QDir::homePath() + "/Desktop/kettle vr";
     EXPECT_EQ(folder.text().toStdString(), typed.toStdString()) << "the field shows where the set will go";
 
-    output().max_render_time = 0;
-    output().max_frames = 1;
-    vr().iBooksWidget = false;
+    renderQuickly();
     app.shell.pressNext("Yes"); // to making the output folder
     EXPECT_EQ(next(wizard), LumVRWizard::Render);
     EXPECT_THAT(app.shell.shown.join(" ").toStdString(),
@@ -243,19 +254,13 @@ TEST_F(VRWizard, TheSizeTypedForASetIsTheSizeThatTheSceneKeeps)
     dialog.show();
     dialog.mainTab()->vrPage()->update_resolution(LumInput::ResolutionChanged);
     LumVRWizard wizard(nullptr, source);
-    startAnObjectTurntable(wizard);
-    EXPECT_EQ(next(wizard), LumVRWizard::Frames);
-    vr().hFrames = 2;
-    EXPECT_EQ(next(wizard), LumVRWizard::Render);
-    LumVRWizardRenderPage& render = *wizard.renderPage();
+    LumVRWizardRenderPage& render = toTheRenderPage(wizard, 2);
     nameTheSet(render, "40", "S");
     ASSERT_EQ(vr().height, 22);
     render.heightEdit()->setText("24");
     render.heightEdit()->setModified(true);
     QMetaObject::invokeMethod(render.heightEdit(), "editingFinished");
-    output().max_render_time = 0;
-    output().max_frames = 1;
-    vr().iBooksWidget = false;
+    renderQuickly();
     EXPECT_EQ(next(wizard), LumVRWizard::Render);
     EXPECT_EQ(QImage(QString::fromStdString(app.folder / "vr/S/S/0_1.jpg")).size(), QSize(40, 24));
 
