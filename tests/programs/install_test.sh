@@ -5,6 +5,7 @@
 # display of its own.
 # Arguments: the build folder, the source folder, and a Python that has numpy and PIL.
 set -euo pipefail
+source "$(dirname "$0")/window_steps.sh"
 
 build=$1
 source=$2
@@ -28,7 +29,7 @@ programs=$tree/lib/lumetra
 
 # Only the process's own environment is passed on: no library path, no resource root.
 mkdir "$scratch/home" "$scratch/out" "$scratch/tmp"
-echo $((20000 + RANDOM % 40000)) >"$scratch/tmp/.lumetra_daemon"
+TMP=$scratch/tmp use_own_daemon
 as_user() {
     # A sanitizer build keeps its options, whose suppressions name what system libraries hold until exit. No
     # session bus listens at the address given, so none is started.
@@ -89,7 +90,6 @@ done
 echo "--- the window" >&2
 as_user "$tree/bin/lumetra4" -nosplash -threads 2 >/dev/null 2>&1 &
 program=$!
-source "$(dirname "$0")/window_steps.sh"
 await find_window '^Lumetra 4.3  - untitled.zsn  - 64 bit$'
 await shows_picture
 quit_discarding

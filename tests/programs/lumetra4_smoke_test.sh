@@ -5,17 +5,15 @@ set -euo pipefail
 
 home=$(mktemp -d)
 export HOME=$home LUMETRA4=$home/resources XDG_CONFIG_HOME=$home/config XDG_DATA_HOME=$home/data TMP=$home LANG=de_DE.UTF-8
-# An instance daemon of its own, on a port that no other test is likely to take.
-echo $((20000 + RANDOM % 40000)) >"$TMP/.lumetra_daemon"
 # The instance daemon that the program starts ends soon after it.
 export LUMETRA_DAEMON_IDLE_MS=500
 # No session bus: nothing listens at this address, so none is started for the window.
 export DBUS_SESSION_BUS_ADDRESS=unix:path=$home/no-session-bus
+source "$(dirname "$0")/window_steps.sh"
+use_own_daemon
 "$1" -nosplash -threads 2 &
 program=$!
 trap 'kill "$program" 2>/dev/null || true; rm -rf "$home"' EXIT
-
-source "$(dirname "$0")/window_steps.sh"
 
 await find_window '^Lumetra 4.3  - untitled.zsn  - 64 bit$'
 await shows_picture

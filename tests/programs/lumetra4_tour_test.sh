@@ -10,22 +10,21 @@ program_file=$1
 python=$3
 look="$python $(dirname "$0")/look.py"
 
+source "$(dirname "$0")/window_steps.sh"
+
 home=$(mktemp -d)
 export HOME=$home LUMETRA4=$home/resources XDG_CONFIG_HOME=$home/config XDG_DATA_HOME=$home/data TMP=$home
 export XDG_RUNTIME_DIR=$home/runtime LUMETRA_DAEMON_IDLE_MS=500
 mkdir -m 700 "$XDG_RUNTIME_DIR"
-# An instance daemon of its own, on a port that no other test is likely to take.
-echo $((20000 + RANDOM % 40000)) >"$TMP/.lumetra_daemon"
 # No session bus: nothing listens at this address, so none is started for the window.
 export DBUS_SESSION_BUS_ADDRESS=unix:path=$home/no-session-bus
+use_own_daemon
 shots=$home/shots
 mkdir "$shots"
 "$2" "$home/lamp.step" >/dev/null
 program=
 leave() {
-    local status=$?
-    # A failed tour shows what the program said last.
-    ((status == 0)) || tail -n 40 "$home/log" >&2 || true
+    show_log_after_failure $? "$home/log"
     if [[ -n ${LUMETRA_TOUR_SHOTS:-} ]]; then
         shoot last
         xdotool search --onlyvisible --name . getwindowname %@ >"$shots/windows.txt" || true
@@ -38,8 +37,6 @@ leave() {
 trap leave EXIT
 
 step() { echo "--- $*" >&2; }
-
-source "$(dirname "$0")/window_steps.sh"
 
 start() {
     "$program_file" -nosplash -threads 2 "$@" 2>>"$home/log" &

@@ -2,19 +2,18 @@
 # starts openbox (or skips the test where it is missing, outside CI), ends both and removes the home on exit, and
 # brings in the shared window steps. Sets $home; the test sets $program to the window's process.
 
+source "$(dirname "${BASH_SOURCE[0]}")/window_steps.sh"
+
 home=$(mktemp -d)
 export HOME=$home LUMETRA4=$home/resources XDG_CONFIG_HOME=$home/config XDG_DATA_HOME=$home/data TMP=$home
 export LUMETRA_DAEMON_IDLE_MS=500
-# An instance daemon of its own, on a port that no other test is likely to take.
-echo $((20000 + RANDOM % 40000)) >"$TMP/.lumetra_daemon"
 # No session bus: nothing listens at this address, so none is started for the window.
 export DBUS_SESSION_BUS_ADDRESS=unix:path=$home/no-session-bus
+use_own_daemon
 program=
 manager=
 leave() {
-    local status=$?
-    # A failed test shows what the program said last.
-    ((status == 0)) || tail -n 40 "$home/log" >&2 2>/dev/null || true
+    show_log_after_failure $? "$home/log"
     [[ -z $program ]] || kill "$program" 2>/dev/null || true
     [[ -z $manager ]] || kill "$manager" 2>/dev/null || true
     rm -rf "$home" 2>/dev/null || { sleep 1 && rm -rf "$home"; }
@@ -29,4 +28,3 @@ fi
 openbox --config-file /dev/null >/dev/null 2>&1 &
 manager=$!
 
-source "$(dirname "${BASH_SOURCE[0]}")/window_steps.sh"

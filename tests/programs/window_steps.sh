@@ -1,5 +1,16 @@
 # Steps that the tests of the real window share. They expect $program to be the process of the window.
 
+# The ports from which a test draws the one of its instance daemon.
+first_daemon_port=20000
+daemon_ports=40000
+
+# Gives the test's windows an instance daemon of their own, on a port that no other test is likely to take. Call it
+# before the first window starts, with TMP set.
+use_own_daemon() { echo $((first_daemon_port + RANDOM % daemon_ports)) >"$TMP/.lumetra_daemon"; }
+
+# After a failure, shows what the program wrote last to its log.
+show_log_after_failure() { (($1 == 0)) || tail -n 40 "$2" >&2 2>/dev/null || true; }
+
 # Repeats a command until it succeeds, for up to two minutes, which a loaded machine may need; fails when the
 # program ends first or the time runs out.
 await() {
