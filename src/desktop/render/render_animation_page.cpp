@@ -298,8 +298,8 @@ void LumRenderAnimationWidget::menuResolution(QAction* action)
 void LumRenderAnimationWidget::update_resolution(LumInput::Action)
 {
     aspectRatio_ = context().renderContext->realtimeAspect(aspectRatio_);
-    if (lumSizeFollowsView(context().renderContext->typedOutputSize, aspectRatio_))
-        output().render_height = qRound(output().render_width / aspectRatio_);
+    zevRT_output_settings& record = output();
+    lumFollowView(context().renderContext->typedOutputSize, record.render_width, record.render_height, aspectRatio_);
     showSize();
     presets_.setAspectRatio(aspectRatio_);
     emit refreshRegion();

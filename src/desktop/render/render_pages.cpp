@@ -57,19 +57,12 @@ QHBoxLayout* row(std::initializer_list<QWidget*> widgets)
 void lumTypeSize(LumRenderContext::TypedSize& typed, int& width, int& height, Qt::Orientation side, int value,
                  double aspect)
 {
-    if (typed.held || typed.aspect != aspect)
-        typed = {.aspect = aspect};
-    if (side == Qt::Horizontal) {
-        typed.width = true;
-        width = value;
-        if (!typed.height)
-            height = qRound(value / aspect);
-    } else {
-        typed.height = true;
-        height = value;
-        if (!typed.width)
-            width = qRound(value * aspect);
-    }
+    if (typed.held)
+        typed = {};
+    typed.aspect = aspect;
+    (side == Qt::Horizontal ? typed.width : typed.height) = true;
+    (side == Qt::Horizontal ? width : height) = value;
+    lumFollowView(typed, width, height, aspect);
 }
 
 bool lumSizeFieldTyped(QLineEdit* field)
@@ -80,14 +73,20 @@ bool lumSizeFieldTyped(QLineEdit* field)
     return true;
 }
 
-bool lumSizeFollowsView(LumRenderContext::TypedSize& typed, double aspect)
+bool lumFollowView(LumRenderContext::TypedSize& typed, int& width, int& height, double aspect)
 {
     if (typed.held && typed.aspect == 0)
         typed.aspect = aspect;
-    if ((typed.width || typed.height || typed.held) && typed.aspect == aspect)
+    if (typed.held && typed.aspect == aspect)
         return false;
-    typed = {};
-    return true;
+    if (typed.held)
+        typed = {};
+    const std::pair before(width, height);
+    if (typed.height && !typed.width)
+        width = qRound(height * aspect);
+    else if (!typed.height)
+        height = qRound(width / aspect);
+    return std::pair(width, height) != before;
 }
 
 QPushButton* lumFolderButton()
@@ -359,8 +358,8 @@ void LumRenderImageWidget::menuResolution(QAction* action)
 void LumRenderImageWidget::update_resolution(LumInput::Action)
 {
     aspectRatio_ = context().renderContext->realtimeAspect(aspectRatio_);
-    if (lumSizeFollowsView(context().renderContext->typedOutputSize, aspectRatio_))
-        output().render_height = qRound(output().render_width / aspectRatio_);
+    zevRT_output_settings& record = output();
+    lumFollowView(context().renderContext->typedOutputSize, record.render_width, record.render_height, aspectRatio_);
     printSizeFromPixels();
     showSizes();
     presets_.setAspectRatio(aspectRatio_);

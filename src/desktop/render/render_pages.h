@@ -22,8 +22,8 @@ struct zevRT_output_settings;
 /// The largest width or height that the output pages take.
 inline constexpr int lumLargestOutputSide = zevRT_LARGEST_IMAGE_SIDE;
 
-/// The user typed `value` into the width (`Qt::Horizontal`) or the height of a size: the other side follows the
-/// view's `aspect` (width over height) unless the user typed it before, at that same aspect.
+/// The user typed `value` into the width (`Qt::Horizontal`) or the height of a size. A side the user typed keeps what
+/// was typed last into it; the other follows the view's `aspect` (width over height) until it is typed as well.
 void lumTypeSize(LumRenderContext::TypedSize& typed, int& width, int& height, Qt::Orientation side, int value,
                  double aspect);
 
@@ -32,9 +32,10 @@ void lumTypeSize(LumRenderContext::TypedSize& typed, int& width, int& height, Qt
 /// the size that was typed; a value typed over the same value counts as typed.
 bool lumSizeFieldTyped(QLineEdit* field);
 
-/// Whether a size must take the view's `aspect` again: not when the user typed it at that aspect, nor while the
-/// size of an opened scene is held there. Otherwise the typed sides are forgotten.
-bool lumSizeFollowsView(LumRenderContext::TypedSize& typed, double aspect);
+/// Gives a size the view's `aspect` again, and says whether it changed. A side that the user typed stays as it was
+/// typed, the other follows from it; an untyped size keeps its width. The size of an opened scene is held as it was
+/// saved while the view keeps the shape that the pages first see, and follows a view of another shape.
+bool lumFollowView(LumRenderContext::TypedSize& typed, int& width, int& height, double aspect);
 
 /// The flat button beside a folder field of the output pages.
 QPushButton* lumFolderButton();

@@ -237,9 +237,7 @@ LumRenderVRWidget::LumRenderVRWidget()
 
     loadSettings();
     loadFtpSettings();
-    // A size typed at the view's shape, or kept with the scene, stays.
-    if (render.realtimeWidth <= 0 || render.realtimeHeight <= 0 || lumSizeFollowsView(render.typedVRSize, aspect_))
-        followView();
+    followView();
 }
 
 LumRenderVRWidget::~LumRenderVRWidget()
@@ -750,17 +748,17 @@ void LumRenderVRWidget::update_resolution(LumInput::Action)
     if (render.realtimeHeight <= 0 || render.realtimeWidth <= 0)
         return;
     aspect_ = render.realtimeAspect(aspect_);
-    if (lumSizeFollowsView(context().renderContext->typedOutputSize, aspect_))
-        output().render_height = int(std::lround(output().render_width / aspect_));
-    if (lumSizeFollowsView(context().renderContext->typedVRSize, aspect_))
-        followView();
+    zevRT_output_settings& record = output();
+    lumFollowView(context().renderContext->typedOutputSize, record.render_width, record.render_height, aspect_);
+    followView();
 }
 
 void LumRenderVRWidget::followView()
 {
     LumVRSettings& settings = vr();
-    settings.width = width_->text().toInt();
-    settings.height = int(std::lround(settings.width / aspect_));
+    if (!lumFollowView(context().renderContext->typedVRSize, settings.width, settings.height, aspect_))
+        return;
+    width_->setText(QString::number(settings.width));
     height_->setText(QString::number(settings.height));
     vrSettingChanged();
 }

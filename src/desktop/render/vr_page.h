@@ -108,7 +108,7 @@ private:
 
     /// The user typed `value` into one side of the size.
     void typeSize(Qt::Orientation side, int value);
-    /// The height follows the width at the view's aspect ratio.
+    /// The size takes the view's aspect ratio again, but for the sides that the user typed.
     void followView();
     static zevRT_output_settings& output();
 

@@ -339,10 +339,6 @@ LumVRWizardRenderPage::LumVRWizardRenderPage(LumVRWizard* wizard)
     connect(height_, &QLineEdit::editingFinished, this, &LumVRWizardRenderPage::viewportHeightChanged);
     nameChanged();
     folderChanged();
-    // A size typed at the view's shape, or kept with the scene, stays.
-    if (render.realtimeWidth <= 0 || render.realtimeHeight <= 0 ||
-        lumSizeFollowsView(context().renderContext->typedVRSize, aspect_))
-        followView();
 }
 
 LumVRWizardRenderPage::~LumVRWizardRenderPage()
@@ -373,7 +369,8 @@ void LumVRWizardRenderPage::showEvent(QShowEvent* event)
     context().inputContext->subscribe(LumInput::ResolutionChanged, this, "update_resolution");
     LumVRSettings& settings = vr();
     if (std::exchange(firstShow_, false)) {
-        const LumRenderContext& render = *context().renderContext;
+        LumRenderContext& render = *context().renderContext;
+        render.typedVRSize = {};
         settings.width = render.realtimeWidth;
         settings.height = render.realtimeHeight;
         width_->setText(QString::number(settings.width));
@@ -425,19 +422,14 @@ void LumVRWizardRenderPage::typeSize(Qt::Orientation side, int value)
     height_->setText(QString::number(settings.height));
 }
 
-void LumVRWizardRenderPage::followView()
-{
-    LumVRSettings& settings = vr();
-    settings.width = width_->text().toInt();
-    settings.height = int(std::lround(settings.width / aspect_));
-    height_->setText(QString::number(settings.height));
-}
-
 void LumVRWizardRenderPage::update_resolution(LumInput::Action)
 {
     aspect_ = realtimeAspect();
-    if (lumSizeFollowsView(context().renderContext->typedVRSize, aspect_))
-        followView();
+    LumVRSettings& settings = vr();
+    if (lumFollowView(context().renderContext->typedVRSize, settings.width, settings.height, aspect_)) {
+        width_->setText(QString::number(settings.width));
+        height_->setText(QString::number(settings.height));
+    }
     presets_->setAspectRatio(aspect_);
 }
 

@@ -189,8 +189,6 @@ protected:
 private:
     /// The user typed `value` into one side of the size.
     void typeSize(Qt::Orientation side, int value);
-    /// The height follows the width at the view's aspect ratio.
-    void followView();
     void setLoadingIcon(const QString& path);
 
     LumVRWizard* wizard_;

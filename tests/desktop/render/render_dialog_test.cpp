@@ -274,10 +274,19 @@ TEST_F(RenderDialog, ASizeTypedInBothFieldsIsTheSizeOfTheFile)
         else
             tab.animationPage()->update_resolution(LumInput::ResolutionChanged);
     };
+    const auto choosePreset = [&](QWidget* page) {
+        QMenu* presets = page->findChild<QMenu*>();
+        ASSERT_TRUE(presets);
+        if (page == tab.stillPage())
+            tab.stillPage()->menuResolution(presets->actions().first());
+        else
+            tab.animationPage()->menuResolution(presets->actions().first());
+    };
     const auto size = [&] { return std::pair(output().render_width, output().render_height); };
     for (QWidget* page : std::initializer_list<QWidget*>{tab.stillPage(), tab.animationPage()}) {
         SCOPED_TRACE(page->metaObject()->className());
         app.render.realtimeWidth = 1600;
+        choosePreset(page);
         followView(page);
         const QList<QLineEdit*> edits = sizeEdits(page);
         ASSERT_GE(edits.size(), 2);
@@ -289,25 +298,35 @@ TEST_F(RenderDialog, ASizeTypedInBothFieldsIsTheSizeOfTheFile)
         EXPECT_EQ(size(), std::pair(1920, 720)) << "what was typed last in each field";
         EXPECT_EQ(edits[1]->text(), "720");
 
-        // Showing either page again keeps it; a view of another shape, or a preset, takes over again.
+        // Showing either page again keeps it, and so does a view of another shape, as when the window is resized or
+        // a model is added; typing a side again keeps the other.
         tab.stillPage()->update_resolution(LumInput::ResolutionChanged);
         tab.animationPage()->update_resolution(LumInput::ResolutionChanged);
         EXPECT_EQ(size(), std::pair(1920, 720));
         app.render.realtimeWidth = 1200;
         followView(page);
-        EXPECT_EQ(size(), std::pair(1920, 1437));
+        EXPECT_EQ(size(), std::pair(1920, 720));
+        EXPECT_EQ(edits[1]->text(), "720");
         type(edits[1], "1000");
-        EXPECT_EQ(size(), std::pair(1336, 1000));
-        QMenu* presets = page->findChild<QMenu*>();
-        ASSERT_TRUE(presets);
-        if (page == tab.stillPage())
-            tab.stillPage()->menuResolution(presets->actions().first());
-        else
-            tab.animationPage()->menuResolution(presets->actions().first());
+        EXPECT_EQ(size(), std::pair(1920, 1000));
+
+        // After a preset only the side typed since stays, and the other follows the view from it.
+        choosePreset(page);
         type(edits[0], "800");
         EXPECT_EQ(size(), std::pair(800, 599));
+        app.render.realtimeWidth = 1400;
+        followView(page);
+        EXPECT_EQ(size(), std::pair(800, 513));
+        choosePreset(page);
+        type(edits[1], "500");
+        EXPECT_EQ(size(), std::pair(780, 500));
+        app.render.realtimeWidth = 1600;
+        followView(page);
+        EXPECT_EQ(size(), std::pair(891, 500));
+        EXPECT_EQ(edits[0]->text(), "891");
 
         // The value that a field shows, typed over with itself, counts as typed as well.
+        choosePreset(page);
         app.render.realtimeWidth = 1400;
         followView(page);
         const auto [width, height] = size();
@@ -326,10 +345,11 @@ TEST_F(RenderDialog, ASizeTypedInBothFieldsIsTheSizeOfTheFile)
     EXPECT_EQ(std::pair(app.render.vrSettings.width, app.render.vrSettings.height), std::pair(1280, 720));
     app.render.realtimeWidth = 1200;
     vrPage.update_resolution(LumInput::ResolutionChanged);
-    const int width = app.render.vrSettings.width, height = app.render.vrSettings.height;
-    type(vrPage.widthEdit(), QString::number(width));
-    type(vrPage.heightEdit(), QString::number(height + 2));
-    EXPECT_EQ(std::pair(app.render.vrSettings.width, app.render.vrSettings.height), std::pair(width, height + 2));
+    EXPECT_EQ(std::pair(app.render.vrSettings.width, app.render.vrSettings.height), std::pair(1280, 720));
+    EXPECT_EQ(vrPage.heightEdit()->text(), "720");
+    type(vrPage.widthEdit(), "1280");
+    type(vrPage.heightEdit(), "722");
+    EXPECT_EQ(std::pair(app.render.vrSettings.width, app.render.vrSettings.height), std::pair(1280, 722));
 }
 
 TEST_F(RenderDialog, AReopenedSceneOffersTheSizeLastTypedInBothFields)

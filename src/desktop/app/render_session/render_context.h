@@ -113,11 +113,12 @@ public:
     /// Those of the scene, for final renders; null while there is no renderer.
     std::unique_ptr<zevRT_output_settings> outputSettings;
 
-    /// Which sides of a render size the user typed, at which aspect ratio of the view (width over height). The pages
-    /// derive a side from the view only until the user typed it, so that a size typed in both fields is the size of
-    /// the file; a preset, a print size or a view of another shape lets both follow the view again. A size that
-    /// came with an opened scene is `held`: the pages offer it unchanged while the view keeps the shape that they
-    /// first see (`aspect` is 0 until then), and typing either side lets the other follow the view again.
+    /// Which sides of a render size the user typed, and the aspect ratio of the view (width over height) when a side
+    /// was last typed. A typed side keeps what was typed last into it whatever shape the view takes, and the other
+    /// side follows the view until it is typed too, so that a size typed in both fields is the size of the file; a
+    /// preset or a print size lets both follow the view again. A size that came with an opened scene is `held`: the
+    /// pages offer it unchanged while the view keeps the shape that they first see (`aspect` is 0 until then), and a
+    /// view of another shape, or typing either side, lets it follow the view again.
     struct TypedSize {
         bool width = false;
         bool height = false;
