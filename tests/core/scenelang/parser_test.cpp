@@ -127,14 +127,19 @@ TEST_F(Parser, FailsWhenPartOfTheFileIsNotRead)
     }
 }
 
-TEST_F(Parser, ASavedSceneCutWithinItsFirstLinesIsNotTakenForAnEmptyOne)
+TEST_F(Parser, ASavedSceneCutWithinALineIsReportedAsCutNotAsWrongOrEmpty)
 {
     const std::string header = "//---orvane:vor:6---\n// Lumetra Scene File - Lumetra\n// Created Wed Dec 30\n";
     // The line where each is cut, or 0 for a whole file.
     const std::pair<std::string, int> cases[] = {
         {header.substr(0, 10), 1},
+        {header.substr(0, 22), 2},
         {header.substr(0, 60), 3},
         {header.substr(0, header.size() - 1), 3},
+        // A word or a number broken off is a statement left incomplete, not a wrong one.
+        {header + "version 4\n#define mater", 5},
+        {header + "camera \"a\" { fov 5", 4},
+        {header + "version 4\nload \"zevrt", 5},
         // A file of comments alone is an empty scene, and so is one whose last line has no end but holds statements.
         {header, 0},
         {header + "\nrender", 0},
@@ -144,10 +149,16 @@ TEST_F(Parser, ASavedSceneCutWithinItsFirstLinesIsNotTakenForAnEmptyOne)
         messages.clear();
         understood(text);
         EXPECT_EQ(parsed, line == 0) << text;
-        if (line > 0)
+        if (line > 0) {
             EXPECT_TRUE(messages.saw("scene.zsn\" at line " + std::to_string(line) + ": unexpected end of file"))
                 << text;
+        }
     }
+
+    // A file that the writer did not make may well end within a line, and its mistakes are its own.
+    messages.clear();
+    understood("version 4\n#define mater");
+    EXPECT_TRUE(messages.saw("scene.zsn\" at line 2: syntax error"));
 }
 
 TEST_F(Parser, EchoesOnlyThePrintableCharactersThatItSkips)

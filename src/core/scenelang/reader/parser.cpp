@@ -77,7 +77,7 @@ void Parser::report(const char* problem)
 
 void Parser::report_syntax_error()
 {
-    if (has_token_ && token_.kind == Token::End) {
+    if ((has_token_ && token_.kind == Token::End) || scanner_.at_cut_end()) {
         report("unexpected end of file");
         throw Halt::Failed;
     }

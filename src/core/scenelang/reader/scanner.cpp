@@ -281,10 +281,8 @@ bool Scanner::scan(Token& token)
     case Input::end:
         token.kind = Token::End;
         // A saved scene cut within its first lines would otherwise read as an empty one.
-        if (inputs_.size() == 1 && !has_tokens_ && input_->ends_within_written_line()) {
-            zev_critical("Error reading file \"%s\" at line %d: unexpected end of file\n", file_name().c_str(), line());
-            throw Halt::Failed;
-        }
+        if (inputs_.size() == 1 && !has_tokens_ && input_->ends_within_written_line())
+            halt_at_cut();
         if (inputs_.size() == 1)
             return true;
         inputs_.pop_back();
@@ -344,10 +342,8 @@ bool Scanner::scan_word(Token& token)
     };
     // The writer ends every line, so hexadecimal data that runs into the end of the input was cut off: a scene saved
     // only up to its picture would otherwise read as an empty one.
-    if (ends_input && (is_hex("xX") || is_hex("bX"))) {
-        zev_critical("Error reading file \"%s\" at line %d: unexpected end of file\n", file_name().c_str(), line());
-        throw Halt::Failed;
-    }
+    if (ends_input && (is_hex("xX") || is_hex("bX")))
+        halt_at_cut();
 
     if (const auto keyword = Symbol::find(word == "fov4" ? "fov" : word)) {
         set_symbol(token, *keyword);
@@ -378,10 +374,19 @@ bool Scanner::scan_variable(Token& token)
     return true;
 }
 
+void Scanner::halt_at_cut()
+{
+    zev_critical("Error reading file \"%s\" at line %d: unexpected end of file\n", file_name().c_str(), line());
+    throw Halt::Failed;
+}
+
 bool Scanner::scan_quoted(Token& token)
 {
     const size_t closing = span_of(is_quotable, 1);
     if (input_->look(closing) != '"') {
+        // The writer closes every string that it opens on the same line.
+        if (input_->look(closing) == Input::end && input_->ends_within_written_line())
+            halt_at_cut();
         input_->take(1);
         return false;
     }

@@ -30,6 +30,10 @@ public:
     const std::string& file_name() const { return input_->name; }
     int line() const { return input_->line; }
 
+    /// Whether the last token read ends a saved scene that was cut within a line: a statement broken off there is
+    /// not wrong but incomplete.
+    bool at_cut_end() { return input_->look() == Input::end && input_->ends_within_written_line(); }
+
 private:
     template <class Source>
     void push_input(std::string name, Source source);
@@ -53,6 +57,8 @@ private:
     void skip_to_line_end();
     void skip_block_comment();
     void skip_unless_defined();
+    /// Ends the reading of a saved scene that was cut short.
+    [[noreturn]] void halt_at_cut();
 
     static constexpr int lines_between_notes = 10000;
 
