@@ -3,6 +3,7 @@
 #include "desktop/library/color_library.h"
 #include "desktop/library/file_conflict.h"
 #include "desktop/library/folder_tree_widget.h"
+#include "desktop/widgets/drop_hover.h"
 #include "desktop/widgets/icons.h"
 #include "libs/utility/shell.h"
 
@@ -32,6 +33,7 @@ LumColorGroupTree::LumColorGroupTree(LumColorLibrary* library) : library_(librar
     setSelectionMode(SingleSelection);
     setEditTriggers(NoEditTriggers);
     setAutoExpandDelay(200);
+    LumDropHover::install(this);
     setItemDelegateForColumn(0, new LumFolderItemDelegate(this));
     const auto openAndClosed = [](const QString& closed, const QString& open) {
         QIcon icon = lumIcon(closed);

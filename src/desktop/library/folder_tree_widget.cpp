@@ -3,6 +3,7 @@
 #include "desktop/library/file_conflict.h"
 #include "desktop/library/library_list_widget.h"
 #include "desktop/library/library_model.h"
+#include "desktop/widgets/drop_hover.h"
 #include "desktop/widgets/icons.h"
 #include "libs/utility/shell.h"
 
@@ -61,6 +62,7 @@ LumFolderTreeWidget::LumFolderTreeWidget(LumAbstractLibrary* library, const QStr
     setDefaultDropAction(Qt::MoveAction);
     sortItems(0, Qt::AscendingOrder);
     setAutoExpandDelay(200);
+    LumDropHover::install(this);
     setItemDelegate(new LumFolderItemDelegate(this));
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     connect(library, &LumAbstractLibrary::rebuildFolder, this, &LumFolderTreeWidget::rebuildFolder);

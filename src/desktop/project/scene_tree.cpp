@@ -5,6 +5,7 @@
 #include "desktop/app/config/configuration_context.h"
 #include "desktop/app/context.h"
 #include "desktop/app/scene_model/scene_model.h"
+#include "desktop/widgets/drop_hover.h"
 #include "desktop/widgets/icons.h"
 #include "libs/utility/shell.h"
 
@@ -181,6 +182,7 @@ LumSceneTreeWidget::LumSceneTreeWidget(LumContext* context) : context_(context)
     setIndentation(10);
     setAutoExpandDelay(200);
     setAutoScroll(true);
+    LumDropHover::install(this);
     header()->setSectionResizeMode(0, QHeaderView::Interactive);
     setColumnWidth(0, 250);
     setAlternatingRowColors(true);

@@ -10,6 +10,7 @@
 #include "desktop/library/library_page.h"
 #include "desktop/library/material_library.h"
 #include "desktop/widgets/tool_bar.h"
+#include "support/held_drag.h"
 #include "support/test_application.h"
 
 #include <QCheckBox>
@@ -25,6 +26,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTest>
@@ -339,6 +341,80 @@ TEST(LibraryPage, RemovingAFolderDeletesItsDirectoryEntriesAndNode)
     EXPECT_FALSE(wheels);
     EXPECT_FALSE(rim);
     EXPECT_EQ(library.items().size(), 1);
+}
+
+TEST(LibraryPage, AnItemHeldOverAFolderOfTheTreeDropsIntoThatFolder)
+{
+    TestApplication app;
+    ASSERT_TRUE(app.open());
+    writePng("Root/a.png");
+    for (int i = 1; i <= 16; ++i)
+        QDir().mkpath(QString("Root/Folder %1").arg(i, 2, 10, QChar('0')));
+    QDir().mkpath("Root/Folder 03/Inner");
+    LumImageLibrary library({new LumLibraryFolder(absolute("Root"), false)}, {32, 32}, absolute("cache"), images);
+    LumLibraryPage page(&library, "lumetra/texture-data", "lumetra/multi-texture-data", Textures, 1);
+    page.initializeData();
+    page.resize(360, 480);
+    page.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+    LumFolderTreeWidget& tree = *page.folderTree();
+    QTreeWidgetItem* root = tree.topLevelItem(0);
+    const int rowHeight = tree.visualItemRect(root).height();
+    // Seven and a half rows: the last visible one is cut by the edge.
+    tree.setFixedHeight(2 * tree.frameWidth() + rowHeight * 15 / 2);
+    QTest::qWait(50);
+    const QRect port = tree.viewport()->rect();
+    ASSERT_GT(tree.verticalScrollBar()->maximum(), 0) << "the folders do not fit, so that the tree can scroll";
+    const QRect last = tree.visualItemRect(tree.itemAt(port.left() + 1, port.bottom()));
+    ASSERT_GT(last.bottom(), port.bottom()) << "the last visible row is cut";
+
+    const auto dragOfTheItem = [&library] {
+        QByteArray payload;
+        QDataStream stream(&payload, QIODevice::WriteOnly);
+        stream.setVersion(QDataStream::Qt_4_8);
+        stream << library.items().first()->dragId();
+        auto data = std::make_unique<QMimeData>();
+        data->setData("lumetra/texture-data", payload);
+        return data;
+    };
+    const auto folderHoldingIt = [] {
+        QDirIterator it(absolute("Root"), {"a.png"}, QDir::Files, QDirIterator::Subdirectories);
+        return it.hasNext() ? QFileInfo(it.next()).absolutePath().toStdString() : std::string();
+    };
+
+    // A pointer held a second on what shows of the cut last row, or on the lower part of the row above it, stays on
+    // that row.
+    struct Aim {
+        const char* what;
+        int y;
+    };
+    for (const Aim& aim : {Aim{"the middle of what shows of the cut last row", (last.top() + port.bottom()) / 2},
+                           Aim{"the lower part of the row above it", last.top() - 2}}) {
+        const QPoint point(port.width() / 3, aim.y);
+        QTreeWidgetItem* aimed = tree.itemAt(point);
+        ASSERT_TRUE(aimed) << aim.what;
+        const std::string target = QDir(LumFolderTreeWidget::folderOf(aimed)->path()).absolutePath().toStdString();
+        ASSERT_NE(folderHoldingIt(), target) << aim.what;
+        const int scrolled = tree.verticalScrollBar()->value();
+        EXPECT_TRUE(holdDrag(tree, point, *dragOfTheItem(), 1000)) << aim.what;
+        EXPECT_EQ(tree.verticalScrollBar()->value(), scrolled) << aim.what << ": the tree scrolled under the pointer";
+        EXPECT_EQ(folderHoldingIt(), target) << aim.what;
+    }
+
+    // Held in the strip along the edge, the tree scrolls, so that folders out of sight can be reached.
+    const int scrolled = tree.verticalScrollBar()->value();
+    holdDrag(tree, QPoint(port.width() / 3, port.bottom()), *dragOfTheItem(), 600, false);
+    EXPECT_GT(tree.verticalScrollBar()->value(), scrolled);
+
+    // A closed folder that the pointer rests on opens; an open one stays open.
+    tree.scrollToTop();
+    QTreeWidgetItem* third = tree.itemForFolder(library.rootFolders()[0]->findSubFolder("Folder 03", false));
+    ASSERT_TRUE(third && !third->isExpanded());
+    holdDrag(tree, tree.visualItemRect(third).center(), *dragOfTheItem(), 600, false);
+    EXPECT_TRUE(third->isExpanded());
+    ASSERT_TRUE(root->isExpanded());
+    holdDrag(tree, tree.visualItemRect(root).center(), *dragOfTheItem(), 600, false);
+    EXPECT_TRUE(root->isExpanded()) << "resting on an open folder closed it";
 }
 
 TEST(LibraryImport, ClashesAreSettledWithoutLosingAFile)

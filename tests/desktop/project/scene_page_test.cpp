@@ -32,6 +32,7 @@
 #include "desktop/widgets/sliders.h"
 #include "engine_api/api.h"
 #include "engine_api/records/parameter_sets.h"
+#include "support/held_drag.h"
 #include "support/scene_parts.h"
 #include "support/test_application.h"
 #include "support/tree_rows.h"
@@ -46,6 +47,7 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QGuiApplication>
+#include <QHeaderView>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -56,6 +58,7 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QStandardItemModel>
@@ -847,6 +850,47 @@ TEST_F(ScenePage, MaterialsAndColoursDropOnTheSelectionOrTheRowUnderThem)
                          Qt::NoModifier);
     page.dropColor(&onCameras);
     EXPECT_FALSE(onCameras.isAccepted());
+}
+
+TEST_F(ScenePage, AMaterialHeldOverTheLastVisibleRowDropsOnThatPart)
+{
+    std::string parts;
+    for (int i = 1; i <= 24; ++i)
+        parts += part(zev_format("Part %02d", i), 100 + i, 3.0 * i);
+    open(group("Closed", part("Inside", 98, -3) + part("Beside", 99, -6)) + group("Box", parts));
+    tree.expandAll();
+    row("Closed")->setExpanded(false);
+    tree.clearSelection();
+    const int rowHeight = tree.visualItemRect(row("Box")).height();
+    // Seven and a half rows: the last visible one is cut by the edge.
+    tree.setFixedHeight(2 * tree.frameWidth() + tree.header()->height() + rowHeight * 15 / 2);
+    QTest::qWait(50);
+    const QRect port = tree.viewport()->rect();
+    ASSERT_GT(tree.verticalScrollBar()->maximum(), 0);
+    const QRect last = tree.visualItemRect(tree.itemAt(port.left() + 20, port.bottom()));
+    ASSERT_GT(last.bottom(), port.bottom()) << "the last visible row is cut";
+
+    const QPoint point(40, (last.top() + port.bottom()) / 2);
+    LumSceneTreeWidgetItem* aimed = tree.sceneItemAt(point);
+    ASSERT_TRUE(aimed && aimed->node);
+    LumNode* target = aimed->node;
+    const int grey = target->materialId;
+    const int scrolled = tree.verticalScrollBar()->value();
+    EXPECT_TRUE(holdDrag(tree, point, *dragged("lumetra/material-data", grey), 1000));
+    EXPECT_EQ(tree.verticalScrollBar()->value(), scrolled) << "the tree scrolled under the pointer";
+    EXPECT_NE(target->materialId, grey) << target->name.toStdString() << " did not take the material";
+    for (const auto& other : node("Box")->children) {
+        if (other.get() != target) {
+            EXPECT_EQ(other->materialId, grey) << other->name.toStdString() << " took the material aimed elsewhere";
+        }
+    }
+
+    // A closed group that the pointer rests on opens; an open one stays open.
+    tree.scrollToTop();
+    holdDrag(tree, tree.visualItemRect(row("Closed")).center(), *dragged("lumetra/material-data", grey), 600, false);
+    EXPECT_TRUE(row("Closed")->isExpanded());
+    holdDrag(tree, tree.visualItemRect(row("Box")).center(), *dragged("lumetra/material-data", grey), 600, false);
+    EXPECT_TRUE(row("Box")->isExpanded()) << "resting on an open group closed it";
 }
 
 TEST_F(ScenePage, LayersFollowTheChoiceAndTheEmptiedOneGoes)
