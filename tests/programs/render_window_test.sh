@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Renders a still from the render dialog under a window manager, as a user does, and checks that the render window
 # comes up in front of the main window and the dialog and stays there while it renders, so that its progress is in
-# sight from the start, also when the user clicks the main window beside it. It needs a display of its own.
+# sight from the start, also when the user clicks the main window beside it, and that the dialog keeps the width
+# that the user gave it. It needs a display of its own.
 # Arguments: the program and the scene to render.
 set -euo pipefail
 
@@ -26,9 +27,19 @@ options=$window
 # The still page, and the Render button at the foot of the dialog.
 xdotool mousemove --window "$options" 72 10 click 1
 sleep 0.5
-xdotool mousemove --window "$options" 310 24 click 1 mousemove --window "$options" 634 514 click 1
+xdotool mousemove --window "$options" 310 24 click 1
+# The user makes the dialog narrower at its edge, which only the window manager sees, and it keeps that width while
+# it renders.
+width() { xdotool getwindowgeometry "$1" | sed -n 's/.*Geometry: \([0-9]*\)x.*/\1/p'; }
+height() { xdotool getwindowgeometry "$1" | sed -n 's/.*Geometry: [0-9]*x\([0-9]*\).*/\1/p'; }
+narrower=$(($(width "$options") - 60))
+xdotool windowsize "$options" "$narrower" "$(height "$options")"
+await test "$(width "$options")" -eq "$narrower"
+xdotool mousemove --window "$options" $((narrower - 46)) 514 click 1
 await find_window '^"perfume\.1" \[1200 x 675\]$'
 render=$window
+sleep 1
+(($(width "$options") == narrower)) || { echo "The dialog became $(width "$options") wide as it rendered, not $narrower" >&2; exit 1; }
 await on_top "$render"
 # The dialog, shown again as the render starts, must not take the front back a moment later.
 for _ in $(seq 10); do

@@ -70,9 +70,10 @@ void LumPropertiesTab::showPanels(Page page)
     QWidget* current = tabs_->currentWidget();
     const auto place = [this](QWidget* panel, bool wanted, const QString& text) {
         const int index = tabs_->indexOf(panel);
+        // The tabs show the current panel and keep the others hidden; a panel shown here would lie behind the
+        // current one and show through wherever that one leaves room.
         if (wanted && index < 0) {
             tabs_->insertTab(0, panel, text);
-            panel->show();
         } else if (!wanted && index >= 0) {
             tabs_->removeTab(index);
             panel->setParent(this);

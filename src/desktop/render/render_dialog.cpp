@@ -33,6 +33,7 @@
 #include <QHBoxLayout>
 #include <QListWidget>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QSettings>
 #include <QStackedWidget>
 #include <QThread>
@@ -314,6 +315,15 @@ void LumRenderDialog::renderingAction(bool rendering)
         move(place);
     show();
     setEnabled(!rendering);
+}
+
+void LumRenderDialog::resizeEvent(QResizeEvent* event)
+{
+    QDialog::resizeEvent(event);
+    // A size given at the window's edge reaches the dialog through the window manager only, and Qt would fit the
+    // dialog to its pages again each time it is shown, as when a render starts: the user's size is kept instead.
+    if (event->spontaneous())
+        setAttribute(Qt::WA_Resized);
 }
 
 void LumRenderDialog::showEvent(QShowEvent* event)

@@ -9,6 +9,7 @@
 #include "desktop/app/scene_model/scene_model.h"
 #include "desktop/app/scene_model/selection.h"
 #include "desktop/app/scene_model/undo.h"
+#include "desktop/material_editor/project_material_model.h"
 #include "desktop/material_editor/project_material_view.h"
 #include "desktop/material_manager/material_manager.h"
 #include "desktop/materialtemplates/template_widgets.h"
@@ -614,6 +615,50 @@ TEST_F(ScenePage, PositionShowsTheScaleOverItsSmallestPartAndEditsInSteps)
     app->undo->undo();
     EXPECT_NEAR(panel.translationBox(0)->value(), 0, 1e-4);
     EXPECT_NEAR(app->sceneModel->nodeTransform(node("Scaled")).translation[0], 0, 1e-4);
+}
+
+TEST_F(ScenePage, OnlyThePanelOfTheChosenTabIsShown)
+{
+    open(assembly);
+    // As in the Project window, the panels come and go before the fixed tab of the scene's materials.
+    LumProjectMaterialModel materials(app.operator->());
+    LumScenePage withMaterials(&materials);
+    withMaterials.resize(700, 500);
+    withMaterials.show();
+    emit app->sceneUpdated();
+    LumSceneTreeWidget& rows = *withMaterials.tree();
+    QTabWidget& tabs = *withMaterials.propertiesTab()->tabs();
+    const auto choose = [&](std::initializer_list<const char*> names) {
+        rows.clearSelection();
+        for (const char* name : names)
+            rows.itemOf(node(name))->setSelected(true);
+    };
+    // The names of the tabs whose panels are shown: a panel behind another would show through where that one
+    // leaves room.
+    const auto shown = [&] {
+        QStringList names;
+        for (int i = 0; i < tabs.count(); ++i)
+            if (tabs.widget(i)->isVisible())
+                names << tabs.tabText(i);
+        return names.join(' ').toStdString();
+    };
+    const struct {
+        std::initializer_list<const char*> chosen;
+        const char* tab; // made current after the choice, if not null
+        const char* shown;
+    } steps[] = {
+        {{"Cover"}, nullptr, "Properties"},       {{"Cover"}, "Position", "Position"},
+        {{"Lid", "Base"}, nullptr, "Properties"}, {{}, nullptr, "Scene"},
+        {{"Engine"}, "Materials", "Materials"},   {{"Bolt"}, nullptr, "Properties"},
+    };
+    for (const auto& step : steps) {
+        choose(step.chosen);
+        for (int i = 0; step.tab && i < tabs.count(); ++i)
+            if (tabs.tabText(i) == step.tab)
+                tabs.setCurrentIndex(i);
+        EXPECT_EQ(shown(), step.shown) << "after choosing " << step.chosen.size() << " rows, tab "
+                                       << (step.tab ? step.tab : "as it was");
+    }
 }
 
 TEST_F(ScenePage, PropertiesRenameInOneStepAndLinkMaterials)

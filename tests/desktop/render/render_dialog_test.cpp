@@ -29,6 +29,7 @@
 #include <QTest>
 #include <QThread>
 #include <QTimer>
+#include <QWindow>
 
 #include <gmock/gmock.h>
 
@@ -183,21 +184,31 @@ TEST_F(RenderDialog, AFolderTypedWithATildeOrRelativeIsTheHomeOrLiesInTheDefault
     EXPECT_EQ(page.framesFolder().toStdString(), app.folder / "anim/tour/f");
 }
 
-TEST_F(RenderDialog, StaysWhereTheUserPutItWhileItRenders)
+TEST_F(RenderDialog, StaysWhereTheUserPutItAndAsLargeWhileItRenders)
 {
     QWidget window;
     window.setGeometry(100, 100, 900, 700);
     window.show();
     LumRenderDialog dialog(&window);
     dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
     const QPoint place = dialog.pos() + QPoint(150, 90);
     dialog.move(place);
     // A move through the window manager does not mark the dialog as placed by the program.
     dialog.setAttribute(Qt::WA_Moved, false);
+    // Nor does a size given at the window's edge: it comes as the window system's resize, as here.
+    const QSize size = dialog.size() + QSize(60, 40);
+    dialog.windowHandle()->resize(size);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dialog.size() == size; }));
     for (const bool rendering : {true, false}) {
         dialog.renderingAction(rendering);
+        QCoreApplication::processEvents();
         EXPECT_EQ(dialog.pos(), place) << (rendering ? "as the render starts" : "once it is over");
+        EXPECT_EQ(dialog.size(), size) << (rendering ? "as the render starts" : "once it is over");
     }
+    dialog.close();
+    dialog.show();
+    EXPECT_EQ(dialog.size(), size) << "opened again";
 }
 
 TEST_F(RenderDialog, KeepsTheViewsAspectAndThePrintSize)

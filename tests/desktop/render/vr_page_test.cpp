@@ -302,6 +302,56 @@ TEST_F(VRPage, TheSetGoesToTheFolderThatTheUserTypedOrChose)
     EXPECT_EQ(page.folderEdit()->text().toStdString(), chosen.toStdString());
 }
 
+TEST_F(VRPage, AScenesOutputFoldersOfAnotherComputerAreNotOffered)
+{
+    // A package unpacked here brings the folders of the home where it was saved, which this computer lacks.
+    const QString other = "/nonexistent/other/home/.local/share/Lumetra4";
+    ASSERT_FALSE(QFileInfo::exists(other));
+    ASSERT_FALSE(other.startsWith(QDir::homePath() + '/'));
+    const QString notYetMade = QDir::home().filePath("Lumetra sets not made yet");
+    ASSERT_FALSE(QFileInfo::exists(notYetMade));
+    const QString scene = QString::fromStdString(app.folder / "moved.zsn");
+    const auto saveAndOpen = [&] {
+        app.render.writeVRSettings();
+        app.api().set_output_settings(output());
+        app.api().save_scene(scene.toStdString());
+        app.api().wait_for_commands();
+        ASSERT_TRUE(app.openFile(scene));
+    };
+    const auto warnings = [&] {
+        QStringList texts;
+        for (const LogEntry& entry : app->logContext->entries())
+            if (entry.level == LogEntry::Warning && entry.text.contains("does not exist on this computer"))
+                texts.append(entry.text);
+        return texts.join('\n').toStdString();
+    };
+    vr().name = "set";
+    vr().folder = other + "/Animations";
+    output().render_folder = (other + "/Renderings").toStdString();
+    output().video_filename = (other + "/Animations/car/car.mp4").toStdString();
+    saveAndOpen();
+    EXPECT_EQ(vr().name.toStdString(), "set");
+    EXPECT_EQ(vr().folder.toStdString(), "") << "so that the animations folder is offered, as for a new scene";
+    EXPECT_EQ(output().render_folder, app->configuration->renderingsFolder.toStdString());
+    EXPECT_EQ(output().video_filename, (app->configuration->animationsFolder + "/car.mp4").toStdString());
+    for (const char* folder : {"/Animations ", "/Renderings ", "/Animations/car "})
+        EXPECT_THAT(warnings(), HasSubstr((other + folder).toStdString())) << "the log says which folder is not here";
+
+    LumRenderDialog dialog(nullptr);
+    dialog.showVRSettings();
+    LumRenderVRWidget& page = *dialog.mainTab()->vrPage();
+    EXPECT_EQ(page.folderEdit()->text().toStdString(), app->configuration->animationsFolder.toStdString());
+
+    // A folder typed in this home is kept, also before a render makes it, and so are the folders that exist.
+    type(page.folderEdit(), notYetMade);
+    output().render_folder = app.folder.path().string();
+    saveAndOpen();
+    dialog.refreshVRPage();
+    EXPECT_EQ(vr().folder.toStdString(), notYetMade.toStdString());
+    EXPECT_EQ(page.folderEdit()->text().toStdString(), notYetMade.toStdString());
+    EXPECT_EQ(output().render_folder, app.folder.path().string());
+}
+
 TEST_F(VRPage, AQueuedSetIsRenderedByABatchRunAndDeployedWithoutAsking)
 {
     app->configuration->scenesFolder = QString::fromStdString(app.folder.path());

@@ -5,6 +5,7 @@
 #include "desktop/app/config/configuration_context.h"
 #include "desktop/app/config/credential_store.h"
 #include "desktop/app/context.h"
+#include "desktop/app/log/log_context.h"
 #include "desktop/app/render_session/core_messages.h"
 #include "desktop/app/render_session/scene_loader.h"
 #include "desktop/app/scene_model/scene_model.h"
@@ -12,6 +13,7 @@
 #include "libs/utility/shell.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileInfo>
 
 namespace {
@@ -211,7 +213,9 @@ void LumRenderContext::announceScene()
     // A scene's render sizes are those that were typed before it was saved; the start-up scene's follow the view.
     const TypedSize stored = {.held = initParams.scene_file != startupScene};
     typedOutputSize = typedVRSize = stored;
+    vrFolderElsewhere_.clear();
     readVRSettings();
+    offerOnlyOutputFoldersOfThisComputer();
     handOverMaterialLibrary();
     sendStereo();
     if (stereo)
@@ -221,6 +225,52 @@ void LumRenderContext::announceScene()
     sceneLoaded = true;
     if (!std::exchange(firstFrameEmitted, true))
         emit firstFrameRendered();
+}
+
+namespace {
+
+/// Whether `folder`, named by an opened scene for its output, is one where a render here should go: it exists, or
+/// it lies in this user's home or in one of `own`, where the render makes it. A scene from another computer, or from
+/// another home, names folders that are neither.
+bool isFolderOfThisComputer(const QString& folder, const QStringList& own)
+{
+    if (QFileInfo(folder).isDir())
+        return true;
+    const QString path = QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
+    return std::ranges::any_of(own, [&](const QString& place) {
+        const QString root = QDir::cleanPath(QFileInfo(place).absoluteFilePath());
+        return !place.isEmpty() && (path == root || path.startsWith(root + '/'));
+    });
+}
+
+} // namespace
+
+void LumRenderContext::offerOnlyOutputFoldersOfThisComputer()
+{
+    const LumSettings& preferences = *owner_->configuration;
+    const QStringList own = {QDir::homePath(), preferences.renderingsFolder, preferences.animationsFolder};
+    // Whether the folder is another computer's; if so, the log says which folder is offered instead.
+    const auto elsewhere = [&](const QString& folder, const QString& instead) {
+        if (folder.isEmpty() || isFolderOfThisComputer(folder, own))
+            return false;
+        if (LumLogContext* log = owner_->logContext)
+            log->addMessage(tr("The scene's output folder %1 does not exist on this computer: %2 is offered instead.")
+                                .arg(QDir::toNativeSeparators(folder), QDir::toNativeSeparators(instead)),
+                            LogEntry::Warning);
+        return true;
+    };
+    // An empty folder is one that the VR page and the VR render take from the preferences, as for a new scene.
+    if (elsewhere(vrSettings.folder, preferences.animationsFolder))
+        vrFolderElsewhere_ = std::exchange(vrSettings.folder, {});
+    if (!outputSettings)
+        return;
+    zevRT_output_settings& record = *outputSettings;
+    const QString& ownFrames = record.animation_rendering ? preferences.animationsFolder : preferences.renderingsFolder;
+    if (elsewhere(QString::fromStdString(record.render_folder), ownFrames))
+        record.render_folder = ownFrames.toStdString();
+    const QFileInfo video(QString::fromStdString(record.video_filename));
+    if (video.fileName() != video.filePath() && elsewhere(video.path(), preferences.animationsFolder))
+        record.video_filename = QDir(preferences.animationsFolder).filePath(video.fileName()).toStdString();
 }
 
 void LumRenderContext::readVRSettings()
@@ -233,6 +283,8 @@ void LumRenderContext::readVRSettings()
     if (!api || !api->get_settings(scene, ZEVRT_SETTINGS_BY_KIND, zevRT_settings_kind::VrData) || !scene.item.text)
         return;
     vrSettings.readFromScene(scene);
+    if (!vrFolderElsewhere_.isEmpty() && vrSettings.folder == vrFolderElsewhere_)
+        vrSettings.folder.clear();
     if (vrSettings.ftpHost.isEmpty() || vrSettings.ftpUsername.isEmpty())
         return;
     if (!vrCredentials_)

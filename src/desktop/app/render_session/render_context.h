@@ -217,6 +217,9 @@ private:
     void abandonLoad();
     void zsn_loader_finished();
     void announceScene();
+    /// Leaves out the output folders that a scene from another computer or home names and this one lacks, so that
+    /// the render pages offer this home's folders instead, and logs each.
+    void offerOnlyOutputFoldersOfThisComputer();
     void handOverMaterialLibrary();
     void onNewFrameTimeout();
     void switchTo(zevRT_api* renderer);
@@ -243,6 +246,8 @@ private:
     /// What the performance mode has put aside or, while it is off, will bring in.
     zevRT_settings swappedSettings_;
     std::optional<float> rotationBeforeDrag_;
+    /// The VR folder of the open scene that this computer lacks: left out again whenever the settings are read.
+    QString vrFolderElsewhere_;
     bool reportErrors_ = true;
     bool loading_ = false;
     bool materialLibraryShared_ = false;

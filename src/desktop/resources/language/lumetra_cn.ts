@@ -6258,6 +6258,10 @@ Please reinstall Lumetra to correct this issue.</source>
         <source>Could not initialize Lumetra</source>
         <translation>无法初始化 Lumetra</translation>
     </message>
+    <message>
+        <source>The scene&apos;s output folder %1 does not exist on this computer: %2 is offered instead.</source>
+        <translation>场景的输出文件夹 %1 在此计算机上不存在：改为提供 %2。</translation>
+    </message>
 </context>
 <context>
     <name>LumRenderDialog</name>

@@ -6262,6 +6262,10 @@ Problém vyřešíte přeinstalací Lumetra.</translation>
         <source>Could not initialize Lumetra</source>
         <translation>Lumetra nelze inicializovat</translation>
     </message>
+    <message>
+        <source>The scene&apos;s output folder %1 does not exist on this computer: %2 is offered instead.</source>
+        <translation>Výstupní složka scény %1 na tomto počítači neexistuje: místo ní je nabídnuta %2.</translation>
+    </message>
 </context>
 <context>
     <name>LumRenderDialog</name>

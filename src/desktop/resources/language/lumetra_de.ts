@@ -6260,6 +6260,10 @@ Bitte installieren Sie Lumetra neu, um das Problem zu beheben.</translation>
         <source>Could not initialize Lumetra</source>
         <translation>Lumetra konnte nicht initialisiert werden</translation>
     </message>
+    <message>
+        <source>The scene&apos;s output folder %1 does not exist on this computer: %2 is offered instead.</source>
+        <translation>Der Ausgabeordner %1 der Szene ist auf diesem Computer nicht vorhanden: Stattdessen wird %2 angeboten.</translation>
+    </message>
 </context>
 <context>
     <name>LumRenderDialog</name>

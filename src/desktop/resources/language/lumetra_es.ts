@@ -6260,6 +6260,10 @@ Vuelva a instalar Lumetra para corregirlo.</translation>
         <source>Could not initialize Lumetra</source>
         <translation>No se pudo inicializar Lumetra</translation>
     </message>
+    <message>
+        <source>The scene&apos;s output folder %1 does not exist on this computer: %2 is offered instead.</source>
+        <translation>La carpeta de salida %1 de la escena no existe en este equipo: se ofrece %2 en su lugar.</translation>
+    </message>
 </context>
 <context>
     <name>LumRenderDialog</name>

@@ -6260,6 +6260,10 @@ Reinstallare Lumetra per risolvere il problema.</translation>
         <source>Could not initialize Lumetra</source>
         <translation>Impossibile inizializzare Lumetra</translation>
     </message>
+    <message>
+        <source>The scene&apos;s output folder %1 does not exist on this computer: %2 is offered instead.</source>
+        <translation>La cartella di output %1 della scena non esiste su questo computer: viene proposta %2.</translation>
+    </message>
 </context>
 <context>
     <name>LumRenderDialog</name>

@@ -6258,6 +6258,10 @@ Please reinstall Lumetra to correct this issue.</source>
         <source>Could not initialize Lumetra</source>
         <translation>Lumetra を初期化できませんでした</translation>
     </message>
+    <message>
+        <source>The scene&apos;s output folder %1 does not exist on this computer: %2 is offered instead.</source>
+        <translation>シーンの出力フォルダー %1 はこのコンピューターにありません。代わりに %2 を使用します。</translation>
+    </message>
 </context>
 <context>
     <name>LumRenderDialog</name>

@@ -6258,6 +6258,10 @@ Please reinstall Lumetra to correct this issue.</source>
         <source>Could not initialize Lumetra</source>
         <translation>Lumetra를 초기화할 수 없습니다</translation>
     </message>
+    <message>
+        <source>The scene&apos;s output folder %1 does not exist on this computer: %2 is offered instead.</source>
+        <translation>장면의 출력 폴더 %1이(가) 이 컴퓨터에 없습니다. 대신 %2을(를) 제공합니다.</translation>
+    </message>
 </context>
 <context>
     <name>LumRenderDialog</name>

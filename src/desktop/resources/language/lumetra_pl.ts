@@ -6262,6 +6262,10 @@ Zainstaluj ponownie Lumetra, aby rozwiązać ten problem.</translation>
         <source>Could not initialize Lumetra</source>
         <translation>Nie można zainicjować Lumetra</translation>
     </message>
+    <message>
+        <source>The scene&apos;s output folder %1 does not exist on this computer: %2 is offered instead.</source>
+        <translation>Folder wyjściowy sceny %1 nie istnieje na tym komputerze: zamiast niego proponowany jest %2.</translation>
+    </message>
 </context>
 <context>
     <name>LumRenderDialog</name>

@@ -6258,6 +6258,10 @@ Please reinstall Lumetra to correct this issue.</source>
         <source>Could not initialize Lumetra</source>
         <translation>無法初始化 Lumetra</translation>
     </message>
+    <message>
+        <source>The scene&apos;s output folder %1 does not exist on this computer: %2 is offered instead.</source>
+        <translation>場景的輸出資料夾 %1 在此電腦上不存在：改為提供 %2。</translation>
+    </message>
 </context>
 <context>
     <name>LumRenderDialog</name>
