@@ -115,6 +115,7 @@ TEST_F(Parser, FailsWhenPartOfTheFileIsNotRead)
              {"camera a } camera b camera c", "Unknown option"},
              {"version 7 camera a", "Unsupported version 7"},
              {"load m { a [ " + block_of('f', values, 20), "It is truncated"},
+             {"load m {\n a [ " + block_of('f', values, 20), "scene.zsn\" at line 2: unexpected end of file"},
              {"load m { a [ " + block_of('f', values, INT32_MAX / 8) + " ] }", "It is truncated"},
              {"load m { a [ " + block_of('f', values, -1) + " ] }", "has -1 values"},
              {"#print " + std::string(100000, '('), "memory exhausted"},

@@ -374,9 +374,10 @@ bool Scanner::scan_variable(Token& token)
     return true;
 }
 
-void Scanner::halt_at_cut()
+void Scanner::halt_at_cut(int line)
 {
-    zev_critical("Error reading file \"%s\" at line %d: unexpected end of file\n", file_name().c_str(), line());
+    zev_critical("Error reading file \"%s\" at line %d: unexpected end of file\n", file_name().c_str(),
+                 line > 0 ? line : this->line());
     throw Halt::Failed;
 }
 
@@ -437,10 +438,11 @@ bool Scanner::scan_block(Token& token)
     }
     input_->take(block_marker.size());
 
+    const int first_line = line();
     char letter = 0;
     int32_t count = 0;
-    read_block_bytes(reinterpret_cast<std::byte*>(&letter), sizeof letter);
-    read_block_bytes(reinterpret_cast<std::byte*>(&count), sizeof count);
+    read_block_bytes(reinterpret_cast<std::byte*>(&letter), sizeof letter, first_line);
+    read_block_bytes(reinterpret_cast<std::byte*>(&count), sizeof count, first_line);
     if (count < 0) {
         zev_critical("Fatal error reading \"%s\". A binary array has %d values.\n", file_name().c_str(), count);
         throw Halt::Failed;
@@ -453,7 +455,7 @@ bool Scanner::scan_block(Token& token)
         block.words.reset(static_cast<std::byte*>(zev_malloc(size)));
         if (!block.words)
             throw Halt::Failed;
-        read_block_bytes(block.words.get(), size);
+        read_block_bytes(block.words.get(), size, first_line);
     }
 
     token.kind = Token::Block;
@@ -475,12 +477,12 @@ bool Scanner::scan_block(Token& token)
     return true;
 }
 
-void Scanner::read_block_bytes(std::byte* destination, size_t size)
+void Scanner::read_block_bytes(std::byte* destination, size_t size, int line)
 {
     if (const size_t missing = size - input_->read(destination, size)) {
         zev_critical("Fatal error reading \"%s\". It is truncated.\n", file_name().c_str());
         zev_warning("Input file is truncated (reading %zu bytes of binary data)\n", missing);
-        throw Halt::Failed;
+        halt_at_cut(line);
     }
 }
 

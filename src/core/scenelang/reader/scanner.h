@@ -52,13 +52,14 @@ private:
     bool scan_punctuation(Token& token);
     bool scan_block(Token& token);
 
-    void read_block_bytes(std::byte* destination, size_t size);
+    /// A block that the input ends inside was cut; the message names the `line` where the block began.
+    void read_block_bytes(std::byte* destination, size_t size, int line);
     size_t span_of(bool (*belongs)(int), size_t start);
     void skip_to_line_end();
     void skip_block_comment();
     void skip_unless_defined();
-    /// Ends the reading of a saved scene that was cut short.
-    [[noreturn]] void halt_at_cut();
+    /// Ends the reading of a saved scene that was cut short, naming the `line`, or else the current one.
+    [[noreturn]] void halt_at_cut(int line = 0);
 
     static constexpr int lines_between_notes = 10000;
 
