@@ -5,6 +5,7 @@
 #include "desktop/app/context.h"
 #include "desktop/app/render_session/render_context.h"
 #include "desktop/app/scene_model/scene_model.h"
+#include "desktop/render/frame_names.h"
 #include "desktop/render/quality_preview.h"
 #include "desktop/render/render_pages.h"
 #include "desktop/render/vr_ftp.h"
@@ -34,6 +35,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScopedValueRollback>
 #include <QScrollArea>
 #include <QSlider>
@@ -107,6 +109,16 @@ QString lumRenumberedVRName(const QString& name, int counter)
     while (end > 0 && name[end - 1].unicode() < 128 && name[end - 1].isDigit())
         --end;
     return name.left(end) + QString::number(counter);
+}
+
+QString lumVRNameOfScene(const QString& name, const QString& scene)
+{
+    static const QRegularExpression offered(R"(^(.+)_VR\.([0-9]+)$)");
+    const QRegularExpressionMatch match = offered.match(name);
+    const QString base = lumBaseName(scene);
+    if (!match.hasMatch() || base.isEmpty() || match.captured(1) == base)
+        return name;
+    return QString("%1_VR.%2").arg(base, match.captured(2));
 }
 
 void lumAddAngleEdits(LumVRSettings& settings, QBoxLayout* layout, LumVRAngleEdits& edits)
@@ -560,8 +572,8 @@ void LumRenderVRWidget::loadSettings()
     hFrames_->updateValue();
     vFrames_->updateValue();
     qualityEdit_->setText(QString::number(settings.quality));
-    if (!settings.name.isEmpty())
-        name_->setText(settings.name);
+    settings.name = lumVRNameOfScene(settings.name, context().fileName);
+    name_->setText(settings.name.isEmpty() ? lumVRNameOfScene(name_->text(), context().fileName) : settings.name);
     // A folder that the user named is kept even before it exists: the render makes it.
     folder_->setText(!settings.folder.isEmpty() ? settings.folder : context().configuration->animationsFolder);
     animationFrames_->setChecked(settings.vrType == LumVRSettings::animationType);

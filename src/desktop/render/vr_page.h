@@ -218,5 +218,10 @@ void lumShowLoadingIcon(const QString& path, QString& icon, QLabel* pathLabel, Q
 /// "NAME12" with the counter at 13 becomes "NAME13"; a name without trailing digits stays as it is.
 QString lumRenumberedVRName(const QString& name, int counter);
 
+/// A set's name of the form that the pages offer, "SCENE_VR.12", for the scene file `scene`: one offered for a scene
+/// of another name, before the scene was saved under a new one or came from a package, takes this scene's name and
+/// keeps its number. Any other name is the user's own and stays.
+QString lumVRNameOfScene(const QString& name, const QString& scene);
+
 /// The step between two frames of a range, or "N/A" for a single frame; a whole circle has no repeated end frame.
 QString lumAngleIncrementText(float begin, float end, int frames, int closedRange);

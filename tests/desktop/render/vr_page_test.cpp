@@ -88,6 +88,17 @@ TEST(VRPageTexts, AngleStepsAndRenumberedNames)
     EXPECT_EQ(lumRenumberedVRName("car_VR.07", 8), "car_VR.8");
     EXPECT_EQ(lumRenumberedVRName("car_VR", 8), "car_VR");
     EXPECT_EQ(lumRenumberedVRName("", 8), "");
+
+    // A name that the pages offered for a scene of another name follows the scene; the user's own names stay.
+    for (const auto& [name, scene, result] : std::initializer_list<std::array<const char*, 3>>{
+             {"untitled_VR.3", "/scenes/kettle.zsn", "kettle_VR.3"},
+             {"untitled_VR_VR.4", "/scenes/kettle.zsn", "kettle_VR.4"},
+             {"kettle_VR.3", "/scenes/kettle.zsn", "kettle_VR.3"},
+             {"holiday_VR", "/scenes/kettle.zsn", "holiday_VR"},
+             {"Turntable 2", "/scenes/kettle.zsn", "Turntable 2"},
+             {"", "/scenes/kettle.zsn", ""},
+         })
+        EXPECT_EQ(lumVRNameOfScene(name, scene), result) << name;
 }
 
 TEST_F(VRPage, RepairsAnglesAndCouplesTheQualityToTheFormat)
@@ -268,6 +279,26 @@ TEST_F(VRPage, RendersTheSetFromTheDialogAndRenumbersItsName)
     EXPECT_FALSE(dialog.startRender());
     EXPECT_THAT(app.shell.shown.join("\n").toStdString(), HasSubstr("Overwrite"));
     EXPECT_TRUE(QFileInfo::exists(folder + "/car_VR.4/car_VR.4.html")) << "the earlier set stays";
+}
+
+TEST_F(VRPage, ASetNamedAfterTheSceneFollowsTheSceneToANewName)
+{
+    vr().name = "untitled_VR.3";
+    LumRenderDialog dialog(nullptr);
+    LumRenderVRWidget& page = *dialog.mainTab()->vrPage();
+    EXPECT_EQ(page.nameEdit()->text(), "car_VR.3") << "opened from a scene saved before it had its name";
+
+    // Saved under another name, as Save As does.
+    app.context.fileName = QString::fromStdString(app.folder / "kettle.zsn");
+    dialog.onSceneFileRenamed();
+    EXPECT_THAT(page.nameEdit()->text().toStdString(), StartsWith("kettle_VR."));
+    EXPECT_EQ(vr().name, page.nameEdit()->text());
+
+    page.nameEdit()->setText("Holiday set");
+    page.vrSettingChanged();
+    app.context.fileName = QString::fromStdString(app.folder / "toaster.zsn");
+    dialog.onSceneFileRenamed();
+    EXPECT_EQ(page.nameEdit()->text(), "Holiday set");
 }
 
 TEST_F(VRPage, TheSetGoesToTheFolderThatTheUserTypedOrChose)
