@@ -34,9 +34,11 @@ bool zev_may_branch(const zevRay& hit);
 int zev_sample_count(const zevRay& hit, int asked);
 
 /// What is seen in a blurred reflection may be blurred a little itself, and must be for a small light to be found
-/// along such a path by more than luck.
+/// along such a path by more than luck. Only a little: the light that a mirror throws onto a matte surface spreads
+/// and dims as the mirror is taken for a rougher one (at 0.3 a chrome part's light on the plinth beneath it came
+/// out 5 to 10 % short of a path tracer's).
 float zev_least_roughness(const zevRay& hit);
-inline constexpr float zevROUGHNESS_AFTER_DIFFUSE = 0.3f;
+inline constexpr float zevROUGHNESS_AFTER_DIFFUSE = 0.1f;
 
 /// The ray of which `ray` is the straight continuation, through any surfaces that it has crossed.
 const zevRay& zev_first_leg(const zevRay& ray);
