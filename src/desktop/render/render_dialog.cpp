@@ -34,11 +34,14 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <QScreen>
 #include <QSettings>
 #include <QStackedWidget>
 #include <QThread>
 #include <QUrl>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -317,6 +320,20 @@ void LumRenderDialog::renderingAction(bool rendering)
     setEnabled(!rendering);
 }
 
+/// Centred over a main window lower than itself at the top of the screen, the dialog would reach above the screen,
+/// and the toolkit keeps only its inside on it: the title bar that the window manager adds lay out of reach.
+void LumRenderDialog::keepTitleBarOnScreen()
+{
+    const QWidget* over = parentWidget() ? parentWidget()->window() : nullptr;
+    const QScreen* screen = this->screen();
+    if (!over || !screen)
+        return;
+    const int titleBar = std::max(0, over->geometry().top() - over->frameGeometry().top());
+    const int lowest = screen->availableGeometry().top() + titleBar;
+    if (geometry().top() < lowest)
+        move(x(), y() + lowest - geometry().top());
+}
+
 void LumRenderDialog::resizeEvent(QResizeEvent* event)
 {
     QDialog::resizeEvent(event);
@@ -329,6 +346,7 @@ void LumRenderDialog::resizeEvent(QResizeEvent* event)
 void LumRenderDialog::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
+    keepTitleBarOnScreen();
     region_->showRealtimeRegion(output().region_rendering);
     main_->reloadVRPage();
 }

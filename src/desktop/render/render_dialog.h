@@ -71,6 +71,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void keepTitleBarOnScreen();
+
     /// Where an animation's movie and frames go.
     struct AnimationOutput {
         QString videoFolder;
