@@ -72,14 +72,7 @@ mapfile -t folders < <(ls -U "$materials")
 target=${folders[$(((last_row[1] - root_row) / row_height - 1))]}
 material=$(find "$materials" -name '*.mtl' -not -path "$materials/$target/*" | sort | head -1)
 name=$(basename "$material" .mtl)
-for _ in $(seq 5); do
-    xdotool mousemove --window "$library" 360 61 click --repeat 3 1 type --delay 20 "$name"
-    for _ in $(seq 10); do
-        one_material_shown && break 2
-        sleep 0.5
-    done
-done
-one_material_shown
+search_library "$name"
 
 eval "$(xdotool getwindowgeometry --shell "$library")"
 xdotool mousemove $((X + cell[0])) $((Y + cell[1])) mousedown 1

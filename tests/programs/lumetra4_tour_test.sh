@@ -94,17 +94,9 @@ one_material_shown() {
     (($($look brightness "$shots/library.png" 116 330) > 240 && $($look brightness "$shots/library.png" 42 330) < 230))
 }
 
-# Drags the one material that the library's search finds for a name onto a point of the screen. Keys that arrive
-# while the library is still busy may be lost, so the name is typed again until the search shows it.
+# Drags the one material that the library's search finds for a name onto a point of the screen.
 drop_material() {
-    for _ in $(seq 5); do
-        xdotool mousemove --window "$library" 360 61 click --repeat 3 1 type --delay 20 "$1"
-        for _ in $(seq 10); do
-            one_material_shown && break 2
-            sleep 0.5
-        done
-    done
-    one_material_shown
+    search_library "$1"
     eval "$(xdotool getwindowgeometry --shell "$library")"
     drag $((X + 42)) $((Y + 330)) "$2" "$3"
 }

@@ -53,3 +53,17 @@ quit_discarding() {
     wait "$program"
     program=
 }
+
+# Types a name into the library's search until it shows one material: $library is the library's window, and the
+# test's `one_material_shown` tells. Keys that arrive while the library is still busy may be lost, so the name is
+# typed again.
+search_library() {
+    for _ in $(seq 5); do
+        xdotool mousemove --window "$library" 360 61 click --repeat 3 1 type --delay 20 "$1"
+        for _ in $(seq 10); do
+            one_material_shown && return
+            sleep 0.5
+        done
+    done
+    one_material_shown
+}
