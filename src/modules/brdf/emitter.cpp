@@ -7,6 +7,7 @@
 #include "modules/brdf/paths.h"
 #include "modules/brdf/requests.h"
 
+#include <numeric>
 #include <utility>
 
 namespace {
@@ -70,9 +71,70 @@ zevEmitting_shape::Point zevEmitting_shape::sample(zevVector2f point) const
     const float u = reach * point.y, v = reach - u;
 
     const auto& [a, b, c] = triangles_[t];
-    const zevVector normal = normalized(cross(c - a, b - a));
     const zevVector position_on_mesh = a + (b - a) * u + (c - a) * v;
-    return {on_surface(position_on_mesh), mirrored_ ? -normal : normal, int(t), u, v};
+    return {on_surface(position_on_mesh), normal_of(triangles_[t]), int(t), u, v};
+}
+
+zevVector zevEmitting_shape::normal_of(const std::array<zevVector, 3>& triangle) const
+{
+    const auto& [a, b, c] = triangle;
+    const zevVector normal = normalized(cross(c - a, b - a));
+    return mirrored_ ? -normal : normal;
+}
+
+std::array<double, zevEmitting_shape::most_triangles_by_solid_angle>
+zevEmitting_shape::solid_angles(const zevVector& from, bool front, bool back) const
+{
+    std::array<double, most_triangles_by_solid_angle> angles{};
+    for (size_t t = 0; t < triangles_.size() && t < angles.size(); ++t) {
+        const auto& [a, b, c] = triangles_[t];
+        const double facing = dot(from - a, normal_of(triangles_[t]));
+        if (facing != 0 && (facing > 0 ? front : back))
+            angles[t] = zev_solid_angle(a - from, b - from, c - from);
+    }
+    return angles;
+}
+
+double zevEmitting_shape::solid_angle(const zevVector& from, bool front, bool back) const
+{
+    const auto angles = solid_angles(from, front, back);
+    return std::accumulate(angles.begin(), angles.end(), 0.0);
+}
+
+std::optional<zevEmitting_shape::Seen>
+zevEmitting_shape::sample_seen_from(const zevVector& from, bool front, bool back, zevVector2f point) const
+{
+    // Below this, the corners' angles are lost in rounding; such a triangle brings almost nothing.
+    constexpr double least_solid_angle = 1e-9;
+
+    const auto angles = solid_angles(from, front, back);
+    const double total = std::accumulate(angles.begin(), angles.end(), 0.0);
+    double lot = point.x * total;
+    size_t t = 0;
+    while (t + 1 < triangles_.size() && (lot >= angles[t] || angles[t] == 0))
+        lot -= angles[t++];
+    if (!(angles[t] > least_solid_angle))
+        return std::nullopt;
+
+    const auto& [a, b, c] = triangles_[t];
+    const zevVector direction = zev_sample_spherical_triangle(normalized(a - from),
+                                                              normalized(b - from),
+                                                              normalized(c - from),
+                                                              angles[t],
+                                                              {float(std::clamp(lot / angles[t], 0.0, 1.0)), point.y});
+
+    // Where the direction meets the triangle's plane, and there its own coordinates.
+    const zevVector normal = normal_of(triangles_[t]);
+    const double distance = dot(a - from, normal) / dot(direction, normal);
+    if (!(distance > 0) || !std::isfinite(distance))
+        return std::nullopt;
+    const zevVector position = from + direction * distance;
+    const zevVector ab = b - a, ac = c - a, ap = position - a;
+    const double d00 = dot(ab, ab), d01 = dot(ab, ac), d11 = dot(ac, ac), d20 = dot(ap, ab), d21 = dot(ap, ac);
+    const double determinant = d00 * d11 - d01 * d01;
+    const float u = float(std::clamp((d11 * d20 - d01 * d21) / determinant, 0.0, 1.0));
+    const float v = std::clamp(float((d00 * d21 - d01 * d20) / determinant), 0.0f, 1.0f - u);
+    return Seen{{position, normal, int(t), u, v}, total};
 }
 
 /// The mesh of a sphere lies within it, where the sphere itself would put it in shadow.
@@ -168,7 +230,9 @@ float zevArea_emitter::share_of_hit(const zevRay& hit) const
 
     const zevRay& lit = *zev_first_leg(hit).parent;
     const double projected_area = shape->area() * std::abs(dot(hit.direction, hit.hit_norm));
-    const float density = float(length_squared(hit.hit_pos - lit.hit_pos) / projected_area);
+    const float density = draws_by_solid_angle(*shape, lit.hit_pos)
+                              ? float(1 / shape->solid_angle(lit.hit_pos, behaviour_.front, behaviour_.back))
+                              : float(length_squared(hit.hit_pos - lit.hit_pos) / projected_area);
     return zev_power_heuristic(hit.scattering.density * hit.scattering.count, density * sample_count(lit));
 }
 
@@ -228,8 +292,23 @@ zevArea_emitter::Choice zevArea_emitter::choose_point(const zevEmitting_shape& s
             lot = (lot - chance) / (1 - chance);
         }
     }
-    choice.weight = sum > 0 ? float(sum / (chosen_promise * candidates.size())) : 0;
+    if (!(sum > 0))
+        return choice;
+    choice.weight = float(sum / (chosen_promise * candidates.size()));
+    const zevVector to_hit = hit.hit_pos - choice.point.position;
+    const double cosine = dot(normalized(to_hit), choice.point.normal);
+    choice.density = float(length_squared(to_hit) / (shape.area() * std::abs(cosine)));
     return choice;
+}
+
+/// Close to a small panel, most of its light comes from the part of it straight ahead, which evenly drawn points
+/// rarely find: a point drawn by direction finds it as often as the light comes from there.
+zevArea_emitter::Choice
+zevArea_emitter::point_seen_from(const zevEmitting_shape& shape, zevVector2f point, const zevRay& hit) const
+{
+    const std::optional<zevEmitting_shape::Seen> seen =
+        shape.sample_seen_from(hit.hit_pos, behaviour_.front, behaviour_.back, point);
+    return seen ? Choice{seen->point, 1, float(1 / seen->solid_angle)} : Choice{};
 }
 
 void zevArea_emitter::illum(zevColor& result, const zevRay& hit, zevRay& light_ray) const
@@ -240,18 +319,21 @@ void zevArea_emitter::illum(zevColor& result, const zevRay& hit, zevRay& light_r
     const Behaviour& is = behaviour_;
     const bool highlights = is.seen_in_reflections && (is.seen_in_caustics || !(hit.path_types & zevRAY_DIFFUSE));
     const int count = sample_count(hit);
-    const int candidates = shape->is_near(hit.hit_pos) ? candidates_nearby : 1;
+    const bool by_direction = draws_by_solid_angle(*shape, hit.hit_pos);
+    const int candidates = shape->is_near(hit.hit_pos) && !by_direction ? candidates_nearby : 1;
     const zevScratch<zevVector2f> points(*hit.thread, count * candidates);
     hit.sampler().next_points(points);
 
     light_ray.set(zevRay::WithoutHighlights, !highlights);
     for (int i = 0; i < count; ++i) {
-        const auto [point, weight] = choose_point(*shape, points.subspan(i * candidates, candidates), hit);
+        const auto [point, weight, density_of_one] =
+            by_direction ? point_seen_from(*shape, points[i], hit)
+                         : choose_point(*shape, points.subspan(i * candidates, candidates), hit);
         if (weight == 0)
             continue;
         const zevVector to_hit = hit.hit_pos - point.position;
         const double cosine = dot(normalized(to_hit), point.normal);
-        const float density = float(count * length_squared(to_hit) / (shape->area() * std::abs(cosine)));
+        const float density = count * density_of_one;
         light_ray.light_density = density;
 
         // A shadow ray is lifted off the surface where it starts, and must still end before the emitter.

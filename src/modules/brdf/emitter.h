@@ -2,6 +2,7 @@
 
 #include "core/scene/module_class.h"
 
+#include <optional>
 #include <vector>
 
 class zevObject;
@@ -33,8 +34,29 @@ public:
     /// With the density 1 / `area`.
     Point sample(zevVector2f point) const;
 
+    /// Whether points can be drawn by the directions in which a point sees them: for a flat mesh of few triangles.
+    bool is_drawn_by_solid_angle() const { return !is_sphere_ && triangles_.size() <= most_triangles_by_solid_angle; }
+
+    /// The solid angle that the triangles whose emitting sides face `from` fill, seen from there.
+    double solid_angle(const zevVector& from, bool front, bool back) const;
+
+    struct Seen {
+        Point point;
+        double solid_angle; ///< of all those triangles
+    };
+
+    /// A point of those triangles whose direction from `from` is drawn with the density 1 / `solid_angle`; none
+    /// where they fill too little of the sphere to draw from.
+    std::optional<Seen> sample_seen_from(const zevVector& from, bool front, bool back, zevVector2f point) const;
+
 private:
+    static constexpr size_t most_triangles_by_solid_angle = 32;
+
     zevVector on_surface(const zevVector& point) const;
+    zevVector normal_of(const std::array<zevVector, 3>& triangle) const;
+
+    /// The solid angle of each triangle whose emitting side faces `from`, and 0 for the others.
+    std::array<double, most_triangles_by_solid_angle> solid_angles(const zevVector& from, bool front, bool back) const;
 
     zevObject* object_;
     std::vector<std::array<zevVector, 3>> triangles_;
@@ -81,11 +103,19 @@ protected:
 private:
     struct Choice {
         zevEmitting_shape::Point point;
-        float weight; ///< 0 when no point faces the hit
+        float weight;  ///< 0 when no point faces the hit
+        float density; ///< of the point's direction from the hit, for one sample
     };
 
     Choice
     choose_point(const zevEmitting_shape& shape, std::span<const zevVector2f> candidates, const zevRay& hit) const;
+    Choice point_seen_from(const zevEmitting_shape& shape, zevVector2f point, const zevRay& hit) const;
+
+    /// Whether a hit draws its light samples by the directions in which it sees the shape.
+    static bool draws_by_solid_angle(const zevEmitting_shape& shape, const zevVector& lit)
+    {
+        return shape.is_drawn_by_solid_angle() && shape.is_near(lit);
+    }
     const zevEmitting_shape* shape_of(const zevObject* object) const;
     zevColor radiance_of(const zevObject* object, const zevScene& scene) const;
     zevColor

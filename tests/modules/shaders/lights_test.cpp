@@ -60,6 +60,34 @@ TEST(Lights, AnAreaLightCountsOnceOnMatteAndGlossySurfaces)
     }
 }
 
+/// The form factor from a point of a plane to a parallel rectangle at the height `h` above it, which spans [x0, x1]
+/// and [z0, z1] from the point's foot; each corner adds that of the rectangle between it and the foot, by its sign.
+double rectangle_form_factor(double x0, double x1, double z0, double z1, double h)
+{
+    const auto corner = [h](double x, double z) {
+        const double across_x = std::hypot(x, h), across_z = std::hypot(z, h);
+        return (x / across_x * std::atan(z / across_x) + z / across_z * std::atan(x / across_z)) /
+               (2 * std::numbers::pi);
+    };
+    return corner(x1, z1) - corner(x0, z1) - corner(x1, z0) + corner(x0, z0);
+}
+
+TEST(Lights, ASurfaceCloseToAPanelGetsItsLightWithoutFireflies)
+{
+    // Most of the light then comes from the small part of the panel straight ahead: beneath its middle and its edge,
+    // and beside it, where all of it arrives at grazing angles.
+    constexpr double height = 0.05;
+    for (const Stage::Method method : {Stage::Progressive, Stage::Tiles}) {
+        Stage stage(white_floor + square_at(height, 1, R"("zev_emissive" {})", false), 0, method);
+        for (const double x : {0.0, 0.97, 1.05}) {
+            const zevColor mean = stage.look_down(x, 0.3, 1024);
+            const double expected = rectangle_form_factor(-1 - x, 1 - x, -1.3, 0.7, height);
+            EXPECT_THAT(mean, IsNear(float(expected), 0.01f * float(expected) + 1e-4f)) << x;
+            EXPECT_LT(stage.brightest, 4 * mean.g) << x;
+        }
+    }
+}
+
 TEST(Lights, AnEmitterCanHideFromEachKindOfRay)
 {
     const auto stage_with = [](const char* switched_off, const std::string& floor, float environment = 0) {

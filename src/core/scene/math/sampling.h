@@ -93,3 +93,34 @@ constexpr float zev_power_heuristic(float chosen, float other)
 {
     return chosen > 0 ? 1 / (1 + square(other / chosen)) : 0;
 }
+
+/// The solid angle of a triangle seen from the origin, its corners given relative to the origin.
+inline double zev_solid_angle(const zevVector& a, const zevVector& b, const zevVector& c)
+{
+    const double la = length(a), lb = length(b), lc = length(c);
+    const double spread = std::abs(dot(a, cross(b, c)));
+    return 2 * std::atan2(spread, la * lb * lc + dot(a, b) * lc + dot(a, c) * lb + dot(b, c) * la);
+}
+
+/// A direction drawn evenly over the spherical triangle of the unit vectors `a`, `b` and `c`, whose solid angle is
+/// `solid_angle`. The first coordinate of the point picks the share of the solid angle cut off towards `c`, and the
+/// second the place along the arc from `b` to the edge where that share ends.
+inline zevVector zev_sample_spherical_triangle(const zevVector& a, const zevVector& b, const zevVector& c,
+                                               double solid_angle, zevVector2f square_point)
+{
+    const auto along = [](const zevVector& from, const zevVector& towards) {
+        return normalized(towards - from * dot(towards, from));
+    };
+    // The corner's angle at `a`, between the arcs to `b` and to `c`.
+    const double cos_alpha = std::clamp(dot(along(a, b), along(a, c)), -1.0, 1.0);
+    const double sin_alpha = std::sqrt(1 - cos_alpha * cos_alpha);
+
+    const double share = square_point.x * solid_angle - std::acos(cos_alpha);
+    const double s = std::sin(share), t = std::cos(share);
+    const double u = t - cos_alpha, v = s + sin_alpha * dot(a, b);
+    const double q = std::clamp(((v * t - u * s) * cos_alpha - v) / ((v * s + u * t) * sin_alpha), -1.0, 1.0);
+    const zevVector edge = a * q + along(a, c) * std::sqrt(1 - q * q);
+
+    const double z = 1 - square_point.y * (1 - dot(edge, b));
+    return b * z + along(b, edge) * std::sqrt(std::max(0.0, 1 - z * z));
+}
