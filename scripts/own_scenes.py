@@ -155,7 +155,23 @@ def own_scenes(scenes):
         ]
         return Scene(parts, image.astype(np.float32), (2.5, 3.6, 7.5), (0.2, 0.6, 0))
 
-    return {scene.__name__: scene for scene in (overcast, late_sky, overcast_glass, dark_room, strip)}
+    def softboxes():
+        """A product shot: two large panels close to the parts, one above and one at the side, a white card, a dim sky."""
+        rays = directions(256)
+        image = (0.03 + 0.02 * rays[..., 1:2]) * np.array((1.0, 0.95, 0.9))
+        parts = [
+            Part("floor", scenes.floor(6), "diffuse", (0.6, 0.6, 0.62)),
+            Part("plinth", box((0, 0.3, 0), (0.9, 0.3, 0.6)), "diffuse", (0.9, 0.9, 0.88)),
+            Part("knot", scenes.knot((-0.3, 0.85, 0), 0.14, 400, 32), "mirror", (0.85, 0.8, 0.7)),
+            Part("cube", box((0.5, 0.78, 0.15), (0.18, 0.18, 0.18)), "diffuse", (0.15, 0.3, 0.7)),
+            Part("ball", scenes.sphere((0.35, 0.78, -0.35), 0.18), "diffuse", (0.8, 0.15, 0.1)),
+            Part("top", scenes.quad((0, 2.1, 0), (0, 0, 0.6), (0.8, 0, 0)), "emissive", (5, 5, 4.7)),
+            Part("side", scenes.quad((-1.6, 1.0, 0.3), (0, 0.6, 0), (0.15, 0, 0.9)), "emissive", (3, 3.1, 3.3)),
+            Part("card", scenes.quad((1.6, 0.9, 0.2), (0, 0, 0.8), (0, 0.7, 0)), "diffuse", (0.95, 0.95, 0.95)),
+        ]
+        return Scene(parts, image.astype(np.float32), (1.4, 2.2, 5.0), (0, 0.7, 0))
+
+    return {scene.__name__: scene for scene in (overcast, late_sky, overcast_glass, dark_room, strip, softboxes)}
 
 
 def main():
