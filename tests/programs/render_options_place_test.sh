@@ -22,7 +22,7 @@ await shows_picture "$main"
 # Lower than the dialog, at the top of the screen.
 xdotool windowsize "$main" 800 380
 xdotool windowmove "$main" 0 0
-await test "$(xdotool getwindowgeometry "$main" | sed -n 's/.*Geometry: [0-9]*x\([0-9]*\).*/\1/p')" -eq 380
+await has_size "$main" 800 380
 sleep 0.5
 # The main window's inside begins below its title bar.
 title_bar=$(inside_top "$main")

@@ -14,6 +14,15 @@ source "$(dirname "$0")/under_window_manager.sh"
 # The windows from the bottom of the stack to its top.
 stacked() { xprop -root _NET_CLIENT_LIST_STACKING | sed 's/.*# //; s/,/ /g'; }
 on_top() { [[ $(stacked | awk '{print $NF}') == $(printf '0x%x' "$1") ]]; }
+# Whether the window manager has given the window the focus: it has then answered every request made before.
+is_active() { [[ $(xprop -root _NET_ACTIVE_WINDOW | sed 's/.*# //') == $(printf '0x%x' "$1") ]]; }
+# The render window stays in front for a few seconds.
+stays_on_top() {
+    for _ in $(seq 10); do
+        on_top "$render" || { echo "$1: $(stacked)" >&2; exit 1; }
+        sleep 0.3
+    done
+}
 
 "$program_file" -nosplash -threads 2 "$scene" 2>>"$home/log" &
 program=$!
@@ -34,18 +43,16 @@ width() { xdotool getwindowgeometry "$1" | sed -n 's/.*Geometry: \([0-9]*\)x.*/\
 height() { xdotool getwindowgeometry "$1" | sed -n 's/.*Geometry: [0-9]*x\([0-9]*\).*/\1/p'; }
 narrower=$(($(width "$options") - 60))
 xdotool windowsize "$options" "$narrower" "$(height "$options")"
-await test "$(width "$options")" -eq "$narrower"
+await has_size "$options" "$narrower" "$(height "$options")"
 xdotool mousemove --window "$options" $((narrower - 46)) 514 click 1
 await find_window '^"perfume\.1" \[1200 x 675\]$'
 render=$window
-sleep 1
+# The dialog, shown again as the render starts, asks for the front before the render window does; once the window
+# manager has answered the render window, it has answered the dialog, however slowly a loaded machine runs them.
+await is_active "$render"
 (($(width "$options") == narrower)) || { echo "The dialog became $(width "$options") wide as it rendered, not $narrower" >&2; exit 1; }
-await on_top "$render"
-# The dialog, shown again as the render starts, must not take the front back a moment later.
-for _ in $(seq 10); do
-    sleep 0.3
-    on_top "$render" || { echo "The render window went behind: $(stacked)" >&2; exit 1; }
-done
+# The dialog must not take the front back a moment later.
+stays_on_top "The render window went behind"
 
 # A click on the main window beside the render window, which the window manager answers by raising the main window
 # and the dialog that is modal over it, must leave the render window in front of both.
@@ -58,5 +65,6 @@ else
     spot_x=$((main_X + main_WIDTH / 2)) spot_y=$((main_Y + main_HEIGHT - 10))
 fi
 xdotool mousemove "$spot_x" "$spot_y" click 1
-sleep 1
-on_top "$render" || { echo "A click on the main window at $spot_x,$spot_y buried the render window: $(stacked)" >&2; exit 1; }
+# The window manager answers the click by giving the main window the focus; only then does the stack tell.
+await is_active "$main"
+stays_on_top "A click on the main window at $spot_x,$spot_y buried the render window"

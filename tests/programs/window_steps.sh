@@ -24,6 +24,10 @@ await() {
     exit 1
 }
 
+# Whether a window is as wide and as high as given, as the window server has it when asked: `await has_size` asks
+# again at each try, while a size taken once in the arguments of `await` would never change.
+has_size() { [[ $(xdotool getwindowgeometry "$1" | sed -n 's/.*Geometry: \([0-9x]*\).*/\1/p') == "$2x$3" ]]; }
+
 # Sets $window to the first visible window whose title matches.
 find_window() { window=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1) && [[ -n $window ]]; }
 

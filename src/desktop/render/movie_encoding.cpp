@@ -7,6 +7,7 @@
 
 #include <QDialogButtonBox>
 #include <QDirIterator>
+#include <QEventLoop>
 #include <QLabel>
 #include <QProgressBar>
 #include <QRegularExpression>
@@ -210,7 +211,16 @@ LumRenderMovieDialog::LumRenderMovieDialog(const QString& program, const QString
 int LumRenderMovieDialog::run()
 {
     // The process may have ended, or failed to start, before the loop runs.
-    return ended_ ? result() : exec();
+    if (ended_)
+        return result();
+    if (LumShell::hasDisplay())
+        return exec();
+    // Without a display nobody would see the window, and the platform that stands in for one would only fill the
+    // terminal with notes about it: the encoder is waited for without one.
+    QEventLoop loop;
+    connect(this, &QDialog::finished, &loop, &QEventLoop::quit);
+    loop.exec();
+    return result();
 }
 
 int LumRenderMovieDialog::secondsOf(const QString& text)

@@ -80,6 +80,8 @@ protected:
         environment.insert("LUMETRA4", QString::fromStdString(home / "root"));
         program.setProcessEnvironment(environment);
         program.setWorkingDirectory(QString::fromStdString(session.folder.path()));
+        if (oneStream)
+            program.setProcessChannelMode(QProcess::MergedChannels);
         program.start(LUMETRA_BIN_DIR "/lumetra4", arguments);
         if (!program.waitForFinished(240000)) {
             program.kill();
@@ -99,6 +101,8 @@ protected:
     TemporaryFolder home;
     zevRT_output_settings job;
     std::string errors, messages;
+    /// Both outputs into one pipe, as a terminal or a log file of the user's gets them: then `messages` has both.
+    bool oneStream = false;
 };
 
 std::string configurationOf(const TemporaryFolder& home)
@@ -156,7 +160,19 @@ TEST_F(BatchRun, AnAnimationBecomesAMovieAndLosesItsFramesOnlyThen)
     job.job_filename = session.folder / "movie.ext";
     job.render_depth = job.render_clown = true;
     ASSERT_TRUE(writeJob());
-    EXPECT_EQ(runBatch({"-server", "-remove", QString::fromStdString(job.job_filename)}), 0) << errors;
+    oneStream = true;
+    EXPECT_EQ(runBatch({"-server", "-remove", QString::fromStdString(job.job_filename)}), 0) << messages;
+    oneStream = false;
+    // The user reads the run's own lines, each whole: nothing of the platform's, and nothing between the words of one.
+    int written = 0;
+    for (const QString& line : QString::fromStdString(messages).split('\n')) {
+        EXPECT_THAT(line.toStdString(), testing::Not(testing::HasSubstr("plugin")));
+        if (line.contains("Wrote")) {
+            ++written;
+            EXPECT_THAT(line.toStdString(), testing::MatchesRegex("Wrote \".*\.jpg\""));
+        }
+    }
+    EXPECT_EQ(written, 10) << messages;
     const MovieFacts movie = probe(job.video_filename);
     EXPECT_THAT(movie.container, testing::HasSubstr("mp4"));
     EXPECT_EQ(movie.codec, "mpeg4");

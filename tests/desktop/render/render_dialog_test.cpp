@@ -13,6 +13,7 @@
 #include "desktop/timeline/timeline_context.h"
 #include "desktop/widgets/path_edits.h"
 #include "engine_api/records/output_settings.h"
+#include "libs/vr/vr_settings.h"
 #include "support/picture_file.h"
 #include "support/test_application.h"
 #include "without_display.h"
@@ -607,4 +608,58 @@ TEST_F(RenderDialog, MakesAMovieOfAnAnimationAndDropsItsFramesOnlyThen)
     EXPECT_THAT(app.shell.shown.join(" ").toStdString(),
                 testing::AllOf(testing::HasSubstr("You cannot use EXR or TIFF 32"),
                                testing::HasSubstr("You have to choose to encode video, create frames or both!")));
+}
+
+TEST_F(RenderDialog, ARenderAloneLeavesTheSceneWithNothingToSave)
+{
+    // A scene just opened, rendered from each page as it stands: the names and numbers that move on for the next
+    // render, and the VR set's own animations, are no change of the user's to be saved.
+    SceneText scene;
+    scene.contents =
+        "group \"model\" { animation \"turntable\" \"spin\" {} " + SceneText::square("a", 11, 0, "1 0 0") + "}";
+    const QString file = QString::fromStdString(app.folder.write("spin.zsn", scene.text()));
+    ASSERT_TRUE(app.openFile(file));
+    app.context.fileName = file;
+    app->configuration->animationsFolder = QString::fromStdString(app.folder / "anim");
+    app->configuration->ftpHost.clear();
+    QDir().mkpath(QString::fromStdString(app.folder / "renders"));
+    LumVRSettings& vr = app.render.vrSettings;
+    vr.hFrames = 2;
+    vr.vFrames = 1;
+    vr.width = 32;
+    vr.height = 24;
+    vr.iBooksWidget = false;
+    vr.name = "untitled_VR.1"; // as a scene saved before it had its name holds it
+    zevRT_output_settings& record = askForMovie(2);
+    record.max_render_time = 0;
+    record.max_frames = 1;
+    record.no_wait = true;
+    app->sceneModel->markUnchanged(); // as opening the scene in the window leaves it
+
+    LumRenderDialog dialog(nullptr);
+    dialog.show();
+    const auto button = [&](const QString& text) {
+        for (QPushButton* candidate : dialog.findChildren<QPushButton*>())
+            if (candidate->text() == text)
+                return candidate;
+        return static_cast<QPushButton*>(nullptr);
+    };
+    for (const QString page : {"Still Image", "Animation", "LumetraVR"}) {
+        ASSERT_TRUE(button(page) && button("Render")) << page.toStdString();
+        button(page)->click();
+        ASSERT_TRUE(app->sceneModel->isUnchanged()) << "choosing the page " << page.toStdString();
+        app.shell.shown.clear();
+        if (page == "Animation")
+            app.shell.pressNext("OK"); // to "Saved movie to"
+        button("Render")->click();
+        EXPECT_THAT(app.shell.shown.join("\n").toStdString(), testing::AnyOf("", testing::HasSubstr("Saved movie to")))
+            << page.toStdString();
+        EXPECT_TRUE(app->sceneModel->isUnchanged()) << "after a render from the page " << page.toStdString();
+        app->sceneModel->markUnchanged();
+    }
+    EXPECT_TRUE(rendered("spin.5.jpg"));
+    EXPECT_GT(std::filesystem::file_size(app.folder.path() / "anim/spin.6/spin.6.mp4"), 0u);
+    EXPECT_THAT(QDir(QString::fromStdString(app.folder / "anim")).entryList({"spin_VR.*"}, QDir::Dirs),
+                testing::SizeIs(1))
+        << "the VR set was made";
 }

@@ -156,6 +156,8 @@ void LumSceneModel::setActiveCamera(LumNode* node, bool activate)
 void LumSceneModel::storeActiveCamera()
 {
     if (const zevCamera* camera = activeCoreCamera()) {
+        // Going back to the camera in use changes nothing that the user would save.
+        const LumUnchangedScene unchanged(*this);
         emit cameraRequested(QString::fromUtf8(camera->name));
         api_->use_camera(camera->name);
     }

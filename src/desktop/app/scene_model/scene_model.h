@@ -314,3 +314,21 @@ private:
     bool cameraEditing_ = false;
     bool lockedBeforeEditing_ = false;
 };
+
+/// While it lives, what the model does for a render or a playback, not for the user, is no change to be saved: a
+/// scene that had nothing to save has nothing to save afterwards. A change that was waiting before still counts.
+class LumUnchangedScene {
+public:
+    explicit LumUnchangedScene(LumSceneModel& model) : model_(model), unchanged_(model.isUnchanged()) {}
+    ~LumUnchangedScene()
+    {
+        if (unchanged_)
+            model_.markUnchanged();
+    }
+    LumUnchangedScene(const LumUnchangedScene&) = delete;
+    LumUnchangedScene& operator=(const LumUnchangedScene&) = delete;
+
+private:
+    LumSceneModel& model_;
+    const bool unchanged_;
+};

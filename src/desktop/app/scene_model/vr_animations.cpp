@@ -54,6 +54,8 @@ bool LumSceneModel::setupVrAnimations(int hFrames, int vFrames, float uAngleBegi
     if (!root())
         return false;
     LumNode& model = *root();
+    // The render's own animations are no change of the user's.
+    const LumUnchangedScene unchanged(*this);
     vrHiding_ = true;
     const LumPausedRenderer paused(*this);
     zevAnimation* turn = reviveVrAnimation(model, objectAnimation, "vr_object");
@@ -88,6 +90,8 @@ bool LumSceneModel::removeVrAnimations()
     if (!root())
         return false;
     LumNode& model = *root();
+    // The render's own animations are no change of the user's.
+    const LumUnchangedScene unchanged(*this);
     if (vrHiding_)
         model.unmarkVrHidden();
 
