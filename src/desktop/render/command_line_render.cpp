@@ -70,7 +70,8 @@ Request parse(const QStringList& arguments)
                     *value = arguments[++i].toInt(nullptr, 10);
             }
         }
-        if (!known)
+        // -V shows the debug messages, as it does for the application.
+        if (!known && argument != "-V")
             qWarning().noquote() << "Unknown argument:" << quoted(argument);
     }
     return request;

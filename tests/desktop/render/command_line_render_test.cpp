@@ -73,15 +73,19 @@ TEST(CommandLineRender, WritesTheViewUprightAtTheAskedSize)
 
     const RendererRun plain = runRenderer(folder, common + QStringList{"-output", "o.png"});
     ASSERT_EQ(plain.status, 0) << plain.messages;
+    // What it renders with is a debug message, said only with -V.
+    EXPECT_THAT(plain.messages, testing::Not(testing::HasSubstr("Width: 64")));
     const PictureFile picture(folder / "o.png");
     ASSERT_EQ(std::pair(picture.width, picture.height), std::pair(64, 32));
     EXPECT_TRUE(isRed(picture, 32, 4));
     EXPECT_FALSE(isRed(picture, 32, 28));
 
     const RendererRun away =
-        runRenderer(folder, common + QStringList{"-output", "away.jpg", "-camera", "Away", "extra"});
+        runRenderer(folder, common + QStringList{"-output", "away.jpg", "-camera", "Away", "extra", "-V"});
     ASSERT_EQ(away.status, 0) << away.messages;
     EXPECT_THAT(away.messages, testing::HasSubstr("Unknown argument: \"extra\""));
+    EXPECT_THAT(away.messages, testing::Not(testing::HasSubstr("Unknown argument: \"-V\"")));
+    EXPECT_THAT(away.messages, testing::HasSubstr("Camera: \"Away\"\nRender time: 1\nOutput: \"away.jpg\"\nWidth: 64"));
     EXPECT_FALSE(isRed(PictureFile(folder / "away.jpg"), 32, 4));
 }
 
