@@ -16,6 +16,7 @@
 #include "desktop/render/render_pages.h"
 #include "desktop/render/render_queue_tab.h"
 #include "desktop/render/render_settings_pages.h"
+#include "desktop/render/scene_settings_edits.h"
 #include "desktop/render/vr_render.h"
 #include "desktop/timeline/timeline_context.h"
 #include "desktop/widgets/layout.h"
@@ -57,6 +58,16 @@ void log(const QString& text)
     if (LumLogContext* log = context().logContext)
         log->addMessage(text, LogEntry::Information);
 }
+
+/// While it lives, a job is being started: the names that move on for the next job, and what the job itself writes
+/// into the render settings, are the program's and no change of the user's.
+class LumJobStart {
+public:
+    LumJobStart() = default;
+    ~LumJobStart() { context().renderContext->noteSettingsAsTheyAre(); }
+    LumJobStart(const LumJobStart&) = delete;
+    LumJobStart& operator=(const LumJobStart&) = delete;
+};
 
 } // namespace
 
@@ -110,6 +121,7 @@ LumRenderDialog::LumRenderDialog(QWidget* parent)
     connect(pageList_, &QListWidget::currentRowChanged, this, &LumRenderDialog::setCurrentWidget);
     pageList_->setCurrentRow(0);
     restoreGeometry(QSettings().value(geometryKey).toByteArray());
+    new LumSceneSettingsEdits(pages_);
 }
 
 LumRenderDialog::~LumRenderDialog()
@@ -189,6 +201,7 @@ void LumRenderDialog::showPage(QWidget* page)
 
 void LumRenderDialog::actionClicked()
 {
+    const LumJobStart job;
     if (pages_->currentWidget() == queue_)
         queue_->processAction();
     else
@@ -237,6 +250,7 @@ void LumRenderDialog::onTrayDisconnected(LocalConnection* connection)
 
 void LumRenderDialog::addNetworkJob(bool addCurrent)
 {
+    const LumJobStart job;
     if (quality_->isMaximumTimeChecked()) {
         LumShell::warning(this, tr("Lumetra 4"),
                           tr("Maximum time quality setting cannot be used with network rendering.\nPlease select "
@@ -349,6 +363,8 @@ void LumRenderDialog::showEvent(QShowEvent* event)
     keepTitleBarOnScreen();
     region_->showRealtimeRegion(output().region_rendering);
     main_->reloadVRPage();
+    // The pages, shown before the dialog, have brought the records in line with the view and the preferences.
+    context().renderContext->noteSettingsAsTheyAre();
 }
 
 void LumRenderDialog::showVRSettings()
@@ -365,6 +381,7 @@ void LumRenderDialog::refreshVRPage()
 
 bool LumRenderDialog::renderVRFromWizard()
 {
+    const LumJobStart job;
     showPage(main_);
     show();
     main_->showVRMode();
@@ -737,6 +754,7 @@ bool LumRenderDialog::renderInBackground()
 
 bool LumRenderDialog::addToQueue()
 {
+    const LumJobStart starting;
     if (!validateRender())
         return false;
     zevRT_output_settings job = output();

@@ -547,6 +547,9 @@ void LumRenderMainTab::renderModeClicked(int kind)
     }
     if (QAbstractButton* button = outputModes_->button(outputMode_))
         button->setChecked(true);
+    // Choosing the kind of output only shows its page, which brings the records in line with it: the scene keeps
+    // what the user then edits there.
+    render.noteSettingsAsTheyAre();
 }
 
 void LumRenderMainTab::updateAnimationButton()

@@ -6,6 +6,7 @@
 #include "desktop/app/scene_model/node.h"
 #include "desktop/app/scene_model/scene_model.h"
 #include "desktop/render/render_dialog.h"
+#include "desktop/render/scene_settings_edits.h"
 #include "desktop/vr/vr_wizard_pages.h"
 #include "desktop/widgets/icons.h"
 #include "libs/utility/shell.h"
@@ -84,6 +85,7 @@ LumVRWizard::LumVRWizard(QWidget* parent, DialogSource renderDialog)
     for (QWidget* page : std::initializer_list<QWidget*>{start_, model_, camera_, frames_, render_, animation_})
         pages_->addWidget(page);
 
+    new LumSceneSettingsEdits(this);
     back_->hide();
     setPageComplete(false);
     if (!restoreGeometry(QSettings().value(geometryKey).toByteArray()))

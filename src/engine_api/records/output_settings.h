@@ -121,6 +121,10 @@ struct zevRT_output_settings {
 /// would only be rendered to be deleted.
 bool zevRT_renders_passes(const zevRT_output_settings& settings);
 
+/// Whether `a` and `b` agree in every setting that a scene file keeps; the others (the still's name, the driver,
+/// who carries a job out) may differ.
+bool zevRT_same_saved_output(const zevRT_output_settings& a, const zevRT_output_settings& b);
+
 /// The pass images that a final render writes beside the image at `path`, as the settings ask for them; the layer
 /// names are those of the scene options.
 std::vector<std::string> zevRT_render_pass_files(const zevScene& scene, const std::vector<std::string>& layer_names,

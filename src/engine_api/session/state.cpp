@@ -108,6 +108,13 @@ void hide_objects(zevGroup& top, const std::unordered_set<const zevMaterial*>& m
 
 } // namespace
 
+bool zevRT_same_saved_output(const zevRT_output_settings& a, const zevRT_output_settings& b)
+{
+    bool same = true;
+    for_each_output_option(a, b, [&](const auto& left, const auto& right) { same = same && left == right; });
+    return same;
+}
+
 int zevRT_valid_trace_level(int level)
 {
     return level < 0 ? 1 : std::min(level, deepest_trace_level);

@@ -18,7 +18,9 @@
 #include "support/test_application.h"
 #include "without_display.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -662,4 +664,87 @@ TEST_F(RenderDialog, ARenderAloneLeavesTheSceneWithNothingToSave)
     EXPECT_THAT(QDir(QString::fromStdString(app.folder / "anim")).entryList({"spin_VR.*"}, QDir::Dirs),
                 testing::SizeIs(1))
         << "the VR set was made";
+}
+
+TEST_F(RenderDialog, WhatTheUserChangesInItsPagesIsAChangeToSave)
+{
+    // Each row is typed or clicked into a page's control as the user does it, in a scene that had nothing to save;
+    // the scene then has a change to save. What the dialog does on its own leaves it with nothing.
+    SceneText scene;
+    scene.contents =
+        "group \"model\" { animation \"turntable\" \"spin\" {} " + SceneText::square("a", 11, 0, "1 0 0") + "}";
+    const QString file = QString::fromStdString(app.folder.write("spin.zsn", scene.text()));
+    ASSERT_TRUE(app.openFile(file));
+    app.context.fileName = file;
+    app->sceneModel->markUnchanged();
+
+    LumRenderDialog dialog(nullptr);
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    ASSERT_TRUE(app->sceneModel->isUnchanged()) << "opening the dialog";
+    LumRenderMainTab& main = *dialog.mainTab();
+    const auto typeInto = [](QWidget* field, const QString& text) {
+        field->setFocus();
+        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(field, text);
+        QTest::keyClick(field, Qt::Key_Return);
+    };
+    const auto kindButton = [&](const QString& text) {
+        for (QPushButton* candidate : main.findChildren<QPushButton*>())
+            if (candidate->text() == text)
+                return candidate;
+        return static_cast<QPushButton*>(nullptr);
+    };
+    const auto clickOn = [](QWidget* control) { QTest::mouseClick(control, Qt::LeftButton, {}, {8, 8}); };
+    const std::pair<const char*, std::function<void()>> edits[] = {
+        {"the still's width", [&] { typeInto(sizeEdits(main.stillPage()).at(0), "1000"); }},
+        {"the still's folder", [&] { typeInto(edit(dialog, 1), QString::fromStdString(app.folder / "elsewhere")); }},
+        {"the still's format",
+         [&] {
+             auto* format = main.stillPage()->findChild<QComboBox*>();
+             format->setFocus();
+             QTest::keyClick(format, Qt::Key_Down);
+         }},
+        {"a pass",
+         [&] {
+             dialog.showPage(dialog.findChildren<LumRenderPassesTab*>().at(0));
+             clickOn(dialog.findChildren<LumRenderPassesTab*>().at(0)->findChildren<QCheckBox*>().at(0));
+         }},
+        {"the samples",
+         [&] {
+             dialog.showPage(dialog.qualityTab());
+             typeInto(dialog.qualityTab()->findChildren<QLineEdit*>().at(0), "77");
+         }},
+        {"the movie's last frame",
+         [&] {
+             dialog.showPage(&main);
+             clickOn(kindButton("Animation"));
+             typeInto(main.animationPage()->findChildren<QLineEdit*>().at(3), "5");
+         }},
+        {"the VR set's columns",
+         [&] {
+             clickOn(kindButton("LumetraVR"));
+             typeInto(main.vrPage()->findChildren<QLineEdit*>().at(0), "7");
+         }},
+    };
+    for (const auto& [what, change] : edits) {
+        const zevRT_output_settings before = output();
+        const QByteArray vrBefore = app.render.vrSettings.toHex();
+        change();
+        ASSERT_TRUE(!zevRT_same_saved_output(before, output()) || app.render.vrSettings.toHex() != vrBefore)
+            << what << ": the edit did not reach the records";
+        EXPECT_FALSE(app->sceneModel->isUnchanged()) << what;
+        app->sceneModel->markUnchanged();
+    }
+
+    // The program's own writes: the view taking another shape, the dialog shown again, a still rendered.
+    clickOn(kindButton("Still Image"));
+    app->sceneModel->markUnchanged();
+    app.render.noteSettingsAsTheyAre();
+    output().render_height += 1; // as the untyped side following the view does
+    dialog.hide();
+    dialog.show();
+    EXPECT_TRUE(app->sceneModel->isUnchanged()) << "the dialog shown again";
+    clickOn(kindButton("Still Image"));
+    EXPECT_TRUE(app->sceneModel->isUnchanged()) << "choosing the page it shows";
 }

@@ -216,6 +216,7 @@ void LumRenderContext::announceScene()
     vrFolderElsewhere_.clear();
     readVRSettings();
     offerOnlyOutputFoldersOfThisComputer();
+    noteSettingsAsTheyAre();
     handOverMaterialLibrary();
     sendStereo();
     if (stereo)
@@ -315,6 +316,29 @@ void LumRenderContext::writeVRSettings()
         vrCredentials_ = LumCredentialStore::ofDesktop();
     vrCredentials_->write(credential->first, credential->second);
     vrCredentialWritten_ = written;
+}
+
+std::optional<LumRenderContext::KeptSettings> LumRenderContext::keptSettings() const
+{
+    if (!api || !outputSettings)
+        return std::nullopt;
+    return KeptSettings{*outputSettings, vrSettings.toHex()};
+}
+
+void LumRenderContext::noteSettingsAsTheyAre()
+{
+    settingsNoted_ = keptSettings();
+}
+
+void LumRenderContext::noteUserEdit()
+{
+    const std::optional<KeptSettings> now = keptSettings();
+    if (!now)
+        return;
+    if (!settingsNoted_ || !zevRT_same_saved_output(settingsNoted_->output, now->output) ||
+        settingsNoted_->vr != now->vr)
+        api->scene_modified(false, true);
+    settingsNoted_ = now;
 }
 
 void LumRenderContext::resetFirstFrame()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine_api/api.h"
+#include "engine_api/records/output_settings.h"
 #include "libs/vr/vr_settings.h"
 
 #include <QObject>
@@ -137,6 +138,13 @@ public:
     /// Stores `vrSettings` in the scene, and its FTP password in the credential store only.
     void writeVRSettings();
 
+    /// The render settings that the scene keeps (`outputSettings` and `vrSettings`) are as the program left them:
+    /// what it wrote there itself up to now is no change of the user's.
+    void noteSettingsAsTheyAre();
+    /// After a user's edit in a control of the render settings: the scene has a change to save if what it keeps of
+    /// them differs from what was noted last.
+    void noteUserEdit();
+
     /// Of the last initialisation or load: a `zevRT_status`.
     int lastResult = zevRT_OK;
 
@@ -252,4 +260,12 @@ private:
     bool loading_ = false;
     bool materialLibraryShared_ = false;
     bool localWasPaused_ = false;
+
+    /// The render settings that the scene keeps, as `noteSettingsAsTheyAre` last saw them.
+    struct KeptSettings {
+        zevRT_output_settings output;
+        QByteArray vr;
+    };
+    std::optional<KeptSettings> settingsNoted_;
+    std::optional<KeptSettings> keptSettings() const;
 };
