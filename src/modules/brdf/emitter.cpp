@@ -58,7 +58,9 @@ zevEmitting_shape::zevEmitting_shape(zevObject& object) : object_(&object)
         });
         for (const zevVector& corner : corners)
             bounds_.extend(corner);
-        areas_.push_back(area() + length(cross(corners[2] - corners[0], corners[1] - corners[0])) / 2);
+        const zevVector across = cross(corners[2] - corners[0], corners[1] - corners[0]);
+        areas_.push_back(area() + length(across) / 2);
+        normals_.push_back(mirrored_ ? -normalized(across) : normalized(across));
     }
 }
 
@@ -72,14 +74,7 @@ zevEmitting_shape::Point zevEmitting_shape::sample(zevVector2f point) const
 
     const auto& [a, b, c] = triangles_[t];
     const zevVector position_on_mesh = a + (b - a) * u + (c - a) * v;
-    return {on_surface(position_on_mesh), normal_of(triangles_[t]), int(t), u, v};
-}
-
-zevVector zevEmitting_shape::normal_of(const std::array<zevVector, 3>& triangle) const
-{
-    const auto& [a, b, c] = triangle;
-    const zevVector normal = normalized(cross(c - a, b - a));
-    return mirrored_ ? -normal : normal;
+    return {on_surface(position_on_mesh), normals_[t], int(t), u, v};
 }
 
 std::array<double, zevEmitting_shape::most_triangles_by_solid_angle>
@@ -88,7 +83,7 @@ zevEmitting_shape::solid_angles(const zevVector& from, bool front, bool back) co
     std::array<double, most_triangles_by_solid_angle> angles{};
     for (size_t t = 0; t < triangles_.size() && t < angles.size(); ++t) {
         const auto& [a, b, c] = triangles_[t];
-        const double facing = dot(from - a, normal_of(triangles_[t]));
+        const double facing = dot(from - a, normals_[t]);
         if (facing != 0 && (facing > 0 ? front : back))
             angles[t] = zev_solid_angle(a - from, b - from, c - from);
     }
@@ -124,7 +119,7 @@ zevEmitting_shape::sample_seen_from(const zevVector& from, bool front, bool back
                                                               {float(std::clamp(lot / angles[t], 0.0, 1.0)), point.y});
 
     // Where the direction meets the triangle's plane, and there its own coordinates.
-    const zevVector normal = normal_of(triangles_[t]);
+    const zevVector& normal = normals_[t];
     const double distance = dot(a - from, normal) / dot(direction, normal);
     if (!(distance > 0) || !std::isfinite(distance))
         return std::nullopt;
@@ -184,6 +179,11 @@ zevColor zevArea_emitter::radiance_of(const zevObject* object, const zevScene& s
     return radiance(area * std::max(1, behaviour().sides()) / zev_units_in_square_metre(scene)) * opacity();
 }
 
+zevColor zevArea_emitter::radiance_of(const zevEmitting_shape& shape, const zevScene& scene) const
+{
+    return radiance(shape.area() * std::max(1, behaviour_.sides()) / zev_units_in_square_metre(scene)) * opacity();
+}
+
 /// Textures and wrappers must be evaluated at the point that emits, not at the one that is lit.
 zevColor zevArea_emitter::radiance_at(const zevEmitting_shape& shape,
                                       const zevEmitting_shape::Point& point,
@@ -191,7 +191,7 @@ zevColor zevArea_emitter::radiance_at(const zevEmitting_shape& shape,
 {
     zevShader* shader = surface_shader_of(shape.object());
     if (&shader->base() == this)
-        return radiance_of(&shape.object(), *ray.scene);
+        return radiance_of(shape, *ray.scene);
 
     const zevScoped_ray hit(ray, zevRAY_DIFFUSE);
     hit->object = &shape.object();
@@ -269,6 +269,15 @@ zevArea_emitter::Choice zevArea_emitter::choose_point(const zevEmitting_shape& s
 {
     const Behaviour& is = behaviour_;
     Choice choice{};
+    if (candidates.size() == 1) {
+        // One point is taken as it is drawn.
+        const zevEmitting_shape::Point point = shape.sample(candidates[0]);
+        const zevVector to_hit = hit.hit_pos - point.position;
+        const double cosine = dot(normalized(to_hit), point.normal);
+        if (cosine == 0 || !(cosine > 0 ? is.front : is.back))
+            return choice;
+        return {point, 1, float(length_squared(to_hit) / (shape.area() * std::abs(cosine)))};
+    }
     double sum = 0, chosen_promise = 0;
     double lot = candidates.size() > 1 ? hit.sampler().next() : 0;
     for (const zevVector2f candidate : candidates) {

@@ -53,14 +53,14 @@ private:
     static constexpr size_t most_triangles_by_solid_angle = 32;
 
     zevVector on_surface(const zevVector& point) const;
-    zevVector normal_of(const std::array<zevVector, 3>& triangle) const;
 
     /// The solid angle of each triangle whose emitting side faces `from`, and 0 for the others.
     std::array<double, most_triangles_by_solid_angle> solid_angles(const zevVector& from, bool front, bool back) const;
 
     zevObject* object_;
     std::vector<std::array<zevVector, 3>> triangles_;
-    std::vector<double> areas_; ///< running sums
+    std::vector<zevVector> normals_; ///< of each triangle, to the front
+    std::vector<double> areas_;      ///< running sums
     zevBox bounds_;
     bool mirrored_ = false;
     bool is_sphere_ = false;
@@ -118,6 +118,8 @@ private:
     }
     const zevEmitting_shape* shape_of(const zevObject* object) const;
     zevColor radiance_of(const zevObject* object, const zevScene& scene) const;
+    /// What `radiance_of` gives for the shape's object, once the shader is initialised.
+    zevColor radiance_of(const zevEmitting_shape& shape, const zevScene& scene) const;
     zevColor
     radiance_at(const zevEmitting_shape& shape, const zevEmitting_shape::Point& point, const zevRay& ray) const;
     bool is_seen_by(const zevRay& ray) const;
