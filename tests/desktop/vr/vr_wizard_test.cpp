@@ -15,6 +15,7 @@
 #include "libs/vr/vr_settings.h"
 #include "support/test_application.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QImage>
@@ -547,4 +548,21 @@ TEST_F(VRWizard, AnAnimatedCameraSkipsTheCameraPage)
     EXPECT_EQ(wizard.currentPage(), LumVRWizard::Animation);
     wizard.backButton()->click();
     EXPECT_EQ(wizard.currentPage(), LumVRWizard::Start);
+}
+
+TEST_F(VRWizard, ASizeTypedOnItsRenderPageIsAChangeOfTheSceneToSave)
+{
+    LumVRWizard wizard(nullptr, source);
+    LumVRWizardRenderPage& render = toTheRenderPage(wizard, 2);
+    QApplication::setActiveWindow(&wizard);
+    app->sceneModel->markUnchanged();
+
+    // As the user types it: the field has the focus, the keys go to it, Return ends the edit.
+    QLineEdit& width = *render.widthEdit();
+    width.setFocus();
+    QTest::keyClick(&width, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(&width, "48");
+    QTest::keyClick(&width, Qt::Key_Return);
+    ASSERT_EQ(vr().width, 48);
+    EXPECT_FALSE(app->sceneModel->isUnchanged());
 }
