@@ -65,23 +65,38 @@ const std::array<zevVector2f, pattern_size> disc_pattern = make_disc_pattern();
 const std::array<zevVector2f, rotation_count> rotations = make_rotations();
 
 /// Turns the pattern by an angle of the pixel's own, so that neighbours do not bounce alike.
-zevVector2f pattern_point(const zevThread_data& thread)
+zevVector2f pattern_point(const zevThread_data& thread, unsigned index)
 {
     const uint32_t x = thread.pixel_x, y = thread.pixel_y;
     const uint32_t hash = (((x * x * x - y) * 347 + y * y * 65537) * 1103515245 + 12345) & 0x7fffffff;
     const auto [cosine, sine] = rotations[uint64_t(hash) * rotation_count >> 31];
-    const auto [u, v] = disc_pattern[thread.sample_index];
+    const auto [u, v] = disc_pattern[index];
     return {cosine * u + sine * v, cosine * v - sine * u};
 }
 
-zevVector bounce_direction(const zevRay& ray)
+/// The second bounce of a hit in a pass takes its point from the pattern's second half: over the passes of the first
+/// half, the two go through every point of the pattern once.
+zevVector bounce_direction(const zevRay& ray, int which)
 {
     const bool scattered = ray.path_types & (zevRAY_DIFFUSE | zevRAY_GLOSSY);
-    const zevVector2f point = scattered || unsigned(ray.thread->sample_index) >= pattern_size
-                                  ? zev_sample_disc(ray.sampler().next_2d())
-                                  : pattern_point(*ray.thread);
+    const unsigned index = unsigned(ray.thread->sample_index) + unsigned(which) * (pattern_size / 2);
+    const zevVector2f point = scattered || index >= pattern_size ? zev_sample_disc(ray.sampler().next_2d())
+                                                                 : pattern_point(*ray.thread, index);
     const double height = std::sqrt(std::max(0.0, 1 - square(double(point.x)) - square(double(point.y))));
     return ray.kept_above_surface(zevFrame::around(ray.shading_normal).to_world({point.x, point.y, height}));
+}
+
+/// A scene lit by emitters of its own, lamps or glowing surfaces, gets much of its light by way of the surfaces that
+/// they light, and most of the noise of its picture is in that light, since the emitters' own is sampled directly:
+/// there a hit that the camera sees, directly or through mirrors, takes two bounces, for less than the cost of another
+/// pass. Under the sky alone a bounce mostly escapes to a sky whose light has been counted, and one is enough.
+constexpr int bounces_where_lit_by_emitters = 2;
+
+int bounces_from(const zevRay& ray)
+{
+    const zevScene& scene = *ray.scene;
+    return ray.diffuse_level == 0 && (!scene.emissive_objects.empty() || scene.lights) ? bounces_where_lit_by_emitters
+                                                                                       : 1;
 }
 
 /// Leaves black when the environment has no answer.
@@ -101,11 +116,11 @@ std::span<const zevVector2f> zevRT_disc_pattern()
     return disc_pattern;
 }
 
-zevRT_bounce zevRT_sample_indirect_diffuse(const zevRay& ray)
+zevRT_bounce zevRT_sample_indirect_diffuse(const zevRay& ray, int which)
 {
     const zevScoped_ray child(ray, zevRAY_DIFFUSE);
     child->origin = ray.hit_pos;
-    child->direction = bounce_direction(ray);
+    child->direction = bounce_direction(ray, which);
     child->ior = ray.ior;
     child->volume = ray.volume;
     child->diffuse_level = ray.diffuse_level + 1;
@@ -155,9 +170,13 @@ bool zevRT_gi_illum::compute_indirect(zevColor& result, zevRay& ray)
     bool lit = query_environment(result, ray, zevEnv_request::RealtimeLight);
     if (ray.diffuse_level < ray.scene->options.ambient_trace_level) {
         // A bounce that escapes brings the environment's light, which has been counted.
-        if (const zevRT_bounce bounce = zevRT_sample_indirect_diffuse(ray); bounce.hit_material) {
-            result += bounce.irradiance * bounce.coverage;
-            lit = true;
+        const int bounces = bounces_from(ray);
+        for (int i = 0; i < bounces; ++i) {
+            const zevRT_bounce bounce = zevRT_sample_indirect_diffuse(ray, i);
+            if (bounce.hit_material) {
+                result += bounce.irradiance * (bounce.coverage / float(bounces));
+                lit = true;
+            }
         }
     }
     return add_photons(result, ray) || lit;

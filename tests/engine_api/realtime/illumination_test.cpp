@@ -80,3 +80,27 @@ TEST(RealtimeIllumination, OnlyDetailedIlluminationFindsLightFromOtherSurfaces)
     session->set_settings(settings, ZEVRT_SETTINGS_DETAILED_INDIRECT);
     EXPECT_NEAR(middle_of(session.view_after(256)), 1, 0.01);
 }
+
+/// A scene lit by emitters of its own takes two bounces at each hit that the camera sees, each counting half: the light
+/// stays what it is. A white ball to the side of and behind the camera lights a grey wall; a faint glowing square far
+/// away adds nothing to that light but makes the scene one with emitters.
+TEST(RealtimeIllumination, TheLightOfOtherSurfacesIsTheSameWhereSeenHitsBounceTwice)
+{
+    const MessageRecorder messages;
+    const std::string lit = SceneText::square("wall", 11, 0, "0.5 0.5 0.5") +
+                            R"(object "ball" { geometry "sphere" { } material "ball" { surface "zev_diffuse" {
+                                   "diffuse" 1.0 1.0 1.0 } } scale 6.0 6.0 6.0 translate 8.0 0.0 12.0 })";
+    const std::string glow = R"(object "glow" { geometry "triangles" {
+            "vertices" [ -1.0 -1.0 0.0, -1.0 1.0 0.0, 1.0 1.0 0.0, 1.0 -1.0 0.0 ], "triangles" [ 0, 1, 2, 0, 2, 3 ] }
+            material "glow" { surface "zev_emissive" { "intensity" 0.00001 } } translate -300.0 300.0 -300.0 })";
+    float means[2];
+    for (const int glowing : {0, 1}) {
+        TestSession session;
+        ASSERT_TRUE(session.start({.settings = R"("fast_updates" off, "detailed_indirect_illumination" on,)",
+                                   .contents = lit + (glowing ? glow : "")}));
+        means[glowing] = middle_of(session.view_after(256));
+    }
+    // Of the wall's 0.5, the environment gives it about 0.4 and the ball the rest.
+    EXPECT_NEAR(means[0], 0.5, 0.01);
+    EXPECT_NEAR(means[1], means[0], 0.005);
+}
