@@ -86,17 +86,16 @@ zevVector bounce_direction(const zevRay& ray, int which)
     return ray.kept_above_surface(zevFrame::around(ray.shading_normal).to_world({point.x, point.y, height}));
 }
 
-/// A scene lit by emitters of its own, lamps or glowing surfaces, gets much of its light by way of the surfaces that
-/// they light, and most of the noise of its picture is in that light, since the emitters' own is sampled directly:
-/// there a hit that the camera sees, directly or through mirrors, takes two bounces, for less than the cost of another
-/// pass. Under the sky alone a bounce mostly escapes to a sky whose light has been counted, and one is enough.
+/// A scene lit by glowing surfaces of its own gets much of its light by way of the surfaces that they light, and most
+/// of the noise of its picture is in that light, since the emitters' own is sampled directly: there a hit that the
+/// camera sees, directly or through mirrors, takes two bounces, for less than the cost of another pass. Under the sky
+/// alone a bounce mostly escapes to a sky whose light has been counted, and one is enough.
 constexpr int bounces_where_lit_by_emitters = 2;
 
 int bounces_from(const zevRay& ray)
 {
     const zevScene& scene = *ray.scene;
-    return ray.diffuse_level == 0 && (!scene.emissive_objects.empty() || scene.lights) ? bounces_where_lit_by_emitters
-                                                                                       : 1;
+    return ray.diffuse_level == 0 && !scene.emissive_objects.empty() ? bounces_where_lit_by_emitters : 1;
 }
 
 /// Leaves black when the environment has no answer.
