@@ -748,3 +748,60 @@ TEST_F(RenderDialog, WhatTheUserChangesInItsPagesIsAChangeToSave)
     clickOn(kindButton("Still Image"));
     EXPECT_TRUE(app->sceneModel->isUnchanged()) << "choosing the page it shows";
 }
+
+TEST_F(RenderDialog, LookingAtTheVRPageLeavesTheStillsAlphaAndTheJobThatTheUserChoseLast)
+{
+    // A PNG still without alpha; the user looks at the VR page, goes back to the still, then sets up a movie and
+    // saves. The still keeps its alpha, and the saved scene is the movie's job, as a batch run reads it.
+    SceneText scene;
+    scene.contents =
+        "group \"model\" { animation \"turntable\" \"spin\" {} " + SceneText::square("a", 11, 0, "1 0 0") + "}";
+    const QString file = QString::fromStdString(app.folder.write("spin.zsn", scene.text()));
+    ASSERT_TRUE(app.openFile(file));
+    app.context.fileName = file;
+    output().render_output_type = zevRT_OUTPUT_PNG;
+    output().render_output_alpha = false;
+
+    {
+        LumRenderDialog dialog(nullptr);
+        dialog.show();
+        QApplication::setActiveWindow(&dialog);
+        LumRenderMainTab& main = *dialog.mainTab();
+        const auto clickOn = [&](const QString& text) {
+            for (QPushButton* button : main.findChildren<QPushButton*>())
+                if (button->text() == text)
+                    return QTest::mouseClick(button, Qt::LeftButton, {}, {8, 8});
+            FAIL() << "no button " << text.toStdString();
+        };
+        const auto alphaBox = [](QWidget* page) {
+            for (QCheckBox* box : page->findChildren<QCheckBox*>())
+                if (box->text() == "Include alpha (transparency)")
+                    return box;
+            return static_cast<QCheckBox*>(nullptr);
+        };
+        clickOn("LumetraVR");
+        ASSERT_TRUE(main.vrPage()->isVisible());
+        clickOn("Still Image");
+        ASSERT_TRUE(alphaBox(main.stillPage()));
+        EXPECT_FALSE(output().render_output_alpha);
+        EXPECT_FALSE(alphaBox(main.stillPage())->isChecked());
+
+        clickOn("Animation");
+        ASSERT_TRUE(main.animationPage()->isVisible());
+        EXPECT_FALSE(alphaBox(main.animationPage())->isChecked());
+        // Closed, which only hides it, and saved.
+        dialog.hide();
+        ASSERT_TRUE(app->sceneModel->saveScene(file));
+        app.api(); // as the window waits until the file is written
+    }
+    ASSERT_TRUE(app.openFile(file));
+    zevRT_output_settings saved;
+    app.render.api->get_output_settings(saved);
+    LumVRSettings vr;
+    zevRT_settings kept;
+    if (app.render.api->get_settings(kept, ZEVRT_SETTINGS_BY_KIND, zevRT_settings_kind::VrData) && kept.item.text)
+        vr.readFromScene(kept);
+    EXPECT_FALSE(vr.vrEnabled) << "the saved scene renders a VR set";
+    EXPECT_TRUE(saved.animation_rendering);
+    EXPECT_FALSE(saved.render_output_alpha);
+}
