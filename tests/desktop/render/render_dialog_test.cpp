@@ -27,6 +27,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScopeGuard>
 #include <QSpinBox>
 #include <QTest>
@@ -804,4 +805,64 @@ TEST_F(RenderDialog, LookingAtTheVRPageLeavesTheStillsAlphaAndTheJobThatTheUserC
     EXPECT_FALSE(vr.vrEnabled) << "the saved scene renders a VR set";
     EXPECT_TRUE(saved.animation_rendering);
     EXPECT_FALSE(saved.render_output_alpha);
+}
+
+TEST_F(RenderDialog, AFrameRangeTypedAndSavedIsTheRangeAfterARestart)
+{
+    // Typed on the Animation page and saved; the program starts again on the scene, and the range stays, both when
+    // the dialog is built and when the page is shown.
+    SceneText scene;
+    scene.contents =
+        "group \"model\" { animation \"turntable\" \"spin\" {} " + SceneText::square("a", 11, 0, "1 0 0") + "}";
+    const QString file = QString::fromStdString(app.folder.write("spin.zsn", scene.text()));
+    ASSERT_TRUE(app.openFile(file));
+    app.context.fileName = file;
+    const auto typeInto = [](QWidget* field, const QString& text) {
+        field->setFocus();
+        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(field, text);
+        QTest::keyClick(field, Qt::Key_Return);
+    };
+    const auto showAnimation = [](LumRenderDialog& dialog) {
+        dialog.show();
+        QApplication::setActiveWindow(&dialog);
+        for (QPushButton* button : dialog.mainTab()->findChildren<QPushButton*>())
+            if (button->text() == "Animation")
+                QTest::mouseClick(button, Qt::LeftButton, {}, {8, 8});
+        return dialog.mainTab()->animationPage();
+    };
+    const auto frameRange = [](QWidget* page) {
+        for (QRadioButton* radio : page->findChildren<QRadioButton*>())
+            if (radio->text() == "Frame range")
+                return radio;
+        return static_cast<QRadioButton*>(nullptr);
+    };
+    {
+        LumRenderDialog dialog(nullptr);
+        LumRenderAnimationWidget* page = showAnimation(dialog);
+        ASSERT_TRUE(page->isVisible() && frameRange(page));
+        QTest::mouseClick(frameRange(page), Qt::LeftButton, {}, {4, 4});
+        ASSERT_GE(output().animation_number_of_frames, 20) << "a turntable long enough for the range";
+        typeInto(page->findChildren<QLineEdit*>().at(2), "0");
+        typeInto(page->findChildren<QLineEdit*>().at(3), "17");
+        ASSERT_EQ(std::pair(output().animation_first_frame, output().animation_last_frame), std::pair(0, 17));
+        dialog.hide();
+        ASSERT_TRUE(app->sceneModel->saveScene(file));
+        app.api(); // as the window waits until the file is written
+    }
+    ASSERT_TRUE(app.openFile(file));
+
+    LumRenderDialog dialog(nullptr);
+    EXPECT_EQ(std::pair(output().animation_first_frame, output().animation_last_frame), std::pair(0, 17))
+        << "building the dialog";
+    LumRenderAnimationWidget* page = showAnimation(dialog);
+    EXPECT_TRUE(frameRange(page)->isChecked());
+    EXPECT_EQ(std::pair(output().animation_first_frame, output().animation_last_frame), std::pair(0, 17))
+        << "showing the page";
+    EXPECT_EQ(page->frameCountText(), "18");
+
+    // A new scene starts at the first ten frames, as ever, and shows its whole animation.
+    ASSERT_TRUE(app.openFile("startup.zsn"));
+    LumRenderDialog untitled(nullptr);
+    EXPECT_EQ(std::pair(output().animation_first_frame, output().animation_last_frame), std::pair(0, 9));
 }
