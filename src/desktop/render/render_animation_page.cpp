@@ -340,6 +340,7 @@ void LumRenderAnimationWidget::videoType(int)
 {
     videoName_->setText(lumCountedFileName(videoName_->text(), context().configuration->screenshotNumber,
                                            videoExtensionForFormat(videoFormat())));
+    storeMovie();
 }
 
 void LumRenderAnimationWidget::timeRangeClicked(int mode)
@@ -436,11 +437,13 @@ void LumRenderAnimationWidget::fileUpdated()
         output().animation_filenames = framesName_->text().toStdString();
     else if (sender() == videoName_)
         output().render_filename = videoName_->text().toStdString();
+    storeMovie();
 }
 
 void LumRenderAnimationWidget::folderUpdated()
 {
     output().render_folder = framesFolder().toStdString();
+    storeMovie();
 }
 
 void LumRenderAnimationWidget::folderClicked()
@@ -449,6 +452,7 @@ void LumRenderAnimationWidget::folderClicked()
     const QString folder = LumShell::chooseFolder(this, tr("Select folder"), edit->text());
     if (!folder.isEmpty())
         edit->setText(folder);
+    folderUpdated();
 }
 
 void LumRenderAnimationWidget::videoOutputClicked()
@@ -486,6 +490,14 @@ void LumRenderAnimationWidget::applyToOutputSettings()
 {
     output().animation_filenames = framesName_->text().toStdString();
     output().render_filename = videoName_->text().toStdString();
+    storeMovie();
+}
+
+void LumRenderAnimationWidget::storeMovie()
+{
+    // The movie that the page shows is the one the scene keeps, and the one a batch run of it makes.
+    output().video_filename = QDir(videoFolder()).filePath(videoName()).toStdString();
+    output().video_format = videoFormat();
 }
 
 void LumRenderAnimationWidget::reloadNames()

@@ -866,3 +866,55 @@ TEST_F(RenderDialog, AFrameRangeTypedAndSavedIsTheRangeAfterARestart)
     LumRenderDialog untitled(nullptr);
     EXPECT_EQ(std::pair(output().animation_first_frame, output().animation_last_frame), std::pair(0, 9));
 }
+
+TEST_F(RenderDialog, TheMovieThatTheAnimationPageShowsIsTheOneTheSceneKeeps)
+{
+    // A movie set up on the page and saved without a render: the scene names the movie and the format that the page
+    // showed, which a batch run of it makes.
+    SceneText scene;
+    scene.contents =
+        "group \"model\" { animation \"turntable\" \"spin\" {} " + SceneText::square("a", 11, 0, "1 0 0") + "}";
+    const QString file = QString::fromStdString(app.folder.write("spin.zsn", scene.text()));
+    ASSERT_TRUE(app.openFile(file));
+    app.context.fileName = file;
+    app->configuration->animationsFolder = QString::fromStdString(app.folder / "anim");
+    output().video_output = true; // "Video Output" ticked
+    std::string movie;
+    int format = -1;
+    {
+        LumRenderDialog dialog(nullptr);
+        dialog.show();
+        QApplication::setActiveWindow(&dialog);
+        for (QPushButton* button : dialog.mainTab()->findChildren<QPushButton*>())
+            if (button->text() == "Animation")
+                QTest::mouseClick(button, Qt::LeftButton, {}, {8, 8});
+        LumRenderAnimationWidget* page = dialog.mainTab()->animationPage();
+        ASSERT_TRUE(page->isVisible());
+        const auto shown = [&] { return QDir(page->videoFolder()).filePath(page->videoName()).toStdString(); };
+        EXPECT_EQ(output().video_filename, shown());
+        EXPECT_EQ(output().video_format, page->videoFormat());
+        EXPECT_THAT(output().video_filename, testing::EndsWith(".mp4"));
+
+        // The next format in the box, chosen with the keyboard.
+        QComboBox* formats = nullptr;
+        for (QComboBox* box : page->findChildren<QComboBox*>())
+            if (box->findText("AVI (uncompressed)") >= 0)
+                formats = box;
+        ASSERT_TRUE(formats);
+        formats->setFocus();
+        QTest::keyClick(formats, Qt::Key_Down);
+        ASSERT_EQ(page->videoFormat(), 3);
+        movie = shown();
+        format = page->videoFormat();
+        EXPECT_EQ(output().video_filename, movie);
+        EXPECT_EQ(output().video_format, format);
+        dialog.hide();
+        ASSERT_TRUE(app->sceneModel->saveScene(file));
+        app.api(); // as the window waits until the file is written
+    }
+    ASSERT_TRUE(app.openFile(file));
+    zevRT_output_settings saved;
+    app.render.api->get_output_settings(saved);
+    EXPECT_EQ(saved.video_filename, movie);
+    EXPECT_EQ(saved.video_format, format);
+}
