@@ -38,6 +38,7 @@ private:
     bool finish();
     bool makeMovie();
     QDir framesFolder() const;
+    QString writtenFramePattern() const;
     void removeFrames();
     void prepareVR();
     void finishVR();
@@ -126,8 +127,7 @@ bool BatchJob::render()
     if (vr_.vrEnabled)
         prepareVR();
     if (output_.animation_rendering && output_.video_output && !output_.frames_output)
-        frameFiles_ = lumAnimationFrameFiles(api_.get(), output_, framesFolder(),
-                                             QString::fromStdString(output_.animation_filenames));
+        frameFiles_ = lumAnimationFrameFiles(api_.get(), output_, framesFolder(), writtenFramePattern());
     if (!api_->start()) {
         zev_warning("Rendering was stopped\n");
         return false;
@@ -161,7 +161,7 @@ bool BatchJob::makeMovie()
     const LumVideoInput input = prepareVideoEncoding(
         folder.isEmpty() ? "." : folder, output_.fps, QString::fromStdString(output_.video_filename),
         QCoreApplication::applicationDirPath(), QString("lumetra%1-video-files").arg(LumProduct::majorVersion),
-        folder.isEmpty() ? "." : folder, QString::fromStdString(output_.animation_filenames), output_.video_format);
+        folder.isEmpty() ? "." : folder, writtenFramePattern(), output_.video_format);
 
     bool made = false;
     if (input.result != LumVideoInput::Ready) {
@@ -172,6 +172,12 @@ bool BatchJob::makeMovie()
     }
     removeDirectoryTree(input.sequenceFolder);
     return made;
+}
+
+/// The frames that the run writes, whatever suffix their pattern has: those the movie is made of and that go after it.
+QString BatchJob::writtenFramePattern() const
+{
+    return lumWrittenFramePattern(QString::fromStdString(output_.animation_filenames), output_.render_output_type);
 }
 
 QDir BatchJob::framesFolder() const

@@ -79,3 +79,16 @@ QString lumFramePattern(const QString& typed, int outputType)
         pattern.remove("." + suffix, Qt::CaseSensitive);
     return pattern + extension;
 }
+
+QString lumWrittenFramePattern(const QString& pattern, int outputType)
+{
+    QStringList suffixes = {lumOutputExtension(outputType)};
+    if (suffixes.front() == ".jpg")
+        suffixes.append(".jpeg");
+    else if (suffixes.front() == ".tif")
+        suffixes.append(".tiff");
+    for (const QString& suffix : suffixes)
+        if (pattern.endsWith(suffix, Qt::CaseInsensitive))
+            return pattern;
+    return pattern + suffixes.front();
+}

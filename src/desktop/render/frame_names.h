@@ -32,3 +32,7 @@ QString lumWithOutputExtension(const QString& name, int outputType);
 
 /// The frame-name pattern that a typed name gives for an output type: with a number field and the type's extension.
 QString lumFramePattern(const QString& typed, int outputType);
+
+/// The names of the files that frames of `pattern` are written as in an output type: the pattern, with the type's
+/// suffix appended unless it ends in one of that type's suffixes, in any case, as the image writers name their files.
+QString lumWrittenFramePattern(const QString& pattern, int outputType);

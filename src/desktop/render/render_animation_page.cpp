@@ -62,6 +62,17 @@ const char* slotFor(LumInput::Action action)
     }
 }
 
+/// Whether the range that an opened scene kept was typed on the page: the scene does not keep the mode. Its whole
+/// animation is not, nor are the first ten frames that a new scene starts with (0 : 9, or 0 : 10 in a scene saved
+/// before its render options were first opened).
+bool isTypedRange(const zevRT_output_settings& record, const LumAnimationTiming& now)
+{
+    if (record.animation_first_frame != 0)
+        return true;
+    const int last = record.animation_last_frame;
+    return last != 9 && last != zevRT_output_settings().animation_last_frame && last < int(now.duration * now.fps) - 1;
+}
+
 } // namespace
 
 LumRenderAnimationWidget::LumRenderAnimationWidget(std::function<LumAnimationTiming()> timing)
@@ -106,11 +117,12 @@ LumRenderAnimationWidget::LumRenderAnimationWidget(std::function<LumAnimationTim
         ranges_->addButton(radio, id++);
         rangeRow->addWidget(radio);
     }
-    ranges_->button(EntireDuration)->setChecked(true);
+    const bool typedRange = context().renderContext->sceneKeepsItsOutput() && isTypedRange(record, now);
+    ranges_->button(typedRange ? FrameRange : EntireDuration)->setChecked(true);
     for (QWidget* widget :
          {static_cast<QWidget*>(firstFrame_), static_cast<QWidget*>(separator_), static_cast<QWidget*>(lastFrame_)}) {
         rangeRow->addWidget(widget);
-        widget->hide();
+        widget->setVisible(typedRange);
     }
     rangeRow->addStretch();
     grid->addLayout(rangeRow, 1, 1);
@@ -328,6 +340,7 @@ void LumRenderAnimationWidget::videoType(int)
 {
     videoName_->setText(lumCountedFileName(videoName_->text(), context().configuration->screenshotNumber,
                                            videoExtensionForFormat(videoFormat())));
+    storeMovie();
 }
 
 void LumRenderAnimationWidget::timeRangeClicked(int mode)
@@ -424,11 +437,13 @@ void LumRenderAnimationWidget::fileUpdated()
         output().animation_filenames = framesName_->text().toStdString();
     else if (sender() == videoName_)
         output().render_filename = videoName_->text().toStdString();
+    storeMovie();
 }
 
 void LumRenderAnimationWidget::folderUpdated()
 {
     output().render_folder = framesFolder().toStdString();
+    storeMovie();
 }
 
 void LumRenderAnimationWidget::folderClicked()
@@ -437,6 +452,7 @@ void LumRenderAnimationWidget::folderClicked()
     const QString folder = LumShell::chooseFolder(this, tr("Select folder"), edit->text());
     if (!folder.isEmpty())
         edit->setText(folder);
+    folderUpdated();
 }
 
 void LumRenderAnimationWidget::videoOutputClicked()
@@ -474,6 +490,14 @@ void LumRenderAnimationWidget::applyToOutputSettings()
 {
     output().animation_filenames = framesName_->text().toStdString();
     output().render_filename = videoName_->text().toStdString();
+    storeMovie();
+}
+
+void LumRenderAnimationWidget::storeMovie()
+{
+    // The movie that the page shows is the one the scene keeps, and the one a batch run of it makes.
+    output().video_filename = QDir(videoFolder()).filePath(videoName()).toStdString();
+    output().video_format = videoFormat();
 }
 
 void LumRenderAnimationWidget::reloadNames()

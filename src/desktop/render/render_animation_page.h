@@ -87,6 +87,7 @@ private:
     int checkedRange() const;
     void showRange(double length, double fps);
     void showFrameRange();
+    void storeMovie();
     void showSize();
 
     std::function<LumAnimationTiming()> timing_;

@@ -154,10 +154,13 @@ void LumRenderDialog::initialiseOutput()
         record.render_width = 800;
         record.render_height = 600;
     }
-    record.animation_begin_time = 0;
-    record.animation_number_of_frames = 10;
-    record.animation_first_frame = 0;
-    record.animation_last_frame = 9;
+    // A new scene's range is its first ten frames; an opened scene keeps the range that was saved with it.
+    if (!render.sceneKeepsItsOutput()) {
+        record.animation_begin_time = 0;
+        record.animation_number_of_frames = 10;
+        record.animation_first_frame = 0;
+        record.animation_last_frame = 9;
+    }
     const QString scene = QFileInfo(context().fileName).fileName();
     record.animation_filenames = (lumBaseName(scene) + ".%d.jpg").toStdString();
     if (record.region_sx < 0 || record.region_sy < 0 || record.region_ex < 0 || record.region_ey < 0) {

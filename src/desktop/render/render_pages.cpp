@@ -545,6 +545,8 @@ void LumRenderMainTab::renderModeClicked(int kind)
     } else {
         return;
     }
+    // The scene keeps the kind of output chosen last: a batch run of it renders what the dialog would.
+    render.writeVRSettings();
     if (QAbstractButton* button = outputModes_->button(outputMode_))
         button->setChecked(true);
     // Choosing the kind of output only shows its page, which brings the records in line with it: the scene keeps

@@ -38,6 +38,7 @@
 #include <QRegularExpression>
 #include <QScopedValueRollback>
 #include <QScrollArea>
+#include <QSignalBlocker>
 #include <QSlider>
 #include <QSpinBox>
 #include <QTemporaryDir>
@@ -1040,8 +1041,16 @@ void LumRenderVRWidget::showEvent(QShowEvent* event)
     const LumVRSettings& settings = vr();
     center_->rebuildTree(settings.centerNodeId);
     center_->setMode(settings.vrCenterType, settings.cameraSettingsChanged);
+    // Showing the page only shows the format that the record holds: the alpha channel that the user chose for it,
+    // on this page or on the still's, stays as it was.
+    const bool alpha = output().render_output_alpha;
     format_->setCurrentIndex(-1);
     format_->setCurrentIndex(std::max(0, format_->findData(output().render_output_type)));
+    output().render_output_alpha = alpha;
+    {
+        const QSignalBlocker quiet(alpha_);
+        alpha_->setChecked(alpha && format_->currentIndex() == 1);
+    }
     updateAnimationOption();
 }
 

@@ -190,6 +190,25 @@ TEST_F(BatchRun, AnAnimationBecomesAMovieAndLosesItsFramesOnlyThen)
     EXPECT_TRUE(exists("movie.ext"));
 }
 
+TEST_F(BatchRun, AMovieIsMadeOfTheFramesThatTheRunWroteWhateverSuffixTheirNameHad)
+{
+    // PNG frames named as JPEG ones, as a scene saved after a VR set of JPEG frames names them.
+    job.animation_rendering = job.video_output = true;
+    job.frames_output = false;
+    job.animation_number_of_frames = 3;
+    job.animation_first_frame = 0;
+    job.animation_last_frame = 2;
+    job.animation_filenames = "mouse.%d.jpg";
+    job.render_output_type = zevRT_OUTPUT_PNG;
+    job.video_format = 2;
+    job.video_filename = session.folder / "movie.mp4";
+    job.job_filename = session.folder / "movie.ext";
+    ASSERT_TRUE(writeJob());
+    EXPECT_EQ(runBatch({"-server", "-remove", QString::fromStdString(job.job_filename)}), 0) << messages << errors;
+    EXPECT_EQ(probe(job.video_filename).frames, 3);
+    EXPECT_FALSE(exists("out")) << "the frames and their folder go";
+}
+
 namespace {
 
 /// A square whose picture the scene names by a place that this computer does not have, as a scene unpacked from a

@@ -27,6 +27,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScopeGuard>
 #include <QSpinBox>
 #include <QTest>
@@ -747,4 +748,173 @@ TEST_F(RenderDialog, WhatTheUserChangesInItsPagesIsAChangeToSave)
     EXPECT_TRUE(app->sceneModel->isUnchanged()) << "the dialog shown again";
     clickOn(kindButton("Still Image"));
     EXPECT_TRUE(app->sceneModel->isUnchanged()) << "choosing the page it shows";
+}
+
+TEST_F(RenderDialog, LookingAtTheVRPageLeavesTheStillsAlphaAndTheJobThatTheUserChoseLast)
+{
+    // A PNG still without alpha; the user looks at the VR page, goes back to the still, then sets up a movie and
+    // saves. The still keeps its alpha, and the saved scene is the movie's job, as a batch run reads it.
+    SceneText scene;
+    scene.contents =
+        "group \"model\" { animation \"turntable\" \"spin\" {} " + SceneText::square("a", 11, 0, "1 0 0") + "}";
+    const QString file = QString::fromStdString(app.folder.write("spin.zsn", scene.text()));
+    ASSERT_TRUE(app.openFile(file));
+    app.context.fileName = file;
+    output().render_output_type = zevRT_OUTPUT_PNG;
+    output().render_output_alpha = false;
+
+    {
+        LumRenderDialog dialog(nullptr);
+        dialog.show();
+        QApplication::setActiveWindow(&dialog);
+        LumRenderMainTab& main = *dialog.mainTab();
+        const auto clickOn = [&](const QString& text) {
+            for (QPushButton* button : main.findChildren<QPushButton*>())
+                if (button->text() == text)
+                    return QTest::mouseClick(button, Qt::LeftButton, {}, {8, 8});
+            FAIL() << "no button " << text.toStdString();
+        };
+        const auto alphaBox = [](QWidget* page) {
+            for (QCheckBox* box : page->findChildren<QCheckBox*>())
+                if (box->text() == "Include alpha (transparency)")
+                    return box;
+            return static_cast<QCheckBox*>(nullptr);
+        };
+        clickOn("LumetraVR");
+        ASSERT_TRUE(main.vrPage()->isVisible());
+        clickOn("Still Image");
+        ASSERT_TRUE(alphaBox(main.stillPage()));
+        EXPECT_FALSE(output().render_output_alpha);
+        EXPECT_FALSE(alphaBox(main.stillPage())->isChecked());
+
+        clickOn("Animation");
+        ASSERT_TRUE(main.animationPage()->isVisible());
+        EXPECT_FALSE(alphaBox(main.animationPage())->isChecked());
+        // Closed, which only hides it, and saved.
+        dialog.hide();
+        ASSERT_TRUE(app->sceneModel->saveScene(file));
+        app.api(); // as the window waits until the file is written
+    }
+    ASSERT_TRUE(app.openFile(file));
+    zevRT_output_settings saved;
+    app.render.api->get_output_settings(saved);
+    LumVRSettings vr;
+    zevRT_settings kept;
+    if (app.render.api->get_settings(kept, ZEVRT_SETTINGS_BY_KIND, zevRT_settings_kind::VrData) && kept.item.text)
+        vr.readFromScene(kept);
+    EXPECT_FALSE(vr.vrEnabled) << "the saved scene renders a VR set";
+    EXPECT_TRUE(saved.animation_rendering);
+    EXPECT_FALSE(saved.render_output_alpha);
+}
+
+TEST_F(RenderDialog, AFrameRangeTypedAndSavedIsTheRangeAfterARestart)
+{
+    // Typed on the Animation page and saved; the program starts again on the scene, and the range stays, both when
+    // the dialog is built and when the page is shown.
+    SceneText scene;
+    scene.contents =
+        "group \"model\" { animation \"turntable\" \"spin\" {} " + SceneText::square("a", 11, 0, "1 0 0") + "}";
+    const QString file = QString::fromStdString(app.folder.write("spin.zsn", scene.text()));
+    ASSERT_TRUE(app.openFile(file));
+    app.context.fileName = file;
+    const auto typeInto = [](QWidget* field, const QString& text) {
+        field->setFocus();
+        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(field, text);
+        QTest::keyClick(field, Qt::Key_Return);
+    };
+    const auto showAnimation = [](LumRenderDialog& dialog) {
+        dialog.show();
+        QApplication::setActiveWindow(&dialog);
+        for (QPushButton* button : dialog.mainTab()->findChildren<QPushButton*>())
+            if (button->text() == "Animation")
+                QTest::mouseClick(button, Qt::LeftButton, {}, {8, 8});
+        return dialog.mainTab()->animationPage();
+    };
+    const auto frameRange = [](QWidget* page) {
+        for (QRadioButton* radio : page->findChildren<QRadioButton*>())
+            if (radio->text() == "Frame range")
+                return radio;
+        return static_cast<QRadioButton*>(nullptr);
+    };
+    {
+        LumRenderDialog dialog(nullptr);
+        LumRenderAnimationWidget* page = showAnimation(dialog);
+        ASSERT_TRUE(page->isVisible() && frameRange(page));
+        QTest::mouseClick(frameRange(page), Qt::LeftButton, {}, {4, 4});
+        ASSERT_GE(output().animation_number_of_frames, 20) << "a turntable long enough for the range";
+        typeInto(page->findChildren<QLineEdit*>().at(2), "0");
+        typeInto(page->findChildren<QLineEdit*>().at(3), "17");
+        ASSERT_EQ(std::pair(output().animation_first_frame, output().animation_last_frame), std::pair(0, 17));
+        dialog.hide();
+        ASSERT_TRUE(app->sceneModel->saveScene(file));
+        app.api(); // as the window waits until the file is written
+    }
+    ASSERT_TRUE(app.openFile(file));
+
+    LumRenderDialog dialog(nullptr);
+    EXPECT_EQ(std::pair(output().animation_first_frame, output().animation_last_frame), std::pair(0, 17))
+        << "building the dialog";
+    LumRenderAnimationWidget* page = showAnimation(dialog);
+    EXPECT_TRUE(frameRange(page)->isChecked());
+    EXPECT_EQ(std::pair(output().animation_first_frame, output().animation_last_frame), std::pair(0, 17))
+        << "showing the page";
+    EXPECT_EQ(page->frameCountText(), "18");
+
+    // A new scene starts at the first ten frames, as ever, and shows its whole animation.
+    ASSERT_TRUE(app.openFile("startup.zsn"));
+    LumRenderDialog untitled(nullptr);
+    EXPECT_EQ(std::pair(output().animation_first_frame, output().animation_last_frame), std::pair(0, 9));
+}
+
+TEST_F(RenderDialog, TheMovieThatTheAnimationPageShowsIsTheOneTheSceneKeeps)
+{
+    // A movie set up on the page and saved without a render: the scene names the movie and the format that the page
+    // showed, which a batch run of it makes.
+    SceneText scene;
+    scene.contents =
+        "group \"model\" { animation \"turntable\" \"spin\" {} " + SceneText::square("a", 11, 0, "1 0 0") + "}";
+    const QString file = QString::fromStdString(app.folder.write("spin.zsn", scene.text()));
+    ASSERT_TRUE(app.openFile(file));
+    app.context.fileName = file;
+    app->configuration->animationsFolder = QString::fromStdString(app.folder / "anim");
+    output().video_output = true; // "Video Output" ticked
+    std::string movie;
+    int format = -1;
+    {
+        LumRenderDialog dialog(nullptr);
+        dialog.show();
+        QApplication::setActiveWindow(&dialog);
+        for (QPushButton* button : dialog.mainTab()->findChildren<QPushButton*>())
+            if (button->text() == "Animation")
+                QTest::mouseClick(button, Qt::LeftButton, {}, {8, 8});
+        LumRenderAnimationWidget* page = dialog.mainTab()->animationPage();
+        ASSERT_TRUE(page->isVisible());
+        const auto shown = [&] { return QDir(page->videoFolder()).filePath(page->videoName()).toStdString(); };
+        EXPECT_EQ(output().video_filename, shown());
+        EXPECT_EQ(output().video_format, page->videoFormat());
+        EXPECT_THAT(output().video_filename, testing::EndsWith(".mp4"));
+
+        // The next format in the box, chosen with the keyboard.
+        QComboBox* formats = nullptr;
+        for (QComboBox* box : page->findChildren<QComboBox*>())
+            if (box->findText("AVI (uncompressed)") >= 0)
+                formats = box;
+        ASSERT_TRUE(formats);
+        formats->setFocus();
+        QTest::keyClick(formats, Qt::Key_Down);
+        ASSERT_EQ(page->videoFormat(), 3);
+        movie = shown();
+        format = page->videoFormat();
+        EXPECT_EQ(output().video_filename, movie);
+        EXPECT_EQ(output().video_format, format);
+        dialog.hide();
+        ASSERT_TRUE(app->sceneModel->saveScene(file));
+        app.api(); // as the window waits until the file is written
+    }
+    ASSERT_TRUE(app.openFile(file));
+    zevRT_output_settings saved;
+    app.render.api->get_output_settings(saved);
+    EXPECT_EQ(saved.video_filename, movie);
+    EXPECT_EQ(saved.video_format, format);
 }

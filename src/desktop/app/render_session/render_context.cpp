@@ -325,6 +325,11 @@ std::optional<LumRenderContext::KeptSettings> LumRenderContext::keptSettings() c
     return KeptSettings{*outputSettings, vrSettings.toHex()};
 }
 
+bool LumRenderContext::sceneKeepsItsOutput() const
+{
+    return initParams.scene_file != startupScene;
+}
+
 void LumRenderContext::noteSettingsAsTheyAre()
 {
     settingsNoted_ = keptSettings();

@@ -145,6 +145,10 @@ public:
     /// them differs from what was noted last.
     void noteUserEdit();
 
+    /// Whether the open scene was read from a file of the user's, whose render settings are those saved with it,
+    /// rather than the start-up scene of a new one.
+    bool sceneKeepsItsOutput() const;
+
     /// Of the last initialisation or load: a `zevRT_status`.
     int lastResult = zevRT_OK;
 
