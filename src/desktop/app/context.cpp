@@ -131,6 +131,7 @@ void LumContext::connectServices()
     connect(sceneModel, &Model::aboutToSave, renderContext, [this] {
         if (renderContext->outputSettings)
             renderContext->api->set_output_settings(*renderContext->outputSettings);
+        renderContext->writeTypedSizes();
     });
 }
 

@@ -57,8 +57,7 @@ QHBoxLayout* row(std::initializer_list<QWidget*> widgets)
 void lumTypeSize(LumRenderContext::TypedSize& typed, int& width, int& height, Qt::Orientation side, int value,
                  double aspect)
 {
-    if (typed.held)
-        typed = {};
+    typed.held = false;
     typed.aspect = aspect;
     (side == Qt::Horizontal ? typed.width : typed.height) = true;
     (side == Qt::Horizontal ? width : height) = value;
@@ -79,8 +78,7 @@ bool lumFollowView(LumRenderContext::TypedSize& typed, int& width, int& height, 
         typed.aspect = aspect;
     if (typed.held && typed.aspect == aspect)
         return false;
-    if (typed.held)
-        typed = {};
+    typed.held = false;
     const std::pair before(width, height);
     if (typed.height && !typed.width)
         width = qRound(height * aspect);

@@ -77,6 +77,7 @@ enum class zevRT_settings_kind : int {
     ResetImportSettings = 19,   ///< keeps `import_center` and `import_snap_to_ground` of the record; set only
     SceneRevision = 20,         ///< `item.integer`
     IndirectTraceLevel = 21,    ///< `item.integer`
+    TypedSize = 22,             ///< `item.integer`: which sides of the render sizes the user typed
 };
 
 enum zevRT_illumination_mode : int {

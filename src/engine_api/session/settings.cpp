@@ -78,6 +78,7 @@ void for_each_plain_item(auto& record, zevRT_state& state, auto pair)
     pair(Kind::RespectAnimationOrder, record.item.flag, options.animation_respect_ordering, no_command);
     pair(Kind::SceneRevision, record.item.integer, options.revision, no_command);
     pair(Kind::IndirectTraceLevel, record.item.integer, options.indirect_trace_level, Command::Restart);
+    pair(Kind::TypedSize, record.item.integer, options.render_size_typed, no_command);
 }
 
 /// For the two functions above: copies the selected values into the record.

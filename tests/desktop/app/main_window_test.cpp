@@ -23,6 +23,7 @@
 #include "desktop/project/project_window.h"
 #include "desktop/realtime/central_widget.h"
 #include "desktop/realtime/view/context_menu.h"
+#include "desktop/render/render_dialog.h"
 #include "desktop/timeline/timeline_context.h"
 #include "desktop/timeline/timeline_window.h"
 #include "desktop/vr/vr_wizard.h"
@@ -1354,6 +1355,42 @@ TEST_F(MainWindow, APackageThatClaimsToUnpackToGigabytesIsRefusedAndLeavesNothin
     EXPECT_TRUE(shell.shown.join(" ").contains("The package bomb.vsq is refused"))
         << shell.shown.join(", ").toStdString();
     EXPECT_THAT(QDir(settings.scenesFolder).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), ElementsAre());
+}
+
+TEST_F(MainWindow, ASizeTypedInBothFieldsComesBackFromAPackageWhateverShapeTheViewTakes)
+{
+    importModel();
+    window->createRenderDialog();
+    // As after typing 640 and 360 into the two fields of the render dialog.
+    app.render.typedOutputSize = {.width = true, .height = true};
+    app.render.outputSettings->render_width = 640;
+    app.render.outputSettings->render_height = 360;
+    shell.chooseNext({path("car.zsn")});
+    shell.chooseNext({path("car.vsq")});
+    window->saveBundle();
+    QFile::rename(path("car.zsn"), path("car.zsn.away"));
+
+    QDir().mkpath(path("single"));
+    shell.chooseNext({path("single")});
+    shell.pressNext("Keep files in a single folder");
+    window->openBundle(path("car.vsq"));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return app->fileName == path("single/car.zsn") && !app.render.isLoading(); }, 30'000));
+    awaitPicture();
+    // Render options shows the size as it was saved, and then the main window takes another shape.
+    window->createRenderDialog();
+    auto* dialog = window->findChild<LumRenderDialog*>();
+    ASSERT_TRUE(dialog);
+    dialog->show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(std::pair(app.render.outputSettings->render_width, app.render.outputSettings->render_height),
+              std::pair(640, 360));
+    const double before = double(app.render.realtimeWidth) / app.render.realtimeHeight;
+    window->setResolution(300, 300);
+    awaitPicture();
+    ASSERT_GT(std::abs(double(app.render.realtimeWidth) / app.render.realtimeHeight - before), 0.1);
+    EXPECT_EQ(std::pair(app.render.outputSettings->render_width, app.render.outputSettings->render_height),
+              std::pair(640, 360));
 }
 
 TEST_F(ScenePackage, IsAFlatArchiveWithTheSceneFirst)

@@ -22,6 +22,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMenu>
@@ -367,9 +368,9 @@ TEST_F(RenderDialog, ASizeTypedInBothFieldsIsTheSizeOfTheFile)
     EXPECT_EQ(std::pair(app.render.vrSettings.width, app.render.vrSettings.height), std::pair(1280, 722));
 }
 
-TEST_F(RenderDialog, AReopenedSceneOffersTheSizeLastTypedInBothFields)
+TEST_F(RenderDialog, AReopenedSceneKeepsTheSizeTypedInBothFieldsWhateverShapeTheViewTakes)
 {
-    // A view of 1600 x 898: 1280 wide gives 718 high, 640 wide 359.
+    // A view of 1600 x 898: 1280 wide gives 718 high, 640 wide 359; one of 1200 x 898 gives 958 and 479.
     app.render.realtimeWidth = 1600;
     app.render.realtimeHeight = 898;
     const auto showPages = [](LumRenderMainTab& tab) {
@@ -379,6 +380,20 @@ TEST_F(RenderDialog, AReopenedSceneOffersTheSizeLastTypedInBothFields)
     };
     const auto texts = [](const QList<QLineEdit*>& edits) {
         return std::pair(edits[0]->text().toStdString(), edits[1]->text().toStdString());
+    };
+    const auto sizes = [this] {
+        return std::tuple(output().render_width, output().render_height, app.render.vrSettings.width,
+                          app.render.vrSettings.height);
+    };
+    const auto saveAndReopen = [this] {
+        // Saved as the window saves: it waits until the file is written.
+        ASSERT_TRUE(app->sceneModel->saveScene(app.context.fileName));
+        app.api();
+        ASSERT_TRUE(app.openFile(app.context.fileName));
+    };
+    const auto fileText = [this] {
+        QFile file(app.context.fileName);
+        return file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : std::string();
     };
     {
         LumRenderDialog dialog(nullptr);
@@ -391,31 +406,64 @@ TEST_F(RenderDialog, AReopenedSceneOffersTheSizeLastTypedInBothFields)
         type(tab.vrPage()->widthEdit(), "640");
         type(tab.vrPage()->heightEdit(), "360");
     }
-    // Saved as the window saves: it waits until the file is written.
+    saveAndReopen();
+
+    {
+        LumRenderDialog dialog(nullptr);
+        LumRenderMainTab& tab = *dialog.mainTab();
+        showPages(tab);
+        EXPECT_EQ(sizes(), std::tuple(1280, 720, 640, 360));
+        // The main window is resized, or maximized, and the view takes another shape.
+        app.render.setRealtimeResolution(1200, 898);
+        showPages(tab);
+        const QList<QLineEdit*> still = sizeEdits(tab.stillPage());
+        const QList<QLineEdit*> animation = sizeEdits(tab.animationPage());
+        ASSERT_GE(still.size(), 2);
+        ASSERT_GE(animation.size(), 2);
+        EXPECT_EQ(sizes(), std::tuple(1280, 720, 640, 360));
+        EXPECT_EQ(texts(still), (std::pair<std::string, std::string>("1280", "720")));
+        EXPECT_EQ(texts(animation), (std::pair<std::string, std::string>("1280", "720")));
+        EXPECT_EQ(tab.vrPage()->heightEdit()->text(), "360");
+    }
+    saveAndReopen();
+    const std::string saved = fileText();
+    const auto savedNumber = [&saved](const std::string& key) {
+        const std::size_t place = saved.find('"' + key + "\" ");
+        return place == std::string::npos ? -1 : std::atoi(saved.c_str() + place + key.size() + 3);
+    };
+    EXPECT_EQ(std::pair(savedNumber("render_width"), savedNumber("render_height")), std::pair(1280, 720));
+
+    {
+        // Typed again after a second reopening, one side keeps the other as it was typed.
+        LumRenderDialog dialog(nullptr);
+        LumRenderMainTab& tab = *dialog.mainTab();
+        app.render.setRealtimeResolution(1600, 898);
+        showPages(tab);
+        EXPECT_EQ(sizes(), std::tuple(1280, 720, 640, 360));
+        type(sizeEdits(tab.stillPage())[0], "640");
+        type(tab.vrPage()->widthEdit(), "1280");
+        EXPECT_EQ(sizes(), std::tuple(640, 720, 1280, 360));
+    }
+
+    // A scene saved without a record of the typed sides holds its size until the view takes another shape; then
+    // the height follows the width.
     ASSERT_TRUE(app->sceneModel->saveScene(app.context.fileName));
     app.api();
+    std::string older = fileText();
+    const std::size_t record = older.find(R"("render_size_typed")");
+    ASSERT_NE(record, std::string::npos);
+    older.erase(record, older.find('\n', record) + 1 - record);
+    app.folder.write(QFileInfo(app.context.fileName).fileName().toStdString(), older);
     ASSERT_TRUE(app.openFile(app.context.fileName));
-
-    LumRenderDialog dialog(nullptr);
-    LumRenderMainTab& tab = *dialog.mainTab();
-    showPages(tab);
-    showPages(tab);
-    const QList<QLineEdit*> still = sizeEdits(tab.stillPage());
-    const QList<QLineEdit*> animation = sizeEdits(tab.animationPage());
-    ASSERT_GE(still.size(), 2);
-    ASSERT_GE(animation.size(), 2);
-    EXPECT_EQ(std::pair(output().render_width, output().render_height), std::pair(1280, 720));
-    EXPECT_EQ(texts(still), (std::pair<std::string, std::string>("1280", "720")));
-    EXPECT_EQ(texts(animation), (std::pair<std::string, std::string>("1280", "720")));
-    EXPECT_EQ(std::pair(app.render.vrSettings.width, app.render.vrSettings.height), std::pair(640, 360));
-    EXPECT_EQ(tab.vrPage()->heightEdit()->text(), "360");
-
-    // Typing one side lets the other follow the view again, and so does a view of another shape.
-    type(still[0], "640");
-    EXPECT_EQ(std::pair(output().render_width, output().render_height), std::pair(640, 359));
-    app.render.realtimeWidth = 1200;
-    tab.vrPage()->update_resolution(LumInput::ResolutionChanged);
-    EXPECT_EQ(std::pair(app.render.vrSettings.width, app.render.vrSettings.height), std::pair(640, 479));
+    {
+        LumRenderDialog dialog(nullptr);
+        LumRenderMainTab& tab = *dialog.mainTab();
+        showPages(tab);
+        EXPECT_EQ(sizes(), std::tuple(640, 720, 1280, 360));
+        app.render.setRealtimeResolution(1200, 898);
+        showPages(tab);
+        EXPECT_EQ(sizes(), std::tuple(640, 479, 1280, 958));
+    }
 
     // The start-up scene's size follows the view at once.
     ASSERT_TRUE(app.openFile("startup.zsn"));

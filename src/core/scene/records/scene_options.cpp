@@ -60,6 +60,8 @@ constexpr zevRT_scene_key keys[] = {
      "Threads of the final render; 0 is one for each core"},
     {"render_width", &Options::render_width, always, "Width of the final render, in pixels"},
     {"render_height", &Options::render_height, always, "Height of the final render, in pixels"},
+    {"render_size_typed", &Options::render_size_typed, when_set<&Options::render_size_typed>,
+     "The sides of the render sizes that the user typed: 1 the width, 2 the height, 4 and 8 those of the VR set"},
     {"render_anti_aliasing_level", &Options::render_anti_aliasing_level, always, "Level of anti-aliasing, 1 to 8"},
     {"render_shadow_quality", &Options::render_shadow_quality, always, "Factor for the shadow rays"},
     {"render_sharp_shadows", &Options::render_sharp_shadows, always, "The model shadows itself sharply"},

@@ -70,6 +70,7 @@ struct zevRT_scene_options {
     int render_threads = 0;
     int render_width = 0;
     int render_height = 0;
+    int render_size_typed = 0;
     float render_anti_aliasing_level = 1;
     float render_shadow_quality = 1;
     bool render_sharp_shadows = true;

@@ -22,6 +22,12 @@ constexpr const char* startupScene = "startup.zsn";
 constexpr const char* untitledScene = "untitled.zsn";
 constexpr int startupFailure = 255;
 
+// The bits of the scene's record of typed size sides.
+constexpr int typedOutputWidth = 1;
+constexpr int typedOutputHeight = 2;
+constexpr int typedVRWidth = 4;
+constexpr int typedVRHeight = 8;
+
 // Milliseconds
 constexpr int firstPollInterval = 20;
 constexpr int slowPollInterval = 512;
@@ -210,9 +216,16 @@ void LumRenderContext::announceScene()
 {
     owner_->sceneAnimationTime = outputSettings->animation_set_time;
     owner_->sceneModel->setAnimationTime(owner_->sceneAnimationTime);
-    // A scene's render sizes are those that were typed before it was saved; the start-up scene's follow the view.
-    const TypedSize stored = {.held = initParams.scene_file != startupScene};
-    typedOutputSize = typedVRSize = stored;
+    // A scene's render sizes are those that were typed before it was saved, and the sides typed then stay typed; the
+    // start-up scene's follow the view.
+    const bool held = initParams.scene_file != startupScene;
+    zevRT_settings typed;
+    const int sides = held && api->get_settings(typed, ZEVRT_SETTINGS_BY_KIND, zevRT_settings_kind::TypedSize)
+                          ? typed.item.integer
+                          : 0;
+    typedOutputSize = {
+        .width = bool(sides & typedOutputWidth), .height = bool(sides & typedOutputHeight), .held = held};
+    typedVRSize = {.width = bool(sides & typedVRWidth), .height = bool(sides & typedVRHeight), .held = held};
     vrFolderElsewhere_.clear();
     readVRSettings();
     offerOnlyOutputFoldersOfThisComputer();
@@ -272,6 +285,16 @@ void LumRenderContext::offerOnlyOutputFoldersOfThisComputer()
     const QFileInfo video(QString::fromStdString(record.video_filename));
     if (video.fileName() != video.filePath() && elsewhere(video.path(), preferences.animationsFolder))
         record.video_filename = QDir(preferences.animationsFolder).filePath(video.fileName()).toStdString();
+}
+
+void LumRenderContext::writeTypedSizes()
+{
+    if (!api)
+        return;
+    const int sides = (typedOutputSize.width ? typedOutputWidth : 0) |
+                      (typedOutputSize.height ? typedOutputHeight : 0) | (typedVRSize.width ? typedVRWidth : 0) |
+                      (typedVRSize.height ? typedVRHeight : 0);
+    api->set_settings({.item{.integer = sides}}, ZEVRT_SETTINGS_BY_KIND, zevRT_settings_kind::TypedSize);
 }
 
 void LumRenderContext::readVRSettings()

@@ -117,9 +117,10 @@ public:
     /// Which sides of a render size the user typed, and the aspect ratio of the view (width over height) when a side
     /// was last typed. A typed side keeps what was typed last into it whatever shape the view takes, and the other
     /// side follows the view until it is typed too, so that a size typed in both fields is the size of the file; a
-    /// preset or a print size lets both follow the view again. A size that came with an opened scene is `held`: the
+    /// preset or a print size lets both follow the view again. The scene keeps which sides were typed when it is
+    /// saved, and an opened scene brings them back as typed. A size that came with an opened scene is `held`: the
     /// pages offer it unchanged while the view keeps the shape that they first see (`aspect` is 0 until then), and a
-    /// view of another shape, or typing either side, lets it follow the view again.
+    /// view of another shape, or typing either side, lets its untyped sides follow the view again.
     struct TypedSize {
         bool width = false;
         bool height = false;
@@ -128,6 +129,9 @@ public:
     };
     TypedSize typedOutputSize;
     TypedSize typedVRSize;
+
+    /// Gives the scene which sides of both sizes were typed, so that a saved scene brings them back as typed.
+    void writeTypedSizes();
 
     /// The VR output of the open scene, which the VR page, the VR wizard and the deployment edit in place.
     LumVRSettings vrSettings;
