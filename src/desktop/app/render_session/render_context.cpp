@@ -216,6 +216,7 @@ void LumRenderContext::announceScene()
     vrFolderElsewhere_.clear();
     readVRSettings();
     offerOnlyOutputFoldersOfThisComputer();
+    reportMissingPictures();
     noteSettingsAsTheyAre();
     handOverMaterialLibrary();
     sendStereo();
@@ -272,6 +273,22 @@ void LumRenderContext::offerOnlyOutputFoldersOfThisComputer()
     const QFileInfo video(QString::fromStdString(record.video_filename));
     if (video.fileName() != video.filePath() && elsewhere(video.path(), preferences.animationsFolder))
         record.video_filename = QDir(preferences.animationsFolder).filePath(video.fileName()).toStdString();
+}
+
+void LumRenderContext::reportMissingPictures()
+{
+    LumLogContext* log = owner_->logContext;
+    if (!log || !api)
+        return;
+    // The renderer gives each picture as the file that it found, and one that it cannot find as the scene names it.
+    QStringList missing;
+    for (const std::string& name : api->list_textures(true)) {
+        const QString picture = QString::fromStdString(name);
+        if (!QFileInfo::exists(picture) && !missing.contains(picture))
+            missing.append(picture);
+    }
+    for (const QString& picture : missing)
+        log->addMessage(tr("Could not find texture %1").arg(QDir::toNativeSeparators(picture)), LogEntry::Warning);
 }
 
 void LumRenderContext::readVRSettings()
