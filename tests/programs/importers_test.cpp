@@ -143,6 +143,34 @@ TEST_F(Importers, StepKeepsTheAssemblyWithItsNamesColoursAndPlacements)
     EXPECT_LT(import("", file, "0.01").at(2).triangles * 4, bodies[2].triangles);
 }
 
+TEST_F(Importers, StepPartsNamedLikeKindsOfShapeKeepTheirNames)
+{
+    const Handle(TDocStd_Document) document = new TDocStd_Document("BinXCAF");
+    const Handle(XCAFDoc_ShapeTool) shapes = XCAFDoc_DocumentTool::ShapeTool(document->Main());
+    const TDF_Label all = shapes->NewShape();
+    TDataStd_Name::Set(all, "Mouse");
+    // The writer names a shape that has no name after its kind, as "SOLID": that one comes in as a part.
+    const char* names[] = {"Shell", "Solid", "Compound", "Face", "wire", nullptr};
+    for (int place = 0; const char* name : names) {
+        const TDF_Label part = shapes->AddShape(BRepPrimAPI_MakeBox(1, 1, 1).Shape(), false);
+        if (name)
+            TDataStd_Name::Set(part, name);
+        gp_Trsf move;
+        move.SetTranslation(gp_Vec(2 * place++, 0, 0));
+        shapes->AddComponent(all, part, TopLoc_Location(move));
+    }
+    shapes->UpdateAssemblies();
+    const std::string file = folder / "mouse.step";
+    ASSERT_TRUE(STEPCAFControl_Writer().Perform(document, file.c_str()));
+    ASSERT_THAT(read_file(file), HasSubstr("PRODUCT('SOLID'"));
+
+    std::vector<std::string> paths;
+    for (const Body& body : import("", file))
+        paths.push_back(body.path);
+    EXPECT_THAT(paths,
+                ElementsAre("Mouse/Shell", "Mouse/Solid", "Mouse/Compound", "Mouse/Face", "Mouse/wire", "Mouse/Part"));
+}
+
 TEST_F(Importers, EveryFormatYieldsPartsWithMaterials)
 {
     const std::pair<const char*, std::string> samples[] = {

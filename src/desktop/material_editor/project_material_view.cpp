@@ -182,8 +182,20 @@ LumProjectMaterialView::LumProjectMaterialView(LumProjectMaterialModel* model)
     connect(list_, &LumIconListWidget::resizeRequested, this, &LumProjectMaterialView::iconListResize);
     connect(list_, &LumIconListWidget::copyItem, this,
             [this](QListWidgetItem* item) { context_->copiedMaterialId = idOfItem(item); });
+    // Whatever opens a material in the editor (a part double-clicked in the view, the scene tree, this list) says so
+    // through one signal: the list then shows that material as the one chosen.
+    if (context_->realtimeContext)
+        connect(context_->realtimeContext, &LumRealtimeContext::editMaterial, this,
+                &LumProjectMaterialView::showEdited);
     refreshTimer_.setSingleShot(true);
     connect(&refreshTimer_, &QTimer::timeout, this, &LumProjectMaterialView::refreshAll);
+}
+
+void LumProjectMaterialView::showEdited(int materialId)
+{
+    editedId_ = materialId;
+    if (QListWidgetItem* item = itemOf(materialId))
+        list_->setCurrentItem(item, QItemSelectionModel::ClearAndSelect);
 }
 
 LumProjectMaterialView::~LumProjectMaterialView()
@@ -218,6 +230,8 @@ void LumProjectMaterialView::materialUpdated(int materialId, const QPixmap& pixm
     auto* item = new QListWidgetItem(QIcon(pixmap), name);
     item->setData(Qt::UserRole, materialId);
     list_->addItem(item);
+    if (materialId == editedId_)
+        list_->setCurrentItem(item, QItemSelectionModel::ClearAndSelect);
 }
 
 void LumProjectMaterialView::renderItems(const QList<QListWidgetItem*>& items)

@@ -73,6 +73,8 @@ private:
     void closeProgress();
     void renameMaterial(QListWidgetItem* item);
     QList<int> selectedIds() const;
+    /// Chooses the item of the material that the editor opened, now or when its item is added.
+    void showEdited(int materialId);
 
     LumContext* context_;
     LumProjectMaterialList* list_;
@@ -80,4 +82,5 @@ private:
     QTimer refreshTimer_;
     /// The model may end first, as a sibling of the window that holds the view.
     QPointer<LumProjectMaterialModel> model_;
+    int editedId_ = -1;
 };

@@ -68,7 +68,9 @@ double read_iges(const char* file, Document& document)
     return unit > 0 ? unit : 1;
 }
 
-/// Empty where the reader has made a name up: a link such as "=>[0:1:1:2]", or the kind of the shape.
+/// Empty where a name was made up for a shape that had none: a link such as "=>[0:1:1:2]", or the kind of the shape
+/// spelt as the CAD kernel spells it ("SOLID", "SHELL"). Files written with that kernel carry such names for unnamed
+/// shapes. Any other spelling is a name that somebody gave: a part called "Shell" or "Solid" keeps it.
 std::string name_of(const TDF_Label& label)
 {
     Handle(TDataStd_Name) attribute;
@@ -76,7 +78,8 @@ std::string name_of(const TDF_Label& label)
         return {};
     const std::string name = TCollection_AsciiString(attribute->Get()).ToCString();
     TopAbs_ShapeEnum kind;
-    return name.starts_with("=>") || TopAbs::ShapeTypeFromString(name.c_str(), kind) ? "" : name;
+    const bool is_kind = TopAbs::ShapeTypeFromString(name.c_str(), kind) && name == TopAbs::ShapeTypeToString(kind);
+    return name.starts_with("=>") || is_kind ? "" : name;
 }
 
 /// Turns the document's assembly tree into a model.

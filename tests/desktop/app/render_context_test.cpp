@@ -1,3 +1,5 @@
+#include "desktop/app/log/log_context.h"
+#include "desktop/app/scene_model/scene_model.h"
 #include "desktop/app/scene_model/undo.h"
 #include "support/test_application.h"
 
@@ -152,6 +154,26 @@ TEST(RenderContext, PerformanceModeRestoresEverything)
     EXPECT_THAT(read(), ElementsAre(2, 0, 0, 0, 0, 0, 0));
     app.render.setPerformanceMode(false);
     EXPECT_THAT(read(), ElementsAre(9, 1, 1, 1, 1, 1, 1));
+}
+
+TEST(RenderContext, AnOpenedScenesPicturesThatCannotBeFoundAreLoggedOnce)
+{
+    TestApplication app;
+    const QString found = writeImage(app, "found.png", Qt::blue);
+    const std::string missing = app.folder / "moved away/pad.png";
+    const auto textured = [](const std::string& picture) {
+        return "! \"texture_rgb\" { \"texture\" \"" + picture + "\" }";
+    };
+    // Two parts show the missing picture, one shows a picture that is there.
+    ASSERT_TRUE(app.open(SceneText{.contents = SceneText::square("pad", 11, -2, textured(missing)) +
+                                               SceneText::square("sole", 12, 2, textured(missing)) +
+                                               SceneText::square("lens", 13, 0, textured(found.toStdString()))}));
+    std::vector<std::string> warnings;
+    for (const LogEntry& entry : app->logContext->entries())
+        if (entry.level == LogEntry::Warning)
+            warnings.push_back(entry.text.toStdString());
+    EXPECT_THAT(warnings, ElementsAre("Could not find texture " + missing));
+    EXPECT_EQ(app->sceneModel->objectCount(), 3);
 }
 
 TEST(RenderContext, ImagesAreSetOnlyWhenTheyCanBeRead)

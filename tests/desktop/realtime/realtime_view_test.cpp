@@ -7,6 +7,8 @@
 #include "desktop/app/scene_model/scene_model.h"
 #include "desktop/app/scene_model/selection.h"
 #include "desktop/app/scene_model/undo.h"
+#include "desktop/material_editor/project_material_model.h"
+#include "desktop/material_editor/project_material_view.h"
 #include "desktop/realtime/central_widget.h"
 #include "desktop/realtime/color_management.h"
 #include "desktop/realtime/overlay/captions.h"
@@ -337,6 +339,42 @@ TEST_F(RealtimeView, ShiftClicksPickAndPasteAMaterial)
     click(onRight, Qt::ShiftModifier | Qt::ControlModifier, Qt::RightButton);
     EXPECT_NE(right.materialId, left.materialId);
     EXPECT_NE(right.materialId, green);
+}
+
+TEST_F(RealtimeView, APartDoubleClickedChoosesItsMaterialInTheListOfTheScenesMaterials)
+{
+    show();
+    LumProjectMaterialModel model(app.operator->());
+    LumProjectMaterialView materials(&model);
+    materials.resize(300, 200);
+    materials.show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return materials.list()->count() == 2; }, 10'000));
+    // The view picks parts again once the spheres are done.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !model.isRendering(); }, 10'000));
+    app.api();
+    const int left = app->sceneModel->nodeByObjectId(11)->materialId;
+    const int right = app->sceneModel->nodeByObjectId(12)->materialId;
+    const auto chosen = [&] {
+        std::vector<int> ids;
+        for (const QListWidgetItem* item : materials.list()->selectedItems())
+            ids.push_back(item->data(Qt::UserRole).toInt());
+        return ids;
+    };
+    materials.list()->setCurrentItem(materials.itemOf(right));
+    ASSERT_THAT(chosen(), ElementsAre(right));
+
+    QSignalSpy edits(app->realtimeContext, &LumRealtimeContext::editMaterial);
+    QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, onLeft);
+    ASSERT_EQ(edits.size(), 1);
+    EXPECT_EQ(edits.first().first().toInt(), left);
+    EXPECT_THAT(chosen(), ElementsAre(left));
+    EXPECT_EQ(materials.list()->currentItem(), materials.itemOf(left));
+
+    // A list filled again after the choice shows it too.
+    materials.list()->clear();
+    model.renderMaterials(&materials);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return materials.list()->count() == 2; }, 10'000));
+    EXPECT_THAT(chosen(), ElementsAre(left));
 }
 
 TEST_F(RealtimeView, ContextMenuOffersWhatSuitsTheClick)

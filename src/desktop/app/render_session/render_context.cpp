@@ -229,6 +229,7 @@ void LumRenderContext::announceScene()
     vrFolderElsewhere_.clear();
     readVRSettings();
     offerOnlyOutputFoldersOfThisComputer();
+    reportMissingPictures();
     noteSettingsAsTheyAre();
     handOverMaterialLibrary();
     sendStereo();
@@ -295,6 +296,22 @@ void LumRenderContext::writeTypedSizes()
                       (typedOutputSize.height ? typedOutputHeight : 0) | (typedVRSize.width ? typedVRWidth : 0) |
                       (typedVRSize.height ? typedVRHeight : 0);
     api->set_settings({.item{.integer = sides}}, ZEVRT_SETTINGS_BY_KIND, zevRT_settings_kind::TypedSize);
+}
+
+void LumRenderContext::reportMissingPictures()
+{
+    LumLogContext* log = owner_->logContext;
+    if (!log || !api)
+        return;
+    // The renderer gives each picture as the file that it found, and one that it cannot find as the scene names it.
+    QStringList missing;
+    for (const std::string& name : api->list_textures(true)) {
+        const QString picture = QString::fromStdString(name);
+        if (!QFileInfo::exists(picture) && !missing.contains(picture))
+            missing.append(picture);
+    }
+    for (const QString& picture : missing)
+        log->addMessage(tr("Could not find texture %1").arg(QDir::toNativeSeparators(picture)), LogEntry::Warning);
 }
 
 void LumRenderContext::readVRSettings()

@@ -236,6 +236,9 @@ private:
     /// Leaves out the output folders that a scene from another computer or home names and this one lacks, so that
     /// the render pages offer this home's folders instead, and logs each.
     void offerOnlyOutputFoldersOfThisComputer();
+    /// The renderer draws a part without a picture that it cannot find, and says so only in its own warnings, which
+    /// the window leaves out of its log: the log names each such picture of an opened scene once.
+    void reportMissingPictures();
     void handOverMaterialLibrary();
     void onNewFrameTimeout();
     void switchTo(zevRT_api* renderer);

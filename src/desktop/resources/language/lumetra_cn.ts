@@ -6262,6 +6262,10 @@ Please reinstall Lumetra to correct this issue.</source>
         <source>The scene&apos;s output folder %1 does not exist on this computer: %2 is offered instead.</source>
         <translation>场景的输出文件夹 %1 在此计算机上不存在：改为提供 %2。</translation>
     </message>
+    <message>
+        <source>Could not find texture %1</source>
+        <translation>找不到纹理 %1</translation>
+    </message>
 </context>
 <context>
     <name>LumRenderDialog</name>

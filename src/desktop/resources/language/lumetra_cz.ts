@@ -6266,6 +6266,10 @@ Problém vyřešíte přeinstalací Lumetra.</translation>
         <source>The scene&apos;s output folder %1 does not exist on this computer: %2 is offered instead.</source>
         <translation>Výstupní složka scény %1 na tomto počítači neexistuje: místo ní je nabídnuta %2.</translation>
     </message>
+    <message>
+        <source>Could not find texture %1</source>
+        <translation>Texturu %1 nelze najít</translation>
+    </message>
 </context>
 <context>
     <name>LumRenderDialog</name>

@@ -6264,6 +6264,10 @@ Bitte installieren Sie Lumetra neu, um das Problem zu beheben.</translation>
         <source>The scene&apos;s output folder %1 does not exist on this computer: %2 is offered instead.</source>
         <translation>Der Ausgabeordner %1 der Szene ist auf diesem Computer nicht vorhanden: Stattdessen wird %2 angeboten.</translation>
     </message>
+    <message>
+        <source>Could not find texture %1</source>
+        <translation>Textur %1 wurde nicht gefunden</translation>
+    </message>
 </context>
 <context>
     <name>LumRenderDialog</name>

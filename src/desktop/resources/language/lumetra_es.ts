@@ -6264,6 +6264,10 @@ Vuelva a instalar Lumetra para corregirlo.</translation>
         <source>The scene&apos;s output folder %1 does not exist on this computer: %2 is offered instead.</source>
         <translation>La carpeta de salida %1 de la escena no existe en este equipo: se ofrece %2 en su lugar.</translation>
     </message>
+    <message>
+        <source>Could not find texture %1</source>
+        <translation>No se encontró la textura %1</translation>
+    </message>
 </context>
 <context>
     <name>LumRenderDialog</name>

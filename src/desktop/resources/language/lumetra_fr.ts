@@ -6264,6 +6264,10 @@ Veuillez réinstaller Lumetra pour corriger ce problème.</translation>
         <source>The scene&apos;s output folder %1 does not exist on this computer: %2 is offered instead.</source>
         <translation>Le dossier de sortie %1 de la scène n&apos;existe pas sur cet ordinateur : %2 est proposé à la place.</translation>
     </message>
+    <message>
+        <source>Could not find texture %1</source>
+        <translation>Texture %1 introuvable</translation>
+    </message>
 </context>
 <context>
     <name>LumRenderDialog</name>

@@ -6264,6 +6264,10 @@ Reinstallare Lumetra per risolvere il problema.</translation>
         <source>The scene&apos;s output folder %1 does not exist on this computer: %2 is offered instead.</source>
         <translation>La cartella di output %1 della scena non esiste su questo computer: viene proposta %2.</translation>
     </message>
+    <message>
+        <source>Could not find texture %1</source>
+        <translation>Impossibile trovare la texture %1</translation>
+    </message>
 </context>
 <context>
     <name>LumRenderDialog</name>

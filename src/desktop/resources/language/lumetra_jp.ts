@@ -6262,6 +6262,10 @@ Please reinstall Lumetra to correct this issue.</source>
         <source>The scene&apos;s output folder %1 does not exist on this computer: %2 is offered instead.</source>
         <translation>シーンの出力フォルダー %1 はこのコンピューターにありません。代わりに %2 を使用します。</translation>
     </message>
+    <message>
+        <source>Could not find texture %1</source>
+        <translation>テクスチャ %1 が見つかりません</translation>
+    </message>
 </context>
 <context>
     <name>LumRenderDialog</name>

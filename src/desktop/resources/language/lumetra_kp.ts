@@ -6262,6 +6262,10 @@ Please reinstall Lumetra to correct this issue.</source>
         <source>The scene&apos;s output folder %1 does not exist on this computer: %2 is offered instead.</source>
         <translation>장면의 출력 폴더 %1이(가) 이 컴퓨터에 없습니다. 대신 %2을(를) 제공합니다.</translation>
     </message>
+    <message>
+        <source>Could not find texture %1</source>
+        <translation>텍스처 %1을(를) 찾을 수 없습니다</translation>
+    </message>
 </context>
 <context>
     <name>LumRenderDialog</name>

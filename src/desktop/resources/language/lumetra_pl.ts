@@ -6266,6 +6266,10 @@ Zainstaluj ponownie Lumetra, aby rozwiązać ten problem.</translation>
         <source>The scene&apos;s output folder %1 does not exist on this computer: %2 is offered instead.</source>
         <translation>Folder wyjściowy sceny %1 nie istnieje na tym komputerze: zamiast niego proponowany jest %2.</translation>
     </message>
+    <message>
+        <source>Could not find texture %1</source>
+        <translation>Nie można znaleźć tekstury %1</translation>
+    </message>
 </context>
 <context>
     <name>LumRenderDialog</name>

@@ -6262,6 +6262,10 @@ Please reinstall Lumetra to correct this issue.</source>
         <source>The scene&apos;s output folder %1 does not exist on this computer: %2 is offered instead.</source>
         <translation>場景的輸出資料夾 %1 在此電腦上不存在：改為提供 %2。</translation>
     </message>
+    <message>
+        <source>Could not find texture %1</source>
+        <translation>找不到紋理 %1</translation>
+    </message>
 </context>
 <context>
     <name>LumRenderDialog</name>
