@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Moves the floating library and project windows under a window manager, as a user does, quits, starts the program
-# again and checks that both come back where they were left. A window manager places every window that the program
-# does not place itself, so the test needs one, and a display of its own.
+# again and checks that both come back where they were left; then docks both beside the maximized window and checks
+# that the next start leaves the view room beside them. A window manager places and frames every window, so the test
+# needs one, and a display of its own.
 # Arguments: the program.
 set -euo pipefail
 
@@ -9,8 +10,9 @@ program_file=$1
 
 source "$(dirname "$0")/under_window_manager.sh"
 
-# The place of a window on the screen, as "x,y".
+# The place of a window on the screen, as "x,y", and its width.
 place() { xdotool getwindowgeometry "$1" | awk '/Position:/ {print $2}'; }
+width_of() { xdotool getwindowgeometry "$1" | sed -n 's/.*Geometry: \([0-9]*\)x.*/\1/p'; }
 
 start() {
     "$program_file" -nosplash -threads 2 2>>"$home/log" &
@@ -49,4 +51,34 @@ for dock in library project; do
     [[ $(place "${!dock}") == "${!left}" ]] ||
         { echo "The $dock window came back at $(place "${!dock}"), not at ${!left} where it was left" >&2; exit 1; }
 done
+quit_discarding
+
+# Docked beside a maximized window, as a user docks them with a double click on their title bars, the docks come back
+# docked on the next start, and the window leaves the view a usable share of its width beside them.
+start
+eval "$(xdotool getwindowgeometry --shell "$main")"
+# A double click on the window manager's title bar, above the window's inside.
+xdotool mousemove $((X + 200)) $((Y - 30)) click --repeat 2 --delay 80 1
+screen_width=$(xwininfo -root | awk '/Width:/ {print $2}')
+maximized() { (($(width_of "$main") == screen_width)); }
+await maximized
+open_docks
+# The two floating windows' widths, near what each takes docked.
+library_width=$(width_of "$library")
+project_width=$(width_of "$project")
+docked() { ! find_window "^$1\$"; }
+for title in 'Lumetra Library' Project; do
+    find_window "^$title\$"
+    eval "$(xdotool getwindowgeometry --shell "$window")"
+    xdotool mousemove $((X + 60)) $((Y + 8)) click --repeat 2 --delay 80 1
+    await docked "$title"
+done
+quit_discarding
+
+start
+sleep 1
+least=$((library_width + project_width + 320))
+width=$(width_of "$main")
+((width >= least)) ||
+    { echo "With both docks beside it the window came back $width wide, leaving the view no room" >&2; exit 1; }
 quit_discarding

@@ -148,9 +148,16 @@ void LumCentralWidget::setBackgroundShade(QWidget* widget, int level)
 
 void LumCentralWidget::setViewSize(int width, int height)
 {
+    viewSizeHint_ = {};
     view_->resize(width, height);
     scene_->setViewSize({width, height});
     resize(width, height);
+}
+
+void LumCentralWidget::setViewSizeHint(QSize size)
+{
+    viewSizeHint_ = size;
+    updateGeometry();
 }
 
 bool LumCentralWidget::grabImage(QByteArray* out, const QSize& size, const char* format)
@@ -160,7 +167,7 @@ bool LumCentralWidget::grabImage(QByteArray* out, const QSize& size, const char*
 
 QSize LumCentralWidget::sizeHint() const
 {
-    return view_->size();
+    return viewSizeHint_.isValid() ? viewSizeHint_ : view_->size();
 }
 
 void LumCentralWidget::resizeEvent(QResizeEvent*)

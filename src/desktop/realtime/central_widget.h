@@ -15,6 +15,9 @@ public:
     ~LumCentralWidget() override;
 
     void setViewSize(int width, int height);
+    /// The size that the window's layout is to ask for the view until the next `setViewSize`, which leaves the view
+    /// and its picture as they are.
+    void setViewSizeHint(QSize size);
 
     /// Encodes the picture, without overlay and display profile, scaled to fit `size` unless that is negative.
     /// False while there is no picture.
@@ -55,6 +58,7 @@ private:
 
     LumContext& context_;
     QGraphicsView* view_;
+    QSize viewSizeHint_;
     LumRealtimeScene* scene_;
     /// The window's size at the last resize of the view, and before it last came to fill the screen: the view's
     /// resizes at these sizes are the window's layout at work.

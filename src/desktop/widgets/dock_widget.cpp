@@ -92,6 +92,8 @@ void LumDockWidget::placeBesideMainWindow()
     } else if (beside.left() - area.left() >= size.width()) {
         place.moveTopLeft({beside.left() - size.width(), beside.top()});
     }
+    if (place.intersects(beside))
+        keepOverView(place, QRect(view.mapToGlobal(QPoint(0, 0)), view.size()));
     place.moveLeft(std::clamp(place.left(), area.left(), std::max(area.left(), area.right() + 1 - place.width())));
     place.moveTop(std::clamp(place.top(), area.top(), std::max(area.top(), area.bottom() + 1 - place.height())));
     // Windows placed by the same rule would open on one another; each one open already is stepped past.
@@ -105,6 +107,19 @@ void LumDockWidget::placeBesideMainWindow()
             place.moveRight(taken.left() - 1);
     }
     move(place.topLeft());
+}
+
+/// A window placed over the main window lies over its view, not over the docks beside it: as far as the view is wide,
+/// and narrowed to the view's width where the window may be that narrow.
+void LumDockWidget::keepOverView(QRect& place, const QRect& view)
+{
+    const int frameWidth = place.width() - width();
+    const int least = std::max(minimumWidth(), minimumSizeHint().width()) + frameWidth;
+    if (place.width() > view.width() && least <= view.width()) {
+        place.setWidth(view.width());
+        resize(view.width() - frameWidth, height());
+    }
+    place.moveLeft(std::clamp(place.left(), view.left(), std::max(view.left(), view.right() + 1 - place.width())));
 }
 
 void LumDockWidget::showEvent(QShowEvent* event)

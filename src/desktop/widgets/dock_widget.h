@@ -23,7 +23,8 @@ signals:
 protected:
     /// For a window that has no place of its own yet: when it next shows floating, it goes beside the main window
     /// where the screen has room for it (on the right or left, or for `Qt::BottomEdge` below), and otherwise over
-    /// that corner of the main window's view (the top left, or the bottom left). Left to the window manager it may
+    /// that corner of the main window's view (the top left, or the bottom left), clear of the docks beside the view
+    /// where the view is wide enough for it, or it may be as narrow as the view. Left to the window manager it may
     /// land over the main window's menus or tool bar, or over the captions at the top of the view.
     void placeBesideMainWindowOnShow(Qt::Edge side = Qt::RightEdge) { placeBeside_ = side; }
 
@@ -40,6 +41,7 @@ protected:
 private:
     void snapToEdges();
     void placeBesideMainWindow();
+    void keepOverView(QRect& place, const QRect& view);
 
     std::optional<Qt::Edge> placeBeside_;
     bool shown_ = false;

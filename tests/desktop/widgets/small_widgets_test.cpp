@@ -121,6 +121,42 @@ TEST(DockWidget, WindowsPlacedOverAFullScreenMainWindowDoNotCoverOneAnother)
         << project.frameGeometry().x() << " " << library.frameGeometry().x();
 }
 
+TEST(DockWidget, AWindowPlacedOverTheMainWindowLiesOverTheViewNotOverTheDocksBesideIt)
+{
+    // The view left between the two docks is wider than the window that asks for 400, or narrower.
+    for (const int viewWidth : {600, 300}) {
+        QMainWindow window;
+        window.setCentralWidget(new QLabel("view"));
+        PlacedDock library("Library", &window), project("Project", &window), timeline("Animation", &window);
+        for (PlacedDock* dock : {&library, &project, &timeline})
+            dock->setWidget(new QLabel("contents"));
+        window.addDockWidget(Qt::LeftDockWidgetArea, &library);
+        window.addDockWidget(Qt::RightDockWidgetArea, &project);
+        window.addDockWidget(Qt::BottomDockWidgetArea, &timeline);
+        timeline.setFloating(true);
+        timeline.resize(400, 150);
+        timeline.hide();
+        window.setGeometry(window.screen()->availableGeometry());
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        const int side = (window.width() - viewWidth) / 2;
+        window.resizeDocks({&library, &project}, {side, side}, Qt::Horizontal);
+        QTest::qWait(50);
+        const QWidget& view = *window.centralWidget();
+        const QRect viewPlace(view.mapToGlobal(QPoint(0, 0)), view.size());
+        ASSERT_LT(std::abs(viewPlace.width() - viewWidth), 20) << viewPlace.width();
+
+        timeline.placeBesideMainWindowOnShow(Qt::BottomEdge);
+        timeline.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&timeline));
+        const QRect placed = timeline.frameGeometry();
+        const int frame = placed.width() - timeline.width();
+        EXPECT_GE(placed.left(), viewPlace.left()) << viewWidth;
+        EXPECT_LE(placed.right(), viewPlace.right()) << viewWidth;
+        EXPECT_EQ(placed.width(), std::min(400 + frame, viewPlace.width())) << viewWidth;
+    }
+}
+
 TEST(DockWidget, SnapsToScreenEdgesOnlyWhileFloating)
 {
     QMainWindow window;

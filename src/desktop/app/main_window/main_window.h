@@ -254,7 +254,8 @@ private:
     // The size of the view
     void applySceneResolution();
     void resizeAroundView(QSize size);
-    QSize sizeAroundView() const;
+    /// The room that the window's menus, bars and docks take around a view of the given size.
+    QSize sizeAroundView(QSize view) const;
     void keepOnScreen();
     void fitOnceFramed();
     void updateBackplate(const QString& file);

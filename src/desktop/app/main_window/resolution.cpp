@@ -54,7 +54,7 @@ void LumMainWindow::resizeAroundView(QSize size)
     if (!keepsSize) {
         setWindowState(Qt::WindowNoState);
         central_->setMinimumSize(0, 0);
-        resize(size + sizeAroundView());
+        resize(size + sizeAroundView(size));
         keepOnScreen();
     }
     render_.setRealtimeResolution(size.width(), size.height());
@@ -103,16 +103,28 @@ void LumMainWindow::fitOnceFramed()
         setResolution(render_.realtimeWidth, render_.realtimeHeight, true);
 }
 
-QSize LumMainWindow::sizeAroundView() const
+QSize LumMainWindow::sizeAroundView(QSize view) const
 {
     layout()->invalidate();
     layout()->activate();
-    return size() - central_->size();
+    if (isVisible())
+        return size() - central_->size();
+    // The layout of a window not yet shown leaves its children where they are: docks restored beside the view take
+    // no room in it until the window shows, and then take it from the view. Such a window counts the room around the
+    // view from what its layout asks for with a view larger than anything beside it, so that the tool bar's and the
+    // menu bar's wishes for width do not count, and the docks and bars around the view do.
+    const QSize probe = view + layout()->totalSizeHint();
+    central_->setViewSizeHint(probe);
+    layout()->invalidate();
+    const QSize around = layout()->totalSizeHint() - probe;
+    central_->setViewSizeHint({});
+    layout()->invalidate();
+    return around;
 }
 
 QSize LumMainWindow::adjust_resolution(QSize size) const
 {
-    const QSize decoration = frameSize() - this->size() + sizeAroundView();
+    const QSize decoration = frameSize() - this->size() + sizeAroundView(size);
     const QSize room = QSize(context_.availableWidth, context_.availableHeight) - decoration;
     if (size.width() > room.width())
         size = {room.width(), qRound(room.width() * context_.aspectRatio)};
