@@ -62,6 +62,21 @@ protected:
         session.paths.zsnFilesFolder = session.folder.path();
     }
 
+    /// A movie of `frames` frames named by `frames_named`, in an output type, to movie.mp4, from the job movie.ext.
+    void askForMovie(int frames, const std::string& frames_named, int output_type)
+    {
+        job.animation_rendering = job.video_output = true;
+        job.frames_output = false;
+        job.animation_number_of_frames = frames;
+        job.animation_first_frame = 0;
+        job.animation_last_frame = frames - 1;
+        job.animation_filenames = frames_named;
+        job.render_output_type = output_type;
+        job.video_format = 2; // QuickTime (MPEG4)
+        job.video_filename = session.folder / "movie.mp4";
+        job.job_filename = session.folder / "movie.ext";
+    }
+
     bool writeJob()
     {
         return session->render_image(job) && session->wait_for_commands() && !session->last_write_failed();
@@ -148,16 +163,7 @@ TEST_F(BatchRun, TheWindowWithoutADisplaySaysHowToRenderWithoutOne)
 
 TEST_F(BatchRun, AnAnimationBecomesAMovieAndLosesItsFramesOnlyThen)
 {
-    job.animation_rendering = job.video_output = true;
-    job.frames_output = false;
-    job.animation_number_of_frames = 10;
-    job.animation_first_frame = 0;
-    job.animation_last_frame = 9;
-    job.animation_filenames = "car (2).%d.jpg";
-    job.render_output_type = 0;
-    job.video_format = 2;
-    job.video_filename = session.folder / "movie.mp4";
-    job.job_filename = session.folder / "movie.ext";
+    askForMovie(10, "car (2).%d.jpg", zevRT_OUTPUT_JPEG);
     job.render_depth = job.render_clown = true;
     ASSERT_TRUE(writeJob());
     oneStream = true;
@@ -193,16 +199,7 @@ TEST_F(BatchRun, AnAnimationBecomesAMovieAndLosesItsFramesOnlyThen)
 TEST_F(BatchRun, AMovieIsMadeOfTheFramesThatTheRunWroteWhateverSuffixTheirNameHad)
 {
     // PNG frames named as JPEG ones, as a scene saved after a VR set of JPEG frames names them.
-    job.animation_rendering = job.video_output = true;
-    job.frames_output = false;
-    job.animation_number_of_frames = 3;
-    job.animation_first_frame = 0;
-    job.animation_last_frame = 2;
-    job.animation_filenames = "mouse.%d.jpg";
-    job.render_output_type = zevRT_OUTPUT_PNG;
-    job.video_format = 2;
-    job.video_filename = session.folder / "movie.mp4";
-    job.job_filename = session.folder / "movie.ext";
+    askForMovie(3, "mouse.%d.jpg", zevRT_OUTPUT_PNG);
     ASSERT_TRUE(writeJob());
     EXPECT_EQ(runBatch({"-server", "-remove", QString::fromStdString(job.job_filename)}), 0) << messages << errors;
     EXPECT_EQ(probe(job.video_filename).frames, 3);

@@ -78,6 +78,36 @@ protected:
         edit->setModified(true);
         QMetaObject::invokeMethod(edit, "editingFinished");
     }
+    /// Opens, as the scene's file, a scene of one part that a turntable turns, and gives the file.
+    QString openTurningScene()
+    {
+        SceneText scene;
+        scene.contents =
+            "group \"model\" { animation \"turntable\" \"spin\" {} " + SceneText::square("a", 11, 0, "1 0 0") + "}";
+        const QString file = QString::fromStdString(app.folder.write("spin.zsn", scene.text()));
+        if (!app.openFile(file))
+            return {};
+        app.context.fileName = file;
+        return file;
+    }
+    /// Types into a field as the user does: it has the focus, its text is chosen whole, the keys go to it, and Return
+    /// ends the edit.
+    static void typeByKeys(QWidget* field, const QString& text)
+    {
+        field->setFocus();
+        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(field, text);
+        QTest::keyClick(field, Qt::Key_Return);
+    }
+    /// The push button of that text under `root`, or null.
+    static QPushButton* buttonOf(const QWidget& root, const QString& text)
+    {
+        for (QPushButton* button : root.findChildren<QPushButton*>())
+            if (button->text() == text)
+                return button;
+        return nullptr;
+    }
+    static void clickOn(QWidget* control) { QTest::mouseClick(control, Qt::LeftButton, {}, {8, 8}); }
     /// A small movie of `frames` frames without its frames kept.
     zevRT_output_settings& askForMovie(int frames) const
     {
@@ -150,12 +180,6 @@ TEST_F(RenderDialog, AFolderTypedWithATildeOrRelativeIsTheHomeOrLiesInTheDefault
     app->configuration->animationsFolder = QString::fromStdString(app.folder / "anim");
     LumRenderDialog dialog(nullptr);
     dialog.show();
-    const auto typeInto = [](QLineEdit* field, const QString& text) {
-        field->setFocus();
-        field->selectAll();
-        QTest::keyClicks(field, text);
-        QTest::keyClick(field, Qt::Key_Return);
-    };
     output().render_width = 16;
     output().render_height = 12;
     output().no_wait = true;
@@ -164,13 +188,13 @@ TEST_F(RenderDialog, AFolderTypedWithATildeOrRelativeIsTheHomeOrLiesInTheDefault
     const QString home = QDir::homePath();
     QLineEdit* folder = dialog.mainTab()->stillPage()->findChild<LumDirEdit*>();
     ASSERT_TRUE(folder);
-    typeInto(folder, "~/Desktop/stills");
+    typeByKeys(folder, "~/Desktop/stills");
     EXPECT_EQ(folder->text().toStdString(), (home + "/Desktop/stills").toStdString())
         << "the field says where the still goes";
     ASSERT_TRUE(dialog.startRender()) << app.shell.shown.join("; ").toStdString();
     EXPECT_TRUE(QFileInfo::exists(home + "/Desktop/stills/car.5.jpg"));
 
-    typeInto(folder, "mine");
+    typeByKeys(folder, "mine");
     EXPECT_EQ(folder->text().toStdString(), app.folder / "renders/mine");
     ASSERT_TRUE(dialog.startRender()) << app.shell.shown.join("; ").toStdString();
     EXPECT_TRUE(rendered("mine/car.6.jpg"));
@@ -665,12 +689,8 @@ TEST_F(RenderDialog, ARenderAloneLeavesTheSceneWithNothingToSave)
 {
     // A scene just opened, rendered from each page as it stands: the names and numbers that move on for the next
     // render, and the VR set's own animations, are no change of the user's to be saved.
-    SceneText scene;
-    scene.contents =
-        "group \"model\" { animation \"turntable\" \"spin\" {} " + SceneText::square("a", 11, 0, "1 0 0") + "}";
-    const QString file = QString::fromStdString(app.folder.write("spin.zsn", scene.text()));
-    ASSERT_TRUE(app.openFile(file));
-    app.context.fileName = file;
+    const QString file = openTurningScene();
+    ASSERT_FALSE(file.isEmpty());
     app->configuration->animationsFolder = QString::fromStdString(app.folder / "anim");
     app->configuration->ftpHost.clear();
     QDir().mkpath(QString::fromStdString(app.folder / "renders"));
@@ -689,12 +709,7 @@ TEST_F(RenderDialog, ARenderAloneLeavesTheSceneWithNothingToSave)
 
     LumRenderDialog dialog(nullptr);
     dialog.show();
-    const auto button = [&](const QString& text) {
-        for (QPushButton* candidate : dialog.findChildren<QPushButton*>())
-            if (candidate->text() == text)
-                return candidate;
-        return static_cast<QPushButton*>(nullptr);
-    };
+    const auto button = [&](const QString& text) { return buttonOf(dialog, text); };
     for (const QString page : {"Still Image", "Animation", "LumetraVR"}) {
         ASSERT_TRUE(button(page) && button("Render")) << page.toStdString();
         button(page)->click();
@@ -719,12 +734,8 @@ TEST_F(RenderDialog, WhatTheUserChangesInItsPagesIsAChangeToSave)
 {
     // Each row is typed or clicked into a page's control as the user does it, in a scene that had nothing to save;
     // the scene then has a change to save. What the dialog does on its own leaves it with nothing.
-    SceneText scene;
-    scene.contents =
-        "group \"model\" { animation \"turntable\" \"spin\" {} " + SceneText::square("a", 11, 0, "1 0 0") + "}";
-    const QString file = QString::fromStdString(app.folder.write("spin.zsn", scene.text()));
-    ASSERT_TRUE(app.openFile(file));
-    app.context.fileName = file;
+    const QString file = openTurningScene();
+    ASSERT_FALSE(file.isEmpty());
     app->sceneModel->markUnchanged();
 
     LumRenderDialog dialog(nullptr);
@@ -732,22 +743,10 @@ TEST_F(RenderDialog, WhatTheUserChangesInItsPagesIsAChangeToSave)
     QApplication::setActiveWindow(&dialog);
     ASSERT_TRUE(app->sceneModel->isUnchanged()) << "opening the dialog";
     LumRenderMainTab& main = *dialog.mainTab();
-    const auto typeInto = [](QWidget* field, const QString& text) {
-        field->setFocus();
-        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(field, text);
-        QTest::keyClick(field, Qt::Key_Return);
-    };
-    const auto kindButton = [&](const QString& text) {
-        for (QPushButton* candidate : main.findChildren<QPushButton*>())
-            if (candidate->text() == text)
-                return candidate;
-        return static_cast<QPushButton*>(nullptr);
-    };
-    const auto clickOn = [](QWidget* control) { QTest::mouseClick(control, Qt::LeftButton, {}, {8, 8}); };
+    const auto kindButton = [&](const QString& text) { return buttonOf(main, text); };
     const std::pair<const char*, std::function<void()>> edits[] = {
-        {"the still's width", [&] { typeInto(sizeEdits(main.stillPage()).at(0), "1000"); }},
-        {"the still's folder", [&] { typeInto(edit(dialog, 1), QString::fromStdString(app.folder / "elsewhere")); }},
+        {"the still's width", [&] { typeByKeys(sizeEdits(main.stillPage()).at(0), "1000"); }},
+        {"the still's folder", [&] { typeByKeys(edit(dialog, 1), QString::fromStdString(app.folder / "elsewhere")); }},
         {"the still's format",
          [&] {
              auto* format = main.stillPage()->findChild<QComboBox*>();
@@ -762,18 +761,18 @@ TEST_F(RenderDialog, WhatTheUserChangesInItsPagesIsAChangeToSave)
         {"the samples",
          [&] {
              dialog.showPage(dialog.qualityTab());
-             typeInto(dialog.qualityTab()->findChildren<QLineEdit*>().at(0), "77");
+             typeByKeys(dialog.qualityTab()->findChildren<QLineEdit*>().at(0), "77");
          }},
         {"the movie's last frame",
          [&] {
              dialog.showPage(&main);
              clickOn(kindButton("Animation"));
-             typeInto(main.animationPage()->findChildren<QLineEdit*>().at(3), "5");
+             typeByKeys(main.animationPage()->findChildren<QLineEdit*>().at(3), "5");
          }},
         {"the VR set's columns",
          [&] {
              clickOn(kindButton("LumetraVR"));
-             typeInto(main.vrPage()->findChildren<QLineEdit*>().at(0), "7");
+             typeByKeys(main.vrPage()->findChildren<QLineEdit*>().at(0), "7");
          }},
     };
     for (const auto& [what, change] : edits) {
@@ -802,12 +801,8 @@ TEST_F(RenderDialog, LookingAtTheVRPageLeavesTheStillsAlphaAndTheJobThatTheUserC
 {
     // A PNG still without alpha; the user looks at the VR page, goes back to the still, then sets up a movie and
     // saves. The still keeps its alpha, and the saved scene is the movie's job, as a batch run reads it.
-    SceneText scene;
-    scene.contents =
-        "group \"model\" { animation \"turntable\" \"spin\" {} " + SceneText::square("a", 11, 0, "1 0 0") + "}";
-    const QString file = QString::fromStdString(app.folder.write("spin.zsn", scene.text()));
-    ASSERT_TRUE(app.openFile(file));
-    app.context.fileName = file;
+    const QString file = openTurningScene();
+    ASSERT_FALSE(file.isEmpty());
     output().render_output_type = zevRT_OUTPUT_PNG;
     output().render_output_alpha = false;
 
@@ -816,11 +811,10 @@ TEST_F(RenderDialog, LookingAtTheVRPageLeavesTheStillsAlphaAndTheJobThatTheUserC
         dialog.show();
         QApplication::setActiveWindow(&dialog);
         LumRenderMainTab& main = *dialog.mainTab();
-        const auto clickOn = [&](const QString& text) {
-            for (QPushButton* button : main.findChildren<QPushButton*>())
-                if (button->text() == text)
-                    return QTest::mouseClick(button, Qt::LeftButton, {}, {8, 8});
-            FAIL() << "no button " << text.toStdString();
+        const auto clickOnKind = [&](const QString& text) {
+            QPushButton* button = buttonOf(main, text);
+            ASSERT_TRUE(button) << "no button " << text.toStdString();
+            clickOn(button);
         };
         const auto alphaBox = [](QWidget* page) {
             for (QCheckBox* box : page->findChildren<QCheckBox*>())
@@ -828,14 +822,14 @@ TEST_F(RenderDialog, LookingAtTheVRPageLeavesTheStillsAlphaAndTheJobThatTheUserC
                     return box;
             return static_cast<QCheckBox*>(nullptr);
         };
-        clickOn("LumetraVR");
+        clickOnKind("LumetraVR");
         ASSERT_TRUE(main.vrPage()->isVisible());
-        clickOn("Still Image");
+        clickOnKind("Still Image");
         ASSERT_TRUE(alphaBox(main.stillPage()));
         EXPECT_FALSE(output().render_output_alpha);
         EXPECT_FALSE(alphaBox(main.stillPage())->isChecked());
 
-        clickOn("Animation");
+        clickOnKind("Animation");
         ASSERT_TRUE(main.animationPage()->isVisible());
         EXPECT_FALSE(alphaBox(main.animationPage())->isChecked());
         // Closed, which only hides it, and saved.
@@ -859,24 +853,13 @@ TEST_F(RenderDialog, AFrameRangeTypedAndSavedIsTheRangeAfterARestart)
 {
     // Typed on the Animation page and saved; the program starts again on the scene, and the range stays, both when
     // the dialog is built and when the page is shown.
-    SceneText scene;
-    scene.contents =
-        "group \"model\" { animation \"turntable\" \"spin\" {} " + SceneText::square("a", 11, 0, "1 0 0") + "}";
-    const QString file = QString::fromStdString(app.folder.write("spin.zsn", scene.text()));
-    ASSERT_TRUE(app.openFile(file));
-    app.context.fileName = file;
-    const auto typeInto = [](QWidget* field, const QString& text) {
-        field->setFocus();
-        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(field, text);
-        QTest::keyClick(field, Qt::Key_Return);
-    };
+    const QString file = openTurningScene();
+    ASSERT_FALSE(file.isEmpty());
     const auto showAnimation = [](LumRenderDialog& dialog) {
         dialog.show();
         QApplication::setActiveWindow(&dialog);
-        for (QPushButton* button : dialog.mainTab()->findChildren<QPushButton*>())
-            if (button->text() == "Animation")
-                QTest::mouseClick(button, Qt::LeftButton, {}, {8, 8});
+        if (QPushButton* button = buttonOf(*dialog.mainTab(), "Animation"))
+            clickOn(button);
         return dialog.mainTab()->animationPage();
     };
     const auto frameRange = [](QWidget* page) {
@@ -891,8 +874,8 @@ TEST_F(RenderDialog, AFrameRangeTypedAndSavedIsTheRangeAfterARestart)
         ASSERT_TRUE(page->isVisible() && frameRange(page));
         QTest::mouseClick(frameRange(page), Qt::LeftButton, {}, {4, 4});
         ASSERT_GE(output().animation_number_of_frames, 20) << "a turntable long enough for the range";
-        typeInto(page->findChildren<QLineEdit*>().at(2), "0");
-        typeInto(page->findChildren<QLineEdit*>().at(3), "17");
+        typeByKeys(page->findChildren<QLineEdit*>().at(2), "0");
+        typeByKeys(page->findChildren<QLineEdit*>().at(3), "17");
         ASSERT_EQ(std::pair(output().animation_first_frame, output().animation_last_frame), std::pair(0, 17));
         dialog.hide();
         ASSERT_TRUE(app->sceneModel->saveScene(file));
@@ -919,12 +902,8 @@ TEST_F(RenderDialog, TheMovieThatTheAnimationPageShowsIsTheOneTheSceneKeeps)
 {
     // A movie set up on the page and saved without a render: the scene names the movie and the format that the page
     // showed, which a batch run of it makes.
-    SceneText scene;
-    scene.contents =
-        "group \"model\" { animation \"turntable\" \"spin\" {} " + SceneText::square("a", 11, 0, "1 0 0") + "}";
-    const QString file = QString::fromStdString(app.folder.write("spin.zsn", scene.text()));
-    ASSERT_TRUE(app.openFile(file));
-    app.context.fileName = file;
+    const QString file = openTurningScene();
+    ASSERT_FALSE(file.isEmpty());
     app->configuration->animationsFolder = QString::fromStdString(app.folder / "anim");
     output().video_output = true; // "Video Output" ticked
     std::string movie;
