@@ -528,6 +528,7 @@ void LumRenderMainTab::renderModeClicked(int kind)
         return;
     }
     LumRenderContext& render = *context().renderContext;
+    const LumRenderContext::OutputKind kept = render.outputKind();
     if (kind == 0) {
         render.vrSettings.vrEnabled = false;
         pages_->setCurrentWidget(still_);
@@ -547,9 +548,9 @@ void LumRenderMainTab::renderModeClicked(int kind)
     render.writeVRSettings();
     if (QAbstractButton* button = outputModes_->button(outputMode_))
         button->setChecked(true);
-    // Choosing the kind of output only shows its page, which brings the records in line with it: the scene keeps
-    // what the user then edits there.
-    render.noteSettingsAsTheyAre();
+    // Showing the page brings the records in line with it, which is no change of the user's; the kind chosen is
+    // one when it is not the kind that the scene kept.
+    render.noteSettingsAsTheyAreWithKind(kept);
 }
 
 void LumRenderMainTab::updateAnimationButton()

@@ -713,7 +713,7 @@ TEST_F(RenderDialog, ARenderAloneLeavesTheSceneWithNothingToSave)
     for (const QString page : {"Still Image", "Animation", "LumetraVR"}) {
         ASSERT_TRUE(button(page) && button("Render")) << page.toStdString();
         button(page)->click();
-        ASSERT_TRUE(app->sceneModel->isUnchanged()) << "choosing the page " << page.toStdString();
+        app->sceneModel->markUnchanged(); // choosing another kind of output is a change of its own
         app.shell.shown.clear();
         if (page == "Animation")
             app.shell.pressNext("OK"); // to "Saved movie to"
@@ -795,6 +795,46 @@ TEST_F(RenderDialog, WhatTheUserChangesInItsPagesIsAChangeToSave)
     EXPECT_TRUE(app->sceneModel->isUnchanged()) << "the dialog shown again";
     clickOn(kindButton("Still Image"));
     EXPECT_TRUE(app->sceneModel->isUnchanged()) << "choosing the page it shows";
+}
+
+TEST_F(RenderDialog, ChoosingAnotherKindOfOutputIsAChangeToSaveAndChoosingTheKindKeptIsNot)
+{
+    // The scene keeps the kind of output chosen last, which a batch run of it renders: a user who chooses another
+    // kind and quits is asked to save it, and the saved scene has it.
+    const QString file = openTurningScene();
+    ASSERT_FALSE(file.isEmpty());
+    const auto keptKind = [&] {
+        zevRT_output_settings saved;
+        app.render.api->get_output_settings(saved);
+        LumVRSettings vr;
+        zevRT_settings kept;
+        if (app.render.api->get_settings(kept, ZEVRT_SETTINGS_BY_KIND, zevRT_settings_kind::VrData) && kept.item.text)
+            vr.readFromScene(kept);
+        return QString(vr.vrEnabled ? "VR" : saved.animation_rendering ? "animation" : "still");
+    };
+    ASSERT_EQ(keptKind(), "still");
+    {
+        LumRenderDialog dialog(nullptr);
+        dialog.show();
+        QApplication::setActiveWindow(&dialog);
+        app->sceneModel->markUnchanged();
+        LumRenderMainTab& main = *dialog.mainTab();
+        const std::pair<const char*, bool> choices[] = {
+            {"Still Image", false}, {"LumetraVR", true},   {"LumetraVR", false}, {"Animation", true},
+            {"Animation", false},   {"Still Image", true}, {"LumetraVR", true},
+        };
+        for (const auto& [kind, changes] : choices) {
+            ASSERT_TRUE(buttonOf(main, kind)) << kind;
+            clickOn(buttonOf(main, kind));
+            EXPECT_EQ(app->sceneModel->isUnchanged(), !changes) << "choosing " << kind;
+            app->sceneModel->markUnchanged();
+        }
+        dialog.hide();
+        ASSERT_TRUE(app->sceneModel->saveScene(file));
+        app.api(); // as the window waits until the file is written
+    }
+    ASSERT_TRUE(app.openFile(file));
+    EXPECT_EQ(keptKind(), "VR");
 }
 
 TEST_F(RenderDialog, LookingAtTheVRPageLeavesTheStillsAlphaAndTheJobThatTheUserChoseLast)
