@@ -479,7 +479,11 @@ LumRenderMainTab::LumRenderMainTab()
     connect(outputModes_, &QButtonGroup::idClicked, this, &LumRenderMainTab::renderOutputClicked);
     connect(kinds_, &QButtonGroup::idClicked, this, qOverload<int>(&LumRenderMainTab::renderModeClicked));
     const bool animation = context().renderContext->outputSettings->animation_rendering;
+    const bool vr = context().renderContext->vrSettings.vrEnabled;
     (animation && timelineTiming().animations > 0 ? animationButton_ : stillButton_)->click();
+    // A scene that keeps a VR set as the kind of output chosen last opens on the VR page, so that it keeps it.
+    if (vr)
+        vrButton_->click();
 }
 
 void LumRenderMainTab::showVRMode()
