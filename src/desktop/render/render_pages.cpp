@@ -479,7 +479,11 @@ LumRenderMainTab::LumRenderMainTab()
     connect(outputModes_, &QButtonGroup::idClicked, this, &LumRenderMainTab::renderOutputClicked);
     connect(kinds_, &QButtonGroup::idClicked, this, qOverload<int>(&LumRenderMainTab::renderModeClicked));
     const bool animation = context().renderContext->outputSettings->animation_rendering;
+    const bool vr = context().renderContext->vrSettings.vrEnabled;
     (animation && timelineTiming().animations > 0 ? animationButton_ : stillButton_)->click();
+    // A scene that keeps a VR set as the kind of output chosen last opens on the VR page, so that it keeps it.
+    if (vr)
+        vrButton_->click();
 }
 
 void LumRenderMainTab::showVRMode()
@@ -528,6 +532,7 @@ void LumRenderMainTab::renderModeClicked(int kind)
         return;
     }
     LumRenderContext& render = *context().renderContext;
+    const LumRenderContext::OutputKind kept = render.outputKind();
     if (kind == 0) {
         render.vrSettings.vrEnabled = false;
         pages_->setCurrentWidget(still_);
@@ -547,9 +552,9 @@ void LumRenderMainTab::renderModeClicked(int kind)
     render.writeVRSettings();
     if (QAbstractButton* button = outputModes_->button(outputMode_))
         button->setChecked(true);
-    // Choosing the kind of output only shows its page, which brings the records in line with it: the scene keeps
-    // what the user then edits there.
-    render.noteSettingsAsTheyAre();
+    // Showing the page brings the records in line with it, which is no change of the user's; the kind chosen is
+    // one when it is not the kind that the scene kept.
+    render.noteSettingsAsTheyAreWithKind(kept);
 }
 
 void LumRenderMainTab::updateAnimationButton()

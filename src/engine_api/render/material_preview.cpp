@@ -38,29 +38,72 @@ zevCamera preview_camera(const zevCamera& view)
     return camera;
 }
 
-/// A material that hides whatever it covers, as a cut-away tool does, leaves the picture empty: the sphere's outline
-/// is drawn in a broken grey line instead, so that the preview shows that something is there.
-void outline_invisible_sphere(std::span<float> pixels, int width, int height)
+/// The radius in pixels of the unit sphere's outline in a picture of this size.
+float sphere_radius(int width, int height)
 {
-    for (size_t i = channels - 1; i < pixels.size(); i += channels)
-        if (pixels[i] > 0)
-            return;
-    // The unit sphere's outline fills this part of the half picture.
     const float fill = std::tan(std::asin(1 / camera_distance)) / std::tan(zev_radians(half_angle));
-    const float radius = fill * float(std::min(width, height)) / 2, line = std::max(1.0f, radius / 24);
+    return fill * float(std::min(width, height)) / 2;
+}
+
+/// Draws a grey ring along the sphere's outline over the picture, broken into dashes or whole.
+void draw_outline(std::span<float> pixels, int width, int height, bool dashed)
+{
+    const float radius = sphere_radius(width, height), line = std::max(1.0f, radius / 24);
+    // A whole ring lies just outside the sphere, so that all of the sphere still shows within it.
+    const float middle = dashed ? radius : radius + line / 2;
     constexpr int dashes = 24;
+    constexpr float grey = 0.35f;
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
             const float dx = float(x) + 0.5f - float(width) / 2, dy = float(y) + 0.5f - float(height) / 2;
-            const float off_line = std::abs(std::hypot(dx, dy) - radius) - line / 2;
+            const float off_line = std::abs(std::hypot(dx, dy) - middle) - line / 2;
             const int dash = int(std::floor((std::atan2(dy, dx) / zevPI + 1) * dashes));
-            if (off_line > 0.5f || dash % 2)
+            if (off_line >= 0.5f || (dashed && dash % 2))
                 continue;
             float* pixel = &pixels[(size_t(y) * width + x) * channels];
-            std::fill_n(pixel, 3, 0.35f);
-            pixel[3] = std::clamp(0.5f - off_line, 0.0f, 1.0f);
+            const float ring = std::min(0.5f - off_line, 1.0f), under = pixel[3] * (1 - ring);
+            const float alpha = ring + under;
+            for (int c = 0; c < 3; ++c)
+                pixel[c] = (grey * ring + pixel[c] * under) / alpha;
+            pixel[3] = alpha;
         }
     }
+}
+
+/// Whether the sphere shows, but every pixel that it covers is brighter than the display can show, so that the
+/// picture is a plain white disc: a light that shines on the sphere's whole face.
+bool sphere_is_over_exposed(std::span<const float> pixels)
+{
+    bool covered = false;
+    for (size_t i = 0; i < pixels.size(); i += channels) {
+        if (pixels[i + 3] < 1)
+            continue;
+        covered = true;
+        if (std::min({pixels[i], pixels[i + 1], pixels[i + 2]}) < 1)
+            return false;
+    }
+    return covered;
+}
+
+/// A picture of a material that cannot be told from an empty or a white place is made readable. A material that hides
+/// whatever it covers, as a cut-away tool does, leaves the picture empty: the sphere's outline is drawn in a broken
+/// grey line instead, so that the preview shows that something is there. A light that shines brighter than the
+/// display over the whole sphere would leave a white disc: its pixels keep the hue of its light at the brightest
+/// the display shows, and the sphere gets a whole grey outline.
+void make_readable(std::span<float> pixels, int width, int height)
+{
+    bool shows = false;
+    for (size_t i = channels - 1; i < pixels.size() && !shows; i += channels)
+        shows = pixels[i] > 0;
+    if (!shows)
+        return draw_outline(pixels, width, height, true);
+    if (!sphere_is_over_exposed(pixels))
+        return;
+    for (size_t i = 0; i < pixels.size(); i += channels)
+        if (const float brightest = std::max({pixels[i], pixels[i + 1], pixels[i + 2]}); brightest > 1)
+            for (int c = 0; c < 3; ++c)
+                pixels[i + c] /= brightest;
+    draw_outline(pixels, width, height, false);
 }
 
 } // namespace
@@ -143,7 +186,7 @@ void zevRT_preview::render(zevMaterial* material, int width, int height, std::sp
 
     render_sphere(width, height);
     if (copy_image(pixels))
-        outline_invisible_sphere(pixels, width, height);
+        make_readable(pixels, width, height);
     zev_output_exit(scene_);
     if (const zevImage* kept = zev_image_find(scene_, image_name))
         zev_image_free(scene_, kept, true);

@@ -108,6 +108,17 @@ protected:
         return nullptr;
     }
     static void clickOn(QWidget* control) { QTest::mouseClick(control, Qt::LeftButton, {}, {8, 8}); }
+    /// The kind of output that the open scene keeps, as a batch run of it reads it.
+    QString keptKind() const
+    {
+        zevRT_output_settings saved;
+        app.render.api->get_output_settings(saved);
+        LumVRSettings vr;
+        zevRT_settings kept;
+        if (app.render.api->get_settings(kept, ZEVRT_SETTINGS_BY_KIND, zevRT_settings_kind::VrData) && kept.item.text)
+            vr.readFromScene(kept);
+        return vr.vrEnabled ? "VR" : saved.animation_rendering ? "animation" : "still";
+    }
     /// A small movie of `frames` frames without its frames kept.
     zevRT_output_settings& askForMovie(int frames) const
     {
@@ -713,7 +724,7 @@ TEST_F(RenderDialog, ARenderAloneLeavesTheSceneWithNothingToSave)
     for (const QString page : {"Still Image", "Animation", "LumetraVR"}) {
         ASSERT_TRUE(button(page) && button("Render")) << page.toStdString();
         button(page)->click();
-        ASSERT_TRUE(app->sceneModel->isUnchanged()) << "choosing the page " << page.toStdString();
+        app->sceneModel->markUnchanged(); // choosing another kind of output is a change of its own
         app.shell.shown.clear();
         if (page == "Animation")
             app.shell.pressNext("OK"); // to "Saved movie to"
@@ -795,6 +806,65 @@ TEST_F(RenderDialog, WhatTheUserChangesInItsPagesIsAChangeToSave)
     EXPECT_TRUE(app->sceneModel->isUnchanged()) << "the dialog shown again";
     clickOn(kindButton("Still Image"));
     EXPECT_TRUE(app->sceneModel->isUnchanged()) << "choosing the page it shows";
+}
+
+TEST_F(RenderDialog, ChoosingAnotherKindOfOutputIsAChangeToSaveAndChoosingTheKindKeptIsNot)
+{
+    // The scene keeps the kind of output chosen last, which a batch run of it renders: a user who chooses another
+    // kind and quits is asked to save it, and the saved scene has it.
+    const QString file = openTurningScene();
+    ASSERT_FALSE(file.isEmpty());
+    ASSERT_EQ(keptKind(), "still");
+    {
+        LumRenderDialog dialog(nullptr);
+        dialog.show();
+        QApplication::setActiveWindow(&dialog);
+        app->sceneModel->markUnchanged();
+        LumRenderMainTab& main = *dialog.mainTab();
+        const std::pair<const char*, bool> choices[] = {
+            {"Still Image", false}, {"LumetraVR", true},   {"LumetraVR", false}, {"Animation", true},
+            {"Animation", false},   {"Still Image", true}, {"LumetraVR", true},
+        };
+        for (const auto& [kind, changes] : choices) {
+            ASSERT_TRUE(buttonOf(main, kind)) << kind;
+            clickOn(buttonOf(main, kind));
+            EXPECT_EQ(app->sceneModel->isUnchanged(), !changes) << "choosing " << kind;
+            app->sceneModel->markUnchanged();
+        }
+        dialog.hide();
+        ASSERT_TRUE(app->sceneModel->saveScene(file));
+        app.api(); // as the window waits until the file is written
+    }
+    ASSERT_TRUE(app.openFile(file));
+    EXPECT_EQ(keptKind(), "VR");
+}
+
+TEST_F(RenderDialog, OpensOnTheKindOfOutputThatTheSceneKeeps)
+{
+    // A scene saved with a VR set as its job is opened again: Render options shows the VR page, and opening it and
+    // saving leave the scene's job as it was.
+    const QString file = openTurningScene();
+    ASSERT_FALSE(file.isEmpty());
+    app.render.vrSettings.vrEnabled = true;
+    app.render.writeVRSettings();
+    ASSERT_TRUE(app->sceneModel->saveScene(file));
+    app.api();
+    ASSERT_TRUE(app.openFile(file));
+    ASSERT_EQ(keptKind(), "VR");
+    app->sceneModel->markUnchanged();
+    {
+        LumRenderDialog dialog(nullptr);
+        dialog.show();
+        EXPECT_TRUE(dialog.mainTab()->vrPage()->isVisible());
+        ASSERT_TRUE(buttonOf(*dialog.mainTab(), "LumetraVR"));
+        EXPECT_TRUE(buttonOf(*dialog.mainTab(), "LumetraVR")->isChecked());
+        EXPECT_TRUE(app->sceneModel->isUnchanged());
+        dialog.hide();
+        ASSERT_TRUE(app->sceneModel->saveScene(file));
+        app.api();
+    }
+    ASSERT_TRUE(app.openFile(file));
+    EXPECT_EQ(keptKind(), "VR");
 }
 
 TEST_F(RenderDialog, LookingAtTheVRPageLeavesTheStillsAlphaAndTheJobThatTheUserChoseLast)

@@ -131,6 +131,38 @@ TEST(MaterialPreview, OutlinesASphereThatItsMaterialHides)
     session->end_material_preview();
 }
 
+TEST(MaterialPreview, ShowsALightBrighterThanTheDisplayInItsColourWithinAnOutline)
+{
+    // A panel light shines far beyond white over the whole sphere: its preview is no white disc, which cannot be
+    // told from a white list, but a disc of its light's colour within a grey ring.
+    TestSession session;
+    SceneText scene;
+    scene.contents += R"(object "panel" { id 13
+        geometry "triangles" { "vertices" [ -1 -1 0, -1 1 0, 1 1 0, 1 -1 0 ], "triangles" [ 0, 1, 2, 0, 2, 3 ] }
+        material "panel" { surface "zev_mesh_light" { "power" 70.0, "color" 0.7 0.85 1 } } translate 0.0 0.0 -5.0 })";
+    ASSERT_TRUE(session.start(scene));
+
+    constexpr int size = 64;
+    std::vector<std::array<uint8_t, 4>> pixels(size * size);
+    session->begin_material_preview(zevRT_preview_quality::Fast);
+    session->render_material_preview(material_named(session, "panel"), size, size, pixels[0].data());
+    const std::array<uint8_t, 4> middle = pixels[size * size / 2 + size / 2];
+    EXPECT_EQ(middle[3], 255);
+    EXPECT_GT(middle[2], middle[0] + 10) << "the light's blue";
+    // Along the middle row, from the corner in: a dark, opaque ring comes before the sphere.
+    int darkest = 255;
+    for (int x = 0; x < size / 2; ++x)
+        if (const std::array<uint8_t, 4>& pixel = pixels[size * size / 2 + x]; pixel[3] > 200)
+            darkest = std::min<int>(darkest, pixel[0]);
+    EXPECT_LT(darkest, 170);
+    EXPECT_EQ(pixels[0][3], 0) << "the corner stays clear";
+
+    // A bright material that the display can show, as a white plastic, keeps its picture.
+    session->render_material_preview(material_named(session, "left"), size, size, pixels[0].data());
+    EXPECT_EQ(pixels[size * size / 2 + 2][3], 0) << "no ring";
+    session->end_material_preview();
+}
+
 TEST(MaterialPreview, HasItsTopRowFirst)
 {
     TestSession session;

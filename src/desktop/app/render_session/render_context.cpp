@@ -375,6 +375,22 @@ void LumRenderContext::noteSettingsAsTheyAre()
     settingsNoted_ = keptSettings();
 }
 
+LumRenderContext::OutputKind LumRenderContext::outputKind() const
+{
+    return {vrSettings.vrEnabled, outputSettings && outputSettings->animation_rendering};
+}
+
+void LumRenderContext::noteSettingsAsTheyAreWithKind(OutputKind kind)
+{
+    noteSettingsAsTheyAre();
+    if (!settingsNoted_)
+        return;
+    settingsNoted_->output.animation_rendering = kind.animation;
+    LumVRSettings vr = vrSettings;
+    vr.vrEnabled = kind.vr;
+    settingsNoted_->vr = vr.toHex();
+}
+
 void LumRenderContext::noteUserEdit()
 {
     const std::optional<KeptSettings> now = keptSettings();

@@ -145,6 +145,16 @@ public:
     /// The render settings that the scene keeps (`outputSettings` and `vrSettings`) are as the program left them:
     /// what it wrote there itself up to now is no change of the user's.
     void noteSettingsAsTheyAre();
+    /// The kind of output that the scene keeps: whether it renders a VR set, and else an animation or a still.
+    struct OutputKind {
+        bool vr = false;
+        bool animation = false;
+        bool operator==(const OutputKind&) const = default;
+    };
+    OutputKind outputKind() const;
+    /// As `noteSettingsAsTheyAre`, but with the kind of output noted as `kind`: when the user chooses another kind,
+    /// what showing its page brings in line is no change of the user's, while the kind itself is one.
+    void noteSettingsAsTheyAreWithKind(OutputKind kind);
     /// After a user's edit in a control of the render settings: the scene has a change to save if what it keeps of
     /// them differs from what was noted last.
     void noteUserEdit();
