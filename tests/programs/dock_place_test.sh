@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Moves the floating library and project windows under a window manager, as a user does, quits, starts the program
 # again and checks that both come back where they were left; then docks both beside the maximized window and checks
-# that the next start leaves the view room beside them. A window manager places and frames every window, so the test
-# needs one, and a display of its own.
+# that the next start leaves the view room beside them, and that a start after a scene that could not be read leaves
+# the window as it was. A window manager places and frames every window, so the test needs one, and a display of its
+# own.
 # Arguments: the program.
 set -euo pipefail
 
@@ -13,6 +14,7 @@ source "$(dirname "$0")/under_window_manager.sh"
 # The place of a window on the screen, as "x,y", and its width.
 place() { xdotool getwindowgeometry "$1" | awk '/Position:/ {print $2}'; }
 width_of() { xdotool getwindowgeometry "$1" | sed -n 's/.*Geometry: \([0-9]*\)x.*/\1/p'; }
+size_of() { xdotool getwindowgeometry "$1" | sed -n 's/.*Geometry: \([0-9x]*\).*/\1/p'; }
 
 start() {
     "$program_file" -nosplash -threads 2 2>>"$home/log" &
@@ -81,4 +83,28 @@ least=$((library_width + project_width + 320))
 width=$(width_of "$main")
 ((width >= least)) ||
     { echo "With both docks beside it the window came back $width wide, leaving the view no room" >&2; exit 1; }
+left_size=$(size_of "$main")
 quit_discarding
+
+# A scene cut short, named on the command line, gives its box and is replaced by a new start on the start-up scene.
+# That start leaves the window as the user left it, not at the size of the start-up scene's own view.
+head -c 150 "$(dirname "$0")/../../src/desktop/resources/res/startup.zsn" >"$home/cut.zsn"
+"$program_file" -nosplash -threads 2 "$home/cut.zsn" 2>>"$home/log" &
+program=$!
+await find_window '^Lumetra Startup Error$'
+send_to "$window" key Return
+wait "$program" || true
+# The new start is no child of this shell: the shell itself stands in for it until its window shows.
+program=$$
+await find_window '^Lumetra 4.3 '
+main=$window
+program=$(xdotool getwindowpid "$main")
+await shows_picture "$main"
+sleep 1
+[[ $(size_of "$main") == "$left_size" ]] ||
+    { echo "After the cut scene the window came back $(size_of "$main"), not $left_size as it was left" >&2; exit 1; }
+send_to "$main" key ctrl+q
+await find_window '^Lumetra 4$'
+send_to "$window" key Tab space
+while kill -0 "$program" 2>/dev/null; do sleep 0.2; done
+program=

@@ -82,7 +82,8 @@ LumAnimationWizard::LumAnimationWizard(LumContext* context, QWidget* parent)
     layout->addWidget(pages, 1);
     layout->addLayout(buttons);
 
-    if (!restoreGeometry(QSettings().value(geometryKey).toByteArray()))
+    placeRestored_ = restoreGeometry(QSettings().value(geometryKey).toByteArray());
+    if (!placeRestored_)
         setFixedSize(350, 550);
 }
 

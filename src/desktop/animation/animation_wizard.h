@@ -49,6 +49,8 @@ public:
     void setFinishText(bool finish);
     void setBackVisible(bool visible);
     int currentPage() const;
+    /// Whether the wizard took the place and size that it had when it last closed.
+    bool placeRestored() const { return placeRestored_; }
 
     /// The name that an animation of the kind would get now.
     QString animationName(int kind) const;
@@ -68,4 +70,6 @@ public slots:
 private:
     void removeCreatedAnimation();
     bool createAnimation();
+
+    bool placeRestored_ = false;
 };

@@ -233,6 +233,10 @@ void LumTimelineWindow::onAnimationWizard()
 
 void LumTimelineWindow::placeAnimationWizard()
 {
+    // A wizard that was open before comes back where it was left and as large as it was, which its restore keeps on
+    // the screen: placed and fitted to its contents again, each showing would open it somewhere else.
+    if (animationWizard->placeRestored())
+        return;
     // Over the middle of the main window, not over this window, which it would hide and which may stand so high
     // that a wizard centred on it had its title bar above the screen.
     const QWidget& over = parentWidget() ? *parentWidget()->window() : *window();

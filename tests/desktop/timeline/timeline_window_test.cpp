@@ -37,6 +37,7 @@
 #include <QStackedWidget>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 #include <QTreeWidget>
 
 #include <gmock/gmock.h>
@@ -221,6 +222,8 @@ TEST_F(TimelineWindows, FirstFloatsBelowTheMainWindowOrOverTheFootOfItsView)
 
 TEST_F(TimelineWindows, TheWizardOpensOverTheMainWindowAndBelowTheTopOfTheScreen)
 {
+    // The first wizard of all, which has no place of its own yet.
+    QSettings().remove("LumAnimationWizard.geometry");
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
     QMainWindow main;
     main.setCentralWidget(new QWidget);
@@ -244,6 +247,51 @@ TEST_F(TimelineWindows, TheWizardOpensOverTheMainWindowAndBelowTheTopOfTheScreen
     const QPoint middle = main.frameGeometry().center();
     EXPECT_LE((wizard->frameGeometry().center() - middle).manhattanLength(), 60)
         << wizard->frameGeometry().center().x() << "," << wizard->frameGeometry().center().y();
+    window.closeAnimationWizard();
+}
+
+TEST_F(TimelineWindows, TheWizardOpenedAgainComesBackWhereAndAsLargeAsItWasLeft)
+{
+    QSettings().remove("LumAnimationWizard.geometry");
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    QMainWindow main;
+    main.setCentralWidget(new QWidget);
+    main.setGeometry(area.left() + area.width() / 8, area.top() + area.height() / 8, area.width() * 3 / 4,
+                     area.height() * 3 / 4);
+    auto& window = *new LumTimelineWindow(&context, &main);
+    main.addDockWidget(Qt::BottomDockWidgetArea, &window);
+    main.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+
+    QToolButton* wizardButton = nullptr;
+    for (QToolButton* button : window.findChildren<QToolButton*>())
+        if (button->text() == "Animation Wizard")
+            wizardButton = button;
+    ASSERT_TRUE(wizardButton);
+    const auto openWizard = [&] {
+        wizardButton->click();
+        auto* wizard = main.findChild<LumAnimationWizard*>();
+        return wizard && QTest::qWaitForWindowExposed(wizard) ? wizard : nullptr;
+    };
+    // Opened, moved aside by the user, cancelled; then opened again, and again after being left where it was put.
+    LumAnimationWizard* wizard = openWizard();
+    ASSERT_TRUE(wizard);
+    EXPECT_EQ(wizard->size(), QSize(350, 550));
+    for (const QPoint step : {QPoint(60, 40), QPoint()}) {
+        wizard->move(wizard->pos() + step);
+        QTest::qWait(100);
+        const QRect left = wizard->geometry();
+        wizard->cancelButton->click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_FALSE(main.findChild<LumAnimationWizard*>());
+
+        wizard = openWizard();
+        ASSERT_TRUE(wizard);
+        const QRect back = wizard->geometry();
+        EXPECT_EQ(back, left) << "came back " << back.width() << " x " << back.height() << " at " << back.left() << ","
+                              << back.top() << ", left " << left.width() << " x " << left.height() << " at "
+                              << left.left() << "," << left.top();
+    }
     window.closeAnimationWizard();
 }
 

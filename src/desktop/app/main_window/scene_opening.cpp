@@ -84,6 +84,11 @@ void LumMainWindow::start_zsn_loader()
     context_.fileName = untitledScene;
     if (!options_.fileName.isEmpty() && options_.fileName != startupScene)
         chooseStartScene(QFileInfo(options_.fileName).absoluteFilePath());
+    // A start that opens the start-up scene, named or in place of a file that could not be opened (also the new start
+    // after a scene that failed to load), is a fresh start: the view keeps the size that the user left it at, not the
+    // start-up scene's own.
+    if (context_.fileName == untitledScene)
+        context_.applyConfiguredResolution = untitled_ = true;
     adjustTitle();
     render_.loadScene(context_.fileName);
     progressTimer_.start(progressInterval);
