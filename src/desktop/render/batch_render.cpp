@@ -2,7 +2,11 @@
 
 #include "core/scene/hierarchy/group.h"
 #include "core/scene/hierarchy/identifiers.h"
+#include "core/scene/output.h"
+#include "core/scene/platform/linked_range.h"
 #include "core/scene/platform/messages.h"
+#include "core/scene/platform/text.h"
+#include "core/scene/scene.h"
 #include "desktop/app/camera/camera_context.h"
 #include "desktop/app/config/configuration_context.h"
 #include "desktop/app/startup_options.h"
@@ -43,7 +47,8 @@ private:
     void prepareVR();
     void finishVR();
     QString describe(zevRT_status failure) const;
-    static void makeFolder(const QString& folder);
+    QStringList outputFolders() const;
+    bool makeOutputFolders();
 
     const LumStartupOptions& options_;
     const std::string file_;
@@ -123,9 +128,10 @@ bool BatchJob::render()
     zevRT_settings scene;
     if (api_->get_settings(scene, ZEVRT_SETTINGS_BY_KIND, zevRT_settings_kind::VrData) && scene.item.text)
         vr_.readFromScene(scene);
-    makeFolder(QString::fromStdString(output_.render_folder));
     if (vr_.vrEnabled)
         prepareVR();
+    if (!makeOutputFolders())
+        return false;
     if (output_.animation_rendering && output_.video_output && !output_.frames_output)
         frameFiles_ = lumAnimationFrameFiles(api_.get(), output_, framesFolder(), writtenFramePattern());
     if (!api_->start()) {
@@ -248,11 +254,48 @@ void BatchJob::finishVR()
         LumVRFtp(&vr_, nullptr).upload(ftp, false);
 }
 
-void BatchJob::makeFolder(const QString& folder)
+/// Every folder that the job's outputs name: that of the still or the frames and of their passes, the movie's and the
+/// VR set's.
+QStringList BatchJob::outputFolders() const
 {
-    if (!folder.isEmpty() && !QDir().mkpath(folder))
-        LumShell::warning(nullptr, tr("Failed to create folder"),
-                          tr("Failed to create folder %1.\nPlease check permissions.").arg(folder));
+    const QDir folder = framesFolder();
+    const bool animation = output_.animation_rendering;
+    // The first image with its passes; the others go where it goes.
+    zevRT_output_settings first = output_;
+    first.animation_last_frame = first.animation_first_frame;
+    QStringList folders;
+    for (const QString& file :
+         lumAnimationFrameFiles(api_.get(), first, folder,
+                                animation ? writtenFramePattern() : QString::fromStdString(output_.render_filename)))
+        folders.append(QFileInfo(file).absolutePath());
+    // A job handed over by the window declares its images and passes in its scene.
+    if (const zevScene* scene = api_->scene())
+        for (const zevOutput& declared : zev_linked(scene->outputs))
+            if (!declared.file.empty())
+                folders.append(
+                    QFileInfo(QString::fromStdString(
+                                  animation ? zev_format_frame_name(declared.file, output_.animation_first_frame)
+                                            : declared.file))
+                        .absolutePath());
+    if (animation && output_.video_output && !vr_.vrEnabled)
+        folders.append(
+            QFileInfo(folder.absoluteFilePath(QString::fromStdString(output_.video_filename))).absolutePath());
+    if (vr_.vrEnabled && !vr_.folder.isEmpty())
+        folders.append(QDir(vr_.folder).absolutePath());
+    folders.removeDuplicates();
+    return folders;
+}
+
+/// Makes the folders before anything is rendered: a run that could not put its work anywhere says so at once.
+bool BatchJob::makeOutputFolders()
+{
+    for (const QString& folder : outputFolders()) {
+        if (!QDir().mkpath(folder)) {
+            reportBatchError(tr("Cannot create the output folder %1. Nothing was rendered.").arg(folder));
+            return false;
+        }
+    }
+    return true;
 }
 
 } // namespace

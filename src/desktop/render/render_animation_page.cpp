@@ -507,5 +507,8 @@ void LumRenderAnimationWidget::reloadNames()
     const QString parent = QFileInfo(videoFolder()).path();
     videoFolder_->setText(QDir::toNativeSeparators(QDir(parent).filePath(completeBaseName(name))));
     framesFolder_->setText(QDir::toNativeSeparators(videoFolder_->text() + "/frames"));
+    // The frames of the next movie go with it, also in the scene that is saved before it is rendered.
+    if (output().animation_rendering)
+        output().render_folder = framesFolder().toStdString();
     videoType(0);
 }

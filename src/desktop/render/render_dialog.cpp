@@ -440,7 +440,10 @@ bool LumRenderDialog::validateRender()
     record.apply_only = false;
     record.render_threads =
         main_->outputMode() == LumRenderMainTab::SendToNetwork ? 0 : context().configuration->renderThreads;
+    const std::string named = record.render_filename;
     main_->applyVisiblePage();
+    // A VR set names the record after itself for its render; the stills and movies count on under their own name.
+    namedBeforeVR_ = vr().vrEnabled ? named : std::string();
     record.render_filename =
         lumWithOutputExtension(QString::fromStdString(record.render_filename), record.render_output_type).toStdString();
     // A folder of the record may have been typed or stored by hand: it is made whole the way the page's field does.
@@ -729,8 +732,20 @@ bool LumRenderDialog::renderStill()
 
 void LumRenderDialog::advanceName()
 {
-    output().render_filename = makeOutputFileName(true).toStdString();
+    zevRT_output_settings& record = output();
+    if (vr().vrEnabled) {
+        const QString set = vr().name.trimmed();
+        const QString before = QString::fromStdString(namedBeforeVR_);
+        if (!before.isEmpty() && lumBaseName(before) != lumBaseName(set))
+            record.render_filename = namedBeforeVR_;
+        else if (!context().fileName.isEmpty())
+            record.render_filename = QFileInfo(context().fileName).fileName().toStdString();
+    }
+    namedBeforeVR_.clear();
+    record.render_filename = makeOutputFileName(true).toStdString();
     main_->reloadNames();
+    // The scene that is saved next names the next VR set too, so that a render of it keeps the earlier one.
+    context().renderContext->writeVRSettings();
 }
 
 bool LumRenderDialog::renderInBackground()

@@ -117,4 +117,6 @@ private:
     QPushButton* action_;
     bool rendering_ = false;
     QString outputPath_;
+    /// The name of the still or the movie while a VR set lends the record its own for a render.
+    std::string namedBeforeVR_;
 };

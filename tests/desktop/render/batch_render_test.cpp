@@ -186,13 +186,47 @@ TEST_F(BatchRun, AnAnimationBecomesAMovieAndLosesItsFramesOnlyThen)
     EXPECT_FALSE(exists("out/car (2).0.jpg") || exists("out")) << "the frames, their passes and their folder go";
     EXPECT_FALSE(exists("movie.ext"));
 
-    // An encoder that fails leaves the frames and the job, and the run counts as failed.
-    job.video_filename = "/proc/no such folder/movie.mp4";
+    // An encoder that fails leaves the frames and the job, and the run counts as failed: here a folder stands where
+    // the movie goes.
+    fs::remove(job.video_filename);
+    session.folder.write("movie.mp4/keep", "");
     ASSERT_TRUE(writeJob());
     EXPECT_EQ(runBatch({"-server", "-remove", QString::fromStdString(job.job_filename)}), 255);
     EXPECT_TRUE(exists("out/car (2).0.jpg") && exists("out/car (2).9.jpg"));
     EXPECT_FALSE(exists("out/car (2).9_depth.exr") || exists("out/car (2).9_clown.png"))
         << "a movie alone has no passes";
+    EXPECT_TRUE(exists("movie.ext"));
+}
+
+TEST_F(BatchRun, EveryFolderThatTheOutputsNameIsMadeBeforeRenderingOrTheRunFailsAtOnce)
+{
+    // A scene saved after a movie in the window names the next movie, in a folder that nobody made yet, and still
+    // the frames folder of the movie before.
+    askForMovie(2, "speaker.%d.png", zevRT_OUTPUT_PNG);
+    job.render_folder = session.folder / "Animations/speaker.3/frames";
+    job.video_filename = session.folder / "Animations/speaker.4/speaker.4.mp4";
+    ASSERT_TRUE(writeJob());
+    EXPECT_EQ(runBatch({"-server", "-remove", QString::fromStdString(job.job_filename)}), 0) << messages << errors;
+    EXPECT_EQ(probe(job.video_filename).frames, 2);
+
+    // A still with its passes in a folder that is not there yet.
+    job.animation_rendering = job.video_output = false;
+    job.render_output_type = zevRT_OUTPUT_PNG;
+    job.render_depth = true;
+    job.render_folder = session.folder / "new/stills";
+    job.job_filename = session.folder / "still.ext";
+    ASSERT_TRUE(writeJob());
+    EXPECT_EQ(runBatch({"-server", "-remove", QString::fromStdString(job.job_filename)}), 0) << messages << errors;
+    EXPECT_TRUE(exists("new/stills/still.png") && exists("new/stills/still_depth.exr"));
+
+    // A folder that cannot be made ends the run before a frame is rendered, and says which folder it was.
+    askForMovie(2, "speaker.%d.png", zevRT_OUTPUT_PNG);
+    job.render_folder = session.folder / "frames";
+    job.video_filename = "/proc/no such folder/movie.mp4";
+    ASSERT_TRUE(writeJob());
+    EXPECT_EQ(runBatch({"-server", "-remove", QString::fromStdString(job.job_filename)}), 255);
+    EXPECT_THAT(errors, testing::HasSubstr("/proc/no such folder"));
+    EXPECT_FALSE(exists("frames/speaker.0.png")) << "nothing was rendered";
     EXPECT_TRUE(exists("movie.ext"));
 }
 

@@ -113,10 +113,16 @@ TEST_F(AnimationPage, NamesTheMovieAndTheFramesAfterTheCounter)
     page->videoType(4);
     EXPECT_EQ(page->videoName(), "car.2.flv");
 
+    // After a movie the names move on; the scene keeps the next movie and its frames beside it.
+    output().animation_rendering = true;
+    output().render_folder = "/A/car.2/frames";
     output().render_filename = "car.3.jpg";
+    app->configuration->screenshotNumber = 3;
     page->reloadNames();
     EXPECT_EQ(page->videoFolder(), "/A/car.3");
     EXPECT_EQ(page->framesFolder(), "/A/car.3/frames");
+    EXPECT_EQ(output().render_folder, "/A/car.3/frames");
+    EXPECT_EQ(output().video_filename, "/A/car.3/car.3.flv");
 
     const std::tuple<const char*, int, const char*> patterns[] = {
         {"render", 0, "render.%d.jpg"}, {"car.%04d.png", 0, "car.%04d.jpg"}, {"shot.jpg", 5, "shot.%d.png"},

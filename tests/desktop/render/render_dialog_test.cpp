@@ -673,6 +673,12 @@ TEST_F(RenderDialog, MakesAMovieOfAnAnimationAndDropsItsFramesOnlyThen)
     EXPECT_THAT(app.shell.shown.join(" ").toStdString(), testing::HasSubstr("Saved movie to"));
     EXPECT_EQ(output().render_filename, "car.6.jpg");
     EXPECT_EQ(page.framesFolder().toStdString(), app.folder / "anim/car.6/frames") << "the next job's folders";
+    // A batch run of the scene saved now renders the next movie's frames beside it.
+    ASSERT_TRUE(app->sceneModel->saveScene(QString::fromStdString(app.folder / "after the movie.zsn")));
+    zevRT_output_settings kept;
+    ASSERT_TRUE(app.api().get_output_settings(kept));
+    EXPECT_EQ(kept.render_folder, app.folder / "anim/car.6/frames");
+    EXPECT_EQ(kept.video_filename, app.folder / "anim/car.6/car.6.mp4");
 
     page.findChildren<QLineEdit*>().at(5)->setText("/proc/no such folder"); // the movie's folder
     EXPECT_FALSE(dialog.startRender());

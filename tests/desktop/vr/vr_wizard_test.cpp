@@ -566,3 +566,47 @@ TEST_F(VRWizard, ASizeTypedOnItsRenderPageIsAChangeOfTheSceneToSave)
     ASSERT_EQ(vr().width, 48);
     EXPECT_FALSE(app->sceneModel->isUnchanged());
 }
+
+TEST_F(VRWizard, ASetRenderedFromTheWizardMovesTheNamesOnAsOneFromRenderOptionsDoes)
+{
+    // Render options was open once, as after a movie, and offers the set's name.
+    source(true);
+    LumVRWizard wizard(nullptr, source);
+    LumVRWizardRenderPage& render = toTheRenderPage(wizard, 2);
+    const QString rendered = render.nameEdit()->text();
+    nameTheSet(render, "32", rendered);
+    renderQuickly();
+    const int counter = app->configuration->screenshotNumber;
+    ASSERT_THAT(rendered.toStdString(), EndsWith("_VR." + std::to_string(counter)));
+    EXPECT_EQ(next(wizard), LumVRWizard::Render);
+    const QString folder = QString::fromStdString(app.folder / "vr");
+    ASSERT_TRUE(QFileInfo::exists(folder + "/" + rendered + "/" + rendered + ".html"))
+        << app.shell.shown.join("; ").toStdString();
+
+    // The scene that is saved now names the next set, so that a render of it leaves this one as it is.
+    const std::string next = "car_VR." + std::to_string(counter + 1);
+    EXPECT_EQ(vr().name.toStdString(), next);
+    LumVRSettings kept;
+    zevRT_settings scene;
+    ASSERT_TRUE(app.render.api->get_settings(scene, ZEVRT_SETTINGS_BY_KIND, zevRT_settings_kind::VrData));
+    kept.readFromScene(scene);
+    EXPECT_TRUE(kept.vrEnabled);
+    EXPECT_EQ(kept.name.toStdString(), next);
+
+    // The still and the movie move on to the same number under the scene's own name, not the set's.
+    const std::string number = "." + std::to_string(counter + 1) + ".";
+    EXPECT_THAT(output().render_filename, StartsWith("car" + number));
+    EXPECT_THAT(QFileInfo(QString::fromStdString(output().video_filename)).fileName().toStdString(),
+                StartsWith("car" + number));
+    EXPECT_THAT(output().video_filename, Not(HasSubstr("_VR")));
+
+    // Saved and opened again, Render options shows the set that a render of the scene makes next.
+    ownedDialog.reset();
+    ASSERT_TRUE(app->sceneModel->saveScene(app.context.fileName));
+    app.api();
+    ASSERT_TRUE(app.openFile(app.context.fileName));
+    LumRenderDialog reopened(nullptr);
+    reopened.show();
+    EXPECT_TRUE(reopened.mainTab()->vrPage()->isVisible());
+    EXPECT_EQ(reopened.mainTab()->vrPage()->nameEdit()->text().toStdString(), next);
+}

@@ -639,14 +639,8 @@
         <translation>写入 VR 输出到 %1 失败。各帧保留在 %2 中。</translation>
     </message>
     <message>
-        <source>Failed to create folder</source>
-        <translation>创建文件夹失败</translation>
-    </message>
-    <message>
-        <source>Failed to create folder %1.
-Please check permissions.</source>
-        <translation>创建文件夹 %1 失败。
-请检查权限。</translation>
+        <source>Cannot create the output folder %1. Nothing was rendered.</source>
+        <translation>无法创建输出文件夹 %1。未渲染任何内容。</translation>
     </message>
     <message>
         <source>Error</source>

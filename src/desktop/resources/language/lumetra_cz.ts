@@ -639,14 +639,8 @@
         <translation>Výstup VR nelze zapsat do %1. Snímky zůstávají v %2.</translation>
     </message>
     <message>
-        <source>Failed to create folder</source>
-        <translation>Složku nelze vytvořit</translation>
-    </message>
-    <message>
-        <source>Failed to create folder %1.
-Please check permissions.</source>
-        <translation>Složku %1 nelze vytvořit.
-Zkontrolujte prosím oprávnění.</translation>
+        <source>Cannot create the output folder %1. Nothing was rendered.</source>
+        <translation>Výstupní složku %1 nelze vytvořit. Nic nebylo vykresleno.</translation>
     </message>
     <message>
         <source>Error</source>

@@ -639,14 +639,8 @@
         <translation>Die VR-Ausgabe konnte nicht nach %1 geschrieben werden. Die Einzelbilder liegen in %2.</translation>
     </message>
     <message>
-        <source>Failed to create folder</source>
-        <translation>Ordner konnte nicht erstellt werden</translation>
-    </message>
-    <message>
-        <source>Failed to create folder %1.
-Please check permissions.</source>
-        <translation>Ordner %1 konnte nicht erstellt werden.
-Bitte prüfen Sie die Zugriffsrechte.</translation>
+        <source>Cannot create the output folder %1. Nothing was rendered.</source>
+        <translation>Der Ausgabeordner %1 kann nicht erstellt werden. Es wurde nichts gerendert.</translation>
     </message>
     <message>
         <source>Error</source>

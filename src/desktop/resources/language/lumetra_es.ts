@@ -639,14 +639,8 @@
         <translation>No se pudo escribir la salida VR en %1. Los fotogramas se conservan en %2.</translation>
     </message>
     <message>
-        <source>Failed to create folder</source>
-        <translation>No se pudo crear la carpeta</translation>
-    </message>
-    <message>
-        <source>Failed to create folder %1.
-Please check permissions.</source>
-        <translation>No se pudo crear la carpeta %1.
-Compruebe los permisos.</translation>
+        <source>Cannot create the output folder %1. Nothing was rendered.</source>
+        <translation>No se puede crear la carpeta de salida %1. No se ha renderizado nada.</translation>
     </message>
     <message>
         <source>Error</source>

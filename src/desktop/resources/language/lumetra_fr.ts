@@ -639,14 +639,8 @@
         <translation>Impossible d&apos;écrire la sortie VR dans %1. Les images sont conservées dans %2.</translation>
     </message>
     <message>
-        <source>Failed to create folder</source>
-        <translation>Impossible de créer le dossier</translation>
-    </message>
-    <message>
-        <source>Failed to create folder %1.
-Please check permissions.</source>
-        <translation>Impossible de créer le dossier %1.
-Veuillez vérifier les autorisations.</translation>
+        <source>Cannot create the output folder %1. Nothing was rendered.</source>
+        <translation>Impossible de créer le dossier de sortie %1. Rien n&apos;a été rendu.</translation>
     </message>
     <message>
         <source>Error</source>

@@ -639,14 +639,8 @@
         <translation>Impossibile scrivere l&apos;output VR in %1. I fotogrammi sono conservati in %2.</translation>
     </message>
     <message>
-        <source>Failed to create folder</source>
-        <translation>Impossibile creare la cartella</translation>
-    </message>
-    <message>
-        <source>Failed to create folder %1.
-Please check permissions.</source>
-        <translation>Impossibile creare la cartella %1.
-Verificare i permessi.</translation>
+        <source>Cannot create the output folder %1. Nothing was rendered.</source>
+        <translation>Impossibile creare la cartella di output %1. Non è stato renderizzato nulla.</translation>
     </message>
     <message>
         <source>Error</source>

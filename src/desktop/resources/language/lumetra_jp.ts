@@ -639,14 +639,8 @@
         <translation>VR 出力を %1 に書き込めませんでした。フレームは %2 に残してあります。</translation>
     </message>
     <message>
-        <source>Failed to create folder</source>
-        <translation>フォルダーを作成できませんでした</translation>
-    </message>
-    <message>
-        <source>Failed to create folder %1.
-Please check permissions.</source>
-        <translation>フォルダー %1 を作成できませんでした。
-アクセス権を確認してください。</translation>
+        <source>Cannot create the output folder %1. Nothing was rendered.</source>
+        <translation>出力フォルダー %1 を作成できません。何もレンダリングされていません。</translation>
     </message>
     <message>
         <source>Error</source>

@@ -639,14 +639,8 @@
         <translation>VR 출력을 %1에 쓰지 못했습니다. 프레임은 %2에 보관되어 있습니다.</translation>
     </message>
     <message>
-        <source>Failed to create folder</source>
-        <translation>폴더를 만들지 못했습니다</translation>
-    </message>
-    <message>
-        <source>Failed to create folder %1.
-Please check permissions.</source>
-        <translation>폴더 %1을(를) 만들지 못했습니다.
-권한을 확인하십시오.</translation>
+        <source>Cannot create the output folder %1. Nothing was rendered.</source>
+        <translation>출력 폴더 %1을(를) 만들 수 없습니다. 아무것도 렌더링되지 않았습니다.</translation>
     </message>
     <message>
         <source>Error</source>

@@ -639,14 +639,8 @@
         <translation>Nie udało się zapisać wyniku VR do %1. Klatki pozostają w %2.</translation>
     </message>
     <message>
-        <source>Failed to create folder</source>
-        <translation>Nie udało się utworzyć folderu</translation>
-    </message>
-    <message>
-        <source>Failed to create folder %1.
-Please check permissions.</source>
-        <translation>Nie udało się utworzyć folderu %1.
-Sprawdź uprawnienia.</translation>
+        <source>Cannot create the output folder %1. Nothing was rendered.</source>
+        <translation>Nie można utworzyć folderu wyjściowego %1. Nic nie zostało wyrenderowane.</translation>
     </message>
     <message>
         <source>Error</source>

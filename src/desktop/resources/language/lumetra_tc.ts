@@ -639,14 +639,8 @@
         <translation>無法將 VR 輸出寫入 %1。影格保留在 %2。</translation>
     </message>
     <message>
-        <source>Failed to create folder</source>
-        <translation>建立資料夾失敗</translation>
-    </message>
-    <message>
-        <source>Failed to create folder %1.
-Please check permissions.</source>
-        <translation>建立資料夾 %1 失敗。
-請檢查權限。</translation>
+        <source>Cannot create the output folder %1. Nothing was rendered.</source>
+        <translation>無法建立輸出資料夾 %1。未渲染任何內容。</translation>
     </message>
     <message>
         <source>Error</source>
