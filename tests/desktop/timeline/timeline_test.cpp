@@ -10,7 +10,9 @@
 #include "timeline_fixture.h"
 
 #include <QCoreApplication>
+#include <QSet>
 #include <QElapsedTimer>
+#include <QSet>
 #include <QFile>
 #include <QThread>
 
@@ -225,14 +227,18 @@ TEST_F(Timeline, PlaysByTheClockHoweverSlowTheRenderer)
     clock.start();
     context.inputContext->dispatch(LumInput::PlaybackPlay);
     ASSERT_TRUE(timeline.playing);
+    // Playback that went frame by frame would show each of the second's 30 frames; by the clock it skips to the time
+    // that has passed, so it shows far fewer, however busy the machine is.
+    QSet<double> shown;
     while (timeline.playing && clock.elapsed() < 20000) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        shown.insert(timeline.currentTime);
         // A renderer that needs far longer than a frame for each step
         QThread::msleep(120);
     }
     EXPECT_FALSE(timeline.playing);
     EXPECT_GT(clock.elapsed(), 900);
-    EXPECT_LT(clock.elapsed(), 3000);
+    EXPECT_LT(shown.size(), 20) << "times shown in " << clock.elapsed() << " ms";
     EXPECT_EQ(counter.counts.value(LumInput::PlaybackStarted), 1);
     EXPECT_EQ(counter.counts.value(LumInput::PlaybackStopped), 1);
     EXPECT_EQ(timeline.currentTime, 1);
