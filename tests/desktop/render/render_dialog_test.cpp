@@ -968,6 +968,28 @@ TEST_F(RenderDialog, AFrameRangeTypedAndSavedIsTheRangeAfterARestart)
     EXPECT_EQ(std::pair(output().animation_first_frame, output().animation_last_frame), std::pair(0, 9));
 }
 
+TEST_F(RenderDialog, ASceneSavedBeforeItsRangeWasSetOffersTheFirstTenFramesAsANewSceneDoes)
+{
+    // A scene whose file holds no range of its own, given a turntable and opened: choosing "Frame range" on the
+    // Animation page shows 0 : 9, the range of a new scene, not the engine's 0 : 10.
+    const QString file = openTurningScene();
+    ASSERT_FALSE(file.isEmpty());
+    LumRenderDialog dialog(nullptr);
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    clickOn(buttonOf(*dialog.mainTab(), "Animation"));
+    LumRenderAnimationWidget* page = dialog.mainTab()->animationPage();
+    ASSERT_TRUE(page->isVisible());
+    for (QRadioButton* radio : page->findChildren<QRadioButton*>())
+        if (radio->text() == "Frame range")
+            QTest::mouseClick(radio, Qt::LeftButton, {}, {4, 4});
+    const QList<QLineEdit*> edits = page->findChildren<QLineEdit*>();
+    ASSERT_GE(edits.size(), 4);
+    EXPECT_EQ(std::pair(edits.at(2)->text(), edits.at(3)->text()), std::pair(QString("0"), QString("9")));
+    EXPECT_EQ(std::pair(output().animation_first_frame, output().animation_last_frame), std::pair(0, 9));
+    EXPECT_EQ(page->frameCountText(), "10");
+}
+
 TEST_F(RenderDialog, TheMovieThatTheAnimationPageShowsIsTheOneTheSceneKeeps)
 {
     // A movie set up on the page and saved without a render: the scene names the movie and the format that the page
