@@ -115,6 +115,12 @@ LumObjectProperties::LumObjectProperties()
     connect(modelSetList_, &QComboBox::textActivated, this, &LumObjectProperties::modelSetActivated);
     connect(radiusEdit_, &LumDoubleSliderEdit::valueUpdated, this, &LumObjectProperties::radiusUpdated);
     connect(edgeAngleEdit_, &LumDoubleSliderEdit::valueUpdated, this, &LumObjectProperties::minEdgeAngleUpdated);
+    // The material line follows whatever gives a shown node another material: a drop, a link, an undo.
+    if (LumContext* owner = LumContext::instance(); owner && owner->sceneModel)
+        connect(owner->sceneModel, &LumSceneModel::nodeMaterialChanged, this, [this](LumNode* node) {
+            if (nodes_.contains(node))
+                refreshMaterial();
+        });
 }
 
 void LumObjectProperties::setNodes(const QList<LumNode*>& nodes)

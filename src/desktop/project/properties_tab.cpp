@@ -2,6 +2,7 @@
 
 #include "desktop/app/context.h"
 #include "desktop/app/scene_model/node.h"
+#include "desktop/material_editor/project_material_model.h"
 #include "desktop/material_editor/project_material_view.h"
 #include "desktop/project/animation_properties.h"
 #include "desktop/project/camera_properties.h"
@@ -29,8 +30,12 @@ LumPropertiesTab::LumPropertiesTab(LumProjectMaterialModel* materialModel)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(tabs_, 1);
-    if (materialModel)
+    if (materialModel) {
         tabs_->addTab(new LumProjectMaterialView(materialModel), tr("Materials"));
+        // A renamed material keeps its parts, so only its name changes on the page.
+        connect(materialModel, &LumProjectMaterialModel::materialRenamed, objectPanel_,
+                &LumObjectProperties::refreshMaterial);
+    }
     connect(cameraPanel_, &LumCameraProperties::showModelProperties, this, &LumPropertiesTab::showModelProperties);
     showModelProperties();
 }

@@ -154,10 +154,18 @@ void LumRenderDialog::initialiseOutput()
         record.render_width = 800;
         record.render_height = 600;
     }
-    // A new scene's range is its first ten frames; an opened scene keeps the range that was saved with it.
+    // A new scene's range is its first ten frames; an opened scene keeps the range that was saved with it. A scene
+    // saved before its render options were first opened holds the engine's own range (0 : 10), which nobody typed:
+    // it starts at the first ten frames too.
+    const zevRT_output_settings engine;
+    const bool untypedRange = record.animation_first_frame == engine.animation_first_frame &&
+                              record.animation_last_frame == engine.animation_last_frame;
     if (!render.sceneKeepsItsOutput()) {
         record.animation_begin_time = 0;
         record.animation_number_of_frames = 10;
+        record.animation_first_frame = 0;
+        record.animation_last_frame = 9;
+    } else if (untypedRange) {
         record.animation_first_frame = 0;
         record.animation_last_frame = 9;
     }

@@ -267,7 +267,16 @@ QWidget* LumRenderVRWidget::buildRotationGroup()
     layout->addWidget(center_);
     connect(center_, &LumVRRotationCenterWidget::rotationCenterMode, this, &LumRenderVRWidget::rotationCenterMode);
     connect(center_, &LumVRRotationCenterWidget::selectedNodeId, this, &LumRenderVRWidget::selectedNodeId);
+    // A scene keeps no centre until one is chosen here or in the wizard; its set then turns about the view's target.
+    centerNote_ = new QLabel(tr("No centre chosen: all models turn about the point that the view looks at."));
+    centerNote_->setWordWrap(true);
+    layout->addWidget(centerNote_);
     return box;
+}
+
+void LumRenderVRWidget::showCenterNote()
+{
+    centerNote_->setVisible(vr().vrCenterType == LumVRRotationCenterWidget::NoMode);
 }
 
 QWidget* LumRenderVRWidget::buildSmoothnessGroup()
@@ -781,6 +790,7 @@ void LumRenderVRWidget::followView()
 void LumRenderVRWidget::rotationCenterMode(int mode)
 {
     vr().vrCenterType = mode;
+    showCenterNote();
 }
 
 void LumRenderVRWidget::selectedNodeId(int id)
@@ -1041,6 +1051,7 @@ void LumRenderVRWidget::showEvent(QShowEvent* event)
     const LumVRSettings& settings = vr();
     center_->rebuildTree(settings.centerNodeId);
     center_->setMode(settings.vrCenterType, settings.cameraSettingsChanged);
+    showCenterNote();
     // Showing the page only shows the format that the record holds: the alpha channel that the user chose for it,
     // on this page or on the still's, stays as it was.
     const bool alpha = output().render_output_alpha;

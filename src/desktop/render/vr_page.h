@@ -113,6 +113,7 @@ private:
     static zevRT_output_settings& output();
 
     QWidget* buildRotationGroup();
+    void showCenterNote();
     QWidget* buildSmoothnessGroup();
     QWidget* buildAngleGroup();
     QWidget* buildOutputGroup();
@@ -140,6 +141,7 @@ private:
     bool loading_ = false;
 
     LumVRRotationCenterWidget* center_;
+    QLabel* centerNote_; ///< what a set without a chosen centre turns about; shown only then
     QCheckBox* animationFrames_;
     QWidget* timeRangeRow_;
     QButtonGroup* timeRange_;

@@ -77,7 +77,15 @@ Material convert(const aiMaterial& source, const fs::path& folder)
     return material;
 }
 
-/// The parts of a node that has several differ by their material, and are named after it.
+/// The material's name as the file gives it; empty for the stand-in that Assimp makes for faces that name none.
+std::string material_name(const aiScene& scene, unsigned material)
+{
+    std::string name = scene.mMaterials[material]->GetName().C_Str();
+    return name == AI_DEFAULT_MATERIAL_NAME ? std::string() : name;
+}
+
+/// The parts of a node that has several differ by their material, and are named after it; a part whose material
+/// the file does not name takes the node's name.
 Node convert(const aiNode& source, const aiScene& scene, int depth = 1)
 {
     check_depth(depth);
@@ -85,7 +93,8 @@ Node convert(const aiNode& source, const aiScene& scene, int depth = 1)
     for (const unsigned mesh : std::span(source.mMeshes, source.mNumMeshes)) {
         const unsigned material = scene.mMeshes[mesh]->mMaterialIndex;
         const bool is_alone = source.mNumMeshes == 1 && !node.name.empty();
-        node.parts.push_back({is_alone ? node.name : scene.mMaterials[material]->GetName().C_Str(), mesh, material});
+        std::string name = is_alone ? node.name : material_name(scene, material);
+        node.parts.push_back({name.empty() ? node.name : std::move(name), mesh, material});
     }
     for (const aiNode* child : std::span(source.mChildren, source.mNumChildren))
         node.children.push_back(convert(*child, scene, depth + 1));
@@ -97,7 +106,7 @@ Node parts_by_material(const aiScene& scene)
     Node root;
     for (unsigned mesh = 0; mesh < scene.mNumMeshes; ++mesh) {
         const unsigned material = scene.mMeshes[mesh]->mMaterialIndex;
-        root.parts.push_back({scene.mMaterials[material]->GetName().C_Str(), mesh, material});
+        root.parts.push_back({material_name(scene, material), mesh, material});
     }
     return root;
 }
@@ -110,6 +119,16 @@ Camera convert(const aiCamera& source, const aiScene& scene)
         world *= convert(node->mTransformation);
     return {source.mName.C_Str(), world.translation(), normalized(world.row(0)), normalized(world.row(1)),
             zev_degrees(source.mHorizontalFOV)};
+}
+
+/// A part that neither its object nor its material names is called after the file, as the user knows it.
+void name_unnamed_parts(Node& node, const std::string& file_name)
+{
+    for (Part& part : node.parts)
+        if (part.name.empty())
+            part.name = file_name;
+    for (Node& child : node.children)
+        name_unnamed_parts(child, file_name);
 }
 
 float units_per_meter(Mesh_format format, const aiScene& scene)
@@ -164,6 +183,7 @@ Model read_mesh_file(Mesh_format format, const Request& request)
         for (Node& solid : model.root.children)
             if (solid.name.empty() || solid.name.starts_with("<STL"))
                 solid.name = request.file.stem();
+    name_unnamed_parts(model.root, request.file.stem());
     return model;
 }
 

@@ -9,6 +9,8 @@
 #include "desktop/app/scene_model/undo.h"
 #include "desktop/material_editor/project_material_model.h"
 #include "desktop/material_editor/project_material_view.h"
+#include "desktop/project/object_properties.h"
+#include "desktop/project/properties_tab.h"
 #include "desktop/realtime/central_widget.h"
 #include "desktop/realtime/color_management.h"
 #include "desktop/realtime/overlay/captions.h"
@@ -31,6 +33,7 @@
 #include <QGraphicsItem>
 #include <QGraphicsProxyWidget>
 #include <QGraphicsView>
+#include <QLabel>
 #include <QMimeData>
 #include <QOpenGLContext>
 #include <QOpenGLFunctions>
@@ -512,6 +515,36 @@ TEST_F(RealtimeView, DraggedMaterialsShowOnThePartsAndOnlyTheDropStays)
     image.dragMoved(*unknownDrag, onA);
     image.dragLeft();
     EXPECT_TRUE(model.nodeByObjectId(13)->hidden);
+}
+
+TEST_F(RealtimeView, ThePropertiesPageNamesTheMaterialThatADropItsUndoOrARenameLeavesOnThePart)
+{
+    show();
+    LumProjectMaterialModel materials(app.operator->());
+    LumPropertiesTab properties(&materials);
+    LumNode& part = *app->sceneModel->nodeByObjectId(11);
+    properties.showNodes({&part});
+    const QLabel& shown = *properties.findChild<LumObjectProperties*>()->materialName();
+    const QString before = part.materialName();
+    ASSERT_EQ(shown.text(), before);
+
+    // A library material dragged onto the chosen part in the view and dropped there.
+    const int library = app.api().duplicate_material(part.materialId, zevMaterial::InLibrary);
+    ASSERT_NE(library, -1);
+    LumRealtimeImage& image = static_cast<LumRealtimeScene*>(view->scene())->image();
+    const auto drag = dragData("lumetra/material-data", QString::number(library));
+    ASSERT_TRUE(image.dragEntered(*drag, onLeft));
+    image.dragMoved(*drag, onLeft);
+    ASSERT_TRUE(image.dropped(*drag, onLeft));
+    ASSERT_NE(part.materialName(), before);
+    EXPECT_EQ(shown.text(), part.materialName()) << "after the drop";
+
+    app->undo->undo();
+    ASSERT_EQ(part.materialName(), before);
+    EXPECT_EQ(shown.text(), before) << "after its undo";
+
+    ASSERT_TRUE(materials.renameMaterial(part.materialId, "Black Gloss"));
+    EXPECT_EQ(shown.text(), "Black Gloss") << "after a rename";
 }
 
 TEST_F(RealtimeView, AnEnvironmentDragShowsItsBannerUntilItLeaves)

@@ -11,6 +11,7 @@
 #include "desktop/render/render_settings_pages.h"
 #include "desktop/render/vr_page.h"
 #include "desktop/timeline/timeline_context.h"
+#include "desktop/vr/rotation_center_widget.h"
 #include "desktop/widgets/path_edits.h"
 #include "engine_api/records/output_settings.h"
 #include "libs/vr/vr_settings.h"
@@ -24,6 +25,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
@@ -972,6 +974,61 @@ TEST_F(RenderDialog, AFrameRangeTypedAndSavedIsTheRangeAfterARestart)
     ASSERT_TRUE(app.openFile("startup.zsn"));
     LumRenderDialog untitled(nullptr);
     EXPECT_EQ(std::pair(output().animation_first_frame, output().animation_last_frame), std::pair(0, 9));
+}
+
+TEST_F(RenderDialog, ASceneSavedBeforeItsRangeWasSetOffersTheFirstTenFramesAsANewSceneDoes)
+{
+    // A scene whose file holds no range of its own, given a turntable and opened: choosing "Frame range" on the
+    // Animation page shows 0 : 9, the range of a new scene, not the engine's 0 : 10.
+    const QString file = openTurningScene();
+    ASSERT_FALSE(file.isEmpty());
+    LumRenderDialog dialog(nullptr);
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    clickOn(buttonOf(*dialog.mainTab(), "Animation"));
+    LumRenderAnimationWidget* page = dialog.mainTab()->animationPage();
+    ASSERT_TRUE(page->isVisible());
+    for (QRadioButton* radio : page->findChildren<QRadioButton*>())
+        if (radio->text() == "Frame range")
+            QTest::mouseClick(radio, Qt::LeftButton, {}, {4, 4});
+    const QList<QLineEdit*> edits = page->findChildren<QLineEdit*>();
+    ASSERT_GE(edits.size(), 4);
+    EXPECT_EQ(std::pair(edits.at(2)->text(), edits.at(3)->text()), std::pair(QString("0"), QString("9")));
+    EXPECT_EQ(std::pair(output().animation_first_frame, output().animation_last_frame), std::pair(0, 9));
+    EXPECT_EQ(page->frameCountText(), "10");
+}
+
+TEST_F(RenderDialog, TheVRPageSaysWhatASetTurnsAboutWhileTheSceneKeepsNoCentre)
+{
+    // A scene that never chose a rotation centre shows none chosen, and says what its set turns about until one is.
+    const QString file = openTurningScene();
+    ASSERT_FALSE(file.isEmpty());
+    ASSERT_EQ(app.render.vrSettings.vrCenterType, LumVRRotationCenterWidget::NoMode);
+    LumRenderDialog dialog(nullptr);
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    clickOn(buttonOf(*dialog.mainTab(), "LumetraVR"));
+    LumRenderVRWidget& page = *dialog.mainTab()->vrPage();
+    ASSERT_TRUE(page.isVisible());
+    QLabel* note = nullptr;
+    for (QLabel* label : page.findChildren<QLabel*>())
+        if (label->text().startsWith("No centre chosen"))
+            note = label;
+    ASSERT_TRUE(note) << "nothing says what a set without a centre turns about";
+    EXPECT_TRUE(note->isVisible());
+    QRadioButton* object = nullptr;
+    for (QRadioButton* radio : page.findChildren<QRadioButton*>()) {
+        if (radio->text() == "Environment" || radio->text() == "Custom")
+            EXPECT_FALSE(radio->isChecked()) << radio->text().toStdString();
+        if (radio->text() == "Object")
+            object = radio;
+    }
+    ASSERT_TRUE(object);
+    EXPECT_FALSE(object->isChecked());
+
+    QTest::mouseClick(object, Qt::LeftButton, {}, {4, 4});
+    EXPECT_EQ(app.render.vrSettings.vrCenterType, LumVRRotationCenterWidget::Object);
+    EXPECT_FALSE(note->isVisible());
 }
 
 TEST_F(RenderDialog, TheMovieThatTheAnimationPageShowsIsTheOneTheSceneKeeps)

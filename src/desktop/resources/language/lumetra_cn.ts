@@ -6878,6 +6878,10 @@ Please make sure there is write permissions to
 <context>
     <name>LumRenderVRWidget</name>
     <message>
+        <source>No centre chosen: all models turn about the point that the view looks at.</source>
+        <translation>未选择中心：所有模型围绕视图所注视的点旋转。</translation>
+    </message>
+    <message>
         <source>Rotation Control</source>
         <translation>旋转控制</translation>
     </message>

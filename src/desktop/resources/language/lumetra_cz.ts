@@ -6882,6 +6882,10 @@ Zkontrolujte prosím oprávnění k zápisu do
 <context>
     <name>LumRenderVRWidget</name>
     <message>
+        <source>No centre chosen: all models turn about the point that the view looks at.</source>
+        <translation>Není zvolen střed: všechny modely se otáčejí kolem bodu, na který se pohled dívá.</translation>
+    </message>
+    <message>
         <source>Rotation Control</source>
         <translation>Ovládání rotace</translation>
     </message>

@@ -6880,6 +6880,10 @@ Bitte stellen Sie sicher, dass Schreibrechte bestehen für
 <context>
     <name>LumRenderVRWidget</name>
     <message>
+        <source>No centre chosen: all models turn about the point that the view looks at.</source>
+        <translation>Kein Zentrum gewählt: Alle Modelle drehen sich um den Punkt, auf den die Ansicht blickt.</translation>
+    </message>
+    <message>
         <source>Rotation Control</source>
         <translation>Drehsteuerung</translation>
     </message>

@@ -6880,6 +6880,10 @@ Compruebe que hay permiso de escritura en
 <context>
     <name>LumRenderVRWidget</name>
     <message>
+        <source>No centre chosen: all models turn about the point that the view looks at.</source>
+        <translation>Ningún centro elegido: todos los modelos giran alrededor del punto al que mira la vista.</translation>
+    </message>
+    <message>
         <source>Rotation Control</source>
         <translation>Control de rotación</translation>
     </message>

@@ -6880,6 +6880,10 @@ Vérifiez les autorisations d&apos;écriture sur
 <context>
     <name>LumRenderVRWidget</name>
     <message>
+        <source>No centre chosen: all models turn about the point that the view looks at.</source>
+        <translation>Aucun centre choisi : tous les modèles tournent autour du point que regarde la vue.</translation>
+    </message>
+    <message>
         <source>Rotation Control</source>
         <translation>Contrôle de la rotation</translation>
     </message>

@@ -6880,6 +6880,10 @@ Verificare di avere i permessi di scrittura su
 <context>
     <name>LumRenderVRWidget</name>
     <message>
+        <source>No centre chosen: all models turn about the point that the view looks at.</source>
+        <translation>Nessun centro scelto: tutti i modelli ruotano attorno al punto verso cui guarda la vista.</translation>
+    </message>
+    <message>
         <source>Rotation Control</source>
         <translation>Controllo rotazione</translation>
     </message>

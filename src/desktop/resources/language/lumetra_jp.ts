@@ -6878,6 +6878,10 @@ Please make sure there is write permissions to
 <context>
     <name>LumRenderVRWidget</name>
     <message>
+        <source>No centre chosen: all models turn about the point that the view looks at.</source>
+        <translation>中心が選択されていません：すべてのモデルはビューが見ている点を中心に回転します。</translation>
+    </message>
+    <message>
         <source>Rotation Control</source>
         <translation>回転の制御</translation>
     </message>

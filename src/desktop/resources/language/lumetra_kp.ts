@@ -6878,6 +6878,10 @@ Please make sure there is write permissions to
 <context>
     <name>LumRenderVRWidget</name>
     <message>
+        <source>No centre chosen: all models turn about the point that the view looks at.</source>
+        <translation>중심을 선택하지 않음: 모든 모델이 뷰가 바라보는 점을 중심으로 회전합니다.</translation>
+    </message>
+    <message>
         <source>Rotation Control</source>
         <translation>회전 제어</translation>
     </message>

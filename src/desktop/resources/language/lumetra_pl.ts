@@ -6882,6 +6882,10 @@ Upewnij się, że masz uprawnienia do zapisu w
 <context>
     <name>LumRenderVRWidget</name>
     <message>
+        <source>No centre chosen: all models turn about the point that the view looks at.</source>
+        <translation>Nie wybrano środka: wszystkie modele obracają się wokół punktu, na który patrzy widok.</translation>
+    </message>
+    <message>
         <source>Rotation Control</source>
         <translation>Sterowanie obrotem</translation>
     </message>

@@ -6878,6 +6878,10 @@ Please make sure there is write permissions to
 <context>
     <name>LumRenderVRWidget</name>
     <message>
+        <source>No centre chosen: all models turn about the point that the view looks at.</source>
+        <translation>未選擇中心：所有模型圍繞視圖所注視的點旋轉。</translation>
+    </message>
+    <message>
         <source>Rotation Control</source>
         <translation>旋轉控制</translation>
     </message>
