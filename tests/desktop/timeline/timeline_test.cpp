@@ -10,10 +10,9 @@
 #include "timeline_fixture.h"
 
 #include <QCoreApplication>
-#include <QSet>
 #include <QElapsedTimer>
-#include <QSet>
 #include <QFile>
+#include <QSet>
 #include <QThread>
 
 #include <gmock/gmock.h>
