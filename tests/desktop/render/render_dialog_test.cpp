@@ -916,14 +916,9 @@ TEST_F(RenderDialog, LookingAtTheVRPageLeavesTheStillsAlphaAndTheJobThatTheUserC
         app.api(); // as the window waits until the file is written
     }
     ASSERT_TRUE(app.openFile(file));
+    EXPECT_EQ(keptKind(), "animation") << "the saved scene renders another kind than the movie chosen last";
     zevRT_output_settings saved;
     app.render.api->get_output_settings(saved);
-    LumVRSettings vr;
-    zevRT_settings kept;
-    if (app.render.api->get_settings(kept, ZEVRT_SETTINGS_BY_KIND, zevRT_settings_kind::VrData) && kept.item.text)
-        vr.readFromScene(kept);
-    EXPECT_FALSE(vr.vrEnabled) << "the saved scene renders a VR set";
-    EXPECT_TRUE(saved.animation_rendering);
     EXPECT_FALSE(saved.render_output_alpha);
 }
 
