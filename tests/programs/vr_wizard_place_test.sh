@@ -27,16 +27,23 @@ xdotool mousemove $((X + 200)) $((Y - 30)) click --repeat 2 --delay 80 1
 screen_width=$(xwininfo -root | awk '/Width:/ {print $2}')
 maximized() { (($(width_of "$main") == screen_width)); }
 await maximized
-sleep 1
 top=$(inside_top "$main")
 # The upper rows of the menu bar across the right half of the window, where the wizard finds no room beside it.
 menu_rows() { import -window root -crop "$((screen_width / 2))x14+$((screen_width / 2))+$((top + 1))" -format %# info:; }
-before=$(menu_rows)
+# Once the maximized window has been drawn anew, they stay as they are.
+settled_menus() {
+    before=$(menu_rows)
+    sleep 0.3
+    top=$(inside_top "$main")
+    [[ $(menu_rows) == "$before" ]]
+}
+await settled_menus
 
 send_to "$main" key v
 await find_window '^LumetraVR Wizard$'
 wizard=$window
-sleep 1
+has_frame() { xprop -id "$wizard" _NET_FRAME_EXTENTS | grep -q ' = '; }
+await has_frame
 frame_top=$(($(inside_top "$wizard") - $(xprop -id "$wizard" _NET_FRAME_EXTENTS | awk -F', ' '{print $3}')))
 ((frame_top >= top)) ||
     { echo "The wizard's title bar begins at row $frame_top, over the main window's title bar above row $top" >&2; exit 1; }
