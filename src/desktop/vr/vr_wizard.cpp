@@ -15,6 +15,7 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMainWindow>
 #include <QPushButton>
 #include <QScreen>
 #include <QSettings>
@@ -111,8 +112,31 @@ void LumVRWizard::placeBesideParent()
     else
         place.moveRight(area.right());
     place.moveLeft(std::clamp(place.left(), area.left(), std::max(area.left(), area.right() + 1 - place.width())));
-    place.moveTop(std::clamp(place.top(), area.top(), std::max(area.top(), area.bottom() + 1 - place.height())));
+    // Where there is no room beside the main window, the wizard lies over it below its title bar and menu bar, which
+    // stay in reach; it is made lower where the screen below them is too low for it and its pages allow that, and goes
+    // up only where they do not.
+    int top = place.intersects(beside) ? std::max(area.top(), belowMenus(*over)) : area.top();
+    if (const int room = area.bottom() + 1 - top; place.height() > room) {
+        const int frame = place.height() - height();
+        if (std::max(minimumHeight(), minimumSizeHint().height()) + frame <= room) {
+            resize(width(), room - frame);
+            place.setHeight(room);
+        } else {
+            top = area.top();
+        }
+    }
+    place.moveTop(std::clamp(place.top(), top, std::max(top, area.bottom() + 1 - place.height())));
     move(place.topLeft());
+}
+
+int LumVRWizard::belowMenus(const QWidget& window)
+{
+    const auto* main = qobject_cast<const QMainWindow*>(&window);
+    if (const QWidget* view = main ? main->centralWidget() : nullptr)
+        return view->mapToGlobal(QPoint(0, 0)).y();
+    if (const QWidget* menus = main ? main->menuWidget() : nullptr)
+        return menus->mapToGlobal(QPoint(0, menus->height())).y();
+    return window.geometry().top();
 }
 
 LumVRWizard::~LumVRWizard()

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QImage>
 #include <QListWidget>
 #include <QPushButton>
 
@@ -149,4 +150,55 @@ TEST_F(LogWindow, CopiesAndSavesTheRowsAboveTheThreshold)
     app.shell.chooseNext({"/no/such/log.txt"});
     press("Save to file");
     EXPECT_EQ(app.shell.shown, QStringList("Could not write log to file /no/such/log.txt."));
+}
+
+namespace {
+
+/// Whether the band of `rows` in `picture` holds any dark pixel: text drawn there.
+bool hasInk(const QImage& picture, const QRect& rows)
+{
+    for (int y = rows.top(); y <= rows.bottom(); ++y)
+        for (int x = rows.left(); x <= rows.right(); ++x)
+            if (qGray(picture.pixel(x, y)) < 96)
+                return true;
+    return false;
+}
+
+} // namespace
+
+TEST_F(LogWindow, ShowsEveryEntryWholeWrappedToItsWidth)
+{
+    window.resize(310, 700);
+    window.show();
+    add("Saved render", LogEntry::Information);
+    add("Could not find texture "
+        "/projects/desk_fan/broken/texmodel/textures/brushed_aluminium/roughness_variation_for_the_fan_guard_4k.png",
+        LogEntry::Warning);
+    add("Error in the scene file at line 5: a value was expected after the name of the material parameter, but the "
+        "line ended before it; the material keeps the defaults of that parameter and of every one after it",
+        LogEntry::Critical);
+    QCoreApplication::processEvents();
+
+    const QFontMetrics metrics(list.font());
+    const int width = list.viewport()->width();
+    EXPECT_EQ(list.visualItemRect(list.item(0)).height(), 15);
+    const QImage picture = list.viewport()->grab().toImage();
+    for (int row : {1, 2}) {
+        SCOPED_TRACE(row);
+        const QString text = list.item(row)->text();
+        const QRect rect = list.visualItemRect(list.item(row));
+        const int lines = metrics.horizontalAdvance(text) / width + 1;
+        ASSERT_GE(lines, 2);
+        EXPECT_LE(rect.right(), width);
+        EXPECT_GE(rect.height(), lines * metrics.lineSpacing()) << text.toStdString();
+        // The lines below the first are drawn, not left empty.
+        EXPECT_TRUE(hasInk(picture, rect.adjusted(0, metrics.lineSpacing() + 1, 0, 0)));
+    }
+
+    // A wider window takes the same entries in fewer lines.
+    const int narrow = list.visualItemRect(list.item(2)).height();
+    window.resize(1400, 700);
+    QCoreApplication::processEvents();
+    EXPECT_LT(list.visualItemRect(list.item(2)).height(), narrow);
+    EXPECT_EQ(list.item(2)->text().left(30), "(09:05:07) Error in the scene ");
 }

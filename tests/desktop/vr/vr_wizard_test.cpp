@@ -23,6 +23,7 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
 #include <QSettings>
@@ -132,10 +133,11 @@ protected:
 
 } // namespace
 
-TEST_F(VRWizard, FirstOpensBesideTheMiddleOfAFullScreenMainWindow)
+TEST_F(VRWizard, FirstOpensBesideTheMiddleOfAFullScreenMainWindowAndBelowItsMenus)
 {
     QSettings().remove("LumVRWizard.geometry");
     QMainWindow main;
+    main.menuBar()->addMenu("File");
     main.setCentralWidget(new QWidget);
     main.setGeometry(main.screen()->availableGeometry());
     main.show();
@@ -143,13 +145,16 @@ TEST_F(VRWizard, FirstOpensBesideTheMiddleOfAFullScreenMainWindow)
     LumVRWizard wizard(&main, source);
     wizard.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&wizard));
-    // The product stands in the middle of the view, where the camera page has the user choose its view.
     const QRect area = main.screen()->availableGeometry();
+    EXPECT_TRUE(area.contains(wizard.frameGeometry().topLeft()));
+    EXPECT_LE(wizard.frameGeometry().bottom(), area.bottom());
+    // The title bar and the menus of the main window stay in reach.
+    EXPECT_GE(wizard.frameGeometry().top(), main.menuBar()->mapToGlobal(QPoint(0, main.menuBar()->height())).y());
+    // The product stands in the middle of the view, where the camera page has the user choose its view.
     if (wizard.frameGeometry().width() >= area.width() / 2)
         GTEST_SKIP() << "The screen is too narrow for the wizard beside the middle of the view";
     EXPECT_FALSE(
         wizard.frameGeometry().contains(main.centralWidget()->mapToGlobal(main.centralWidget()->rect().center())));
-    EXPECT_TRUE(area.contains(wizard.frameGeometry().topLeft()));
 }
 
 TEST_F(VRWizard, AHemisphericalSetWalksAllPagesAndRendersTheViewer)

@@ -12,11 +12,17 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QListWidget>
+#include <QPainter>
 #include <QPushButton>
 #include <QSaveFile>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QStyledItemDelegate>
 #include <QTextDocument>
+#include <QTextLayout>
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -37,6 +43,59 @@ QString fileHeader()
              osFullName(family, version, programBitness()), QString(50, '='));
 }
 
+/// Lays a row's text out in lines of `width`, breaking between words and, where one word is wider than the row (a long
+/// path), inside it. Returns the height of all lines.
+qreal layOutRow(QTextLayout& layout, qreal width)
+{
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    qreal height = 0;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        line.setPosition({0, height});
+        height += line.height();
+    }
+    layout.endLayout();
+    return height;
+}
+
+/// Draws each row in full, wrapped to the width of the list, so that no entry is cut at the window's edge however
+/// long it is; a row of one line keeps its usual height.
+class LumLogRowDelegate : public QStyledItemDelegate {
+public:
+    explicit LumLogRowDelegate(QListWidget* list) : QStyledItemDelegate(list), list_(list) {}
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        const int width = list_->viewport()->width();
+        QTextLayout layout(index.data(Qt::DisplayRole).toString(), option.font);
+        const int height = int(std::ceil(layOutRow(layout, textWidth(width)))) + 2 * margin;
+        return {width, std::max(rowHeight, height)};
+    }
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        const bool selected = option.state & QStyle::State_Selected;
+        painter->save();
+        painter->fillRect(option.rect,
+                          selected ? option.palette.highlight() : index.data(Qt::BackgroundRole).value<QBrush>());
+        painter->setPen(selected ? option.palette.highlightedText().color()
+                                 : index.data(Qt::ForegroundRole).value<QBrush>().color());
+        QTextLayout layout(index.data(Qt::DisplayRole).toString(), option.font);
+        layOutRow(layout, textWidth(option.rect.width()));
+        layout.draw(painter, option.rect.topLeft() + QPointF(margin, margin));
+        painter->restore();
+    }
+
+private:
+    static constexpr int margin = 1;
+    static qreal textWidth(int rowWidth) { return std::max(1, rowWidth - 2 * margin); }
+
+    QListWidget* const list_;
+};
+
 } // namespace
 
 LumLogWindow::LumLogWindow(LumContext* context, QWidget* parent)
@@ -55,6 +114,10 @@ LumLogWindow::LumLogWindow(LumContext* context, QWidget* parent)
     font.setPixelSize(10);
     list_->setFont(font);
     list_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    // Rows wrap to the list's width and are laid out again when it changes.
+    list_->setItemDelegate(new LumLogRowDelegate(list_));
+    list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list_->setResizeMode(QListView::Adjust);
     showCritical_->setChecked(log_.showCritical());
 
     connect(showCritical_, &QCheckBox::toggled, this, [this](bool show) { log_.setShowCritical(show); });
@@ -129,13 +192,12 @@ void LumLogWindow::appendEntry(const LogEntry& entry)
     if (quint64(list_->count()) >= log_.historyThreshold())
         delete list_->item(0);
 
-    // A row has room for one line, and the core ends its messages with a line break.
+    // One row for each entry: the line breaks of a message become spaces, and the row wraps it to the list's width.
     auto* item = new QListWidgetItem(
         QString("(%1) %2").arg(entry.time.toString("hh:mm:ss"), entry.text.trimmed().replace('\n', ' ')));
     item->setBackground(backgroundOf(entry.level));
     item->setForeground(entry.level == LogEntry::Fatal ? Qt::red : Qt::black);
     item->setToolTip(Qt::convertFromPlainText(entry.text.trimmed(), Qt::WhiteSpaceNormal));
-    item->setSizeHint({rowHeight, rowHeight});
     list_->addItem(item);
     if (isVisible())
         list_->scrollToBottom();

@@ -1,0 +1,51 @@
+#!/usr/bin/env bash
+# Opens the VR wizard for the first time, with the key V as a user does, over a maximized main window that leaves no
+# room beside it, under a window manager, and checks that the wizard leaves the main window's title bar and menu bar
+# in reach: the rows of the menu bar where the wizard opens look the same before and after. It needs a display of its
+# own.
+# Arguments: the program and a scene.
+set -euo pipefail
+
+program_file=$1
+scene=$2
+
+source "$(dirname "$0")/under_window_manager.sh"
+
+# The screen's row of the top of a window's inside, below the title bar that the window manager gives it.
+inside_top() { xwininfo -id "$1" | sed -n 's/.*Absolute upper-left Y: *\([0-9-]*\).*/\1/p'; }
+width_of() { xdotool getwindowgeometry "$1" | sed -n 's/.*Geometry: \([0-9]*\)x.*/\1/p'; }
+
+"$program_file" -nosplash -threads 2 "$scene" 2>>"$home/log" &
+program=$!
+await find_window '^Lumetra 4.3  - perfume.zsn  - 64 bit$'
+main=$window
+await shows_picture "$main"
+
+# A double click on the window manager's title bar, above the window's inside, maximizes the window.
+eval "$(xdotool getwindowgeometry --shell "$main")"
+xdotool mousemove $((X + 200)) $((Y - 30)) click --repeat 2 --delay 80 1
+screen_width=$(xwininfo -root | awk '/Width:/ {print $2}')
+maximized() { (($(width_of "$main") == screen_width)); }
+await maximized
+top=$(inside_top "$main")
+# The upper rows of the menu bar across the right half of the window, where the wizard finds no room beside it.
+menu_rows() { import -window root -crop "$((screen_width / 2))x14+$((screen_width / 2))+$((top + 1))" -format %# info:; }
+# Once the maximized window has been drawn anew, they stay as they are.
+settled_menus() {
+    before=$(menu_rows)
+    sleep 0.3
+    top=$(inside_top "$main")
+    [[ $(menu_rows) == "$before" ]]
+}
+await settled_menus
+
+send_to "$main" key v
+await find_window '^LumetraVR Wizard$'
+wizard=$window
+has_frame() { xprop -id "$wizard" _NET_FRAME_EXTENTS | grep -q ' = '; }
+await has_frame
+frame_top=$(($(inside_top "$wizard") - $(xprop -id "$wizard" _NET_FRAME_EXTENTS | awk -F', ' '{print $3}')))
+((frame_top >= top)) ||
+    { echo "The wizard's title bar begins at row $frame_top, over the main window's title bar above row $top" >&2; exit 1; }
+[[ $(menu_rows) == "$before" ]] ||
+    { echo "The wizard, at row $frame_top, covers the main window's menu bar below row $top" >&2; exit 1; }
