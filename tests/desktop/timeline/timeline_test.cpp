@@ -226,7 +226,7 @@ TEST_F(Timeline, PlaysByTheClockHoweverSlowTheRenderer)
     clock.start();
     context.inputContext->dispatch(LumInput::PlaybackPlay);
     ASSERT_TRUE(timeline.playing);
-    // Playback that went frame by frame would show each of the second's 30 frames; by the clock it skips to the time
+    // Playback that went frame by frame would show each frame of the second; by the clock it skips to the time
     // that has passed, so it shows far fewer, however busy the machine is.
     QSet<double> shown;
     while (timeline.playing && clock.elapsed() < 20000) {
@@ -237,7 +237,8 @@ TEST_F(Timeline, PlaysByTheClockHoweverSlowTheRenderer)
     }
     EXPECT_FALSE(timeline.playing);
     EXPECT_GT(clock.elapsed(), 900);
-    EXPECT_LT(shown.size(), 20) << "times shown in " << clock.elapsed() << " ms";
+    const int framesOfTheSecond = int(timeline.fps);
+    EXPECT_LT(shown.size(), framesOfTheSecond * 2 / 3) << "times shown in " << clock.elapsed() << " ms";
     EXPECT_EQ(counter.counts.value(LumInput::PlaybackStarted), 1);
     EXPECT_EQ(counter.counts.value(LumInput::PlaybackStopped), 1);
     EXPECT_EQ(timeline.currentTime, 1);
