@@ -109,6 +109,8 @@ struct alignas(64) zevRay {
     zevVectorf ddir_dx, ddir_dy;
     zevVectorf dnormal_dx, dnormal_dy;
 
+    float bounce_share; ///< how much the diffuse bounces from this ray's hit count; 0 where none are traced
+
     bool has(uint32_t state_bits) const { return (state & state_bits) != 0; }
     void set(uint32_t state_bits, bool on = true) { zev_set_bits(state, state_bits, on); }
     bool is_photon() const { return type >= zevPHOTON_LIGHT; }
@@ -218,7 +220,7 @@ private:
         distance = zevHUGE;
         epsilon = default_epsilon;
         state = 0;
-        ior = coverage = 1;
+        ior = coverage = bounce_share = 1;
         volume = nullptr;
         scattering = {};
         light_density = 0;

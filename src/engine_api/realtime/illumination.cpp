@@ -86,16 +86,31 @@ zevVector bounce_direction(const zevRay& ray, int which)
     return ray.kept_above_surface(zevFrame::around(ray.shading_normal).to_world({point.x, point.y, height}));
 }
 
-/// A scene lit by glowing surfaces of its own gets much of its light by way of the surfaces that they light, and most
-/// of the noise of its picture is in that light, since the emitters' own is sampled directly: there a hit that the
-/// camera sees, directly or through mirrors, takes two bounces, for less than the cost of another pass. Under the sky
-/// alone a bounce mostly escapes to a sky whose light has been counted, and one is enough.
-constexpr int bounces_where_lit_by_emitters = 2;
+/// Where it pays, a hit that the camera sees, directly or through mirrors, takes two bounces, for less than the cost of
+/// another pass: most of the noise that a pass leaves then lies in the light that such a hit gets from the surfaces
+/// around it.
+///
+/// A scene lit by glowing surfaces of its own gets much of its light by way of several surfaces, and both bounces go
+/// on. Under the sky alone most of that light comes by one bounce, since a bounce from the surface that it finds mostly
+/// escapes to a sky whose light has been counted. Where the bounces may go on beyond that surface, the second bounce
+/// brings only what its surface gets without bouncing on, and the first counts the bounces beyond its surface for both:
+/// each pass stays a fair estimate of the same light, for little more than the cost of the bounces of one. Where they
+/// may not, a second bounce would cost as much as the first, and one is enough.
+struct Bounce_plan {
+    int count = 1;
+    std::array<float, 2> onward{1, 1}; ///< how much the bounces beyond each bounce's surface count
+};
 
-int bounces_from(const zevRay& ray)
+Bounce_plan bounces_from(const zevRay& ray)
 {
     const zevScene& scene = *ray.scene;
-    return ray.diffuse_level == 0 && !scene.emissive_objects.empty() ? bounces_where_lit_by_emitters : 1;
+    if (ray.diffuse_level > 0)
+        return {};
+    if (!scene.emissive_objects.empty())
+        return {2, {1, 1}};
+    if (ray.diffuse_level + 1 < scene.options.ambient_trace_level)
+        return {2, {2, 0}};
+    return {};
 }
 
 /// Leaves black when the environment has no answer.
@@ -115,9 +130,10 @@ std::span<const zevVector2f> zevRT_disc_pattern()
     return disc_pattern;
 }
 
-zevRT_bounce zevRT_sample_indirect_diffuse(const zevRay& ray, int which)
+zevRT_bounce zevRT_sample_indirect_diffuse(const zevRay& ray, int which, float onward)
 {
     const zevScoped_ray child(ray, zevRAY_DIFFUSE);
+    child->bounce_share = onward;
     child->origin = ray.hit_pos;
     child->direction = bounce_direction(ray, which);
     child->ior = ray.ior;
@@ -168,12 +184,13 @@ bool zevRT_gi_illum::compute_indirect(zevColor& result, zevRay& ray)
 {
     bool lit = query_environment(result, ray, zevEnv_request::RealtimeLight);
     if (ray.diffuse_level < ray.scene->options.ambient_trace_level) {
-        // A bounce that escapes brings the environment's light, which has been counted.
-        const int bounces = bounces_from(ray);
-        for (int i = 0; i < bounces; ++i) {
-            const zevRT_bounce bounce = zevRT_sample_indirect_diffuse(ray, i);
+        // A bounce that escapes brings the environment's light, which has been counted. A hit whose bounces another
+        // bounce of its parent stands in for takes none.
+        const Bounce_plan plan = ray.bounce_share > 0 ? bounces_from(ray) : Bounce_plan{0};
+        for (int i = 0; i < plan.count; ++i) {
+            const zevRT_bounce bounce = zevRT_sample_indirect_diffuse(ray, i, plan.onward[size_t(i)]);
             if (bounce.hit_material) {
-                result += bounce.irradiance * (bounce.coverage / float(bounces));
+                result += bounce.irradiance * (bounce.coverage * ray.bounce_share / float(plan.count));
                 lit = true;
             }
         }

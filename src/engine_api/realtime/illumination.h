@@ -99,8 +99,9 @@ struct zevRT_bounce {
 };
 
 /// Estimates the irradiance at the ray's hit by one cosine-distributed ray. A hit that bounces twice in a pass gives
-/// its second bounce `which` 1.
-zevRT_bounce zevRT_sample_indirect_diffuse(const zevRay& ray, int which = 0);
+/// its second bounce `which` 1. The bounces from the surface that the ray finds count `onward` times; none are traced
+/// for 0.
+zevRT_bounce zevRT_sample_indirect_diffuse(const zevRay& ray, int which = 0, float onward = 1);
 
 /// The points of the unit disc that the first bounces of a pixel go through. Every prefix is evenly spread.
 std::span<const zevVector2f> zevRT_disc_pattern();

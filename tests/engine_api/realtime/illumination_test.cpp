@@ -81,26 +81,40 @@ TEST(RealtimeIllumination, OnlyDetailedIlluminationFindsLightFromOtherSurfaces)
     EXPECT_NEAR(middle_of(session.view_after(256)), 1, 0.01);
 }
 
-/// A scene lit by emitters of its own takes two bounces at each hit that the camera sees, each counting half: the light
-/// stays what it is. A white ball to the side of and behind the camera lights a grey wall; a faint glowing square far
-/// away adds nothing to that light but makes the scene one with emitters.
+/// A hit that the camera sees takes two bounces: under the sky alone, where the bounces may go on, the second stops at
+/// the surface that it finds and the first counts the bounces beyond for both; with emitters of its own both go on.
+/// Either way the light stays what it is. A faint glowing square far away adds nothing to the light but makes a scene
+/// one with emitters.
 TEST(RealtimeIllumination, TheLightOfOtherSurfacesIsTheSameWhereSeenHitsBounceTwice)
 {
     const MessageRecorder messages;
-    const std::string lit = SceneText::square("wall", 11, 0, "0.5 0.5 0.5") +
-                            R"(object "ball" { geometry "sphere" { } material "ball" { surface "zev_diffuse" {
-                                   "diffuse" 1.0 1.0 1.0 } } scale 6.0 6.0 6.0 translate 8.0 0.0 12.0 })";
     const std::string glow = R"(object "glow" { geometry "triangles" {
             "vertices" [ -1.0 -1.0 0.0, -1.0 1.0 0.0, 1.0 1.0 0.0, 1.0 -1.0 0.0 ], "triangles" [ 0, 1, 2, 0, 2, 3 ] }
             material "glow" { surface "zev_emissive" { "intensity" 0.00001 } } translate -300.0 300.0 -300.0 })";
-    float means[2];
-    for (const int glowing : {0, 1}) {
+    const auto mean = [&](const std::string& contents, int trace_level, bool glowing) {
         TestSession session;
-        ASSERT_TRUE(session.start({.settings = R"("fast_updates" off, "detailed_indirect_illumination" on,)",
-                                   .contents = lit + (glowing ? glow : "")}));
-        means[glowing] = middle_of(session.view_after(256));
-    }
-    // Of the wall's 0.5, the environment gives it about 0.4 and the ball the rest.
-    EXPECT_NEAR(means[0], 0.5, 0.01);
-    EXPECT_NEAR(means[1], means[0], 0.005);
+        const std::string settings = R"("fast_updates" off, "detailed_indirect_illumination" on,)" +
+                                     (trace_level > 0 ? zev_format(R"( "indirect_trace_level" %d,)", trace_level) : "");
+        EXPECT_TRUE(session.start({.settings = settings, .contents = contents + (glowing ? glow : "")}));
+        return middle_of(session.view_after(256));
+    };
+
+    // A white ball to the side of and behind the camera lights a grey wall: of its 0.5, the environment gives it about
+    // 0.4 and the ball the rest.
+    const std::string grey = SceneText::square("wall", 11, 0, "0.5 0.5 0.5") +
+                             R"(object "ball" { geometry "sphere" { } material "ball" { surface "zev_diffuse" {
+                                    "diffuse" 1.0 1.0 1.0 } } scale 6.0 6.0 6.0 translate 8.0 0.0 12.0 })";
+    const float one_bounce = mean(grey, 0, false);
+    EXPECT_NEAR(one_bounce, 0.5, 0.01);
+    EXPECT_NEAR(mean(grey, 0, true), one_bounce, 0.005);
+
+    // A wide white wall, and behind the camera a white ball that hides a quarter of its sky: the side of the ball that
+    // faces the wall gets its light from the wall, so the further bounces bring the wall much of its light.
+    const std::string white = R"(object "wall" { geometry "triangles" {
+            "vertices" [ -1.0 -1.0 0.0, -1.0 1.0 0.0, 1.0 1.0 0.0, 1.0 -1.0 0.0 ], "triangles" [ 0, 1, 2, 0, 2, 3 ] }
+            material "wall" { surface "zev_diffuse" { "diffuse" 1.0 1.0 1.0 } } scale 60.0 60.0 1.0 })" +
+                              sphere(6, 12, 1);
+    const float from_the_sky = mean(white, 3, false);
+    EXPECT_GT(from_the_sky, mean(white, 1, false) + 0.05);
+    EXPECT_NEAR(from_the_sky, mean(white, 3, true), 0.005);
 }
