@@ -2,8 +2,9 @@
 # Moves the floating library and project windows under a window manager, as a user does, quits, starts the program
 # again and checks that both come back where they were left; then docks both beside the maximized window and checks
 # that the next start leaves the view room beside them, and that a start after a scene that could not be read leaves
-# the window as it was. A window manager places and frames every window, so the test needs one, and a display of its
-# own.
+# the window as it was, and that a docked window undocked with a double click on its title leaves the main window's
+# title bar and menus in reach. A window manager places and frames every window, so the test needs one, and a display
+# of its own.
 # Arguments: the program.
 set -euo pipefail
 
@@ -35,6 +36,45 @@ open_docks() {
     await find_window '^Project$'
     project=$window
 }
+
+# The screen's column and row of the top left corner of a window's inside, below its title bar.
+inside_left() { xwininfo -id "$1" | sed -n 's/.*Absolute upper-left X: *\([0-9-]*\).*/\1/p'; }
+inside_top() { xwininfo -id "$1" | sed -n 's/.*Absolute upper-left Y: *\([0-9-]*\).*/\1/p'; }
+
+# On a first start, the library opened floating, docked with a double click on its title and undocked with another, as
+# a user does, comes to rest clear of the main window's title bar and menu bar: the rows of the menu bar look the same
+# before and after.
+start
+X=$(inside_left "$main")
+Y=$(inside_top "$main")
+WIDTH=$(width_of "$main")
+menu_rows() { import -window root -crop "${WIDTH}x14+$X+$((Y + 1))" -format %# info:; }
+send_to "$main" key m
+await find_window '^Lumetra Library$'
+library=$window
+sleep 1
+xdotool mousemove $(($(inside_left "$library") + 60)) $(($(inside_top "$library") + 8)) click --repeat 2 --delay 80 1
+docked() { ! find_window "^$1\$"; }
+await docked 'Lumetra Library'
+settled_menus() {
+    before=$(menu_rows)
+    sleep 0.3
+    [[ $(menu_rows) == "$before" ]]
+}
+await settled_menus
+# Docked on the left, the library's title lies just below the menu bar.
+xdotool mousemove $((X + 60)) $((Y + 30)) click --repeat 2 --delay 80 1
+await find_window '^Lumetra Library$'
+library=$window
+sleep 1
+library_top=$(inside_top "$library")
+(($(inside_left "$library") >= X + WIDTH || library_top >= Y)) ||
+    { echo "The undocked library lies at row $library_top, over the main window's title bar above row $Y" >&2; exit 1; }
+[[ $(menu_rows) == "$before" ]] ||
+    { echo "The undocked library, at row $library_top, covers the main window's menu bar below row $Y" >&2; exit 1; }
+quit_discarding
+# The steps below begin from a first start again.
+rm -rf "$XDG_CONFIG_HOME"
 
 start
 open_docks
@@ -68,7 +108,6 @@ open_docks
 # The two floating windows' widths, near what each takes docked.
 library_width=$(width_of "$library")
 project_width=$(width_of "$project")
-docked() { ! find_window "^$1\$"; }
 for title in 'Lumetra Library' Project; do
     find_window "^$title\$"
     eval "$(xdotool getwindowgeometry --shell "$window")"
@@ -108,3 +147,4 @@ await find_window '^Lumetra 4$'
 send_to "$window" key Tab space
 while kill -0 "$program" 2>/dev/null; do sleep 0.2; done
 program=
+

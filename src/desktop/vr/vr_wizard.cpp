@@ -9,13 +9,13 @@
 #include "desktop/render/scene_settings_edits.h"
 #include "desktop/vr/vr_wizard_pages.h"
 #include "desktop/widgets/icons.h"
+#include "desktop/widgets/window_place.h"
 #include "libs/utility/shell.h"
 #include "libs/vr/vr_settings.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMainWindow>
 #include <QPushButton>
 #include <QScreen>
 #include <QSettings>
@@ -115,7 +115,7 @@ void LumVRWizard::placeBesideParent()
     // Where there is no room beside the main window, the wizard lies over it below its title bar and menu bar, which
     // stay in reach; it is made lower where the screen below them is too low for it and its pages allow that, and goes
     // up only where they do not.
-    int top = place.intersects(beside) ? std::max(area.top(), belowMenus(*over)) : area.top();
+    int top = place.intersects(beside) ? std::max(area.top(), lumBelowMenus(*over)) : area.top();
     if (const int room = area.bottom() + 1 - top; place.height() > room) {
         const int frame = place.height() - height();
         if (std::max(minimumHeight(), minimumSizeHint().height()) + frame <= room) {
@@ -127,16 +127,6 @@ void LumVRWizard::placeBesideParent()
     }
     place.moveTop(std::clamp(place.top(), top, std::max(top, area.bottom() + 1 - place.height())));
     move(place.topLeft());
-}
-
-int LumVRWizard::belowMenus(const QWidget& window)
-{
-    const auto* main = qobject_cast<const QMainWindow*>(&window);
-    if (const QWidget* view = main ? main->centralWidget() : nullptr)
-        return view->mapToGlobal(QPoint(0, 0)).y();
-    if (const QWidget* menus = main ? main->menuWidget() : nullptr)
-        return menus->mapToGlobal(QPoint(0, menus->height())).y();
-    return window.geometry().top();
 }
 
 LumVRWizard::~LumVRWizard()

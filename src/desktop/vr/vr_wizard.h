@@ -82,8 +82,6 @@ protected:
 
 private:
     void placeBesideParent();
-    /// The first row of the screen below the title bar, the menu bar and any tool bar above the view of `window`.
-    static int belowMenus(const QWidget& window);
     LumVRWizardBackNextInf* page() const;
     bool cameraAnimated() const;
     void showPage(int index);

@@ -1,5 +1,8 @@
 #include "desktop/widgets/dock_widget.h"
 
+#include "desktop/widgets/window_place.h"
+
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QMainWindow>
@@ -15,7 +18,16 @@ constexpr QEvent::Type snapEvent = QEvent::User;
 
 } // namespace
 
-LumDockWidget::LumDockWidget(const QString& title, QWidget* parent) : QDockWidget(title, parent) {}
+LumDockWidget::LumDockWidget(const QString& title, QWidget* parent) : QDockWidget(title, parent)
+{
+    connect(this, &QDockWidget::dockLocationChanged, this, [this](Qt::DockWidgetArea area) {
+        if (area != Qt::NoDockWidgetArea)
+            dockedArea_ = area;
+    });
+    // Queued, as after a double click, so the window is floating and the main window laid out anew when it runs.
+    if (auto* floatButton = findChild<QAbstractButton*>("qt_dockwidget_floatbutton"))
+        connect(floatButton, &QAbstractButton::clicked, this, &LumDockWidget::keepMenusInReach, Qt::QueuedConnection);
+}
 
 bool LumDockWidget::event(QEvent* event)
 {
@@ -25,6 +37,13 @@ bool LumDockWidget::event(QEvent* event)
         if (isFloating() == floating)
             emit forceDocking();
         return true;
+    }
+    // The toolkit undocks a window double-clicked on its own title where it last floated, which for a window that has
+    // only ever been resized floating is the top left corner of the screen, over the main window's menus. Until the
+    // main window has laid itself out without the window, its view is not where it will be.
+    if (event->type() == QEvent::MouseButtonDblClick && !isFloating()) {
+        QMetaObject::invokeMethod(this, &LumDockWidget::keepMenusInReach, Qt::QueuedConnection);
+        return QDockWidget::event(event);
     }
     if (event->type() == snapEvent) {
         snapToEdges();
@@ -72,17 +91,34 @@ void LumDockWidget::closeEvent(QCloseEvent* event)
 
 void LumDockWidget::placeBesideMainWindow()
 {
+    if (const std::optional<Qt::Edge> side = std::exchange(placeBeside_, std::nullopt))
+        placeBesideMainWindow(*side);
+}
+
+void LumDockWidget::keepMenusInReach()
+{
+    const auto* main = qobject_cast<QMainWindow*>(parentWidget());
+    if (!main || !isFloating())
+        return;
+    const QRect frame = main->frameGeometry();
+    const QRect menus(frame.topLeft(), QPoint(frame.right(), lumBelowMenus(*main) - 1));
+    if (frameGeometry().intersects(menus))
+        placeBesideMainWindow(dockedArea_ & (Qt::TopDockWidgetArea | Qt::BottomDockWidgetArea) ? Qt::BottomEdge
+                                                                                               : Qt::RightEdge);
+}
+
+void LumDockWidget::placeBesideMainWindow(Qt::Edge side)
+{
     auto* main = qobject_cast<QMainWindow*>(parentWidget());
     const QScreen* screen = main ? main->screen() : nullptr;
-    const std::optional<Qt::Edge> side = std::exchange(placeBeside_, std::nullopt);
-    if (!side || !isFloating() || !screen || !main->centralWidget())
+    if (!isFloating() || !screen || !main->centralWidget())
         return;
     const QRect area = screen->availableGeometry();
     const QRect beside = main->frameGeometry();
     const QSize size = frameGeometry().size();
     const QWidget& view = *main->centralWidget();
     QRect place(view.mapToGlobal(QPoint(0, 0)), size);
-    if (*side == Qt::BottomEdge) {
+    if (side == Qt::BottomEdge) {
         if (area.bottom() - beside.bottom() >= size.height())
             place.moveTopLeft({beside.left(), beside.bottom() + 1});
         else
@@ -106,6 +142,15 @@ void LumDockWidget::placeBesideMainWindow()
         else if (taken.left() - place.width() >= area.left())
             place.moveRight(taken.left() - 1);
     }
+    // Over the main window, also where a step past another window took it there, the window lies below the main
+    // window's title bar and menus, which stay in reach; it goes higher only where the screen below them is too low.
+    int top = area.top();
+    if (place.intersects(beside)) {
+        top = std::max(top, lumBelowMenus(*main));
+        if (area.bottom() + 1 - top < place.height())
+            top = area.top();
+    }
+    place.moveTop(std::clamp(place.top(), top, std::max(top, area.bottom() + 1 - place.height())));
     move(place.topLeft());
 }
 

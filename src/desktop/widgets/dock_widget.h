@@ -5,7 +5,9 @@
 #include <optional>
 
 /// The base of the dock windows. It reports showing and hiding, toggles floating on a title-bar double click, snaps a
-/// floating window to the left, right and top screen edges within 9 pixels, and only hides when closed.
+/// floating window to the left, right and top screen edges within 9 pixels, and only hides when closed. A window that
+/// the user undocks with a double click on its title or with its float button, and that would come to rest over the
+/// main window's title bar or menus, goes where a floating window without a place of its own goes.
 class LumDockWidget : public QDockWidget {
     Q_OBJECT
 public:
@@ -41,8 +43,12 @@ protected:
 private:
     void snapToEdges();
     void placeBesideMainWindow();
+    void placeBesideMainWindow(Qt::Edge side);
+    void keepMenusInReach();
     void keepOverView(QRect& place, const QRect& view);
 
     std::optional<Qt::Edge> placeBeside_;
+    /// The side of the main window on which the window was docked last.
+    Qt::DockWidgetArea dockedArea_ = Qt::NoDockWidgetArea;
     bool shown_ = false;
 };

@@ -15,19 +15,26 @@
 #include "desktop/widgets/tool_bar.h"
 #include "engine_api/records/parameter_sets.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
 #include <QMainWindow>
+#include <QMenuBar>
 #include <QProgressBar>
 #include <QScreen>
 #include <QSignalSpy>
+#include <QStyle>
 #include <QTest>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <utility>
+#include <vector>
 
 TEST(Layout, ASentencePutsItsWidgetsWhereTheLanguagePlacesThem)
 {
@@ -121,6 +128,37 @@ TEST(DockWidget, WindowsPlacedOverAFullScreenMainWindowDoNotCoverOneAnother)
         << project.frameGeometry().x() << " " << library.frameGeometry().x();
 }
 
+TEST(DockWidget, AWindowSteppedPastAnotherOntoTheMainWindowStaysBelowItsMenus)
+{
+    // The screen has room beside the main window for one of the two windows: the second, stepped past the first,
+    // comes to lie over the main window.
+    QMainWindow window;
+    window.menuBar()->addMenu("File");
+    window.setCentralWidget(new QLabel("view"));
+    const QRect screen = window.screen()->availableGeometry();
+    window.setGeometry(QRect(screen.topLeft(), QSize(screen.width() / 2, screen.height() / 2)));
+    PlacedDock library("Library", &window), project("Project", &window);
+    for (PlacedDock* dock : {&library, &project}) {
+        dock->setWidget(new QLabel("contents"));
+        window.addDockWidget(Qt::RightDockWidgetArea, dock);
+        dock->setFloating(true);
+        dock->resize(screen.width() / 3, 150);
+        dock->hide();
+    }
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const int belowMenus = window.centralWidget()->mapToGlobal(QPoint(0, 0)).y();
+
+    for (PlacedDock* dock : {&library, &project}) {
+        dock->placeBesideMainWindowOnShow();
+        dock->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(dock));
+    }
+    ASSERT_TRUE(project.frameGeometry().intersects(window.frameGeometry()));
+    EXPECT_GE(project.frameGeometry().top(), belowMenus);
+    EXPECT_FALSE(project.frameGeometry().intersects(library.frameGeometry()));
+}
+
 TEST(DockWidget, AWindowPlacedOverTheMainWindowLiesOverTheViewNotOverTheDocksBesideIt)
 {
     // The view left between the two docks is wider than the window that asks for 400, or narrower.
@@ -202,6 +240,55 @@ TEST(DockWidget, SnapsToScreenEdgesOnlyWhileFloating)
     EXPECT_GE(closed.count(), 1);
     dock.show();
     EXPECT_GE(opened.count(), 1);
+}
+
+TEST(DockWidget, AWindowUndockedByTheUserLeavesTheMainWindowsTitleBarAndMenusInReach)
+{
+    // As the main window sets its docks up on a first start: each is made floating and given its first size while
+    // hidden, which the toolkit keeps as the place to undock it to, the top left corner of the screen.
+    QMainWindow window;
+    window.menuBar()->addMenu("File");
+    window.setCentralWidget(new QLabel("view"));
+    LumDockWidget timeline("Animation", &window), project("Project", &window);
+    for (auto [dock, area] : {std::pair{&timeline, Qt::BottomDockWidgetArea}, {&project, Qt::RightDockWidgetArea}}) {
+        dock->setWidget(new QLabel("contents"));
+        window.addDockWidget(area, dock);
+        dock->setFloating(true);
+        dock->resize(300, 150);
+        dock->hide();
+    }
+    const QRect screen = window.screen()->availableGeometry();
+    window.setGeometry(QRect(screen.topLeft(), QSize(700, 500)));
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const int belowMenus = window.centralWidget()->mapToGlobal(QPoint(0, 0)).y();
+
+    // A double click on the docked window's own title, and a click on its float button, as a user undocks it.
+    const auto title = [](LumDockWidget& dock) {
+        return QPoint(20, dock.style()->pixelMetric(QStyle::PM_TitleBarHeight) / 2);
+    };
+    const std::vector<std::pair<const char*, std::function<void(LumDockWidget&)>>> undock{
+        {"double click", [&](LumDockWidget& dock) { QTest::mouseDClick(&dock, Qt::LeftButton, {}, title(dock)); }},
+        {"float button",
+         [](LumDockWidget& dock) {
+             QTest::mouseClick(dock.findChild<QAbstractButton*>("qt_dockwidget_floatbutton"), Qt::LeftButton);
+         }},
+    };
+    for (LumDockWidget* dock : {&timeline, &project})
+        for (const auto& [how, run] : undock) {
+            dock->setFloating(false);
+            dock->show();
+            QTest::qWait(50);
+            ASSERT_FALSE(dock->isFloating());
+            run(*dock);
+            QTest::qWait(100);
+            ASSERT_TRUE(dock->isFloating()) << how;
+            const QRect placed = dock->frameGeometry();
+            EXPECT_TRUE(!placed.intersects(window.frameGeometry()) || placed.top() >= belowMenus)
+                << dock->windowTitle().toStdString() << " undocked by a " << how << " lies at " << placed.x() << ","
+                << placed.y() << ", over the menus above row " << belowMenus;
+            dock->hide();
+        }
 }
 
 TEST(LightIntensity, SwitchesTheUnitWithoutConverting)
