@@ -201,11 +201,14 @@ TEST_F(Importers, ObjKeepsOddNamesFacesOutwardsAndCanBeGroupedByMaterial)
 
 TEST_F(Importers, AnObjPartWhoseMaterialTheFileDoesNotNameIsCalledAfterItsObjectOrTheFile)
 {
-    // A file without "usemtl": its part never takes the name of the reader's stand-in for the missing material.
+    // A file without "usemtl": neither its part nor its material takes the name of the reader's stand-in for the
+    // missing material; the material is the "Default" of every file's parts without one.
     const std::string file = folder.write("dock.obj", "v 0 0 0\nv 1 0 0\nv 0 1 0\nv 0 0 1\n"
                                                       "o Charging_Dock\nf 1 3 2\nf 1 2 4\nf 1 4 3\nf 2 3 4\n");
     for (const auto& [options, part] : {std::pair("1 0 1", "Charging_Dock"), {"0 0 1", "dock"}})
-        EXPECT_THAT(import("_obj", file, options), ElementsAre(Field(&Body::path, part))) << "grouped by " << options;
+        EXPECT_THAT(import("_obj", file, options),
+                    ElementsAre(AllOf(Field(&Body::path, part), Field(&Body::material, "Default"))))
+            << "grouped by " << options;
 }
 
 TEST_F(Importers, UnreadableFilesFailWithoutOutput)

@@ -90,7 +90,7 @@ public:
     {
         XCAFDoc_DocumentTool::ShapeTool(document->Main())->GetFreeShapes(roots_);
         model_.units_per_meter = float(1000 / unit);
-        model_.materials.emplace_back().name = "Default";
+        model_.materials.emplace_back().name = unnamed_material;
         tessellate(quality);
     }
 

@@ -64,9 +64,13 @@ Material convert(const aiMaterial& source, const fs::path& folder)
     material.name = source.GetName().C_Str();
     if (aiColor3D color; source.Get(AI_MATKEY_COLOR_DIFFUSE, color) == AI_SUCCESS)
         material.color = {color.r, color.g, color.b};
-    // Assimp's stand-in for a missing material can be pure white, which shows no shape.
-    if (material.name == AI_DEFAULT_MATERIAL_NAME && material.color == zevColor(1))
-        material.color = Material().color;
+    // Assimp's stand-in for a missing material can be pure white, which shows no shape. It is the material of the
+    // faces that name none, and is called as such a material of any other file is.
+    if (material.name == AI_DEFAULT_MATERIAL_NAME) {
+        material.name = unnamed_material;
+        if (material.color == zevColor(1))
+            material.color = Material().color;
+    }
     // Some exporters write the transparency in place of the opacity, and nobody models what cannot be seen.
     if (float opacity = 1; source.Get(AI_MATKEY_OPACITY, opacity) == AI_SUCCESS && opacity > 0)
         material.opacity = opacity;

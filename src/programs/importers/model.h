@@ -19,6 +19,9 @@ struct Mesh {
     std::vector<int32_t> triangles;  ///< counter-clockwise as seen from outside
 };
 
+/// What the parts that the file gives no colour or material of their own share.
+inline constexpr const char* unnamed_material = "Default";
+
 struct Material {
     std::string name;
     zevColor color{0.7f};
