@@ -334,7 +334,7 @@ TEST_F(MainWindow, TheViewsMenuTakesOneSceneFromALiveLinkClientWhileLiveLinkingI
     EXPECT_FALSE(late.bind_to("127.0.0.1", port, true));
 }
 
-TEST_F(MainWindow, TheEditMenuSaysThatAnImportCannotBeUndone)
+TEST_F(MainWindow, TheEditMenuSaysThatAnImportOrAGroundPlaneAddedCannotBeUndone)
 {
     QAction* undo = nullptr;
     QMenu* edit = nullptr;
@@ -358,6 +358,20 @@ TEST_F(MainWindow, TheEditMenuSaysThatAnImportCannotBeUndone)
     press(QKeySequence::Undo);
     EXPECT_EQ(triangles(), 4u);
     EXPECT_EQ(shown(), std::pair(std::string("Undo (an import cannot be undone)"), false));
+
+    // Adding a ground plane builds the scene anew, which empties the history, and is no step of its own.
+    window->setResolution(300, 200);
+    ASSERT_THAT(shown().first, testing::StartsWith("Undo - "));
+    QAction* ground = nullptr;
+    for (QAction* action : edit->actions())
+        if (action->text() == "Add Ground Plane")
+            ground = action;
+    ASSERT_TRUE(ground);
+    ground->trigger();
+    EXPECT_EQ(triangles(), 6u) << "the plane's two triangles";
+    EXPECT_EQ(shown(), std::pair(std::string("Undo (a ground plane added cannot be undone)"), false));
+    window->setResolution(400, 300);
+    EXPECT_THAT(shown().first, testing::StartsWith("Undo - "));
 }
 
 TEST_F(MainWindow, WorkThatWasNotWrittenIsKept)

@@ -90,7 +90,7 @@ void LumMainWindow::importFile(const QString& file)
         parm.transform = settings.import_transform;
     }
     if (import(parm))
-        context_.undo->clearAfterImport();
+        context_.undo->clear(LumUndo::Emptied::ByImport);
 }
 
 bool LumMainWindow::import(LumImport_parm& parm)

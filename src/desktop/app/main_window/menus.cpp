@@ -247,9 +247,12 @@ void LumMainWindow::createMenus()
         const bool possible = context_.undo->size() > 0;
         if (possible)
             undoAction_->setText(tr("Undo - %1").arg(context_.undo->topName()));
+        else if (const LumUndo::Emptied emptied = context_.undo->emptiedBy(); emptied == LumUndo::Emptied::ByImport)
+            undoAction_->setText(tr("Undo (an import cannot be undone)"));
+        else if (emptied == LumUndo::Emptied::ByGroundPlane)
+            undoAction_->setText(tr("Undo (a ground plane added cannot be undone)"));
         else
-            undoAction_->setText(context_.undo->emptiedByImport() ? tr("Undo (an import cannot be undone)")
-                                                                  : tr("Undo"));
+            undoAction_->setText(tr("Undo"));
         undoAction_->setEnabled(possible);
     });
     // A disabled entry would take its key along.

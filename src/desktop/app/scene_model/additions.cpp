@@ -10,6 +10,7 @@
 #include "desktop/app/scene_model/paused_renderer.h"
 #include "desktop/app/scene_model/scene_model.h"
 #include "desktop/app/scene_model/selection.h"
+#include "desktop/app/scene_model/undo.h"
 
 namespace {
 
@@ -152,6 +153,8 @@ void LumSceneModel::addGroundPlane()
         installEditedHierarchy();
     }
     announceAddition();
+    // The scene was built anew, which emptied the history; the plane is no step of its own, and the window says so.
+    owner_.undo->clear(LumUndo::Emptied::ByGroundPlane);
 }
 
 void LumSceneModel::announceAddition()

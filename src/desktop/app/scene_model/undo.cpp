@@ -342,17 +342,11 @@ void LumUndo::endGroup()
         currentGroup_ = -1;
 }
 
-void LumUndo::clear()
+void LumUndo::clear(Emptied reason)
 {
     history_.clear();
     scratch_.reset();
-    emptiedByImport_ = false;
-}
-
-void LumUndo::clearAfterImport()
-{
-    clear();
-    emptiedByImport_ = true;
+    emptiedBy_ = reason;
 }
 
 size_t LumUndo::size() const

@@ -101,11 +101,11 @@ public:
     void beginGroup();
     void endGroup();
 
-    /// Empties the history; a scene opened, imported or rebuilt starts a new one. An import is not a step of its own:
-    /// `emptiedByImport` then tells the window to say so.
-    void clear();
-    void clearAfterImport();
-    bool emptiedByImport() const { return history_.empty() && emptiedByImport_; }
+    /// Empties the history; a scene opened, imported or rebuilt starts a new one. An import, or a ground plane added,
+    /// is not a step of its own: `emptiedBy` then tells the window which to name while nothing has been recorded since.
+    enum class Emptied { Plainly, ByImport, ByGroundPlane };
+    void clear(Emptied reason = Emptied::Plainly);
+    Emptied emptiedBy() const { return history_.empty() ? emptiedBy_ : Emptied::Plainly; }
 
     bool applying() const { return applying_; }
 
@@ -138,7 +138,7 @@ private:
 
     LumContext& owner_;
     std::deque<std::unique_ptr<LumUndo_elem>> history_;
-    bool emptiedByImport_ = false;
+    Emptied emptiedBy_ = Emptied::Plainly;
     std::unique_ptr<LumUndo_elem> scratch_;
     bool applying_ = false;
     int currentGroup_ = -1;

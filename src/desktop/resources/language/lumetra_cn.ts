@@ -4033,6 +4033,10 @@ Please check the folder %1 for write permissions.</source>
         <translation>撤销（导入无法撤销）</translation>
     </message>
     <message>
+        <source>Undo (a ground plane added cannot be undone)</source>
+        <translation>撤销（添加的地面无法撤销）</translation>
+    </message>
+    <message>
         <source>Undo - %1</source>
         <translation>撤销 - %1</translation>
     </message>

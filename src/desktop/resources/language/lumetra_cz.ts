@@ -4033,6 +4033,10 @@ Zkontrolujte prosím oprávnění k zápisu do složky %1.</translation>
         <translation>Zpět (import nelze vrátit zpět)</translation>
     </message>
     <message>
+        <source>Undo (a ground plane added cannot be undone)</source>
+        <translation>Zpět (přidanou podlahu nelze vrátit zpět)</translation>
+    </message>
+    <message>
         <source>Undo - %1</source>
         <translation>Zpět - %1</translation>
     </message>

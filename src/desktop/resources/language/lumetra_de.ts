@@ -4033,6 +4033,10 @@ Bitte prüfen Sie die Schreibrechte für den Ordner %1.</translation>
         <translation>Rückgängig (ein Import kann nicht rückgängig gemacht werden)</translation>
     </message>
     <message>
+        <source>Undo (a ground plane added cannot be undone)</source>
+        <translation>Rückgängig (eine hinzugefügte Bodenfläche kann nicht rückgängig gemacht werden)</translation>
+    </message>
+    <message>
         <source>Undo - %1</source>
         <translation>Rückgängig - %1</translation>
     </message>

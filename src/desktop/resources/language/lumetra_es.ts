@@ -4033,6 +4033,10 @@ Compruebe los permisos de escritura de la carpeta %1.</translation>
         <translation>Deshacer (una importación no se puede deshacer)</translation>
     </message>
     <message>
+        <source>Undo (a ground plane added cannot be undone)</source>
+        <translation>Deshacer (un suelo añadido no se puede deshacer)</translation>
+    </message>
+    <message>
         <source>Undo - %1</source>
         <translation>Deshacer - %1</translation>
     </message>

@@ -4033,6 +4033,10 @@ Veuillez vérifier les autorisations d&apos;écriture du dossier %1.</translatio
         <translation>Annuler (une importation ne peut pas être annulée)</translation>
     </message>
     <message>
+        <source>Undo (a ground plane added cannot be undone)</source>
+        <translation>Annuler (un sol ajouté ne peut pas être annulé)</translation>
+    </message>
+    <message>
         <source>Undo - %1</source>
         <translation>Annuler - %1</translation>
     </message>

@@ -4033,6 +4033,10 @@ Verificare i permessi di scrittura della cartella %1.</translation>
         <translation>Annulla (un&apos;importazione non può essere annullata)</translation>
     </message>
     <message>
+        <source>Undo (a ground plane added cannot be undone)</source>
+        <translation>Annulla (un piano del terreno aggiunto non può essere annullato)</translation>
+    </message>
+    <message>
         <source>Undo - %1</source>
         <translation>Annulla - %1</translation>
     </message>

@@ -4033,6 +4033,10 @@ Please check the folder %1 for write permissions.</source>
         <translation>元に戻す (インポートは元に戻せません)</translation>
     </message>
     <message>
+        <source>Undo (a ground plane added cannot be undone)</source>
+        <translation>元に戻す (追加した地面は元に戻せません)</translation>
+    </message>
+    <message>
         <source>Undo - %1</source>
         <translation>元に戻す - %1</translation>
     </message>

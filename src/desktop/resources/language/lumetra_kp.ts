@@ -4033,6 +4033,10 @@ Please check the folder %1 for write permissions.</source>
         <translation>실행 취소(가져오기는 취소할 수 없음)</translation>
     </message>
     <message>
+        <source>Undo (a ground plane added cannot be undone)</source>
+        <translation>실행 취소(추가한 바닥면은 취소할 수 없음)</translation>
+    </message>
+    <message>
         <source>Undo - %1</source>
         <translation>실행 취소 - %1</translation>
     </message>

@@ -4033,6 +4033,10 @@ Sprawdź uprawnienia do zapisu w folderze %1.</translation>
         <translation>Cofnij (importu nie można cofnąć)</translation>
     </message>
     <message>
+        <source>Undo (a ground plane added cannot be undone)</source>
+        <translation>Cofnij (dodanego podłoża nie można cofnąć)</translation>
+    </message>
+    <message>
         <source>Undo - %1</source>
         <translation>Cofnij - %1</translation>
     </message>

@@ -4033,6 +4033,10 @@ Please check the folder %1 for write permissions.</source>
         <translation>復原（匯入無法復原）</translation>
     </message>
     <message>
+        <source>Undo (a ground plane added cannot be undone)</source>
+        <translation>復原（加入的地面無法復原）</translation>
+    </message>
+    <message>
         <source>Undo - %1</source>
         <translation>復原 - %1</translation>
     </message>
