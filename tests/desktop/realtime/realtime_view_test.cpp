@@ -648,6 +648,40 @@ TEST_F(RealtimeView, APointLightIsADot)
     EXPECT_LE(painted.width(), 5);
 }
 
+TEST_F(RealtimeView, TheBannersKeepClearOfTheWelcomeBoxWhileItIsShown)
+{
+    // As a first start shows the view: the welcome box near its top, and a question box in its middle, so that the
+    // "Paused" banner, lifted clear of the question, comes to the welcome box.
+    app->keepAspect = false;
+    ASSERT_TRUE(app.open());
+    settings.showWelcomeWindow = true;
+    widget = std::make_unique<LumCentralWidget>(&app.context);
+    view = widget->findChild<QGraphicsView*>();
+    widget->resize(700, 390);
+    widget->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(widget.get()));
+    auto& scene = *static_cast<LumRealtimeScene*>(view->scene());
+    QGraphicsProxyWidget* welcome = nullptr;
+    for (QGraphicsItem* item : scene.items())
+        if (auto* panel = dynamic_cast<QGraphicsProxyWidget*>(item);
+            panel && panel->widget() && QString(panel->widget()->metaObject()->className()) == "LumWelcomeWidget")
+            welcome = panel;
+    ASSERT_TRUE(welcome && welcome->isVisible());
+    view->viewport()->repaint();
+    const QRect box = welcome->sceneBoundingRect().toAlignedRect();
+
+    const QRect question(160, 170, 375, 90), banner(250, 130, 200, 50);
+    const QSize area = view->viewport()->size();
+    const QRect placed = LumCaptions::clearOf(banner, scene.captionsKeepClearOf() << question, area);
+    EXPECT_FALSE(placed.intersects(box)) << "the banner at " << placed.x() << "," << placed.y() << " over the box at "
+                                         << box.x() << "," << box.y() << " " << box.width() << "x" << box.height();
+    EXPECT_FALSE(placed.intersects(question));
+
+    app->inputContext->dispatch(LumInput::CloseWelcomeScreen);
+    QTest::qWait(20);
+    EXPECT_FALSE(scene.captionsKeepClearOf().contains(box)) << "a closed box takes no room";
+}
+
 TEST(Captions, ABannerUnderAWindowThatReachesTheTopOfTheViewMovesIntoSight)
 {
     // The view's banners are drawn in its middle; the Library and Project windows open at its top left and may reach

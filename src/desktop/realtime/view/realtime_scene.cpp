@@ -187,6 +187,16 @@ void LumRealtimeScene::drawForeground(QPainter* painter, const QRectF&)
         return;
     // A window of the program may have moved over the foot since the panels were placed.
     placePanels();
+    overlay_.paint(*painter, captionsKeepClearOf());
+}
+
+QList<QRect> LumRealtimeScene::captionsKeepClearOf() const
+{
     const QList<QGraphicsView*> shown = views();
-    overlay_.paint(*painter, shown.isEmpty() ? QList<QRect>() : LumCaptions::coveredParts(*shown.first()->viewport()));
+    QList<QRect> parts = shown.isEmpty() ? QList<QRect>() : LumCaptions::coveredParts(*shown.first()->viewport());
+    // The captions are drawn over the scene's own panels too.
+    for (const QGraphicsProxyWidget* panel : {welcome_, moveControl_, doneControl_})
+        if (panel && panel->isVisible())
+            parts += panel->sceneBoundingRect().toAlignedRect();
+    return parts;
 }

@@ -19,6 +19,10 @@ public:
     void setViewSize(const QSize& size);
     LumRealtimeImage& image() { return image_; }
 
+    /// What the banners and messages drawn over the view keep clear of, in the view's pixels: the program's windows
+    /// that lie over it and the panels of the scene that are shown, such as the welcome box.
+    QList<QRect> captionsKeepClearOf() const;
+
 public slots:
     void closeWelcomeScreen(LumInput::Action);
 
