@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Moves the floating library and project windows under a window manager, as a user does, quits, starts the program
 # again and checks that both come back where they were left; then docks both beside the maximized window and checks
-# that the next start leaves the view room beside them, and that a start after a scene that could not be read leaves
-# the window as it was, and that a docked window undocked with a double click on its title leaves the main window's
-# title bar and menus in reach. A window manager places and frames every window, so the test needs one, and a display
-# of its own.
+# that the next start leaves the view room beside them and the window maximized, and that a start after a scene that
+# could not be read, named on the command line or opened with File > Open, leaves the window maximized or full screen
+# and the animation docked as they were; and that a docked window undocked with a double click on its title leaves the
+# main window's title bar and menus in reach. A window manager places and frames every window, so the test needs one,
+# and a display of its own.
 # Arguments: the program.
 set -euo pipefail
 
@@ -16,6 +17,62 @@ source "$(dirname "$0")/under_window_manager.sh"
 place() { xdotool getwindowgeometry "$1" | awk '/Position:/ {print $2}'; }
 width_of() { xdotool getwindowgeometry "$1" | sed -n 's/.*Geometry: \([0-9]*\)x.*/\1/p'; }
 size_of() { xdotool getwindowgeometry "$1" | sed -n 's/.*Geometry: \([0-9x]*\).*/\1/p'; }
+
+# Waits until the window manager has the window in the given state (_NET_WM_STATE_ without its prefix), or says which
+# state it has instead.
+has_state() { xprop -id "$1" _NET_WM_STATE | grep -q "_NET_WM_STATE_$2"; }
+await_state() {
+    for _ in $(seq 50); do
+        has_state "$1" "$2" && return
+        sleep 0.2
+    done
+    echo "The window is not ${2,,} but $(xprop -id "$1" _NET_WM_STATE)" >&2
+    exit 1
+}
+
+# The rows of the main window below its view, where the animation lies docked and the tool bar shows whether it is
+# open, as a picture's signature; the pointer rests in the view, so that nothing below is lit up under it.
+lower_rows() {
+    eval "$(xdotool getwindowgeometry --shell "$main")"
+    xdotool mousemove $((X + WIDTH / 2)) $((Y + 200))
+    sleep 0.5
+    import -window "$main" -crop "${WIDTH}x300+0+$((HEIGHT - 330))" -format %# info:
+}
+
+# After the old window ended on a scene that could not be read, waits for the new start on the start-up scene, which
+# is no child of this shell, and makes it $program and its window $main.
+await_new_start() {
+    # The shell itself stands in for the new start until its window shows.
+    program=$$
+    await find_window '^Lumetra 4.3 .*untitled'
+    main=$window
+    program=$(xdotool getwindowpid "$main")
+    await shows_picture "$main"
+    sleep 1
+}
+
+# Opens the cut scene with File > Open in the main window, as a user does, confirms the box that tells the scene
+# cannot be read, and waits for the new start.
+open_cut_scene() {
+    local old=$program
+    send_to "$main" key ctrl+o
+    await find_window '^Open file$'
+    send_to "$window" type --delay 20 "$home/cut.zsn"
+    send_to "$window" key Return
+    await find_window '^Lumetra Startup Error$'
+    send_to "$window" key Return
+    while kill -0 "$old" 2>/dev/null; do sleep 0.2; done
+    await_new_start
+}
+
+# Quits a window that is no child of this shell, as quit_discarding quits one that is.
+quit_started() {
+    send_to "$main" key ctrl+q
+    await find_window '^Lumetra 4$'
+    send_to "$window" key Tab space
+    while kill -0 "$program" 2>/dev/null; do sleep 0.2; done
+    program=
+}
 
 start() {
     "$program_file" -nosplash -threads 2 2>>"$home/log" &
@@ -122,6 +179,7 @@ least=$((library_width + project_width + 320))
 width=$(width_of "$main")
 ((width >= least)) ||
     { echo "With both docks beside it the window came back $width wide, leaving the view no room" >&2; exit 1; }
+await_state "$main" MAXIMIZED_HORZ
 left_size=$(size_of "$main")
 quit_discarding
 
@@ -133,18 +191,36 @@ program=$!
 await find_window '^Lumetra Startup Error$'
 send_to "$window" key Return
 wait "$program" || true
-# The new start is no child of this shell: the shell itself stands in for it until its window shows.
-program=$$
-await find_window '^Lumetra 4.3 '
-main=$window
-program=$(xdotool getwindowpid "$main")
-await shows_picture "$main"
-sleep 1
+await_new_start
 [[ $(size_of "$main") == "$left_size" ]] ||
     { echo "After the cut scene the window came back $(size_of "$main"), not $left_size as it was left" >&2; exit 1; }
-send_to "$main" key ctrl+q
-await find_window '^Lumetra 4$'
-send_to "$window" key Tab space
-while kill -0 "$program" 2>/dev/null; do sleep 0.2; done
-program=
+await_state "$main" MAXIMIZED_HORZ
 
+# The same scene opened with File > Open in the maximized window, with the animation docked below the view, as a user
+# does: the new start shows the window maximized again, the animation docked where it was.
+send_to "$main" key a
+await find_window '^Animation$'
+eval "$(xdotool getwindowgeometry --shell "$window")"
+xdotool mousemove $((X + 60)) $((Y + 8)) click --repeat 2 --delay 80 1
+await docked Animation
+sleep 1
+lower_rows_before=$(lower_rows)
+open_cut_scene
+[[ $(size_of "$main") == "$left_size" ]] ||
+    { echo "After File > Open of the cut scene the window came back $(size_of "$main"), not $left_size" >&2; exit 1; }
+await_state "$main" MAXIMIZED_HORZ
+[[ $(lower_rows) == "$lower_rows_before" ]] ||
+    { echo "After File > Open of the cut scene the animation is no longer docked below the view" >&2; exit 1; }
+
+# Full screen stays full screen after the cut scene and at the next start, and gives back the maximized window.
+send_to "$main" key f
+await_state "$main" FULLSCREEN
+open_cut_scene
+await_state "$main" FULLSCREEN
+quit_started
+start
+await_state "$main" FULLSCREEN
+sleep 1
+send_to "$main" key f
+await_state "$main" MAXIMIZED_HORZ
+quit_discarding

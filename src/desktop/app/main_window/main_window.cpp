@@ -26,11 +26,14 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QScopedValueRollback>
+#include <QSettings>
 
 namespace {
 
 constexpr int startupFailure = 255;
 constexpr int firstPollInterval = 5; // milliseconds
+const QString maximizedKey = QStringLiteral("MainWindowMaximized");
+const QString fullScreenKey = QStringLiteral("MainWindowFullScreen");
 
 } // namespace
 
@@ -195,7 +198,7 @@ void LumMainWindow::initializeFirstFrame()
     applySceneResolution();
     if (!isVisible()) {
         placeOnScreen();
-        show();
+        showAsLeft();
         fitOnceFramed();
     }
     endProgress();
@@ -245,9 +248,32 @@ void LumMainWindow::closeEvent(QCloseEvent* event)
     event->setAccepted(context_.applicationClosing || maybeQuit(true));
     if (!event->isAccepted())
         return;
-    docks_.storeHiddenStates();
+    rememberWindowState();
     context_.pluginContext->hideWindows();
     toolBar_->rememberArea(toolBarArea(toolBar_));
+}
+
+void LumMainWindow::rememberWindowState() const
+{
+    docks_.storeHiddenStates();
+    // Full screen and presentation mode hide whether the window under them is maximized.
+    const bool fillsScreen = context_.fullScreenMode || context_.presentationMode;
+    QSettings settings;
+    settings.setValue(maximizedKey, fillsScreen ? maximizedBeforeFullScreen_ : isMaximized());
+    // Presentation mode is a way of showing a scene, not a way of leaving the window: a new start comes without it.
+    settings.setValue(fullScreenKey, context_.fullScreenMode);
+}
+
+void LumMainWindow::showAsLeft()
+{
+    const QSettings settings;
+    if (settings.value(maximizedKey).toBool())
+        setWindowState(Qt::WindowMaximized);
+    if (settings.value(fullScreenKey).toBool() && !context_.presentationMode) {
+        context_.fullScreenMode = true;
+        applyWindowMode();
+    }
+    show();
 }
 
 bool LumMainWindow::event(QEvent* event)

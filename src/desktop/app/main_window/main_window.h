@@ -192,6 +192,11 @@ private:
     void endProgress();
     void done_loading_zsn();
     void placeOnScreen();
+    /// Stores how the window and its docks are shown (maximized, full screen, which docks are hidden), for the next
+    /// start to show them so again.
+    void rememberWindowState() const;
+    /// Shows the window for the first time, maximized or full screen when it was left so.
+    void showAsLeft();
     void addRecentFile(const QString& file);
     void refreshRecentMenu();
     void recentFileHovered(const QString& file);

@@ -183,6 +183,9 @@ bool LumMainWindow::replaceScene()
     context_.moveTool->stop();
     context_.selection->clear(true);
     context_.inputContext->dispatch(LumInput::PlaybackPause);
+    // A scene that fails to load ends this window, and the new start on the start-up scene shows the window and its
+    // docks as the user left them, before the animation dock went with the old scene.
+    rememberWindowState();
     if (timelineWindow_)
         timelineWindow_->setVisible(false);
     context_.timelineContext->clear();
