@@ -360,15 +360,17 @@ void LumRenderAnimationWidget::timeRangeClicked(int mode)
     for (QWidget* widget :
          {static_cast<QWidget*>(firstFrame_), static_cast<QWidget*>(separator_), static_cast<QWidget*>(lastFrame_)})
         widget->setVisible(mode == FrameRange);
+    // The last frame is the one before the frame at the end of the time, so that the range renders as many frames
+    // as the page shows, and a loop does not show its first picture twice.
     if (mode == EntireDuration) {
         showRange(now.duration, now.fps);
         record.animation_first_frame = int(record.animation_begin_time * now.fps);
-        record.animation_last_frame = int(record.animation_end_time * now.fps);
+        record.animation_last_frame = int(record.animation_end_time * now.fps) - 1;
     } else if (mode == WorkArea) {
         const float end = now.workAreaEnd < 0 ? now.duration : now.workAreaEnd;
         showRange(end - now.workAreaStart, now.fps);
         record.animation_first_frame = int(now.workAreaStart * now.fps);
-        record.animation_last_frame = int(end * now.fps);
+        record.animation_last_frame = int(end * now.fps) - 1;
     } else if (mode == FrameRange) {
         record.animation_first_frame = firstFrame_->text().toInt();
         record.animation_last_frame = lastFrame_->text().toInt();

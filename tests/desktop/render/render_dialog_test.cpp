@@ -949,8 +949,9 @@ TEST_F(RenderDialog, AFrameRangeTypedAndSavedIsTheRangeAfterARestart)
         std::pair<int, int> kept; ///< the range that stays; the whole animation's after "Entire duration"
     };
     int frames = 0;
-    for (const Case& row : {Case{"0", {"17"}, false, {0, 17}}, Case{"0", {"119", "9"}, false, {0, 9}},
-                            Case{"0", {"10"}, false, {0, 10}}, Case{"5", {"20"}, false, {5, 20}}}) {
+    for (const Case& row :
+         {Case{"0", {"17"}, false, {0, 17}}, Case{"0", {"119", "9"}, false, {0, 9}}, Case{"0", {"10"}, false, {0, 10}},
+          Case{"5", {"20"}, false, {5, 20}}, Case{"0", {"9"}, true, {0, -1}}}) {
         SCOPED_TRACE(("typed " + row.first + " : " + row.lastTyped.join(", then ")).toStdString());
         {
             LumRenderDialog dialog(nullptr);
