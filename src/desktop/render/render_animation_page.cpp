@@ -62,18 +62,25 @@ const char* slotFor(LumInput::Action action)
     }
 }
 
-/// Whether the range that an opened scene kept was typed on the page: the scene does not keep the mode. Its whole
-/// animation is not, nor are the first ten frames that a new scene starts with (0 : 9, or 0 : 10 in a scene saved
-/// before its render options were first opened).
+/// Whether the range that an opened scene kept was typed on the page: the scene does not keep the mode. The first ten
+/// frames that a new scene or the engine start with were not, unless the page set them, nor was the whole animation
+/// or an empty range, which only an animation without length gives.
 bool isTypedRange(const zevRT_output_settings& record, const LumAnimationTiming& now)
 {
-    if (record.animation_first_frame != 0)
-        return true;
+    if (!lumRangeSetOnTheAnimationPage(record, now.fps))
+        return false;
+    const int first = record.animation_first_frame;
     const int last = record.animation_last_frame;
-    return last != 9 && last != zevRT_output_settings().animation_last_frame && last < int(now.duration * now.fps) - 1;
+    return first != 0 || (last >= first && last < int(now.duration * now.fps) - 1);
 }
 
 } // namespace
+
+bool lumRangeSetOnTheAnimationPage(const zevRT_output_settings& record, double fps)
+{
+    const double frames = (double(record.animation_end_time) - record.animation_begin_time) * fps;
+    return std::abs(record.animation_number_of_frames - frames) < 1;
+}
 
 LumRenderAnimationWidget::LumRenderAnimationWidget(std::function<LumAnimationTiming()> timing)
     : timing_(std::move(timing)), videoName_(new LumFileEdit), framesName_(new LumFileEdit),
@@ -353,15 +360,17 @@ void LumRenderAnimationWidget::timeRangeClicked(int mode)
     for (QWidget* widget :
          {static_cast<QWidget*>(firstFrame_), static_cast<QWidget*>(separator_), static_cast<QWidget*>(lastFrame_)})
         widget->setVisible(mode == FrameRange);
+    // The last frame is the one before the frame at the end of the time, so that the range renders as many frames
+    // as the page shows, and a loop does not show its first picture twice.
     if (mode == EntireDuration) {
         showRange(now.duration, now.fps);
         record.animation_first_frame = int(record.animation_begin_time * now.fps);
-        record.animation_last_frame = int(record.animation_end_time * now.fps);
+        record.animation_last_frame = int(record.animation_end_time * now.fps) - 1;
     } else if (mode == WorkArea) {
         const float end = now.workAreaEnd < 0 ? now.duration : now.workAreaEnd;
         showRange(end - now.workAreaStart, now.fps);
         record.animation_first_frame = int(now.workAreaStart * now.fps);
-        record.animation_last_frame = int(end * now.fps);
+        record.animation_last_frame = int(end * now.fps) - 1;
     } else if (mode == FrameRange) {
         record.animation_first_frame = firstFrame_->text().toInt();
         record.animation_last_frame = lastFrame_->text().toInt();

@@ -28,6 +28,11 @@ struct LumAnimationTiming {
     int animations = 0;
 };
 
+/// Whether the record's range was set on the Animation page: every show and edit of the page leaves the record with
+/// as many frames as the animation's time holds at `fps`, while a range that only a new scene or the engine gave keeps
+/// a count of ten for a time of another length.
+bool lumRangeSetOnTheAnimationPage(const zevRT_output_settings& record, double fps);
+
 /// The page of an animation: its size, the range of time, and where its movie and its frames go.
 class LumRenderAnimationWidget : public QWidget {
     Q_OBJECT

@@ -155,11 +155,10 @@ void LumRenderDialog::initialiseOutput()
         record.render_height = 600;
     }
     // A new scene's range is its first ten frames; an opened scene keeps the range that was saved with it. A scene
-    // saved before its render options were first opened holds the engine's own range (0 : 10), which nobody typed:
-    // it starts at the first ten frames too.
-    const zevRT_output_settings engine;
-    const bool untypedRange = record.animation_first_frame == engine.animation_first_frame &&
-                              record.animation_last_frame == engine.animation_last_frame;
+    // whose range was never set on the Animation page holds the engine's own (0 : 10) or a new scene's, which nobody
+    // typed: it starts at the first ten frames too.
+    const double fps = context().timelineContext ? context().timelineContext->fps : record.fps;
+    const bool untypedRange = !lumRangeSetOnTheAnimationPage(record, fps);
     if (!render.sceneKeepsItsOutput()) {
         record.animation_begin_time = 0;
         record.animation_number_of_frames = 10;

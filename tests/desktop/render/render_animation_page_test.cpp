@@ -55,7 +55,7 @@ TEST_F(AnimationPage, TheRangeFollowsTheModeAndTheTimeline)
     EXPECT_EQ(labels(), Labels("250", "00:00:10:000"));
     EXPECT_EQ(
         std::tuple(output().animation_first_frame, output().animation_last_frame, output().animation_number_of_frames),
-        std::tuple(0, 250, 250));
+        std::tuple(0, 249, 250));
 
     timing.fps = 30;
     page->fpsUpdated(LumInput::FpsChanged);
@@ -65,10 +65,10 @@ TEST_F(AnimationPage, TheRangeFollowsTheModeAndTheTimeline)
 
     page->findChildren<QRadioButton*>().at(1)->click(); // "Work area"
     EXPECT_EQ(labels(), Labels("50", "00:00:02:000"));
-    EXPECT_EQ(std::pair(output().animation_first_frame, output().animation_last_frame), std::pair(50, 100));
+    EXPECT_EQ(std::pair(output().animation_first_frame, output().animation_last_frame), std::pair(50, 99));
     timing.workAreaEnd = 6;
     page->durationUpdated(LumInput::AnimationDurationChanged);
-    EXPECT_EQ(std::pair(output().animation_first_frame, output().animation_last_frame), std::pair(50, 150))
+    EXPECT_EQ(std::pair(output().animation_first_frame, output().animation_last_frame), std::pair(50, 149))
         << "the work area's frames, not the whole range";
 
     page->timeRangeClicked(LumRenderAnimationWidget::FrameRange);

@@ -924,8 +924,9 @@ TEST_F(RenderDialog, LookingAtTheVRPageLeavesTheStillsAlphaAndTheJobThatTheUserC
 
 TEST_F(RenderDialog, AFrameRangeTypedAndSavedIsTheRangeAfterARestart)
 {
-    // Typed on the Animation page and saved; the program starts again on the scene, and the range stays, both when
-    // the dialog is built and when the page is shown.
+    // Typed on the Animation page and saved; the program starts again on the scene, and the page offers what the
+    // user chose, which is also the range that the file gives a batch run: when the dialog is built and when the
+    // page is shown. The first ten frames, which a new scene starts with, and the engine's 0 : 10 among them.
     const QString file = openTurningScene();
     ASSERT_FALSE(file.isEmpty());
     const auto showAnimation = [](LumRenderDialog& dialog) {
@@ -935,35 +936,59 @@ TEST_F(RenderDialog, AFrameRangeTypedAndSavedIsTheRangeAfterARestart)
             clickOn(button);
         return dialog.mainTab()->animationPage();
     };
-    const auto frameRange = [](QWidget* page) {
+    const auto radio = [](QWidget* page, const QString& text) {
         for (QRadioButton* radio : page->findChildren<QRadioButton*>())
-            if (radio->text() == "Frame range")
+            if (radio->text() == text)
                 return radio;
         return static_cast<QRadioButton*>(nullptr);
     };
-    {
-        LumRenderDialog dialog(nullptr);
-        LumRenderAnimationWidget* page = showAnimation(dialog);
-        ASSERT_TRUE(page->isVisible() && frameRange(page));
-        QTest::mouseClick(frameRange(page), Qt::LeftButton, {}, {4, 4});
-        ASSERT_GE(output().animation_number_of_frames, 20) << "a turntable long enough for the range";
-        typeByKeys(page->findChildren<QLineEdit*>().at(2), "0");
-        typeByKeys(page->findChildren<QLineEdit*>().at(3), "17");
-        ASSERT_EQ(std::pair(output().animation_first_frame, output().animation_last_frame), std::pair(0, 17));
-        dialog.hide();
-        ASSERT_TRUE(app->sceneModel->saveScene(file));
-        app.api(); // as the window waits until the file is written
-    }
-    ASSERT_TRUE(app.openFile(file));
+    struct Case {
+        QString first;
+        QStringList lastTyped;    ///< typed one after the other into the last-frame edit
+        bool entireAfterwards;    ///< "Entire duration" chosen again after typing
+        std::pair<int, int> kept; ///< the range that stays; the whole animation's after "Entire duration"
+    };
+    int frames = 0;
+    for (const Case& row :
+         {Case{"0", {"17"}, false, {0, 17}}, Case{"0", {"119", "9"}, false, {0, 9}}, Case{"0", {"10"}, false, {0, 10}},
+          Case{"5", {"20"}, false, {5, 20}}, Case{"0", {"9"}, true, {0, -1}}}) {
+        SCOPED_TRACE(("typed " + row.first + " : " + row.lastTyped.join(", then ")).toStdString());
+        {
+            LumRenderDialog dialog(nullptr);
+            LumRenderAnimationWidget* page = showAnimation(dialog);
+            ASSERT_TRUE(page->isVisible() && radio(page, "Frame range"));
+            QTest::mouseClick(radio(page, "Frame range"), Qt::LeftButton, {}, {4, 4});
+            frames = output().animation_number_of_frames;
+            ASSERT_GE(frames, 21) << "a turntable long enough for the range";
+            typeByKeys(page->findChildren<QLineEdit*>().at(2), row.first);
+            for (const QString& last : row.lastTyped)
+                typeByKeys(page->findChildren<QLineEdit*>().at(3), last);
+            if (row.entireAfterwards)
+                QTest::mouseClick(radio(page, "Entire duration"), Qt::LeftButton, {}, {4, 4});
+            dialog.hide();
+            ASSERT_TRUE(app->sceneModel->saveScene(file));
+            app.api(); // as the window waits until the file is written
+        }
+        ASSERT_TRUE(app.openFile(file));
+        const std::pair<int, int> kept = row.entireAfterwards ? std::pair(0, frames - 1) : row.kept;
+        const QString count = QString::number(kept.second - kept.first + 1);
+        zevRT_output_settings batch;
+        app.render.api->get_output_settings(batch);
+        EXPECT_EQ(std::pair(batch.animation_first_frame, batch.animation_last_frame), kept)
+            << "what a batch run renders";
 
-    LumRenderDialog dialog(nullptr);
-    EXPECT_EQ(std::pair(output().animation_first_frame, output().animation_last_frame), std::pair(0, 17))
-        << "building the dialog";
-    LumRenderAnimationWidget* page = showAnimation(dialog);
-    EXPECT_TRUE(frameRange(page)->isChecked());
-    EXPECT_EQ(std::pair(output().animation_first_frame, output().animation_last_frame), std::pair(0, 17))
-        << "showing the page";
-    EXPECT_EQ(page->frameCountText(), "18");
+        LumRenderDialog dialog(nullptr);
+        EXPECT_EQ(std::pair(output().animation_first_frame, output().animation_last_frame), kept)
+            << "building the dialog";
+        LumRenderAnimationWidget* page = showAnimation(dialog);
+        EXPECT_TRUE(radio(page, row.entireAfterwards ? "Entire duration" : "Frame range")->isChecked());
+        EXPECT_EQ(std::pair(output().animation_first_frame, output().animation_last_frame), kept) << "showing the page";
+        EXPECT_EQ(page->frameCountText(), count);
+        if (!row.entireAfterwards)
+            EXPECT_EQ(std::pair(page->findChildren<QLineEdit*>().at(2)->text(),
+                                page->findChildren<QLineEdit*>().at(3)->text()),
+                      std::pair(row.first, row.lastTyped.back()));
+    }
 
     // A new scene starts at the first ten frames, as ever, and shows its whole animation.
     ASSERT_TRUE(app.openFile("startup.zsn"));
