@@ -30,14 +30,16 @@ await maximized
 top=$(inside_top "$main")
 # The upper rows of the menu bar across the right half of the window, where the wizard finds no room beside it.
 menu_rows() { import -window root -crop "$((screen_width / 2))x14+$((screen_width / 2))+$((top + 1))" -format %# info:; }
-# Once the maximized window has been drawn anew, they stay as they are.
+# Once the maximized window has been drawn anew, they stay as they are: for a whole second, since the window manager
+# and the window may answer the maximizing in several steps.
 settled_menus() {
     before=$(menu_rows)
-    sleep 0.3
+    sleep 1
     top=$(inside_top "$main")
     [[ $(menu_rows) == "$before" ]]
 }
 await settled_menus
+before=$(menu_rows)
 
 send_to "$main" key v
 await find_window '^LumetraVR Wizard$'
