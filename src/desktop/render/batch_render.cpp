@@ -3,6 +3,7 @@
 #include "core/scene/hierarchy/group.h"
 #include "core/scene/hierarchy/identifiers.h"
 #include "core/scene/output.h"
+#include "core/scene/platform/files.h"
 #include "core/scene/platform/linked_range.h"
 #include "core/scene/platform/messages.h"
 #include "core/scene/platform/text.h"
@@ -21,6 +22,8 @@
 
 #include <QCoreApplication>
 #include <QDir>
+
+#include <algorithm>
 
 namespace {
 
@@ -49,6 +52,9 @@ private:
     QString describe(zevRT_status failure) const;
     QStringList outputFolders() const;
     bool makeOutputFolders();
+    bool declaresOutputs() const;
+    QStringList earlierOutputs() const;
+    bool keepEarlierOutputs();
 
     const LumStartupOptions& options_;
     const std::string file_;
@@ -128,6 +134,9 @@ bool BatchJob::render()
     zevRT_settings scene;
     if (api_->get_settings(scene, ZEVRT_SETTINGS_BY_KIND, zevRT_settings_kind::VrData) && scene.item.text)
         vr_.readFromScene(scene);
+    // A job that the window handed over was named, and any overwrite agreed, there; its scene declares its files.
+    if (!options_.remove && !declaresOutputs() && !keepEarlierOutputs())
+        return false;
     if (vr_.vrEnabled)
         prepareVR();
     if (!makeOutputFolders())
@@ -296,6 +305,120 @@ bool BatchJob::makeOutputFolders()
         }
     }
     return true;
+}
+
+bool BatchJob::declaresOutputs() const
+{
+    const zevScene* scene = api_->scene();
+    return scene && std::ranges::any_of(zev_linked(scene->outputs),
+                                        [](const zevOutput& declared) { return !declared.file.empty(); });
+}
+
+/// The files and folders of earlier renders that this job would write over.
+QStringList BatchJob::earlierOutputs() const
+{
+    QStringList found;
+    if (vr_.vrEnabled) {
+        const QString set = QDir(vr_.folder).filePath(vr_.name);
+        if (!vr_.name.isEmpty() && QFileInfo::exists(set))
+            found.append(set);
+        return found;
+    }
+    const bool animation = output_.animation_rendering;
+    // A still is one image, whatever frame range the scene keeps.
+    zevRT_output_settings images = output_;
+    if (!animation)
+        images.animation_last_frame = images.animation_first_frame;
+    QStringList files =
+        lumAnimationFrameFiles(api_.get(), images, framesFolder(),
+                               animation ? writtenFramePattern() : QString::fromStdString(output_.render_filename));
+    if (animation && output_.video_output)
+        files.append(framesFolder().absoluteFilePath(QString::fromStdString(output_.video_filename)));
+    for (const QString& file : std::as_const(files))
+        if (QFileInfo::exists(file))
+            found.append(file);
+    return found;
+}
+
+/// A batch run cannot ask whether an earlier render may go, so it never writes over one: where the job's names are
+/// taken, it moves on to the next running number that is free, as the window's names do after a render.
+bool BatchJob::keepEarlierOutputs()
+{
+    // A saved scene keeps no name for its still: the renderer names it after the scene and the running number.
+    if (!vr_.vrEnabled && !output_.animation_rendering && output_.render_filename.empty()) {
+        const LumRenderPaths& paths = *configuration_.renderPaths();
+        output_.render_folder = paths.screenshotsFolder;
+        output_.render_filename = QString("%1.%2%3")
+                                      .arg(zev_get_filename_from_path(api_->scene()->options.output_name))
+                                      .arg(paths.screenshotNumber.load())
+                                      .arg(lumOutputExtension(output_.render_output_type))
+                                      .toStdString();
+    }
+    const QStringList earlier = earlierOutputs();
+    if (earlier.isEmpty())
+        return true;
+    // The movie's name gives the folder of an animation's frames, also where no movie is made.
+    const bool movie = !vr_.vrEnabled && output_.animation_rendering && !output_.video_filename.empty();
+    const QString named = vr_.vrEnabled ? vr_.name
+                          : movie       ? QFileInfo(QString::fromStdString(output_.video_filename)).fileName()
+                                        : QFileInfo(QString::fromStdString(output_.render_filename)).fileName();
+    // "base.N.ext", or "base.N" for a set; a name without a number counts on from 0.
+    const QString stem = vr_.vrEnabled || !named.contains('.') ? named : named.section('.', 0, -2);
+    bool counted = false;
+    const int number = stem.section('.', -1).toInt(&counted);
+    const QString base = counted ? stem.section('.', 0, -2) : stem;
+
+    const zevRT_output_settings record = output_;
+    const QString setName = vr_.name;
+    for (int next = counted ? number + 1 : 1; !base.isEmpty() && next < (counted ? number : 0) + 10000; ++next) {
+        const QString nextStem = base + '.' + QString::number(next);
+        // Every part of a path that the name gave, a file's or a folder's, takes the next number.
+        const auto renumbered = [&](const std::string& path) {
+            QStringList parts = QString::fromStdString(path).split('/');
+            for (QString& part : parts)
+                if (part == stem || part.startsWith(stem + '.'))
+                    part = nextStem + part.mid(stem.size());
+            return parts.join('/').toStdString();
+        };
+        if (vr_.vrEnabled) {
+            vr_.name = nextStem;
+        } else if (output_.animation_rendering) {
+            output_.video_filename = renumbered(record.video_filename);
+            output_.render_folder = renumbered(record.render_folder);
+            output_.render_filename = renumbered(record.render_filename);
+        } else {
+            output_.render_filename = renumbered(record.render_filename);
+        }
+        const bool moved = vr_.name != setName || output_.video_filename != record.video_filename ||
+                           output_.render_folder != record.render_folder ||
+                           output_.render_filename != record.render_filename;
+        if (!moved)
+            break;
+        const QStringList taken = earlierOutputs();
+        // A file that the next number leaves where it was is never freed by a later one.
+        if (std::ranges::any_of(taken, [&](const QString& file) { return earlier.contains(file); }))
+            break;
+        if (!taken.isEmpty())
+            continue;
+        if (!vr_.vrEnabled)
+            api_->set_output_settings(output_);
+        const QString now = vr_.vrEnabled ? QDir(vr_.folder).filePath(vr_.name)
+                            : output_.animation_rendering && output_.video_output
+                                ? QString::fromStdString(output_.video_filename)
+                            : output_.animation_rendering
+                                ? QString::fromStdString(output_.render_folder)
+                                : framesFolder().absoluteFilePath(QString::fromStdString(output_.render_filename));
+        zev_info("%s\n",
+                 qUtf8Printable(tr("%1 is there from an earlier render: this run writes %2 instead.")
+                                    .arg(QDir::toNativeSeparators(earlier.front()), QDir::toNativeSeparators(now))));
+        return true;
+    }
+    output_ = record;
+    vr_.name = setName;
+    reportBatchError(tr("%1 is there from an earlier render, and the job's names give no free name to write instead. "
+                        "Nothing was rendered.")
+                         .arg(QDir::toNativeSeparators(earlier.front())));
+    return false;
 }
 
 } // namespace

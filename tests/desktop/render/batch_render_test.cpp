@@ -13,6 +13,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 
 namespace {
 
@@ -80,6 +81,20 @@ protected:
     bool writeJob()
     {
         return session->render_image(job) && session->wait_for_commands() && !session->last_write_failed();
+    }
+
+    /// The scene with the job as its output settings, saved as the window's File > Save writes it.
+    QString saveScene(const std::string& name)
+    {
+        zevRT_output_settings stored = job;
+        stored.apply_only = true;
+        stored.add_to_queue = stored.no_wait = false;
+        stored.job_filename.clear();
+        const std::string path = session.folder / name;
+        if (!session->render_image(stored))
+            return {};
+        session->save_scene(path);
+        return session->wait_for_commands() && !session->last_write_failed() ? QString::fromStdString(path) : QString();
     }
 
     int runBatch(const QStringList& arguments)
@@ -228,6 +243,90 @@ TEST_F(BatchRun, EveryFolderThatTheOutputsNameIsMadeBeforeRenderingOrTheRunFails
     EXPECT_THAT(errors, testing::HasSubstr("/proc/no such folder"));
     EXPECT_FALSE(exists("frames/speaker.0.png")) << "nothing was rendered";
     EXPECT_TRUE(exists("movie.ext"));
+}
+
+TEST_F(BatchRun, ARunOfASavedSceneWritesOverNoEarlierRenderAndMovesOnToTheNextFreeName)
+{
+    // A still of a saved scene is named after the scene and the running number, which a batch run does not move on:
+    // a second run, like the window's still of that number, finds the first still there.
+    home.write("root/lumetra4.xml",
+               "<?xml version=\"1.0\"?>\n<lumetra4>\n <misc>\n  <screenshot_number>3</screenshot_number>\n"
+               " </misc>\n</lumetra4>\n");
+    job.render_depth = true;
+    const QString scene = saveScene("kettle.zsn");
+    ASSERT_FALSE(scene.isEmpty());
+    const auto stills = [this] {
+        std::map<std::string, fs::path> found;
+        for (const fs::path& root : {fs::path(home.path()), fs::path(session.folder.path())})
+            for (const auto& entry : fs::recursive_directory_iterator(root))
+                if (entry.path().extension() == ".png" || entry.path().extension() == ".exr")
+                    found[entry.path().filename().string()] = entry.path();
+        return found;
+    };
+    ASSERT_EQ(runBatch({"-server", scene}), 0) << errors;
+    std::map<std::string, fs::path> written = stills();
+    ASSERT_EQ(written.size(), 2u) << "a still and its depth";
+    const fs::path firstStill = written.begin()->second.string().ends_with(".png") ? written.begin()->second
+                                                                                   : std::next(written.begin())->second;
+    const std::string name = firstStill.filename().string();
+    ASSERT_TRUE(name.ends_with(".3.png")) << name;
+    const std::string stem = name.substr(0, name.size() - std::string(".3.png").size());
+    std::ofstream(firstStill) << "the window's still";
+
+    EXPECT_EQ(runBatch({"-server", scene}), 0) << errors;
+    EXPECT_EQ(read_file(firstStill), "the window's still");
+    written = stills();
+    ASSERT_TRUE(written.contains(stem + ".4.png")) << messages;
+    EXPECT_EQ(PictureFile(written[stem + ".4.png"]).width, 40);
+    EXPECT_TRUE(written.contains(stem + ".4_depth.exr")) << "the passes go with the still";
+    EXPECT_THAT(messages + errors, testing::HasSubstr("this run writes"));
+
+    // Only a pass of an earlier render there: the still moves on too, or it would write over the pass.
+    fs::remove(firstStill);
+    std::ofstream(written[stem + ".3_depth.exr"]) << "an earlier pass";
+    EXPECT_EQ(runBatch({"-server", scene}), 0) << errors;
+    EXPECT_EQ(read_file(written[stem + ".3_depth.exr"]), "an earlier pass");
+    written = stills();
+    EXPECT_TRUE(written.contains(stem + ".5.png") && !written.contains(stem + ".3.png"));
+
+    // A movie of a scene saved before it was rendered: two runs give two movies, each in its own folder.
+    job.render_depth = false;
+    askForMovie(2, "kettle.%d.png", zevRT_OUTPUT_PNG);
+    job.render_filename = "kettle.7.mp4";
+    job.render_folder = session.folder / "Animations/kettle.7/frames";
+    job.video_filename = session.folder / "Animations/kettle.7/kettle.7.mp4";
+    const QString movieScene = saveScene("kettle movie.zsn");
+    ASSERT_FALSE(movieScene.isEmpty());
+    ASSERT_EQ(runBatch({"-server", movieScene}), 0) << errors;
+    const std::string first = read_file(job.video_filename);
+    ASSERT_FALSE(first.empty());
+    fs::resize_file(job.video_filename, first.size() - 1); // told apart from a movie written again
+    EXPECT_EQ(runBatch({"-server", movieScene}), 0) << errors;
+    EXPECT_EQ(fs::file_size(job.video_filename), first.size() - 1) << "the earlier movie stays as it was";
+    EXPECT_EQ(probe(session.folder / "Animations/kettle.8/kettle.8.mp4").frames, 2);
+    EXPECT_FALSE(exists("Animations/kettle.8/frames")) << "the frames went after the movie";
+
+    // The kept frames of an earlier movie in a folder that the name does not give: no free name, nothing rendered.
+    job.frames_output = true;
+    job.render_folder = session.folder / "kept frames";
+    job.video_filename = session.folder / "kept/kettle.7.mp4";
+    const QString keptScene = saveScene("kept.zsn");
+    ASSERT_FALSE(keptScene.isEmpty());
+    session.folder.write("kept frames/kettle.1.png", "an earlier frame");
+    EXPECT_EQ(runBatch({"-server", keptScene}), 255);
+    EXPECT_THAT(errors, testing::HasSubstr("Nothing was rendered"));
+    EXPECT_EQ(read_file(session.folder / "kept frames/kettle.1.png"), "an earlier frame");
+    EXPECT_FALSE(exists("kept"));
+
+    // A job that the window handed over, which asked there, is written where it names, as its scene declares.
+    fs::remove(session.folder / "kept frames/kettle.1.png");
+    job.frames_output = false;
+    job.render_folder = session.folder / "Animations/kettle.7/frames";
+    job.video_filename = session.folder / "Animations/kettle.7/kettle.7.mp4";
+    ASSERT_TRUE(writeJob());
+    EXPECT_EQ(runBatch({"-server", "-remove", QString::fromStdString(job.job_filename)}), 0) << errors;
+    EXPECT_EQ(probe(job.video_filename).frames, 2) << "written again, as agreed in the window";
+    EXPECT_FALSE(exists("Animations/kettle.9"));
 }
 
 TEST_F(BatchRun, AMovieIsMadeOfTheFramesThatTheRunWroteWhateverSuffixTheirNameHad)

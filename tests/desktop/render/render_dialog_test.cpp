@@ -29,6 +29,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopeGuard>
@@ -1097,4 +1098,35 @@ TEST_F(RenderDialog, TheMovieThatTheAnimationPageShowsIsTheOneTheSceneKeeps)
     app.render.api->get_output_settings(saved);
     EXPECT_EQ(saved.video_filename, movie);
     EXPECT_EQ(saved.video_format, format);
+}
+
+TEST_F(RenderDialog, ABatchRunOfTheSceneSavedBeforeAMovieLeavesTheWindowsMovieAndWritesTheNext)
+{
+    app->configuration->animationsFolder = QString::fromStdString(app.folder / "anim");
+    LumRenderDialog dialog(nullptr);
+    dialog.showPage(dialog.queueTab());
+    zevRT_output_settings& record = askForMovie(2);
+    record.no_wait = true;
+    record.video_filename = app.folder / "anim/car.5/car.5.mp4";
+    record.render_folder = app.folder / "anim/car.5/frames";
+    const QString scene = QString::fromStdString(app.folder / "saved before.zsn");
+    ASSERT_TRUE(app->sceneModel->saveScene(scene));
+
+    app.shell.onNextDialog([](QDialog&) { return int(QMessageBox::Ok); }); // "Saved movie to"
+    ASSERT_TRUE(dialog.startRender()) << app.shell.shown.join("\n").toStdString();
+    const std::filesystem::path movie = app.folder.path() / "anim/car.5/car.5.mp4";
+    ASSERT_GT(std::filesystem::file_size(movie), 1u);
+    std::filesystem::resize_file(movie, std::filesystem::file_size(movie) - 1); // told apart from one written again
+    const auto size = std::filesystem::file_size(movie);
+
+    const WithoutDisplay batchRun;
+    QProcess program;
+    program.setProcessChannelMode(QProcess::MergedChannels);
+    program.start(LUMETRA_BIN_DIR "/lumetra4", {"-server", scene});
+    ASSERT_TRUE(program.waitForFinished(240000));
+    const std::string said = program.readAll().toStdString();
+    EXPECT_EQ(program.exitCode(), 0) << said;
+    EXPECT_EQ(std::filesystem::file_size(movie), size) << "the window's movie is left as it was";
+    EXPECT_GT(std::filesystem::file_size(app.folder.path() / "anim/car.6/car.6.mp4"), 0u) << said;
+    EXPECT_THAT(said, testing::HasSubstr("this run writes"));
 }

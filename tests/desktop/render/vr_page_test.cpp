@@ -20,6 +20,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
 #include <QSlider>
 #include <QSpinBox>
 #include <QTreeWidget>
@@ -445,4 +446,49 @@ TEST_F(VRPage, AQueuedSetIsRenderedByABatchRunAndDeployedWithoutAsking)
     EXPECT_TRUE(log.contains("Queue VR FTP deployment successful")) << log.join("; ").toStdString();
     EXPECT_THAT(app.shell.shown.join("\n").toStdString(), Not(HasSubstr("deploy to FTP now")))
         << "the queue asks nothing";
+}
+
+TEST_F(VRPage, ABatchRunOfTheSceneSavedBeforeASetLeavesTheSetAndWritesTheNextOne)
+{
+    const QString folder = QString::fromStdString(app.folder / "vr");
+    LumRenderDialog dialog(nullptr);
+    dialog.showVRSettings();
+    LumRenderVRWidget& page = *dialog.mainTab()->vrPage();
+    output().max_render_time = 0;
+    output().max_frames = 2;
+    vr().hFrames = 2;
+    vr().vFrames = 1;
+    vr().uAngleBegin = -40;
+    vr().uAngleEnd = 40;
+    vr().iBooksWidget = false;
+    vr().folder = folder;
+    page.loadSettings();
+    page.formatBox()->setCurrentIndex(0);
+    type(page.widthEdit(), "24");
+    page.nameEdit()->setText("car_VR.4");
+    page.vrSettingChanged();
+    app.render.writeVRSettings();
+    ASSERT_TRUE(app->sceneModel->saveScene(app.context.fileName));
+
+    // The set from the window; the scene on disk still names it.
+    app.shell.pressNext("Yes"); // to making the output folder
+    ASSERT_TRUE(dialog.startRender()) << app.shell.shown.join("; ").toStdString();
+    const QString page4 = folder + "/car_VR.4/car_VR.4.html";
+    ASSERT_TRUE(QFileInfo::exists(page4));
+    QFile marked(page4);
+    ASSERT_TRUE(marked.open(QIODevice::WriteOnly));
+    marked.write("the window's set");
+    marked.close();
+
+    const WithoutDisplay batchRun;
+    QProcess program;
+    program.setProcessChannelMode(QProcess::MergedChannels);
+    program.start(LUMETRA_BIN_DIR "/lumetra4", {"-server", app.context.fileName});
+    ASSERT_TRUE(program.waitForFinished(240000));
+    const std::string said = program.readAll().toStdString();
+    EXPECT_EQ(program.exitCode(), 0) << said;
+    ASSERT_TRUE(marked.open(QIODevice::ReadOnly));
+    EXPECT_EQ(marked.readAll(), "the window's set") << "the window's set is left as it was";
+    EXPECT_TRUE(QFileInfo::exists(folder + "/car_VR.5/car_VR.5.html")) << said;
+    EXPECT_THAT(said, HasSubstr("this run writes"));
 }

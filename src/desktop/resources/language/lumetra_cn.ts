@@ -643,6 +643,14 @@
         <translation>无法创建输出文件夹 %1。未渲染任何内容。</translation>
     </message>
     <message>
+        <source>%1 is there from an earlier render: this run writes %2 instead.</source>
+        <translation>%1 已由先前的渲染生成：本次运行改为写入 %2。</translation>
+    </message>
+    <message>
+        <source>%1 is there from an earlier render, and the job&apos;s names give no free name to write instead. Nothing was rendered.</source>
+        <translation>%1 已由先前的渲染生成，且作业的名称无法给出可改写的空闲名称。未渲染任何内容。</translation>
+    </message>
+    <message>
         <source>Error</source>
         <translation>错误</translation>
     </message>

@@ -643,6 +643,14 @@
         <translation>Výstupní složku %1 nelze vytvořit. Nic nebylo vykresleno.</translation>
     </message>
     <message>
+        <source>%1 is there from an earlier render: this run writes %2 instead.</source>
+        <translation>%1 existuje z dřívějšího renderování: tento běh místo toho zapíše %2.</translation>
+    </message>
+    <message>
+        <source>%1 is there from an earlier render, and the job&apos;s names give no free name to write instead. Nothing was rendered.</source>
+        <translation>%1 existuje z dřívějšího renderování a názvy úlohy nedávají žádný volný název, který by bylo možné zapsat místo něj. Nic nebylo vyrenderováno.</translation>
+    </message>
+    <message>
         <source>Error</source>
         <translation>Chyba</translation>
     </message>

@@ -643,6 +643,14 @@
         <translation>Der Ausgabeordner %1 kann nicht erstellt werden. Es wurde nichts gerendert.</translation>
     </message>
     <message>
+        <source>%1 is there from an earlier render: this run writes %2 instead.</source>
+        <translation>%1 ist von einem früheren Rendering vorhanden: Dieser Lauf schreibt stattdessen %2.</translation>
+    </message>
+    <message>
+        <source>%1 is there from an earlier render, and the job&apos;s names give no free name to write instead. Nothing was rendered.</source>
+        <translation>%1 ist von einem früheren Rendering vorhanden, und die Namen des Auftrags ergeben keinen freien Namen, der stattdessen geschrieben werden kann. Es wurde nichts gerendert.</translation>
+    </message>
+    <message>
         <source>Error</source>
         <translation>Fehler</translation>
     </message>

@@ -643,6 +643,14 @@
         <translation>No se puede crear la carpeta de salida %1. No se ha renderizado nada.</translation>
     </message>
     <message>
+        <source>%1 is there from an earlier render: this run writes %2 instead.</source>
+        <translation>%1 ya existe de un render anterior: esta ejecución escribe %2 en su lugar.</translation>
+    </message>
+    <message>
+        <source>%1 is there from an earlier render, and the job&apos;s names give no free name to write instead. Nothing was rendered.</source>
+        <translation>%1 ya existe de un render anterior y los nombres del trabajo no dan ningún nombre libre que escribir en su lugar. No se ha renderizado nada.</translation>
+    </message>
+    <message>
         <source>Error</source>
         <translation>Error</translation>
     </message>

@@ -643,6 +643,14 @@
         <translation>Impossible de créer le dossier de sortie %1. Rien n&apos;a été rendu.</translation>
     </message>
     <message>
+        <source>%1 is there from an earlier render: this run writes %2 instead.</source>
+        <translation>%1 existe déjà d&apos;un rendu précédent : ce rendu écrit %2 à la place.</translation>
+    </message>
+    <message>
+        <source>%1 is there from an earlier render, and the job&apos;s names give no free name to write instead. Nothing was rendered.</source>
+        <translation>%1 existe déjà d&apos;un rendu précédent, et les noms de la tâche ne donnent aucun nom libre à écrire à la place. Rien n&apos;a été rendu.</translation>
+    </message>
+    <message>
         <source>Error</source>
         <translation>Erreur</translation>
     </message>

@@ -643,6 +643,14 @@
         <translation>Impossibile creare la cartella di output %1. Non è stato renderizzato nulla.</translation>
     </message>
     <message>
+        <source>%1 is there from an earlier render: this run writes %2 instead.</source>
+        <translation>%1 esiste già da un rendering precedente: questa esecuzione scrive invece %2.</translation>
+    </message>
+    <message>
+        <source>%1 is there from an earlier render, and the job&apos;s names give no free name to write instead. Nothing was rendered.</source>
+        <translation>%1 esiste già da un rendering precedente e i nomi del lavoro non danno alcun nome libero da scrivere al suo posto. Non è stato renderizzato nulla.</translation>
+    </message>
+    <message>
         <source>Error</source>
         <translation>Errore</translation>
     </message>

@@ -643,6 +643,14 @@
         <translation>出力フォルダー %1 を作成できません。何もレンダリングされていません。</translation>
     </message>
     <message>
+        <source>%1 is there from an earlier render: this run writes %2 instead.</source>
+        <translation>%1 は以前のレンダリングで作成済みです。この実行では代わりに %2 に書き込みます。</translation>
+    </message>
+    <message>
+        <source>%1 is there from an earlier render, and the job&apos;s names give no free name to write instead. Nothing was rendered.</source>
+        <translation>%1 は以前のレンダリングで作成済みで、ジョブの名前から代わりに書き込める空き名を得られません。何もレンダリングされませんでした。</translation>
+    </message>
+    <message>
         <source>Error</source>
         <translation>エラー</translation>
     </message>

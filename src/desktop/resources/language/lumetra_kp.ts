@@ -643,6 +643,14 @@
         <translation>출력 폴더 %1을(를) 만들 수 없습니다. 아무것도 렌더링되지 않았습니다.</translation>
     </message>
     <message>
+        <source>%1 is there from an earlier render: this run writes %2 instead.</source>
+        <translation>%1은(는) 이전 렌더링에서 이미 만들어졌습니다: 이번 실행은 대신 %2에 씁니다.</translation>
+    </message>
+    <message>
+        <source>%1 is there from an earlier render, and the job&apos;s names give no free name to write instead. Nothing was rendered.</source>
+        <translation>%1은(는) 이전 렌더링에서 이미 만들어졌으며, 작업의 이름으로는 대신 쓸 빈 이름을 찾을 수 없습니다. 아무것도 렌더링되지 않았습니다.</translation>
+    </message>
+    <message>
         <source>Error</source>
         <translation>오류</translation>
     </message>

@@ -643,6 +643,14 @@
         <translation>Nie można utworzyć folderu wyjściowego %1. Nic nie zostało wyrenderowane.</translation>
     </message>
     <message>
+        <source>%1 is there from an earlier render: this run writes %2 instead.</source>
+        <translation>%1 istnieje z wcześniejszego renderowania: to uruchomienie zapisuje zamiast tego %2.</translation>
+    </message>
+    <message>
+        <source>%1 is there from an earlier render, and the job&apos;s names give no free name to write instead. Nothing was rendered.</source>
+        <translation>%1 istnieje z wcześniejszego renderowania, a nazwy zadania nie dają wolnej nazwy do zapisania zamiast niej. Nic nie zostało wyrenderowane.</translation>
+    </message>
+    <message>
         <source>Error</source>
         <translation>Błąd</translation>
     </message>

@@ -643,6 +643,14 @@
         <translation>無法建立輸出資料夾 %1。未渲染任何內容。</translation>
     </message>
     <message>
+        <source>%1 is there from an earlier render: this run writes %2 instead.</source>
+        <translation>%1 已由先前的算圖產生：本次執行改為寫入 %2。</translation>
+    </message>
+    <message>
+        <source>%1 is there from an earlier render, and the job&apos;s names give no free name to write instead. Nothing was rendered.</source>
+        <translation>%1 已由先前的算圖產生，且工作的名稱無法給出可改寫的空閒名稱。未算圖任何內容。</translation>
+    </message>
+    <message>
         <source>Error</source>
         <translation>錯誤</translation>
     </message>
