@@ -1,6 +1,11 @@
 #include "desktop/widgets/window_place.h"
 
+#include <QApplication>
+#include <QDialog>
+#include <QEvent>
 #include <QMainWindow>
+#include <QPointer>
+#include <QScreen>
 
 #include <algorithm>
 
@@ -15,4 +20,76 @@ int lumBelowMenus(const QWidget& window)
     if (const QWidget* view = main ? main->centralWidget() : nullptr)
         below = std::max(below, view->mapToGlobal(QPoint(0, 0)).y());
     return below;
+}
+
+namespace {
+
+/// Moves `window`, a window of its own over `main`, whose frame covers the title bar or menus of `main` down to the row
+/// below them, or where the screen below them is too low for it, as low as the screen lets its frame lie.
+void keepMenusInReach(QWidget& window, const QMainWindow& main)
+{
+    const QScreen* screen = window.screen();
+    if (!screen || !window.isWindow() || !main.isVisible())
+        return;
+    // Just after it is shown, the window manager may not have framed the window yet: it gets a title bar and borders
+    // as tall as the main window's.
+    const QRect inside = window.geometry();
+    const QRect mainInside = main.geometry(), mainFrame = main.frameGeometry();
+    QMargins frame(inside.left() - window.frameGeometry().left(), inside.top() - window.frameGeometry().top(),
+                   window.frameGeometry().right() - inside.right(), window.frameGeometry().bottom() - inside.bottom());
+    if (frame.isNull())
+        frame = QMargins(mainInside.left() - mainFrame.left(), mainInside.top() - mainFrame.top(),
+                         mainFrame.right() - mainInside.right(), mainFrame.bottom() - mainInside.bottom());
+    const QRect place = inside.marginsAdded(frame);
+    const int below = lumBelowMenus(main);
+    const QRect menus(mainFrame.topLeft(), QPoint(mainFrame.right(), below - 1));
+    if (!place.intersects(menus))
+        return;
+    const QRect area = screen->availableGeometry();
+    const int top = std::max(area.top(), std::min(below, area.bottom() + 1 - place.height()));
+    // The inside is placed, not the frame, which the window manager may not have drawn yet.
+    if (top > place.top())
+        window.setGeometry(QRect(QPoint(inside.left(), top + frame.top()), inside.size()));
+}
+
+/// Watches the dialogs of one main window as they are shown.
+class LumDialogPlacer : public QObject {
+public:
+    explicit LumDialogPlacer(QMainWindow& main) : QObject(&main), main_(&main) {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        // The toolkit centres a dialog without a place of its own over its parent as it is shown, and keeps only its
+        // inside on the screen: a dialog taller than the main window lies over its title bar and menus. Its own code
+        // may place it while it is shown too; the place is looked at once both are done.
+        auto* dialog =
+            event->type() == QEvent::Show && !event->spontaneous() ? qobject_cast<QDialog*>(watched) : nullptr;
+        if (dialog && main_ && dialog->isWindow() && !dialog->testAttribute(Qt::WA_Moved) && isOver(*dialog))
+            QMetaObject::invokeMethod(
+                this,
+                [this, placed = QPointer<QDialog>(dialog)] {
+                    if (placed && main_ && placed->isVisible())
+                        keepMenusInReach(*placed, *main_);
+                },
+                Qt::QueuedConnection);
+        return false;
+    }
+
+private:
+    bool isOver(const QWidget& dialog) const
+    {
+        for (const QWidget* parent = dialog.parentWidget(); parent; parent = parent->parentWidget())
+            if (parent == main_)
+                return true;
+        return false;
+    }
+
+    QPointer<QMainWindow> main_;
+};
+
+} // namespace
+
+void lumKeepMenusInReachOfDialogs(QMainWindow& main)
+{
+    qApp->installEventFilter(new LumDialogPlacer(main));
 }

@@ -13,12 +13,14 @@
 #include "desktop/widgets/splitter.h"
 #include "desktop/widgets/thumb_wheel.h"
 #include "desktop/widgets/tool_bar.h"
+#include "desktop/widgets/window_place.h"
 #include "engine_api/records/parameter_sets.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDialog>
 #include <QDir>
 #include <QLabel>
 #include <QMainWindow>
@@ -33,6 +35,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -289,6 +292,67 @@ TEST(DockWidget, AWindowUndockedByTheUserLeavesTheMainWindowsTitleBarAndMenusInR
                 << placed.y() << ", over the menus above row " << belowMenus;
             dock->hide();
         }
+}
+
+TEST(WindowPlace, DialogsThatTheToolkitCentresOverTheMainWindowLeaveItsTitleBarAndMenusInReach)
+{
+    // A main window at the top of the screen, half as tall as the screen, over which the toolkit centres its dialogs.
+    QMainWindow window;
+    window.menuBar()->addMenu("File");
+    window.setCentralWidget(new QLabel("view"));
+    const QRect area = window.screen()->availableGeometry();
+    window.setGeometry(QRect(area.topLeft(), QSize(area.width() / 2, area.height() / 2)));
+    lumKeepMenusInReachOfDialogs(window);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QTest::qWait(200); // for a window manager's frame
+    const int belowMenus = lumBelowMenus(window);
+    ASSERT_GT(belowMenus, area.top());
+    // The dialogs' inside heights: their frames are as tall as the main window's.
+    const int frame = window.frameGeometry().height() - window.height();
+    const int roomBelowMenus = area.bottom() + 1 - belowMenus - frame;
+
+    enum Place { BelowTheMenus, AtTheScreensBottom, WhereTheToolkitPutIt, WhereItsCodePutIt };
+    const struct {
+        const char* dialog;
+        int height;
+        Place place;
+    } cases[] = {
+        {"taller than the main window", roomBelowMenus - 20, BelowTheMenus},
+        {"taller than the screen below the menus", roomBelowMenus + (belowMenus - area.top()) / 2, AtTheScreensBottom},
+        {"small", 100, WhereTheToolkitPutIt},
+        {"placed by its own code", roomBelowMenus - 20, WhereItsCodePutIt},
+    };
+    for (const auto& test : cases) {
+        QDialog dialog(&window);
+        dialog.resize(300, test.height);
+        if (test.place == WhereItsCodePutIt)
+            dialog.move(area.topLeft());
+        dialog.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+        QTest::qWait(200);
+        const QRect placed = dialog.frameGeometry();
+        const std::string where = std::string("The dialog ") + test.dialog + " lies at rows " +
+                                  std::to_string(placed.top()) + " to " + std::to_string(placed.bottom()) +
+                                  "; the menus end above row " + std::to_string(belowMenus);
+        EXPECT_TRUE(area.contains(placed)) << where;
+        switch (test.place) {
+        case BelowTheMenus:
+            EXPECT_EQ(placed.top(), belowMenus) << where;
+            break;
+        case AtTheScreensBottom:
+            EXPECT_EQ(placed.bottom(), area.bottom()) << where;
+            break;
+        case WhereTheToolkitPutIt:
+            // Where the toolkit put it: nothing moved it since.
+            EXPECT_GE(placed.top(), belowMenus) << where;
+            EXPECT_FALSE(dialog.testAttribute(Qt::WA_Moved)) << where;
+            break;
+        case WhereItsCodePutIt:
+            EXPECT_EQ(placed.topLeft(), area.topLeft()) << where;
+            break;
+        }
+    }
 }
 
 TEST(LightIntensity, SwitchesTheUnitWithoutConverting)

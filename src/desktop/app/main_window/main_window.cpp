@@ -20,6 +20,7 @@
 #include "desktop/realtime/move_tool/move_tool.h"
 #include "desktop/timeline/timeline_context.h"
 #include "desktop/timeline/timeline_window.h"
+#include "desktop/widgets/window_place.h"
 #include "libs/utility/product.h"
 #include "libs/utility/shell.h"
 
@@ -50,6 +51,7 @@ LumMainWindow::LumMainWindow(const QString& programPath, const LumStartupOptions
     QApplication::setWindowIcon(QIcon(":/res/lum4_128.svg"));
     LumTheme::apply(configuration_.styleSheet);
     logWindow_ = new LumLogWindow(&context_, this);
+    lumKeepMenusInReachOfDialogs(*this);
     resize(configuration_.defaultWidth, configuration_.defaultHeight);
 
     context_.applyConfiguredResolution = options_.startupScene;
