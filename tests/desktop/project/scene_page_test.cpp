@@ -661,6 +661,31 @@ TEST_F(ScenePage, OnlyThePanelOfTheChosenTabIsShown)
     }
 }
 
+TEST_F(ScenePage, ThePanelOfEveryChosenRowFillsItsTab)
+{
+    open(assembly + R"(object "Ground" { id 30 geometry "triangles" {
+        "vertices" [ -9 0 -9, 9 0 -9, 9 0 9 ], "triangles" [ 0, 1, 2 ] } })");
+    LumProjectMaterialModel materials(app.operator->());
+    LumScenePage withMaterials(&materials);
+    withMaterials.resize(388, 700);
+    withMaterials.show();
+    emit app->sceneUpdated();
+    LumSceneTreeWidget& rows = *withMaterials.tree();
+    rows.expandAll();
+    QTabWidget& tabs = *withMaterials.propertiesTab()->tabs();
+    // Rows clicked one after another, between panels that ask for more or less room than the tab has; the panel is
+    // laid out by the tab at once, not shrunk to what it asks for.
+    for (const char* chosen : {"Cover", "Engine", "Screws", "Ground", "Engine", "Lid", "Box"}) {
+        const QRect row = rows.visualItemRect(rows.itemOf(node(chosen)));
+        QTest::mouseClick(rows.viewport(), Qt::LeftButton, {}, row.center());
+        const QWidget* panel = tabs.currentWidget();
+        ASSERT_TRUE(panel);
+        EXPECT_EQ(panel->size(), panel->parentWidget()->size())
+            << "the " << tabs.tabText(tabs.currentIndex()).toStdString() << " panel of " << chosen;
+        QCoreApplication::processEvents();
+    }
+}
+
 TEST_F(ScenePage, PropertiesRenameInOneStepAndLinkMaterials)
 {
     open(assembly);
