@@ -48,7 +48,7 @@ bool LumImageLibrary::renameItem(LumAbstractLibraryItem* item, const QString& ne
     }
     item->setPath(QDir::toNativeSeparators(newPath));
     if (auto* image = qobject_cast<LumImageLibraryData*>(item))
-        image->name_ = QFileInfo(newPath).baseName();
+        image->name_ = QFileInfo(newPath).completeBaseName();
     return true;
 }
 

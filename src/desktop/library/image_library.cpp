@@ -304,7 +304,7 @@ bool LumImageLibrary::loadImage(LumImageLibraryData* item, const QString& path, 
     if (!file.exists())
         return false;
 
-    item->name_ = file.baseName();
+    item->name_ = file.completeBaseName();
     item->fileSize = qint32(file.size());
     item->modified = file.lastModified();
     if (file.size() < 1) {
@@ -335,22 +335,26 @@ bool LumImageLibrary::loadImage(LumImageLibraryData* item, const QString& path, 
     const QSize box = thumbnailSize_;
     const int w = image->width(), h = image->height();
     const size_t boxPixels = size_t(box.width()) * size_t(box.height());
+    // A float picture (an environment, a rendering's pass) keeps its proportions: its thumbnail is the largest that
+    // fits the box, and the list centres it as it centres an 8-bit one.
+    const QSize floatFit = fitted({w, h}, box);
+    const qsizetype floatPixels = qsizetype(floatFit.width()) * floatFit.height();
     if (image->element_type() == zevImage::Rgbe) {
-        item->thumbnailSize = box;
+        item->thumbnailSize = floatFit;
         item->imageSize = {w, h};
-        item->floatPixels.resize(qsizetype(boxPixels * 3));
+        item->floatPixels.resize(floatPixels * 3);
         item->bytePixels.clear();
         item->pixelKind = LumImageLibraryData::RgbFloat;
         scaleImageRgba8ToFloat(static_cast<const unsigned char*>(image->data()), item->floatPixels.data(), w, h,
-                               box.width(), box.height());
+                               floatFit.width(), floatFit.height());
     } else if (image->element_type() == zevImage::Float) {
         item->pixelKind = LumImageLibraryData::RgbFloat;
-        item->thumbnailSize = box;
+        item->thumbnailSize = floatFit;
         item->imageSize = {w, h};
         const std::vector<float> rgb = floatRgbOf(*image);
-        item->floatPixels.resize(qsizetype(boxPixels * 3));
+        item->floatPixels.resize(floatPixels * 3);
         item->bytePixels.clear();
-        scaleImageFloat(rgb.data(), item->floatPixels.data(), w, h, box.width(), box.height());
+        scaleImageFloat(rgb.data(), item->floatPixels.data(), w, h, floatFit.width(), floatFit.height());
     } else if (image->element_type() == zevImage::Byte && image->channels() >= 3) {
         item->thumbnailSize = box;
         item->bytePixels.resize(qsizetype(boxPixels * 4));

@@ -113,11 +113,20 @@ void LumLibraryPage::updateImageList(LumLibraryItemList items)
             entry->setData(Qt::UserRole, QVariant::fromValue<void*>(item));
         }
         entry->setIcon(QIcon(item->pixmap()));
-        entry->setText(QFileInfo(item->name()).baseName());
+        entry->setText(entryText(item));
         entry->setToolTip(item->toolTip());
     }
     iconList_->sortItems(sortOrder_ == 0 ? Qt::AscendingOrder : Qt::DescendingOrder);
     iconList_->setUpdatesEnabled(true);
+}
+
+QString LumLibraryPage::entryText(LumAbstractLibraryItem* item) const
+{
+    // A picture is named by its file without the type, so that the passes of a still ("kettle.1_depth") and the
+    // numbered renderings of one scene ("kettle.1", "kettle.2") stay apart.
+    if (kind_ != Materials)
+        return QFileInfo(item->path()).completeBaseName();
+    return QFileInfo(item->name()).baseName();
 }
 
 void LumLibraryPage::removeImages(LumLibraryItemList items)

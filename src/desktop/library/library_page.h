@@ -115,6 +115,8 @@ protected:
 
 private:
     LumLibraryItemList selectedLibraryItems() const;
+    /// The text of an item's entry in the icon list.
+    QString entryText(LumAbstractLibraryItem* item) const;
     void setIconHeight(int height);
     void renderWithEmbeddedProgress(LumLibraryItemList items, bool highQuality);
     void open(QListWidgetItem* entry);

@@ -140,12 +140,13 @@ void LumLibraryPage::renameItem()
         return;
     const QFileInfo info(item->path());
     const QString title = kind_ == Materials ? tr("Rename material") : tr("Rename image");
-    QString answer = info.baseName();
+    const QString offered = kind_ == Materials ? info.baseName() : entryText(item);
+    QString answer = offered;
     const bool ok = lumAskText(this, title, tr("Input new name:"), answer,
                                Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::CustomizeWindowHint |
                                    Qt::WindowCloseButtonHint);
     answer = answer.simplified();
-    if (!ok || answer.isEmpty() || answer == info.baseName())
+    if (!ok || answer.isEmpty() || answer == offered)
         return;
     if (kind_ == Materials) {
         zevRT_api* api = LumContext::instance()->renderContext->api;
@@ -159,7 +160,7 @@ void LumLibraryPage::renameItem()
         LumShell::warning(this, tr("Rename"), tr("Could not rename from %1 to %2").arg(info.fileName(), answer));
         return;
     }
-    entry->setText(item->name());
+    entry->setText(kind_ == Materials ? item->name() : entryText(item));
     entry->setToolTip(item->toolTip());
     iconList_->sortItems(sortOrder_ == 0 ? Qt::AscendingOrder : Qt::DescendingOrder);
 }

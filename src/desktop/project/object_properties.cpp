@@ -165,7 +165,6 @@ void LumObjectProperties::setNodes(const QList<LumNode*>& nodes)
     refreshRenderLayers();
     refreshMaterial();
     refreshModelSets();
-    adjustSize();
 }
 
 int LumObjectProperties::coreObjectId(const LumNode* node)

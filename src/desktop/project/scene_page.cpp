@@ -363,6 +363,12 @@ void LumScenePage::applyPendingSelection()
     model.select(rowRanges(*tree_, added), QItemSelectionModel::Select | QItemSelectionModel::Rows);
     if (last)
         tree_->scrollToItem(last, QAbstractItemView::EnsureVisible);
+    // The properties follow a choice made in the view as they follow one made in the tree.
+    QList<LumNode*> shown;
+    for (const LumSceneTreeWidgetItem* item : tree_->selectedSceneItems())
+        if (item->node)
+            shown.append(item->node);
+    showNodes(shown);
 }
 
 void LumScenePage::nodesClear()
@@ -372,6 +378,9 @@ void LumScenePage::nodesClear()
     pendingSelection_.clear();
     const QScopedValueRollback guard(appSelecting_, true);
     tree_->selectionModel()->clearSelection();
+    // The page follows: a cleared selection (after a delete, among others) shows the scene, not the parts that were
+    // chosen, which may be gone.
+    showNodes({});
 }
 
 void LumScenePage::selectOnly(LumSceneTreeWidgetItem* item)

@@ -41,38 +41,43 @@ LumTextureButton::LumTextureButton(const QString& title, bool dragEnabled, bool 
 void LumTextureButton::setTexture(const QPixmap& icon, const QString& path)
 {
     texturePath_ = path;
-    setIcon(QIcon(icon));
+    // A picture that could not be read (a missing file) shows the card, so that the slot keeps its size and its box
+    // stays clear of the title.
+    setIcon(QIcon(icon.isNull() ? placeholderCard() : icon));
     setIconSize(cardSize);
 }
 
 void LumTextureButton::clearTexture()
 {
+    setTexture(placeholderCard(), QString());
+}
+
+QPixmap LumTextureButton::placeholderCard() const
+{
     QPixmap card(cardSize);
     card.fill(QColor(240, 240, 240));
-    {
-        const QRect area(QPoint(0, 0), cardSize);
-        constexpr int flags = Qt::AlignCenter | Qt::TextWordWrap;
-        // A placeholder that is longer in some language gets a smaller font, so that it shows whole on the card,
-        // broken only where its text breaks it.
-        constexpr int largest = 8, smallest = 5;
-        const QRect inside = area.adjusted(1, 1, -1, -1);
-        const auto fits = [&](const QFont& font) {
-            const QFontMetrics metrics(font);
-            const QStringList lines = placeholderText_.split('\n');
-            return std::ranges::all_of(
-                       lines, [&](const QString& line) { return metrics.horizontalAdvance(line) <= inside.width(); }) &&
-                   int(lines.size()) * metrics.lineSpacing() <= inside.height();
-        };
-        QFont small = font();
-        small.setPointSize(largest);
-        while (small.pointSize() > smallest && !fits(small))
-            small.setPointSize(small.pointSize() - 1);
-        QPainter painter(&card);
-        painter.setFont(small);
-        painter.setPen(Qt::darkGray);
-        painter.drawText(area, flags, placeholderText_);
-    }
-    setTexture(card, QString());
+    const QRect area(QPoint(0, 0), cardSize);
+    constexpr int flags = Qt::AlignCenter | Qt::TextWordWrap;
+    // A placeholder that is longer in some language gets a smaller font, so that it shows whole on the card, broken
+    // only where its text breaks it.
+    constexpr int largest = 8, smallest = 5;
+    const QRect inside = area.adjusted(1, 1, -1, -1);
+    const auto fits = [&](const QFont& font) {
+        const QFontMetrics metrics(font);
+        const QStringList lines = placeholderText_.split('\n');
+        return std::ranges::all_of(
+                   lines, [&](const QString& line) { return metrics.horizontalAdvance(line) <= inside.width(); }) &&
+               int(lines.size()) * metrics.lineSpacing() <= inside.height();
+    };
+    QFont small = font();
+    small.setPointSize(largest);
+    while (small.pointSize() > smallest && !fits(small))
+        small.setPointSize(small.pointSize() - 1);
+    QPainter painter(&card);
+    painter.setFont(small);
+    painter.setPen(Qt::darkGray);
+    painter.drawText(area, flags, placeholderText_);
+    return card;
 }
 
 void LumTextureButton::setPlaceholderText(const QString& text)

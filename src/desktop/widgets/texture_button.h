@@ -16,6 +16,7 @@ public:
 
     LumTextureButton(const QString& title, bool dragEnabled, bool acceptsProcedural);
 
+    /// A null picture (one that could not be read) shows the placeholder card with the path kept.
     void setTexture(const QPixmap& icon, const QString& path);
     void clearTexture();
     /// Drawn at the next `clearTexture`.
@@ -42,6 +43,8 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
+    QPixmap placeholderCard() const;
+
     QCheckBox* enableCheck_;
     QString placeholderText_;
     bool dragEnabled_;

@@ -127,7 +127,8 @@ TEST(ImageLibrary, CacheFileHasItsLayoutAndSparesDecodingAtTheNextStart)
         EXPECT_EQ(first.item("studio.HDR")->pixelKind, LumImageLibraryData::RgbFloat);
     }
     const std::vector<qint64> blocks = pixelBlocks("cache");
-    EXPECT_EQ(blocks, (std::vector<qint64>{128 * 128 * 4, 128 * 128 * 3 * 8}));
+    // The picture of floats keeps its proportions: 128 x 64 of the box.
+    EXPECT_EQ(blocks, (std::vector<qint64>{128 * 128 * 4, 128 * 64 * 3 * 8}));
 
     // The cache is used whatever the file is now, also after the library moved as a whole.
     writePng("Textures/red.png", {300, 100}, Qt::blue);

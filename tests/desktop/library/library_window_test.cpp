@@ -34,6 +34,7 @@
 #include <QWidgetAction>
 #include <QtEndian>
 
+#include <ImfRgbaFile.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -41,7 +42,7 @@
 
 namespace {
 
-const QString images = "*.jpg;*.png;*.hdr";
+const QString images = "*.jpg;*.png;*.hdr;*.exr";
 
 void writePng(const QString& path, QColor color = Qt::red, QSize size = {8, 8})
 {
@@ -49,6 +50,29 @@ void writePng(const QString& path, QColor color = Qt::red, QSize size = {8, 8})
     QImage image(size, QImage::Format_RGB888);
     image.fill(color);
     ASSERT_TRUE(image.save(path, "PNG"));
+}
+
+/// A flat picture of half floats, as the passes of a still are written.
+void writeExr(const QString& path, QSize size)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    std::vector<Imf::Rgba> pixels(size_t(size.width()) * size_t(size.height()), Imf::Rgba(0.5f, 0.25f, 1.0f, 1.0f));
+    Imf::RgbaOutputFile file(QFile::encodeName(path).constData(), Imf::Header(size.width(), size.height()),
+                             Imf::WRITE_RGBA);
+    file.setFrameBuffer(pixels.data(), 1, size.width());
+    file.writePixels(size.height());
+}
+
+/// A flat Radiance picture, as RGBE.
+void writeHdr(const QString& path, QSize size)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(
+        QString("#?RADIANCE\nFORMAT=32-bit_rle_rgbe\n\n-Y %1 +X %2\n").arg(size.height()).arg(size.width()).toLatin1());
+    for (int i = 0; i < size.width() * size.height(); ++i)
+        file.write("\x80\x40\x20\x81", 4);
 }
 
 QString absolute(const QString& path)
@@ -267,6 +291,38 @@ TEST(LibraryPage, SearchesAllFoldersAndFiltersByFolder)
     }
     paths.sort();
     EXPECT_EQ(paths, QStringList({"Car Red Door.png", "blue car.png", "red car.png"}));
+}
+
+TEST(LibraryPage, RenderingsShowTheirProportionsAndTheNamesOfTheirFiles)
+{
+    TestApplication app;
+    ASSERT_TRUE(app.open());
+    Libraries libraries(*app.operator->());
+    // A wide still, its passes and a second rendering of the same scene, as the render dialog names them.
+    const QSize still(160, 90);
+    QImage picture(still, QImage::Format_RGB888);
+    picture.fill(Qt::darkCyan);
+    ASSERT_TRUE(picture.save("Renderings/kettle.1.jpg", "JPEG"));
+    writePng("Renderings/kettle.1_clown.png", Qt::red, still);
+    writeExr("Renderings/kettle.1_depth.exr", still);
+    writeExr("Renderings/kettle.1_normals.exr", still);
+    writeHdr("Renderings/kettle.2.hdr", still);
+    LumLibraryPage page(app->renderingLibrary, "lumetra/texture-data", "lumetra/multi-texture-data", Renderings, 1);
+    page.initializeData();
+    EXPECT_EQ(visibleTexts(page).join(", ").toStdString(),
+              "kettle.1, kettle.1_clown, kettle.1_depth, kettle.1_normals, kettle.2");
+
+    // Each thumbnail is the picture at 32 x 18 in its 32 x 32 box, whether it was read as bytes or as floats.
+    for (int row = 0; row < page.iconList()->count(); ++row) {
+        const QListWidgetItem* item = page.iconList()->item(row);
+        const QImage shown = item->icon().pixmap(QSize(32, 32)).toImage();
+        QRect covered;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x)
+                if (shown.pixelColor(x, y).alpha() == 255)
+                    covered |= QRect(x, y, 1, 1);
+        EXPECT_EQ(covered.size(), QSize(32, 18)) << item->text().toStdString();
+    }
 }
 
 TEST(LibraryPage, SharedRootsFollowTheFirstAndReadOnlyFoldersKeepTheirFiles)

@@ -491,6 +491,27 @@ TEST_F(MaterialEditPage, TheTexturesTabOpensOnASlotInUseAndADroppedNameIsLookedF
     EXPECT_EQ(shownSlot(), &app->materialManager->bumpLayer);
 }
 
+TEST_F(MaterialEditPage, ATextureWhoseFileIsMissingShowsTheSlotsCardWhole)
+{
+    ASSERT_TRUE(app.open(SceneText{.contents = part("printed", 14, 0, R"("zev_plastic" { "diffuse" 0.8 0.8 0.8,
+            "diffuse" ! "texture_rgb" { "texture" "pattern_missing.png", "project" 3 } })")}));
+    page.show();
+    page.editMaterial(idOf("printed"), 14);
+    ASSERT_THAT(app->materialManager->colorLayer.file.toStdString(), testing::HasSubstr("pattern_missing.png"));
+    page.tabs()->setCurrentIndex(1);
+    QCoreApplication::processEvents();
+
+    // The slot of the missing picture looks as an empty slot does: the same card, the same size, its title whole.
+    auto* color = qobject_cast<LumTextureButton*>(toolButton("Color", true));
+    auto* bump = qobject_cast<LumTextureButton*>(toolButton("Bump", true));
+    ASSERT_TRUE(color && bump);
+    EXPECT_TRUE(bump->texturePath().isEmpty());
+    EXPECT_EQ(color->texturePath(), app->materialManager->colorLayer.file);
+    ASSERT_FALSE(color->icon().isNull());
+    EXPECT_EQ(color->icon().pixmap(60, 64).toImage(), bump->icon().pixmap(60, 64).toImage());
+    EXPECT_EQ(color->size(), bump->size());
+}
+
 TEST_F(MaterialEditPage, PlacesARoundMappingWithTheMoveToolAndUndoesTheMove)
 {
     page.editMaterial(idOf("paint"), 13);

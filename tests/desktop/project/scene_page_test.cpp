@@ -661,6 +661,75 @@ TEST_F(ScenePage, OnlyThePanelOfTheChosenTabIsShown)
     }
 }
 
+TEST_F(ScenePage, ThePanelOfEveryChosenRowFillsItsTab)
+{
+    open(assembly + R"(object "Ground" { id 30 geometry "triangles" {
+        "vertices" [ -9 0 -9, 9 0 -9, 9 0 9 ], "triangles" [ 0, 1, 2 ] } })");
+    LumProjectMaterialModel materials(app.operator->());
+    LumScenePage withMaterials(&materials);
+    withMaterials.resize(388, 700);
+    withMaterials.show();
+    emit app->sceneUpdated();
+    LumSceneTreeWidget& rows = *withMaterials.tree();
+    rows.expandAll();
+    QTabWidget& tabs = *withMaterials.propertiesTab()->tabs();
+    // Rows clicked one after another, between panels that ask for more or less room than the tab has; the panel is
+    // laid out by the tab at once, not shrunk to what it asks for.
+    for (const char* chosen : {"Cover", "Engine", "Screws", "Ground", "Engine", "Lid", "Box"}) {
+        const QRect row = rows.visualItemRect(rows.itemOf(node(chosen)));
+        QTest::mouseClick(rows.viewport(), Qt::LeftButton, {}, row.center());
+        const QWidget* panel = tabs.currentWidget();
+        ASSERT_TRUE(panel);
+        EXPECT_EQ(panel->size(), panel->parentWidget()->size())
+            << "the " << tabs.tabText(tabs.currentIndex()).toStdString() << " panel of " << chosen;
+        QCoreApplication::processEvents();
+    }
+}
+
+TEST_F(ScenePage, AfterADeleteThePropertiesShowTheSceneAndNotTheDeletedPart)
+{
+    open(assembly + R"(object "Ground plane" { id 30 geometry "triangles" {
+        "vertices" [ -9 0 -9, 9 0 -9, 9 0 9 ], "triangles" [ 0, 1, 2 ] } })");
+    LumProjectMaterialModel materials(app.operator->());
+    LumScenePage withMaterials(&materials);
+    withMaterials.resize(388, 700);
+    withMaterials.show();
+    withMaterials.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&withMaterials));
+    emit app->sceneUpdated();
+    LumSceneTreeWidget& rows = *withMaterials.tree();
+    rows.expandAll();
+    QTabWidget& tabs = *withMaterials.propertiesTab()->tabs();
+    const auto tabTexts = [&tabs] {
+        QStringList texts;
+        for (int i = 0; i < tabs.count(); ++i)
+            texts << tabs.tabText(i);
+        return texts.join(' ').toStdString();
+    };
+    for (const char* chosen : {"Ground plane", "Cover"}) {
+        QTest::mouseClick(rows.viewport(), Qt::LeftButton, {}, rows.visualItemRect(rows.itemOf(node(chosen))).center());
+        ASSERT_EQ(tabTexts(), "Properties Position Materials") << chosen;
+        app.shell.pressNext("Yes");
+        QTest::keyClick(rows.viewport(), Qt::Key_Delete);
+        QCoreApplication::processEvents();
+        const LumNode* left = node(chosen);
+        EXPECT_TRUE(!left || left->deleted) << chosen << " " << app.shell.shown.join("|").toStdString();
+        EXPECT_EQ(tabTexts(), "Scene Materials") << "after deleting " << chosen;
+        EXPECT_TRUE(withMaterials.propertiesTab()->objectPanel()->isHidden()) << chosen;
+    }
+
+    // A part chosen in the view is shown as one chosen in the tree, and the page follows when the view lets it go.
+    app->selection->add(node("Lid"), true);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(tabTexts(), "Properties Position Materials");
+    const auto* name = withMaterials.propertiesTab()->objectPanel()->findChild<QLineEdit*>();
+    ASSERT_TRUE(name);
+    EXPECT_EQ(name->text(), "Lid");
+    app->selection->clear(true);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(tabTexts(), "Scene Materials");
+}
+
 TEST_F(ScenePage, PropertiesRenameInOneStepAndLinkMaterials)
 {
     open(assembly);
