@@ -598,8 +598,7 @@ TEST_P(TextFit, EveryWindowShowsItsTextsWhole)
          [&] {
              auto* project = window->findChild<LumProjectWindow*>();
              auto* page = project->findChild<LumMaterialEditPage*>();
-             page->editMaterial(zev_material_find(*app.api().scene(), "Default", zevMaterial::InProject)->id,
-                                -1);
+             page->editMaterial(zev_material_find(*app.api().scene(), "Default", zevMaterial::InProject)->id, -1);
              project->open(LumProjectWindow::Material);
              // Each type of material has a form of its own. The form of a light without its file asks for one, which
              // the shell answers.
