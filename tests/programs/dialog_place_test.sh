@@ -11,25 +11,11 @@ scene=$2
 
 source "$(dirname "$0")/under_window_manager.sh"
 
-# The screen's column and row of the top left corner of a window's inside, below its title bar.
-inside_left() { xwininfo -id "$1" | sed -n 's/.*Absolute upper-left X: *\([0-9-]*\).*/\1/p'; }
-inside_top() { xwininfo -id "$1" | sed -n 's/.*Absolute upper-left Y: *\([0-9-]*\).*/\1/p'; }
-
 printf 'v 0 0 0\nv 1 0 0\nv 0 1 0\nv 0 0 1\nf 1 2 3\nf 1 3 4\nf 1 4 2\nf 2 4 3\n' >"$home/part.obj"
 
-"$program_file" -nosplash -threads 2 "$scene" 2>>"$home/log" &
-program=$!
-await find_window '^Lumetra 4.3  - perfume.zsn  - 64 bit$'
-main=$window
-await shows_picture "$main"
+start_on_perfume
 
-xdotool windowsize "$main" 760 710
-xdotool windowmove "$main" 0 0
-await has_size "$main" 760 710
-sleep 0.5
-X=$(inside_left "$main")
-Y=$(inside_top "$main")
-((Y > 0 && Y < 60)) || { echo "The main window's inside begins at row $Y" >&2; exit 1; }
+shrink_main_to_top_left 760 710
 menu_rows() { import -window root -crop "740x14+$X+$((Y + 1))" -format %# info:; }
 before=$(menu_rows)
 

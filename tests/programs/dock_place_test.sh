@@ -15,7 +15,6 @@ source "$(dirname "$0")/under_window_manager.sh"
 
 # The place of a window on the screen, as "x,y", and its width.
 place() { xdotool getwindowgeometry "$1" | awk '/Position:/ {print $2}'; }
-width_of() { xdotool getwindowgeometry "$1" | sed -n 's/.*Geometry: \([0-9]*\)x.*/\1/p'; }
 size_of() { xdotool getwindowgeometry "$1" | sed -n 's/.*Geometry: \([0-9x]*\).*/\1/p'; }
 
 # Waits until the window manager has the window in the given state (_NET_WM_STATE_ without its prefix), or says which
@@ -93,10 +92,6 @@ open_docks() {
     await find_window '^Project$'
     project=$window
 }
-
-# The screen's column and row of the top left corner of a window's inside, below its title bar.
-inside_left() { xwininfo -id "$1" | sed -n 's/.*Absolute upper-left X: *\([0-9-]*\).*/\1/p'; }
-inside_top() { xwininfo -id "$1" | sed -n 's/.*Absolute upper-left Y: *\([0-9-]*\).*/\1/p'; }
 
 # On a first start, the library opened floating, docked with a double click on its title and undocked with another, as
 # a user does, comes to rest clear of the main window's title bar and menu bar: the rows of the menu bar look the same

@@ -24,11 +24,7 @@ stays_on_top() {
     done
 }
 
-"$program_file" -nosplash -threads 2 "$scene" 2>>"$home/log" &
-program=$!
-await find_window '^Lumetra 4.3  - perfume.zsn  - 64 bit$'
-main=$window
-await shows_picture "$main"
+start_on_perfume
 
 send_to "$main" key ctrl+p
 await find_window '^Render options$'

@@ -11,15 +11,7 @@ scene=$2
 
 source "$(dirname "$0")/under_window_manager.sh"
 
-# The screen's row of the top of a window's inside, below the title bar that the window manager gives it.
-inside_top() { xwininfo -id "$1" | sed -n 's/.*Absolute upper-left Y: *\([0-9-]*\).*/\1/p'; }
-width_of() { xdotool getwindowgeometry "$1" | sed -n 's/.*Geometry: \([0-9]*\)x.*/\1/p'; }
-
-"$program_file" -nosplash -threads 2 "$scene" 2>>"$home/log" &
-program=$!
-await find_window '^Lumetra 4.3  - perfume.zsn  - 64 bit$'
-main=$window
-await shows_picture "$main"
+start_on_perfume
 
 # A double click on the window manager's title bar, above the window's inside, maximizes the window.
 eval "$(xdotool getwindowgeometry --shell "$main")"

@@ -28,12 +28,39 @@ await() {
 # again at each try, while a size taken once in the arguments of `await` would never change.
 has_size() { [[ $(xdotool getwindowgeometry "$1" | sed -n 's/.*Geometry: \([0-9x]*\).*/\1/p') == "$2x$3" ]]; }
 
+# The screen's column and row of the top left corner of a window's inside, below the title bar that the window
+# manager gives it, and its width.
+inside_left() { xwininfo -id "$1" | sed -n 's/.*Absolute upper-left X: *\([0-9-]*\).*/\1/p'; }
+inside_top() { xwininfo -id "$1" | sed -n 's/.*Absolute upper-left Y: *\([0-9-]*\).*/\1/p'; }
+width_of() { xdotool getwindowgeometry "$1" | sed -n 's/.*Geometry: \([0-9]*\)x.*/\1/p'; }
+
 # Sets $window to the first visible window whose title matches.
 find_window() { window=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1) && [[ -n $window ]]; }
 
 # Whether the view of the given window (by default $window) shows a picture: a strip at its left edge, clear of
 # everything that is drawn over it, holds more than a few colours.
 shows_picture() { (($(import -window "${1:-$window}" -crop 40x300+5+60 -format %k info:) > 20)); }
+
+# Starts $program_file on the example scene $scene, and waits until its main window, $main, shows a picture.
+start_on_perfume() {
+    "$program_file" -nosplash -threads 2 "$scene" 2>>"$home/log" &
+    program=$!
+    await find_window '^Lumetra 4.3  - perfume.zsn  - 64 bit$'
+    main=$window
+    await shows_picture "$main"
+}
+
+# Gives the main window the size asked for at the top left corner of the screen, and sets $Y to the row where its
+# inside begins, below its title bar, and $X to the column.
+shrink_main_to_top_left() {
+    xdotool windowsize "$main" "$1" "$2"
+    xdotool windowmove "$main" 0 0
+    await has_size "$main" "$1" "$2"
+    sleep 0.5
+    X=$(inside_left "$main")
+    Y=$(inside_top "$main")
+    ((Y > 0 && Y < 60)) || { echo "The main window's inside begins at row $Y" >&2; exit 1; }
+}
 
 # Focuses a window and sends it keys. A window that is not yet shown refuses the focus; then it is tried again.
 send_to() {

@@ -96,9 +96,12 @@ zevVector bounce_direction(const zevRay& ray, int which)
 /// brings only what its surface gets without bouncing on, and the first counts the bounces beyond its surface for both:
 /// each pass stays a fair estimate of the same light, for little more than the cost of the bounces of one. Where they
 /// may not, a second bounce would cost as much as the first, and one is enough.
+constexpr int seen_hit_bounces = 2;
+
 struct Bounce_plan {
     int count = 1;
-    std::array<float, 2> onward{1, 1}; ///< how much the bounces beyond each bounce's surface count
+    /// How much the bounces beyond each bounce's surface count.
+    std::array<float, seen_hit_bounces> onward{1, 1};
 };
 
 Bounce_plan bounces_from(const zevRay& ray)
@@ -107,9 +110,10 @@ Bounce_plan bounces_from(const zevRay& ray)
     if (ray.diffuse_level > 0)
         return {};
     if (!scene.emissive_objects.empty())
-        return {2, {1, 1}};
+        return {seen_hit_bounces, {1, 1}};
+    // The first bounce goes on for both.
     if (ray.diffuse_level + 1 < scene.options.ambient_trace_level)
-        return {2, {2, 0}};
+        return {seen_hit_bounces, {seen_hit_bounces, 0}};
     return {};
 }
 
