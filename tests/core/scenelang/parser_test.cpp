@@ -126,6 +126,11 @@ TEST_F(Parser, FailsWhenPartOfTheFileIsNotRead)
         EXPECT_TRUE(messages.saw(message)) << message;
         EXPECT_TRUE(messages.saw("failed"));
     }
+
+    // The warning and the error about values cut short name the same line: the one where the values begin.
+    messages.clear();
+    understood("load m {\n a [ " + block_of('f', values, 20));
+    EXPECT_THAT(messages.problems(), testing::Contains(HasSubstr(":2: Input file is truncated")));
 }
 
 TEST_F(Parser, ASavedSceneCutWithinALineIsReportedAsCutNotAsWrongOrEmpty)

@@ -447,8 +447,6 @@ bool Scanner::scan_block(Token& token)
         zev_critical("Fatal error reading \"%s\". A binary array has %d values.\n", file_name().c_str(), count);
         throw Halt::Failed;
     }
-    add_lines(1 + count / values_per_line);
-
     const size_t size = size_t(count) * block_word_size;
     BinaryArray block;
     if (size > 0) {
@@ -457,6 +455,8 @@ bool Scanner::scan_block(Token& token)
             throw Halt::Failed;
         read_block_bytes(block.words.get(), size, first_line);
     }
+    // Counted once the values are read, so that every message about a cut within them names the line where they begin.
+    add_lines(1 + count / values_per_line);
 
     token.kind = Token::Block;
     if (const auto kind = BlockKind::from_letter(letter)) {
