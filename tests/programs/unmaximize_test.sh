@@ -2,8 +2,9 @@
 # Gives the main window a size and place of its own, maximizes it with a double click on its title bar and quits, as a
 # user does, then starts the program again, maximized, and checks that a double click on the title bar gives back the
 # window's size and place from before it was maximized: at once, after a scene opened in the maximized window, at the
-# start after the window was maximized again, and at the start after it was left un-maximized. A window manager maximizes and frames the window, so the test needs one, and
-# a display of its own.
+# start after the window was maximized again, after full screen over the maximized window, and at the start after it
+# was left un-maximized. A window manager maximizes and frames the window, so the test needs one, and a display of
+# its own.
 # Arguments: the program and a scene.
 set -euo pipefail
 
@@ -76,9 +77,23 @@ quit_discarding
 start
 await has_state "$main" MAXIMIZED_HORZ
 expect_given_back "At the next start"
+
+# Full screen (F) over the maximized window and F again give back the maximized window, and un-maximized it is as it
+# was left.
+toggle_maximized
+await has_state "$main" MAXIMIZED_HORZ
+sleep 1
+send_to "$main" key f
+await has_state "$main" FULLSCREEN
+sleep 1
+send_to "$main" key f
+await has_state "$main" MAXIMIZED_HORZ
+sleep 1
+expect_given_back "After full screen over the maximized window"
 quit_discarding
 
 # Left un-maximized, the window starts at that size and place again.
 start
-normal "$main" "$left" || { echo "The next start lies at $(geometry_of "$main"), not at $left where it was left" >&2; exit 1; }
+normal "$main" "$left" ||
+    { echo "The next start lies at $(geometry_of "$main"), not at $left where it was left" >&2; exit 1; }
 quit_discarding
