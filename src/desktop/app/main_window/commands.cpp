@@ -21,6 +21,7 @@
 
 #include <QAction>
 #include <QInputDialog>
+#include <QLayout>
 
 namespace {
 
@@ -222,6 +223,10 @@ void LumMainWindow::applyWindowMode()
     fullscreenAction_->setText(fillsScreen ? tr("Show normal") : tr("Show Fullscreen"));
     if (fillsScreen && !isFullScreen())
         maximizedBeforeFullScreen_ = isMaximized();
+    // The view keeps its size in full screen by a minimum size of its own. Passed on to the window, that minimum would
+    // also hold the window's normal size, which the window manager takes for a moment as a maximized window goes to
+    // full screen, and gives back when the user later un-maximizes it: about the screen's size.
+    layout()->setSizeConstraint(fillsScreen ? QLayout::SetNoConstraint : QLayout::SetDefaultConstraint);
     setWindowState(fillsScreen                  ? Qt::WindowFullScreen
                    : maximizedBeforeFullScreen_ ? Qt::WindowMaximized
                                                 : Qt::WindowNoState);

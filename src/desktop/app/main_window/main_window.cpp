@@ -27,7 +27,10 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QScopedValueRollback>
+#include <QScreen>
 #include <QSettings>
+
+#include <algorithm>
 
 namespace {
 
@@ -35,6 +38,7 @@ constexpr int startupFailure = 255;
 constexpr int firstPollInterval = 5; // milliseconds
 const QString maximizedKey = QStringLiteral("MainWindowMaximized");
 const QString fullScreenKey = QStringLiteral("MainWindowFullScreen");
+const QString normalGeometryKey = QStringLiteral("MainWindowNormalGeometry");
 
 } // namespace
 
@@ -264,18 +268,42 @@ void LumMainWindow::rememberWindowState() const
     settings.setValue(maximizedKey, fillsScreen ? maximizedBeforeFullScreen_ : isMaximized());
     // Presentation mode is a way of showing a scene, not a way of leaving the window: a new start comes without it.
     settings.setValue(fullScreenKey, context_.fullScreenMode);
+    // The size and place that the window takes when the user leaves the maximized or full screen state. The scene's
+    // view size and the stored position are those of the maximized window and cannot give it.
+    if (const QRect normal = normalGeometry(); normal.isValid())
+        settings.setValue(normalGeometryKey, normal);
 }
 
 void LumMainWindow::showAsLeft()
 {
     const QSettings settings;
-    if (settings.value(maximizedKey).toBool())
+    const bool maximized = settings.value(maximizedKey).toBool();
+    const bool fullScreen = settings.value(fullScreenKey).toBool() && !context_.presentationMode;
+    // Set while the window is still normal, this is the size and place that leaving the maximized or full screen
+    // state gives back.
+    if (maximized || fullScreen)
+        restoreNormalGeometry(settings.value(normalGeometryKey).toRect());
+    if (maximized)
         setWindowState(Qt::WindowMaximized);
-    if (settings.value(fullScreenKey).toBool() && !context_.presentationMode) {
+    if (fullScreen) {
         context_.fullScreenMode = true;
         applyWindowMode();
     }
     show();
+}
+
+void LumMainWindow::restoreNormalGeometry(const QRect& normal)
+{
+    const QScreen* holder = normal.isValid() ? QGuiApplication::screenAt(normal.center()) : nullptr;
+    // A place on no screen any more, such as one on a display since removed, leaves the window where it was put.
+    if (!holder)
+        return;
+    const QRect area = holder->availableGeometry();
+    const QSize size = normal.size().boundedTo(area.size());
+    const QPoint farthest = area.bottomRight() + QPoint(1 - size.width(), 1 - size.height());
+    setGeometry(
+        {QPoint(std::clamp(normal.x(), area.left(), farthest.x()), std::clamp(normal.y(), area.top(), farthest.y())),
+         size});
 }
 
 bool LumMainWindow::event(QEvent* event)

@@ -192,11 +192,14 @@ private:
     void endProgress();
     void done_loading_zsn();
     void placeOnScreen();
-    /// Stores how the window and its docks are shown (maximized, full screen, which docks are hidden), for the next
-    /// start to show them so again.
+    /// Stores how the window and its docks are shown (maximized, full screen, which docks are hidden) and the window's
+    /// size and place beneath a maximized or full screen state, for the next start to show them so again.
     void rememberWindowState() const;
     /// Shows the window for the first time, maximized or full screen when it was left so.
     void showAsLeft();
+    /// Gives the window the size and place that it had before it was last maximized or made full screen, kept on the
+    /// screen that holds that place.
+    void restoreNormalGeometry(const QRect& normal);
     void addRecentFile(const QString& file);
     void refreshRecentMenu();
     void recentFileHovered(const QString& file);
