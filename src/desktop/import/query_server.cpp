@@ -270,7 +270,9 @@ void LumQueryServer::daemonSocketError(QAbstractSocket::SocketError error)
     if (++greetings_ > mostGreetings)
         return;
     qDebug() << "Trying to start" << path;
-    LumShell::instance().startDetached(path, {LumDaemonProtocol::startedByInstance});
+    // The daemon waits for this instance only while it runs, however it ends before it has registered.
+    LumShell::instance().startDetached(
+        path, {LumDaemonProtocol::startedByInstance, QString::number(QCoreApplication::applicationPid())});
     qDebug() << "try reconnecting to daemon...";
     QTimer::singleShot(daemonStartDelayMs, this, &LumQueryServer::startDaemonConnection);
 }

@@ -6,7 +6,10 @@
 #include <QXmlStreamReader>
 #include <QtEndian>
 
+#include <signal.h>
+
 #include <algorithm>
+#include <cerrno>
 
 namespace LumDaemonProtocol {
 
@@ -66,6 +69,20 @@ bool isDescription(const QByteArray& bytes)
     return !xml.hasError() && roots == 1;
 }
 
+/// Whether the process runs: one that has ended and that its parent has not yet collected counts as gone.
+bool isRunning(qint64 processId)
+{
+    if (processId <= 0 || (::kill(pid_t(processId), 0) != 0 && errno != EPERM))
+        return false;
+    QFile status(QStringLiteral("/proc/%1/stat").arg(processId));
+    if (!status.open(QIODevice::ReadOnly))
+        return true;
+    // The state follows the name, which is in parentheses and may itself hold some.
+    const QByteArray line = status.readAll();
+    const qsizetype nameEnd = line.lastIndexOf(')');
+    return nameEnd < 0 || line.mid(nameEnd + 2, 1) != "Z";
+}
+
 } // namespace
 
 LumInstanceDaemon::LumInstanceDaemon(int idleLimitMs, QObject* parent) : QObject(parent), idleLimitMs_(idleLimitMs)
@@ -73,6 +90,15 @@ LumInstanceDaemon::LumInstanceDaemon(int idleLimitMs, QObject* parent) : QObject
     idleTimer_.setSingleShot(true);
     connect(&idleTimer_, &QTimer::timeout, this, &LumInstanceDaemon::idle);
     connect(&server_, &QTcpServer::newConnection, this, &LumInstanceDaemon::accept);
+    constexpr int starterWatchMs = 250;
+    starterWatch_.setInterval(starterWatchMs);
+    connect(&starterWatch_, &QTimer::timeout, this, [this] {
+        if (isRunning(starter_))
+            return;
+        starterWatch_.stop();
+        starterGone_ = true;
+        updateIdleTimer();
+    });
 }
 
 /// The peers' sockets belong to the server, which outlives the table of peers.
@@ -87,6 +113,13 @@ bool LumInstanceDaemon::listen(int port)
     const bool listening = server_.listen(QHostAddress::LocalHost, quint16(port));
     updateIdleTimer();
     return listening;
+}
+
+void LumInstanceDaemon::watchStarter(qint64 processId)
+{
+    starter_ = processId;
+    if (connections_ == 0)
+        starterWatch_.start();
 }
 
 QByteArrayList LumInstanceDaemon::instances() const
@@ -117,6 +150,9 @@ void LumInstanceDaemon::accept()
         connect(socket, &QTcpSocket::readyRead, this, [this, socket] { read(socket); });
         connect(socket, &QTcpSocket::disconnected, this, [this, socket] { drop(socket); });
     }
+    // From the first peer on, the daemon lives for its peers, whoever started it.
+    if (connections_ > 0)
+        starterWatch_.stop();
     updateIdleTimer();
 }
 
@@ -187,5 +223,5 @@ void LumInstanceDaemon::updateIdleTimer()
         return idleTimer_.stop();
     // Long enough for a program that restarts itself to come back.
     constexpr int graceAfterLastPeerMs = 3000;
-    idleTimer_.start(connections_ > 0 ? std::min(idleLimitMs_, graceAfterLastPeerMs) : idleLimitMs_);
+    idleTimer_.start(connections_ > 0 || starterGone_ ? std::min(idleLimitMs_, graceAfterLastPeerMs) : idleLimitMs_);
 }

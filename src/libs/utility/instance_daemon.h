@@ -25,7 +25,8 @@ static_assert(sizeof greeting - 1 == 17 && sizeof acknowledgement - 1 == 20);
 
 inline constexpr int defaultPort = 3241;
 
-/// The argument with which an instance starts the daemon, which then ends soon after its last instance. A daemon
+/// The argument with which an instance starts the daemon, followed by that instance's process id. Such a daemon ends
+/// soon after its last instance, and, when none has come, soon after the program that started it is gone. A daemon
 /// that the user started without it runs until it is ended.
 inline constexpr char startedByInstance[] = "-started-by-instance";
 
@@ -49,7 +50,8 @@ QByteArray frame(const QByteArray& bytes);
 
 /// The instance daemon: it keeps the descriptions of the running instances for as long as each stays connected, and
 /// answers list requests. It emits `idle` when no peer has come for `idleLimitMs` after it began listening, or a few
-/// seconds after the last peer has gone: the program that started it has quit then. It holds at most `mostPeers`
+/// seconds after the last peer has gone: the program that started it has quit then. A program that started it and
+/// has gone before any peer came ends the wait for the first peer in the same way. It holds at most `mostPeers`
 /// connections, each with one description of at most `longestDescription` bytes, and drops a peer that does not
 /// read its answers. GUI thread.
 class LumInstanceDaemon final : public QObject {
@@ -62,6 +64,10 @@ public:
     /// Listens on the loopback address; false when the port is taken.
     bool listen(int port);
     quint16 port() const { return server_.serverPort(); }
+
+    /// Waits for the first peer only for as long as the process `processId` runs: the program that started the daemon
+    /// and is about to register with it.
+    void watchStarter(qint64 processId);
 
     /// The descriptions, in the order in which the instances connected.
     QByteArrayList instances() const;
@@ -88,6 +94,9 @@ private:
     QTcpServer server_;
     QHash<QTcpSocket*, Peer> peers_;
     QTimer idleTimer_;
+    QTimer starterWatch_;
+    qint64 starter_ = 0;
+    bool starterGone_ = false;
     int idleLimitMs_;
     quint64 connections_ = 0;
 };

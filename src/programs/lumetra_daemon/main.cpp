@@ -44,8 +44,14 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "lumetra_daemon: port %d is not available\n", port);
         return 1;
     }
-    if (QCoreApplication::arguments().contains(LumDaemonProtocol::startedByInstance))
+    const QStringList arguments = QCoreApplication::arguments();
+    if (const qsizetype flag = arguments.indexOf(LumDaemonProtocol::startedByInstance); flag >= 0) {
         QObject::connect(&daemon, &LumInstanceDaemon::idle, &application, &QCoreApplication::quit);
+        bool isNumber = false;
+        const qint64 starter = arguments.value(flag + 1).toLongLong(&isNumber);
+        if (isNumber && starter > 0)
+            daemon.watchStarter(starter);
+    }
     detachFromTerminal();
     return application.exec();
 }

@@ -450,7 +450,7 @@ TEST(InstanceDaemon, WaitsLongForItsFirstPeerAndBrieflyAfterTheLast)
 
 /// A daemon program on a port of its own, in a folder of its own that TMP names.
 struct DaemonProgram {
-    explicit DaemonProgram(const QStringList& arguments)
+    explicit DaemonProgram(const QStringList& arguments, int idleLimitMs = 300)
     {
         QTcpServer probe;
         EXPECT_TRUE(probe.listen(QHostAddress::LocalHost, 0));
@@ -463,7 +463,7 @@ struct DaemonProgram {
 
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("TMP", QString::fromStdString(folder.path()));
-        environment.insert("LUMETRA_DAEMON_IDLE_MS", "300");
+        environment.insert("LUMETRA_DAEMON_IDLE_MS", QString::number(idleLimitMs));
         process.setProcessEnvironment(environment);
         process.start(LUMETRA_BIN_DIR "/lumetra_daemon", arguments);
         EXPECT_TRUE(process.waitForStarted());
@@ -531,6 +531,29 @@ TEST(InstanceDaemon, TheProgramKeepsItsInstancesAndEndsWhenNoneIsLeft)
 
     instance->disconnectFromHost();
     EXPECT_TRUE(daemon.waitForFinished(10000));
+    EXPECT_EQ(daemon.exitCode(), 0);
+}
+
+TEST(InstanceDaemon, ADaemonWhoseStarterEndsBeforeRegisteringEndsSoonAfterIt)
+{
+    // The program that starts the daemon, and is killed before it has connected.
+    QProcess starter;
+    starter.start("sleep", {"600"});
+    ASSERT_TRUE(starter.waitForStarted());
+    DaemonProgram program({LumDaemonProtocol::startedByInstance, QString::number(starter.processId())}, 60000);
+    QProcess& daemon = program.process;
+    // Listening is seen from outside, as a connection would count as a first peer.
+    const QString listening =
+        QStringLiteral(": 0100007F:%1 00000000:0000 0A ").arg(program.port, 4, 16, QChar('0')).toUpper();
+    ASSERT_TRUE(waitFor([&] {
+        QFile table("/proc/net/tcp");
+        return table.open(QIODevice::ReadOnly) && table.readAll().contains(listening.toLatin1());
+    }));
+
+    EXPECT_FALSE(daemon.waitForFinished(1500)) << "the daemon ended while the program that started it ran";
+    starter.kill();
+    ASSERT_TRUE(starter.waitForFinished());
+    EXPECT_TRUE(daemon.waitForFinished(10000)) << "the daemon waited for a program that is gone";
     EXPECT_EQ(daemon.exitCode(), 0);
 }
 
