@@ -41,12 +41,12 @@ await has_frame
 frame_top=$(($(inside_top "$wizard") - $(xprop -id "$wizard" _NET_FRAME_EXTENTS | awk -F', ' '{print $3}')))
 ((frame_top >= top)) ||
     { echo "The wizard's title bar begins at row $frame_top, over the main window's title bar above row $top" >&2; exit 1; }
-# The main window may draw its menu bar anew as the wizard takes the focus: the rows count once they hold still.
-rows_still() {
-    after=$(menu_rows)
-    sleep 0.3
-    [[ $(menu_rows) == "$after" ]]
-}
-await rows_still
-[[ $after == "$before" ]] ||
+# The main window may draw its menu bar anew as the wizard takes the focus, and under load in several steps: the rows
+# count once they look as before, which they never do while the wizard covers them.
+menus_as_before() { [[ $(menu_rows) == "$before" ]]; }
+for _ in $(seq 75); do
+    menus_as_before && break
+    sleep 0.2
+done
+menus_as_before ||
     { echo "The wizard, at row $frame_top, covers the main window's menu bar below row $top" >&2; exit 1; }
