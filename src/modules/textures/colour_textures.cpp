@@ -28,7 +28,7 @@ protected:
         if (!image())
             return background;
         const Projection projected = projection(hit);
-        if ((!two_sided && !projected.faces_viewer()) || (depth > 0 && projected.depth() > depth))
+        if ((!two_sided && !projected.faces_viewer()) || !projected.reaches(depth))
             return background;
         const std::optional<zevImage_lookup> lookup = locate(projected, hit.scene->options);
         if (!lookup)

@@ -43,7 +43,14 @@ Projection::Projection(zevRay& hit, Mapping mapping, const zevMatrix& placement)
         return;
     }
     point_ = placement.transform_pos(model_.from_world(hit.hit_pos));
-    normal_ = direction_in_space(zev_meets_front(hit) ? hit.hit_norm : -hit.hit_norm);
+    const zevVector seen = zev_meets_front(hit) ? hit.hit_norm : -hit.hit_norm;
+    normal_ = direction_in_space(seen);
+    if (mapping == Mapping::Placed) {
+        // The depth grows fastest along the normal of the projection's plane: the gradient of its x.
+        const zevVector plane_normal{
+            direction_in_space({1, 0, 0}).x, direction_in_space({0, 1, 0}).x, direction_in_space({0, 0, 1}).x};
+        facing_ = dot(seen, plane_normal) / (length(seen) * length(plane_normal));
+    }
     coordinate_ = at({});
 }
 
@@ -149,8 +156,15 @@ bool Projection::faces_viewer() const
     case Mapping::PlanarZ:
         return normal_[int(mapping_)] > 0;
     case Mapping::Placed:
-        return normal_.x > 0;
+        return facing_ > 0;
     default:
         return zev_meets_front(hit_);
     }
+}
+
+bool Projection::reaches(double depth) const
+{
+    if (mapping_ != Mapping::Placed)
+        return true;
+    return std::abs(facing_) >= steepest_placed_face && (depth <= 0 || std::abs(point_.x) <= depth);
 }

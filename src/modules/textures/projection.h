@@ -42,8 +42,14 @@ public:
     /// Whether the side that is seen faces the projection; for a mapping that wraps the model, the outside.
     bool faces_viewer() const;
 
-    /// How far the hit lies from the plane of a placed projection.
-    double depth() const { return mapping_ == Mapping::Placed ? std::abs(point_.x) : 0; }
+    /// Whether a placed projection reaches the hit, on either side: within `depth` of its plane (0 is no limit) and
+    /// on a face that turns no further from it than `steepest_placed_face`. Other mappings reach every hit.
+    bool reaches(double depth) const;
+
+    /// The cosine of the largest angle between a face and the plane of a placed projection that still takes the
+    /// picture: beyond 60 degrees it would be stretched to more than twice its size, into streaks across the ends
+    /// and rounded edges of a part.
+    static constexpr double steepest_placed_face = 0.5;
 
 private:
     zevVector direction_in_space(const zevVector& world) const;
@@ -58,5 +64,8 @@ private:
     zevTexture_space model_;
     zevVector point_;
     zevVector normal_; ///< of the side that is seen
+    /// Of a placed projection: the cosine of the angle between the side that is seen and the side on which the
+    /// projection was placed, measured in world space so that a part scaled unevenly keeps its angles.
+    double facing_ = 1;
     Coordinate coordinate_;
 };

@@ -123,6 +123,89 @@ TEST(Textures, BumpsTiltTheNormalDownhill)
     }
 }
 
+/// A round body along z, of radius 1, from z = -4 to a flat end at z = 0 that faces the stage's camera. Both ends
+/// are rounded off with a radius of 0.25.
+std::string rounded_body(const std::string& shader)
+{
+    constexpr double radius = 1, edge = 0.25, length = 4;
+    constexpr int around = 64, steps = 8;
+    // The outline from the rim of the front end to that of the back end, as distance from the axis and z.
+    std::vector<std::pair<double, double>> outline;
+    for (int k = 0; k <= 2 * steps + 1; ++k) {
+        const bool back = k > steps;
+        const double turn = (back ? k - 1 : k) * std::numbers::pi / (2 * steps);
+        outline.emplace_back(radius - edge + edge * std::sin(turn),
+                             (back ? edge - length : -edge) + edge * std::cos(turn));
+    }
+    std::vector<zevVector> points{{0, 0, 0}, {0, 0, -length}};
+    for (const auto& [distance, z] : outline)
+        for (int j = 0; j < around; ++j) {
+            const double angle = 2 * std::numbers::pi * j / around;
+            points.push_back({distance * std::cos(angle), distance * std::sin(angle), z});
+        }
+    const auto at = [&](int ring, int j) { return 2 + ring * around + j % around; };
+
+    std::string vertices, triangles;
+    for (const zevVector& point : points)
+        vertices += zev_format("%s%g %g %g", vertices.empty() ? "" : ", ", point.x, point.y, point.z);
+    // Clockwise as seen from outside, which for a body this shape is away from the middle of its axis.
+    const auto face = [&](int a, int b, int c) {
+        const zevVector middle = (points[a] + points[b] + points[c]) / 3 - zevVector(0, 0, -length / 2);
+        if (dot(cross(points[c] - points[a], points[b] - points[a]), middle) < 0)
+            std::swap(b, c);
+        triangles += zev_format("%s%d, %d, %d", triangles.empty() ? "" : ", ", a, b, c);
+    };
+    const int last = int(outline.size()) - 1;
+    for (int j = 0; j < around; ++j) {
+        face(0, at(0, j), at(0, j + 1));
+        face(1, at(last, j), at(last, j + 1));
+        for (int ring = 0; ring < last; ++ring) {
+            face(at(ring, j), at(ring, j + 1), at(ring + 1, j + 1));
+            face(at(ring + 1, j + 1), at(ring + 1, j), at(ring, j));
+        }
+    }
+    return zev_format(R"(object "Body" { geometry "triangles" { "vertices" [ %s ], "triangles" [ %s ] }
+  material "Body" { surface %s } }
+)",
+                      vertices.c_str(), triangles.c_str(), shader.c_str());
+}
+
+// A label placed on the side of a round body near its end, as a click there places it: its plane touches the body at
+// (1, 0, -0.4), it is 1 wide and reaches past the end, and it keeps its depth of 1.
+TEST(Textures, APlacedLabelShowsOnTheSideOfARoundBodyAndNotOnItsEnd)
+{
+    const std::string label = R"("zev_constant" { "color" ! "texture_rgb" { "texture" "label", "project" 8,
+        "wrap" off, "default_color" 0.25 0.25 0.25, "transform_obj_to_uv" 1 0 0 0  0 0 1 0  0 -1 0 0  -1 0.1 0.5 1 } })";
+    Stage stage(rounded_body(label));
+    add_picture(stage, "label", [](float, float) { return zevColor_rgba{red, 1}; });
+
+    // Along the side the label runs from its edge at z = -0.9 over the start of the rounded edge at z = -0.25.
+    const std::pair<double, zevColor> along_the_side[] = {{-1.0, grey}, {-0.8, red}, {-0.4, red}, {-0.26, red}};
+    for (const auto& [z, expected] : along_the_side)
+        EXPECT_THAT(stage.look({5, 0, z}, {0, 0, z}), IsNear(expected, 1e-4f)) << "the side at z = " << z;
+    // On the rounded edge it goes on while the surface turns at most 60 degrees away from the side.
+    const std::pair<double, zevColor> over_the_edge[] = {{20, red}, {50, red}, {70, grey}};
+    for (const auto& [degrees, expected] : over_the_edge) {
+        const double turn = degrees * std::numbers::pi / 180;
+        const zevVector normal(std::cos(turn), 0, std::sin(turn)), point = zevVector(0.75, 0, -0.25) + normal * 0.25;
+        EXPECT_THAT(stage.look(point + normal * 5, point), IsNear(expected, 1e-4f))
+            << "the rounded edge, turned by " << degrees << " degrees";
+    }
+
+    // The flat end, which lies along the label's direction, seen end on in a picture of 64 x 64: its rim lies about
+    // 18 pixels from the middle.
+    stage.options().width = stage.options().height = 64;
+    stage.options().samples = 1;
+    const TestImage picture = stage.render();
+    int labelled = 0;
+    for (int y = 0; y < picture.height; ++y)
+        for (int x = 0; x < picture.width; ++x)
+            if (std::hypot(x + 0.5 - 32, y + 0.5 - 32) < 15 && !(abs(picture.color(x, y) - grey).max_channel() < 0.01f))
+                ++labelled;
+    EXPECT_EQ(labelled, 0) << "pixels of the flat end that show the label";
+    EXPECT_THAT(picture.color(32, 32), IsNear(grey, 0.01f));
+}
+
 std::string layer(const std::string& picture, const char* more = "")
 {
     return zev_format(R"("zev_advanced" { "diffuse" ! "texture_rgba" { "texture" "%s", "project" 3 } %s })",
