@@ -191,10 +191,13 @@ void zevImport_manager::prepareScene()
     owner_.sceneModel->clearNodes();
     api_->clear_scene();
     parm_->newScene = true;
-    const std::lock_guard lock(*api_);
-    scene_->options.texture_scale = 1;
-    if (!parm_->retainMaterials)
-        zev_material_remove_project_materials(*scene_);
+    {
+        const std::lock_guard lock(*api_);
+        scene_->options.texture_scale = 1;
+        if (!parm_->retainMaterials)
+            zev_material_remove_project_materials(*scene_);
+    }
+    emit sceneCleared();
 }
 
 void zevImport_manager::run()

@@ -83,6 +83,8 @@ public slots:
 signals:
     /// The imported scene file asks for this size of the view.
     void resolutionRequested(int width, int height);
+    /// An import that replaces the scene has removed what was in it, its materials too unless they are retained.
+    void sceneCleared();
 
 private:
     bool useMaterialTemplate_ = false;

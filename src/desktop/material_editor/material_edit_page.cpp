@@ -5,6 +5,7 @@
 #include "desktop/app/context.h"
 #include "desktop/app/render_session/render_context.h"
 #include "desktop/app/widgets/texture_map_input.h"
+#include "desktop/import/import_manager.h"
 #include "desktop/material_editor/material_label_page.h"
 #include "desktop/material_editor/material_map_page.h"
 #include "desktop/material_editor/material_properties_widget.h"
@@ -72,11 +73,15 @@ LumMaterialEditPage::LumMaterialEditPage(LumProjectMaterialModel* model)
     connect(realtime, &LumRealtimeContext::editMaterial, this, &LumMaterialEditPage::editMaterial);
     connect(realtime, &LumRealtimeContext::updateEditMaterial, this, &LumMaterialEditPage::updateEditMaterial);
     connect(realtime, &LumRealtimeContext::imageClicked, this, &LumMaterialEditPage::imageClicked);
-    connect(context_->renderContext, &LumRenderContext::apiInitialized, this, [this] {
+    // The page shows a material of the scene there is: none once that scene has gone.
+    const auto closeMaterial = [this] {
         manager_ = nullptr;
         materialId_ = objectId_ = -1;
         rebuild();
-    });
+    };
+    connect(context_->renderContext, &LumRenderContext::apiInitialized, this, closeMaterial);
+    if (context_->importManager)
+        connect(context_->importManager, &zevImport_manager::sceneCleared, this, closeMaterial);
     connect(model_, &LumProjectMaterialModel::materialUpdated, this, &LumMaterialEditPage::materialUpdated);
     connect(model_, &LumProjectMaterialModel::materialRenamed, this, &LumMaterialEditPage::materialRenamed);
     context_->inputContext->subscribe(LumInput::RefreshMaterial, this, "refreshMaterial");

@@ -4,6 +4,7 @@
 #include "core/scene/platform/files.h"
 #include "core/scene/platform/messages.h"
 #include "core/scene/platform/socket.h"
+#include "core/scene/shading/material.h"
 #include "core/scenelang/scene_language.h"
 #include "desktop/app/config/configuration_context.h"
 #include "desktop/app/languages.h"
@@ -17,11 +18,13 @@
 #include "desktop/app/scene_model/undo.h"
 #include "desktop/import/import_manager.h"
 #include "desktop/library/library_window.h"
+#include "desktop/material_editor/material_edit_page.h"
 #include "desktop/output/output_window.h"
 #include "desktop/preferences/folder_page.h"
 #include "desktop/project/model_properties.h"
 #include "desktop/project/project_window.h"
 #include "desktop/realtime/central_widget.h"
+#include "desktop/realtime/realtime_context.h"
 #include "desktop/realtime/view/context_menu.h"
 #include "desktop/render/render_dialog.h"
 #include "desktop/timeline/timeline_context.h"
@@ -39,6 +42,7 @@
 #include <QElapsedTimer>
 #include <QInputDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
@@ -397,6 +401,108 @@ TEST_F(MainWindow, WorkThatWasNotWrittenIsKept)
     EXPECT_THAT(title(), HasSubstr("untitled.zsn"));
     shell.pressNext("Discard");
     EXPECT_TRUE(window->maybeQuit(true));
+}
+
+/// File > Import as the user goes through it: the file, "New Geometry" in the import dialog, the answer to the question
+/// whether to save the scene that goes, if there is one, and what `whileImporting` sets up for the dialogs after it.
+void importAsNewGeometry(ScriptedShell& shell, LumMainWindow& window, const QString& file, const QString& answer = {},
+                         const std::function<void()>& whileImporting = {})
+{
+    shell.chooseNext({file});
+    shell.onNextDialog([](QDialog& dialog) {
+        for (QRadioButton* mode : dialog.findChildren<QRadioButton*>())
+            if (mode->text() == "New Geometry")
+                mode->click();
+        dialog.accept();
+        return dialog.result();
+    });
+    if (!answer.isEmpty())
+        shell.pressNext(answer);
+    if (whileImporting)
+        whileImporting();
+    for (QAction* action : window.findChildren<QAction*>())
+        if (action->shortcut() == QKeySequence("Ctrl+I"))
+            return action->trigger();
+    ADD_FAILURE() << "no Ctrl+I";
+}
+
+TEST_F(MainWindow, AnImportThatBringsNoNewSceneLeavesTheOldOneAsItWasAndTheMaterialPageShowsTheSceneThereIs)
+{
+    acceptNextDialog();
+    window->importFile(write("blue.obj", std::string("usemtl Blue\n") + tetrahedron));
+    shell.chooseNext({path("drill.zsn")});
+    ASSERT_TRUE(window->saveFile());
+    const auto materialPageShows = [&](const QString& name) {
+        auto* page = window->findChild<LumMaterialEditPage*>();
+        return page && std::ranges::any_of(page->findChildren<QLineEdit*>(),
+                                           [&](const QLineEdit* field) { return field->text() == name; });
+    };
+    const zevMaterial* blue = zev_material_find(*app.api().scene(), "Blue", zevMaterial::InProject);
+    ASSERT_TRUE(blue);
+    emit app->realtimeContext->editMaterial(blue->id, -1);
+    ASSERT_TRUE(materialPageShows("Blue"));
+    const auto modified = [&] {
+        app->sceneModel->applyCommands();
+        return app.api().scene_modified(false, false);
+    };
+
+    const struct {
+        const char* name;
+        std::string text;
+        const char* reason;
+    } unreadable[] = {
+        {"damaged.step",
+         "ISO-10303-21;\nHEADER;\nENDSEC;\nDATA;\n#1 = PRODUCT_DEFINITION_SHAPE('','',#99);\nENDSEC;\n"
+         "END-ISO-10303-21;\n",
+         "Not a readable STEP file"},
+        {"cut.obj", "v 0 0 0\nv 1 0 0\nv 0 1 0\nf 1 2 3\nf 1 2 9\nv 0 0", "vertex index out of range"},
+        {"empty.obj", "", "OBJ-file is too small"},
+    };
+    for (const auto& [name, text, reason] : unreadable) {
+        importAsNewGeometry(shell, *window, write(name, text));
+        EXPECT_THAT(shell.shown.last().toStdString(), HasSubstr(reason));
+        EXPECT_EQ(triangles(), 4u) << name << ": the scene is gone";
+        EXPECT_TRUE(zev_material_find(*app.api().scene(), "Blue", zevMaterial::InProject)) << name;
+        EXPECT_EQ(title(), "Lumetra 4.3  - drill.zsn  - 64 bit") << name;
+        EXPECT_FALSE(modified()) << name << ": the saved scene has nothing to save";
+    }
+    EXPECT_THAT(settings.recentFiles, ElementsAre(path("drill.zsn")));
+
+    // An unsaved change that the user chose to discard for the new model is still there when the model does not come.
+    app.api().scene_modified(false, true);
+    importAsNewGeometry(shell, *window, path("cut.obj"), "Discard");
+    EXPECT_EQ(triangles(), 4u);
+    EXPECT_TRUE(modified());
+    shell.pressNext("Cancel");
+    EXPECT_FALSE(window->maybeQuit(false)) << "the unsaved change was not offered to be saved";
+
+    // An import that the user cancels brings nothing, and takes nothing away.
+    const QString started = path("started");
+    const std::string reader = write("orvane_geometry", "#!/bin/sh\n: > started; exec /bin/sleep 1000\n").toStdString();
+    std::filesystem::permissions(reader, std::filesystem::perms::owner_all);
+    app->importManager->programFolder = QString::fromStdString(app.folder.path());
+    importAsNewGeometry(shell, *window, write("slow.step", "ISO-10303-21;\n"), "Discard", [&] {
+        shell.onNextDialog([&](QDialog& progress) {
+            EXPECT_TRUE(QTest::qWaitFor([&] { return QFile::exists(started); }, 60'000)) << "the reader never ran";
+            progress.reject();
+            return progress.result();
+        });
+        shell.pressNext("Cancel import");
+    });
+    EXPECT_TRUE(app->importManager->wasCancelled());
+    EXPECT_EQ(triangles(), 4u);
+    EXPECT_EQ(title(), "Lumetra 4.3  - drill.zsn  - 64 bit");
+    EXPECT_TRUE(modified());
+    app->importManager->programFolder = LUMETRA_BIN_DIR;
+
+    // A model that does come in replaces the scene, and the page no longer shows a material of the scene that went.
+    emit app->realtimeContext->editMaterial(zev_material_find(*app.api().scene(), "Blue", zevMaterial::InProject)->id,
+                                            -1);
+    ASSERT_TRUE(materialPageShows("Blue"));
+    importAsNewGeometry(shell, *window, write("plain.obj", tetrahedron), "Discard");
+    EXPECT_EQ(triangles(), 4u);
+    EXPECT_EQ(title(), "Lumetra 4.3  - untitled.zsn  - 64 bit");
+    EXPECT_FALSE(materialPageShows("Blue"));
 }
 
 TEST_F(MainWindow, BackupsArePrunedByNumberAndARevertKeepsWhatItReplaces)

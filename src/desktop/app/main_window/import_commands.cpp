@@ -15,11 +15,13 @@
 #include "libs/utility/product.h"
 #include "libs/utility/shell.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QDropEvent>
 #include <QMimeData>
 #include <QSaveFile>
 #include <QScopedValueRollback>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -76,9 +78,14 @@ void LumMainWindow::importFile(const QString& file)
     if (parm.openAsScene)
         return openScene(file);
 
+    // The scene that a new one is to replace is kept until the new one is in: a file that cannot be read, or an
+    // import that is cancelled, brings it back as it was.
+    QTemporaryDir keptFolder;
+    std::optional<KeptScene> kept;
     if (!parm.addToScene) {
         if (!offerToSave(tr("Do you want to save your changes to the current scene?")))
             return;
+        kept = keepScene(keptFolder);
         context_.setFilename(untitledScene);
     }
     context_.inputContext->dispatch(LumInput::PlaybackPause);
@@ -91,6 +98,43 @@ void LumMainWindow::importFile(const QString& file)
     }
     if (import(parm))
         context_.undo->clear(LumUndo::Emptied::ByImport);
+    else if (kept)
+        bringBack(*kept);
+}
+
+std::optional<LumMainWindow::KeptScene> LumMainWindow::keepScene(const QTemporaryDir& folder)
+{
+    if (!render_.api || !render_.sceneLoaded || context_.sceneModel->isEmpty() || !folder.isValid())
+        return std::nullopt;
+    zevRT_api& api = *render_.api;
+    KeptScene kept{.copy = folder.filePath("kept.zsn"),
+                   .fileName = context_.fileName,
+                   .untitled = untitled_,
+                   .modified = api.scene_modified(false, false)};
+    if (!context_.sceneModel->saveScene(kept.copy))
+        return std::nullopt;
+    while (api.is_busy())
+        QApplication::processEvents(QEventLoop::AllEvents | QEventLoop::ExcludeUserInputEvents, 20);
+    // Writing the copy is no save of the scene: what was unsaved stays so.
+    api.wait_for_commands();
+    api.scene_modified(true, kept.modified);
+    if (api.last_write_failed()) {
+        zev_warning("The scene could not be kept while a new one is imported\n");
+        return std::nullopt;
+    }
+    return kept;
+}
+
+void LumMainWindow::bringBack(const KeptScene& kept)
+{
+    context_.fileName = kept.copy;
+    if (!replaceScene())
+        return;
+    render_.takeSceneFileOfCopy(kept.fileName);
+    untitled_ = kept.untitled;
+    context_.setFilename(kept.fileName);
+    render_.api->wait_for_commands();
+    render_.api->scene_modified(true, kept.modified);
 }
 
 bool LumMainWindow::import(LumImport_parm& parm)

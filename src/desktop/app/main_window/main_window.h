@@ -6,6 +6,7 @@
 #include "desktop/widgets/color.h"
 
 #include <QMainWindow>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QTranslator>
 
@@ -188,6 +189,18 @@ private:
     // Opening
     bool checkSceneFile(const QString& file);
     bool replaceScene();
+
+    /// A copy of the scene that an import is to replace, and what the window knew of it.
+    struct KeptScene {
+        QString copy;
+        QString fileName;
+        bool untitled = false;
+        bool modified = false;
+    };
+    /// None for an empty scene, and when no copy could be written.
+    std::optional<KeptScene> keepScene(const QTemporaryDir& folder);
+    /// Opens the copy in place of what the import left, as the scene of its own file and as modified as it was.
+    void bringBack(const KeptScene& kept);
     void progressTimer();
     void endProgress();
     void done_loading_zsn();

@@ -370,6 +370,11 @@ bool LumRenderContext::sceneKeepsItsOutput() const
     return initParams.scene_file != startupScene;
 }
 
+void LumRenderContext::takeSceneFileOfCopy(const QString& file)
+{
+    initParams.scene_file = file == untitledScene ? startupScene : file.toStdString();
+}
+
 void LumRenderContext::noteSettingsAsTheyAre()
 {
     settingsNoted_ = keptSettings();

@@ -162,6 +162,9 @@ public:
     /// Whether the open scene was read from a file of the user's, whose render settings are those saved with it,
     /// rather than the start-up scene of a new one.
     bool sceneKeepsItsOutput() const;
+    /// The open scene was read from a copy of the one that `file` names ("untitled.zsn" for the start-up scene of a
+    /// new one): it counts as that scene's again.
+    void takeSceneFileOfCopy(const QString& file);
 
     /// Of the last initialisation or load: a `zevRT_status`.
     int lastResult = zevRT_OK;
