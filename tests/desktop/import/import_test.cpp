@@ -259,9 +259,21 @@ TEST_F(Import, AModelAddedWithRetainedMaterialsTakesTheMaterialThatReplacedItsOw
         zev_material_remove(scene(), original);
         ASSERT_FALSE(zev_material_find(scene(), item.material.c_str(), zevMaterial::InProject));
 
-        parm = added(Parm::Automatic);
-        parm.retainMaterials = true;
-        ASSERT_TRUE(run(item.added == "keeper.obj" ? keeper : file, parm));
+        if (item.added == "keeper.obj") {
+            // As the user adds it: Import with its settings as they come, "Add to Scene".
+            Parm chosen;
+            chosen.file = keeper;
+            LumImportDialog dialog(&app.context, &chosen, false, nullptr);
+            click(dialog, "Show Settings");
+            click(dialog, "Add to Scene");
+            click(dialog, "Import");
+            ASSERT_TRUE(chosen.addToScene && chosen.retainMaterials && !chosen.updateGeometry);
+            ASSERT_TRUE(manager.import(chosen, nullptr));
+        } else {
+            parm = added(Parm::Automatic);
+            parm.retainMaterials = true;
+            ASSERT_TRUE(run(file, parm));
+        }
         const zevMaterial* const taken = materialOf(*zev_scene_hierarchy_last_import(scene())->first_item->object);
         ASSERT_TRUE(taken);
         if (item.takesReplacement) {
