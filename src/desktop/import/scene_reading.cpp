@@ -42,18 +42,24 @@ void setMeterScale(zevRT_api& api, float scale)
     api.set_settings(settings, ZEVRT_SETTINGS_BY_KIND, Item::MeterScaleOnly);
 }
 
-/// Leads the names in a file to the materials that the user has assigned in their place.
-void installMaterialMapping(zevRT_api& api, zevScene& scene)
+/// Leads the names in a file to the materials that the user has assigned in their place. Parts added to the scene
+/// whose file names no material for them ask for the importers' "Default", which any file's parts share: what
+/// replaced it on other parts is no choice of theirs, so they get "Default" itself. Updated parts keep every choice.
+void installMaterialMapping(zevRT_api& api, zevScene& scene, bool updating)
 {
     zev_material_mapping_clear(scene);
+    const auto add = [&](const std::string& source, const std::string& destination) {
+        if (updating || source != zev_unnamed_material)
+            zev_material_mapping_add(scene, source.c_str(), destination.c_str());
+    };
     const std::vector<std::string> pairs = api.get_scene_pair();
     for (size_t i = 0; i + 1 < pairs.size(); i += 2)
-        zev_material_mapping_add(scene, pairs[i].c_str(), pairs[i + 1].c_str());
+        add(pairs[i], pairs[i + 1]);
 
     std::vector<std::string> sources, destinations;
     api.get_material_mapping(sources, destinations);
     for (size_t i = 0; i < std::min(sources.size(), destinations.size()); ++i)
-        zev_material_mapping_add(scene, sources[i].c_str(), destinations[i].c_str());
+        add(sources[i], destinations[i]);
 }
 
 zevCamera* lastCameraOf(const zevScene& scene)
@@ -130,7 +136,7 @@ uint32_t zevImport_manager::prepareBuilder()
     }
 
     if (parm_->retainMaterials)
-        installMaterialMapping(*api_, *scene_);
+        installMaterialMapping(*api_, *scene_, parm_->updateGeometry);
     flags |= parm_->retainMaterials ? zevAPI_KEEP_MATERIALS : zevAPI_EXTRA_MATERIALS;
 
     // The settings in a file count only for a new scene, and those that the live link sends always.

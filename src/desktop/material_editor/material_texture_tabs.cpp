@@ -78,13 +78,14 @@ QString imageDialogFilter(const QString& filter)
     return QCoreApplication::translate("LumMaterialEditPage", "Images") + " (" + patterns.join(' ') + ")";
 }
 
-QPixmap thumbnailOf(LumContext* context, const QString& file, QSize size)
+QPixmap thumbnailOf(LumContext* context, const QString& file, QSize size, bool fromDisk)
 {
     zevRT_api* api = context->renderContext->api;
     if (file.isEmpty() || zevMaterial_texture::isProceduralPath(file) || !context->imageCache || !api)
         return {};
     const WaitCursor waiting;
-    const std::optional<LumImageCache::Thumbnail> thumbnail = context->imageCache->thumbnail(*api, file, size);
+    const std::optional<LumImageCache::Thumbnail> thumbnail =
+        context->imageCache->thumbnail(*api, file, size, fromDisk);
     return thumbnail ? thumbnail->pixmap : QPixmap();
 }
 
@@ -368,8 +369,9 @@ void LumMaterialEditPage::refreshTexture(zevMaterial_texture& layer)
     for (int slot = 0; slot < SlotCount; ++slot) {
         if (!mapPages_[slot] || mapPages_[slot]->layer() != &layer)
             continue;
+        // The file has changed on disk, so the thumbnail kept from before shows the old picture.
         if (slotButtons_[slot])
-            slotButtons_[slot]->setTexture(thumbnailOf(context_, layer.file, thumbnailSize), layer.file);
+            slotButtons_[slot]->setTexture(thumbnailOf(context_, layer.file, thumbnailSize, true), layer.file);
         mapPages_[slot]->setTexture(layer.file, layer.imageWidth, layer.imageHeight, false);
         mapPages_[slot]->setControlsEnabled(layer.enabled);
     }

@@ -14,8 +14,9 @@ namespace LumTextureFiles {
 /// The application's image filter in the form that a file dialog takes.
 QString imageDialogFilter(const QString& filter);
 
-/// Empty for no file, a procedural texture or a picture that cannot be read.
-QPixmap thumbnailOf(LumContext* context, const QString& file, QSize size);
+/// Empty for no file, a procedural texture or a picture that cannot be read. `fromDisk` reads the file anew, for a
+/// picture that has changed since its thumbnail was made.
+QPixmap thumbnailOf(LumContext* context, const QString& file, QSize size, bool fromDisk = false);
 
 /// A layer read back from a material knows its picture's size only once this has read the file's header; the scale
 /// editor shows its proportions by it. Nothing for patterns and layers whose size is known.

@@ -3,6 +3,7 @@
 #include "core/scene/hierarchy/group.h"
 #include "core/scene/math/color.h"
 #include "core/scene/math/matrix.h"
+#include "core/scene/shading/material.h"
 
 #include <cstdint>
 #include <stdexcept>
@@ -20,7 +21,7 @@ struct Mesh {
 };
 
 /// What the parts that the file gives no colour or material of their own share.
-inline constexpr const char* unnamed_material = "Default";
+inline constexpr const char* unnamed_material = zev_unnamed_material;
 
 struct Material {
     std::string name;

@@ -213,35 +213,76 @@ TEST_F(Import, UpdateReplacesTheMeshAndKeepsPlacementAndMaterial)
     EXPECT_STREQ(materials[0]->name, "left");
 }
 
+namespace {
+
+/// A file as an importer writes it: the material is defined once, and the part names it.
+std::string definedOnce(const std::string& material)
+{
+    const std::string defined = "#define material \"" + material + "\" { surface \"zev_diffuse\" {} }\n";
+    const std::string part = "object \"Body\" { geometry \"triangles\" { \"vertices\" [ 0 0 0, 1 0 0, 1 1 1 ], "
+                             "\"triangles\" [ 0, 1, 2 ] } material \"" +
+                             material + "\" }\n";
+    return "//---orvane:vor:6---\n//---import:vor:1\n" + defined + "group \"kettle\" {\n" + part + "}\n";
+}
+
+const zevMaterial* materialOf(zevObject& object)
+{
+    zevMaterial** materials = nullptr;
+    return object.info(nullptr, zevOBJ_MATERIALS, &materials) == 1 ? materials[0] : nullptr;
+}
+
+} // namespace
+
 TEST_F(Import, AModelAddedWithRetainedMaterialsTakesTheMaterialThatReplacedItsOwn)
 {
-    // As an importer writes it: the material is defined once, and the parts name it.
-    const std::string defined = "#define material \"Default\" { surface \"zev_diffuse\" {} }\n";
-    const std::string part = "object \"Body\" { geometry \"triangles\" { \"vertices\" [ 0 0 0, 1 0 0, 1 1 1 ], "
-                             "\"triangles\" [ 0, 1, 2 ] } material \"Default\" }\n";
-    const std::string file = app.folder.write("kettle.zsn", "//---orvane:vor:6---\n//---import:vor:1\n" + defined +
-                                                                "group \"kettle\" {\n" + part + "}\n");
-    Parm parm = fresh();
-    parm.retainMaterials = true;
-    ASSERT_TRUE(run(file, parm));
-    const auto object = [&] { return zev_scene_hierarchy_last_import(scene())->first_item->object; };
-    const auto material = [&] {
-        zevMaterial** materials = nullptr;
-        return object()->info(nullptr, zevOBJ_MATERIALS, &materials) == 1 ? materials[0] : nullptr;
+    // What the file names comes back as the user's choice for it; parts that name no material come back as "Default",
+    // whatever replaced "Default" on the parts of another import.
+    const std::string keeper = app.folder.write("keeper.obj", "o Keeper\nv 0 0 0\nv 1 0 0\nv 1 1 1\nf 1 2 3\n");
+    struct Case {
+        std::string material, added;
+        bool takesReplacement;
     };
-    // A library material dropped on the part takes the place of "Default", which leaves the scene.
-    zevMaterial* const original = material();
-    const int chrome = app.api().duplicate_material(original->id, zevMaterial::InProject);
-    ASSERT_GT(chrome, 0);
-    ASSERT_TRUE(app.api().assign_material(chrome, object()->id) && app.api().wait_for_commands());
-    zev_material_remove(scene(), original);
-    ASSERT_FALSE(zev_material_find(scene(), "Default", zevMaterial::InProject));
+    for (const Case& item : {Case{"Paint", "kettle.zsn", true}, Case{"Default", "kettle.zsn", false},
+                             Case{"Default", "keeper.obj", false}}) {
+        SCOPED_TRACE(item.material + " then " + item.added);
+        const std::string file = app.folder.write("kettle.zsn", definedOnce(item.material));
+        Parm parm = fresh();
+        parm.retainMaterials = true;
+        ASSERT_TRUE(run(file, parm));
+        zevObject* const body = zev_scene_hierarchy_last_import(scene())->first_item->object;
+        // A library material dropped on the part takes the place of its material, which leaves the scene.
+        zevMaterial* const original = const_cast<zevMaterial*>(materialOf(*body));
+        ASSERT_TRUE(original);
+        const int chrome = app.api().duplicate_material(original->id, zevMaterial::InProject);
+        ASSERT_GT(chrome, 0);
+        ASSERT_TRUE(app.api().assign_material(chrome, body->id) && app.api().wait_for_commands());
+        zev_material_remove(scene(), original);
+        ASSERT_FALSE(zev_material_find(scene(), item.material.c_str(), zevMaterial::InProject));
 
-    parm = added(Parm::Automatic);
-    parm.retainMaterials = true;
-    ASSERT_TRUE(run(file, parm));
-    ASSERT_TRUE(material());
-    EXPECT_EQ(material()->id, chrome);
+        if (item.added == "keeper.obj") {
+            // As the user adds it: Import with its settings as they come, "Add to Scene".
+            Parm chosen;
+            chosen.file = keeper;
+            LumImportDialog dialog(&app.context, &chosen, false, nullptr);
+            click(dialog, "Show Settings");
+            click(dialog, "Add to Scene");
+            click(dialog, "Import");
+            ASSERT_TRUE(chosen.addToScene && chosen.retainMaterials && !chosen.updateGeometry);
+            ASSERT_TRUE(manager.import(chosen, nullptr));
+        } else {
+            parm = added(Parm::Automatic);
+            parm.retainMaterials = true;
+            ASSERT_TRUE(run(file, parm));
+        }
+        const zevMaterial* const taken = materialOf(*zev_scene_hierarchy_last_import(scene())->first_item->object);
+        ASSERT_TRUE(taken);
+        if (item.takesReplacement) {
+            EXPECT_EQ(taken->id, chrome);
+        } else {
+            EXPECT_NE(taken->id, chrome);
+            EXPECT_STREQ(taken->name, "Default");
+        }
+    }
 }
 
 TEST_F(Import, ImportersGetTheirArgumentsAndNoEnvironment)

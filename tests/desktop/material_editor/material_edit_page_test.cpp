@@ -438,6 +438,35 @@ TEST_F(MaterialEditPage, ReloadShowsTheTextureAsItIsNowOnDisk)
     model.stopRendering();
     const zevColor reloaded = colour_at(app.view(), 32, 24);
     EXPECT_GT(reloaded.r, 2 * reloaded.g);
+
+    // The Textures tab's reload button brings the new picture to the view and to the Color slot's thumbnail alike.
+    page.show();
+    page.tabs()->setCurrentIndex(1);
+    QCoreApplication::processEvents();
+    auto* color = qobject_cast<LumTextureButton*>(toolButton("Color", true));
+    ASSERT_TRUE(color);
+    const auto slotCentre = [&] {
+        const QImage thumbnail = color->icon().pixmap(60, 64).toImage();
+        return thumbnail.pixelColor(thumbnail.width() / 2, thumbnail.height() / 2);
+    };
+    EXPECT_GT(slotCentre().red(), 2 * slotCentre().green());
+
+    QImage blue(8, 8, QImage::Format_RGB32);
+    blue.fill(Qt::blue);
+    ASSERT_TRUE(blue.save(file));
+    LumMaterialMapPage* map = mapPage(&app->materialManager->colorLayer);
+    ASSERT_TRUE(map);
+    QToolButton* reload = nullptr;
+    for (QToolButton* button : map->findChildren<QToolButton*>())
+        if (button->toolTip() == "Reload texture")
+            reload = button;
+    ASSERT_TRUE(reload && reload->isVisible());
+    reload->click();
+    QCoreApplication::processEvents();
+    model.stopRendering();
+    const zevColor again = colour_at(app.view(), 32, 24);
+    EXPECT_GT(again.b, 2 * again.r);
+    EXPECT_GT(slotCentre().blue(), 2 * slotCentre().red());
 }
 
 TEST_F(MaterialEditPage, TheTexturesTabOpensOnASlotInUseAndADroppedNameIsLookedForOnTheSearchPath)

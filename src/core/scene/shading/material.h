@@ -8,6 +8,9 @@
 class zevMaterial_library;
 struct zevIcon;
 
+/// The material that every importer gives the parts whose file names no colour or material for them.
+inline constexpr const char* zev_unnamed_material = "Default";
+
 /// Binds shaders under a name. It lives in a pool of its scene and is never freed alone.
 struct zevMaterial {
     enum Flag : uint32_t {
