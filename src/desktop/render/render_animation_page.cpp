@@ -138,6 +138,12 @@ LumRenderAnimationWidget::LumRenderAnimationWidget(std::function<LumAnimationTim
     }
     const bool typedRange = context().renderContext->sceneKeepsItsOutput() && isTypedRange(record, now);
     ranges_->button(typedRange ? FrameRange : EntireDuration)->setChecked(true);
+    // Until a range is typed, "Frame range" offers the first ten frames, also where the scene last rendered its whole
+    // duration.
+    if (!typedRange) {
+        firstFrame_->setText("0");
+        lastFrame_->setText("9");
+    }
     for (QWidget* widget :
          {static_cast<QWidget*>(firstFrame_), static_cast<QWidget*>(separator_), static_cast<QWidget*>(lastFrame_)}) {
         rangeRow->addWidget(widget);
