@@ -74,6 +74,18 @@ bool isTypedRange(const zevRT_output_settings& record, const LumAnimationTiming&
     return first != 0 || (last >= first && last < int(now.duration * now.fps) - 1);
 }
 
+/// The movie that an opened scene keeps for its animation, where no render has made it or its frames yet; empty
+/// otherwise. A batch run of the scene writes that movie.
+QString movieToMake(const zevRT_output_settings& record)
+{
+    if (!context().renderContext->sceneKeepsItsOutput() || !record.animation_rendering || record.video_filename.empty())
+        return {};
+    const QFileInfo movie(QString::fromStdString(record.video_filename));
+    if (!movie.isAbsolute() || movie.exists() || !QDir(movie.dir().filePath("frames")).isEmpty())
+        return {};
+    return movie.filePath();
+}
+
 } // namespace
 
 bool lumRangeSetOnTheAnimationPage(const zevRT_output_settings& record, double fps)
@@ -126,6 +138,12 @@ LumRenderAnimationWidget::LumRenderAnimationWidget(std::function<LumAnimationTim
     }
     const bool typedRange = context().renderContext->sceneKeepsItsOutput() && isTypedRange(record, now);
     ranges_->button(typedRange ? FrameRange : EntireDuration)->setChecked(true);
+    // Until a range is typed, "Frame range" offers the first ten frames, also where the scene last rendered its whole
+    // duration.
+    if (!typedRange) {
+        firstFrame_->setText("0");
+        lastFrame_->setText("9");
+    }
     for (QWidget* widget :
          {static_cast<QWidget*>(firstFrame_), static_cast<QWidget*>(separator_), static_cast<QWidget*>(lastFrame_)}) {
         rangeRow->addWidget(widget);
@@ -211,7 +229,17 @@ LumRenderAnimationWidget::LumRenderAnimationWidget(std::function<LumAnimationTim
     for (const LumInput::Action action : busActions)
         context().inputContext->subscribe(action, this, slotFor(action));
     showSize();
-    videoType(0);
+    // The page shows the movie that the opened scene keeps until it is made, as a batch run of the scene makes it;
+    // the next movie is named after the scene and the running number.
+    if (const QString kept = movieToMake(record); !kept.isEmpty()) {
+        videoFormat_->setCurrentIndex(std::max(0, videoFormat_->findData(record.video_format)));
+        videoName_->setText(QFileInfo(kept).fileName());
+        videoFolder_->setText(QDir::toNativeSeparators(QFileInfo(kept).path()));
+        framesFolder_->setText(QDir::toNativeSeparators(videoFolder_->text() + "/frames"));
+        storeMovie();
+    } else {
+        videoType(0);
+    }
 }
 
 LumRenderAnimationWidget::~LumRenderAnimationWidget()

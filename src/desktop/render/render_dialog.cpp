@@ -204,6 +204,12 @@ void LumRenderDialog::onSceneFileRenamed()
     main_->reloadVRPage();
 }
 
+void LumRenderDialog::reloadNames()
+{
+    main_->reloadNames();
+    main_->reloadVRPage();
+}
+
 void LumRenderDialog::showPage(QWidget* page)
 {
     pageList_->setCurrentRow(pages_->indexOf(page));

@@ -29,8 +29,10 @@ public:
     /// The output file name for the render counter, which `next` first advances.
     static QString makeOutputFileName(bool next);
 
-    /// After the scene was saved under another name.
+    /// When the scene takes another name, before it is written under it.
     void onSceneFileRenamed();
+    /// Shows again the names that the output settings and the running number give, as after a rename taken back.
+    void reloadNames();
 
     bool startRender();
     bool renderInBackground();

@@ -26,7 +26,10 @@
 #include "desktop/realtime/central_widget.h"
 #include "desktop/realtime/realtime_context.h"
 #include "desktop/realtime/view/context_menu.h"
+#include "desktop/render/render_animation_page.h"
 #include "desktop/render/render_dialog.h"
+#include "desktop/render/render_pages.h"
+#include "desktop/render/without_display.h"
 #include "desktop/timeline/timeline_context.h"
 #include "desktop/timeline/timeline_window.h"
 #include "desktop/vr/vr_wizard.h"
@@ -40,6 +43,7 @@
 #include <QDockWidget>
 #include <QDropEvent>
 #include <QElapsedTimer>
+#include <QGroupBox>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -53,6 +57,7 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QSettings>
+#include <QStyleOptionGroupBox>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
@@ -1475,6 +1480,104 @@ TEST_F(MainWindow, APackageThatClaimsToUnpackToGigabytesIsRefusedAndLeavesNothin
     EXPECT_TRUE(shell.shown.join(" ").contains("The package bomb.vsq is refused"))
         << shell.shown.join(", ").toStdString();
     EXPECT_THAT(QDir(settings.scenesFolder).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), ElementsAre());
+}
+
+TEST_F(MainWindow, AfterSaveAsTheAnimationPageShowsTheMovieThatTheFileNamesAndABatchRunWrites)
+{
+    // A scene with a turntable: on the Animation page the user chooses "Frame range", types 0 : 9 and a small size and
+    // closes; File > Save as under another name, File > New and the saved scene opened again. The page shows one
+    // movie throughout, named after the new name, which the file names and a batch run of the file writes.
+    settings.animationsFolder = path("anim");
+    SceneText scene;
+    scene.contents =
+        "group \"model\" { animation \"turntable\" \"spin\" {} " + SceneText::square("a", 11, 0, "1 0 0") + "}";
+    window->openScene(write("watch.zsn", scene.text()));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return app->fileName == path("watch.zsn") && !app.render.isLoading(); }, 30'000));
+    const auto typeByKeys = [](QWidget* field, const QString& text) {
+        field->setFocus();
+        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(field, text);
+        QTest::keyClick(field, Qt::Key_Return);
+    };
+    const auto animationPage = [&] {
+        window->createRenderDialog();
+        auto* dialog = window->findChild<LumRenderDialog*>();
+        dialog->show();
+        QApplication::setActiveWindow(dialog);
+        for (QPushButton* button : dialog->mainTab()->findChildren<QPushButton*>())
+            if (button->text() == "Animation")
+                QTest::mouseClick(button, Qt::LeftButton, {}, {8, 8});
+        return dialog->mainTab()->animationPage();
+    };
+    const auto shown = [](LumRenderAnimationWidget* page) {
+        return QDir(page->videoFolder()).filePath(page->videoName());
+    };
+    const auto frameRange = [](LumRenderAnimationWidget* page) {
+        for (QRadioButton* radio : page->findChildren<QRadioButton*>())
+            if (radio->text() == "Frame range")
+                return radio;
+        return static_cast<QRadioButton*>(nullptr);
+    };
+
+    LumRenderAnimationWidget* page = animationPage();
+    ASSERT_TRUE(page->isVisible() && frameRange(page));
+    QTest::mouseClick(frameRange(page), Qt::LeftButton, {}, {4, 4});
+    QList<QLineEdit*> edits = page->findChildren<QLineEdit*>();
+    typeByKeys(edits.at(0), "32");
+    typeByKeys(edits.at(1), "24");
+    typeByKeys(edits.at(2), "0");
+    typeByKeys(edits.at(3), "9");
+    for (QGroupBox* group : page->findChildren<QGroupBox*>())
+        if (group->title() == "Video Output" && !group->isChecked()) {
+            QStyleOptionGroupBox box;
+            box.initFrom(group);
+            box.text = group->title();
+            box.textAlignment = group->alignment();
+            box.subControls = QStyle::SC_GroupBoxCheckBox | QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
+            const QRect tick =
+                group->style()->subControlRect(QStyle::CC_GroupBox, &box, QStyle::SC_GroupBoxCheckBox, group);
+            QTest::mouseClick(group, Qt::LeftButton, {}, tick.center());
+        }
+    ASSERT_TRUE(app.render.outputSettings->video_output);
+    page->window()->close();
+
+    QDir().mkpath(path("cli"));
+    shell.chooseNext({path("cli/range09.zsn")});
+    ASSERT_TRUE(window->saveasFile());
+    const QString movie = shown(page);
+    EXPECT_TRUE(movie.startsWith(path("anim/range09.")) && movie.endsWith(".mp4")) << movie.toStdString();
+    const auto named = [&] {
+        QFile file(path("cli/range09.zsn"));
+        file.open(QIODevice::ReadOnly);
+        static const QRegularExpression line(R"re("video_filename" "([^"]*)")re");
+        return line.match(QString::fromUtf8(file.readAll())).captured(1).toStdString();
+    };
+    EXPECT_EQ(named(), movie.toStdString()) << "the file names the movie that the page shows";
+
+    window->newFile();
+    window->openScene(path("cli/range09.zsn"));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return app->fileName == path("cli/range09.zsn") && !app.render.isLoading(); }, 30'000));
+    page = animationPage();
+    ASSERT_TRUE(page->isVisible());
+    EXPECT_EQ(shown(page).toStdString(), movie.toStdString()) << "the page after the scene was opened again";
+    EXPECT_TRUE(frameRange(page)->isChecked());
+    EXPECT_EQ(page->frameCountText(), "10");
+    page->window()->close();
+    EXPECT_TRUE(window->maybeQuit(false));
+    EXPECT_THAT(shell.shown, ElementsAre()) << "the opened scene has nothing to save";
+
+    const WithoutDisplay batchRun;
+    QProcess program;
+    program.setProcessChannelMode(QProcess::MergedChannels);
+    program.start(LUMETRA_BIN_DIR "/lumetra4", {"-render", path("cli/range09.zsn")});
+    ASSERT_TRUE(program.waitForFinished(240000));
+    const std::string said = program.readAll().toStdString();
+    EXPECT_EQ(program.exitCode(), 0) << said;
+    EXPECT_TRUE(QFileInfo(movie).size() > 0) << said;
+    EXPECT_EQ(QDir(path("anim")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).join(", ").toStdString(),
+              QFileInfo(movie).dir().dirName().toStdString())
+        << said;
 }
 
 TEST_F(MainWindow, ASizeTypedInBothFieldsComesBackFromAPackageWhateverShapeTheViewTakes)

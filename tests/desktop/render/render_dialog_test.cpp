@@ -989,6 +989,15 @@ TEST_F(RenderDialog, AFrameRangeTypedAndSavedIsTheRangeAfterARestart)
             EXPECT_EQ(std::pair(page->findChildren<QLineEdit*>().at(2)->text(),
                                 page->findChildren<QLineEdit*>().at(3)->text()),
                       std::pair(row.first, row.lastTyped.back()));
+        else {
+            // Choosing "Frame range" now offers the first ten frames, not the whole animation last rendered.
+            QTest::mouseClick(radio(page, "Frame range"), Qt::LeftButton, {}, {4, 4});
+            EXPECT_EQ(std::pair(page->findChildren<QLineEdit*>().at(2)->text().toStdString(),
+                                page->findChildren<QLineEdit*>().at(3)->text().toStdString()),
+                      std::pair(std::string("0"), std::string("9")));
+            EXPECT_EQ(std::pair(output().animation_first_frame, output().animation_last_frame), std::pair(0, 9));
+            EXPECT_EQ(page->frameCountText().toStdString(), "10");
+        }
     }
 
     // A new scene starts at the first ten frames, as ever, and shows its whole animation.

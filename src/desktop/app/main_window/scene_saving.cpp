@@ -13,10 +13,14 @@
 #include "desktop/realtime/central_widget.h"
 #include "desktop/render/render_dialog.h"
 #include "desktop/vr/vr_wizard.h"
+#include "engine_api/records/output_settings.h"
 #include "libs/utility/shell.h"
+#include "libs/vr/vr_settings.h"
 
 #include <QApplication>
 #include <QScopedValueRollback>
+
+#include <optional>
 
 namespace {
 
@@ -61,11 +65,31 @@ bool LumMainWindow::saveasFile()
         configuration_.lastOpenFolder = configuration_.scenesFolder;
     const QString file = LumPrompts::fileToWrite(this, tr("Save ZSN file as"), configuration_.lastOpenFolder,
                                                  tr("ZSN files (*.zsn)"), "zsn");
-    if (file.isEmpty() || !saveScene(file, true))
+    if (file.isEmpty())
         return false;
-    context_.setFilename(file);
-    if (renderDialog_)
+    // The outputs that Render options names after the scene take its new name before the file is written, so that
+    // the file names the still, movie and VR set that the window shows, which a batch run of it writes.
+    const QString before = context_.fileName;
+    const int counter = configuration_.screenshotNumber;
+    const std::optional<zevRT_output_settings> names =
+        render_.outputSettings ? std::optional(*render_.outputSettings) : std::nullopt;
+    const LumVRSettings vr = render_.vrSettings;
+    if (renderDialog_) {
+        context_.fileName = file;
         renderDialog_->onSceneFileRenamed();
+    }
+    if (!saveScene(file, true)) {
+        if (renderDialog_) {
+            context_.fileName = before;
+            configuration_.screenshotNumber = counter;
+            if (names)
+                *render_.outputSettings = *names;
+            render_.vrSettings = vr;
+            renderDialog_->reloadNames();
+        }
+        return false;
+    }
+    context_.setFilename(file);
     return true;
 }
 
