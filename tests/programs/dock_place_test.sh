@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
-# Moves the floating library and project windows under a window manager, as a user does, quits, starts the program
-# again and checks that both come back where they were left; then docks both beside the maximized window and checks
-# that the next start leaves the view room beside them and the window maximized, and that a start after a scene that
-# could not be read, named on the command line or opened with File > Open, leaves the window maximized or full screen
-# and the animation docked as they were; and that a docked window undocked with a double click on its title leaves the
-# main window's title bar and menus in reach. A window manager places and frames every window, so the test needs one,
-# and a display of its own.
+# Moves the floating library, project and animation windows under a window manager, as a user does, quits, starts the
+# program again and checks that the three come back open where they were left, and that one hidden before a quit stays
+# hidden; then docks the library and project beside the maximized window and checks that the next start leaves the
+# view room beside them and the window maximized, that the animation left open floating over it comes back open, and
+# that a start after a scene that could not be read, named on the command line or opened with File > Open, leaves the
+# window maximized or full screen and the animation docked as they were; and that a docked window undocked with a
+# double click on its title leaves the main window's title bar and menus in reach. A window manager places and frames
+# every window, so the test needs one, and a display of its own.
 # Arguments: the program.
 set -euo pipefail
 
@@ -128,23 +129,48 @@ quit_discarding
 # The steps below begin from a first start again.
 rm -rf "$XDG_CONFIG_HOME"
 
+# The floating library, project and animation windows, opened with their keys, moved and left open at a quit, come
+# back open where they were left at the next start, without a key; the animation hidden with its key before a quit
+# stays hidden at the next start, while the others come back again.
 start
 open_docks
+sleep 1
+send_to "$main" key a
+await find_window '^Animation$'
+animation=$window
 xdotool windowmove --sync "$library" 300 200
 xdotool windowmove --sync "$project" 760 240
+xdotool windowmove --sync "$animation" 420 600
 sleep 0.5
 library_place=$(place "$library")
 project_place=$(place "$project")
+animation_place=$(place "$animation")
 quit_discarding
 
 start
-open_docks
-sleep 0.5
-for dock in library project; do
+shown() {
+    find_window "^$2\$" || { echo "The $1 window, left open, did not come back open at the start" >&2; exit 1; }
+    printf -v "$1" %s "$window"
+}
+sleep 3
+shown library 'Lumetra Library'
+shown project Project
+shown animation Animation
+for dock in library project animation; do
     left=${dock}_place
     [[ $(place "${!dock}") == "${!left}" ]] ||
         { echo "The $dock window came back at $(place "${!dock}"), not at ${!left} where it was left" >&2; exit 1; }
 done
+send_to "$main" key a
+hidden() { ! find_window '^Animation$'; }
+await hidden
+quit_discarding
+
+start
+sleep 3
+shown library 'Lumetra Library'
+shown project Project
+! find_window '^Animation$' || { echo "The animation window, hidden at the quit, came back open" >&2; exit 1; }
 quit_discarding
 
 # Docked beside a maximized window, as a user docks them with a double click on their title bars, the docks come back
@@ -156,7 +182,9 @@ xdotool mousemove $((X + 200)) $((Y - 30)) click --repeat 2 --delay 80 1
 screen_width=$(xwininfo -root | awk '/Width:/ {print $2}')
 maximized() { (($(width_of "$main") == screen_width)); }
 await maximized
-open_docks
+# Left open at the last quit, both are open again.
+shown library 'Lumetra Library'
+shown project Project
 # The two floating windows' widths, near what each takes docked.
 library_width=$(width_of "$library")
 project_width=$(width_of "$project")
@@ -176,6 +204,17 @@ width=$(width_of "$main")
     { echo "With both docks beside it the window came back $width wide, leaving the view no room" >&2; exit 1; }
 await_state "$main" MAXIMIZED_HORZ
 left_size=$(size_of "$main")
+# The animation opened with its key over the maximized window, floating, and left open at a quit is open again at the
+# next start.
+send_to "$main" key a
+await find_window '^Animation$'
+quit_discarding
+start
+await_state "$main" MAXIMIZED_HORZ
+sleep 3
+shown animation Animation
+send_to "$main" key a
+await hidden
 quit_discarding
 
 # A scene cut short, named on the command line, gives its box and is replaced by a new start on the start-up scene.

@@ -577,6 +577,47 @@ TEST(DockPlaces, PlacesAndHiddenStatesSurviveARestart)
     EXPECT_TRUE(Run().project->isFloating());
 }
 
+TEST(DockPlaces, AFloatingDockLeftOpenComesBackWithTheWindowAndIsStoredOpenUntilThen)
+{
+    QCoreApplication::setOrganizationName("Orvane");
+    QSettings settings;
+    settings.setValue("ProjectDockState", 0);
+    settings.setValue("ProjectDockHidden", false);
+    settings.setValue("TimelineDockState", 0);
+    settings.setValue("TimelineDockHidden", true);
+    // The library has never been placed: a first start.
+    settings.remove("LibraryDockState");
+    settings.remove("LibraryDockHidden");
+    {
+        QMainWindow window;
+        LumDockPlaces places{window, true};
+        QDockWidget* project = new QDockWidget(&window);
+        QDockWidget* timeline = new QDockWidget(&window);
+        QDockWidget* library = new QDockWidget(&window);
+        places.add(project, "Project", Qt::RightDockWidgetArea);
+        places.add(timeline, "Timeline", Qt::BottomDockWidgetArea);
+        places.add(library, "Library", Qt::LeftDockWidgetArea);
+        // A window of its own, the project waits for the main window; a close before then keeps it open.
+        EXPECT_TRUE(project->isHidden());
+        places.storeHiddenStates();
+        EXPECT_FALSE(QSettings().value("ProjectDockHidden").toBool());
+        EXPECT_TRUE(QSettings().value("TimelineDockHidden").toBool());
+
+        window.show();
+        places.showFloating();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(project->isVisible() && project->isFloating());
+        EXPECT_TRUE(timeline->isHidden() && timeline->isFloating());
+        EXPECT_TRUE(library->isHidden() && library->isFloating());
+        project->hide();
+        places.storeHiddenStates();
+        EXPECT_TRUE(QSettings().value("ProjectDockHidden").toBool());
+    }
+    for (const char* key : {"ProjectDockState", "ProjectDockHidden", "TimelineDockState", "TimelineDockHidden",
+                            "LibraryDockState", "LibraryDockHidden"})
+        settings.remove(key);
+}
+
 TEST_F(MainWindow, BadFilesAreRefusedAndABrokenOneRestartsTheProgram)
 {
     const std::pair<const char*, const char*> cases[] = {

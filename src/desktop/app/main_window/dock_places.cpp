@@ -4,6 +4,7 @@
 #include <QSettings>
 
 #include <bit>
+#include <utility>
 
 LumDockPlaces::LumDockPlaces(QMainWindow& window, bool dockingEnabled)
     : window_(window), dockingEnabled_(dockingEnabled)
@@ -14,7 +15,7 @@ LumDockPlaces::LumDockPlaces(QMainWindow& window, bool dockingEnabled)
 
 void LumDockPlaces::add(QDockWidget* dock, const QString& name, Qt::DockWidgetArea home)
 {
-    const Entry entry{dock, name, home};
+    Entry entry{dock, name, home};
     dock->setAllowedAreas(allowedAreas(entry));
     restore(entry);
     entries_ += entry;
@@ -25,17 +26,28 @@ void LumDockPlaces::add(QDockWidget* dock, const QString& name, Qt::DockWidgetAr
     QObject::connect(dock, &QDockWidget::topLevelChanged, dock, store);
 }
 
-void LumDockPlaces::restore(const Entry& entry) const
+void LumDockPlaces::restore(Entry& entry) const
 {
     const QSettings settings;
     const auto area = Qt::DockWidgetArea(settings.value(entry.name + "DockState").toInt());
     const bool docked = std::has_single_bit(unsigned(area)) && allowedAreas(entry).testFlag(area);
+    const QString hiddenKey = entry.name + "DockHidden";
     window_.addDockWidget(docked ? area : entry.home, entry.dock);
-    entry.dock->setHidden(!docked || settings.value(entry.name + "DockHidden").toBool());
+    entry.dock->setHidden(!docked || settings.value(hiddenKey).toBool());
     entry.dock->setFloating(!docked);
+    // A floating dock is a window of its own, which would show before the main window does: one left in view comes back
+    // with the main window. On a first start nothing was left in view.
+    entry.shownFloating = !docked && settings.contains(hiddenKey) && !settings.value(hiddenKey).toBool();
     for (const Entry& other : entries_)
         if (docked && areaOf(other.dock) == area)
             window_.tabifyDockWidget(other.dock, entry.dock);
+}
+
+void LumDockPlaces::showFloating()
+{
+    for (Entry& entry : entries_)
+        if (std::exchange(entry.shownFloating, false) && entry.dock->isFloating())
+            entry.dock->show();
 }
 
 void LumDockPlaces::toggle(QDockWidget* dock) const
@@ -75,8 +87,9 @@ void LumDockPlaces::enableDocking(bool enabled)
 
 void LumDockPlaces::storeHiddenStates() const
 {
+    // A dock still waiting for the window to show was not hidden by the user.
     for (const Entry& entry : entries_)
-        QSettings().setValue(entry.name + "DockHidden", entry.dock->isHidden());
+        QSettings().setValue(entry.name + "DockHidden", entry.dock->isHidden() && !entry.shownFloating);
 }
 
 Qt::DockWidgetAreas LumDockPlaces::allowedAreas(const Entry& entry) const

@@ -10,8 +10,10 @@ public:
     LumDockPlaces(QMainWindow& window, bool dockingEnabled);
 
     /// `name` begins the dock's keys in the settings. It may lie on its `home` side of the window, or opposite.
-    /// A dock that was floating starts hidden.
+    /// A dock that was floating waits for `showFloating`, and on a first start it stays hidden.
     void add(QDockWidget* dock, const QString& name, Qt::DockWidgetArea home);
+    /// Once the window is shown, brings back the floating docks that were in view when it last closed.
+    void showFloating();
 
     /// Hides a dock that is in view, and brings any other into view.
     void toggle(QDockWidget* dock) const;
@@ -28,9 +30,11 @@ private:
         QDockWidget* dock;
         QString name;
         Qt::DockWidgetArea home;
+        /// A floating dock that was in view when the window last closed, until the window shows.
+        bool shownFloating = false;
     };
 
-    void restore(const Entry& entry) const;
+    void restore(Entry& entry) const;
     Qt::DockWidgetAreas allowedAreas(const Entry& entry) const;
     Qt::DockWidgetArea areaOf(QDockWidget* dock) const;
 

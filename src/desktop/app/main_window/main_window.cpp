@@ -290,6 +290,7 @@ void LumMainWindow::showAsLeft()
         applyWindowMode();
     }
     show();
+    docks_.showFloating();
 }
 
 void LumMainWindow::restoreNormalGeometry(const QRect& normal)
