@@ -818,6 +818,21 @@ TEST_F(ScenePage, AfterADeleteThePropertiesShowTheSceneAndNotTheDeletedPart)
     EXPECT_EQ(tabTexts(), "Scene Materials");
 }
 
+TEST_F(ScenePage, SceneInformationTellsNoLongerOfTheCountsOfAClearedScene)
+{
+    open(assembly);
+    LumModelProperties& panel = *page.propertiesTab()->modelPanel();
+    tree.clearSelection();
+    ASSERT_EQ(panel.partsLabel()->text(), "5");
+    ASSERT_NE(panel.trianglesLabel()->text(), "0");
+    // A scene that is opened, whether it loads or not, empties the old one first; a box saying why it did not load
+    // stands over the window with what it shows then.
+    app->sceneModel->clearNodes();
+    EXPECT_EQ(tree.topLevelItemCount(), 0);
+    EXPECT_EQ(panel.partsLabel()->text(), "0");
+    EXPECT_EQ(panel.trianglesLabel()->text(), "0");
+}
+
 TEST_F(ScenePage, PropertiesRenameInOneStepAndLinkMaterials)
 {
     open(assembly);
