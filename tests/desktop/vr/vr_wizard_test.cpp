@@ -186,7 +186,8 @@ TEST_F(VRWizard, AStoredPlaceOverTheMenusOfTheMainWindowAsItIsNowMovesBelowThem)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&wizard));
     EXPECT_TRUE(QTest::qWaitFor([&] { return wizard.frameGeometry().top() >= belowMenus; }, 2000))
         << "the wizard lies at row " << wizard.frameGeometry().top() << ", over the menus above row " << belowMenus;
-    EXPECT_EQ(wizard.frameGeometry().left(), area.left() + area.width() / 2) << "the stored place moved sideways";
+    // A window manager's border may move the frame by a few pixels.
+    EXPECT_NEAR(wizard.frameGeometry().left(), area.left() + area.width() / 2, 10) << "the stored place moved sideways";
     EXPECT_LE(wizard.frameGeometry().bottom(), area.bottom());
 }
 
