@@ -7,6 +7,7 @@
 #include "desktop/app/scene_model/scene_model.h"
 #include "desktop/timeline/timeline_context.h"
 #include "desktop/widgets/icons.h"
+#include "desktop/widgets/window_place.h"
 #include "libs/utility/shell.h"
 
 #include <QFrame>
@@ -82,7 +83,7 @@ LumAnimationWizard::LumAnimationWizard(LumContext* context, QWidget* parent)
     layout->addWidget(pages, 1);
     layout->addLayout(buttons);
 
-    placeRestored_ = restoreGeometry(QSettings().value(geometryKey).toByteArray());
+    placeRestored_ = lumRestorePlace(*this, QSettings().value(geometryKey).toByteArray());
     if (!placeRestored_)
         setFixedSize(350, 550);
 }

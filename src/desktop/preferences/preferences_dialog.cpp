@@ -9,6 +9,7 @@
 #include "desktop/preferences/interface_page.h"
 #include "desktop/preferences/plugin_page.h"
 #include "desktop/widgets/layout.h"
+#include "desktop/widgets/window_place.h"
 
 #include <QPainter>
 #include <QPushButton>
@@ -87,7 +88,7 @@ LumPreferencesDialog::LumPreferencesDialog(QWidget* parent) : QDialog(parent, Qt
     connect(save, &QPushButton::clicked, this, &LumPreferencesDialog::accept);
     connect(cancel, &QPushButton::clicked, this, &LumPreferencesDialog::reject);
     plugins->refresh();
-    restoreGeometry(applicationSettings().value(geometryKey).toByteArray());
+    lumRestorePlace(*this, applicationSettings().value(geometryKey).toByteArray());
 }
 
 LumPreferencesDialog::~LumPreferencesDialog()

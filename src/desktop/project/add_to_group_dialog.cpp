@@ -5,6 +5,7 @@
 #include "desktop/project/scene_tree.h"
 #include "desktop/widgets/deep_tree.h"
 #include "desktop/widgets/icons.h"
+#include "desktop/widgets/window_place.h"
 #include "libs/utility/shell.h"
 
 #include <QDialogButtonBox>
@@ -43,7 +44,7 @@ LumAddToGroupDialog::LumAddToGroupDialog(QWidget* parent, const QList<LumNode*>&
     connect(newGroupButton_, &QPushButton::clicked, this, &LumAddToGroupDialog::newGroupClicked);
     connect(buttons_, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons_, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    if (!restoreGeometry(QSettings().value(geometryKey).toByteArray()))
+    if (!lumRestorePlace(*this, QSettings().value(geometryKey).toByteArray()))
         resize(350, 700);
 
     LumNode* root = LumContext::instance()->sceneModel->root();

@@ -44,6 +44,10 @@ LumModelProperties::LumModelProperties()
     connect(name_, &QLineEdit::editingFinished, this, &LumModelProperties::nameEditingFinished);
     // The field renames the scene's file: it must never hold a name the file had before a save under another.
     connect(LumContext::instance(), &LumContext::filenameUpdated, this, &LumModelProperties::showName);
+    // The old scene's counts go with it: behind the box that says why a scene did not load they would tell of parts
+    // that the emptied tree no longer shows.
+    if (const LumSceneModel* model = LumContext::instance()->sceneModel)
+        connect(model, &LumSceneModel::cleared, this, &LumModelProperties::showCounts);
 }
 
 void LumModelProperties::showName()
@@ -53,13 +57,19 @@ void LumModelProperties::showName()
     name_->setToolTip(QDir::toNativeSeparators(file));
 }
 
+void LumModelProperties::showCounts()
+{
+    const LumSceneModel& model = *LumContext::instance()->sceneModel;
+    triangles_->setText(QString::number(model.triangleTotal()));
+    parts_->setText(QString::number(model.objectCount()));
+    units_->setText(tr("None"));
+}
+
 void LumModelProperties::refresh()
 {
     LumContext& context = *LumContext::instance();
     showName();
-    triangles_->setText(QString::number(context.sceneModel->triangleTotal()));
-    parts_->setText(QString::number(context.sceneModel->objectCount()));
-    units_->setText(tr("None"));
+    showCounts();
     zevRT_settings scale;
     zevRT_api* api = context.renderContext->api;
     if (!api || !api->get_settings(scale, ZEVRT_SETTINGS_BY_KIND, zevRT_settings_kind::MeterScale))

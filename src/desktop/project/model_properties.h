@@ -13,12 +13,15 @@ public:
     LumModelProperties();
     void refresh();
     QLineEdit* nameEdit() const { return name_; }
+    QLabel* partsLabel() const { return parts_; }
+    QLabel* trianglesLabel() const { return triangles_; }
 
 public slots:
     void nameEditingFinished();
 
 private:
     void showName();
+    void showCounts();
     /// Puts the present name back and says why the new one was refused.
     void refuse(const QString& message);
 

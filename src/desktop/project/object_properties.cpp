@@ -116,11 +116,17 @@ LumObjectProperties::LumObjectProperties()
     connect(radiusEdit_, &LumDoubleSliderEdit::valueUpdated, this, &LumObjectProperties::radiusUpdated);
     connect(edgeAngleEdit_, &LumDoubleSliderEdit::valueUpdated, this, &LumObjectProperties::minEdgeAngleUpdated);
     // The material line follows whatever gives a shown node another material: a drop, a link, an undo.
-    if (LumContext* owner = LumContext::instance(); owner && owner->sceneModel)
+    if (LumContext* owner = LumContext::instance(); owner && owner->sceneModel) {
         connect(owner->sceneModel, &LumSceneModel::nodeMaterialChanged, this, [this](LumNode* node) {
             if (nodes_.contains(node))
                 refreshMaterial();
         });
+        // A name given in the scene tree or by an undo shows here, and a later Return keeps it.
+        connect(owner->sceneModel, &LumSceneModel::nodeRenamed, this, [this](LumNode* node) {
+            if (nodes_.size() == 1 && nodes_.front() == node)
+                nameEdit_->setText(node->name);
+        });
+    }
 }
 
 void LumObjectProperties::setNodes(const QList<LumNode*>& nodes)

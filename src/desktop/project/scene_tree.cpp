@@ -5,19 +5,23 @@
 #include "desktop/app/config/configuration_context.h"
 #include "desktop/app/context.h"
 #include "desktop/app/scene_model/scene_model.h"
+#include "desktop/app/scene_model/undo.h"
 #include "desktop/widgets/drop_hover.h"
 #include "desktop/widgets/icons.h"
 #include "libs/utility/shell.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QSet>
 #include <QSignalBlocker>
+#include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
 #include <vector>
@@ -48,6 +52,68 @@ LumSceneTreeWidget* treeOf(QTreeWidgetItem* parent, LumSceneTreeWidget* given)
 
 } // namespace
 
+/// Draws the rows as the style sheet has them, and then the check box of a selected row once more in the tree's own
+/// colours: the sheet's white text of a selected row would draw its tick white on the box's white, so that a shown
+/// part looked hidden. It also edits a name in place (F2), and a name typed there renames the node.
+class LumSceneTreeDelegate : public QStyledItemDelegate {
+public:
+    explicit LumSceneTreeDelegate(LumSceneTreeWidget* tree) : QStyledItemDelegate(tree), tree_(tree) {}
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QStyledItemDelegate::paint(painter, option, index);
+        if (!(option.state & QStyle::State_Selected))
+            return;
+        QStyleOptionViewItem item = option;
+        initStyleOption(&item, index);
+        if (!(item.features & QStyleOptionViewItem::HasCheckIndicator))
+            return;
+        const QWidget* widget = option.widget;
+        QStyle* style = widget ? widget->style() : QApplication::style();
+        QStyleOptionViewItem box = item;
+        box.rect = style->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &item, widget);
+        box.state &= ~(QStyle::State_HasFocus | QStyle::State_Selected);
+        box.state |= item.checkState == Qt::Checked            ? QStyle::State_On
+                     : item.checkState == Qt::PartiallyChecked ? QStyle::State_NoChange
+                                                               : QStyle::State_Off;
+        if (widget)
+            box.palette = widget->palette();
+        style->drawPrimitive(QStyle::PE_IndicatorItemViewItemCheck, &box, painter, widget);
+    }
+
+    /// Only names are edited; the material column is not.
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        return index.column() == 0 ? QStyledItemDelegate::createEditor(parent, option, index) : nullptr;
+    }
+
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override
+    {
+        // The whole name, which the row may show shortened.
+        auto* edit = qobject_cast<QLineEdit*>(editor);
+        LumSceneTreeWidgetItem* row = rowOf(index);
+        if (edit && row && row->node)
+            edit->setText(row->node->name);
+        else
+            QStyledItemDelegate::setEditorData(editor, index);
+    }
+
+    void setModelData(QWidget* editor, QAbstractItemModel*, const QModelIndex& index) const override
+    {
+        if (auto* edit = qobject_cast<QLineEdit*>(editor); edit && index.column() == 0)
+            if (LumSceneTreeWidgetItem* row = rowOf(index))
+                tree_->renameRow(row, edit->text());
+    }
+
+private:
+    LumSceneTreeWidgetItem* rowOf(const QModelIndex& index) const
+    {
+        return static_cast<LumSceneTreeWidgetItem*>(tree_->itemFromIndex(index));
+    }
+
+    LumSceneTreeWidget* tree_;
+};
+
 LumSceneTreeWidgetItem::LumSceneTreeWidgetItem(QTreeWidgetItem* parent, LumNode* node, LumSceneTreeWidget* tree)
     : QTreeWidgetItem(parent), node(node), tree_(treeOf(parent, tree))
 {
@@ -60,6 +126,10 @@ LumSceneTreeWidgetItem::LumSceneTreeWidgetItem(QTreeWidgetItem* parent, LumNode*
         hasVisibilityCheck = true;
         setCheckState(0, node->hidden ? Qt::Unchecked : Qt::Checked);
     }
+    // Models, groups and parts are renamed in place, as on the Properties page; cameras and animations have names
+    // of their own rules, which their pages keep.
+    if (node->kind == LumNode::Group || node->kind == LumNode::Object || node->kind == LumNode::Light)
+        setFlags(flags() | Qt::ItemIsEditable);
 }
 
 LumSceneTreeWidgetItem::LumSceneTreeWidgetItem(LumSceneTreeWidget* tree, const QString& text, const QIcon& icon,
@@ -187,6 +257,9 @@ LumSceneTreeWidget::LumSceneTreeWidget(LumContext* context) : context_(context)
     setColumnWidth(0, 250);
     setAlternatingRowColors(true);
     setStyleSheet(styleSheetText());
+    setItemDelegate(new LumSceneTreeDelegate(this));
+    // Names are edited in place with F2 only: a double click belongs to the row's own action.
+    setEditTriggers(EditKeyPressed);
     setUniformRowHeights(true);
 
     const LumSceneModel* model = context->sceneModel;
@@ -208,6 +281,22 @@ LumSceneTreeWidget::LumSceneTreeWidget(LumContext* context) : context_(context)
         if (LumSceneTreeWidgetItem* row = itemOf(node))
             row->refresh();
     });
+}
+
+bool LumSceneTreeWidget::renameRow(LumSceneTreeWidgetItem* row, const QString& typed)
+{
+    LumNode* node = row->node;
+    const QString name = typed.simplified();
+    if (!node || !(row->flags() & Qt::ItemIsEditable) || name.isEmpty() || name == node->name) {
+        row->setText(0, row->title());
+        return false;
+    }
+    LumUndo& undo = *context_->undo;
+    const LumUndo::Group step(undo);
+    // Renames of one node in a row are one step, which brings back the name from before the first.
+    undo.push(LumUndo::Rename, node)->text = node->name;
+    node->setName(name);
+    return true;
 }
 
 LumSceneTreeWidget::~LumSceneTreeWidget()

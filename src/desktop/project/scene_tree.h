@@ -98,6 +98,11 @@ public:
     /// Pastes the animation of the clipboard onto the row's node, or after the row of an animation. One undo step.
     void pasteAnimationAt(LumSceneTreeWidgetItem* target, bool link);
 
+    /// Renames the row's model, group or part to the typed name, without the white space at its ends and collapsed
+    /// inside, as one undo step, as the Properties page's Name field does. An empty or unchanged name renames nothing
+    /// and the row shows the name it had; false then.
+    bool renameRow(LumSceneTreeWidgetItem* row, const QString& typed);
+
     /// The rows of the node drag that this tree runs; empty for a drag from anywhere else, and for rows that are gone.
     QList<LumSceneTreeWidgetItem*> draggedItems(const QMimeData* data) const;
 
@@ -125,6 +130,7 @@ protected:
 
 private:
     friend class LumSceneTreeWidgetItem;
+    friend class LumSceneTreeDelegate;
 
     QDrag* makeDrag(const QList<LumSceneTreeWidgetItem*>& items, const char* format);
     bool acceptsNodeMove(const QMimeData* data, LumSceneTreeWidgetItem* target);

@@ -21,6 +21,7 @@
 #include "desktop/timeline/timeline_context.h"
 #include "desktop/widgets/layout.h"
 #include "desktop/widgets/path_edits.h"
+#include "desktop/widgets/window_place.h"
 #include "engine_api/api.h"
 #include "libs/utility/desktop_services.h"
 #include "libs/utility/shell.h"
@@ -120,7 +121,7 @@ LumRenderDialog::LumRenderDialog(QWidget* parent)
     connect(pageList_, &QListWidget::currentRowChanged, pages_, &QStackedWidget::setCurrentIndex);
     connect(pageList_, &QListWidget::currentRowChanged, this, &LumRenderDialog::setCurrentWidget);
     pageList_->setCurrentRow(0);
-    restoreGeometry(QSettings().value(geometryKey).toByteArray());
+    lumRestorePlace(*this, QSettings().value(geometryKey).toByteArray());
     new LumSceneSettingsEdits(pages_);
 }
 

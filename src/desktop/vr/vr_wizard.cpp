@@ -89,7 +89,7 @@ LumVRWizard::LumVRWizard(QWidget* parent, DialogSource renderDialog)
     new LumSceneSettingsEdits(this);
     back_->hide();
     setPageComplete(false);
-    if (!restoreGeometry(QSettings().value(geometryKey).toByteArray()))
+    if (!lumRestorePlace(*this, QSettings().value(geometryKey).toByteArray()))
         placeBesideParent();
 }
 

@@ -24,6 +24,9 @@ int lumBelowMenus(const QWidget& window)
 
 namespace {
 
+/// Marks a window whose place `lumRestorePlace` gave back.
+const char* const restoredPlace = "lumRestoredPlace";
+
 /// Moves `window`, a window of its own over `main`, whose frame covers the title bar or menus of `main` down to the row
 /// below them, or where the screen below them is too low for it, as low as the screen lets its frame lie.
 void keepMenusInReach(QWidget& window, const QMainWindow& main)
@@ -61,10 +64,12 @@ public:
     {
         // The toolkit centres a dialog without a place of its own over its parent as it is shown, and keeps only its
         // inside on the screen: a dialog taller than the main window lies over its title bar and menus. Its own code
-        // may place it while it is shown too; the place is looked at once both are done.
+        // may place it while it is shown too; the place is looked at once both are done. A place stored at an earlier
+        // close fitted the main window as it lay then, not as it may lie now, maximized or full screen.
         auto* dialog =
             event->type() == QEvent::Show && !event->spontaneous() ? qobject_cast<QDialog*>(watched) : nullptr;
-        if (dialog && main_ && dialog->isWindow() && !dialog->testAttribute(Qt::WA_Moved) && isOver(*dialog))
+        if (dialog && main_ && dialog->isWindow() &&
+            (!dialog->testAttribute(Qt::WA_Moved) || dialog->property(restoredPlace).toBool()) && isOver(*dialog))
             QMetaObject::invokeMethod(
                 this,
                 [this, placed = QPointer<QDialog>(dialog)] {
@@ -92,4 +97,12 @@ private:
 void lumKeepMenusInReachOfDialogs(QMainWindow& main)
 {
     qApp->installEventFilter(new LumDialogPlacer(main));
+}
+
+bool lumRestorePlace(QWidget& window, const QByteArray& stored)
+{
+    if (!window.restoreGeometry(stored))
+        return false;
+    window.setProperty(restoredPlace, true);
+    return true;
 }

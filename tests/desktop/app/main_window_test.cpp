@@ -9,6 +9,7 @@
 #include "desktop/app/config/configuration_context.h"
 #include "desktop/app/languages.h"
 #include "desktop/app/log/log_context.h"
+#include "desktop/app/main_window/progress_windows.h"
 #include "desktop/app/main_window/revisions.h"
 #include "desktop/app/main_window/scene_icon.h"
 #include "desktop/app/main_window/update_check.h"
@@ -671,7 +672,19 @@ TEST_F(MainWindow, ADamagedOrCutSceneIsReportedWithItsReasonAndNeverSaved)
         shell.startedCommands.clear();
         const QString file = write("damaged.zsn", text);
 
+        // Nothing behind the box goes on as if the scene were still loading.
+        QString progressBehindTheBox = "no box";
+        shell.onNextDialog([&progressBehindTheBox](QDialog& box) {
+            progressBehindTheBox.clear();
+            for (const QWidget* shown : QApplication::topLevelWidgets())
+                if (const auto* progress = qobject_cast<const LumLoadingProgressDialog*>(shown);
+                    progress && progress != &box && progress->isVisible())
+                    for (const QLabel* label : progress->findChildren<QLabel*>())
+                        progressBehindTheBox += label->text() + " ";
+            return 0;
+        });
         window->openScene(file);
+        EXPECT_EQ(progressBehindTheBox.toStdString(), "") << "the progress of the load stands behind the box";
         const std::string told = shell.shown.join('|').toStdString();
         EXPECT_THAT(told, HasSubstr("damaged.zsn is broken and contains invalid data"));
         EXPECT_THAT(told, HasSubstr(reason));

@@ -39,6 +39,7 @@
 #include "support/tree_rows.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QDataStream>
@@ -56,6 +57,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QPointer>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QScreen>
@@ -63,6 +65,8 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QStandardItemModel>
+#include <QStyle>
+#include <QStyleOptionViewItem>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
@@ -327,6 +331,90 @@ TEST_F(ScenePage, CheckBoxesHideAndShowInOneUndoStep)
     EXPECT_FALSE(node("Lid")->hidden);
     app->undo->undo();
     EXPECT_FALSE(node("Cover")->hidden);
+}
+
+TEST_F(ScenePage, TheTickOfAShownPartIsSeenInASelectedRowAsInAnyOther)
+{
+    open(assembly);
+    page.resize(400, 500);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+    tree.expandAll();
+    row("Cover")->setCheckState(0, Qt::Unchecked);
+    QTest::mouseClick(tree.viewport(), Qt::LeftButton, {}, tree.visualItemRect(row("Lid")).center());
+    QTest::mouseClick(tree.viewport(), Qt::LeftButton, Qt::ControlModifier, tree.visualItemRect(row("Cover")).center());
+    QTest::qWait(100);
+    ASSERT_TRUE(row("Lid")->isSelected());
+    ASSERT_TRUE(row("Cover")->isSelected());
+    ASSERT_FALSE(row("Base")->isSelected());
+
+    // The darkest grey inside the check box of a row, within its border: the tick's, where the box is ticked.
+    const QImage shown = tree.viewport()->grab().toImage();
+    const auto darkestInBox = [&](const char* name) {
+        QStyleOptionViewItem option;
+        option.initFrom(tree.viewport());
+        option.rect = tree.visualItemRect(row(name));
+        option.features = QStyleOptionViewItem::HasCheckIndicator;
+        const QRect box = tree.style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, &tree);
+        int darkest = 255;
+        for (int y = box.top() + 3; y <= box.bottom() - 3; ++y)
+            for (int x = box.left() + 3; x <= box.right() - 3; ++x)
+                darkest = std::min(darkest, qGray(shown.pixel(x, y)));
+        return darkest;
+    };
+    EXPECT_LT(darkestInBox("Base"), 90) << "no tick found where the measure looks";
+    EXPECT_LT(darkestInBox("Lid"), 90) << "the tick of a selected shown part is drawn white on the box's white";
+    EXPECT_GT(darkestInBox("Cover"), 90) << "a selected hidden part shows a tick";
+}
+
+TEST_F(ScenePage, F2RenamesTheChosenPartInPlaceAndTheLettersTypedFireNoHotKeys)
+{
+    open(assembly);
+    page.resize(400, 500);
+    page.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&page));
+    // The main window's hot keys are single letters, as F for full screen.
+    QAction hotKey("Show Fullscreen");
+    hotKey.setShortcut(QKeySequence("F"));
+    page.addAction(&hotKey);
+    int fired = 0;
+    QObject::connect(&hotKey, &QAction::triggered, [&fired] { ++fired; });
+    tree.expandAll();
+
+    QTest::mouseClick(tree.viewport(), Qt::LeftButton, {}, tree.visualItemRect(row("Lid")).center());
+    QTest::keyClick(&tree, Qt::Key_F2);
+    auto* edit = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_TRUE(edit && tree.isAncestorOf(edit)) << "F2 opens no editor on the chosen row";
+    EXPECT_EQ(edit->text(), "Lid");
+    edit->selectAll();
+    QTest::keyClicks(edit, " Flip  Top ");
+    QTest::keyClick(edit, Qt::Key_Return);
+    EXPECT_EQ(fired, 0) << "a letter of the name went to a hot key";
+    // The editor hands its text over once the key is handled.
+    ASSERT_TRUE(QTest::qWaitFor([this] { return node("Flip Top") != nullptr; }, 2000));
+    EXPECT_EQ(row("Flip Top")->text(0), "Flip Top");
+    EXPECT_EQ(page.propertiesTab()->objectPanel()->nameEdit()->text(), "Flip Top");
+
+    // Without an editor the same key is the hot key's.
+    QTest::keyClick(&tree, Qt::Key_F);
+    EXPECT_EQ(fired, 1);
+
+    // An emptied name renames nothing; one undo brings the first name back.
+    QTest::keyClick(&tree, Qt::Key_F2);
+    edit = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_TRUE(edit);
+    edit->clear();
+    QTest::keyClick(edit, Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([edit = QPointer<QLineEdit>(edit)] { return !edit || !edit->isVisible(); }, 2000));
+    ASSERT_TRUE(node("Flip Top"));
+    EXPECT_EQ(row("Flip Top")->text(0), "Flip Top");
+    app->undo->undo();
+    ASSERT_TRUE(node("Lid"));
+    EXPECT_EQ(row("Lid")->text(0), "Lid");
+
+    // The material column holds no name to edit.
+    tree.setCurrentItem(row("Lid"), 1);
+    QTest::keyClick(&tree, Qt::Key_F2);
+    EXPECT_FALSE(qobject_cast<QLineEdit*>(QApplication::focusWidget()));
 }
 
 TEST_F(ScenePage, HidingManyPartsReachesTheRendererAndComesBackWithOneUndo)
@@ -728,6 +816,21 @@ TEST_F(ScenePage, AfterADeleteThePropertiesShowTheSceneAndNotTheDeletedPart)
     app->selection->clear(true);
     QCoreApplication::processEvents();
     EXPECT_EQ(tabTexts(), "Scene Materials");
+}
+
+TEST_F(ScenePage, SceneInformationTellsNoLongerOfTheCountsOfAClearedScene)
+{
+    open(assembly);
+    LumModelProperties& panel = *page.propertiesTab()->modelPanel();
+    tree.clearSelection();
+    ASSERT_EQ(panel.partsLabel()->text(), "5");
+    ASSERT_NE(panel.trianglesLabel()->text(), "0");
+    // A scene that is opened, whether it loads or not, empties the old one first; a box saying why it did not load
+    // stands over the window with what it shows then.
+    app->sceneModel->clearNodes();
+    EXPECT_EQ(tree.topLevelItemCount(), 0);
+    EXPECT_EQ(panel.partsLabel()->text(), "0");
+    EXPECT_EQ(panel.trianglesLabel()->text(), "0");
 }
 
 TEST_F(ScenePage, PropertiesRenameInOneStepAndLinkMaterials)

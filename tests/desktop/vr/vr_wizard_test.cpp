@@ -11,6 +11,7 @@
 #include "desktop/vr/rotation_center_widget.h"
 #include "desktop/vr/vr_wizard_pages.h"
 #include "desktop/widgets/sliders.h"
+#include "desktop/widgets/window_place.h"
 #include "engine_api/records/output_settings.h"
 #include "libs/vr/vr_settings.h"
 #include "support/test_application.h"
@@ -18,6 +19,7 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -28,6 +30,7 @@
 #include <QScreen>
 #include <QSettings>
 #include <QTest>
+#include <QToolBar>
 #include <QTreeWidget>
 
 #include <gmock/gmock.h>
@@ -155,6 +158,37 @@ TEST_F(VRWizard, FirstOpensBesideTheMiddleOfAFullScreenMainWindowAndBelowItsMenu
         GTEST_SKIP() << "The screen is too narrow for the wizard beside the middle of the view";
     EXPECT_FALSE(
         wizard.frameGeometry().contains(main.centralWidget()->mapToGlobal(main.centralWidget()->rect().center())));
+}
+
+TEST_F(VRWizard, AStoredPlaceOverTheMenusOfTheMainWindowAsItIsNowMovesBelowThem)
+{
+    // The place was stored while the main window was full screen, at the top of the screen.
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    {
+        LumVRWizard earlier(nullptr, source);
+        earlier.move(area.topLeft() + QPoint(area.width() / 2, 0));
+        earlier.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&earlier));
+    }
+    QMainWindow main;
+    main.menuBar()->addMenu("File");
+    main.addToolBar("Tools")->addAction("Render");
+    main.setCentralWidget(new QWidget);
+    main.setGeometry(area);
+    lumKeepMenusInReachOfDialogs(main);
+    main.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+    const int belowMenus = lumBelowMenus(main);
+    ASSERT_GT(belowMenus, area.top());
+
+    LumVRWizard wizard(&main, source);
+    wizard.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&wizard));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return wizard.frameGeometry().top() >= belowMenus; }, 2000))
+        << "the wizard lies at row " << wizard.frameGeometry().top() << ", over the menus above row " << belowMenus;
+    // A window manager's border may move the frame by a few pixels.
+    EXPECT_NEAR(wizard.frameGeometry().left(), area.left() + area.width() / 2, 10) << "the stored place moved sideways";
+    EXPECT_LE(wizard.frameGeometry().bottom(), area.bottom());
 }
 
 TEST_F(VRWizard, AHemisphericalSetWalksAllPagesAndRendersTheViewer)

@@ -30,6 +30,7 @@
 #include <QSignalSpy>
 #include <QStyle>
 #include <QTest>
+#include <QToolBar>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -299,6 +300,7 @@ TEST(WindowPlace, DialogsThatTheToolkitCentresOverTheMainWindowLeaveItsTitleBarA
     // A main window at the top of the screen, half as tall as the screen, over which the toolkit centres its dialogs.
     QMainWindow window;
     window.menuBar()->addMenu("File");
+    window.addToolBar("Tools")->addAction("Render");
     window.setCentralWidget(new QLabel("view"));
     const QRect area = window.screen()->availableGeometry();
     window.setGeometry(QRect(area.topLeft(), QSize(area.width() / 2, area.height() / 2)));
@@ -317,17 +319,31 @@ TEST(WindowPlace, DialogsThatTheToolkitCentresOverTheMainWindowLeaveItsTitleBarA
         const char* dialog;
         int height;
         Place place;
+        bool restored = false;
     } cases[] = {
         {"taller than the main window", roomBelowMenus - 20, BelowTheMenus},
         {"taller than the screen below the menus", roomBelowMenus + (belowMenus - area.top()) / 2, AtTheScreensBottom},
         {"small", 100, WhereTheToolkitPutIt},
         {"placed by its own code", roomBelowMenus - 20, WhereItsCodePutIt},
+        // As over a main window that lay lower, or full screen, when the place was stored.
+        {"whose stored place lies at the top of the screen", 100, BelowTheMenus, true},
     };
     for (const auto& test : cases) {
+        QByteArray stored;
+        if (test.restored) {
+            QDialog earlier;
+            earlier.resize(300, test.height);
+            earlier.move(area.topLeft());
+            earlier.show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&earlier));
+            stored = earlier.saveGeometry();
+        }
         QDialog dialog(&window);
         dialog.resize(300, test.height);
         if (test.place == WhereItsCodePutIt)
             dialog.move(area.topLeft());
+        if (test.restored)
+            ASSERT_TRUE(lumRestorePlace(dialog, stored));
         dialog.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
         QTest::qWait(200);

@@ -2,6 +2,7 @@
 
 #include "desktop/app/context.h"
 #include "desktop/widgets/layout.h"
+#include "desktop/widgets/window_place.h"
 #include "libs/utility/files.h"
 #include "libs/utility/installation.h"
 #include "libs/utility/product.h"
@@ -128,7 +129,7 @@ LumLogWindow::LumLogWindow(LumContext* context, QWidget* parent)
     using namespace LumLayout;
     setLayout(column({legend_, list_, showCritical_, row({stretch, copy_, save_, close_, stretch})}));
     retranslateUi();
-    if (!restoreGeometry(QSettings().value(geometryKey).toByteArray()))
+    if (!lumRestorePlace(*this, QSettings().value(geometryKey).toByteArray()))
         resize(310, 700);
     close_->setFocus();
     rebuild();

@@ -173,6 +173,8 @@ void LumMainWindow::connectContexts()
     connect(&progressTimer_, &QTimer::timeout, this, &LumMainWindow::progressTimer);
     connect(&render_, &LumRenderContext::firstFrameRendered, this, &LumMainWindow::firstFrameInitialization);
     connect(&render_, &LumRenderContext::activateWindow, this, &LumMainWindow::done_loading_zsn);
+    // The progress of a load that failed would stand behind the box that says why, as if it went on.
+    connect(&render_, &LumRenderContext::loadFailed, this, &LumMainWindow::endProgress);
     connect(&render_, &LumRenderContext::backplateChanged, this, &LumMainWindow::updateBackplate);
     connect(&render_, &LumRenderContext::rtApiChanged, this, &LumMainWindow::adjustTitle);
     connect(&context_, &LumContext::filenameUpdated, this, &LumMainWindow::adjustTitle);

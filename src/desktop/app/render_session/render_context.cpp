@@ -207,6 +207,7 @@ void LumRenderContext::zsn_loader_finished()
                             "Please reinstall Lumetra to correct this issue."));
         return LumShell::instance().exit(startupFailure);
     } else {
+        emit loadFailed();
         reportApiError(result);
     }
     emit activateWindow();

@@ -207,6 +207,8 @@ signals:
 
     /// A load has ended, well or badly: see `lastResult`.
     void activateWindow();
+    /// A load has failed, and the box saying why is about to be shown.
+    void loadFailed();
     void backplateChanged(const QString& file);
     void backplateVisibilityChanged(bool visible);
     void performanceModeChanged(bool on);

@@ -57,6 +57,7 @@ void LumSceneModel::clearNodes()
     animationsMadeByType_.clear();
     activeModelSet_.clear();
     triangleTotal_ = objectCount_ = animationNodeCount_ = highestGroupId_ = 0;
+    emit cleared();
 }
 
 bool LumSceneModel::applyCommands()

@@ -228,6 +228,8 @@ public:
 signals:
     /// Whoever holds nodes lets go of them now.
     void aboutToClear();
+    /// The scene holds no nodes now, and its counts are 0.
+    void cleared();
     void rebuilt();
 
     /// The last moment to give the renderer what belongs into the file.
