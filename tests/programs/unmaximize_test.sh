@@ -92,8 +92,15 @@ sleep 1
 expect_given_back "After full screen over the maximized window"
 quit_discarding
 
-# Left un-maximized, the window starts at that size and place again.
+# Left un-maximized, the window starts at that size and place again. The window manager may frame a window that the
+# program places itself a pixel off, as it does at any start.
+near() {
+    local x y w h x0 y0 w0 h0
+    IFS=', x' read -r x y w h <<<"$(geometry_of "$1")"
+    IFS=', x' read -r x0 y0 w0 h0 <<<"$2"
+    ((w == w0 && h == h0 && x - x0 <= 2 && x0 - x <= 2 && y - y0 <= 2 && y0 - y <= 2))
+}
 start
-normal "$main" "$left" ||
+! has_state "$main" MAXIMIZED_HORZ && near "$main" "$left" ||
     { echo "The next start lies at $(geometry_of "$main"), not at $left where it was left" >&2; exit 1; }
 quit_discarding
