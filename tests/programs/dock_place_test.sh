@@ -74,13 +74,7 @@ quit_started() {
     program=
 }
 
-start() {
-    "$program_file" -nosplash -threads 2 2>>"$home/log" &
-    program=$!
-    await find_window '^Lumetra 4.3 '
-    main=$window
-    await shows_picture "$main"
-}
+start() { start_program '^Lumetra 4.3 '; }
 
 # Opens the library (M) and the project window (Space), and sets $library and $project to them.
 open_docks() {

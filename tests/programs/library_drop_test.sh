@@ -53,11 +53,7 @@ same() {
     [[ $(compare -metric AE "$home/a.png" "$home/b.png" null: 2>&1) == 0 ]]
 }
 
-"$program_file" -nosplash -threads 2 2>>"$home/log" &
-program=$!
-await find_window '^Lumetra 4.3  - untitled.zsn  - 64 bit$'
-main=$window
-await shows_picture "$main"
+start_program '^Lumetra 4.3  - untitled.zsn  - 64 bit$'
 send_to "$main" key m
 await find_window '^Lumetra Library$'
 library=$window

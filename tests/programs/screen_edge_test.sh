@@ -15,11 +15,7 @@ sed "s/^  resolution [0-9]* [0-9]*$/  resolution $((screen_width - 4)) $((screen
     "$(dirname "$program_file")/startup.zsn" >"$home/large.zsn"
 grep -q "^  resolution $((screen_width - 4)) " "$home/large.zsn"
 
-"$program_file" -nosplash -threads 2 "$home/large.zsn" 2>>"$home/log" &
-program=$!
-await find_window '^Lumetra 4.3 '
-main=$window
-await shows_picture "$main"
+start_program '^Lumetra 4.3 ' "$home/large.zsn"
 sleep 1
 read -r left top width height < <(xwininfo -id "$main" |
     awk '/Absolute upper-left X:/ {x = $4} /Absolute upper-left Y:/ {y = $4} /Width:/ {w = $2} /Height:/ {h = $2}

@@ -19,11 +19,7 @@ has_state() { xprop -id "$1" _NET_WM_STATE | grep -q "_NET_WM_STATE_$2"; }
 normal() { ! has_state "$1" MAXIMIZED_HORZ && [[ $(geometry_of "$1") == "$2" ]]; }
 
 start() {
-    "$program_file" -nosplash -threads 2 "$@" 2>>"$home/log" &
-    program=$!
-    await find_window '^Lumetra 4.3 '
-    main=$window
-    await shows_picture "$main"
+    start_program '^Lumetra 4.3 '
     sleep 1
 }
 

@@ -41,14 +41,20 @@ find_window() { window=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | 
 # everything that is drawn over it, holds more than a few colours.
 shows_picture() { (($(import -window "${1:-$window}" -crop 40x300+5+60 -format %k info:) > 20)); }
 
-# Starts $program_file on the example scene $scene, and waits until its main window, $main, shows a picture.
-start_on_perfume() {
-    "$program_file" -nosplash -threads 2 "$scene" 2>>"$home/log" &
+# Starts $program_file with the arguments after the first, and waits until its main window, $main, whose title
+# matches the first, shows a picture.
+start_program() {
+    local title=$1
+    shift
+    "$program_file" -nosplash -threads 2 "$@" 2>>"$home/log" &
     program=$!
-    await find_window '^Lumetra 4.3  - perfume.zsn  - 64 bit$'
+    await find_window "$title"
     main=$window
     await shows_picture "$main"
 }
+
+# Starts $program_file on the example scene $scene.
+start_on_perfume() { start_program '^Lumetra 4.3  - perfume.zsn  - 64 bit$' "$scene"; }
 
 # Gives the main window the size asked for at the top left corner of the screen, and sets $Y to the row where its
 # inside begins, below its title bar, and $X to the column.

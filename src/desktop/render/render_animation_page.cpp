@@ -142,7 +142,7 @@ LumRenderAnimationWidget::LumRenderAnimationWidget(std::function<LumAnimationTim
     // duration.
     if (!typedRange) {
         firstFrame_->setText("0");
-        lastFrame_->setText("9");
+        lastFrame_->setText(QString::number(lumOfferedFrames - 1));
     }
     for (QWidget* widget :
          {static_cast<QWidget*>(firstFrame_), static_cast<QWidget*>(separator_), static_cast<QWidget*>(lastFrame_)}) {

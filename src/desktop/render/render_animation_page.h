@@ -28,6 +28,9 @@ struct LumAnimationTiming {
     int animations = 0;
 };
 
+/// The frames that "Frame range" offers from the first one until a range is typed.
+inline constexpr int lumOfferedFrames = 10;
+
 /// Whether the record's range was set on the Animation page: every show and edit of the page leaves the record with
 /// as many frames as the animation's time holds at `fps`, while a range that only a new scene or the engine gave keeps
 /// a count of ten for a time of another length.

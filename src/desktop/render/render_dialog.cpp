@@ -162,12 +162,12 @@ void LumRenderDialog::initialiseOutput()
     const bool untypedRange = !lumRangeSetOnTheAnimationPage(record, fps);
     if (!render.sceneKeepsItsOutput()) {
         record.animation_begin_time = 0;
-        record.animation_number_of_frames = 10;
+        record.animation_number_of_frames = lumOfferedFrames;
         record.animation_first_frame = 0;
-        record.animation_last_frame = 9;
+        record.animation_last_frame = lumOfferedFrames - 1;
     } else if (untypedRange) {
         record.animation_first_frame = 0;
-        record.animation_last_frame = 9;
+        record.animation_last_frame = lumOfferedFrames - 1;
     }
     const QString scene = QFileInfo(context().fileName).fileName();
     record.animation_filenames = (lumBaseName(scene) + ".%d.jpg").toStdString();
