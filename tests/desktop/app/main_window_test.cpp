@@ -20,6 +20,8 @@
 #include "desktop/import/import_manager.h"
 #include "desktop/library/library_window.h"
 #include "desktop/material_editor/material_edit_page.h"
+#include "desktop/material_editor/project_material_model.h"
+#include "desktop/material_editor/project_material_view.h"
 #include "desktop/output/output_window.h"
 #include "desktop/preferences/folder_page.h"
 #include "desktop/project/model_properties.h"
@@ -58,6 +60,7 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QStyleOptionGroupBox>
 #include <QTabWidget>
 #include <QTest>
@@ -509,6 +512,49 @@ TEST_F(MainWindow, AnImportThatBringsNoNewSceneLeavesTheOldOneAsItWasAndTheMater
     EXPECT_EQ(triangles(), 4u);
     EXPECT_EQ(title(), "Lumetra 4.3  - untitled.zsn  - 64 bit");
     EXPECT_FALSE(materialPageShows("Blue"));
+}
+
+TEST_F(MainWindow, TheListOfTheScenesMaterialsChoosesNoMaterialOnceTheSceneOfTheMaterialPageHasGone)
+{
+    acceptNextDialog();
+    window->importFile(write("blue.obj", std::string("usemtl Blue\n") + tetrahedron));
+    shell.chooseNext({path("drill.zsn")});
+    ASSERT_TRUE(window->saveFile());
+    LumProjectMaterialModel& model = *window->findChild<LumProjectWindow*>()->materialModel();
+    LumProjectMaterialView materials(&model);
+    materials.resize(300, 200);
+    materials.show();
+    const auto blue = [&] { return zev_material_find(*app.api().scene(), "Blue", zevMaterial::InProject)->id; };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return materials.itemOf(blue()) != nullptr; }, 20'000));
+    const auto chosen = [&] {
+        std::vector<int> ids;
+        for (const QListWidgetItem* item : materials.list()->selectedItems())
+            ids.push_back(item->data(Qt::UserRole).toInt());
+        return ids;
+    };
+    // Waits until the list has been filled anew with the scene's one material.
+    const auto filledAgain = [&](const std::function<void()>& change) {
+        QSignalSpy filled(&model, &LumProjectMaterialModel::materialUpdated);
+        change();
+        return QTest::qWaitFor([&] { return !filled.isEmpty() && materials.itemOf(blue()) != nullptr; }, 20'000);
+    };
+
+    // The scene comes back from its copy after a file that cannot be read: as after opening it, nothing is chosen.
+    emit app->realtimeContext->editMaterial(blue(), -1);
+    ASSERT_THAT(chosen(), ElementsAre(blue()));
+    ASSERT_TRUE(filledAgain([&] { importAsNewGeometry(shell, *window, write("cut.obj", "v 0 0 0\nf 1 2 9\n")); }));
+    EXPECT_EQ(triangles(), 4u);
+    EXPECT_THAT(chosen(), ElementsAre()) << "the list chose a material of the page that had closed";
+
+    // The same when the scene is opened again.
+    emit app->realtimeContext->editMaterial(blue(), -1);
+    ASSERT_THAT(chosen(), ElementsAre(blue()));
+    ASSERT_TRUE(filledAgain([&] { window->openScene(path("drill.zsn")); }));
+    EXPECT_THAT(chosen(), ElementsAre());
+
+    // A material opened afterwards is chosen as before.
+    emit app->realtimeContext->editMaterial(blue(), -1);
+    EXPECT_THAT(chosen(), ElementsAre(blue()));
 }
 
 TEST_F(MainWindow, BackupsArePrunedByNumberAndARevertKeepsWhatItReplaces)
