@@ -32,11 +32,13 @@
 #include "desktop/render/render_animation_page.h"
 #include "desktop/render/render_dialog.h"
 #include "desktop/render/render_pages.h"
+#include "desktop/render/render_settings_pages.h"
 #include "desktop/render/without_display.h"
 #include "desktop/timeline/timeline_context.h"
 #include "desktop/timeline/timeline_window.h"
 #include "desktop/vr/vr_wizard.h"
 #include "desktop/widgets/progress_dialog.h"
+#include "desktop/widgets/sliders.h"
 #include "libs/utility/zip.h"
 #include "support/test_application.h"
 
@@ -1714,6 +1716,61 @@ TEST_F(MainWindow, ASizeTypedInBothFieldsComesBackFromAPackageWhateverShapeTheVi
     ASSERT_GT(std::abs(double(app.render.realtimeWidth) / app.render.realtimeHeight - before), 0.1);
     EXPECT_EQ(std::pair(app.render.outputSettings->render_width, app.render.outputSettings->render_height),
               std::pair(640, 360));
+}
+
+TEST_F(MainWindow, RayBouncesTypedInRenderOptionsAreWhatASaveInPerformanceModeWritesAndLeaves)
+{
+    importModel();
+    // The field of Render options' Quality page, as the user sees it.
+    const auto rayBounces = [&] {
+        window->createRenderDialog();
+        auto* dialog = window->findChild<LumRenderDialog*>();
+        dialog->show();
+        auto* pages = dialog->findChild<QListWidget*>();
+        pages->setCurrentItem(pages->findItems("Quality", Qt::MatchExactly).value(0));
+        for (QRadioButton* mode : dialog->qualityTab()->findChildren<QRadioButton*>())
+            if (mode->text() == "Advanced control" && !mode->isChecked())
+                mode->click();
+        for (auto* row : dialog->qualityTab()->findChildren<LumIntegerSliderEdit*>())
+            if (row->findChild<QLabel*>()->text() == "Ray Bounces")
+                return row->findChild<QLineEdit*>();
+        ADD_FAILURE() << "no Ray Bounces";
+        return static_cast<QLineEdit*>(nullptr);
+    };
+    const auto performanceMode = [&] {
+        for (QAction* action : window->findChildren<QAction*>())
+            if (action->text() == "Performance Mode")
+                return action->trigger();
+        ADD_FAILURE() << "no Performance Mode";
+    };
+    const auto saved = [&] {
+        QFile file(path("car.zsn"));
+        const bool opened = file.open(QIODevice::ReadOnly);
+        const QRegularExpressionMatch line =
+            QRegularExpression("\n\\s*trace level (\\d+)\n").match(QString::fromLatin1(file.readAll()));
+        return opened && line.hasMatch() ? line.captured(1).toInt() : -1;
+    };
+
+    // The cheap settings of the view stand in for the user's while it is in performance mode; Render options
+    // takes their ray bounces when the mode changes, as it takes the view's whenever the user changes them.
+    performanceMode();
+    ASSERT_TRUE(app.render.performanceMode);
+    QLineEdit* field = rayBounces();
+    field->selectAll();
+    QTest::keyClicks(field, "5");
+    emit field->editingFinished(); // as when the field is left
+    ASSERT_EQ(app.render.outputSettings->render_ray_bounces, 5);
+
+    // A save writes the user's settings of the view and brings the cheap ones back: Render options is not touched.
+    shell.chooseNext({path("car.zsn")});
+    ASSERT_TRUE(window->saveFile());
+    EXPECT_TRUE(app.render.performanceMode);
+    EXPECT_EQ(saved(), 5) << "the file has other ray bounces than Render options showed";
+    EXPECT_EQ(app.render.outputSettings->render_ray_bounces, 5);
+    EXPECT_EQ(rayBounces()->text().toStdString(), "5");
+    zevRT_settings view;
+    app.api().get_settings(view, ZEVRT_SETTINGS_RAY_BOUNCES);
+    EXPECT_LT(view.ray_bounces, 5) << "the view left performance mode";
 }
 
 TEST_F(ScenePackage, IsAFlatArchiveWithTheSceneFirst)
