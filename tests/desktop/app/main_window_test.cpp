@@ -1460,12 +1460,18 @@ TEST_F(MainWindow, AFolderChangeRestartsTheProgramWhenTheUserAgrees)
         return dialog.result();
     });
     shell.pressNext("Yes");
+    // The project window, open now, was closed at the last quit: the new start shows the windows as they are left.
+    QSettings().setValue("ProjectDockHidden", true);
+    auto* project = window->findChild<LumProjectWindow*>();
+    project->open();
+    ASSERT_FALSE(project->isHidden());
     window->preferenceDialog();
     EXPECT_TRUE(QFileInfo(fresh + "/Textures").isDir());
     ASSERT_EQ(shell.startedCommands.size(), 1);
     EXPECT_EQ(shell.startedCommands.first().mid(1), QStringList("-first"));
     EXPECT_EQ(shell.exitStatus, 0);
     EXPECT_FALSE(app.render.apiUp) << "the renderer was shut down first";
+    EXPECT_FALSE(QSettings().value("ProjectDockHidden").toBool()) << "the open project window was stored as closed";
 }
 
 TEST_F(MainWindow, TheUpdaterGetsADescriptionAndNoPassword)
