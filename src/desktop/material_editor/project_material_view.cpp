@@ -6,6 +6,7 @@
 #include "desktop/app/render_session/render_context.h"
 #include "desktop/app/scene_model/scene_model.h"
 #include "desktop/app/scene_model/undo.h"
+#include "desktop/import/import_manager.h"
 #include "desktop/material_editor/project_material_model.h"
 #include "desktop/material_manager/material_manager.h"
 #include "desktop/realtime/realtime_context.h"
@@ -187,6 +188,16 @@ LumProjectMaterialView::LumProjectMaterialView(LumProjectMaterialModel* model)
     if (context_->realtimeContext)
         connect(context_->realtimeContext, &LumRealtimeContext::editMaterial, this,
                 &LumProjectMaterialView::showEdited);
+    // The material page closes when its scene goes (a scene opened, or one that an import clears), and with it the
+    // choice that it made here: a scene brought back or opened anew may give its materials the same ids.
+    const auto forgetEdited = [this] {
+        editedId_ = -1;
+        list_->clearSelection();
+    };
+    if (context_->renderContext)
+        connect(context_->renderContext, &LumRenderContext::apiInitialized, this, forgetEdited);
+    if (context_->importManager)
+        connect(context_->importManager, &zevImport_manager::sceneCleared, this, forgetEdited);
     refreshTimer_.setSingleShot(true);
     connect(&refreshTimer_, &QTimer::timeout, this, &LumProjectMaterialView::refreshAll);
 }

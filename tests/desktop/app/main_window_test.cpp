@@ -20,6 +20,8 @@
 #include "desktop/import/import_manager.h"
 #include "desktop/library/library_window.h"
 #include "desktop/material_editor/material_edit_page.h"
+#include "desktop/material_editor/project_material_model.h"
+#include "desktop/material_editor/project_material_view.h"
 #include "desktop/output/output_window.h"
 #include "desktop/preferences/folder_page.h"
 #include "desktop/project/model_properties.h"
@@ -30,11 +32,13 @@
 #include "desktop/render/render_animation_page.h"
 #include "desktop/render/render_dialog.h"
 #include "desktop/render/render_pages.h"
+#include "desktop/render/render_settings_pages.h"
 #include "desktop/render/without_display.h"
 #include "desktop/timeline/timeline_context.h"
 #include "desktop/timeline/timeline_window.h"
 #include "desktop/vr/vr_wizard.h"
 #include "desktop/widgets/progress_dialog.h"
+#include "desktop/widgets/sliders.h"
 #include "libs/utility/zip.h"
 #include "support/test_application.h"
 
@@ -58,6 +62,7 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QStyleOptionGroupBox>
 #include <QTabWidget>
 #include <QTest>
@@ -509,6 +514,49 @@ TEST_F(MainWindow, AnImportThatBringsNoNewSceneLeavesTheOldOneAsItWasAndTheMater
     EXPECT_EQ(triangles(), 4u);
     EXPECT_EQ(title(), "Lumetra 4.3  - untitled.zsn  - 64 bit");
     EXPECT_FALSE(materialPageShows("Blue"));
+}
+
+TEST_F(MainWindow, TheListOfTheScenesMaterialsChoosesNoMaterialOnceTheSceneOfTheMaterialPageHasGone)
+{
+    acceptNextDialog();
+    window->importFile(write("blue.obj", std::string("usemtl Blue\n") + tetrahedron));
+    shell.chooseNext({path("drill.zsn")});
+    ASSERT_TRUE(window->saveFile());
+    LumProjectMaterialModel& model = *window->findChild<LumProjectWindow*>()->materialModel();
+    LumProjectMaterialView materials(&model);
+    materials.resize(300, 200);
+    materials.show();
+    const auto blue = [&] { return zev_material_find(*app.api().scene(), "Blue", zevMaterial::InProject)->id; };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return materials.itemOf(blue()) != nullptr; }, 20'000));
+    const auto chosen = [&] {
+        std::vector<int> ids;
+        for (const QListWidgetItem* item : materials.list()->selectedItems())
+            ids.push_back(item->data(Qt::UserRole).toInt());
+        return ids;
+    };
+    // Waits until the list has been filled anew with the scene's one material.
+    const auto filledAgain = [&](const std::function<void()>& change) {
+        QSignalSpy filled(&model, &LumProjectMaterialModel::materialUpdated);
+        change();
+        return QTest::qWaitFor([&] { return !filled.isEmpty() && materials.itemOf(blue()) != nullptr; }, 20'000);
+    };
+
+    // The scene comes back from its copy after a file that cannot be read: as after opening it, nothing is chosen.
+    emit app->realtimeContext->editMaterial(blue(), -1);
+    ASSERT_THAT(chosen(), ElementsAre(blue()));
+    ASSERT_TRUE(filledAgain([&] { importAsNewGeometry(shell, *window, write("cut.obj", "v 0 0 0\nf 1 2 9\n")); }));
+    EXPECT_EQ(triangles(), 4u);
+    EXPECT_THAT(chosen(), ElementsAre()) << "the list chose a material of the page that had closed";
+
+    // The same when the scene is opened again.
+    emit app->realtimeContext->editMaterial(blue(), -1);
+    ASSERT_THAT(chosen(), ElementsAre(blue()));
+    ASSERT_TRUE(filledAgain([&] { window->openScene(path("drill.zsn")); }));
+    EXPECT_THAT(chosen(), ElementsAre());
+
+    // A material opened afterwards is chosen as before.
+    emit app->realtimeContext->editMaterial(blue(), -1);
+    EXPECT_THAT(chosen(), ElementsAre(blue()));
 }
 
 TEST_F(MainWindow, BackupsArePrunedByNumberAndARevertKeepsWhatItReplaces)
@@ -1412,12 +1460,18 @@ TEST_F(MainWindow, AFolderChangeRestartsTheProgramWhenTheUserAgrees)
         return dialog.result();
     });
     shell.pressNext("Yes");
+    // The project window, open now, was closed at the last quit: the new start shows the windows as they are left.
+    QSettings().setValue("ProjectDockHidden", true);
+    auto* project = window->findChild<LumProjectWindow*>();
+    project->open();
+    ASSERT_FALSE(project->isHidden());
     window->preferenceDialog();
     EXPECT_TRUE(QFileInfo(fresh + "/Textures").isDir());
     ASSERT_EQ(shell.startedCommands.size(), 1);
     EXPECT_EQ(shell.startedCommands.first().mid(1), QStringList("-first"));
     EXPECT_EQ(shell.exitStatus, 0);
     EXPECT_FALSE(app.render.apiUp) << "the renderer was shut down first";
+    EXPECT_FALSE(QSettings().value("ProjectDockHidden").toBool()) << "the open project window was stored as closed";
 }
 
 TEST_F(MainWindow, TheUpdaterGetsADescriptionAndNoPassword)
@@ -1668,6 +1722,61 @@ TEST_F(MainWindow, ASizeTypedInBothFieldsComesBackFromAPackageWhateverShapeTheVi
     ASSERT_GT(std::abs(double(app.render.realtimeWidth) / app.render.realtimeHeight - before), 0.1);
     EXPECT_EQ(std::pair(app.render.outputSettings->render_width, app.render.outputSettings->render_height),
               std::pair(640, 360));
+}
+
+TEST_F(MainWindow, RayBouncesTypedInRenderOptionsAreWhatASaveInPerformanceModeWritesAndLeaves)
+{
+    importModel();
+    // The field of Render options' Quality page, as the user sees it.
+    const auto rayBounces = [&] {
+        window->createRenderDialog();
+        auto* dialog = window->findChild<LumRenderDialog*>();
+        dialog->show();
+        auto* pages = dialog->findChild<QListWidget*>();
+        pages->setCurrentItem(pages->findItems("Quality", Qt::MatchExactly).value(0));
+        for (QRadioButton* mode : dialog->qualityTab()->findChildren<QRadioButton*>())
+            if (mode->text() == "Advanced control" && !mode->isChecked())
+                mode->click();
+        for (auto* row : dialog->qualityTab()->findChildren<LumIntegerSliderEdit*>())
+            if (row->findChild<QLabel*>()->text() == "Ray Bounces")
+                return row->findChild<QLineEdit*>();
+        ADD_FAILURE() << "no Ray Bounces";
+        return static_cast<QLineEdit*>(nullptr);
+    };
+    const auto performanceMode = [&] {
+        for (QAction* action : window->findChildren<QAction*>())
+            if (action->text() == "Performance Mode")
+                return action->trigger();
+        ADD_FAILURE() << "no Performance Mode";
+    };
+    const auto saved = [&] {
+        QFile file(path("car.zsn"));
+        const bool opened = file.open(QIODevice::ReadOnly);
+        const QRegularExpressionMatch line =
+            QRegularExpression("\n\\s*trace level (\\d+)\n").match(QString::fromLatin1(file.readAll()));
+        return opened && line.hasMatch() ? line.captured(1).toInt() : -1;
+    };
+
+    // The cheap settings of the view stand in for the user's while it is in performance mode; Render options
+    // takes their ray bounces when the mode changes, as it takes the view's whenever the user changes them.
+    performanceMode();
+    ASSERT_TRUE(app.render.performanceMode);
+    QLineEdit* field = rayBounces();
+    field->selectAll();
+    QTest::keyClicks(field, "5");
+    emit field->editingFinished(); // as when the field is left
+    ASSERT_EQ(app.render.outputSettings->render_ray_bounces, 5);
+
+    // A save writes the user's settings of the view and brings the cheap ones back: Render options is not touched.
+    shell.chooseNext({path("car.zsn")});
+    ASSERT_TRUE(window->saveFile());
+    EXPECT_TRUE(app.render.performanceMode);
+    EXPECT_EQ(saved(), 5) << "the file has other ray bounces than Render options showed";
+    EXPECT_EQ(app.render.outputSettings->render_ray_bounces, 5);
+    EXPECT_EQ(rayBounces()->text().toStdString(), "5");
+    zevRT_settings view;
+    app.api().get_settings(view, ZEVRT_SETTINGS_RAY_BOUNCES);
+    EXPECT_LT(view.ray_bounces, 5) << "the view left performance mode";
 }
 
 TEST_F(ScenePackage, IsAFlatArchiveWithTheSceneFirst)

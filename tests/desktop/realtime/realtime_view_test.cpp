@@ -380,6 +380,41 @@ TEST_F(RealtimeView, APartDoubleClickedChoosesItsMaterialInTheListOfTheScenesMat
     EXPECT_THAT(chosen(), ElementsAre(left));
 }
 
+TEST_F(RealtimeView, APartDoubleClickedWhileTheSpheresOfTheScenesMaterialsRenderOpensItsMaterial)
+{
+    show();
+    LumProjectMaterialModel model(app.operator->());
+    const int left = app->sceneModel->nodeByObjectId(11)->materialId;
+    // Spheres enough to keep the thread on them for a while, as after a drop or an opened scene.
+    QSet<int> ids{left};
+    for (int copy = 0; copy < 150; ++copy)
+        ids.insert(app->sceneModel->duplicateMaterial(left, zevMaterial::InProject));
+    app.api();
+    QSet<int> rendered;
+    QObject::connect(&model, &LumProjectMaterialModel::materialUpdated, &model, [&](int id, const QPixmap& sphere) {
+        if (!sphere.isNull())
+            rendered.insert(id);
+    });
+    model.startRendering(ids);
+    // The thread's preview holds the view: the scene is its sphere until the run ends.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            zevRT_pick pick;
+            return !app.api().pick(onLeft.x(), onLeft.y(), pick);
+        },
+        20'000));
+    ASSERT_TRUE(model.isRendering());
+
+    QSignalSpy edits(app->realtimeContext, &LumRealtimeContext::editMaterial);
+    QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, onLeft);
+    ASSERT_EQ(edits.size(), 1) << "the double click opened no material";
+    EXPECT_EQ(edits.first().first().toInt(), left);
+
+    // The spheres that the click interrupted are rendered afterwards.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return rendered.contains(ids); }, 120'000))
+        << rendered.size() << " of " << ids.size() << " spheres";
+}
+
 TEST_F(RealtimeView, ContextMenuOffersWhatSuitsTheClick)
 {
     show();

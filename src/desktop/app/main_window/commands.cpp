@@ -273,6 +273,8 @@ void LumMainWindow::preferenceDialog()
 
     // Cancelling the question about the scene calls the restart off; the preferences then count from the next start.
     if (dialog.restart && maybeQuit(false)) {
+        // The new start shows the windows as they are now, as after a quit.
+        leaveWindowsForTheNextStart();
         restartApplication({});
         LumShell::instance().exit(0);
     }

@@ -256,6 +256,11 @@ void LumMainWindow::closeEvent(QCloseEvent* event)
     event->setAccepted(context_.applicationClosing || maybeQuit(true));
     if (!event->isAccepted())
         return;
+    leaveWindowsForTheNextStart();
+}
+
+void LumMainWindow::leaveWindowsForTheNextStart()
+{
     rememberWindowState();
     context_.pluginContext->hideWindows();
     toolBar_->rememberArea(toolBarArea(toolBar_));

@@ -208,6 +208,9 @@ private:
     /// Stores how the window and its docks are shown (maximized, full screen, which docks are hidden) and the window's
     /// size and place beneath a maximized or full screen state, for the next start to show them so again.
     void rememberWindowState() const;
+    /// At a quit or a restart: stores the docks, the window's state and the tool bar's side, and hides the plug-ins'
+    /// windows.
+    void leaveWindowsForTheNextStart();
     /// Shows the window for the first time, maximized or full screen when it was left so.
     void showAsLeft();
     /// Gives the window the size and place that it had before it was last maximized or made full screen, kept on the

@@ -109,13 +109,15 @@ bool LumMainWindow::saveScene(const QString& file, bool newRevision)
         setSceneRevision(api, revision + 1);
     }
 
-    // The file gets the user's settings, not the cheap ones that stand in for them.
+    // The file gets the user's settings, not the cheap ones that stand in for them; the ray bounces of Render
+    // options are the user's in either mode and stay as they are.
     const bool performanceMode = render_.performanceMode;
+    using Bounces = LumRenderContext::Bounces;
     if (performanceMode)
-        render_.setPerformanceMode(false);
+        render_.setPerformanceMode(false, Bounces::LeftAlone);
     const bool written = context_.sceneModel->saveScene(file) && waitWhileSaving();
     if (performanceMode)
-        render_.setPerformanceMode(true);
+        render_.setPerformanceMode(true, Bounces::LeftAlone);
 
     if (!written) {
         setSceneRevision(api, revision);

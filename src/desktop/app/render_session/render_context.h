@@ -84,8 +84,11 @@ public:
     void setFlattenGround(bool flatten);
     void toggleDetailedIndirectIllumination();
 
-    /// Swaps the costly settings for cheap ones, and back.
-    void setPerformanceMode(bool on);
+    /// Swaps the costly settings for cheap ones, and back. A change that the user makes puts the ray bounces now in
+    /// force on the render settings too; one that only stands in for a moment (a save writing the user's settings)
+    /// leaves them as they are.
+    enum class Bounces { OntoRenderSettings, LeftAlone };
+    void setPerformanceMode(bool on, Bounces bounces = Bounces::OntoRenderSettings);
 
     /// Leaves the mode without restoring anything, for a new scene.
     void resetPerformanceMode();

@@ -238,7 +238,7 @@ void LumRenderContext::toggleDetailedIndirectIllumination()
     emit detailedIndirectIlluminationChanged(detailed);
 }
 
-void LumRenderContext::setPerformanceMode(bool on)
+void LumRenderContext::setPerformanceMode(bool on, Bounces bounces)
 {
     if (std::exchange(performanceMode, on) == on)
         return;
@@ -249,7 +249,8 @@ void LumRenderContext::setPerformanceMode(bool on)
     api->set_settings(values, ZEVRT_SETTINGS_BY_KIND, Kind::FocusedCaustics);
     api->wait_for_commands();
     emit performanceModeChanged(on);
-    emit rayBounceUpdated(values.ray_bounces, true);
+    if (bounces == Bounces::OntoRenderSettings)
+        emit rayBounceUpdated(values.ray_bounces, true);
 }
 
 void LumRenderContext::resetPerformanceMode()

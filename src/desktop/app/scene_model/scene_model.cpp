@@ -192,8 +192,15 @@ bool LumSceneModel::renderFrames(const zevRT_output_settings& settings)
 
 bool LumSceneModel::pickHit(int x, int y, zevRT_pick& pick)
 {
-    if (!api_ || !api_->pick(x, y, pick))
+    if (!api_)
         return false;
+    // While a material preview renders its spheres, the renderer's scene is the preview's and picks nothing: the
+    // preview gives the view back (it renders the rest later), and the pick is asked again.
+    if (!api_->pick(x, y, pick)) {
+        emit viewNeeded();
+        if (!api_->pick(x, y, pick))
+            return false;
+    }
     if (pick.ray->instance)
         pick.object_id = pick.ray->instance->id;
     return true;
