@@ -140,6 +140,10 @@ public:
     std::unique_ptr<zevImage_db> images;
     zevBlock<zevIcon> icon;
     int geometry_updates = 0;
+    /// The objects that the edits since the last set-up of objects moved, hid or showed, when nothing else changed;
+    /// unset when anything may have changed. Whoever edits sets it before the set-up with `zevINIT_UPDATE_OBJECTS`,
+    /// which then need not go over the other objects, and which clears it.
+    std::optional<std::vector<zevObject*>> edited_objects;
 
     // What modules have installed
     zevModule_loader* module_loader = nullptr;

@@ -9,6 +9,7 @@
 #include "core/scene/platform/threads.h"
 #include "core/scene/scene.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -67,7 +68,11 @@ void set_up_objects(zevScene& scene, zevRay& ray, bool afresh)
         for (zevObject& object : zev_linked(scene.objects))
             object.exit(scene);
     }
-    zev_collect_emissive_objects(scene);
+    // Objects that emit no light leave the emissive objects as they were when they move, hide or show.
+    const std::optional<std::vector<zevObject*>>& edited = scene.edited_objects;
+    if (afresh || !edited ||
+        std::ranges::any_of(*edited, [](zevObject* object) { return zev_object_may_emit(*object); }))
+        zev_collect_emissive_objects(scene);
 
     zev_note("Initialize objects\n");
     for (zevObject& object : zev_linked(scene.objects)) {
@@ -149,6 +154,7 @@ void zev_scene_setup(zevScene& scene, uint32_t flags)
         if (const zevScoped_ray ray{scene, 0, zevRAY_PRIMARY})
             set_up_objects(scene, *ray, flags & zevINIT_OBJECTS);
     }
+    scene.edited_objects.reset();
     if (flags & zevINIT_LIGHTS) {
         if (const zevScoped_ray ray{scene, 0, zevRAY_PRIMARY})
             set_up_lights(scene, *ray);

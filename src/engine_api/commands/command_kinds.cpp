@@ -493,14 +493,31 @@ constexpr Rule rules[] = {
 
 static_assert(std::size(rules) == 83);
 
+/// The commands that change or remove objects in ways that the next set-up of objects takes up, without asking for
+/// one.
+constexpr Command::Kind quiet_object_edits[] = {Command::AssignMaterial, Command::SetRoundedEdges,
+                                                Command::ApplyObjectParameters, Command::MoveNode, Command::ClearScene};
+
 } // namespace
 
 void zevRT_apply_command(zevRT_run& run, zevRT_command& command)
 {
     const Rule* rule = std::ranges::find(rules, command.kind, &Rule::kind);
-    if (rule == std::end(rules) || !rule->apply(run, command))
+    if (rule == std::end(rules))
         return;
-    run.set(rule->marks);
-    if (rule->marks & Run::Modified)
+    const size_t noted = run.edited_objects.size();
+    const uint32_t before = run.flags;
+    const bool applied = rule->apply(run, command);
+    if (applied)
+        run.set(rule->marks);
+    // Objects that a command changed without noting them are taken up by a set-up of all objects.
+    constexpr uint32_t object_marks = Run::ObjectsChanged | Run::ObjectMoved;
+    const bool marked = (run.flags & ~before & object_marks) || (applied && (rule->marks & object_marks));
+    const bool quiet = std::ranges::find(quiet_object_edits, command.kind) != std::end(quiet_object_edits);
+    if (run.edited_objects.size() == noted && (marked || quiet)) {
+        run.state.objects_unsettled = true;
+        run.edited_objects.clear();
+    }
+    if (applied && (rule->marks & Run::Modified))
         run.state.modified = true;
 }

@@ -40,8 +40,15 @@ void update_objects(Run& run)
     uint32_t steps = 0;
     zev_set_bits(steps, zevINIT_LIGHTS, run.has(Run::LightsChanged));
     zev_set_bits(steps, zevINIT_UPDATE_OBJECTS, run.has(Run::ObjectMoved | Run::ObjectsChanged));
-    if (steps != 0)
-        scene.render->setup(steps);
+    // Moving, hiding or showing a few parts of an assembly costs what those parts cost, not what all of them do.
+    const bool updates_objects = steps & zevINIT_UPDATE_OBJECTS;
+    if (updates_objects && !run.time && !run.state.objects_unsettled)
+        scene.edited_objects = std::move(run.edited_objects);
+    const bool set_up = steps == 0 || scene.render->setup(steps);
+    scene.edited_objects.reset();
+    // Edits that a set-up that did not run left behind are taken up by the next set-up of all objects.
+    if (updates_objects)
+        run.state.objects_unsettled = !set_up;
 }
 
 /// A new backplate also suggests its size for the final image.
@@ -118,6 +125,7 @@ void zevRT_update_scene(zevRT_run& run)
         run.state.renderer->restart();
 
     run.flags = 0;
+    run.edited_objects.clear();
     run.environment_gamma = run.time = std::nullopt;
     run.backplate.reset();
 }

@@ -49,6 +49,11 @@ struct zevRT_run {
     std::optional<float> time;
     std::optional<std::string> backplate;
 
+    /// The objects that this run's commands moved, hid or showed, so that the set-up need not go over the others.
+    std::vector<zevObject*> edited_objects;
+    /// Notes an object that a command moved, hid or showed, and nothing else of it.
+    void note_edited(zevObject& object) { edited_objects.push_back(&object); }
+
     /// For the next run.
     std::vector<zevRT_command> kept;
     std::vector<zevRT_command::Done> finished;

@@ -100,8 +100,10 @@ bool zevRT_edit::apply_object_parameters(zevRT_run& run, Command& command)
 bool zevRT_edit::mark_object(zevRT_run& run, int object_id, uint32_t marks, bool on)
 {
     zevObject* object = zev_object_from_id(run.scene, object_id);
-    if (object)
+    if (object) {
         object->set(marks, on);
+        run.note_edited(*object);
+    }
     return object != nullptr;
 }
 
@@ -128,7 +130,9 @@ bool zevRT_edit::place_object(zevRT_run& run, Command& command)
     if (instance) {
         object->set_local_transform(local);
         instance->update_transform({});
+        run.note_edited(*object);
     }
+    run.note_edited(placed);
     return true;
 }
 

@@ -148,6 +148,11 @@ public:
     std::atomic<bool> display_changed = false;
     std::atomic<bool> modified = false;
 
+    /// Whether commands since the last set-up of all objects may have changed objects in ways that only such a set-up
+    /// takes up; until then, moving, hiding or showing single objects cannot be taken up by themselves. Render
+    /// thread.
+    bool objects_unsettled = true;
+
     /// What has been asked for last, and what the view does.
     std::atomic<bool> pause_requested = false;
     std::atomic<bool> paused = false;

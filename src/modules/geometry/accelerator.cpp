@@ -7,6 +7,8 @@
 #include "modules/geometry/embree/scene_tree.h"
 #include "modules/geometry/module.h"
 
+#include <unordered_map>
+
 namespace geometry {
 
 namespace {
@@ -77,6 +79,13 @@ private:
     size_t count_ = 0;
 };
 
+/// Whether the inner box reaches a side of the outer one that holds it.
+bool reaches_a_side(const zevBox& inner, const zevBox& outer)
+{
+    const zevVector below = inner.lower - outer.lower, above = outer.upper - inner.upper;
+    return std::min({below.x, below.y, below.z, above.x, above.y, above.z}) <= 0;
+}
+
 void record(zevRay& ray, const Part& part, const Hit& hit)
 {
     part.shape->record(ray, hit, part.instance, part.error);
@@ -103,25 +112,31 @@ struct Contents {
     Contents() = default;
     explicit Contents(zevObject* first) { add(first, nullptr, true); }
 
-    void add(zevObject* first, zevObject* instance, bool visible)
+    /// Each returns the box of what it added that is seen.
+    zevBox add(zevObject* first, zevObject* instance, bool visible)
     {
+        zevBox added;
         for (zevObject& object : zev_linked(first))
-            add_one(object, instance, visible);
+            added.extend(add_one(object, instance, visible));
+        return added;
     }
 
-    void add_one(zevObject& object, zevObject* instance, bool visible)
+    zevBox add_one(zevObject& object, zevObject* instance, bool visible)
     {
         const bool shown = visible && object.is_visible();
+        zevBox added;
         if (const auto* shape = dynamic_cast<const Shape*>(&object)) {
             parts.push_back({shape, instance, shown});
             if (shown)
-                box.extend(shape->get_bounding_box());
+                added = shape->get_bounding_box();
         } else if (object.has(zevObject::Instance | zevObject::Wrapper)) {
-            add(object.referenced, instance || !object.has(zevObject::Instance) ? instance : &object, shown);
+            added = add(object.referenced, instance || !object.has(zevObject::Instance) ? instance : &object, shown);
         } else if (shown) {
             strangers.push_back(&object);
-            box.extend(object.get_bounding_box());
+            added = object.get_bounding_box();
         }
+        box.extend(added);
+        return added;
     }
 
     zevBox bounds() const { return box.is_empty() ? zevBox{{}, {}} : box; }
@@ -163,21 +178,30 @@ public:
         referenced = first;
         for (zevObject& object : zev_linked(first))
             object.parent = this;
+        children_.clear();
+        child_places_.clear();
     }
 
     bool init(zevRay& ray) override
     {
+        if (ray.scene && ray.scene->edited_objects && take_up_edits(ray, *ray.scene->edited_objects))
+            return true;
+
         // Each object is listed right after its own update, while it is at hand: with many parts, going over all of
         // them once more would be much of an edit's cost.
         bool ready = true;
         uint64_t placed = 0;
         Contents contents;
+        children_.clear();
+        child_places_.clear();
         for (zevObject& object : zev_linked(referenced)) {
             placed += object.update();
             ready &= object.init(ray);
-            contents.add_one(object, nullptr, true);
+            children_.push_back({&object, contents.add_one(object, nullptr, true)});
         }
+        box_ = contents.box;
         bounds_ = contents.bounds();
+        ready_ = ready;
 
         if (is_enclosed()) {
             tree_.reset();
@@ -220,6 +244,79 @@ public:
     zevObject* clone() const override { return zev_object_make<Accelerator>(installer_); }
 
 private:
+    /// The object of this accelerator's own that holds the edited object, or null when another accelerator holds it.
+    /// False when the object lies under no accelerator that can be told.
+    bool find_holder(zevObject& edited, zevObject*& holder) const
+    {
+        bool held = false;
+        for (zevObject* object = &edited; object; object = object->parent) {
+            if (object->parent == this) {
+                holder = object;
+                return true;
+            }
+            held |= dynamic_cast<const Accelerator*>(object->parent) != nullptr;
+        }
+        holder = nullptr;
+        return held;
+    }
+
+    /// Takes up the edits of the objects that hold the edited ones, and only theirs, where the last `init` went over
+    /// all objects and found them ready. False where this cannot be done, and the tree is then as before.
+    bool take_up_edits(zevRay& ray, std::span<zevObject* const> edited)
+    {
+        if (!tree_ || !ready_ || is_enclosed())
+            return false;
+        if (child_places_.empty())
+            for (size_t place = 0; place < children_.size(); ++place)
+                child_places_.emplace(children_[place].object, place);
+
+        std::vector<size_t> places;
+        for (zevObject* object : edited) {
+            zevObject* holder = nullptr;
+            if (!find_holder(*object, holder))
+                return false;
+            const auto place = holder ? child_places_.find(holder) : child_places_.end();
+            if (holder && place == child_places_.end())
+                return false;
+            if (holder && std::ranges::find(places, place->second) == places.end())
+                places.push_back(place->second);
+        }
+
+        bool ready = true;
+        uint64_t placed = 0;
+        Contents contents;
+        std::vector<zevBox> boxes;
+        for (const size_t place : places) {
+            zevObject& child = *children_[place].object;
+            placed += child.update();
+            ready &= child.init(ray);
+            boxes.push_back(contents.add_one(child, nullptr, true));
+        }
+        if (!ready || !contents.strangers.empty() || !tree_->update_parts(contents.parts))
+            return false;
+
+        // The box shrinks only where a part that touched it moved or vanished.
+        bool shrinks = false;
+        for (size_t index = 0; index < places.size(); ++index) {
+            zevBox& kept = children_[places[index]].box;
+            shrinks |= !kept.is_empty() && reaches_a_side(kept, box_);
+            kept = boxes[index];
+            box_.extend(kept);
+        }
+        if (shrinks) {
+            box_ = {};
+            for (const Child& child : children_)
+                box_.extend(child.box);
+        }
+        bounds_ = box_.is_empty() ? zevBox{{}, {}} : box_;
+
+        if (ray.scene) {
+            ray.scene->status.accelerator_changes += tree_->changes_in_last_update();
+            ray.scene->status.placements_taken_up += placed + tree_->placements_in_last_update();
+        }
+        return true;
+    }
+
     /// Whether another accelerator traces these objects as its own.
     bool is_enclosed() const
     {
@@ -274,6 +371,17 @@ private:
     std::unique_ptr<SceneTree> tree_;
     std::vector<const zevObject*> strangers_;
     std::optional<zevBox> bounds_; ///< of what is seen, as of the last `init`
+    zevBox box_;                   ///< the same, empty when nothing is seen
+
+    /// The objects in their order as of the last `init` that went over all of them, each with the box of what it
+    /// shows, and where each lies in that order once an edit has asked.
+    struct Child {
+        zevObject* object;
+        zevBox box;
+    };
+    std::vector<Child> children_;
+    std::unordered_map<const zevObject*, size_t> child_places_;
+    bool ready_ = false;
 };
 
 } // namespace

@@ -1,6 +1,7 @@
 
 #include "core/scene/hierarchy/group.h"
 #include "core/scene/hierarchy/identifiers.h"
+#include "core/scene/platform/text.h"
 #include "core/scene/platform/threads.h"
 #include "core/scene/scene.h"
 #include "core/scene/shading/material.h"
@@ -274,4 +275,88 @@ TEST_F(Edits, ALampLightsWhereItIsMovedStepByStep)
     session->apply_shader_transform(lamp, translation(2, 0, 0), false);
     EXPECT_GT(colour(right_x).g, 3 * colour(left_x).r);
     EXPECT_NEAR(colour(right_x).g, lit.r, 0.1f * lit.r);
+}
+
+// Edits of single parts are taken up by themselves, without going over the others. Whatever order they come in, in
+// one turn of the renderer or several, the picture and the scene's bounds must be those of a session opened on the
+// edited scene.
+TEST_F(Edits, MovedHiddenAndShownPartsLookAsInASessionOpenedOnTheEditedScene)
+{
+    // Four squares in a row in the model's space, each moved by the offset given for it; one may be left out. A
+    // narrow strip of ten triangles behind them stays where it is, and with it the model's space.
+    const auto squares = [](const std::vector<std::pair<double, double>>& offsets, int left_out = -1) {
+        static const char* const colours[] = {"1 0 0", "0 1 0", "0 0 1", "1 1 0"};
+        std::string text = R"(object "strip" { id 50 geometry "triangles" {
+            "vertices" [ -0.2 -3 -3, 0.2 -3 -3, -0.2 -1.8 -3, 0.2 -1.8 -3, -0.2 -0.6 -3, 0.2 -0.6 -3,
+                         -0.2 0.6 -3, 0.2 0.6 -3, -0.2 1.8 -3, 0.2 1.8 -3, -0.2 3 -3, 0.2 3 -3 ],
+            "triangles" [ 0, 1, 3, 0, 3, 2, 2, 3, 5, 2, 5, 4, 4, 5, 7, 4, 7, 6, 6, 7, 9, 6, 9, 8, 8, 9, 11, 8, 11, 10 ] }
+            material "strip" { surface "zev_diffuse" { "diffuse" 0.5 0.5 0.5 } } }
+            )";
+        for (int part = 0; part < int(offsets.size()); ++part) {
+            const double x = 2.4 * part - 3.6;
+            if (part != left_out)
+                text += zev_format(R"(object "part %d" { id %d
+                    geometry "triangles" { "vertices" [ %f -1 0, %f 1 0, %f 1 0, %f -1 0 ], "triangles" [ 0, 1, 2, 0, 2, 3 ] }
+                    material "part %d" { surface "zev_diffuse" { "diffuse" %s } } translate %f %f 0 }
+                    )",
+                                   part, 40 + part, x - 1, x - 1, x + 1, x + 1, part, colours[part],
+                                   offsets[part].first, offsets[part].second);
+        }
+        return text;
+    };
+    SceneText edited;
+    edited.contents = squares({{0, 0}, {0, 0}, {0, 0}, {0, 0}});
+    ASSERT_TRUE(session.start(edited));
+    const auto move = [&](int part, double x, double y) {
+        return session->set_object_transform(40 + part, translation(x, y, 0), translation(x, y, 0), true);
+    };
+
+    ASSERT_TRUE(session->hide_object(41));
+    session.view_after(1);
+    {
+        // Moved out of the model's space, hidden and shown again before the renderer takes a turn.
+        const std::lock_guard in_one_turn(*session.api);
+        ASSERT_TRUE(move(0, 0, 2.5));
+        ASSERT_TRUE(session->hide_object(40));
+        ASSERT_TRUE(session->show_object(40));
+    }
+    session.view_after(1);
+    {
+        // The part at the right end moves in twice in one turn, so that the scene's bounds shrink.
+        const std::lock_guard in_one_turn(*session.api);
+        ASSERT_TRUE(move(3, -1, 2));
+        ASSERT_TRUE(move(3, -3.1, -2.5));
+    }
+    session.view_after(1);
+    ASSERT_TRUE(move(2, 0, 2.8));
+    session.view_after(1);
+    ASSERT_TRUE(session->delete_object(41));
+    const zevRT_float_frame frame = session.view_after(32);
+    session->wait_for_commands();
+    const zevBox bounds = session->scene()->bounds;
+
+    TestSession fresh;
+    SceneText opened;
+    opened.contents = squares({{0, 2.5}, {0, 0}, {0, 2.8}, {-3.1, -2.5}}, 1);
+    ASSERT_TRUE(fresh.start(opened));
+    const zevRT_float_frame expected = fresh.view_after(32);
+    fresh->wait_for_commands();
+    // A place typed in the file and one given by a matrix differ in the last bits of a float.
+    EXPECT_LT(length(bounds.lower - fresh->scene()->bounds.lower), 1e-5);
+    EXPECT_LT(length(bounds.upper - fresh->scene()->bounds.upper), 1e-5);
+
+    ASSERT_EQ(frame.size(), expected.size());
+    int differing = 0;
+    for (int row = 0; row < frame.height; ++row)
+        for (int x = 0; x < frame.width; ++x) {
+            const float* seen = frame.pixel(x, row);
+            const float* wanted = expected.pixel(x, row);
+            differing +=
+                std::abs(seen[0] - wanted[0]) + std::abs(seen[1] - wanted[1]) + std::abs(seen[2] - wanted[2]) > 0.05f;
+        }
+    EXPECT_EQ(differing, 0) << "of " << frame.width * frame.height << " pixels";
+    // The view shows 6.4 pixels a unit: the first part is raised, the second gone, the fourth moved in and down.
+    EXPECT_EQ(object_at(9, 8), 40);
+    EXPECT_EQ(object_at(24), -1);
+    EXPECT_EQ(object_at(35, 40), 43);
 }

@@ -80,8 +80,8 @@ struct EditsOfOnePart {
 };
 
 /// Builds squares in one group, then moves one of them up and aside, hides it, shows it again, and updates once
-/// more without a change.
-EditsOfOnePart edit_one_of(int parts, bool placed_by_matrices)
+/// more without a change. With `named`, each update is told which part changed, as the renderer interface tells it.
+EditsOfOnePart edit_one_of(int parts, bool placed_by_matrices, bool named = false)
 {
     TestScene test;
     std::string text = assembly_text({"InOneGroup", parts, false, placed_by_matrices}, parts, "unused.exr");
@@ -95,7 +95,10 @@ EditsOfOnePart edit_one_of(int parts, bool placed_by_matrices)
         return EditsOfOnePart::Step{scene.status.accelerator_changes.exchange(0),
                                     scene.status.placements_taken_up.exchange(0)};
     };
+    zevObject* edited = nullptr;
     const auto update = [&] {
+        if (named)
+            scene.edited_objects = edited ? std::vector{edited} : std::vector<zevObject*>();
         return test.facade().setup(zevINIT_UPDATE_OBJECTS) ? changes() : EditsOfOnePart::Step{~0u, ~0u};
     };
     const auto hit_from_above = [&](double x, double z) {
@@ -108,6 +111,7 @@ EditsOfOnePart edit_one_of(int parts, bool placed_by_matrices)
     result.building = changes();
 
     auto& part = *const_cast<zevObject*>(static_cast<const zevObject*>(test.api().find_object("Part 7")));
+    edited = &part;
     zevMatrix moved = part.local_matrix();
     moved.translate(0.4, 2, 0);
     part.set_local_transform(moved);
@@ -121,17 +125,20 @@ EditsOfOnePart edit_one_of(int parts, bool placed_by_matrices)
     result.passed_hidden = hit_from_above(x, z) == nullptr;
     part.set(zevObject::Hidden, false);
     result.showing = update();
+    edited = nullptr;
     result.nothing = update();
     return result;
 }
 
-// An edit must not take up all parts again: its cost in the tree is that of the part, not of the assembly.
+// An edit must not take up all parts again: its cost in the tree is that of the part, not of the assembly. Told
+// which part changed, the accelerator takes up that part alone, and the tree must come out the same.
 TEST(ManyPartEdits, AnEditOfOnePartChangesTheSameFewEntriesOfTheTreeHoweverManyPartsThereAre)
 {
-    const EditsOfOnePart few = edit_one_of(100, false), many = edit_one_of(5000, false);
+    const EditsOfOnePart few = edit_one_of(100, false), many = edit_one_of(5000, false),
+                         named = edit_one_of(5000, false, true);
     EXPECT_GE(few.building.changes, 100);
     EXPECT_GE(many.building.changes, 5000);
-    for (const EditsOfOnePart& edits : {few, many}) {
+    for (const EditsOfOnePart& edits : {few, many, named}) {
         EXPECT_EQ(edits.moving.changes, 2) << "the part leaves the model's space for an instance of its own";
         EXPECT_EQ(edits.hiding.changes, 1);
         EXPECT_EQ(edits.showing.changes, 1);
@@ -147,10 +154,11 @@ TEST(ManyPartEdits, AnEditOfOnePartWorksOutThePlaceOfThatPartAlone)
 {
     for (const bool placed_by_matrices : {false, true}) {
         SCOPED_TRACE(placed_by_matrices ? "each part placed by a matrix" : "parts in the model's space");
-        const EditsOfOnePart few = edit_one_of(100, placed_by_matrices), many = edit_one_of(5000, placed_by_matrices);
+        const EditsOfOnePart few = edit_one_of(100, placed_by_matrices), many = edit_one_of(5000, placed_by_matrices),
+                             named = edit_one_of(5000, placed_by_matrices, true);
         EXPECT_GE(few.building.placements, 100);
         EXPECT_GE(many.building.placements, 5000);
-        for (const EditsOfOnePart& edits : {few, many}) {
+        for (const EditsOfOnePart& edits : {few, many, named}) {
             EXPECT_EQ(edits.moving.placements, 2) << "its inverse, and its instance in the tree";
             EXPECT_EQ(edits.hiding.placements, 0);
             EXPECT_EQ(edits.showing.placements, 0);
@@ -159,9 +167,11 @@ TEST(ManyPartEdits, AnEditOfOnePartWorksOutThePlaceOfThatPartAlone)
             EXPECT_TRUE(edits.passed_hidden);
         }
         if (placed_by_matrices) {
-            EXPECT_EQ(many.moving.changes, 1) << "the instance takes its new matrix";
-            EXPECT_EQ(many.hiding.changes, 1);
-            EXPECT_EQ(many.nothing.changes, 0);
+            for (const EditsOfOnePart& edits : {many, named}) {
+                EXPECT_EQ(edits.moving.changes, 1) << "the instance takes its new matrix";
+                EXPECT_EQ(edits.hiding.changes, 1);
+                EXPECT_EQ(edits.nothing.changes, 0);
+            }
         }
     }
 }
@@ -204,3 +214,50 @@ TEST(ManyPartEdits, APartShownAfterTheModelMovedIsFoundWhereItIs)
 }
 
 } // namespace
+
+// Told which objects an edit changed, the set-up goes over those alone: a part changed without a word stays where the
+// tree had it until a set-up of all objects.
+TEST(ManyPartEdits, ASetUpToldOfTheEditedPartsGoesOverThoseAlone)
+{
+    constexpr int parts = 5000;
+    TestScene test;
+    std::string text = assembly_text({"InOneGroup", parts, false}, parts, "unused.exr");
+    text.replace(text.rfind("render\n"), 7, "accel \"auto2\"\n");
+    ASSERT_TRUE(test.load(text));
+    ASSERT_TRUE(test.set_up());
+
+    zevScene& scene = test.scene();
+    const auto part = [&](const char* name) -> zevObject& {
+        return *const_cast<zevObject*>(static_cast<const zevObject*>(test.api().find_object(name)));
+    };
+    const auto hit_from_above = [&](double x, double z) {
+        const zevScoped_ray ray = test.ray();
+        ray->origin = {x, 30, z};
+        ray->direction = {0, -1, 0};
+        ray->distance = zevHUGE;
+        return ray->intersect() ? ray->object : nullptr;
+    };
+    const auto raise = [](zevObject& object) {
+        zevMatrix raised = object.local_matrix();
+        raised.translate(0, 2, 0.4);
+        object.set_local_transform(raised);
+    };
+    // Parts 7 and 9 of the first row cover x from -18 to -17.2 and from -16 to -15.2; the row begins at z = -50.
+    zevObject &told = part("Part 7"), &untold = part("Part 9");
+    const double z = -parts / 50 / 2 + 0.2, told_x = -17.6, untold_x = -15.6;
+    ASSERT_EQ(hit_from_above(told_x, z), &told);
+    ASSERT_EQ(hit_from_above(untold_x, z), &untold);
+
+    raise(told);
+    raise(untold);
+    scene.edited_objects = std::vector{&told};
+    ASSERT_TRUE(test.facade().setup(zevINIT_UPDATE_OBJECTS));
+    EXPECT_FALSE(scene.edited_objects) << "a set-up forgets what it was told";
+    EXPECT_EQ(hit_from_above(told_x, z), nullptr);
+    EXPECT_EQ(hit_from_above(told_x, z + 0.4), &told);
+    EXPECT_EQ(hit_from_above(untold_x, z), &untold) << "the part that the set-up was not told of was left alone";
+
+    ASSERT_TRUE(test.facade().setup(zevINIT_UPDATE_OBJECTS));
+    EXPECT_EQ(hit_from_above(untold_x, z), nullptr);
+    EXPECT_EQ(hit_from_above(untold_x, z + 0.4), &untold);
+}

@@ -14,11 +14,18 @@ bool surface_answers(const zevMaterial& material, zevShader_info question)
     return material.surface && zev_call_info_shader(nullptr, material.surface, question, nullptr);
 }
 
-void collect_if_emissive(zevScene& scene, zevObject& object, bool visible)
+/// The material through which the object emits light, or null.
+const zevMaterial* emitting_material(zevObject& object)
 {
     const std::span<zevMaterial*> materials = object.materials_get();
     const zevMaterial* material = materials.size() == 1 ? materials.front() : nullptr;
-    const bool emits = material && surface_answers(*material, zevINFO_EMITS_LIGHT);
+    return material && surface_answers(*material, zevINFO_EMITS_LIGHT) ? material : nullptr;
+}
+
+void collect_if_emissive(zevScene& scene, zevObject& object, bool visible)
+{
+    const zevMaterial* material = emitting_material(object);
+    const bool emits = material != nullptr;
 
     object.set(zevObject::LightHidesGeometry, emits && surface_answers(*material, zevINFO_LIGHT_HIDES_GEOMETRY));
     if (emits && visible && object.is_visible()) {
@@ -40,6 +47,16 @@ void zev_collect_emissive_objects(zevScene& scene)
         for (zevObject& part : zev_linked(object->instanced()))
             collect_if_emissive(scene, part, object->is_visible());
     }
+}
+
+bool zev_object_may_emit(zevObject& object)
+{
+    if (emitting_material(object))
+        return true;
+    for (zevObject& part : zev_linked(object.instanced()))
+        if (emitting_material(part))
+            return true;
+    return false;
 }
 
 std::span<zevObject* const> zev_get_emissive_objects(const zevScene& scene)

@@ -200,4 +200,7 @@ zevObject* zev_make_instance(zevScene& scene, zevObject* object);
 /// The visible objects whose surface shader emits light.
 std::span<zevObject* const> zev_get_emissive_objects(const zevScene& scene);
 void zev_collect_emissive_objects(zevScene& scene);
+/// Whether the object, or an object that it instances, has a surface shader that emits light: whether moving, hiding
+/// or showing it may change the emissive objects.
+bool zev_object_may_emit(zevObject& object);
 void zev_emissive_objects_free(zevScene& scene);

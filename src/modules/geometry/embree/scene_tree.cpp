@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 
 namespace geometry {
@@ -37,6 +38,7 @@ struct Entry {
     /// both the placement and the tree's space stay, so does everything that `place` works out from them.
     std::optional<uint64_t> placement;
     bool invertible = false;
+    size_t position = 0; ///< in the listing of the last update
 };
 
 /// Whether a shape's world matrix is that of the tree's space, as far as an update has compared them.
@@ -193,6 +195,8 @@ struct SceneTree::State {
     Entry& add(const Shape& shape, bool shares_mesh);
     void make_direct(Entry& entry) const;
     void place(Entry& entry, Part part, bool space_changed);
+    Entry* replace(Entry& entry, const Part& part, std::vector<std::unique_ptr<Entry>>& detached);
+    size_t direct_triangles() const;
     double place_instance(Entry& entry, const Shape& shape);
     double place_custom(Entry& entry, const Shape& shape);
     void commit();
@@ -207,6 +211,9 @@ struct SceneTree::State {
     /// The parts of the last update in their order, each with its entry or null. Parts come in the same order again,
     /// and with many of them the searches in `entries` would be much of an update's cost.
     std::vector<std::pair<const Shape*, Entry*>> listing;
+    bool lists_a_shape_twice = false; ///< in the last update
+    /// Of the meshes entered directly, as of the last update; they all lie in the tree's space then.
+    size_t triangles_in_space = 0;
 
     // A lower quality is what makes Embree build in two levels. The meshes themselves get the usual one. Until it
     // first changes, the scene is static: Embree then lets go of what it needs for quick rebuilds, about a third of
@@ -489,6 +496,7 @@ void SceneTree::update(std::span<const Part> parts)
     ++state.updates;
     state.changes = 0;
     state.placements = 0;
+    state.lists_a_shape_twice = false;
     std::vector<Entry*> found = state.find_entries(parts);
     // The shapes keep their meshes throughout the update.
     std::vector<const MeshData*> meshes(parts.size());
@@ -500,8 +508,9 @@ void SceneTree::update(std::span<const Part> parts)
     size_t listed = 0;
     for (size_t index = 0; index < parts.size(); ++index) {
         Entry* entry = found[index];
-        if (entry && entry->listed_in != state.updates &&
-            state.fits(*entry, *parts[index].shape, meshes[index], placements[index])) {
+        if (entry && entry->listed_in == state.updates)
+            state.lists_a_shape_twice = true;
+        else if (entry && state.fits(*entry, *parts[index].shape, meshes[index], placements[index])) {
             entry->listed_in = state.updates;
             ++listed;
         }
@@ -525,17 +534,99 @@ void SceneTree::update(std::span<const Part> parts)
         Entry* entry = found[index];
         // A shape listed twice has its entry from the first time.
         if (const auto earlier = entry ? state.entries.end() : state.entries.find(part.shape);
-            earlier != state.entries.end())
+            earlier != state.entries.end()) {
             entry = earlier->second.get();
-        else if (!entry && part.visible && !part.shape->get_local_bounding_box().is_empty())
+            state.lists_a_shape_twice = true;
+        } else if (!entry && part.visible && !part.shape->get_local_bounding_box().is_empty())
             entry = &state.add(*part.shape, users[meshes[index]] > 1);
         if (entry) {
             state.place(*entry, part, space_changed);
             entry->listed_in = state.updates;
+            entry->position = index;
         }
         state.listing[index] = {part.shape, entry};
     }
+    state.triangles_in_space = state.direct_triangles();
     state.commit();
+}
+
+size_t SceneTree::State::direct_triangles() const
+{
+    size_t triangles = 0;
+    for (const auto& [shape, entry] : listing)
+        if (entry && entry->form == Form::Direct)
+            triangles += entry->data->mesh().triangles.size();
+    return triangles;
+}
+
+/// Detaches an entry that no longer fits its shape and enters the shape anew at the same place in the listing.
+Entry* SceneTree::State::replace(Entry& entry, const Part& part, std::vector<std::unique_ptr<Entry>>& detached)
+{
+    const size_t position = entry.position;
+    if (entry.form == Form::Direct)
+        triangles_in_space -= entry.data->mesh().triangles.size();
+    rtcDetachGeometry(scene.get(), entry.id);
+    ++changes;
+    const auto place = entries.find(part.shape);
+    detached.push_back(std::move(place->second));
+    entries.erase(place);
+
+    Entry* added =
+        part.visible && !part.shape->get_local_bounding_box().is_empty() ? &add(*part.shape, false) : nullptr;
+    if (added)
+        added->position = position;
+    listing[position].second = added;
+    return added;
+}
+
+bool SceneTree::update_parts(std::span<const Part> parts)
+{
+    State& state = *state_;
+    if (!state.is_built || state.lists_a_shape_twice || !state.is_model_invertible)
+        return false;
+
+    // First whether these parts can be taken up alone, so that nothing is done where they cannot.
+    std::vector<Entry*> found(parts.size());
+    std::vector<bool> fitting(parts.size());
+    std::unordered_set<const Shape*> seen;
+    size_t leaving = 0;
+    for (size_t index = 0; index < parts.size(); ++index) {
+        const Shape& shape = *parts[index].shape;
+        const auto entry = state.entries.find(&shape);
+        if (entry == state.entries.end() || entry->second->listed_in != state.updates || !seen.insert(&shape).second)
+            return false;
+        Entry& own = *entry->second;
+        const MeshData* mesh = shape.peek_mesh_data();
+        const Placement placement = own.form != Form::Direct ? Placement::Unknown
+                                    : own.placement == shape.placement() || shape.world_matrix() == state.model_to_world
+                                        ? Placement::InSpace
+                                        : Placement::Elsewhere;
+        fitting[index] = state.fits(own, shape, mesh, placement);
+        // A shape entered anew becomes an instance or a custom shape, never a mesh in the tree's space, which would
+        // ask whether other parts share its mesh.
+        if (!fitting[index] && parts[index].visible && mesh && !shape.moves() &&
+            shape.world_matrix() == state.model_to_world)
+            return false;
+        if (own.form == Form::Direct && !fitting[index])
+            leaving += own.data->mesh().triangles.size();
+        found[index] = &own;
+    }
+    // As in `update`, the space stays while the meshes in it hold more than half of the triangles entered directly.
+    if (leaving > 0 && 2 * (state.triangles_in_space - leaving) <= state.triangles_in_space)
+        return false;
+
+    state.changes = 0;
+    state.placements = 0;
+    std::vector<std::unique_ptr<Entry>> detached;
+    for (size_t index = 0; index < parts.size(); ++index) {
+        Entry* entry = fitting[index] ? found[index] : state.replace(*found[index], parts[index], detached);
+        if (entry) {
+            state.place(*entry, parts[index], false);
+            entry->listed_in = state.updates;
+        }
+    }
+    state.commit();
+    return true;
 }
 
 size_t SceneTree::changes_in_last_update() const

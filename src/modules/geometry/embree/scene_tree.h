@@ -37,6 +37,11 @@ public:
     /// Takes up whatever differs from the last call. Shapes that are no longer listed are not touched.
     void update(std::span<const Part> parts);
 
+    /// Takes up the changes of these parts alone, which the last `update` listed once each, and which keep their
+    /// places in that listing. False, with nothing done, where only an `update` of all parts can take them up: a
+    /// part new to the tree, or one whose move would change the tree's space.
+    bool update_parts(std::span<const Part> parts);
+
     /// How many of Embree's geometries the last update entered, changed or took out. Parts that did not change cost
     /// an update nothing in Embree, so moving or hiding one part changes one or two, however many there are.
     size_t changes_in_last_update() const;
