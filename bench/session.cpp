@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <future>
 #include <mutex>
+#include <optional>
 #include <stdexcept>
 
 std::string bench_program_folder()
@@ -68,23 +69,30 @@ int BenchSession::material_id(const std::string& name) const
 
 double BenchSession::seconds_to_next_frame(const std::function<void()>& edit)
 {
-    // The callback runs among the commands that the worker applies between passes: first together with the edit,
-    // then after the pass that followed it, whose frame has been published by then.
-    std::promise<BenchClock::time_point> shown;
+    // The callback runs among the commands that the worker applies between passes: first together with the edit, when
+    // it sets aside a frame of the passes before, then after each pass until one has published a frame. A pass that
+    // the edit's own abort cut short publishes none, and the one after it does.
+    constexpr int most_passes = 1000;
+    std::promise<std::optional<BenchClock::time_point>> shown;
     api->new_frame_buffer(true);
     const BenchClock::time_point begin = BenchClock::now();
     {
         const std::lock_guard in_one_run(*api);
         edit();
-        api->run_on_render_thread([&shown, calls = 0]() mutable {
-            if (calls++ == 0)
+        api->run_on_render_thread([this, &shown, calls = 0]() mutable {
+            if (calls++ == 0) {
+                api->new_frame_buffer(true);
                 return true;
-            shown.set_value(BenchClock::now());
+            }
+            const bool published = bool(api->new_frame_buffer(false));
+            if (!published && calls <= most_passes)
+                return true;
+            shown.set_value(published ? std::optional(BenchClock::now()) : std::nullopt);
             return false;
         });
     }
-    const BenchClock::time_point end = shown.get_future().get();
-    if (!api->new_frame_buffer(true))
+    const std::optional<BenchClock::time_point> end = shown.get_future().get();
+    if (!end || !api->new_frame_buffer(true))
         throw std::runtime_error("no frame followed an edit");
-    return std::chrono::duration<double>(end - begin).count();
+    return std::chrono::duration<double>(*end - begin).count();
 }
