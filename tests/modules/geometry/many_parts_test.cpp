@@ -8,6 +8,17 @@ using testing::IsEmpty;
 
 namespace {
 
+/// The object that a ray straight down through (x, z) meets first, or null.
+template <class Test>
+const zevObject* object_hit_from_above(Test& test, double x, double z)
+{
+    const zevScoped_ray ray = test.ray();
+    ray->origin = {x, 30, z};
+    ray->direction = {0, -1, 0};
+    ray->distance = zevHUGE;
+    return ray->intersect() ? ray->object : nullptr;
+}
+
 /// How parts of an assembly are grouped in its file.
 struct Layout {
     const char* name;
@@ -101,13 +112,7 @@ EditsOfOnePart edit_one_of(int parts, bool placed_by_matrices, bool named = fals
             scene.edited_objects = edited ? std::vector{edited} : std::vector<zevObject*>();
         return test.facade().setup(zevINIT_UPDATE_OBJECTS) ? changes() : EditsOfOnePart::Step{~0u, ~0u};
     };
-    const auto hit_from_above = [&](double x, double z) {
-        const zevScoped_ray ray = test.ray();
-        ray->origin = {x, 30, z};
-        ray->direction = {0, -1, 0};
-        ray->distance = zevHUGE;
-        return ray->intersect() ? ray->object : nullptr;
-    };
+    const auto hit_from_above = [&](double x, double z) { return object_hit_from_above(test, x, z); };
     result.building = changes();
 
     auto& part = *const_cast<zevObject*>(static_cast<const zevObject*>(test.api().find_object("Part 7")));
@@ -190,13 +195,7 @@ TEST(ManyPartEdits, APartShownAfterTheModelMovedIsFoundWhereItIs)
         return *const_cast<zevObject*>(static_cast<const zevObject*>(test.api().find_object(name)));
     };
     const auto update = [&] { return test.facade().setup(zevINIT_UPDATE_OBJECTS); };
-    const auto hit_from_above = [&](double x, double z) {
-        const zevScoped_ray ray = test.ray();
-        ray->origin = {x, 30, z};
-        ray->direction = {0, -1, 0};
-        ray->distance = zevHUGE;
-        return ray->intersect() ? ray->object : nullptr;
-    };
+    const auto hit_from_above = [&](double x, double z) { return object_hit_from_above(test, x, z); };
     // Part 7 covers x from -18 to -17.2 and z from -1 to -0.2; the first part holds the tree's space.
     zevObject &shown = part("Part 7"), &first = part("Part 0");
     ASSERT_EQ(hit_from_above(-17.6, -0.6), &shown);
@@ -230,13 +229,7 @@ TEST(ManyPartEdits, ASetUpToldOfTheEditedPartsGoesOverThoseAlone)
     const auto part = [&](const char* name) -> zevObject& {
         return *const_cast<zevObject*>(static_cast<const zevObject*>(test.api().find_object(name)));
     };
-    const auto hit_from_above = [&](double x, double z) {
-        const zevScoped_ray ray = test.ray();
-        ray->origin = {x, 30, z};
-        ray->direction = {0, -1, 0};
-        ray->distance = zevHUGE;
-        return ray->intersect() ? ray->object : nullptr;
-    };
+    const auto hit_from_above = [&](double x, double z) { return object_hit_from_above(test, x, z); };
     const auto raise = [](zevObject& object) {
         zevMatrix raised = object.local_matrix();
         raised.translate(0, 2, 0.4);
