@@ -9,6 +9,7 @@
 #include "desktop/app/config/configuration_context.h"
 #include "desktop/app/languages.h"
 #include "desktop/app/log/log_context.h"
+#include "desktop/app/log/log_window.h"
 #include "desktop/app/main_window/progress_windows.h"
 #include "desktop/app/main_window/revisions.h"
 #include "desktop/app/main_window/scene_icon.h"
@@ -697,6 +698,43 @@ TEST_F(MainWindow, ADamagedOrCutSceneIsReportedWithItsReasonAndNeverSaved)
         ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
         EXPECT_EQ(kept.readAll().toStdString(), text);
     }
+}
+
+TEST_F(MainWindow, ACutSceneLeavesTheFloatingWindowsWhereTheyWereForTheNewStart)
+{
+    // The Animation window, opened with its key, and the log window, opened from its menu, are moved over the view;
+    // File > Open of a cut scene ends the program, which starts again on the start-up scene and puts each window where
+    // the settings say it was.
+    for (const char* key : {"LumTimelineWindow.geometry", "LumLogWindow.geometry"})
+        QSettings().remove(key);
+    window->show();
+    press(QKeySequence("A"));
+    auto* timeline = window->findChild<LumTimelineWindow*>();
+    ASSERT_NE(timeline, nullptr);
+    timeline->setFloating(true);
+    timeline->show();
+    timeline->setGeometry(442, 735, 765, 200);
+    for (QAction* action : window->findChildren<QAction*>())
+        if (action->text() == "Log...")
+            action->trigger();
+    auto* log = window->findChild<LumLogWindow*>();
+    ASSERT_NE(log, nullptr);
+    log->setGeometry(900, 200, 320, 500);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(timeline) && QTest::qWaitForWindowExposed(log));
+    const std::pair<const char*, QByteArray> places[] = {{"LumTimelineWindow.geometry", timeline->saveGeometry()},
+                                                         {"LumLogWindow.geometry", log->saveGeometry()}};
+
+    SceneText scene;
+    const std::string whole = scene.text();
+    const QString file = write("cut.zsn", whole.substr(0, whole.find('\n') + 1) + "icon bX" + std::string(4001, 'a'));
+    shell.chooseNext({file});
+    window->openFile();
+    ASSERT_EQ(shell.exitStatus, 255);
+    ASSERT_EQ(shell.startedCommands.size(), 1);
+    for (const auto& [key, place] : places)
+        EXPECT_EQ(QSettings().value(key).toByteArray(), place)
+            << key << ": the new start finds the place and size of an earlier run, or none";
+    EXPECT_FALSE(QSettings().value("TimelineDockHidden").toBool());
 }
 
 TEST_F(MainWindow, ACutSceneOnTheCommandLineIsReportedInABoxThatTheSplashDoesNotHide)
