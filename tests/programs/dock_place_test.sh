@@ -4,9 +4,9 @@
 # hidden; then docks the library and project beside the maximized window and checks that the next start leaves the
 # view room beside them and the window maximized, that the animation left open floating over it comes back open, and
 # that a start after a scene that could not be read, named on the command line or opened with File > Open, leaves the
-# window maximized or full screen and the animation docked as they were; and that a docked window undocked with a
-# double click on its title leaves the main window's title bar and menus in reach. A window manager places and frames
-# every window, so the test needs one, and a display of its own.
+# window maximized or full screen and the animation docked, or floating, where they were; and that a docked window
+# undocked with a double click on its title leaves the main window's title bar and menus in reach. A window manager
+# places and frames every window, so the test needs one, and a display of its own.
 # Arguments: the program.
 set -euo pipefail
 
@@ -224,10 +224,20 @@ await_new_start
     { echo "After the cut scene the window came back $(size_of "$main"), not $left_size as it was left" >&2; exit 1; }
 await_state "$main" MAXIMIZED_HORZ
 
-# The same scene opened with File > Open in the maximized window, with the animation docked below the view, as a user
-# does: the new start shows the window maximized again, the animation docked where it was.
+# The animation opened with its key over the maximized window, floating, and moved there: after File > Open of the
+# scene, the new start shows it open where it was.
 send_to "$main" key a
 await find_window '^Animation$'
+xdotool windowmove --sync "$window" 442 735
+sleep 1
+animation_place=$(place "$window")
+open_cut_scene
+await find_window '^Animation$'
+[[ $(place "$window") == "$animation_place" ]] ||
+    { echo "After File > Open of the cut scene the animation came back at $(place "$window"), not $animation_place" >&2; exit 1; }
+
+# The same scene opened with File > Open in the maximized window, with the animation docked below the view, as a user
+# does: the new start shows the window maximized again, the animation docked where it was.
 eval "$(xdotool getwindowgeometry --shell "$window")"
 xdotool mousemove $((X + 60)) $((Y + 8)) click --repeat 2 --delay 80 1
 await docked Animation

@@ -97,6 +97,11 @@ LumLibraryWindow::LumLibraryWindow(QWidget* parent) : LumDockWidget(tr("Lumetra 
 
 LumLibraryWindow::~LumLibraryWindow()
 {
+    storeWindowGeometry();
+}
+
+void LumLibraryWindow::storeWindowGeometry() const
+{
     if (hasBeenShown())
         QSettings().setValue(geometryKey, saveGeometry());
 }

@@ -28,6 +28,8 @@ public:
     /// The floating place and size of the last run; without one, the window's first show puts it beside the main
     /// window, or where there is no room for that at the top left of the main window's view.
     void restoreWindowGeometry();
+    /// Keeps the place and size for the next run, once the window has been on screen.
+    void storeWindowGeometry() const;
     /// Shows the dock on that tab, or on the tab it had for any other number.
     void open(int page);
     int currentPage() const;

@@ -68,10 +68,15 @@ LumProjectWindow::LumProjectWindow(LumContext* context, QWidget* parent)
 
 LumProjectWindow::~LumProjectWindow()
 {
-    if (hasBeenShown())
-        QSettings().setValue(geometryKey, saveGeometry());
+    storeWindowGeometry();
     // The pages and their views use the material model to their end.
     delete widget();
+}
+
+void LumProjectWindow::storeWindowGeometry() const
+{
+    if (hasBeenShown())
+        QSettings().setValue(geometryKey, saveGeometry());
 }
 
 void LumProjectWindow::restoreWindowGeometry()

@@ -24,6 +24,8 @@ public:
 
     /// For its first floating show: the size of the last run, or 388 × 700.
     void restoreWindowGeometry();
+    /// Keeps the place and size for the next run, once the window has been on screen.
+    void storeWindowGeometry() const;
 
     /// Puts a page into its tab, in the order of the page types. The window owns it from then on.
     void setPage(PageType type, QWidget* page);

@@ -128,6 +128,11 @@ LumTimelineWindow::LumTimelineWindow(LumContext* context, QWidget* parent)
 
 LumTimelineWindow::~LumTimelineWindow()
 {
+    storeSettings();
+}
+
+void LumTimelineWindow::storeSettings() const
+{
     QSettings settings;
     if (hasBeenShown())
         settings.setValue(geometryKey, saveGeometry());

@@ -21,6 +21,8 @@ public:
 
     /// The floating geometry and the name column's width.
     void restoreSettings();
+    /// Keeps the geometry, once the window has been on screen, and the name column's width for the next run.
+    void storeSettings() const;
 
     /// Seconds per pixel for a value of the zoom slider.
     static float secondsPerPixel(int zoom);

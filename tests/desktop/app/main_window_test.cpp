@@ -9,6 +9,7 @@
 #include "desktop/app/config/configuration_context.h"
 #include "desktop/app/languages.h"
 #include "desktop/app/log/log_context.h"
+#include "desktop/app/log/log_window.h"
 #include "desktop/app/main_window/progress_windows.h"
 #include "desktop/app/main_window/revisions.h"
 #include "desktop/app/main_window/scene_icon.h"
@@ -33,6 +34,7 @@
 #include "desktop/render/render_dialog.h"
 #include "desktop/render/render_pages.h"
 #include "desktop/render/render_settings_pages.h"
+#include "desktop/render/vr_page.h"
 #include "desktop/render/without_display.h"
 #include "desktop/timeline/timeline_context.h"
 #include "desktop/timeline/timeline_window.h"
@@ -744,6 +746,43 @@ TEST_F(MainWindow, ADamagedOrCutSceneIsReportedWithItsReasonAndNeverSaved)
         ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
         EXPECT_EQ(kept.readAll().toStdString(), text);
     }
+}
+
+TEST_F(MainWindow, ACutSceneLeavesTheFloatingWindowsWhereTheyWereForTheNewStart)
+{
+    // The Animation window, opened with its key, and the log window, opened from its menu, are moved over the view;
+    // File > Open of a cut scene ends the program, which starts again on the start-up scene and puts each window where
+    // the settings say it was.
+    for (const char* key : {"LumTimelineWindow.geometry", "LumLogWindow.geometry"})
+        QSettings().remove(key);
+    window->show();
+    press(QKeySequence("A"));
+    auto* timeline = window->findChild<LumTimelineWindow*>();
+    ASSERT_NE(timeline, nullptr);
+    timeline->setFloating(true);
+    timeline->show();
+    timeline->setGeometry(442, 735, 765, 200);
+    for (QAction* action : window->findChildren<QAction*>())
+        if (action->text() == "Log...")
+            action->trigger();
+    auto* log = window->findChild<LumLogWindow*>();
+    ASSERT_NE(log, nullptr);
+    log->setGeometry(900, 200, 320, 500);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(timeline) && QTest::qWaitForWindowExposed(log));
+    const std::pair<const char*, QByteArray> places[] = {{"LumTimelineWindow.geometry", timeline->saveGeometry()},
+                                                         {"LumLogWindow.geometry", log->saveGeometry()}};
+
+    SceneText scene;
+    const std::string whole = scene.text();
+    const QString file = write("cut.zsn", whole.substr(0, whole.find('\n') + 1) + "icon bX" + std::string(4001, 'a'));
+    shell.chooseNext({file});
+    window->openFile();
+    ASSERT_EQ(shell.exitStatus, 255);
+    ASSERT_EQ(shell.startedCommands.size(), 1);
+    for (const auto& [key, place] : places)
+        EXPECT_EQ(QSettings().value(key).toByteArray(), place)
+            << key << ": the new start finds the place and size of an earlier run, or none";
+    EXPECT_FALSE(QSettings().value("TimelineDockHidden").toBool());
 }
 
 TEST_F(MainWindow, ACutSceneOnTheCommandLineIsReportedInABoxThatTheSplashDoesNotHide)
@@ -1686,6 +1725,74 @@ TEST_F(MainWindow, AfterSaveAsTheAnimationPageShowsTheMovieThatTheFileNamesAndAB
     EXPECT_EQ(QDir(path("anim")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).join(", ").toStdString(),
               QFileInfo(movie).dir().dirName().toStdString())
         << said;
+}
+
+TEST_F(MainWindow, SaveAsNamesInTheFileTheMovieFramesAndVRSetThatRenderOptionsThenShows)
+{
+    // A scene that has rendered its movie and a VR set is opened and saved under another name, with Render options
+    // never opened, or opened and closed first. The file names the movie, its frames and the VR set after the new
+    // name, as Render options then shows them; the frames keep the name that its Animation page shows.
+    settings.animationsFolder = path("anim");
+    QDir().mkpath(path("anim/watch.6/frames"));
+    write("anim/watch.6/watch.6.mp4", "a movie");
+    const QByteArray vr = QString(R"(<vr_data vr_enabled="true" hFrames="18" vFrames="1" name="watch_VR.6" )"
+                                  R"(folder="%1" width="64" height="48"/>)")
+                              .arg(path("anim"))
+                              .toUtf8();
+    SceneText scene;
+    scene.settings = QString(R"("animation_rendering" on, "video_output" on, "animation_filenames" "watch.%d.jpg", )"
+                             R"("render_folder" "%1/watch.6/frames", "video_filename" "%1/watch.6/watch.6.mp4", )"
+                             R"("vr_data" "%2",)")
+                         .arg(path("anim"), QString::fromLatin1(vr.toHex()))
+                         .toStdString();
+    scene.contents =
+        "group \"model\" { animation \"turntable\" \"spin\" {} " + SceneText::square("a", 11, 0, "1 0 0") + "}";
+    const QString opened = write("watch.zsn", scene.text());
+    QDir().mkpath(path("cli"));
+
+    // Opening Render options moves the running number on once.
+    for (const auto& [openedFirst, number] : {std::pair{false, "7"}, std::pair{true, "8"}}) {
+        SCOPED_TRACE(openedFirst ? "Render options opened first" : "Render options never opened");
+        settings.screenshotNumber = 6;
+        window->openScene(opened);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return app->fileName == opened && !app.render.isLoading(); }, 30'000));
+        ASSERT_EQ(window->findChild<LumRenderDialog*>(), nullptr);
+        if (openedFirst) {
+            window->render();
+            window->findChild<LumRenderDialog*>()->close();
+        }
+
+        const QString saved = path("cli/watch_b.zsn");
+        QFile::remove(saved);
+        shell.chooseNext({saved});
+        ASSERT_TRUE(window->saveasFile());
+        QFile file(saved);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(file.readAll());
+        const auto option = [&](const char* key) {
+            return QRegularExpression(QString(R"re("%1" "([^"]*)")re").arg(key)).match(text).captured(1);
+        };
+        const QString set = QRegularExpression(R"re(name="([^"]*)")re")
+                                .match(QString::fromUtf8(QByteArray::fromHex(option("vr_data").toLatin1())))
+                                .captured(1);
+        const QString movie = option("video_filename");
+        const QString stem = QString("watch_b.") + number;
+        EXPECT_EQ(movie, path("anim") + "/" + stem + "/" + stem + ".mp4");
+        EXPECT_EQ(option("render_folder"), path("anim") + "/" + stem + "/frames");
+        EXPECT_EQ(set, QString("watch_b_VR.") + number);
+
+        // File > Render options, as the user opens it after the save.
+        window->render();
+        auto* dialog = window->findChild<LumRenderDialog*>();
+        ASSERT_NE(dialog, nullptr);
+        LumRenderAnimationWidget* page = dialog->mainTab()->animationPage();
+        EXPECT_EQ(QDir(page->videoFolder()).filePath(page->videoName()), movie);
+        EXPECT_EQ(page->framesFolder(), option("render_folder"));
+        EXPECT_EQ(page->framePattern(), option("animation_filenames"));
+        EXPECT_EQ(dialog->mainTab()->vrPage()->nameEdit()->text(), set);
+        dialog->close();
+        window->newFile();
+    }
 }
 
 TEST_F(MainWindow, ASizeTypedInBothFieldsComesBackFromAPackageWhateverShapeTheViewTakes)

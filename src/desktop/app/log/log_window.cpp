@@ -137,6 +137,11 @@ LumLogWindow::LumLogWindow(LumContext* context, QWidget* parent)
 
 LumLogWindow::~LumLogWindow()
 {
+    storeWindowGeometry();
+}
+
+void LumLogWindow::storeWindowGeometry() const
+{
     if (shown_)
         QSettings().setValue(geometryKey, saveGeometry());
 }

@@ -17,6 +17,8 @@ class LumLogWindow : public QDialog {
 public:
     LumLogWindow(LumContext* context, QWidget* parent);
     ~LumLogWindow() override;
+    /// Keeps the place and size for the next run, once the window has been on screen.
+    void storeWindowGeometry() const;
 
     void retranslateUi();
 

@@ -13,6 +13,7 @@
 #include "desktop/app/scene_model/undo.h"
 #include "desktop/import/import_manager.h"
 #include "desktop/import/query_server.h"
+#include "desktop/library/library_window.h"
 #include "desktop/library/material_library.h"
 #include "desktop/plugins/plugin_context.h"
 #include "desktop/project/project_window.h"
@@ -269,6 +270,16 @@ void LumMainWindow::leaveWindowsForTheNextStart()
 void LumMainWindow::rememberWindowState() const
 {
     docks_.storeHiddenStates();
+    // A scene that fails to load ends the program without taking its windows down, and the new start puts the docks
+    // and the log window where they are now, not where an earlier run left them.
+    if (logWindow_)
+        logWindow_->storeWindowGeometry();
+    if (projectWindow_)
+        projectWindow_->storeWindowGeometry();
+    if (libraryWindow_)
+        libraryWindow_->storeWindowGeometry();
+    if (timelineWindow_)
+        timelineWindow_->storeSettings();
     // Full screen and presentation mode hide whether the window under them is maximized.
     const bool fillsScreen = context_.fullScreenMode || context_.presentationMode;
     QSettings settings;

@@ -74,19 +74,25 @@ bool LumMainWindow::saveasFile()
     const std::optional<zevRT_output_settings> names =
         render_.outputSettings ? std::optional(*render_.outputSettings) : std::nullopt;
     const LumVRSettings vr = render_.vrSettings;
+    context_.fileName = file;
     if (renderDialog_) {
-        context_.fileName = file;
         renderDialog_->onSceneFileRenamed();
+    } else {
+        // Render options names the outputs; built now under the new name, it gives the still, the movie and the
+        // VR set the names that it shows when it opens, as it does for a scene saved with it open.
+        createRenderDialog();
+        renderDialog_->reloadNames();
     }
+    // The VR set's name goes into the scene with its other settings.
+    render_.writeVRSettings();
     if (!saveScene(file, true)) {
-        if (renderDialog_) {
-            context_.fileName = before;
-            configuration_.screenshotNumber = counter;
-            if (names)
-                *render_.outputSettings = *names;
-            render_.vrSettings = vr;
-            renderDialog_->reloadNames();
-        }
+        context_.fileName = before;
+        configuration_.screenshotNumber = counter;
+        if (names)
+            *render_.outputSettings = *names;
+        render_.vrSettings = vr;
+        renderDialog_->reloadNames();
+        render_.writeVRSettings();
         return false;
     }
     context_.setFilename(file);
