@@ -211,6 +211,36 @@ TEST_F(Importers, AnObjPartWhoseMaterialTheFileDoesNotNameIsCalledAfterItsObject
             << "grouped by " << options;
 }
 
+TEST_F(Importers, ObjFacesThatNameNoMaterialAreOfDefaultWhereverTheyStand)
+{
+    folder.write("pads.mtl", "newmtl Anodised\nKd 0.1 0.3 0.7\nnewmtl Rubber_Pad\nKd 0.05 0.05 0.05\n");
+    const std::string head = "mtllib pads.mtl\nv 0 0 0\nv 1 0 0\nv 0 1 0\nv 0 0 1\n";
+    const auto part = [](const char* name, const char* material) {
+        return AllOf(Field(&Body::path, name), Field(&Body::material, material));
+    };
+    // Faces before the first "usemtl", in an object or a group of their own, and faces after a "usemtl" that names
+    // nothing; a material that was named carries over to the next object.
+    const std::vector<std::pair<std::string, std::vector<Matcher<Body>>>> layouts = {
+        {"o Knob\nf 1 2 3\no Plate\nusemtl Anodised\nf 1 2 4\no Hook\nusemtl Rubber_Pad\nf 2 3 4\n",
+         {part("Knob", "Default"), part("Plate", "Anodised"), part("Hook", "Rubber_Pad")}},
+        {"g Knob\nf 1 2 3\ng Plate\nusemtl Anodised\nf 1 2 4\ng Hook\nusemtl Rubber_Pad\nf 2 3 4\n",
+         {part("Knob", "Default"), part("Plate", "Anodised"), part("Hook", "Rubber_Pad")}},
+        {"o Plate\nusemtl Anodised\nf 1 2 4\no Knob\n  usemtl \r\nf 1 2 3\no Hook\nusemtl Rubber_Pad\nf 2 3 4\n",
+         {part("Plate", "Anodised"), part("Knob", "Default"), part("Hook", "Rubber_Pad")}},
+        {"o Plate\nusemtl Anodised\nf 1 2 4\no Knob\nf 1 2 3\n", {part("Plate", "Anodised"), part("Knob", "Anodised")}},
+    };
+    for (const auto& [body, parts] : layouts)
+        EXPECT_THAT(import("_obj", folder.write("bracket.obj", head + body), "1 0 1"), ElementsAreArray(parts)) << body;
+
+    // Grouped by material, the faces before the first "usemtl" are a part of their own.
+    EXPECT_THAT(import("_obj",
+                       folder.write("bracket.obj", head + "f 1 2 3\nusemtl Anodised\nf 1 2 4\n"
+                                                          "usemtl Rubber_Pad\nf 2 3 4\n"),
+                       "0 0 1"),
+                UnorderedElementsAre(Field(&Body::material, "Default"), Field(&Body::material, "Anodised"),
+                                     Field(&Body::material, "Rubber_Pad")));
+}
+
 TEST_F(Importers, UnreadableFilesFailWithoutOutput)
 {
     const std::pair<const char*, const char*> cases[] = {

@@ -1,11 +1,15 @@
 #include "programs/importers/mesh_reader.h"
 
+#include <assimp/DefaultIOSystem.h>
 #include <assimp/Importer.hpp>
+#include <assimp/MemoryIOWrapper.h>
 #include <assimp/config.h>
 #include <assimp/postprocess.h>
 #include <assimp/scene.h>
 
+#include <fstream>
 #include <span>
+#include <sstream>
 
 namespace importer {
 namespace {
@@ -145,6 +149,50 @@ float units_per_meter(Mesh_format format, const aiScene& scene)
     return 0;
 }
 
+/// Faces that name no material are of "Default", wherever they stand: before the first "usemtl" (Assimp gives them
+/// the last material that the file uses), or after a "usemtl" without a name (Assimp keeps the one before). The
+/// text that Assimp reads selects the stand-in by name for them; empty when the file needs no such line.
+std::string with_unnamed_materials_selected(const fs::path& file)
+{
+    std::ifstream stream(file, std::ios::binary);
+    std::string text, line;
+    bool is_named = false, is_changed = false;
+    while (std::getline(stream, line)) {
+        const size_t start = std::min(line.find_first_not_of(" \t"), line.size());
+        const std::string_view statement = std::string_view(line).substr(start);
+        const auto is = [&](std::string_view keyword) {
+            return statement.starts_with(keyword) &&
+                   (statement.size() == keyword.size() ||
+                    std::string_view(" \t\r").find(statement[keyword.size()]) != std::string_view::npos);
+        };
+        if (is("usemtl")) {
+            is_named = statement.find_first_not_of(" \t\r", 6) != std::string_view::npos;
+        } else if ((is("f") || is("p") || is("l")) && !is_named) {
+            text += "usemtl " AI_DEFAULT_MATERIAL_NAME "\n";
+            is_named = is_changed = true;
+        }
+        text += line;
+        text += '\n';
+    }
+    return is_changed ? text : std::string();
+}
+
+/// Gives Assimp a text in place of one file, and every other file as it is.
+class Substitute_file : public Assimp::DefaultIOSystem {
+public:
+    Substitute_file(std::string path, std::string text) : path_(std::move(path)), text_(std::move(text)) {}
+
+    Assimp::IOStream* Open(const char* path, const char* mode) override
+    {
+        if (ComparePaths(path, path_.c_str()))
+            return new Assimp::MemoryIOStream(reinterpret_cast<const uint8_t*>(text_.data()), text_.size());
+        return DefaultIOSystem::Open(path, mode);
+    }
+
+private:
+    std::string path_, text_;
+};
+
 } // namespace
 
 Model read_mesh_file(Mesh_format format, const Request& request)
@@ -162,6 +210,9 @@ Model read_mesh_file(Mesh_format format, const Request& request)
     reader.SetPropertyBool(AI_CONFIG_IMPORT_COLLADA_USE_COLLADA_NAMES, true);
     reader.SetPropertyBool(AI_CONFIG_IMPORT_FBX_PRESERVE_PIVOTS, false);
     reader.SetPropertyBool(AI_CONFIG_IMPORT_NO_SKELETON_MESHES, true);
+    if (format == Mesh_format::Obj)
+        if (std::string text = with_unnamed_materials_selected(request.file); !text.empty())
+            reader.SetIOHandler(new Substitute_file(request.file.string(), std::move(text)));
     unsigned steps = aiProcess_ValidateDataStructure | aiProcess_Triangulate | aiProcess_TransformUVCoords;
     if (by_material)
         steps |= aiProcess_PreTransformVertices;

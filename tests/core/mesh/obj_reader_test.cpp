@@ -91,6 +91,26 @@ TEST_F(ObjReader, MaterialsGetSlotsAndGroupsGetRecords)
     EXPECT_THAT(by_group.triangle_mat, ElementsAre(0, 1));
 }
 
+TEST_F(ObjReader, FacesThatNameNoMaterialKeepASlotOfTheirOwn)
+{
+    // Before the first "usemtl", in a group or not, and after a "usemtl" without a name; the material of each
+    // triangle in turn.
+    const std::pair<const char*, std::vector<std::string>> cases[] = {
+        {"f 1 2 3\nusemtl red\nf 1 3 4\nusemtl blue\nf 2 3 4\n", {"default", "red", "blue"}},
+        {"g knob\nf 1 2 3\ng plate\nusemtl red\nf 1 3 4\ng hook\nusemtl blue\nf 2 3 4\n", {"default", "red", "blue"}},
+        {"usemtl red\nf 1 3 4\nusemtl\nf 1 2 3\nusemtl blue\nf 2 3 4\n", {"red", "default", "blue"}},
+    };
+    for (const auto& [statements, materials] : cases) {
+        const zevTrimesh mesh = load(statements);
+        std::vector<std::string> names;
+        for (const uint16_t slot : mesh.triangle_mat)
+            names.push_back(mesh.material_names.at(slot));
+        EXPECT_EQ(names, materials) << statements;
+        EXPECT_TRUE(std::ranges::any_of(mesh.obj_materials, [](const auto& m) { return m.name == "default"; }))
+            << statements;
+    }
+}
+
 TEST_F(ObjReader, TheLibraryBesideTheFileDescribesTheMaterials)
 {
     folder.write("parts.mtl", "Kd 9 9 9\nnewmtl red\n  KD 1 0 0.5\nillum 2\nd 0.5\nmap_Kd old oak.png\r\n"

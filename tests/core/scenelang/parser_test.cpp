@@ -133,6 +133,32 @@ TEST_F(Parser, FailsWhenPartOfTheFileIsNotRead)
     EXPECT_THAT(messages.problems(), testing::Contains(HasSubstr(":2: Input file is truncated")));
 }
 
+TEST_F(Parser, NamesTheLinesOfTheFileAfterBinaryBlocksWhoseBytesHoldLineEnds)
+{
+    // Values whose bytes hold line ends, as stored values often do, and more of them than six to a line.
+    std::vector<int32_t> values(600, 0x3f800000);
+    for (size_t i = 0; i < values.size(); i += 7)
+        values[i] = 0x0a0a0a0a;
+    const std::string blocks = "load m {\n a [ " + block_of('f', values) + " ] ,\n b [ " + block_of('f', values) +
+                               " ] ,\n c [ " + block_of('f', values) + " ] ,\n";
+    // The line of the file where a place begins, as an editor counts it.
+    const auto line_of = [](const std::string& text, size_t place) {
+        return std::to_string(1 + std::count(text.begin(), text.begin() + place, '\n'));
+    };
+
+    const std::string cut = blocks + " d [ " + block_of('f', values, 2000);
+    messages.clear();
+    understood(cut);
+    const std::string cut_line = line_of(cut, cut.rfind("\x01\x02\x03"));
+    EXPECT_TRUE(messages.saw("scene.zsn\" at line " + cut_line + ": unexpected end of file")) << cut_line;
+    EXPECT_THAT(messages.problems(), testing::Contains(HasSubstr(":" + cut_line + ": Input file is truncated")));
+
+    const std::string wrong = blocks + " }\n}\n";
+    messages.clear();
+    understood(wrong);
+    EXPECT_TRUE(messages.saw("scene.zsn\" at line " + line_of(wrong, wrong.size() - 2) + ": syntax error"));
+}
+
 TEST_F(Parser, ASavedSceneCutWithinALineIsReportedAsCutNotAsWrongOrEmpty)
 {
     const std::string header = "//---orvane:vor:6---\n// Lumetra Scene File - Lumetra\n// Created Wed Dec 30\n";

@@ -712,9 +712,21 @@ TEST_F(MainWindow, ADamagedOrCutSceneIsReportedWithItsReasonAndNeverSaved)
     const std::string corner = "1.0 -1.0 0.0 ]";
     damaged.replace(damaged.find(corner), corner.size(), "1.0 -1.0 3e30 ]");
     const std::string header = whole.substr(0, whole.find('\n') + 1);
+    // Values after binary blocks whose bytes hold line ends, cut within the last one: the box names the line of the
+    // file where it begins.
+    const auto block = [](int32_t count, int stored) {
+        std::string bytes = std::string("\x01\x02\x03") + 'f' + std::string(reinterpret_cast<const char*>(&count), 4);
+        for (int i = 0; i < stored; ++i)
+            bytes += i % 5 == 0 ? std::string("\n\n\n\n") : std::string("\0\0\x80\x3f", 4);
+        return bytes;
+    };
+    const std::string blocks =
+        header + "load m {\n a [ " + block(300, 300) + " ] ,\n b [ " + block(300, 300) + " ] ,\n c [ ";
+    const std::string cutLine = std::to_string(1 + std::ranges::count(blocks, '\n'));
     const std::pair<std::string, std::string> cases[] = {
         {damaged, "is left out: a coordinate is too large"},
         {header + "icon bX" + std::string(4001, 'a'), "at line 2: unexpected end of file"},
+        {blocks + block(300, 100), "at line " + cutLine + ": unexpected end of file"},
     };
     for (const auto& [text, reason] : cases) {
         SCOPED_TRACE(reason);

@@ -495,3 +495,41 @@ TEST_F(Import, DialogOffersToOpenASceneButNotImporterOutput)
         EXPECT_FALSE(parm.addToScene);
     }
 }
+
+TEST_F(Import, ObjPartsWhoseFacesNameNoMaterialComeInWithDefault)
+{
+    // The faces of the knob come before the file's first "usemtl".
+    app.folder.write("bracket.mtl", "newmtl Anodised\nKd 0.1 0.3 0.7\nnewmtl Rubber_Pad\nKd 0.05 0.05 0.05\n");
+    const std::string file = app.folder.write("bracket.obj", "mtllib bracket.mtl\nv 0 0 0\nv 1 0 0\nv 0 1 0\nv 0 0 1\n"
+                                                             "o Knob\nf 1 2 3\no Plate\nusemtl Anodised\nf 1 2 4\n"
+                                                             "o Hook\nusemtl Rubber_Pad\nf 2 3 4\n");
+    for (const char* mode : {"New Geometry", "Add to Scene"}) {
+        SCOPED_TRACE(mode);
+        // As the user imports it: Import with its settings as they come, and the choice of where it goes.
+        Parm chosen;
+        chosen.file = file;
+        LumImportDialog dialog(&app.context, &chosen, false, nullptr);
+        // The dialog keeps its settings shown once they were.
+        if (std::ranges::any_of(dialog.findChildren<QAbstractButton*>(), [&](QAbstractButton* button) {
+                return button->text().remove('&') == "Show Settings" && button->isVisibleTo(&dialog);
+            }))
+            click(dialog, "Show Settings");
+        click(dialog, mode);
+        click(dialog, "Import");
+        ASSERT_TRUE(manager.import(chosen, nullptr));
+
+        // Grouped by materials, as the dialog offers first: the knob is a part of its own, named after the file.
+        std::vector<std::pair<std::string, std::string>> parts;
+        const auto collect = [&](const auto& self, const zevGroup& group) -> void {
+            for (const zevGroup_item& item : group.items()) {
+                if (item.type == zevITEM_GROUP)
+                    self(self, *item.group);
+                else if (const zevMaterial* material = item.type == zevITEM_OBJECT ? materialOf(*item.object) : nullptr)
+                    parts.emplace_back(item.object->name, material->name);
+            }
+        };
+        collect(collect, *zev_scene_hierarchy_last_import(scene()));
+        EXPECT_THAT(parts, UnorderedElementsAre(Pair("bracket", "Default"), Pair("Anodised", "Anodised"),
+                                                Pair("Rubber_Pad", "Rubber_Pad")));
+    }
+}

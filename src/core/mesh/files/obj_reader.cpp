@@ -35,6 +35,7 @@ public:
     void select_material(const std::string& name, int triangle_count)
     {
         current_name_ = name;
+        keep_unnamed_slot(triangle_count);
         if (newest_made_at_ == triangle_count && names_.back() != name)
             take_back_newest();
         const auto [entry, is_new] = slots_.try_emplace(name, int(names_.size()));
@@ -46,8 +47,9 @@ public:
         }
     }
 
-    void select_unnamed()
+    void select_unnamed(int triangle_count)
     {
+        keep_unnamed_slot(triangle_count);
         current_ = int(names_.size());
         names_.emplace_back();
         newest_made_at_ = no_index;
@@ -60,6 +62,13 @@ public:
     }
 
 private:
+    /// The triangles before the first material statement name none: their slot stays theirs, without a name.
+    void keep_unnamed_slot(int triangle_count)
+    {
+        if (names_.empty() && triangle_count > 0)
+            names_.emplace_back();
+    }
+
     void take_back_newest()
     {
         if (const auto entry = slots_.find(names_.back());
@@ -186,7 +195,7 @@ private:
             if (line.starts_with("usemtl") && !after_keyword.empty())
                 slots_.select_material(std::string(after_keyword), mesh_.number_of_triangles());
             else
-                slots_.select_unnamed();
+                slots_.select_unnamed(mesh_.number_of_triangles());
             if (mesh_.number_of_triangles() > group_.first_triangle)
                 begin_group("default");
             return;

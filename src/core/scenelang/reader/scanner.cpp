@@ -13,6 +13,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <span>
 
 namespace scenelang {
 namespace {
@@ -24,9 +25,6 @@ constexpr off_t largest_input_file = off_t(16) << 30;
 constexpr size_t longest_word = 1000;
 constexpr size_t longest_short_string = 998;
 constexpr size_t longest_short_hex_string = 1999;
-
-/// A binary block counts as the lines that its values would fill as text.
-constexpr int values_per_line = 6;
 
 std::atomic<Input::Streamer> installed_streamer;
 
@@ -455,8 +453,14 @@ bool Scanner::scan_block(Token& token)
             throw Halt::Failed;
         read_block_bytes(block.words.get(), size, first_line);
     }
-    // Counted once the values are read, so that every message about a cut within them names the line where they begin.
-    add_lines(1 + count / values_per_line);
+    // The bytes of a block are lines of the file as any other, where they hold line ends, as they are stored. They are
+    // counted once all are read, so that every message about the block or a cut within it names the line where it
+    // begins.
+    const auto line_ends = [](std::span<const std::byte> bytes) {
+        return int(std::min<ptrdiff_t>(std::ranges::count(bytes, std::byte{'\n'}), INT32_MAX / 3));
+    };
+    const int block_lines = line_ends(std::as_bytes(std::span(&letter, 1))) +
+                            line_ends(std::as_bytes(std::span(&count, 1))) + line_ends({block.words.get(), size});
 
     token.kind = Token::Block;
     if (const auto kind = BlockKind::from_letter(letter)) {
@@ -473,6 +477,7 @@ bool Scanner::scan_block(Token& token)
         else
             zev_warning("Unknown binary type '\\x%02x'\n", static_cast<unsigned char>(letter));
     }
+    add_lines(block_lines);
     token.block = std::move(block);
     return true;
 }
