@@ -103,7 +103,7 @@ LumLibraryWindow::~LumLibraryWindow()
 
 void LumLibraryWindow::restoreWindowGeometry()
 {
-    if (!restoreGeometry(QSettings().value(geometryKey).toByteArray())) {
+    if (!restorePlace(QSettings().value(geometryKey).toByteArray())) {
         resize(firstSize);
         placeBesideMainWindowOnShow();
     }

@@ -76,7 +76,7 @@ LumProjectWindow::~LumProjectWindow()
 
 void LumProjectWindow::restoreWindowGeometry()
 {
-    if (!restoreGeometry(QSettings().value(geometryKey).toByteArray())) {
+    if (!restorePlace(QSettings().value(geometryKey).toByteArray())) {
         resize(388, 700);
         placeBesideMainWindowOnShow();
     }

@@ -137,7 +137,7 @@ LumTimelineWindow::~LumTimelineWindow()
 void LumTimelineWindow::restoreSettings()
 {
     QSettings settings;
-    if (!restoreGeometry(settings.value(geometryKey).toByteArray())) {
+    if (!restorePlace(settings.value(geometryKey).toByteArray())) {
         resize(800, 200);
         placeBesideMainWindowOnShow(Qt::BottomEdge);
     }
