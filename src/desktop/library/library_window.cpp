@@ -108,7 +108,7 @@ void LumLibraryWindow::storeWindowGeometry() const
 
 void LumLibraryWindow::restoreWindowGeometry()
 {
-    if (!restoreGeometry(QSettings().value(geometryKey).toByteArray())) {
+    if (!restorePlace(QSettings().value(geometryKey).toByteArray())) {
         resize(firstSize);
         placeBesideMainWindowOnShow();
     }

@@ -54,6 +54,9 @@ LumProjectMaterialModel::LumProjectMaterialModel(LumContext* context) : context_
         stopRendering();
         clearSpheres();
         hasRenderedFrame_ = false;
+        // The views empty with the scene, and each fills anew once it shows the next one.
+        for (auto view = views_.begin(); view != views_.end(); ++view)
+            view.value() = true;
     });
     connect(render, &LumRenderContext::update_display, this, &LumProjectMaterialModel::setHasRenderedFrame);
     connect(context_, &LumContext::sceneUpdated, this, &LumProjectMaterialModel::sceneUpdated);

@@ -198,6 +198,15 @@ LumProjectMaterialView::LumProjectMaterialView(LumProjectMaterialModel* model)
         connect(context_->renderContext, &LumRenderContext::apiInitialized, this, forgetEdited);
     if (context_->importManager)
         connect(context_->importManager, &zevImport_manager::sceneCleared, this, forgetEdited);
+    // The list shows the materials of the scene there is. When the renderer lets go of its scene, as the tree and the
+    // Properties tab let go of its nodes, the list empties: behind the box that says why the next scene did not load
+    // it would show the materials of the scene that went. The next scene fills it anew.
+    if (context_->renderContext)
+        connect(context_->renderContext, &LumRenderContext::apiShutdown, this, [this, forgetEdited] {
+            refreshTimer_.stop();
+            forgetEdited();
+            list_->clear();
+        });
     refreshTimer_.setSingleShot(true);
     connect(&refreshTimer_, &QTimer::timeout, this, &LumProjectMaterialView::refreshAll);
 }

@@ -30,9 +30,17 @@
 #include <QSpinBox>
 #include <QToolButton>
 
+#include <algorithm>
 #include <limits>
 
 namespace {
+
+/// The editors that exist, the Properties tab's and the animation wizard's last page among them.
+QList<LumAnimationProperties*>& editors()
+{
+    static QList<LumAnimationProperties*> all;
+    return all;
+}
 
 constexpr float lowest = std::numeric_limits<float>::lowest();
 constexpr float largest = std::numeric_limits<float>::max();
@@ -95,10 +103,12 @@ LumAnimationProperties::LumAnimationProperties(LumContext* context) : context_(c
     connect(context_->sceneModel, &LumSceneModel::aboutToClear, this, &LumAnimationProperties::clear);
     context_->inputContext->subscribe(LumInput::AnimationDeleted, this, "timelineDeleted");
     context_->inputContext->subscribe(LumInput::UndoApplied, this, "undo");
+    editors().append(this);
 }
 
 LumAnimationProperties::~LumAnimationProperties()
 {
+    editors().removeOne(this);
     context_->inputContext->unsubscribe(LumInput::AnimationDeleted, this, "timelineDeleted");
     context_->inputContext->unsubscribe(LumInput::UndoApplied, this, "undo");
     closePivotDialog();
@@ -457,6 +467,21 @@ void LumAnimationProperties::applyParameters(EditKind kind)
     if (snapshot_)
         api->free_object_parameters(std::move(snapshot_));
     snapshot_ = parameters_->clone();
+    refreshOtherEditors();
+}
+
+void LumAnimationProperties::refreshOtherEditors()
+{
+    if (!node_)
+        return;
+    std::vector<LumNode*> shown = linkedNodes();
+    shown.push_back(node_);
+    // A copy: the walk runs the other editors' code.
+    const QList<LumAnimationProperties*> all = editors();
+    for (LumAnimationProperties* other : all) {
+        if (other != this && other->node_ && std::find(shown.begin(), shown.end(), other->node_) != shown.end())
+            other->showAnimation(other->node_);
+    }
 }
 
 void LumAnimationProperties::translationChanged()
@@ -704,6 +729,7 @@ void LumAnimationProperties::nameEditingFinished()
             context_->timelineContext->animationChanged(linked);
         }
     }
+    refreshOtherEditors();
 }
 
 // Changes made elsewhere

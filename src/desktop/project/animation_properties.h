@@ -120,6 +120,8 @@ private:
     void setPivotModeBit(int bit, bool on);
     int intValue(const zevShader_edit_parm* entry) const;
     std::vector<LumNode*> linkedNodes() const;
+    /// Rebuilds every other editor that shows this animation or a linked copy, so that each shows what it does.
+    void refreshOtherEditors();
 
     LumContext* context_;
     QVBoxLayout* content_;

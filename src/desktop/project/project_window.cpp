@@ -81,7 +81,7 @@ void LumProjectWindow::storeWindowGeometry() const
 
 void LumProjectWindow::restoreWindowGeometry()
 {
-    if (!restoreGeometry(QSettings().value(geometryKey).toByteArray())) {
+    if (!restorePlace(QSettings().value(geometryKey).toByteArray())) {
         resize(388, 700);
         placeBesideMainWindowOnShow();
     }

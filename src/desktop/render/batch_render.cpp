@@ -134,6 +134,14 @@ bool BatchJob::render()
     zevRT_settings scene;
     if (api_->get_settings(scene, ZEVRT_SETTINGS_BY_KIND, zevRT_settings_kind::VrData) && scene.item.text)
         vr_.readFromScene(scene);
+    // An animation that keeps neither a movie nor its frames leaves nothing of its work; the render dialog refuses it
+    // with the same words. Rendered, its frames would stay in the frames folder unasked.
+    if (!vr_.vrEnabled && output_.animation_rendering && !output_.video_output && !output_.frames_output) {
+        reportBatchError(tr("You have to choose to encode video, create frames or both! The animation of %1 has "
+                            "neither \"Video Output\" nor \"Frames Output\" chosen. Nothing was rendered.")
+                             .arg(QDir::toNativeSeparators(options_.fileName)));
+        return false;
+    }
     // A job that the window handed over was named, and any overwrite agreed, there; its scene declares its files.
     if (!options_.remove && !declaresOutputs() && !keepEarlierOutputs())
         return false;

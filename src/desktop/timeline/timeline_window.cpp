@@ -142,7 +142,7 @@ void LumTimelineWindow::storeSettings() const
 void LumTimelineWindow::restoreSettings()
 {
     QSettings settings;
-    if (!restoreGeometry(settings.value(geometryKey).toByteArray())) {
+    if (!restorePlace(settings.value(geometryKey).toByteArray())) {
         resize(800, 200);
         placeBesideMainWindowOnShow(Qt::BottomEdge);
     }

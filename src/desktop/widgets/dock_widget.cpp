@@ -107,6 +107,41 @@ void LumDockWidget::keepMenusInReach()
                                                                                                : Qt::RightEdge);
 }
 
+bool LumDockWidget::restorePlace(const QByteArray& stored)
+{
+    if (!restoreGeometry(stored))
+        return false;
+    restoredPlace_ = true;
+    return true;
+}
+
+void LumDockWidget::lowerBelowMenus()
+{
+    const auto* main = qobject_cast<QMainWindow*>(parentWidget());
+    const QScreen* screen = this->screen();
+    if (!main || !screen || !isFloating() || !isVisible() || !main->isVisible())
+        return;
+    const QRect frame = main->frameGeometry();
+    const int below = lumBelowMenus(*main);
+    const QRect place = frameGeometry();
+    if (!place.intersects(QRect(frame.topLeft(), QPoint(frame.right(), below - 1))))
+        return;
+    const QRect area = screen->availableGeometry();
+    const int top = std::max(area.top(), std::min(below, area.bottom() + 1 - place.height()));
+    if (top > place.top())
+        move(place.left(), top);
+}
+
+bool LumDockWidget::eventFilter(QObject* watched, QEvent* event)
+{
+    // A main window maximized or made full screen under a floating window reaches up to the screen's top: the window,
+    // placed beside it or over it as it lay before, would cover its title bar and menus.
+    if (watched == watched_ && event->type() == QEvent::Resize && isFloating() && isVisible() &&
+        (watched_->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+        QMetaObject::invokeMethod(this, &LumDockWidget::lowerBelowMenus, Qt::QueuedConnection);
+    return QDockWidget::eventFilter(watched, event);
+}
+
 void LumDockWidget::placeBesideMainWindow(Qt::Edge side)
 {
     auto* main = qobject_cast<QMainWindow*>(parentWidget());
@@ -171,6 +206,16 @@ void LumDockWidget::showEvent(QShowEvent* event)
 {
     shown_ = true;
     placeBesideMainWindow();
+    if (QWidget* main = qobject_cast<QMainWindow*>(parentWidget()); main && main != watched_) {
+        if (watched_)
+            watched_->removeEventFilter(this);
+        watched_ = main;
+        main->installEventFilter(this);
+    }
+    // A stored place fitted the main window as it lay at the close, not as it may lie now. The main window lays itself
+    // out before the queued call runs.
+    if (restoredPlace_ && isFloating())
+        QMetaObject::invokeMethod(this, &LumDockWidget::lowerBelowMenus, Qt::QueuedConnection);
     emit opened();
     QWidget::showEvent(event);
 }

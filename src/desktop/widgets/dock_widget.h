@@ -7,7 +7,9 @@
 /// The base of the dock windows. It reports showing and hiding, toggles floating on a title-bar double click, snaps a
 /// floating window to the left, right and top screen edges within 9 pixels, and only hides when closed. A window that
 /// the user undocks with a double click on its title or with its float button, and that would come to rest over the
-/// main window's title bar or menus, goes where a floating window without a place of its own goes.
+/// main window's title bar or menus, goes where a floating window without a place of its own goes. A floating window
+/// whose place was stored at an earlier close, or over a main window that is then maximized or made full screen, moves
+/// down below the main window's title bar and menus where it would cover them, as a dialog does.
 class LumDockWidget : public QDockWidget {
     Q_OBJECT
 public:
@@ -30,11 +32,18 @@ protected:
     /// land over the main window's menus or tool bar, or over the captions at the top of the view.
     void placeBesideMainWindowOnShow(Qt::Edge side = Qt::RightEdge) { placeBeside_ = side; }
 
+    /// Gives the window the size and place stored by `saveGeometry`, as `restoreGeometry` does; false, and nothing
+    /// changes, where `stored` holds none. The place fitted the main window as it lay then: each time the window shows
+    /// floating it moves below the main window's title bar and menus where it would cover them as the main window lies
+    /// now.
+    bool restorePlace(const QByteArray& stored);
+
     /// Whether the window was ever on screen. One that never was has no place worth keeping for the next run: its
     /// geometry is the top left corner of the screen, over the main window's menus.
     bool hasBeenShown() const { return shown_; }
 
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -45,10 +54,16 @@ private:
     void placeBesideMainWindow();
     void placeBesideMainWindow(Qt::Edge side);
     void keepMenusInReach();
+    /// Moves a floating window that covers the main window's title bar or menus straight down below them, or where the
+    /// screen below them is too low for it, as low as the screen lets it lie.
+    void lowerBelowMenus();
     void keepOverView(QRect& place, const QRect& view);
 
     std::optional<Qt::Edge> placeBeside_;
     /// The side of the main window on which the window was docked last.
     Qt::DockWidgetArea dockedArea_ = Qt::NoDockWidgetArea;
     bool shown_ = false;
+    bool restoredPlace_ = false;
+    /// The main window whose resizes are watched.
+    QWidget* watched_ = nullptr;
 };

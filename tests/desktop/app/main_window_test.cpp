@@ -27,6 +27,8 @@
 #include "desktop/preferences/folder_page.h"
 #include "desktop/project/model_properties.h"
 #include "desktop/project/project_window.h"
+#include "desktop/project/scene_page.h"
+#include "desktop/project/scene_tree.h"
 #include "desktop/realtime/central_widget.h"
 #include "desktop/realtime/realtime_context.h"
 #include "desktop/realtime/view/context_menu.h"
@@ -728,25 +730,50 @@ TEST_F(MainWindow, ADamagedOrCutSceneIsReportedWithItsReasonAndNeverSaved)
         {header + "icon bX" + std::string(4001, 'a'), "at line 2: unexpected end of file"},
         {blocks + block(300, 100), "at line " + cutLine + ": unexpected end of file"},
     };
+    // The first case opens over a scene whose material the Material page shows, chosen in its list.
+    acceptNextDialog();
+    window->importFile(write("blue.obj", std::string("usemtl Blue\n") + tetrahedron));
+    shell.chooseNext({path("blue.zsn")});
+    ASSERT_TRUE(window->saveFile());
+    shell.shown.clear();
+    window->findChild<LumProjectWindow*>()->open(LumProjectWindow::Material);
+    const auto shownMaterials = [&] {
+        QStringList names;
+        for (const LumProjectMaterialView* view : window->findChildren<LumProjectMaterialView*>())
+            if (view->isVisible())
+                for (int row = 0; row < view->list()->count(); ++row)
+                    names << view->list()->item(row)->text();
+        return names;
+    };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shownMaterials().contains("Blue"); }, 20'000));
+    emit app->realtimeContext->editMaterial(zev_material_find(*app.api().scene(), "Blue", zevMaterial::InProject)->id,
+                                            -1);
+
     for (const auto& [text, reason] : cases) {
         SCOPED_TRACE(reason);
         shell.shown.clear();
         shell.startedCommands.clear();
         const QString file = write("damaged.zsn", text);
 
-        // Nothing behind the box goes on as if the scene were still loading.
+        // Nothing behind the box goes on as if the scene were still loading, or shows what the old scene held.
         QString progressBehindTheBox = "no box";
-        shell.onNextDialog([&progressBehindTheBox](QDialog& box) {
+        QStringList materialsBehindTheBox = {"no box"};
+        int rowsBehindTheBox = -1;
+        shell.onNextDialog([&](QDialog& box) {
             progressBehindTheBox.clear();
             for (const QWidget* shown : QApplication::topLevelWidgets())
                 if (const auto* progress = qobject_cast<const LumLoadingProgressDialog*>(shown);
                     progress && progress != &box && progress->isVisible())
                     for (const QLabel* label : progress->findChildren<QLabel*>())
                         progressBehindTheBox += label->text() + " ";
+            materialsBehindTheBox = shownMaterials();
+            rowsBehindTheBox = window->findChild<LumScenePage*>()->tree()->topLevelItemCount();
             return 0;
         });
         window->openScene(file);
         EXPECT_EQ(progressBehindTheBox.toStdString(), "") << "the progress of the load stands behind the box";
+        EXPECT_THAT(materialsBehindTheBox, ElementsAre()) << "the old scene's materials stand behind the box";
+        EXPECT_EQ(rowsBehindTheBox, 0) << "the old scene's rows stand behind the box";
         const std::string told = shell.shown.join('|').toStdString();
         EXPECT_THAT(told, HasSubstr("damaged.zsn is broken and contains invalid data"));
         EXPECT_THAT(told, HasSubstr(reason));

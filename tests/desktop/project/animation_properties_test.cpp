@@ -5,6 +5,8 @@
 #include "core/scene/hierarchy/identifiers.h"
 #include "core/scene/hierarchy/object.h"
 #include "core/scene/scene.h"
+#include "desktop/animation/animation_wizard.h"
+#include "desktop/animation/wizard_pages.h"
 #include "desktop/app/scene_model/node.h"
 #include "desktop/app/scene_model/scene_model.h"
 #include "desktop/app/scene_model/selection.h"
@@ -27,6 +29,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSpinBox>
+#include <QStackedWidget>
 #include <QTabWidget>
 #include <QTreeWidget>
 
@@ -159,6 +162,62 @@ TEST_F(AnimationProperties, LinkedCopiesFollowEveryEdit)
     undo.undo();
     EXPECT_FLOAT_EQ(spin->animationStart(), 0);
     EXPECT_FLOAT_EQ(copy->animationStart(), 0);
+}
+
+TEST_F(AnimationProperties, TheTabShowsWhatTheWizardMadeTheNewTurntableDoFromItsFinishOn)
+{
+    // The window's tab shows the new turntable as soon as the wizard makes it, before its last page is edited.
+    LumPropertiesTab tab;
+    tab.show();
+    LumAnimationWizard wizard(&app.context, nullptr);
+    wizard.show();
+    static_cast<LumAnimationTypeWidget*>(wizard.pages->widget(LumAnimationWizard::TypePage))
+        ->buttons->button(0)
+        ->click();
+    wizard.nextButton->click();
+    QTreeWidget& models =
+        *static_cast<LumAnimationModelWidget*>(wizard.pages->widget(LumAnimationWizard::ModelPage))->tree;
+    const QList<QTreeWidgetItem*> rows = models.findItems("model", Qt::MatchExactly | Qt::MatchRecursive);
+    ASSERT_EQ(rows.size(), 1);
+    models.setCurrentItem(rows[0]);
+    wizard.nextButton->click();
+    LumNode* made = wizard.state.createdAnimation;
+    ASSERT_TRUE(made);
+    tab.showNodes({made});
+    LumAnimationProperties& shown = *tab.animationPanel();
+    ASSERT_TRUE(shown.centreGroup());
+    ASSERT_EQ(shown.centreGroup()->checkedId(), 1) << "a new turntable turns about the model";
+
+    LumAnimationProperties& last =
+        *static_cast<LumAnimationPropertiesWidget*>(wizard.pages->widget(LumAnimationWizard::PropertiesPage))
+             ->properties;
+    last.centreGroup()->button(0)->click(); // Environment
+    last.directionGroup()->button(1)->click();
+    last.dial()->setValue(180);
+    last.easeChooser()->setEase(LumEase::EaseOut);
+    last.nameEdit()->setText("slow spin");
+    emit last.nameEdit()->editingFinished();
+    last.durationEdit()->setSeconds({12}, true);
+    wizard.nextButton->click();
+    ASSERT_EQ(wizard.result(), QDialog::Accepted);
+
+    EXPECT_EQ(stored<int>(made, "center_mode"), 0);
+    ASSERT_EQ(shown.node(), made);
+    ASSERT_TRUE(shown.centreGroup() && shown.directionGroup() && shown.dial() && shown.easeChooser());
+    EXPECT_EQ(shown.centreGroup()->checkedId(), 0) << "Environment";
+    EXPECT_EQ(shown.directionGroup()->checkedId(), 1);
+    EXPECT_DOUBLE_EQ(shown.dial()->value(), 180);
+    EXPECT_EQ(shown.easeChooser()->currentIndex(), LumEase::EaseOut);
+    EXPECT_EQ(shown.nameEdit()->text(), "slow spin");
+    EXPECT_FLOAT_EQ(shown.durationEdit()->seconds(), 12);
+
+    // An edit in the tab, undone there, is undone in the tab alone: no step was added by the rebuild.
+    const size_t steps = undo.size();
+    shown.centreGroup()->button(1)->click();
+    EXPECT_EQ(undo.size(), steps + 1);
+    undo.undo();
+    EXPECT_EQ(stored<int>(made, "center_mode"), 0);
+    EXPECT_EQ(tab.animationPanel()->centreGroup()->checkedId(), 0);
 }
 
 TEST_F(AnimationProperties, TimeFieldsKeepToAPositiveLength)

@@ -213,6 +213,28 @@ TEST_F(BatchRun, AnAnimationBecomesAMovieAndLosesItsFramesOnlyThen)
     EXPECT_TRUE(exists("movie.ext"));
 }
 
+TEST_F(BatchRun, AnAnimationThatKeepsNeitherAMovieNorItsFramesIsRefusedAndWritesNothing)
+{
+    // As a scene saved after its output became an animation on the Animation page, with neither output chosen.
+    askForMovie(3, "lamp.%d.png", zevRT_OUTPUT_PNG);
+    job.video_output = job.frames_output = false;
+    job.render_depth = job.render_normals = true;
+    job.render_folder = session.folder / "Animations/lamp.5/frames";
+    job.video_filename = session.folder / "Animations/lamp.5/lamp.5.mp4";
+    const QString scene = saveScene("lamp.zsn");
+    ASSERT_FALSE(scene.isEmpty());
+    EXPECT_EQ(runBatch({"-render", scene}), 255) << messages;
+    EXPECT_THAT(errors, testing::HasSubstr("You have to choose to encode video, create frames or both!"));
+    EXPECT_THAT(errors, testing::HasSubstr("lamp.zsn"));
+    EXPECT_FALSE(exists("Animations")) << "frames or passes were written";
+
+    // Either output alone renders.
+    job.frames_output = true;
+    ASSERT_FALSE(saveScene("lamp.zsn").isEmpty());
+    EXPECT_EQ(runBatch({"-render", scene}), 0) << messages << errors;
+    EXPECT_TRUE(exists("Animations/lamp.5/frames/lamp.0.png") && exists("Animations/lamp.5/frames/lamp.2.png"));
+}
+
 TEST_F(BatchRun, EveryFolderThatTheOutputsNameIsMadeBeforeRenderingOrTheRunFailsAtOnce)
 {
     // A scene saved after a movie in the window names the next movie, in a folder that nobody made yet, and still

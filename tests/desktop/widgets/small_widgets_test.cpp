@@ -105,6 +105,7 @@ class PlacedDock : public LumDockWidget {
 public:
     using LumDockWidget::LumDockWidget;
     using LumDockWidget::placeBesideMainWindowOnShow;
+    using LumDockWidget::restorePlace;
 };
 
 TEST(DockWidget, WindowsPlacedOverAFullScreenMainWindowDoNotCoverOneAnother)
@@ -293,6 +294,87 @@ TEST(DockWidget, AWindowUndockedByTheUserLeavesTheMainWindowsTitleBarAndMenusInR
                 << placed.y() << ", over the menus above row " << belowMenus;
             dock->hide();
         }
+}
+
+/// A main window at the top left, half as large as the screen, with a menu bar.
+class MainWindowWithMenus : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        window.menuBar()->addMenu("File");
+        window.setCentralWidget(new QLabel("view"));
+        window.setGeometry(QRect(area.topLeft(), QSize(area.width() / 2, area.height() / 2)));
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        QTest::qWait(200); // for a window manager's frame
+    }
+
+    /// A floating window made for the main window, hidden.
+    void add(PlacedDock& dock)
+    {
+        dock.setWidget(new QLabel("contents"));
+        window.addDockWidget(Qt::RightDockWidgetArea, &dock);
+        dock.setFloating(true);
+        dock.resize(300, 200);
+        dock.hide();
+    }
+
+    bool overTheMenus(const QWidget& dock) const
+    {
+        const QRect frame = window.frameGeometry();
+        return dock.frameGeometry().intersects(
+            QRect(frame.topLeft(), QPoint(frame.right(), lumBelowMenus(window) - 1)));
+    }
+
+    QMainWindow window;
+    const QRect area = window.screen()->availableGeometry();
+};
+
+TEST_F(MainWindowWithMenus, AFloatingWindowWhoseStoredPlaceCoversTheMenusOfTheMainWindowAsItLiesNowMovesBelowThem)
+{
+    // Left at the right end of the screen's top, beside the main window.
+    QByteArray stored;
+    {
+        PlacedDock project("Project", &window);
+        add(project);
+        project.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&project));
+        project.move(area.right() - 400, area.top());
+        QTest::qWait(200);
+        stored = project.saveGeometry();
+    }
+
+    // The next run, with the main window filling the screen: the stored place lies over its menus.
+    const QRect inside = window.geometry(), frame = window.frameGeometry();
+    window.setGeometry(area.marginsRemoved(QMargins(inside.left() - frame.left(), inside.top() - frame.top(),
+                                                    frame.right() - inside.right(), frame.bottom() - inside.bottom())));
+    QTest::qWait(200);
+    PlacedDock project("Project", &window);
+    add(project);
+    ASSERT_TRUE(project.restorePlace(stored));
+    project.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&project));
+    QTest::qWait(200);
+    EXPECT_FALSE(overTheMenus(project)) << "at " << project.frameGeometry().y() << ", the menus end above row "
+                                        << lumBelowMenus(window);
+    EXPECT_GT(project.frameGeometry().left(), area.center().x()) << "it keeps its side";
+    EXPECT_FALSE(PlacedDock("Library", &window).restorePlace({}));
+}
+
+TEST_F(MainWindowWithMenus, AFloatingWindowOverTheTopOfTheScreenMovesBelowTheMenusOfTheMainWindowMaximizedUnderIt)
+{
+    PlacedDock project("Project", &window);
+    add(project);
+    project.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&project));
+    project.move(area.right() - 400, area.top());
+    QTest::qWait(200);
+    window.showMaximized();
+    if (!QTest::qWaitFor([&] { return window.frameGeometry().width() >= area.width() - 2; }, 2000))
+        GTEST_SKIP() << "no window manager maximizes the window";
+    QTest::qWait(200);
+    EXPECT_FALSE(overTheMenus(project)) << "at " << project.frameGeometry().y() << ", the menus end above row "
+                                        << lumBelowMenus(window);
 }
 
 TEST(WindowPlace, DialogsThatTheToolkitCentresOverTheMainWindowLeaveItsTitleBarAndMenusInReach)
