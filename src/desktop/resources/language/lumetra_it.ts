@@ -654,6 +654,10 @@
         <source>Error</source>
         <translation>Errore</translation>
     </message>
+    <message>
+        <source>You have to choose to encode video, create frames or both! The animation of %1 has neither &quot;Video Output&quot; nor &quot;Frames Output&quot; chosen. Nothing was rendered.</source>
+        <translation>Scegliere se codificare un video, creare fotogrammi o entrambi! L&apos;animazione di %1 non ha scelto né &quot;Output video&quot; né &quot;Output fotogrammi&quot;. Non è stato eseguito alcun rendering.</translation>
+    </message>
 </context>
 <context>
     <name>LocalConnection</name>

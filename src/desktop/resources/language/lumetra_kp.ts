@@ -654,6 +654,10 @@
         <source>Error</source>
         <translation>오류</translation>
     </message>
+    <message>
+        <source>You have to choose to encode video, create frames or both! The animation of %1 has neither &quot;Video Output&quot; nor &quot;Frames Output&quot; chosen. Nothing was rendered.</source>
+        <translation>동영상 인코딩, 프레임 생성 또는 둘 다를 선택해야 합니다! %1의 애니메이션에는 &quot;동영상 출력&quot;도 &quot;프레임 출력&quot;도 선택되어 있지 않습니다. 아무것도 렌더링되지 않았습니다.</translation>
+    </message>
 </context>
 <context>
     <name>LocalConnection</name>

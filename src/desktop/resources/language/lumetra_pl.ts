@@ -654,6 +654,10 @@
         <source>Error</source>
         <translation>Błąd</translation>
     </message>
+    <message>
+        <source>You have to choose to encode video, create frames or both! The animation of %1 has neither &quot;Video Output&quot; nor &quot;Frames Output&quot; chosen. Nothing was rendered.</source>
+        <translation>Wybierz kodowanie wideo, tworzenie klatek lub oba! W animacji %1 nie wybrano ani „Wyjścia wideo”, ani „Wyjścia klatek”. Nic nie zostało wyrenderowane.</translation>
+    </message>
 </context>
 <context>
     <name>LocalConnection</name>
