@@ -228,6 +228,10 @@ TEST_F(Importers, ObjFacesThatNameNoMaterialAreOfDefaultWhereverTheyStand)
         {"o Plate\nusemtl Anodised\nf 1 2 4\no Knob\n  usemtl \r\nf 1 2 3\no Hook\nusemtl Rubber_Pad\nf 2 3 4\n",
          {part("Plate", "Anodised"), part("Knob", "Default"), part("Hook", "Rubber_Pad")}},
         {"o Plate\nusemtl Anodised\nf 1 2 4\no Knob\nf 1 2 3\n", {part("Plate", "Anodised"), part("Knob", "Anodised")}},
+        // Faces before any object or group belong to none: their part is named after their material or the file.
+        {"f 1 2 3\no Hook\nusemtl Rubber_Pad\nf 2 3 4\n", {part("bracket", "Default"), part("Hook", "Rubber_Pad")}},
+        {"usemtl Anodised\nf 1 2 4\ng Hook\nusemtl Rubber_Pad\nf 2 3 4\n",
+         {part("Anodised", "Anodised"), part("Hook", "Rubber_Pad")}},
     };
     for (const auto& [body, parts] : layouts)
         EXPECT_THAT(import("_obj", folder.write("bracket.obj", head + body), "1 0 1"), ElementsAreArray(parts)) << body;

@@ -92,12 +92,22 @@ std::string material_name(const aiScene& scene, unsigned material)
     return name == AI_DEFAULT_MATERIAL_NAME ? std::string() : name;
 }
 
+/// The name of a node as the file gives it. Assimp puts the faces of an OBJ file that come before any "o" or "g" in
+/// an object that it calls "defaultobject": they belong to no object of the file, and their part is named after its
+/// material or the file.
+std::string node_name(const aiNode& source)
+{
+    constexpr std::string_view unnamed_obj_object = "defaultobject";
+    const std::string name = source.mName.C_Str();
+    return name == unnamed_obj_object ? std::string() : name;
+}
+
 /// The parts of a node that has several differ by their material, and are named after it; a part whose material
 /// the file does not name takes the node's name.
 Node convert(const aiNode& source, const aiScene& scene, int depth = 1)
 {
     check_depth(depth);
-    Node node{source.mName.C_Str(), convert(source.mTransformation), {}, {}};
+    Node node{node_name(source), convert(source.mTransformation), {}, {}};
     for (const unsigned mesh : std::span(source.mMeshes, source.mNumMeshes)) {
         const unsigned material = scene.mMeshes[mesh]->mMaterialIndex;
         const bool is_alone = source.mNumMeshes == 1 && !node.name.empty();

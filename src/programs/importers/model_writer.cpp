@@ -234,7 +234,9 @@ private:
             write_object(part, part.name, {});
         for (const Node& child : node.children) {
             if (child.children.empty() && child.parts.size() == 1) {
-                write_object(child.parts.front(), child.name, child.transform);
+                // A node that the file does not name leaves its part the name that its material or the file gave.
+                const Part& part = child.parts.front();
+                write_object(part, child.name.empty() ? part.name : child.name, child.transform);
             } else if (has_geometry(child)) {
                 scene_.begin_group(child.name.c_str(), true);
                 place(child.transform);
