@@ -319,6 +319,16 @@ protected:
         dock.hide();
     }
 
+    /// Floats the dock at the right end of the screen's top, beside the main window.
+    void showAtTheTopRight(PlacedDock& dock)
+    {
+        add(dock);
+        dock.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dock));
+        dock.move(area.right() - 400, area.top());
+        QTest::qWait(200);
+    }
+
     bool overTheMenus(const QWidget& dock) const
     {
         const QRect frame = window.frameGeometry();
@@ -336,11 +346,8 @@ TEST_F(MainWindowWithMenus, AFloatingWindowWhoseStoredPlaceCoversTheMenusOfTheMa
     QByteArray stored;
     {
         PlacedDock project("Project", &window);
-        add(project);
-        project.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&project));
-        project.move(area.right() - 400, area.top());
-        QTest::qWait(200);
+        showAtTheTopRight(project);
+        ASSERT_FALSE(HasFatalFailure());
         stored = project.saveGeometry();
     }
 
@@ -364,11 +371,8 @@ TEST_F(MainWindowWithMenus, AFloatingWindowWhoseStoredPlaceCoversTheMenusOfTheMa
 TEST_F(MainWindowWithMenus, AFloatingWindowOverTheTopOfTheScreenMovesBelowTheMenusOfTheMainWindowMaximizedUnderIt)
 {
     PlacedDock project("Project", &window);
-    add(project);
-    project.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&project));
-    project.move(area.right() - 400, area.top());
-    QTest::qWait(200);
+    showAtTheTopRight(project);
+    ASSERT_FALSE(HasFatalFailure());
     window.showMaximized();
     if (!QTest::qWaitFor([&] { return window.frameGeometry().width() >= area.width() - 2; }, 2000))
         GTEST_SKIP() << "no window manager maximizes the window";
