@@ -418,6 +418,14 @@ TEST_F(MainWindow, WorkThatWasNotWrittenIsKept)
     EXPECT_TRUE(window->maybeQuit(true));
 }
 
+/// Clicks the buttons of a dialog that read `text`.
+void clickButton(QDialog& dialog, const QString& text)
+{
+    for (QAbstractButton* button : dialog.findChildren<QAbstractButton*>())
+        if (button->text() == text)
+            button->click();
+}
+
 /// File > Import as the user goes through it: the file, "New Geometry" in the import dialog, the answer to the question
 /// whether to save the scene that goes, if there is one, and what `whileImporting` sets up for the dialogs after it.
 void importAsNewGeometry(ScriptedShell& shell, LumMainWindow& window, const QString& file, const QString& answer = {},
@@ -425,9 +433,7 @@ void importAsNewGeometry(ScriptedShell& shell, LumMainWindow& window, const QStr
 {
     shell.chooseNext({file});
     shell.onNextDialog([](QDialog& dialog) {
-        for (QRadioButton* mode : dialog.findChildren<QRadioButton*>())
-            if (mode->text() == "New Geometry")
-                mode->click();
+        clickButton(dialog, "New Geometry");
         dialog.accept();
         return dialog.result();
     });
@@ -1175,9 +1181,7 @@ TEST_F(MainWindow, AnOpenLibraryShowsAChangeOfItsGammaAtOnce)
     ASSERT_EQ(note->isVisible(), before);
 
     shell.onNextDialog([](QDialog& dialog) {
-        for (QCheckBox* box : dialog.findChildren<QCheckBox*>())
-            if (box->text() == "Gamma correct color library")
-                box->click();
+        clickButton(dialog, "Gamma correct color library");
         dialog.accept();
         return dialog.result();
     });
@@ -1532,9 +1536,7 @@ TEST_F(MainWindow, AFolderChangeRestartsTheProgramWhenTheUserAgrees)
         auto* folders = dialog.findChild<LumFolderPage*>();
         folders->findChildren<QRadioButton*>().first()->click();
         folders->findChild<QPushButton*>()->click();
-        for (QPushButton* button : dialog.findChildren<QPushButton*>())
-            if (button->text() == "Save changes")
-                button->click();
+        clickButton(dialog, "Save changes");
         return dialog.result();
     });
     shell.pressNext("Yes");
@@ -2017,9 +2019,7 @@ TEST_F(ScenePackage, ConflictsAreAskedOnceForAllAndNothingLeavesTheDestination)
     }
     openPackage("Copy files", path("second/Scenes/car.zsn"), [](QDialog& dialog) {
         dialog.findChild<QCheckBox*>()->setChecked(true);
-        for (QAbstractButton* button : dialog.findChildren<QAbstractButton*>())
-            if (button->text() == "Skip")
-                button->click();
+        clickButton(dialog, "Skip");
         return dialog.result();
     });
     EXPECT_EQ(shell.shown.count("Compare the two items"), 1) << shell.shown.join(", ").toStdString();
@@ -2070,9 +2070,7 @@ TEST_F(ScenePackage, NothingIsWrittenThroughALinkThatIsAlreadyInTheDestination)
     shell.onNextDialog([](QDialog& dialog) {
         if (auto* forAll = dialog.findChild<QCheckBox*>())
             forAll->setChecked(true);
-        for (QAbstractButton* button : dialog.findChildren<QAbstractButton*>())
-            if (button->text() == "Overwrite")
-                button->click();
+        clickButton(dialog, "Overwrite");
         return dialog.result();
     });
     window->openBundle(path("evil.vsq"));
