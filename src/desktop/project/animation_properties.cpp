@@ -476,12 +476,18 @@ void LumAnimationProperties::refreshOtherEditors()
         return;
     std::vector<LumNode*> shown = linkedNodes();
     shown.push_back(node_);
-    // A copy: the walk runs the other editors' code.
-    const QList<LumAnimationProperties*> all = editors();
-    for (LumAnimationProperties* other : all) {
-        if (other != this && other->node_ && std::find(shown.begin(), shown.end(), other->node_) != shown.end())
-            other->showAnimation(other->node_);
-    }
+    // A copy: the rebuilds run the other editors' code.
+    QList<LumAnimationProperties*> stale = editors();
+    stale.removeIf([&](const LumAnimationProperties* other) {
+        return other == this || !other->node_ || std::ranges::find(shown, other->node_) == shown.end();
+    });
+    if (stale.isEmpty())
+        return;
+    // The renderer takes the edit up between its passes; until then it would give the others what came before.
+    if (zevRT_api* api = context_->renderContext->api)
+        api->wait_for_commands();
+    for (LumAnimationProperties* other : stale)
+        other->showAnimation(other->node_);
 }
 
 void LumAnimationProperties::translationChanged()
