@@ -8,6 +8,7 @@ void zevScene_status::clear()
     rays = 0;
     object_queries = 0;
     accelerator_changes = 0;
+    accelerator_rebuilt = 0;
     placements_taken_up = 0;
     progress = 0;
     render_time = 0;

@@ -23,6 +23,9 @@ public:
     /// How many parts the accelerators entered, changed or took out as they took up changes of the scene. Parts that
     /// did not change add nothing, so an edit of one part adds a few, however many parts the scene holds.
     std::atomic<uint64_t> accelerator_changes = 0;
+    /// How many entries the levels of the accelerators' trees that these changes rebuilt hold together. Where a scene
+    /// holds many parts, an edit of one part adds about the size of its group of neighbours, not all parts.
+    std::atomic<uint64_t> accelerator_rebuilt = 0;
     /// How many places of objects updates worked out anew: matrices inverted, and parts placed in an accelerator's
     /// tree. What kept its place adds nothing, so an edit of one part adds a few, however many parts the scene holds.
     std::atomic<uint64_t> placements_taken_up = 0;

@@ -216,6 +216,7 @@ public:
         tree_->update(contents.parts);
         if (ray.scene) {
             ray.scene->status.accelerator_changes += tree_->changes_in_last_update();
+            ray.scene->status.accelerator_rebuilt += tree_->rebuilt_in_last_update();
             ray.scene->status.placements_taken_up += placed + tree_->placements_in_last_update();
         }
         strangers_ = std::move(contents.strangers);
@@ -312,6 +313,7 @@ private:
 
         if (ray.scene) {
             ray.scene->status.accelerator_changes += tree_->changes_in_last_update();
+            ray.scene->status.accelerator_rebuilt += tree_->rebuilt_in_last_update();
             ray.scene->status.placements_taken_up += placed + tree_->placements_in_last_update();
         }
         return true;

@@ -80,11 +80,11 @@ const Layout layouts[] = {
 };
 INSTANTIATE_TEST_SUITE_P(, ManyParts, testing::ValuesIn(layouts), [](const auto& row) { return row.param.name; });
 
-/// For each step, what the accelerator changed in its tree and how many places the update worked out, and what a ray
-/// from above found afterwards.
+/// For each step, what the accelerator changed in its tree, how many entries the levels that it rebuilt hold and how
+/// many places the update worked out, and what a ray from above found afterwards.
 struct EditsOfOnePart {
     struct Step {
-        uint64_t changes = 0, placements = 0;
+        uint64_t changes = 0, placements = 0, rebuilt = 0;
     };
     Step building, moving, hiding, showing, nothing;
     bool found_moved = false, passed_hidden = false;
@@ -104,13 +104,14 @@ EditsOfOnePart edit_one_of(int parts, bool placed_by_matrices, bool named = fals
     zevScene& scene = test.scene();
     const auto changes = [&] {
         return EditsOfOnePart::Step{scene.status.accelerator_changes.exchange(0),
-                                    scene.status.placements_taken_up.exchange(0)};
+                                    scene.status.placements_taken_up.exchange(0),
+                                    scene.status.accelerator_rebuilt.exchange(0)};
     };
     zevObject* edited = nullptr;
     const auto update = [&] {
         if (named)
             scene.edited_objects = edited ? std::vector{edited} : std::vector<zevObject*>();
-        return test.facade().setup(zevINIT_UPDATE_OBJECTS) ? changes() : EditsOfOnePart::Step{~0u, ~0u};
+        return test.facade().setup(zevINIT_UPDATE_OBJECTS) ? changes() : EditsOfOnePart::Step{~0u, ~0u, ~0u};
     };
     const auto hit_from_above = [&](double x, double z) { return object_hit_from_above(test, x, z); };
     result.building = changes();
@@ -148,6 +149,31 @@ TEST(ManyPartEdits, AnEditOfOnePartChangesTheSameFewEntriesOfTheTreeHoweverManyP
         EXPECT_EQ(edits.hiding.changes, 1);
         EXPECT_EQ(edits.showing.changes, 1);
         EXPECT_EQ(edits.nothing.changes, 0);
+        EXPECT_EQ(edits.nothing.rebuilt, 0);
+        EXPECT_TRUE(edits.found_moved);
+        EXPECT_TRUE(edits.passed_hidden);
+    }
+    EXPECT_GE(many.hiding.rebuilt, 5000) << "some thousands of parts lie in one level";
+}
+
+// In a very large assembly, the parts lie in groups of neighbours, and an edit of one rebuilds its group and the top
+// level, not a level over all parts.
+TEST(ManyPartEdits, AnEditOfOnePartOfAVeryLargeAssemblyRebuildsItsGroupAlone)
+{
+    constexpr int parts = 30000;
+    for (const bool named : {false, true}) {
+        SCOPED_TRACE(named ? "the set-up told of the edited part" : "a set-up of all objects");
+        const EditsOfOnePart edits = edit_one_of(parts, false, named);
+        EXPECT_GE(edits.building.rebuilt, parts);
+        for (const EditsOfOnePart::Step& step : {edits.moving, edits.hiding, edits.showing}) {
+            EXPECT_GT(step.rebuilt, 0);
+            EXPECT_LE(step.rebuilt, parts / 10);
+        }
+        EXPECT_EQ(edits.moving.changes, 2);
+        EXPECT_EQ(edits.hiding.changes, 1);
+        EXPECT_EQ(edits.showing.changes, 1);
+        EXPECT_EQ(edits.nothing.changes, 0);
+        EXPECT_EQ(edits.nothing.rebuilt, 0);
         EXPECT_TRUE(edits.found_moved);
         EXPECT_TRUE(edits.passed_hidden);
     }
@@ -210,6 +236,93 @@ TEST(ManyPartEdits, APartShownAfterTheModelMovedIsFoundWhereItIs)
     ASSERT_TRUE(update());
     EXPECT_EQ(hit_from_above(-17.6, -0.6), &shown);
     EXPECT_EQ(hit_from_above(-24.6, 2.4), &first);
+}
+
+// A very large assembly's parts lie in groups of neighbours. A ray must find the part and the triangle that it meets,
+// whichever group holds it, while a part leaves its group for a place far from it, parts are hidden and shown, and a
+// part hidden from the start joins a group.
+TEST(ManyPartEdits, RaysFindTheRightPartOfEveryGroupWhileGroupedPartsAreMovedHiddenAndShown)
+{
+    constexpr int parts = 32000, columns = 50, late_index = 4321;
+    for (const bool named : {false, true}) {
+        SCOPED_TRACE(named ? "the set-up told of each edited part" : "a set-up of all objects");
+        TestScene test;
+        std::string text = assembly_text({"InOneGroup", parts, false}, parts, "unused.exr");
+        text.replace(text.rfind("render\n"), 7, R"(object "Ball" { geometry "sphere"
+  material "Grey" { surface "zev_diffuse" { "diffuse" 0.5 0.5 0.5 } } scale 2 2 2 translate 40 0 0 }
+accel "auto2"
+)");
+        ASSERT_TRUE(test.load(text));
+        const auto object = [&](const std::string& name) -> zevObject& {
+            return *const_cast<zevObject*>(static_cast<const zevObject*>(test.api().find_object(name.c_str())));
+        };
+        const auto part = [&](int index) -> zevObject& { return object(zev_format("Part %d", index)); };
+        zevObject &late = part(late_index), &ball = object("Ball");
+        late.set(zevObject::Hidden);
+        ASSERT_TRUE(test.set_up());
+
+        zevScene& scene = test.scene();
+        const auto update = [&](zevObject& edited) {
+            if (named)
+                scene.edited_objects = std::vector{&edited};
+            return test.facade().setup(zevINIT_UPDATE_OBJECTS);
+        };
+        // A part's square begins at its corner; of its two triangles, the first lies where z exceeds x within it.
+        const auto corner_of = [](int index) {
+            return std::pair{double(index % columns - columns / 2), double(index / columns - parts / columns / 2)};
+        };
+        const auto hit_at = [&](double x, double z) {
+            const zevScoped_ray ray = test.ray();
+            ray->origin = {x, 30, z};
+            ray->direction = {0, -1, 0};
+            ray->distance = zevHUGE;
+            return ray->intersect() ? std::pair{ray->object, ray->hit_triangle} : std::pair{nullptr, -1};
+        };
+        const auto found_at = [&](int index, double dx = 0.2, double dz = 0.6) {
+            const auto [x, z] = corner_of(index);
+            return hit_at(x + dx, z + dz).first;
+        };
+        const auto expect_every_group_found = [&] {
+            for (int index = 0; index < parts; index += 293) {
+                const auto [x, z] = corner_of(index);
+                EXPECT_EQ(hit_at(x + 0.2, z + 0.6), std::pair(&part(index), 0)) << index;
+                EXPECT_EQ(hit_at(x + 0.6, z + 0.2), std::pair(&part(index), 1)) << index;
+            }
+            EXPECT_EQ(hit_at(40, 0).first, &ball);
+        };
+        expect_every_group_found();
+        EXPECT_EQ(found_at(late_index), nullptr);
+
+        zevObject& moved = part(7);
+        zevMatrix far = moved.local_matrix();
+        far.translate(60, 0, 100);
+        moved.set_local_transform(far);
+        ASSERT_TRUE(update(moved));
+        const auto [moved_x, moved_z] = corner_of(7);
+        EXPECT_EQ(found_at(7), nullptr);
+        EXPECT_EQ(hit_at(moved_x + 60.2, moved_z + 100.6).first, &moved);
+
+        zevObject& other = part(2500);
+        moved.set(zevObject::Hidden);
+        ASSERT_TRUE(update(moved));
+        other.set(zevObject::Hidden);
+        ASSERT_TRUE(update(other));
+        EXPECT_EQ(hit_at(moved_x + 60.2, moved_z + 100.6).first, nullptr);
+        EXPECT_EQ(found_at(2500), nullptr);
+        EXPECT_EQ(found_at(2501), &part(2501));
+
+        moved.set(zevObject::Hidden, false);
+        ASSERT_TRUE(update(moved));
+        other.set(zevObject::Hidden, false);
+        ASSERT_TRUE(update(other));
+        late.set(zevObject::Hidden, false);
+        ASSERT_TRUE(update(late));
+        EXPECT_EQ(hit_at(moved_x + 60.2, moved_z + 100.6).first, &moved);
+        EXPECT_EQ(found_at(2500), &other);
+        EXPECT_EQ(found_at(late_index), &late);
+        EXPECT_EQ(found_at(late_index, 0.6, 0.2), &late);
+        expect_every_group_found();
+    }
 }
 
 } // namespace

@@ -3,8 +3,11 @@
 #include "modules/geometry/embree/embree.h"
 
 #include <algorithm>
+#include <atomic>
+#include <cmath>
 #include <cstring>
 #include <string_view>
+#include <thread>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
@@ -16,6 +19,17 @@ namespace {
 /// A model this many times its size away from its origin is moved there, to spare the precision of the rays.
 constexpr double remote_distance = 16;
 
+/// From this many meshes in the tree's space on, they are gathered into groups by place, so that an edit of one
+/// rebuilds its group and the top level instead of a top level over all of them. Every group that a ray enters costs
+/// it a step through an instance: with fewer meshes, rebuilding them all costs an edit less than the groups would
+/// cost the rays. Below half as many, the groups are given up again.
+constexpr size_t grouped_from = 30000;
+/// A group holds about this many times the square root of the meshes in the tree's space, so that an edit rebuilds
+/// few meshes and a ray meets few groups.
+constexpr double groups_reach = 10;
+
+struct Group;
+
 enum class Form {
     Direct,   ///< triangles in the tree's space
     Instance, ///< the mesh's own tree under a matrix
@@ -24,7 +38,7 @@ enum class Form {
 
 /// What a shape has in the Embree scene.
 struct Entry {
-    unsigned id;
+    unsigned id = RTC_INVALID_GEOMETRY_ID; ///< in the scene that holds it, if one does yet
     Form form;
     std::shared_ptr<const MeshData> data;
     zevMesh_array<zevVectorf> shifted_vertices;
@@ -38,7 +52,31 @@ struct Entry {
     /// both the placement and the tree's space stay, so does everything that `place` works out from them.
     std::optional<uint64_t> placement;
     bool invertible = false;
-    size_t position = 0; ///< in the listing of the last update
+    size_t position = 0;    ///< in the listing of the last update
+    Group* group = nullptr; ///< that holds a direct mesh, or null where the top level holds the entry
+    uint64_t added_in = 0;  ///< the update that entered it
+    Part part;              ///< as last placed, for the scene that holds it
+};
+
+/// Direct meshes that lie near one another, in a scene of their own that the top level enters through an instance
+/// without a transform. Embree's identifiers of the members are those in the group's scene.
+struct Group {
+    Group()
+    {
+        static const float identity[12] = {1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0};
+        rtcSetGeometryInstancedScene(instance.get(), scene.get());
+        rtcSetGeometryTransform(instance.get(), 0, RTC_FORMAT_FLOAT3X4_COLUMN_MAJOR, identity);
+    }
+
+    embree::Scene scene = embree::make_scene(RTC_SCENE_FLAG_NONE, RTC_BUILD_QUALITY_LOW);
+    embree::Geometry instance = embree::make_geometry(RTC_GEOMETRY_TYPE_INSTANCE);
+    unsigned id = RTC_INVALID_GEOMETRY_ID; ///< of the instance in the top level
+    std::vector<Part> parts;               ///< by Embree's identifiers in the group's scene
+    size_t members = 0;
+    zevBoxf box; ///< of the members as they were entered, in the tree's space
+    bool changed = false;
+    bool is_built = false;
+    bool is_dynamic = false;
 };
 
 /// Whether a shape's world matrix is that of the tree's space, as far as an update has compared them.
@@ -46,8 +84,12 @@ enum class Placement : uint8_t { Unknown, InSpace, Elsewhere };
 
 /// Travels with a query to the callbacks.
 struct Context : RTCIntersectContext {
-    Context(const Part* parts, const Segment& segment, zevThread_data& thread, HitFilter* hit_filter)
-        : parts(parts), segment(segment), thread(thread), hit_filter(hit_filter)
+    Context(const Part* parts,
+            const Group* const* groups,
+            const Segment& segment,
+            zevThread_data& thread,
+            HitFilter* hit_filter)
+        : parts(parts), groups(groups), segment(segment), thread(thread), hit_filter(hit_filter)
     {
         rtcInitIntersectContext(this);
         if (hit_filter)
@@ -56,7 +98,10 @@ struct Context : RTCIntersectContext {
 
     const Part& part_of(const RTCHit& hit) const
     {
-        return parts[hit.instID[0] != RTC_INVALID_GEOMETRY_ID ? hit.instID[0] : hit.geomID];
+        const unsigned instance = hit.instID[0];
+        if (instance == RTC_INVALID_GEOMETRY_ID)
+            return parts[hit.geomID];
+        return groups[instance] ? groups[instance]->parts[hit.geomID] : parts[instance];
     }
 
     static void filter_triangle(const RTCFilterFunctionNArguments* arguments)
@@ -83,7 +128,8 @@ struct Context : RTCIntersectContext {
     }
 
     const Part* parts;
-    const Segment& segment; ///< in world space
+    const Group* const* groups; ///< by Embree's identifiers in the top level, null where no group is entered
+    const Segment& segment;     ///< in world space
     zevThread_data& thread;
     HitFilter* hit_filter;
 };
@@ -197,6 +243,15 @@ struct SceneTree::State {
     void place(Entry& entry, Part part, bool space_changed);
     Entry* replace(Entry& entry, const Part& part, std::vector<std::unique_ptr<Entry>>& detached);
     size_t direct_triangles() const;
+    void attach(Entry& entry, Group* group);
+    void detach(Entry& entry);
+    void move(Entry& entry, Group* group);
+    Part& part_of(const Entry& entry) { return entry.group ? entry.group->parts[entry.id] : parts[entry.id]; }
+    zevBoxf box_of(const Entry& entry) const;
+    void arrange_groups();
+    void regroup(std::span<Entry* const> direct);
+    Group& nearest_group(const zevBoxf& box) const;
+    void drop_empty_groups();
     double place_instance(Entry& entry, const Shape& shape);
     double place_custom(Entry& entry, const Shape& shape);
     void commit();
@@ -224,7 +279,11 @@ struct SceneTree::State {
     uint64_t updates = 0;
     size_t changes = 0;      ///< of Embree's geometries in the current update
     size_t placements = 0;   ///< of parts, in the current update
-    std::vector<Part> parts; ///< by Embree's identifiers
+    size_t rebuilt = 0;      ///< geometries in the levels that the current update committed
+    std::vector<Part> parts; ///< by Embree's identifiers in the top level
+    std::vector<std::unique_ptr<Group>> groups;
+    std::vector<Group*> group_at;                ///< by Embree's identifiers in the top level
+    std::vector<std::unique_ptr<Group>> dropped; ///< until the next commit
 
     zevMatrix model_to_world; ///< the world matrix of the meshes that are entered directly
     bool is_model_invertible = true;
@@ -358,11 +417,154 @@ Entry& SceneTree::State::add(const Shape& shape, bool shares_mesh)
         rtcSetGeometryInstancedScene(entry.geometry.get(), entry.data->tree().handle());
     }
 
-    entry.id = rtcAttachGeometry(scene.get(), entry.geometry.get());
+    entry.added_in = updates;
+    // A mesh in the tree's space waits for `arrange_groups`, which knows where it belongs.
+    if (entry.form != Form::Direct)
+        attach(entry, nullptr);
+    return entry;
+}
+
+/// Enters the entry in the group's scene, or in the top level.
+void SceneTree::State::attach(Entry& entry, Group* group)
+{
+    entry.id = rtcAttachGeometry(group ? group->scene.get() : scene.get(), entry.geometry.get());
     if (entry.id == RTC_INVALID_GEOMETRY_ID)
         throw std::bad_alloc();
-    parts.resize(std::max<size_t>(parts.size(), entry.id + 1));
-    return entry;
+    entry.group = group;
+    if (group) {
+        group->parts.resize(std::max<size_t>(group->parts.size(), entry.id + 1));
+        ++group->members;
+        group->changed = true;
+        group->box.extend(box_of(entry));
+    } else {
+        parts.resize(std::max<size_t>(parts.size(), entry.id + 1));
+        group_at.resize(parts.size());
+    }
+    part_of(entry) = entry.part;
+}
+
+void SceneTree::State::detach(Entry& entry)
+{
+    if (entry.id == RTC_INVALID_GEOMETRY_ID)
+        return;
+    rtcDetachGeometry(entry.group ? entry.group->scene.get() : scene.get(), entry.id);
+    entry.id = RTC_INVALID_GEOMETRY_ID;
+    if (entry.group) {
+        --entry.group->members;
+        entry.group->changed = true;
+        entry.group = nullptr;
+    }
+}
+
+/// Moves the entry into the group, or into the top level, or enters it there.
+void SceneTree::State::move(Entry& entry, Group* group)
+{
+    detach(entry);
+    attach(entry, group);
+    changes += entry.added_in != updates; // a new entry counts once
+}
+
+/// Of a direct mesh, in the tree's space.
+zevBoxf SceneTree::State::box_of(const Entry& entry) const
+{
+    const zevBoxf& box = entry.data->bounds();
+    return {box.lower - anchor, box.upper - anchor};
+}
+
+/// Gathers the direct meshes into groups where there are many of them, and gives the groups up where few are left.
+/// Meshes that stay direct keep their groups; new ones join the nearest group, unless they are many.
+void SceneTree::State::arrange_groups()
+{
+    std::vector<Entry*> direct;
+    for (size_t index = 0; index < listing.size(); ++index)
+        if (Entry* entry = listing[index].second; entry && entry->position == index && entry->form == Form::Direct)
+            direct.push_back(entry);
+
+    if (direct.size() < (groups.empty() ? grouped_from : grouped_from / 2)) {
+        for (Entry* entry : direct)
+            if (entry->group || entry->id == RTC_INVALID_GEOMETRY_ID)
+                move(*entry, nullptr);
+    } else {
+        const size_t loose = size_t(std::ranges::count(direct, nullptr, &Entry::group));
+        if (groups.empty() || 4 * loose > direct.size())
+            regroup(direct);
+        else if (loose > 0)
+            for (Entry* entry : direct)
+                if (!entry->group)
+                    move(*entry, &nearest_group(box_of(*entry)));
+    }
+    drop_empty_groups();
+}
+
+/// Gathers the meshes into new groups of neighbours: the meshes are halved across the longest side of their centres'
+/// box until each part holds few enough, so that the groups' boxes hardly overlap.
+void SceneTree::State::regroup(std::span<Entry* const> direct)
+{
+    using Item = std::pair<zevVectorf, Entry*>;
+    std::vector<Item> items(direct.size());
+    for (size_t index = 0; index < direct.size(); ++index)
+        items[index] = {box_of(*direct[index]).center(), direct[index]};
+
+    const size_t most = size_t(std::ceil(groups_reach * std::sqrt(double(direct.size()))));
+    std::vector<std::span<Item>> pending{items}, gathered;
+    while (!pending.empty()) {
+        const std::span<Item> some = pending.back();
+        pending.pop_back();
+        const size_t groups_of_them = (some.size() + most - 1) / most;
+        if (groups_of_them <= 1) {
+            gathered.push_back(some);
+            continue;
+        }
+        zevBoxf centres;
+        for (const Item& item : some)
+            centres.extend(item.first);
+        const int axis = largest_axis(centres.size());
+        const size_t half = some.size() * (groups_of_them / 2) / groups_of_them;
+        std::ranges::nth_element(
+            some, some.begin() + ptrdiff_t(half), {}, [axis](const Item& item) { return item.first[axis]; });
+        pending.push_back(some.first(half));
+        pending.push_back(some.subspan(half));
+    }
+
+    for (const std::span<Item> members : gathered) {
+        Group& group = *groups.emplace_back(std::make_unique<Group>());
+        group.id = rtcAttachGeometry(scene.get(), group.instance.get());
+        if (group.id == RTC_INVALID_GEOMETRY_ID)
+            throw std::bad_alloc();
+        parts.resize(std::max<size_t>(parts.size(), group.id + 1));
+        group_at.resize(parts.size());
+        group_at[group.id] = &group;
+        for (const Item& item : members)
+            move(*item.second, &group);
+    }
+}
+
+/// The group whose box lies nearest to the middle of the given one.
+Group& SceneTree::State::nearest_group(const zevBoxf& box) const
+{
+    const zevVectorf centre = box.center();
+    Group* nearest = nullptr;
+    float nearest_distance = std::numeric_limits<float>::infinity();
+    for (const auto& group : groups) {
+        const zevVectorf outside = max(max(group->box.lower - centre, centre - group->box.upper), zevVectorf{});
+        if (const float distance = dot(outside, outside); distance < nearest_distance || !nearest) {
+            nearest = group.get();
+            nearest_distance = distance;
+        }
+    }
+    return *nearest;
+}
+
+void SceneTree::State::drop_empty_groups()
+{
+    std::erase_if(groups, [&](std::unique_ptr<Group>& group) {
+        if (group->members > 0)
+            return false;
+        rtcDetachGeometry(scene.get(), group->id);
+        group_at[group->id] = nullptr;
+        dropped.push_back(std::move(group));
+        return true;
+    });
 }
 
 /// Returns the error of hits in world units.
@@ -410,6 +612,8 @@ void SceneTree::State::place(Entry& entry, Part part, bool space_changed)
     if (std::exchange(entry.enabled, part.visible) != part.visible) {
         (part.visible ? rtcEnableGeometry : rtcDisableGeometry)(entry.geometry.get());
         ++changes;
+        if (entry.group)
+            entry.group->changed = true;
     }
 
     if (entry.form == Form::Direct) {
@@ -426,7 +630,9 @@ void SceneTree::State::place(Entry& entry, Part part, bool space_changed)
     }
     part.error = entry.error;
     part.quads = entry.form != Form::Custom ? entry.data->quads() : nullptr;
-    parts[entry.id] = part;
+    entry.part = part;
+    if (entry.id != RTC_INVALID_GEOMETRY_ID)
+        part_of(entry) = part;
 }
 
 std::vector<Entry*> SceneTree::State::find_entries(std::span<const Part> parts) const
@@ -459,7 +665,7 @@ void SceneTree::State::detach_unlisted(std::span<const Part> listed_parts,
                                        std::vector<std::unique_ptr<Entry>>& detached)
 {
     const auto detach = [&](auto place) {
-        rtcDetachGeometry(scene.get(), place->second->id);
+        this->detach(*place->second);
         ++changes;
         detached.push_back(std::move(place->second));
         return entries.erase(place);
@@ -478,16 +684,58 @@ void SceneTree::State::detach_unlisted(std::span<const Part> listed_parts,
         entry = entry->second->listed_in == updates ? std::next(entry) : detach(entry);
 }
 
+namespace {
+
+/// Embree builds a small scene on few of its threads, so many groups are committed side by side.
+void commit_groups(std::span<Group* const> groups)
+{
+    const size_t threads = std::min<size_t>(groups.size(), std::max(1u, std::thread::hardware_concurrency()));
+    std::atomic<size_t> next = 0;
+    const auto commit_next = [&] {
+        for (size_t index = next++; index < groups.size(); index = next++)
+            rtcCommitScene(groups[index]->scene.get());
+    };
+    {
+        std::vector<std::jthread> helpers;
+        for (size_t helper = 1; helper < threads; ++helper)
+            helpers.emplace_back(commit_next);
+        commit_next();
+    }
+    for (Group* group : groups) {
+        rtcCommitGeometry(group->instance.get());
+        group->is_built = true;
+        group->changed = false;
+    }
+}
+
+} // namespace
+
 void SceneTree::State::commit()
 {
-    if (is_built && changes == 0)
+    size_t grouped = 0;
+    std::vector<Group*> changed;
+    for (const auto& group : groups) {
+        grouped += group->members;
+        if (!group->changed)
+            continue;
+        rebuilt += group->members;
+        if (group->is_built && !group->is_dynamic) {
+            rtcSetSceneFlags(group->scene.get(), rtcGetSceneFlags(group->scene.get()) | RTC_SCENE_FLAG_DYNAMIC);
+            group->is_dynamic = true;
+        }
+        changed.push_back(group.get());
+    }
+    commit_groups(changed);
+    if (is_built && changes == 0 && changed.empty() && dropped.empty())
         return;
+    rebuilt += entries.size() - grouped + groups.size();
     if (is_built && !is_dynamic) {
         rtcSetSceneFlags(scene.get(), rtcGetSceneFlags(scene.get()) | RTC_SCENE_FLAG_DYNAMIC);
         is_dynamic = true;
     }
     rtcCommitScene(scene.get());
     is_built = true;
+    dropped.clear();
 }
 
 void SceneTree::update(std::span<const Part> parts)
@@ -496,6 +744,7 @@ void SceneTree::update(std::span<const Part> parts)
     ++state.updates;
     state.changes = 0;
     state.placements = 0;
+    state.rebuilt = 0;
     state.lists_a_shape_twice = false;
     std::vector<Entry*> found = state.find_entries(parts);
     // The shapes keep their meshes throughout the update.
@@ -546,6 +795,7 @@ void SceneTree::update(std::span<const Part> parts)
         }
         state.listing[index] = {part.shape, entry};
     }
+    state.arrange_groups();
     state.triangles_in_space = state.direct_triangles();
     state.commit();
 }
@@ -565,7 +815,7 @@ Entry* SceneTree::State::replace(Entry& entry, const Part& part, std::vector<std
     const size_t position = entry.position;
     if (entry.form == Form::Direct)
         triangles_in_space -= entry.data->mesh().triangles.size();
-    rtcDetachGeometry(scene.get(), entry.id);
+    detach(entry);
     ++changes;
     const auto place = entries.find(part.shape);
     detached.push_back(std::move(place->second));
@@ -617,6 +867,7 @@ bool SceneTree::update_parts(std::span<const Part> parts)
 
     state.changes = 0;
     state.placements = 0;
+    state.rebuilt = 0;
     std::vector<std::unique_ptr<Entry>> detached;
     for (size_t index = 0; index < parts.size(); ++index) {
         Entry* entry = fitting[index] ? found[index] : state.replace(*found[index], parts[index], detached);
@@ -634,6 +885,11 @@ size_t SceneTree::changes_in_last_update() const
     return state_->changes;
 }
 
+size_t SceneTree::rebuilt_in_last_update() const
+{
+    return state_->rebuilt;
+}
+
 size_t SceneTree::placements_in_last_update() const
 {
     return state_->placements;
@@ -645,7 +901,7 @@ const Part* SceneTree::nearest_hit(const Segment& segment, zevThread_data& threa
     if (!embree::load(query, state_->to_tree_space(segment)))
         return nullptr;
 
-    Context context(state_->parts.data(), segment, thread, filter);
+    Context context(state_->parts.data(), state_->group_at.data(), segment, thread, filter);
     rtcIntersect1(state_->scene.get(), &context, &query);
     if (query.hit.geomID == RTC_INVALID_GEOMETRY_ID)
         return nullptr;
@@ -660,7 +916,7 @@ bool SceneTree::is_occluded(const Segment& segment, zevThread_data& thread, HitF
     if (!embree::load(ray, state_->to_tree_space(segment)))
         return false;
 
-    Context context(state_->parts.data(), segment, thread, &filter);
+    Context context(state_->parts.data(), state_->group_at.data(), segment, thread, &filter);
     rtcOccluded1(state_->scene.get(), &context, &ray);
     return ray.tfar < 0;
 }

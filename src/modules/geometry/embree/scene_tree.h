@@ -28,7 +28,8 @@ protected:
 ///
 /// It is built in two levels, so a change rebuilds the small upper one and at most the mesh that changed. It works in
 /// the space that most triangles share, usually that of the imported model. The meshes in that space are entered
-/// directly and cost a ray no transform, and moving all of them at once rebuilds nothing. Other meshes are instances.
+/// directly and cost a ray no transform, and moving all of them at once rebuilds nothing; where there are many, they
+/// lie in groups of neighbours, each entered through an instance without a transform. Other meshes are instances.
 class SceneTree {
 public:
     SceneTree();
@@ -45,6 +46,11 @@ public:
     /// How many of Embree's geometries the last update entered, changed or took out. Parts that did not change cost
     /// an update nothing in Embree, so moving or hiding one part changes one or two, however many there are.
     size_t changes_in_last_update() const;
+
+    /// How many of Embree's geometries the levels that the last update rebuilt hold together. Many meshes in the
+    /// tree's space are gathered into groups by place, so an edit of one part rebuilds its group and the top level,
+    /// not a level of all parts.
+    size_t rebuilt_in_last_update() const;
 
     /// How many parts the last update placed anew in the tree. Parts that kept their places and the tree's space
     /// are not placed again.
