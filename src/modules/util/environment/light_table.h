@@ -2,30 +2,58 @@
 
 #include "modules/util/environment/panorama.h"
 
+#include <algorithm>
 #include <array>
+#include <bit>
+#include <cmath>
+#include <cstdint>
 #include <span>
 #include <vector>
 
 /// Chooses one of N outcomes by their weights.
+///
+/// The chances are whole numbers of `units`, so that a table of 32 takes one cache line and a sky's tables take half
+/// the memory that floats would. Every outcome of positive weight keeps at least one unit, so none is lost; the chance
+/// that `choose` and `probability` give is the one by which the outcome is drawn, exactly.
 template <int N>
 class Distribution {
 public:
+    static_assert(N >= 1 && N <= 64);
+
     struct Choice {
         int index;
         float probability;
     };
+
+    static constexpr int units = 1 << 15; ///< so that the last unit of every outcome fits 16 bits with a sign
 
     /// Returns the sum of the weights. Without any weight all outcomes are equally likely.
     float assign(const std::array<float, N>& weights)
     {
         double total = 0;
         for (const float weight : weights)
-            total += weight;
-        double sum = 0;
-        for (int i = 0; i < N; ++i) {
-            sum += weights[i];
-            ends_[i] = total > 0 ? float(sum / total) : float(i + 1) / N;
+            total += weight > 0 ? double(weight) : 0.0;
+
+        std::array<int, N> counts;
+        if (total > 0 && std::isfinite(total)) {
+            int largest = 0, sum = 0;
+            for (int i = 0; i < N; ++i) {
+                const bool counts_at_all = weights[i] > 0;
+                counts[i] = counts_at_all ? std::max(1, int(std::lround(weights[i] / total * units))) : 0;
+                sum += counts[i];
+                largest = counts[i] > counts[largest] ? i : largest;
+            }
+            // The outcome with the most units takes up what rounding left over or took too much; at least
+            // units / N, it keeps more than one.
+            counts[largest] += units - sum;
+        } else {
+            for (int i = 0; i < N; ++i)
+                counts[i] = units / N + (i < units % N ? 1 : 0);
         }
+
+        int end = 0;
+        for (int i = 0; i < N; ++i)
+            lasts_[i] = int16_t((end += counts[i]) - 1);
         return float(total);
     }
 
@@ -33,32 +61,39 @@ public:
     /// choice, so points that were well spread stay so.
     Choice choose(float& u) const
     {
-        // Counting compiles to a few vector instructions, where a search would branch unpredictably.
-        int index = 0;
-        for (const float end : ends_)
-            index += end <= u;
-        const float chance = probability(index);
-        u = std::min((u - start(index)) / chance, 0x1.fffffep-1f);
-        return {index, chance};
+        // Multiplied by a power of two, and then less a whole number of units, `u` keeps every bit. A `u` of 1 or
+        // more, which a caller should not give, counts as the last unit.
+        const float scaled = u * float(units);
+        const auto unit = int16_t(std::min(int(scaled), units - 1));
+
+        // Counting compiles to a few vector instructions on 16 bits, where a search would branch unpredictably. The
+        // outcomes passed are those that end before the unit; the last ends with the last unit.
+        int16_t index = 0;
+        for (const int16_t last : lasts_)
+            index += last < unit;
+        const int start = this->start(index), width = lasts_[index] + 1 - start;
+        u = std::min((scaled - float(start)) / float(width), 0x1.fffffep-1f);
+        return {index, float(width) * (1.0f / units)};
     }
 
-    float probability(int index) const { return ends_[index] - start(index); }
+    float probability(int index) const { return float(lasts_[index] + 1 - start(index)) * (1.0f / units); }
 
     /// Asks for the lines that `choose` reads, for a draw that will come to them after other work.
     void prefetch() const
     {
-        for (size_t offset = 0; offset < sizeof ends_; offset += cache_line)
-            __builtin_prefetch(reinterpret_cast<const char*>(ends_.data()) + offset);
+        for (size_t offset = 0; offset < sizeof lasts_; offset += cache_line)
+            __builtin_prefetch(reinterpret_cast<const char*>(lasts_.data()) + offset);
     }
 
 private:
     static constexpr size_t cache_line = 64;
 
-    float start(int index) const { return index > 0 ? ends_[index - 1] : 0; }
+    int start(int index) const { return index > 0 ? lasts_[index - 1] + 1 : 0; }
 
-    // Each table starts a cache line, so that a choice reads as few lines as its table has: in a sky's tables, which
-    // seldom lie in the cache, one for the rows of cells and two for a row of 32.
-    alignas(cache_line) std::array<float, N> ends_;
+    // The last unit of each outcome, -1 for one of no units at the start. Each table starts a cache line, or its half
+    // when it is that small, so that a choice reads a single line: in a sky's tables, which seldom lie in the cache, a
+    // row of 32 cells is one line.
+    alignas(std::min(cache_line, std::bit_ceil(N * sizeof(int16_t)))) std::array<int16_t, N> lasts_;
 };
 
 /// Chooses a place of a grid: first the row, then the column.
