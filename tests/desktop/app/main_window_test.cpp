@@ -793,6 +793,24 @@ TEST_F(MainWindow, ADamagedOrCutSceneIsReportedWithItsReasonAndNeverSaved)
     }
 }
 
+TEST_F(MainWindow, ASaveAfterASceneThatCouldNotBeReadReturnsAndLeavesTheFileAsItWas)
+{
+    // Behind the box of a cut scene the window still takes a save (Ctrl+S) until the program starts anew: the save
+    // returns, says that nothing was written, and the cut file keeps its bytes.
+    const std::string whole = SceneText().text();
+    const std::string cut = whole.substr(0, whole.find('\n') + 1) + "icon bX" + std::string(4001, 'a');
+    const QString file = write("cut.zsn", cut);
+    shell.onNextDialog([](QDialog&) { return 0; });
+    window->openScene(file);
+    ASSERT_THAT(shell.shown.join('|').toStdString(), HasSubstr("cut.zsn is broken"));
+    shell.shown.clear();
+    EXPECT_FALSE(window->saveFile());
+    EXPECT_THAT(shell.shown.join('|').toStdString(), HasSubstr("cut.zsn could not be written"));
+    QFile kept(file);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll().toStdString(), cut);
+}
+
 TEST_F(MainWindow, ACutSceneLeavesTheFloatingWindowsWhereTheyWereForTheNewStart)
 {
     // The Animation window, opened with its key, and the log window, opened from its menu, are moved over the view;
