@@ -10,6 +10,7 @@
 #include "desktop/app/languages.h"
 #include "desktop/app/log/log_context.h"
 #include "desktop/app/log/log_window.h"
+#include "desktop/app/main_window/dock_places.h"
 #include "desktop/app/main_window/progress_windows.h"
 #include "desktop/app/main_window/revisions.h"
 #include "desktop/app/main_window/scene_icon.h"
@@ -1345,6 +1346,36 @@ TEST_F(MainWindow, DockingIsSwitchedFromTheViewMenuAndMShowsTheMaterials)
     press({"M"});
     EXPECT_TRUE(library->isHidden());
     EXPECT_FALSE(libraryButton->isChecked());
+}
+
+TEST_F(MainWindow, DocksDockedInANarrowWindowLeaveTheViewAUsableWidth)
+{
+    // The first start's window, un-maximized, with the library and the project window opened floating, as they open
+    // on a first start, and then docked with a double click on their titles.
+    window->showNormal();
+    window->resize(800, 534);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&*window));
+    auto* library = window->findChild<LumLibraryWindow*>();
+    auto* project = window->findChild<LumProjectWindow*>();
+    ASSERT_TRUE(library && project);
+    press({"M"});
+    project->open(LumProjectWindow::Scene);
+    const QRect screen = window->screen()->availableGeometry();
+    auto* view = window->findChild<LumCentralWidget*>();
+    // A view that the docks leave no room keeps its size and lies outside the window.
+    const auto viewWidth = [&] { return view->geometry().intersected(window->rect()).width(); };
+    for (QDockWidget* dock : {static_cast<QDockWidget*>(library), static_cast<QDockWidget*>(project)}) {
+        SCOPED_TRACE(dock->windowTitle().toStdString());
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(dock));
+        ASSERT_TRUE(dock->isFloating());
+        QTest::mouseDClick(dock, Qt::LeftButton, {}, QPoint(60, 8));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !dock->isFloating(); }, 2000)) << "the double click docked nothing";
+        EXPECT_TRUE(QTest::qWaitFor([&] { return viewWidth() >= LumDockPlaces::leastViewWidth; }, 5000))
+            << "the view is " << viewWidth() << " wide in a window " << window->width() << " wide";
+        const QRect frame = window->frameGeometry();
+        EXPECT_TRUE(frame.left() >= screen.left() - 1 && frame.right() <= screen.right())
+            << "the window was widened past the screen's side: " << frame.left() << " to " << frame.right();
+    }
 }
 
 TEST_F(MainWindow, TheDockButtonsRaiseADockBehindAnotherTabAndHideOneInView)
