@@ -61,6 +61,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QPointer>
 #include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
@@ -73,7 +74,9 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
+#include <QToolButton>
 #include <QTranslator>
+#include <QTreeWidgetItemIterator>
 
 #include <gmock/gmock.h>
 
@@ -1375,6 +1378,48 @@ TEST_F(MainWindow, DocksDockedInANarrowWindowLeaveTheViewAUsableWidth)
         const QRect frame = window->frameGeometry();
         EXPECT_TRUE(frame.left() >= screen.left() - 1 && frame.right() <= screen.right())
             << "the window was widened past the screen's side: " << frame.left() << " to " << frame.right();
+    }
+}
+
+TEST_F(MainWindow, ANameEditorInTheSceneTreeHandsItsNameOverAtAPressOutsideIt)
+{
+    // Presses on what takes no keyboard focus: the view, and a button of the tool bar.
+    window->resize(900, 600);
+    window->show();
+    importModel();
+    auto* project = window->findChild<LumProjectWindow*>();
+    project->open(LumProjectWindow::Scene);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(project));
+    LumSceneTreeWidget& tree = *window->findChild<LumScenePage*>()->tree();
+    auto* view = window->findChild<LumCentralWidget*>();
+    QWidget* button = nullptr;
+    for (QToolButton* each : window->findChild<QToolBar*>()->findChildren<QToolButton*>())
+        if (each->text() == "Library")
+            button = each;
+    ASSERT_TRUE(button);
+    const std::pair<const char*, QWidget*> places[] = {{"the view", view}, {"the Library button", button}};
+    for (const auto& [place, pressed] : places) {
+        SCOPED_TRACE(place);
+        tree.expandAll();
+        LumSceneTreeWidgetItem* row = nullptr;
+        for (QTreeWidgetItemIterator it(&tree); *it && !row; ++it)
+            if (auto* item = static_cast<LumSceneTreeWidgetItem*>(*it);
+                item->node && item->node->kind == LumNode::Object)
+                row = item;
+        ASSERT_TRUE(row);
+        const LumNode* part = row->node;
+        QTest::mouseClick(tree.viewport(), Qt::LeftButton, {}, tree.visualItemRect(row).center());
+        QTest::keyClick(&tree, Qt::Key_F2);
+        QPointer<QLineEdit> edit;
+        for (QLineEdit* each : tree.viewport()->findChildren<QLineEdit*>())
+            if (each->isVisible())
+                edit = each;
+        ASSERT_TRUE(edit) << "F2 opens no editor";
+        edit->setText(QString("Renamed at ") + place);
+        QTest::mousePress(pressed, Qt::LeftButton, {}, pressed->rect().center());
+        QTest::mouseRelease(pressed, Qt::LeftButton, {}, pressed->rect().center());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !edit || !edit->isVisible(); }, 2000)) << "the editor stays open";
+        EXPECT_EQ(part->name.toStdString(), std::string("Renamed at ") + place);
     }
 }
 
