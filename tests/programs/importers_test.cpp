@@ -14,7 +14,9 @@
 #include <XCAFDoc_DocumentTool.hxx>
 #include <XCAFDoc_ShapeTool.hxx>
 
+#include <cctype>
 #include <cstdlib>
+#include <functional>
 
 using namespace testing;
 
@@ -141,6 +143,63 @@ TEST_F(Importers, StepKeepsTheAssemblyWithItsNamesColoursAndPlacements)
     EXPECT_EQ(text.find("#define geometry"), text.rfind("#define geometry"));
     EXPECT_THAT(text, HasSubstr("#define geometry"));
     EXPECT_LT(import("", file, "0.01").at(2).triangles * 4, bodies[2].triangles);
+}
+
+TEST_F(Importers, AStepFileRenumberedThroughoutImportsAndOneWhoseNumbersDoNotFitIsRefused)
+{
+    const std::string written = read_file(write_assembly());
+    // Every entity number, where it is defined and where it is referred to, through one table.
+    const auto renumber = [&](const std::function<std::string(int, bool)>& number) {
+        std::string text;
+        for (size_t at = 0; at < written.size();) {
+            const size_t mark = written.find('#', at);
+            text += written.substr(at, mark - at);
+            if (mark == std::string::npos)
+                break;
+            size_t end = mark + 1;
+            while (end < written.size() && std::isdigit(static_cast<unsigned char>(written[end])))
+                ++end;
+            const bool defined = mark == 0 || written[mark - 1] == '\n';
+            text += '#' + number(std::stoi(written.substr(mark + 1, end - mark - 1)), defined);
+            at = end;
+        }
+        return text;
+    };
+    const auto shifted = [](int n) { return std::to_string(100'000 - 7 * n); };
+    // References to the entity that the first line of the given kind refers to first go to a number nobody has.
+    const auto missing_after = [&](const char* kind) {
+        const size_t line = written.find(std::string(" = ") + kind + '(');
+        EXPECT_NE(line, std::string::npos) << kind;
+        const int gone = std::atoi(written.c_str() + written.find('#', line) + 1);
+        return [=](int n, bool defined) { return std::to_string(!defined && n == gone ? 99'999 : n); };
+    };
+    const struct {
+        const char* name;
+        std::function<std::string(int, bool)> number;
+        const char* refusal; ///< nullptr for a file that imports
+    } cases[] = {
+        {"renumbered", [&](int n, bool) { return shifted(n); }, nullptr},
+        {"a face's missing surface", missing_after("ADVANCED_FACE"), "refers to a number that no entity has"},
+        {"a solid's missing shell", missing_after("MANIFOLD_SOLID_BREP"), "refers to a number that no entity has"},
+        {"a missing point of a vertex", missing_after("VERTEX_POINT"), "refers to a number that no entity has"},
+        {"a part's missing product", missing_after("NEXT_ASSEMBLY_USAGE_OCCURRENCE"),
+         "refers to a number that no entity has"},
+        {"definitions renumbered alone", [&](int n, bool defined) { return defined ? shifted(n) : std::to_string(n); },
+         "refers to a number that no entity has"},
+        {"two entities of one number", [&](int n, bool defined) { return std::to_string(defined && n == 13 ? 12 : n); },
+         "two entities have the same number"},
+    };
+    for (const auto& [name, number, refusal] : cases) {
+        SCOPED_TRACE(name);
+        const std::string file = folder.write("changed.step", renumber(number));
+        if (!refusal) {
+            EXPECT_EQ(import("", file, "1").size(), 3u);
+            continue;
+        }
+        EXPECT_EQ(run("", file), 1);
+        EXPECT_EQ(read_file(output), "");
+        EXPECT_THAT(read_file(errors), HasSubstr(refusal));
+    }
 }
 
 TEST_F(Importers, StepPartsNamedLikeKindsOfShapeKeepTheirNames)

@@ -45,6 +45,47 @@ bool hasCheckBox(int iconKind)
     }
 }
 
+/// Hands a name editor's text over and closes it at a press anywhere outside it, as a press on another row does: the
+/// view, the tool bar's buttons and the title bars take no keyboard focus, so a press there would leave the editor
+/// open over its row while the user goes on with other things.
+class LumEditorCloser : public QObject {
+public:
+    LumEditorCloser(QWidget* editor, QAbstractItemDelegate* delegate)
+        : QObject(editor), editor_(editor), delegate_(delegate)
+    {
+        qApp->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        const QEvent::Type type = event->type();
+        if (done_ || (type != QEvent::MouseButtonPress && type != QEvent::NonClientAreaMouseButtonPress) ||
+            !watched->isWidgetType())
+            return false;
+        const auto* pressed = static_cast<QWidget*>(watched);
+        if (pressed == editor_ || editor_->isAncestorOf(pressed))
+            return false;
+        done_ = true;
+        // The press may have made another window active first, which closed the editor already.
+        if (!editor_->isVisible())
+            return false;
+        // An editor with the keys hands its text over as when it loses them to another row; taking them away also
+        // keeps a later change of the active window from handing the text over twice.
+        if (editor_->hasFocus()) {
+            editor_->clearFocus();
+            return false;
+        }
+        emit delegate_->commitData(editor_);
+        emit delegate_->closeEditor(editor_, QAbstractItemDelegate::NoHint);
+        return false;
+    }
+
+private:
+    QWidget* editor_;
+    QAbstractItemDelegate* delegate_;
+    bool done_ = false;
+};
+
 LumSceneTreeWidget* treeOf(QTreeWidgetItem* parent, LumSceneTreeWidget* given)
 {
     return given ? given : parent ? qobject_cast<LumSceneTreeWidget*>(parent->treeWidget()) : nullptr;
@@ -84,7 +125,12 @@ public:
     /// Only names are edited; the material column is not.
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
-        return index.column() == 0 ? QStyledItemDelegate::createEditor(parent, option, index) : nullptr;
+        if (index.column() != 0)
+            return nullptr;
+        QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+        if (editor)
+            new LumEditorCloser(editor, tree_->itemDelegate());
+        return editor;
     }
 
     void setEditorData(QWidget* editor, const QModelIndex& index) const override

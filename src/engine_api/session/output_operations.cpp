@@ -172,7 +172,17 @@ void zevRT_local_api::queue_export(zevRT_command::Kind kind, const std::string& 
         state_->write_failed = true;
         return;
     }
+    // A session whose scene was never set up (its file could not be read) has nothing to write and no thread to
+    // write it: the writer would wait for ever, or put an empty scene over the file.
+    if (!is_set_up()) {
+        zev_warning("No scene to write\n");
+        state_->write_failed = true;
+        return;
+    }
     queue_write(kind, path);
+    // Without render threads, nothing else carries the write out.
+    if (!state_->renderer->is_started() && !state_->final_render_active)
+        wait_for_commands();
 }
 
 void zevRT_local_api::save_scene(const std::string& path)

@@ -10,6 +10,8 @@
 #include <Bnd_Box.hxx>
 #include <IGESCAFControl_Reader.hxx>
 #include <IGESData_IGESModel.hxx>
+#include <Interface_Check.hxx>
+#include <Interface_InterfaceModel.hxx>
 #include <Message.hxx>
 #include <Message_Messenger.hxx>
 #include <Message_PrinterOStream.hxx>
@@ -44,10 +46,31 @@ std::string lower_case(std::string text)
 
 // Both readers convert to millimetres, and return the length of the file's own unit in those.
 
+/// Throws for a file whose entities do not fit together: one that refers to a number that no entity has, or two
+/// entities of one number. The reader would otherwise leave the faces, solids or parts concerned out without a word,
+/// or fail on the gap later. Numbers themselves mean nothing: a file renumbered throughout is as good as before.
+void check_references(XSControl_Reader& reader)
+{
+    const Handle(Interface_InterfaceModel) model = reader.Model();
+    if (model.IsNull())
+        return;
+    const Handle(Interface_Check) check = model->GlobalCheck();
+    for (int i = 1; i <= check->NbFails(); ++i) {
+        const std::string fail = check->Fail(i)->ToCString();
+        if (fail.find("Unresolved Reference") != std::string::npos)
+            throw std::runtime_error("Not a readable STEP file: an entity refers to a number that no entity has");
+        if (fail.find("defined SEVERAL TIMES") != std::string::npos)
+            throw std::runtime_error("Not a readable STEP file: two entities have the same number");
+    }
+}
+
 double read_step(const char* file, Document& document)
 {
     STEPCAFControl_Reader reader;
-    if (reader.ReadFile(file) != IFSelect_RetDone || !reader.Transfer(document))
+    if (reader.ReadFile(file) != IFSelect_RetDone)
+        throw std::runtime_error("Not a readable STEP file");
+    check_references(reader.ChangeReader());
+    if (!reader.Transfer(document))
         throw std::runtime_error("Not a readable STEP file");
 
     static const std::map<std::string, double> units = {

@@ -10,6 +10,7 @@
 #include "desktop/app/languages.h"
 #include "desktop/app/log/log_context.h"
 #include "desktop/app/log/log_window.h"
+#include "desktop/app/main_window/dock_places.h"
 #include "desktop/app/main_window/progress_windows.h"
 #include "desktop/app/main_window/revisions.h"
 #include "desktop/app/main_window/scene_icon.h"
@@ -60,6 +61,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QPointer>
 #include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
@@ -72,7 +74,9 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
+#include <QToolButton>
 #include <QTranslator>
+#include <QTreeWidgetItemIterator>
 
 #include <gmock/gmock.h>
 
@@ -793,6 +797,24 @@ TEST_F(MainWindow, ADamagedOrCutSceneIsReportedWithItsReasonAndNeverSaved)
     }
 }
 
+TEST_F(MainWindow, ASaveAfterASceneThatCouldNotBeReadReturnsAndLeavesTheFileAsItWas)
+{
+    // Behind the box of a cut scene the window still takes a save (Ctrl+S) until the program starts anew: the save
+    // returns, says that nothing was written, and the cut file keeps its bytes.
+    const std::string whole = SceneText().text();
+    const std::string cut = whole.substr(0, whole.find('\n') + 1) + "icon bX" + std::string(4001, 'a');
+    const QString file = write("cut.zsn", cut);
+    shell.onNextDialog([](QDialog&) { return 0; });
+    window->openScene(file);
+    ASSERT_THAT(shell.shown.join('|').toStdString(), HasSubstr("cut.zsn is broken"));
+    shell.shown.clear();
+    EXPECT_FALSE(window->saveFile());
+    EXPECT_THAT(shell.shown.join('|').toStdString(), HasSubstr("cut.zsn could not be written"));
+    QFile kept(file);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll().toStdString(), cut);
+}
+
 TEST_F(MainWindow, ACutSceneLeavesTheFloatingWindowsWhereTheyWereForTheNewStart)
 {
     // The Animation window, opened with its key, and the log window, opened from its menu, are moved over the view;
@@ -1327,6 +1349,78 @@ TEST_F(MainWindow, DockingIsSwitchedFromTheViewMenuAndMShowsTheMaterials)
     press({"M"});
     EXPECT_TRUE(library->isHidden());
     EXPECT_FALSE(libraryButton->isChecked());
+}
+
+TEST_F(MainWindow, DocksDockedInANarrowWindowLeaveTheViewAUsableWidth)
+{
+    // The first start's window, un-maximized, with the library and the project window opened floating, as they open
+    // on a first start, and then docked with a double click on their titles.
+    window->showNormal();
+    window->resize(800, 534);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&*window));
+    auto* library = window->findChild<LumLibraryWindow*>();
+    auto* project = window->findChild<LumProjectWindow*>();
+    ASSERT_TRUE(library && project);
+    press({"M"});
+    project->open(LumProjectWindow::Scene);
+    const QRect screen = window->screen()->availableGeometry();
+    auto* view = window->findChild<LumCentralWidget*>();
+    // A view that the docks leave no room keeps its size and lies outside the window.
+    const auto viewWidth = [&] { return view->geometry().intersected(window->rect()).width(); };
+    for (QDockWidget* dock : {static_cast<QDockWidget*>(library), static_cast<QDockWidget*>(project)}) {
+        SCOPED_TRACE(dock->windowTitle().toStdString());
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(dock));
+        ASSERT_TRUE(dock->isFloating());
+        QTest::mouseDClick(dock, Qt::LeftButton, {}, QPoint(60, 8));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !dock->isFloating(); }, 2000)) << "the double click docked nothing";
+        EXPECT_TRUE(QTest::qWaitFor([&] { return viewWidth() >= LumDockPlaces::leastViewWidth; }, 5000))
+            << "the view is " << viewWidth() << " wide in a window " << window->width() << " wide";
+        const QRect frame = window->frameGeometry();
+        EXPECT_TRUE(frame.left() >= screen.left() - 1 && frame.right() <= screen.right())
+            << "the window was widened past the screen's side: " << frame.left() << " to " << frame.right();
+    }
+}
+
+TEST_F(MainWindow, ANameEditorInTheSceneTreeHandsItsNameOverAtAPressOutsideIt)
+{
+    // Presses on what takes no keyboard focus: the view, and a button of the tool bar.
+    window->resize(900, 600);
+    window->show();
+    importModel();
+    auto* project = window->findChild<LumProjectWindow*>();
+    project->open(LumProjectWindow::Scene);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(project));
+    LumSceneTreeWidget& tree = *window->findChild<LumScenePage*>()->tree();
+    auto* view = window->findChild<LumCentralWidget*>();
+    QWidget* button = nullptr;
+    for (QToolButton* each : window->findChild<QToolBar*>()->findChildren<QToolButton*>())
+        if (each->text() == "Library")
+            button = each;
+    ASSERT_TRUE(button);
+    const std::pair<const char*, QWidget*> places[] = {{"the view", view}, {"the Library button", button}};
+    for (const auto& [place, pressed] : places) {
+        SCOPED_TRACE(place);
+        tree.expandAll();
+        LumSceneTreeWidgetItem* row = nullptr;
+        for (QTreeWidgetItemIterator it(&tree); *it && !row; ++it)
+            if (auto* item = static_cast<LumSceneTreeWidgetItem*>(*it);
+                item->node && item->node->kind == LumNode::Object)
+                row = item;
+        ASSERT_TRUE(row);
+        const LumNode* part = row->node;
+        QTest::mouseClick(tree.viewport(), Qt::LeftButton, {}, tree.visualItemRect(row).center());
+        QTest::keyClick(&tree, Qt::Key_F2);
+        QPointer<QLineEdit> edit;
+        for (QLineEdit* each : tree.viewport()->findChildren<QLineEdit*>())
+            if (each->isVisible())
+                edit = each;
+        ASSERT_TRUE(edit) << "F2 opens no editor";
+        edit->setText(QString("Renamed at ") + place);
+        QTest::mousePress(pressed, Qt::LeftButton, {}, pressed->rect().center());
+        QTest::mouseRelease(pressed, Qt::LeftButton, {}, pressed->rect().center());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !edit || !edit->isVisible(); }, 2000)) << "the editor stays open";
+        EXPECT_EQ(part->name.toStdString(), std::string("Renamed at ") + place);
+    }
 }
 
 TEST_F(MainWindow, TheDockButtonsRaiseADockBehindAnotherTabAndHideOneInView)

@@ -368,6 +368,27 @@ TEST_F(MainWindowWithMenus, AFloatingWindowWhoseStoredPlaceCoversTheMenusOfTheMa
     EXPECT_FALSE(PlacedDock("Library", &window).restorePlace({}));
 }
 
+TEST_F(MainWindowWithMenus, AFloatingWindowLeftAtTheScreensTopBesideTheMainWindowComesBackThereAndNoLower)
+{
+    QByteArray stored;
+    QPoint left;
+    {
+        PlacedDock project("Project", &window);
+        showAtTheTopRight(project);
+        ASSERT_FALSE(HasFatalFailure());
+        left = project.frameGeometry().topLeft();
+        ASSERT_FALSE(overTheMenus(project));
+        stored = project.saveGeometry();
+    }
+    PlacedDock project("Project", &window);
+    add(project);
+    ASSERT_TRUE(project.restorePlace(stored));
+    project.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&project));
+    QTest::qWait(200);
+    EXPECT_EQ(project.frameGeometry().topLeft(), left);
+}
+
 TEST_F(MainWindowWithMenus, AFloatingWindowOverTheTopOfTheScreenMovesBelowTheMenusOfTheMainWindowMaximizedUnderIt)
 {
     PlacedDock project("Project", &window);

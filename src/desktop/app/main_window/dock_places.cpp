@@ -1,8 +1,10 @@
 #include "desktop/app/main_window/dock_places.h"
 
 #include <QMainWindow>
+#include <QScreen>
 #include <QSettings>
 
+#include <algorithm>
 #include <bit>
 #include <utility>
 
@@ -24,6 +26,66 @@ void LumDockPlaces::add(QDockWidget* dock, const QString& name, Qt::DockWidgetAr
     const auto store = [this, dock, name] { QSettings().setValue(name + "DockState", int(areaOf(dock))); };
     QObject::connect(dock, &QDockWidget::dockLocationChanged, dock, store);
     QObject::connect(dock, &QDockWidget::topLevelChanged, dock, store);
+
+    // Queued: the main window lays itself out anew with the dock first.
+    const auto keepRoom = [this] {
+        QMetaObject::invokeMethod(
+            &window_, [this] { keepViewRoom(); }, Qt::QueuedConnection);
+    };
+    QObject::connect(dock, &QDockWidget::dockLocationChanged, dock, keepRoom);
+    QObject::connect(dock, &QDockWidget::visibilityChanged, dock, [dock, keepRoom](bool visible) {
+        if (visible && !dock->isFloating())
+            keepRoom();
+    });
+}
+
+void LumDockPlaces::viewResized()
+{
+    // Not within the layout's own resize.
+    if (std::exchange(roomToCheck_, false))
+        QMetaObject::invokeMethod(
+            &window_, [this] { keepViewRoom(); }, Qt::QueuedConnection);
+}
+
+void LumDockPlaces::keepViewRoom()
+{
+    roomToCheck_ = false;
+    const QWidget* view = window_.centralWidget();
+    if (!view || !window_.isVisible() || (window_.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+        return;
+    QList<QDockWidget*> beside;
+    for (const Entry& entry : entries_)
+        if (entry.dock->isVisible() && (areaOf(entry.dock) & (Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea)))
+            beside += entry.dock;
+    // A view left no room at all keeps its last size, moved off the window.
+    int lacking = leastViewWidth - view->geometry().intersected(window_.rect()).width();
+    if (beside.isEmpty() || lacking <= 0)
+        return;
+
+    if (const QScreen* screen = window_.screen()) {
+        const QRect area = screen->availableGeometry();
+        const QRect frame = window_.frameGeometry();
+        const int wider = std::clamp(area.width() - frame.width(), 0, lacking);
+        if (wider > 0) {
+            // The docks may take back some of the new width: the view's next resize measures again.
+            roomToCheck_ = true;
+            window_.resize(window_.width() + wider, window_.height());
+            const int left = std::clamp(frame.left(), area.left(), area.right() + 1 - frame.width() - wider);
+            if (left != frame.left())
+                window_.move(left, frame.top());
+            lacking -= wider;
+        }
+    }
+    if (lacking <= 0)
+        return;
+    QList<int> widths;
+    for (const QDockWidget* dock : std::as_const(beside)) {
+        const int least = std::max(dock->minimumWidth(), dock->minimumSizeHint().width());
+        const int given = std::clamp(dock->width() - least, 0, lacking);
+        widths += dock->width() - given;
+        lacking -= given;
+    }
+    window_.resizeDocks(beside, widths, Qt::Horizontal);
 }
 
 void LumDockPlaces::restore(Entry& entry) const

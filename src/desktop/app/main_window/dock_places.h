@@ -25,6 +25,18 @@ public:
     void enableDocking(bool enabled);
     void storeHiddenStates() const;
 
+    /// The view's width below which the docks beside it leave it no usable room.
+    static constexpr int leastViewWidth = 320;
+    /// Where the docks beside the view leave it less than `leastViewWidth`, as after a dock is docked in a narrow
+    /// window or a window leaves the maximized state for a size from before its docks: a window that is neither
+    /// maximized nor full screen widens by what the view lacks, as far as its screen has room (moving left where it
+    /// would pass the screen's right edge), and beyond that the docks give way down to their least widths.
+    void keepViewRoom();
+    /// Has the view's next resize or move keep its room, as once the window has left the maximized state.
+    void checkRoomAtNextViewResize() { roomToCheck_ = true; }
+    /// To be called whenever the view is resized or moved.
+    void viewResized();
+
 private:
     struct Entry {
         QDockWidget* dock;
@@ -41,4 +53,5 @@ private:
     QMainWindow& window_;
     QList<Entry> entries_;
     bool dockingEnabled_;
+    bool roomToCheck_ = false;
 };

@@ -30,8 +30,10 @@
 #include <QScopedValueRollback>
 #include <QScreen>
 #include <QSettings>
+#include <QWindowStateChangeEvent>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -91,6 +93,7 @@ LumMainWindow::LumMainWindow(const QString& programPath, const LumStartupOptions
                                                configuration_.enableLiveLinking ? options_.linkPort : -1);
     central_ = new LumCentralWidget(&context_);
     setCentralWidget(central_);
+    central_->installEventFilter(this);
     createLibraryWindow();
     setAcceptDrops(true);
 
@@ -342,6 +345,16 @@ void LumMainWindow::moveEvent(QMoveEvent* event)
     QMainWindow::moveEvent(event);
 }
 
+void LumMainWindow::changeEvent(QEvent* event)
+{
+    // The size from before the maximized state may be too narrow for the docks docked since.
+    constexpr Qt::WindowStates filling = Qt::WindowMaximized | Qt::WindowFullScreen;
+    if (event->type() == QEvent::WindowStateChange &&
+        (static_cast<QWindowStateChangeEvent*>(event)->oldState() & filling) && !(windowState() & filling))
+        docks_.checkRoomAtNextViewResize();
+    QMainWindow::changeEvent(event);
+}
+
 void LumMainWindow::contextMenuEvent(QContextMenuEvent* event)
 {
     event->accept();
@@ -357,6 +370,8 @@ void LumMainWindow::keyPressEvent(QKeyEvent* event)
 
 bool LumMainWindow::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == central_ && (event->type() == QEvent::Resize || event->type() == QEvent::Move))
+        docks_.viewResized();
     // A menu closed with Escape leaves the keys with the menu bar, which would take the next Escape for itself; the
     // view gets them back with the window.
     if (watched == menuBar() && event->type() == QEvent::KeyPress && context_.presentationMode &&
