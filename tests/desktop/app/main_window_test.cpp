@@ -45,6 +45,7 @@
 #include "desktop/widgets/progress_dialog.h"
 #include "desktop/widgets/sliders.h"
 #include "libs/utility/zip.h"
+#include "support/active_window.h"
 #include "support/test_application.h"
 
 #include <QAction>
@@ -1068,8 +1069,7 @@ TEST_F(MainWindow, PresentationModeGivesTheToolbarBackAndEndsWithEscapeAfterAMen
     // A menu opened and closed with Escape leaves the keys with the menu bar.
     press({"Shift+F"});
     ASSERT_TRUE(QTest::qWaitFor([&] { return window->isFullScreen(); }, 5'000));
-    window->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&*window));
+    ASSERT_TRUE(activateAndWait(*window));
     QMenuBar* bar = window->menuBar();
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(viewMenu->menuAction()).center());
     ASSERT_TRUE(QTest::qWaitFor([&] { return viewMenu->isVisible(); }, 5'000));

@@ -33,6 +33,7 @@
 #include "desktop/widgets/sliders.h"
 #include "engine_api/api.h"
 #include "engine_api/records/parameter_sets.h"
+#include "support/active_window.h"
 #include "support/held_drag.h"
 #include "support/scene_parts.h"
 #include "support/test_application.h"
@@ -370,8 +371,7 @@ TEST_F(ScenePage, F2RenamesTheChosenPartInPlaceAndTheLettersTypedFireNoHotKeys)
 {
     open(assembly);
     page.resize(400, 500);
-    page.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&page));
+    ASSERT_TRUE(activateAndWait(page));
     // The main window's hot keys are single letters, as F for full screen.
     QAction hotKey("Show Fullscreen");
     hotKey.setShortcut(QKeySequence("F"));
@@ -782,8 +782,7 @@ TEST_F(ScenePage, AfterADeleteThePropertiesShowTheSceneAndNotTheDeletedPart)
     LumScenePage withMaterials(&materials);
     withMaterials.resize(388, 700);
     withMaterials.show();
-    withMaterials.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&withMaterials));
+    ASSERT_TRUE(activateAndWait(withMaterials));
     emit app->sceneUpdated();
     LumSceneTreeWidget& rows = *withMaterials.tree();
     rows.expandAll();

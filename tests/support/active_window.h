@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QTest>
+#include <QWidget>
+
+/// Makes the window the one that takes the keys, and waits until it is. The tests share one display, where a window
+/// that another test activates at the same moment takes the keys away again, so it asks until the window keeps them.
+inline bool activateAndWait(QWidget& window, int ms = 10'000)
+{
+    return QTest::qWaitFor(
+        [&window] {
+            if (!window.isActiveWindow())
+                window.activateWindow();
+            return window.isActiveWindow();
+        },
+        ms);
+}
