@@ -4,6 +4,7 @@
 #include "desktop/app/config/configuration_context.h"
 #include "desktop/app/context.h"
 #include "desktop/app/render_session/render_context.h"
+#include "desktop/app/scene_model/scene_model.h"
 #include "desktop/app/widgets/texture_map_input.h"
 #include "desktop/import/import_manager.h"
 #include "desktop/material_editor/material_label_page.h"
@@ -86,6 +87,7 @@ LumMaterialEditPage::LumMaterialEditPage(LumProjectMaterialModel* model)
     connect(model_, &LumProjectMaterialModel::materialRenamed, this, &LumMaterialEditPage::materialRenamed);
     context_->inputContext->subscribe(LumInput::RefreshMaterial, this, "refreshMaterial");
     context_->inputContext->subscribe(LumInput::MaterialDeleted, this, "materialDeleted");
+    context_->inputContext->subscribe(LumInput::ProjectMaterialsChanged, this, "sceneMaterialsChanged");
 }
 
 LumMaterialEditPage::~LumMaterialEditPage()
@@ -94,6 +96,7 @@ LumMaterialEditPage::~LumMaterialEditPage()
         QSettings().setValue(splitterKey, splitter_->saveState());
     context_->inputContext->unsubscribe(LumInput::RefreshMaterial, this, "refreshMaterial");
     context_->inputContext->unsubscribe(LumInput::MaterialDeleted, this, "materialDeleted");
+    context_->inputContext->unsubscribe(LumInput::ProjectMaterialsChanged, this, "sceneMaterialsChanged");
 
     // The label pages, also those of earlier builds that wait for deletion, use the placement: they go first.
     positioning_.stop();
@@ -370,6 +373,21 @@ void LumMaterialEditPage::refreshIfMaterialInSet(const std::set<int>& ids)
 void LumMaterialEditPage::materialDeleted(LumInput::Action, int id)
 {
     if (id != materialId_)
+        return;
+    materialId_ = objectId_ = -1;
+    manager_ = nullptr;
+    rebuild();
+}
+
+void LumMaterialEditPage::sceneMaterialsChanged(LumInput::Action)
+{
+    // An undone drop, a material replaced on its parts or a part taken away can leave the open material on no part:
+    // an edit would then bring it back into the scene's list, used by nothing, so the page closes it.
+    if (!manager_ || materialId_ == -1 || !context_->sceneModel)
+        return;
+    std::set<int> used;
+    context_->sceneModel->collectUsedMaterialIds(used);
+    if (used.contains(materialId_))
         return;
     materialId_ = objectId_ = -1;
     manager_ = nullptr;

@@ -64,6 +64,8 @@ public slots:
     void refreshMaterial(LumInput::Action action, zevRT_shader_params* state);
     void refreshIfMaterialInSet(const std::set<int>& ids);
     void materialDeleted(LumInput::Action action, int id);
+    /// The set of materials on the scene's parts changed: a material that no part uses any more is let go.
+    void sceneMaterialsChanged(LumInput::Action action);
 
     /// The commit step; `key` names the control, 0 for the sender.
     void parameterUpdated(int key = 0);

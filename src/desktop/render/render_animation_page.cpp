@@ -532,9 +532,13 @@ void LumRenderAnimationWidget::applyToOutputSettings()
 
 void LumRenderAnimationWidget::storeMovie()
 {
-    // The movie that the page shows is the one the scene keeps, and the one a batch run of it makes.
-    output().video_filename = QDir(videoFolder()).filePath(videoName()).toStdString();
-    output().video_format = videoFormat();
+    // The movie that the page shows is the one the scene keeps, and the one a batch run of it makes. Its frames go
+    // with it, into the folder that the page shows, unless the record is the still's, whose folder is its own.
+    zevRT_output_settings& record = output();
+    record.video_filename = QDir(videoFolder()).filePath(videoName()).toStdString();
+    record.video_format = videoFormat();
+    if (record.animation_rendering || context().renderContext->vrSettings.vrEnabled)
+        record.render_folder = framesFolder().toStdString();
 }
 
 void LumRenderAnimationWidget::reloadNames()
@@ -544,8 +548,6 @@ void LumRenderAnimationWidget::reloadNames()
     const QString parent = QFileInfo(videoFolder()).path();
     videoFolder_->setText(QDir::toNativeSeparators(QDir(parent).filePath(completeBaseName(name))));
     framesFolder_->setText(QDir::toNativeSeparators(videoFolder_->text() + "/frames"));
-    // The frames of the next movie go with it, also in the scene that is saved before it is rendered.
-    if (output().animation_rendering)
-        output().render_folder = framesFolder().toStdString();
+    // The frames of the next movie go with it (`storeMovie`), also in the scene that is saved before it is rendered.
     videoType(0);
 }

@@ -7,6 +7,7 @@
 #include "desktop/app/scene_model/scene_model.h"
 #include "desktop/app/scene_model/selection.h"
 #include "desktop/app/scene_model/undo.h"
+#include "desktop/material_editor/material_edit_page.h"
 #include "desktop/material_editor/project_material_model.h"
 #include "desktop/material_editor/project_material_view.h"
 #include "desktop/project/object_properties.h"
@@ -34,6 +35,7 @@
 #include <QGraphicsProxyWidget>
 #include <QGraphicsView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMimeData>
 #include <QOpenGLContext>
 #include <QOpenGLFunctions>
@@ -580,6 +582,63 @@ TEST_F(RealtimeView, ThePropertiesPageNamesTheMaterialThatADropItsUndoOrARenameL
 
     ASSERT_TRUE(materials.renameMaterial(part.materialId, "Black Gloss"));
     EXPECT_EQ(shown.text(), "Black Gloss") << "after a rename";
+}
+
+TEST_F(RealtimeView, TheMaterialPageLetsGoOfAMaterialThatNoPartUsesAnyMore)
+{
+    show();
+    LumProjectMaterialModel materials(app.operator->());
+    LumMaterialEditPage page(&materials);
+    page.show();
+    LumSceneModel& model = *app->sceneModel;
+    LumNode &left = *model.nodeByObjectId(11), &right = *model.nodeByObjectId(12);
+    LumRealtimeImage& image = static_cast<LumRealtimeScene*>(view->scene())->image();
+    const int library = app.api().duplicate_material(left.materialId, zevMaterial::InLibrary);
+    ASSERT_NE(library, -1);
+    const auto dropOnLeft = [&](const char* type, int material) {
+        const auto drag = dragData(type, QString::number(material));
+        ASSERT_TRUE(image.dragEntered(*drag, onLeft));
+        image.dragMoved(*drag, onLeft);
+        ASSERT_TRUE(image.dropped(*drag, onLeft));
+    };
+    // The view picks what the renderer holds: it has taken the last change up first.
+    const auto opensLeftByDoubleClick = [&] {
+        app.api();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !materials.isRendering(); }, 20'000));
+        QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, onLeft);
+        ASSERT_EQ(page.materialId(), left.materialId);
+        ASSERT_TRUE(page.nameEdit());
+    };
+    const auto letGo = [&] {
+        return page.materialId() == -1 && !page.nameEdit() &&
+               std::ranges::any_of(page.findChildren<QLabel*>(), [](const QLabel* label) {
+                   return label->isVisibleTo(label->window()) && label->text() == "Please select a material to edit.";
+               });
+    };
+
+    // A library material dropped on a part and opened there, then the drop undone: the copy is on no part.
+    const int before = left.materialId;
+    dropOnLeft("lumetra/material-data", library);
+    ASSERT_NE(left.materialId, before);
+    opensLeftByDoubleClick();
+    app->undo->undo();
+    ASSERT_EQ(left.materialId, before);
+    EXPECT_TRUE(letGo()) << "the page still edits the undone copy " << page.materialId();
+
+    // The part's material replaced by another of the scene's while the page is hidden, so that it does not follow.
+    opensLeftByDoubleClick();
+    page.hide();
+    dropOnLeft("lumetra/inproject-material-data", right.materialId);
+    ASSERT_EQ(left.materialId, right.materialId);
+    EXPECT_TRUE(letGo()) << "the page still edits the replaced material " << page.materialId();
+
+    // A material still on a part stays open through an undo that changes the parts' materials.
+    page.show();
+    opensLeftByDoubleClick();
+    app->undo->undo();
+    ASSERT_EQ(left.materialId, before);
+    EXPECT_FALSE(letGo()) << "the page closed the material of the part on the right";
+    EXPECT_EQ(page.materialId(), right.materialId);
 }
 
 TEST_F(RealtimeView, AnEnvironmentDragShowsItsBannerUntilItLeaves)

@@ -3,6 +3,7 @@
 #include "desktop/app/camera/camera_context.h"
 #include "desktop/app/config/configuration_context.h"
 #include "desktop/app/scene_model/scene_model.h"
+#include "desktop/render/render_animation_page.h"
 #include "desktop/render/render_dialog.h"
 #include "desktop/render/render_pages.h"
 #include "desktop/render/vr_page.h"
@@ -639,9 +640,18 @@ TEST_F(VRWizard, ASetRenderedFromTheWizardMovesTheNamesOnAsOneFromRenderOptionsD
                 StartsWith("car" + number));
     EXPECT_THAT(output().video_filename, Not(HasSubstr("_VR")));
 
+    // Its frames go where the Animation page shows them, beside that movie, and not into the last one's folder.
+    const LumRenderAnimationWidget& animation = *ownedDialog->mainTab()->animationPage();
+    const QString frames = animation.framesFolder();
+    EXPECT_EQ(QDir(animation.videoFolder()).filePath(animation.videoName()).toStdString(), output().video_filename);
+    EXPECT_EQ(output().render_folder, frames.toStdString());
+
     // Saved and opened again, Render options shows the set that a render of the scene makes next.
     ownedDialog.reset();
     ASSERT_TRUE(app->sceneModel->saveScene(app.context.fileName));
+    zevRT_output_settings saved;
+    ASSERT_TRUE(app.render.api->get_output_settings(saved));
+    EXPECT_EQ(saved.render_folder, frames.toStdString());
     app.api();
     ASSERT_TRUE(app.openFile(app.context.fileName));
     LumRenderDialog reopened(nullptr);
