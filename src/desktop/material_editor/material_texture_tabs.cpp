@@ -10,6 +10,7 @@
 #include "desktop/material_editor/material_label_page.h"
 #include "desktop/material_editor/material_map_page.h"
 #include "desktop/material_editor/material_properties_widget.h"
+#include "desktop/material_editor/material_types.h"
 #include "desktop/material_editor/project_material_model.h"
 #include "desktop/material_editor/texture_files.h"
 #include "desktop/material_manager/material_manager.h"
@@ -26,6 +27,7 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHash>
+#include <QLabel>
 #include <QMimeData>
 #include <QScopedValueRollback>
 #include <QScrollArea>
@@ -127,6 +129,13 @@ QWidget* LumMaterialEditPage::buildTexturesTab()
     auto* layout = new QVBoxLayout(page);
     auto* buttons = new QHBoxLayout;
     layout->addLayout(buttons);
+    if (const QString note = lumColorTextureNote(QString::fromLatin1(manager_->shaderName()));
+        manager_->hasColorTexture() && !note.isEmpty()) {
+        auto* label = new QLabel(note);
+        label->setObjectName("colorTextureNote");
+        label->setWordWrap(true);
+        layout->addWidget(label);
+    }
     slotStack_ = new QStackedLayout;
     layout->addLayout(slotStack_, 1);
 

@@ -79,3 +79,17 @@ QString lumUnlistedMaterialTypeLabel(const QString& shaderClass)
         return translated(QT_TRANSLATE_NOOP("LumMaterialEditPage", "Grainor Plastic"));
     return shaderClass;
 }
+
+QString lumColorTextureNote(const QString& shaderClass)
+{
+    if (shaderClass == QLatin1String("zev_anisotropic"))
+        return translated(QT_TRANSLATE_NOOP("LumMaterialEditPage",
+                                            "The Color texture is the matte color beneath the metal: it shows only as "
+                                            "far as the Specular color leaves room, a tenth where Specular is 0.9. A "
+                                            "pattern on the metal itself goes into the Specular slot."));
+    if (shaderClass == QLatin1String("zev_xray"))
+        return translated(QT_TRANSLATE_NOOP("LumMaterialEditPage",
+                                            "The veil is thinnest where the part faces the view, so the Color texture "
+                                            "shows most along the part's outline."));
+    return QString();
+}

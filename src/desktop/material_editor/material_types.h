@@ -11,3 +11,7 @@ QVector<QPair<QString, QString>> lumMaterialTypes();
 
 /// The label of a shader class that the list lacks: the partner materials' names, or else the class itself.
 QString lumUnlistedMaterialTypeLabel(const QString& shaderClass);
+
+/// What a user must know of the Color texture of a type whose own look can hide that texture's pattern; empty for the
+/// other types.
+QString lumColorTextureNote(const QString& shaderClass);

@@ -243,6 +243,9 @@ void LumDoubleSliderEdit::adaptRange()
         slider_->setRange(slider_->minimumValue(), std::max(sliderMaximum_, std::min(double(editMaximum_), c)));
         return;
     }
+    // Such a slider always shows the value in its middle, and a drag changes it by up to its own size either way.
+    slider_->setToolTip(tr("The slider's range is centred on the value typed last, and reaches from nothing to twice "
+                           "that value."));
     float m = std::abs(v);
     if (!(m >= 0.001f))
         m = 1;

@@ -19,7 +19,9 @@
 #include "desktop/widgets/color_widget.h"
 #include "desktop/widgets/combo_box.h"
 #include "desktop/widgets/expandable_widget.h"
+#include "desktop/widgets/flip_label.h"
 #include "desktop/widgets/icon_list.h"
+#include "desktop/widgets/number_edits.h"
 #include "desktop/widgets/sliders.h"
 #include "desktop/widgets/texture_button.h"
 #include "engine_api/api.h"
@@ -42,6 +44,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
+#include <QUrl>
 
 #include <gmock/gmock.h>
 
@@ -518,6 +521,57 @@ TEST_F(MaterialEditPage, TheTexturesTabOpensOnASlotInUseAndADroppedNameIsLookedF
     page.editMaterial(idOf("glow"), 11);
     page.editMaterial(idOf("paint"), 13);
     EXPECT_EQ(shownSlot(), &app->materialManager->bumpLayer);
+}
+
+TEST_F(MaterialEditPage, TheAnisotropicTexturesTabSaysWhereItsPatternShowsAndItsScaleSliderWhatItSpans)
+{
+    const auto note = [this]() -> QLabel* {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        page.tabs()->setCurrentIndex(1);
+        auto* label = page.findChild<QLabel*>("colorTextureNote");
+        return label && label->isVisibleTo(&page) ? label : nullptr;
+    };
+    page.show();
+    page.editMaterial(idOf("paint"), 13);
+    EXPECT_FALSE(note());
+
+    // Typed the way a user changes the type, and the texture dropped on the Color slot.
+    page.typeCombo()->setCurrentIndex(page.typeCombo()->findText("Anisotropic"));
+    ASSERT_STREQ(app->materialManager->shaderName(), "zev_anisotropic");
+    ASSERT_TRUE(note());
+    EXPECT_THAT(note()->text().toStdString(), testing::HasSubstr("Specular slot"));
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(picture("hexagons.png", 32, 32))});
+    auto* colour = qobject_cast<LumTextureButton*>(toolButton("Color", true));
+    ASSERT_TRUE(colour);
+    emit colour->gotDropData(&data);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(app->materialManager->colorLayer.enabled);
+
+    // Whatever scale is typed, the slider sits in its middle, and says why.
+    LumMaterialMapPage* map = mapPage(&app->materialManager->colorLayer);
+    ASSERT_TRUE(map);
+    LumDoubleSliderEdit* scale = nullptr;
+    for (auto* row : map->findChildren<LumDoubleSliderEdit*>())
+        if (row->isVisibleTo(map) && row->findChild<LumFlipLabel*>())
+            scale = row;
+    ASSERT_TRUE(scale);
+    auto* edit = scale->findChild<LumDoubleEdit*>();
+    auto* slider = scale->findChild<LumDoubleSlider*>();
+    ASSERT_TRUE(edit && slider);
+    for (const char* typed : {"0.4", "40"}) {
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, typed);
+        QTest::keyClick(edit, Qt::Key_Return);
+        EXPECT_NEAR(scale->sliderMaximum(), 2 * QString(typed).toDouble(), 1e-3) << typed;
+        EXPECT_NEAR(slider->value(), (slider->minimum() + slider->maximum()) / 2, 1) << typed;
+        EXPECT_THAT(slider->toolTip().toStdString(), testing::HasSubstr("centred on the value typed last"));
+    }
+
+    page.typeCombo()->setCurrentIndex(page.typeCombo()->findText("Plastic"));
+    EXPECT_FALSE(note());
 }
 
 TEST_F(MaterialEditPage, ATextureWhoseFileIsMissingShowsTheSlotsCardWhole)

@@ -5,6 +5,7 @@
 #include "core/scene/shading/material.h"
 #include "desktop/app/scene_model/scene_model.h"
 #include "desktop/app/scene_model/undo.h"
+#include "desktop/material_editor/material_types.h"
 #include "engine_api/api.h"
 #include "support/test_application.h"
 
@@ -13,6 +14,8 @@
 #include <QXmlStreamWriter>
 
 #include <gmock/gmock.h>
+
+#include <map>
 
 namespace {
 
@@ -348,6 +351,62 @@ TEST_F(MaterialManager, AnOpacityImageCutsHolesInTheSurfaceAndItsShadow)
     check();
     saveAndReopen();
     check();
+}
+
+TEST_F(MaterialManager, AColourTextureShowsItsPatternOnEveryTypeThatOffersOne)
+{
+    // As a user does it: a brushed metal part whose type is kept or changed, and a texture whose black and white
+    // halves must part the two halves of the picture.
+    const std::string brushed = R"("zev_anisotropic" { "diffuse" 0.02 0.02 0.02, "specular" 0.9 0.9 0.9,
+                                    "roughness_x" 0.3, "roughness_y" 0.03 })";
+    const auto contrast = [&](const QString& type, zevMaterial_texture zevMaterial_manager::*slot) {
+        open(
+            square("part", 11, 1, 0, brushed) +
+            square("wall", 12, 4, -1, R"("zev_diffuse" { "diffuse" 0.8 0.8 0.8 })") +
+            R"(light "lamp" { material "lamp" { surface "zev_point_light" { "power" 400.0 } } translate 0.0 0.0 4.0 })");
+        manager().openMaterial(idOf("part"), 11);
+        EXPECT_TRUE(manager().setShader(type.toLatin1().constData()));
+        manager().updateMaterial();
+        if (slot == &zevMaterial_manager::colorLayer ? !manager().hasColorTexture() : !manager().hasSpecularTexture())
+            return -1.0f;
+        zevMaterial_texture& layer = manager().*slot;
+        enable(layer, halves("pattern.png"), app.operator->());
+        layer.mapping = zevMaterial_texture::PlanarZ;
+        layer.scaleU = layer.scaleV = 2;
+        layer.shiftU = layer.shiftV = -0.5f;
+        manager().updateMaterial();
+
+        const zevRT_float_frame frame = app.view(32);
+        const auto brightness = [&](int from) {
+            float sum = 0;
+            for (int x = from; x < from + 4; ++x)
+                for (int y = 22; y < 27; ++y)
+                    sum += pixel(frame, x, y).average();
+            return sum / 20;
+        };
+        const float black = brightness(26), white = brightness(35);
+        return std::abs(white - black) / std::max({white, black, 1e-6f});
+    };
+
+    // Two types hide much of the pattern by their nature, and the Textures tab says so: the matte colour of brushed
+    // metal lies beneath the metal, which takes 0.9 here, and a veil seen face on is thin.
+    const std::map<QString, float> faint = {{"zev_anisotropic", 0.05f}, {"zev_xray", 0.05f}};
+    int shown = 0;
+    for (const auto& [label, type] : lumMaterialTypes()) {
+        if (type.isEmpty())
+            continue;
+        SCOPED_TRACE(type.toStdString());
+        const float measured = contrast(type, &zevMaterial_manager::colorLayer);
+        if (measured < 0)
+            continue;
+        ++shown;
+        EXPECT_GT(measured, faint.contains(type) ? faint.at(type) : 0.25f);
+        EXPECT_EQ(lumColorTextureNote(type).isEmpty(), !faint.contains(type));
+    }
+    EXPECT_GE(shown, 20) << "most types offer a colour texture";
+
+    // The pattern on brushed metal itself is its Specular texture's.
+    EXPECT_GT(contrast("zev_anisotropic", &zevMaterial_manager::specularLayer), 0.5f);
 }
 
 TEST_F(MaterialManager, MovesAMappingToThePickedPointAndResetsIt)

@@ -1872,6 +1872,13 @@ Please specify another name.</source>
     </message>
 </context>
 <context>
+    <name>LumDoubleSliderEdit</name>
+    <message>
+        <source>The slider's range is centred on the value typed last, and reaches from nothing to twice that value.</source>
+        <translation>滑块的范围以最后输入的值为中心，从零延伸到该值的两倍。</translation>
+    </message>
+</context>
+<context>
     <name>LumDragAndDropDialog</name>
     <message>
         <source>Color</source>
@@ -4059,6 +4066,14 @@ Please check the folder %1 for write permissions.</source>
 </context>
 <context>
     <name>LumMaterialEditPage</name>
+    <message>
+        <source>The Color texture is the matte color beneath the metal: it shows only as far as the Specular color leaves room, a tenth where Specular is 0.9. A pattern on the metal itself goes into the Specular slot.</source>
+        <translation>颜色纹理是金属下方的哑光颜色：它只在镜面颜色留出的余地内显示，镜面为 0.9 时只有十分之一。要在金属本身上显示图案，请放入镜面槽。</translation>
+    </message>
+    <message>
+        <source>The veil is thinnest where the part faces the view, so the Color texture shows most along the part's outline.</source>
+        <translation>面纱在零件正对视图的地方最薄，因此颜色纹理主要沿零件的轮廓显示。</translation>
+    </message>
     <message>
         <source>Please select a material to edit.</source>
         <translation>请选择要编辑的材质。</translation>

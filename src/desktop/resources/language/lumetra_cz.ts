@@ -1872,6 +1872,13 @@ Zadejte prosím jiný název.</translation>
     </message>
 </context>
 <context>
+    <name>LumDoubleSliderEdit</name>
+    <message>
+        <source>The slider's range is centred on the value typed last, and reaches from nothing to twice that value.</source>
+        <translation>Rozsah posuvníku je vystředěn na naposledy zadanou hodnotu a sahá od nuly do dvojnásobku této hodnoty.</translation>
+    </message>
+</context>
+<context>
     <name>LumDragAndDropDialog</name>
     <message>
         <source>Color</source>
@@ -4059,6 +4066,14 @@ Zkontrolujte prosím oprávnění k zápisu do složky %1.</translation>
 </context>
 <context>
     <name>LumMaterialEditPage</name>
+    <message>
+        <source>The Color texture is the matte color beneath the metal: it shows only as far as the Specular color leaves room, a tenth where Specular is 0.9. A pattern on the metal itself goes into the Specular slot.</source>
+        <translation>Textura Barva je matná barva pod kovem: projeví se jen natolik, nakolik jí barva Odlesk ponechá místo, při Odlesku 0,9 jedna desetina. Vzor na samotném kovu patří do pozice Odlesk.</translation>
+    </message>
+    <message>
+        <source>The veil is thinnest where the part faces the view, so the Color texture shows most along the part's outline.</source>
+        <translation>Závoj je nejtenčí tam, kde díl směřuje k pohledu, proto se textura Barva projeví hlavně podél obrysu dílu.</translation>
+    </message>
     <message>
         <source>Please select a material to edit.</source>
         <translation>Vyberte prosím materiál k úpravě.</translation>

@@ -1872,6 +1872,13 @@ Bitte geben Sie einen anderen Namen an.</translation>
     </message>
 </context>
 <context>
+    <name>LumDoubleSliderEdit</name>
+    <message>
+        <source>The slider's range is centred on the value typed last, and reaches from nothing to twice that value.</source>
+        <translation>Der Bereich des Schiebereglers ist um den zuletzt eingegebenen Wert zentriert und reicht von null bis zum Doppelten dieses Werts.</translation>
+    </message>
+</context>
+<context>
     <name>LumDragAndDropDialog</name>
     <message>
         <source>Color</source>
@@ -4059,6 +4066,14 @@ Bitte prüfen Sie die Schreibrechte für den Ordner %1.</translation>
 </context>
 <context>
     <name>LumMaterialEditPage</name>
+    <message>
+        <source>The Color texture is the matte color beneath the metal: it shows only as far as the Specular color leaves room, a tenth where Specular is 0.9. A pattern on the metal itself goes into the Specular slot.</source>
+        <translation>Die Farbe-Textur ist die matte Farbe unter dem Metall: Sie zeigt sich nur so weit, wie die Glanzlicht-Farbe Raum lässt, bei Glanzlicht 0,9 ein Zehntel. Ein Muster auf dem Metall selbst gehört in den Glanzlicht-Platz.</translation>
+    </message>
+    <message>
+        <source>The veil is thinnest where the part faces the view, so the Color texture shows most along the part's outline.</source>
+        <translation>Der Schleier ist dort am dünnsten, wo das Teil zur Ansicht zeigt; die Farbe-Textur zeigt sich daher vor allem am Umriss des Teils.</translation>
+    </message>
     <message>
         <source>Please select a material to edit.</source>
         <translation>Bitte wählen Sie ein Material zum Bearbeiten.</translation>

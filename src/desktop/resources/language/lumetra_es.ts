@@ -1872,6 +1872,13 @@ Indique otro nombre.</translation>
     </message>
 </context>
 <context>
+    <name>LumDoubleSliderEdit</name>
+    <message>
+        <source>The slider's range is centred on the value typed last, and reaches from nothing to twice that value.</source>
+        <translation>El rango del control deslizante está centrado en el último valor escrito y va de cero al doble de ese valor.</translation>
+    </message>
+</context>
+<context>
     <name>LumDragAndDropDialog</name>
     <message>
         <source>Color</source>
@@ -4059,6 +4066,14 @@ Compruebe los permisos de escritura de la carpeta %1.</translation>
 </context>
 <context>
     <name>LumMaterialEditPage</name>
+    <message>
+        <source>The Color texture is the matte color beneath the metal: it shows only as far as the Specular color leaves room, a tenth where Specular is 0.9. A pattern on the metal itself goes into the Specular slot.</source>
+        <translation>La textura Color es el color mate bajo el metal: solo se ve en la medida en que el color Especular le deja sitio, una décima parte con Especular en 0,9. Un motivo sobre el propio metal va en la ranura Especular.</translation>
+    </message>
+    <message>
+        <source>The veil is thinnest where the part faces the view, so the Color texture shows most along the part's outline.</source>
+        <translation>El velo es más fino donde la pieza mira a la vista, así que la textura Color se ve sobre todo a lo largo del contorno de la pieza.</translation>
+    </message>
     <message>
         <source>Please select a material to edit.</source>
         <translation>Seleccione un material para editarlo.</translation>

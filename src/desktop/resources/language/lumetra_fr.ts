@@ -1872,6 +1872,13 @@ Veuillez indiquer un autre nom.</translation>
     </message>
 </context>
 <context>
+    <name>LumDoubleSliderEdit</name>
+    <message>
+        <source>The slider's range is centred on the value typed last, and reaches from nothing to twice that value.</source>
+        <translation>La plage du curseur est centrée sur la dernière valeur saisie et va de zéro au double de cette valeur.</translation>
+    </message>
+</context>
+<context>
     <name>LumDragAndDropDialog</name>
     <message>
         <source>Color</source>
@@ -4059,6 +4066,14 @@ Veuillez vérifier les autorisations d&apos;écriture du dossier %1.</translatio
 </context>
 <context>
     <name>LumMaterialEditPage</name>
+    <message>
+        <source>The Color texture is the matte color beneath the metal: it shows only as far as the Specular color leaves room, a tenth where Specular is 0.9. A pattern on the metal itself goes into the Specular slot.</source>
+        <translation>La texture Couleur est la couleur mate sous le métal : elle n'apparaît que dans la mesure où la couleur Spéculaire lui laisse de la place, un dixième pour Spéculaire à 0,9. Un motif sur le métal lui-même va dans l'emplacement Spéculaire.</translation>
+    </message>
+    <message>
+        <source>The veil is thinnest where the part faces the view, so the Color texture shows most along the part's outline.</source>
+        <translation>Le voile est le plus fin là où la pièce fait face à la vue : la texture Couleur apparaît donc surtout le long du contour de la pièce.</translation>
+    </message>
     <message>
         <source>Please select a material to edit.</source>
         <translation>Veuillez sélectionner un matériau à modifier.</translation>

@@ -1872,6 +1872,13 @@ Specificare un altro nome.</translation>
     </message>
 </context>
 <context>
+    <name>LumDoubleSliderEdit</name>
+    <message>
+        <source>The slider's range is centred on the value typed last, and reaches from nothing to twice that value.</source>
+        <translation>L'intervallo del cursore è centrato sull'ultimo valore digitato e va da zero al doppio di quel valore.</translation>
+    </message>
+</context>
+<context>
     <name>LumDragAndDropDialog</name>
     <message>
         <source>Color</source>
@@ -4059,6 +4066,14 @@ Verificare i permessi di scrittura della cartella %1.</translation>
 </context>
 <context>
     <name>LumMaterialEditPage</name>
+    <message>
+        <source>The Color texture is the matte color beneath the metal: it shows only as far as the Specular color leaves room, a tenth where Specular is 0.9. A pattern on the metal itself goes into the Specular slot.</source>
+        <translation>La texture Colore è il colore opaco sotto il metallo: si vede solo nella misura in cui il colore Speculare le lascia spazio, un decimo con Speculare a 0,9. Un motivo sul metallo stesso va nello slot Speculare.</translation>
+    </message>
+    <message>
+        <source>The veil is thinnest where the part faces the view, so the Color texture shows most along the part's outline.</source>
+        <translation>Il velo è più sottile dove la parte è rivolta alla vista, perciò la texture Colore si vede soprattutto lungo il contorno della parte.</translation>
+    </message>
     <message>
         <source>Please select a material to edit.</source>
         <translation>Selezionare un materiale da modificare.</translation>

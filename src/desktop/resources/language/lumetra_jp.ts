@@ -1872,6 +1872,13 @@ Please specify another name.</source>
     </message>
 </context>
 <context>
+    <name>LumDoubleSliderEdit</name>
+    <message>
+        <source>The slider's range is centred on the value typed last, and reaches from nothing to twice that value.</source>
+        <translation>スライダーの範囲は最後に入力した値を中心とし、ゼロからその値の 2 倍までです。</translation>
+    </message>
+</context>
+<context>
     <name>LumDragAndDropDialog</name>
     <message>
         <source>Color</source>
@@ -4059,6 +4066,14 @@ Please check the folder %1 for write permissions.</source>
 </context>
 <context>
     <name>LumMaterialEditPage</name>
+    <message>
+        <source>The Color texture is the matte color beneath the metal: it shows only as far as the Specular color leaves room, a tenth where Specular is 0.9. A pattern on the metal itself goes into the Specular slot.</source>
+        <translation>カラーテクスチャは金属の下にあるマットな色です。スペキュラーの色が残す分だけ表示され、スペキュラーが 0.9 なら 10 分の 1 です。金属そのものの模様はスペキュラーのスロットに入れてください。</translation>
+    </message>
+    <message>
+        <source>The veil is thinnest where the part faces the view, so the Color texture shows most along the part's outline.</source>
+        <translation>ベールはパーツがビューに正対する所で最も薄いため、カラーテクスチャは主にパーツの輪郭に沿って表示されます。</translation>
+    </message>
     <message>
         <source>Please select a material to edit.</source>
         <translation>編集するマテリアルを選択してください。</translation>

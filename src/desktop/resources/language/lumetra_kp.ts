@@ -1872,6 +1872,13 @@ Please specify another name.</source>
     </message>
 </context>
 <context>
+    <name>LumDoubleSliderEdit</name>
+    <message>
+        <source>The slider's range is centred on the value typed last, and reaches from nothing to twice that value.</source>
+        <translation>슬라이더의 범위는 마지막으로 입력한 값을 중심으로 하며 0부터 그 값의 두 배까지입니다.</translation>
+    </message>
+</context>
+<context>
     <name>LumDragAndDropDialog</name>
     <message>
         <source>Color</source>
@@ -4059,6 +4066,14 @@ Please check the folder %1 for write permissions.</source>
 </context>
 <context>
     <name>LumMaterialEditPage</name>
+    <message>
+        <source>The Color texture is the matte color beneath the metal: it shows only as far as the Specular color leaves room, a tenth where Specular is 0.9. A pattern on the metal itself goes into the Specular slot.</source>
+        <translation>색상 텍스처는 금속 아래의 무광 색입니다. 스페큘러 색이 남겨 두는 만큼만 보이며, 스페큘러가 0.9이면 10분의 1입니다. 금속 자체의 무늬는 스페큘러 슬롯에 넣으십시오.</translation>
+    </message>
+    <message>
+        <source>The veil is thinnest where the part faces the view, so the Color texture shows most along the part's outline.</source>
+        <translation>베일은 부품이 뷰를 정면으로 향하는 곳에서 가장 얇으므로, 색상 텍스처는 주로 부품의 윤곽을 따라 보입니다.</translation>
+    </message>
     <message>
         <source>Please select a material to edit.</source>
         <translation>편집할 재질을 선택하십시오.</translation>

@@ -1872,6 +1872,13 @@ Podaj inną nazwę.</translation>
     </message>
 </context>
 <context>
+    <name>LumDoubleSliderEdit</name>
+    <message>
+        <source>The slider's range is centred on the value typed last, and reaches from nothing to twice that value.</source>
+        <translation>Zakres suwaka jest wyśrodkowany na ostatnio wpisanej wartości i sięga od zera do dwukrotności tej wartości.</translation>
+    </message>
+</context>
+<context>
     <name>LumDragAndDropDialog</name>
     <message>
         <source>Color</source>
@@ -4059,6 +4066,14 @@ Sprawdź uprawnienia do zapisu w folderze %1.</translation>
 </context>
 <context>
     <name>LumMaterialEditPage</name>
+    <message>
+        <source>The Color texture is the matte color beneath the metal: it shows only as far as the Specular color leaves room, a tenth where Specular is 0.9. A pattern on the metal itself goes into the Specular slot.</source>
+        <translation>Tekstura Kolor to matowy kolor pod metalem: widać ją tylko na tyle, na ile kolor Odblask zostawia jej miejsca, jedną dziesiątą przy Odblasku 0,9. Wzór na samym metalu należy umieścić w miejscu Odblask.</translation>
+    </message>
+    <message>
+        <source>The veil is thinnest where the part faces the view, so the Color texture shows most along the part's outline.</source>
+        <translation>Zasłona jest najcieńsza tam, gdzie część jest zwrócona do widoku, więc tekstura Kolor widoczna jest głównie wzdłuż obrysu części.</translation>
+    </message>
     <message>
         <source>Please select a material to edit.</source>
         <translation>Wybierz materiał do edycji.</translation>

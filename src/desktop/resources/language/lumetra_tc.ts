@@ -1872,6 +1872,13 @@ Please specify another name.</source>
     </message>
 </context>
 <context>
+    <name>LumDoubleSliderEdit</name>
+    <message>
+        <source>The slider's range is centred on the value typed last, and reaches from nothing to twice that value.</source>
+        <translation>滑桿的範圍以最後輸入的值為中心，從零延伸到該值的兩倍。</translation>
+    </message>
+</context>
+<context>
     <name>LumDragAndDropDialog</name>
     <message>
         <source>Color</source>
@@ -4059,6 +4066,14 @@ Please check the folder %1 for write permissions.</source>
 </context>
 <context>
     <name>LumMaterialEditPage</name>
+    <message>
+        <source>The Color texture is the matte color beneath the metal: it shows only as far as the Specular color leaves room, a tenth where Specular is 0.9. A pattern on the metal itself goes into the Specular slot.</source>
+        <translation>顏色紋理是金屬下方的霧面顏色：它只在高光顏色留出的餘地內顯示，高光為 0.9 時只有十分之一。要在金屬本身上顯示圖案，請放入高光槽。</translation>
+    </message>
+    <message>
+        <source>The veil is thinnest where the part faces the view, so the Color texture shows most along the part's outline.</source>
+        <translation>面紗在零件正對視圖的地方最薄，因此顏色紋理主要沿零件的輪廓顯示。</translation>
+    </message>
     <message>
         <source>Please select a material to edit.</source>
         <translation>請選取要編輯的材質。</translation>
