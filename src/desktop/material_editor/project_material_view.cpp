@@ -164,6 +164,18 @@ LumProjectMaterialView::LumProjectMaterialView(LumProjectMaterialModel* model)
     layout->addWidget(list_);
     iconSizeUpdated(context_->configuration->inProjectIconSize);
     model_->addView(this);
+    QAbstractItemModel& rows = *list_->model();
+    const auto forgetRows = [this] { rowsKnown_ = false; };
+    connect(&rows, &QAbstractItemModel::rowsInserted, this, forgetRows);
+    connect(&rows, &QAbstractItemModel::rowsRemoved, this, forgetRows);
+    connect(&rows, &QAbstractItemModel::rowsMoved, this, forgetRows);
+    connect(&rows, &QAbstractItemModel::modelReset, this, forgetRows);
+    connect(&rows, &QAbstractItemModel::layoutChanged, this, forgetRows);
+    connect(&rows, &QAbstractItemModel::dataChanged, this,
+            [this](const QModelIndex&, const QModelIndex&, const QList<int>& roles) {
+                if (roles.isEmpty() || roles.contains(Qt::UserRole))
+                    rowsKnown_ = false;
+            });
 
     connect(model_, &LumProjectMaterialModel::openProgress, this, &LumProjectMaterialView::openProgress);
     connect(model_, &LumProjectMaterialModel::closeProgress, this, &LumProjectMaterialView::closeProgress);
@@ -226,11 +238,14 @@ LumProjectMaterialView::~LumProjectMaterialView()
 
 QListWidgetItem* LumProjectMaterialView::itemOf(int materialId) const
 {
-    for (int row = 0; row < list_->count(); ++row) {
-        if (idOfItem(list_->item(row)) == materialId)
-            return list_->item(row);
+    if (!rowsKnown_) {
+        rowOfId_.clear();
+        for (int row = list_->count(); row-- > 0;)
+            rowOfId_.insert(idOfItem(list_->item(row)), row); // the first row of an id, as before
+        rowsKnown_ = true;
     }
-    return nullptr;
+    const auto found = rowOfId_.constFind(materialId);
+    return found == rowOfId_.cend() ? nullptr : list_->item(*found);
 }
 
 void LumProjectMaterialView::materialUpdated(int materialId, const QPixmap& pixmap)
@@ -249,7 +264,12 @@ void LumProjectMaterialView::materialUpdated(int materialId, const QPixmap& pixm
     }
     auto* item = new QListWidgetItem(QIcon(pixmap), name);
     item->setData(Qt::UserRole, materialId);
+    const bool known = rowsKnown_;
     list_->addItem(item);
+    if (known) {
+        rowOfId_.insert(materialId, list_->row(item));
+        rowsKnown_ = true;
+    }
     if (materialId == editedId_)
         list_->setCurrentItem(item, QItemSelectionModel::ClearAndSelect);
 }
