@@ -164,17 +164,16 @@ LumProjectMaterialView::LumProjectMaterialView(LumProjectMaterialModel* model)
     layout->addWidget(list_);
     iconSizeUpdated(context_->configuration->inProjectIconSize);
     model_->addView(this);
+    // Items keep their places in memory while the sorted list moves them between rows; one that goes, or is given
+    // another material by anyone but `materialUpdated`, makes the view look them up again.
     QAbstractItemModel& rows = *list_->model();
-    const auto forgetRows = [this] { rowsKnown_ = false; };
-    connect(&rows, &QAbstractItemModel::rowsInserted, this, forgetRows);
-    connect(&rows, &QAbstractItemModel::rowsRemoved, this, forgetRows);
-    connect(&rows, &QAbstractItemModel::rowsMoved, this, forgetRows);
-    connect(&rows, &QAbstractItemModel::modelReset, this, forgetRows);
-    connect(&rows, &QAbstractItemModel::layoutChanged, this, forgetRows);
+    const auto forgetItems = [this] { itemsKnown_ = false; };
+    connect(&rows, &QAbstractItemModel::rowsAboutToBeRemoved, this, forgetItems);
+    connect(&rows, &QAbstractItemModel::modelReset, this, forgetItems);
     connect(&rows, &QAbstractItemModel::dataChanged, this,
             [this](const QModelIndex&, const QModelIndex&, const QList<int>& roles) {
                 if (roles.isEmpty() || roles.contains(Qt::UserRole))
-                    rowsKnown_ = false;
+                    itemsKnown_ = false;
             });
 
     connect(model_, &LumProjectMaterialModel::openProgress, this, &LumProjectMaterialView::openProgress);
@@ -238,14 +237,13 @@ LumProjectMaterialView::~LumProjectMaterialView()
 
 QListWidgetItem* LumProjectMaterialView::itemOf(int materialId) const
 {
-    if (!rowsKnown_) {
-        rowOfId_.clear();
+    if (!itemsKnown_) {
+        itemOfId_.clear();
         for (int row = list_->count(); row-- > 0;)
-            rowOfId_.insert(idOfItem(list_->item(row)), row); // the first row of an id, as before
-        rowsKnown_ = true;
+            itemOfId_.insert(idOfItem(list_->item(row)), list_->item(row)); // the first row of an id, as before
+        itemsKnown_ = true;
     }
-    const auto found = rowOfId_.constFind(materialId);
-    return found == rowOfId_.cend() ? nullptr : list_->item(*found);
+    return itemOfId_.value(materialId);
 }
 
 void LumProjectMaterialView::materialUpdated(int materialId, const QPixmap& pixmap)
@@ -264,12 +262,9 @@ void LumProjectMaterialView::materialUpdated(int materialId, const QPixmap& pixm
     }
     auto* item = new QListWidgetItem(QIcon(pixmap), name);
     item->setData(Qt::UserRole, materialId);
-    const bool known = rowsKnown_;
     list_->addItem(item);
-    if (known) {
-        rowOfId_.insert(materialId, list_->row(item));
-        rowsKnown_ = true;
-    }
+    if (itemsKnown_)
+        itemOfId_.insert(materialId, item);
     if (materialId == editedId_)
         list_->setCurrentItem(item, QItemSelectionModel::ClearAndSelect);
 }

@@ -94,6 +94,15 @@ TEST_F(ProjectMaterialView, FindsTheItemOfEachMaterialAfterRowsGoOrChangeTheirMa
     EXPECT_EQ(view.itemOf(b)->text(), "b");
     EXPECT_EQ(view.itemOf(c)->text(), "c");
 
+    // The list is sorted by name, so an item that comes back goes before the others and moves them down a row.
+    emit model.materialUpdated(a, QPixmap());
+    ASSERT_EQ(view.list()->count(), 3);
+    EXPECT_EQ(view.list()->item(0)->text(), "a");
+    for (const auto& [id, name] : {std::pair{a, "a"}, {b, "b"}, {c, "c"}}) {
+        ASSERT_TRUE(view.itemOf(id)) << name;
+        EXPECT_EQ(view.itemOf(id)->text(), name);
+    }
+
     // As a library material dropped on an item gives it the copy's id.
     QListWidgetItem* item = view.itemOf(b);
     item->setData(Qt::UserRole, 999);
