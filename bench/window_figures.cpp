@@ -209,6 +209,12 @@ int run_scene_tree_child(int argc, char** argv, const std::vector<std::string>& 
         timed("undo", [&] { context.undo->undo(); });
         if (count([](const LumNode& node) { return node.hidden; }) != 0)
             throw std::runtime_error("undoing the hiding left parts hidden");
+        // As "Expand" in the menu of the Models row does, from a tree of closed groups.
+        page.collapseAll();
+        QCoreApplication::processEvents();
+        timed("expand", [&] { LumSceneTreeWidget::expandSubtree(page.modelsItem()); });
+        if (count([](const LumNode& node) { return !node.isExpanded(); }) != 0)
+            throw std::runtime_error("expanding all left parts closed");
     }
     render.shutdownRenderApi();
     render.previewApi.reset();
@@ -231,7 +237,8 @@ std::vector<BenchRow> measure_scene_tree(const BenchOptions& options)
                                      {"search", "search"},
                                      {"select", "select all"},
                                      {"hide", "hide all"},
-                                     {"undo", "undo the hiding"}}) {
+                                     {"undo", "undo the hiding"},
+                                     {"expand", "expand every group"}}) {
         const double growth = all[name] / std::max(half[name], 1e-6);
         rows.push_back({zev_format("10,000 parts: %s", text),
                         zev_format("%s (5,000 parts: %s, %.1f times)", format_milliseconds(all[name]).c_str(),

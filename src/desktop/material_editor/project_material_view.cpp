@@ -164,6 +164,17 @@ LumProjectMaterialView::LumProjectMaterialView(LumProjectMaterialModel* model)
     layout->addWidget(list_);
     iconSizeUpdated(context_->configuration->inProjectIconSize);
     model_->addView(this);
+    // Items keep their places in memory while the sorted list moves them between rows; one that goes, or is given
+    // another material by anyone but `materialUpdated`, makes the view look them up again.
+    QAbstractItemModel& rows = *list_->model();
+    const auto forgetItems = [this] { itemsKnown_ = false; };
+    connect(&rows, &QAbstractItemModel::rowsAboutToBeRemoved, this, forgetItems);
+    connect(&rows, &QAbstractItemModel::modelReset, this, forgetItems);
+    connect(&rows, &QAbstractItemModel::dataChanged, this,
+            [this](const QModelIndex&, const QModelIndex&, const QList<int>& roles) {
+                if (roles.isEmpty() || roles.contains(Qt::UserRole))
+                    itemsKnown_ = false;
+            });
 
     connect(model_, &LumProjectMaterialModel::openProgress, this, &LumProjectMaterialView::openProgress);
     connect(model_, &LumProjectMaterialModel::closeProgress, this, &LumProjectMaterialView::closeProgress);
@@ -226,11 +237,13 @@ LumProjectMaterialView::~LumProjectMaterialView()
 
 QListWidgetItem* LumProjectMaterialView::itemOf(int materialId) const
 {
-    for (int row = 0; row < list_->count(); ++row) {
-        if (idOfItem(list_->item(row)) == materialId)
-            return list_->item(row);
+    if (!itemsKnown_) {
+        itemOfId_.clear();
+        for (int row = list_->count(); row-- > 0;)
+            itemOfId_.insert(idOfItem(list_->item(row)), list_->item(row)); // the first row of an id, as before
+        itemsKnown_ = true;
     }
-    return nullptr;
+    return itemOfId_.value(materialId);
 }
 
 void LumProjectMaterialView::materialUpdated(int materialId, const QPixmap& pixmap)
@@ -250,6 +263,8 @@ void LumProjectMaterialView::materialUpdated(int materialId, const QPixmap& pixm
     auto* item = new QListWidgetItem(QIcon(pixmap), name);
     item->setData(Qt::UserRole, materialId);
     list_->addItem(item);
+    if (itemsKnown_)
+        itemOfId_.insert(materialId, item);
     if (materialId == editedId_)
         list_->setCurrentItem(item, QItemSelectionModel::ClearAndSelect);
 }

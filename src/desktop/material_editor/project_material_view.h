@@ -2,6 +2,7 @@
 
 #include "desktop/widgets/icon_list.h"
 
+#include <QHash>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
@@ -83,4 +84,8 @@ private:
     /// The model may end first, as a sibling of the window that holds the view.
     QPointer<LumProjectMaterialModel> model_;
     int editedId_ = -1;
+    /// The item of each material, found in one walk over the list and kept while no item goes or is given another
+    /// material by anyone but `materialUpdated`: a scene's thousands of spheres each find their item.
+    mutable QHash<int, QListWidgetItem*> itemOfId_;
+    mutable bool itemsKnown_ = false;
 };

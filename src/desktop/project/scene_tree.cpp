@@ -401,6 +401,10 @@ void LumSceneTreeWidget::collapseSubtree(QTreeWidgetItem* item)
 
 void LumSceneTreeWidget::expandSubtree(QTreeWidgetItem* item)
 {
+    // With a layout of the rows due, the view only notes each row that opens, and then lays out all of them once;
+    // otherwise it would lay out the rows and its scroll bars again for each of an assembly's many rows.
+    if (auto* tree = qobject_cast<LumSceneTreeWidget*>(item->treeWidget()))
+        tree->scheduleDelayedItemsLayout();
     std::vector<std::pair<QTreeWidgetItem*, int>> pending{{item, depthOf(item)}};
     while (!pending.empty()) {
         const auto [row, depth] = pending.back();

@@ -8,6 +8,7 @@
 #include "modules/geometry/module.h"
 
 #include <unordered_map>
+#include <unordered_set>
 
 namespace geometry {
 
@@ -271,7 +272,9 @@ private:
             for (size_t place = 0; place < children_.size(); ++place)
                 child_places_.emplace(children_[place].object, place);
 
+        // Every part may be named at once, as when the hiding of a whole assembly is undone: each place is kept once.
         std::vector<size_t> places;
+        std::unordered_set<size_t> taken;
         for (zevObject* object : edited) {
             zevObject* holder = nullptr;
             if (!find_holder(*object, holder))
@@ -279,7 +282,7 @@ private:
             const auto place = holder ? child_places_.find(holder) : child_places_.end();
             if (holder && place == child_places_.end())
                 return false;
-            if (holder && std::ranges::find(places, place->second) == places.end())
+            if (holder && taken.insert(place->second).second)
                 places.push_back(place->second);
         }
 

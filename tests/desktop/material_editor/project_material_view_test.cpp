@@ -78,6 +78,41 @@ TEST_F(ProjectMaterialView, ShowsTheMaterialsAndTakesAColourOnAllSelectedOnesInO
     EXPECT_EQ(diffuseOf("a"), zevColor(1, 0, 0));
 }
 
+// Each item is found by its material however the rows of the list came, went or changed their material since.
+TEST_F(ProjectMaterialView, FindsTheItemOfEachMaterialAfterRowsGoOrChangeTheirMaterial)
+{
+    view.resize(400, 300);
+    view.show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view.list()->count() == 3; }, 10'000));
+    const int a = idOf("a"), b = idOf("b"), c = idOf("c");
+    for (const int id : {a, b, c})
+        ASSERT_TRUE(view.itemOf(id)) << id;
+    EXPECT_EQ(view.itemOf(c)->text(), "c");
+
+    delete view.itemOf(a);
+    EXPECT_EQ(view.itemOf(a), nullptr);
+    EXPECT_EQ(view.itemOf(b)->text(), "b");
+    EXPECT_EQ(view.itemOf(c)->text(), "c");
+
+    // The list is sorted by name, so an item that comes back goes before the others and moves them down a row.
+    emit model.materialUpdated(a, QPixmap());
+    ASSERT_EQ(view.list()->count(), 3);
+    EXPECT_EQ(view.list()->item(0)->text(), "a");
+    for (const auto& [id, name] : {std::pair{a, "a"}, {b, "b"}, {c, "c"}}) {
+        ASSERT_TRUE(view.itemOf(id)) << name;
+        EXPECT_EQ(view.itemOf(id)->text(), name);
+    }
+
+    // As a library material dropped on an item gives it the copy's id.
+    QListWidgetItem* item = view.itemOf(b);
+    item->setData(Qt::UserRole, 999);
+    EXPECT_EQ(view.itemOf(b), nullptr);
+    EXPECT_EQ(view.itemOf(999), item);
+
+    view.list()->clear();
+    EXPECT_EQ(view.itemOf(c), nullptr);
+}
+
 TEST_F(ProjectMaterialView, DragsTheIdsOfItsItemsAndZoomsInSteps)
 {
     QListWidgetItem first("a"), second("b");

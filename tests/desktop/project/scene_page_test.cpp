@@ -184,6 +184,24 @@ TEST_F(ScenePage, RowsNestedFarDeeperThanAFileMayBeAreShownExpandedAndTakenAway)
     owned.reset();
 }
 
+// The view notes each row that opens and lays them all out once afterwards.
+TEST_F(ScenePage, ExpandOpensEveryGroupBelowItsRowAndShowsTheirRows)
+{
+    open(assembly);
+    page.collapseAll();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(tree.visualItemRect(row("Bolt")).isEmpty());
+
+    LumSceneTreeWidget::expandSubtree(page.modelsItem());
+    for (const char* name : {"model", "Engine", "Screws", "Box"}) {
+        EXPECT_TRUE(row(name)->isExpanded()) << name;
+        EXPECT_TRUE(node(name)->isExpanded()) << name;
+    }
+    EXPECT_FALSE(tree.visualItemRect(row("Bolt")).isEmpty());
+    EXPECT_LT(tree.visualItemRect(row("Screws")).top(), tree.visualItemRect(row("Bolt")).top());
+    EXPECT_LT(tree.visualItemRect(row("Bolt")).top(), tree.visualItemRect(row("Lid")).top());
+}
+
 TEST_F(ScenePage, MirrorsTheSceneAndSetsTheFlagWhileShown)
 {
     open(assembly);

@@ -367,3 +367,35 @@ TEST(ManyPartEdits, ASetUpToldOfTheEditedPartsGoesOverThoseAlone)
     EXPECT_EQ(hit_from_above(untold_x, z), nullptr);
     EXPECT_EQ(hit_from_above(untold_x, z + 0.4), &untold);
 }
+
+// Undoing the hiding of a whole assembly names every part to one set-up, some of them more than once.
+TEST(ManyPartEdits, ASetUpToldOfEveryPartTakesEachUpOnce)
+{
+    constexpr int parts = 2000;
+    TestScene test;
+    std::string text = assembly_text({"InOneGroup", parts, false}, parts, "unused.exr");
+    text.replace(text.rfind("render\n"), 7, "accel \"auto2\"\n");
+    ASSERT_TRUE(test.load(text));
+    ASSERT_TRUE(test.set_up());
+
+    zevScene& scene = test.scene();
+    std::vector<zevObject*> named;
+    for (int index = 0; index < parts; ++index) {
+        const std::string name = zev_format("Part %d", index);
+        auto& part = *const_cast<zevObject*>(static_cast<const zevObject*>(test.api().find_object(name.c_str())));
+        zevMatrix raised = part.local_matrix();
+        raised.translate(0, 2, 0.4);
+        part.set_local_transform(raised);
+        named.push_back(&part);
+    }
+    named.insert(named.end(), named.rbegin(), named.rend());
+    scene.edited_objects = named;
+    ASSERT_TRUE(test.facade().setup(zevINIT_UPDATE_OBJECTS));
+
+    // Each row of fifty squares begins at x = -25; the first row at z = -20, the last at z = 19.
+    for (const int index : {0, 7, parts / 2 + 13, parts - 1}) {
+        const double x = index % 50 - 25 + 0.4, z = index / 50 - parts / 50 / 2 + 0.2;
+        EXPECT_EQ(object_hit_from_above(test, x, z), nullptr) << "part " << index << " where it was";
+        EXPECT_EQ(object_hit_from_above(test, x, z + 0.4), named[index]) << "part " << index << " where it is";
+    }
+}
