@@ -149,8 +149,14 @@ bool BatchJob::render()
         prepareVR();
     if (!makeOutputFolders())
         return false;
-    if (output_.animation_rendering && output_.video_output && !output_.frames_output)
+    const bool movie = !vr_.vrEnabled && output_.animation_rendering && output_.video_output;
+    if (movie && !output_.frames_output)
         frameFiles_ = lumAnimationFrameFiles(api_.get(), output_, framesFolder(), writtenFramePattern());
+    // The movie is made as soon as the last frame is rendered: a render window left open must not hold it back.
+    if (movie && !output_.no_wait) {
+        output_.no_wait = true;
+        api_->set_output_settings(output_);
+    }
     if (!api_->start()) {
         zev_warning("Rendering was stopped\n");
         return false;
