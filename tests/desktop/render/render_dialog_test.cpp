@@ -760,6 +760,46 @@ TEST_F(RenderDialog, MakesAMovieOfAnAnimationAndDropsItsFramesOnlyThen)
                                testing::HasSubstr("You have to choose to encode video, create frames or both!")));
 }
 
+TEST_F(RenderDialog, AMovieStoppedWhileItRendersLeavesNoFramesButWhatItsSavedRenderBecomes)
+{
+    app->configuration->animationsFolder = QString::fromStdString(app.folder / "anim");
+    LumRenderDialog dialog(nullptr);
+    const LumRenderAnimationWidget& page = *dialog.mainTab()->animationPage();
+    dialog.showPage(dialog.queueTab());
+    // "Save and stop" makes the movie of the frames rendered so far.
+    const std::pair<QString, bool> answers[] = {{"Stop", false}, {"Save and stop", true}};
+    for (const auto& [answer, makesMovie] : answers) {
+        const std::filesystem::path movie = page.videoFolder().toStdString() + "/" + page.videoName().toStdString();
+        const std::filesystem::path frames = page.framesFolder().toStdString();
+        zevRT_output_settings& record = askForMovie(60);
+        record.no_wait = false;
+        record.render_width = 160;
+        record.render_height = 90;
+        // The user clicks Stop in the render window once a few frames are on disk, and answers the question.
+        bool stopped = false;
+        QTimer user;
+        user.callOnTimeout([&] {
+            if (stopped || !std::filesystem::exists(frames / "car.2.jpg"))
+                return;
+            for (QWidget* window : QApplication::topLevelWidgets())
+                if (auto* output = qobject_cast<zevQt_win*>(window))
+                    if (QPushButton* stop = buttonOf(*output, "Stop")) {
+                        stopped = true;
+                        app.shell.pressNext(answer);
+                        if (makesMovie)
+                            app.shell.pressNext("OK"); // to "Saved movie to"
+                        stop->click();
+                        return;
+                    }
+        });
+        user.start(20);
+        dialog.startRender();
+        ASSERT_TRUE(stopped) << "the render ended before the click";
+        EXPECT_FALSE(std::filesystem::exists(frames)) << answer.toStdString() << ": the frames stayed";
+        EXPECT_EQ(std::filesystem::exists(movie), makesMovie) << answer.toStdString();
+    }
+}
+
 TEST_F(RenderDialog, ARenderAloneLeavesTheSceneWithNothingToSave)
 {
     // A scene just opened, rendered from each page as it stands: the names and numbers that move on for the next
