@@ -21,6 +21,7 @@
 #include "libs/vr/vr_settings.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 
 #include <algorithm>
@@ -65,6 +66,8 @@ private:
     QString vrFrames_;
     /// The frame images and their passes, named while the scene is there.
     QStringList frameFiles_;
+    /// Shortly before the render began: files older than that were not written by it.
+    QDateTime started_;
     float azimuth_ = 0;
     float inclination_ = 0;
 };
@@ -157,8 +160,13 @@ bool BatchJob::render()
         output_.no_wait = true;
         api_->set_output_settings(output_);
     }
+    started_ = QDateTime::currentDateTime().addSecs(-1);
     if (!api_->start()) {
         zev_warning("Rendering was stopped\n");
+        // A movie stopped before its end is not made, and its frames were never asked for, unless the user chose to
+        // save the render as it stood.
+        if (!(api_->scene() && zev_save_requested(*api_->scene())))
+            removeFrames();
         return false;
     }
     api_->stop();
@@ -216,8 +224,12 @@ QDir BatchJob::framesFolder() const
 
 void BatchJob::removeFrames()
 {
+    if (frameFiles_.isEmpty())
+        return;
+    // Earlier files of the frames' names, which a run stopped before them leaves as they were.
     for (const QString& file : std::as_const(frameFiles_))
-        QFile::remove(file);
+        if (QFileInfo(file).lastModified() >= started_)
+            QFile::remove(file);
     if (!output_.render_folder.empty())
         framesFolder().rmdir(framesFolder().absolutePath());
 }
