@@ -21,6 +21,7 @@
 #include "libs/vr/vr_settings.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 
 #include <algorithm>
@@ -65,6 +66,8 @@ private:
     QString vrFrames_;
     /// The frame images and their passes, named while the scene is there.
     QStringList frameFiles_;
+    /// Shortly before the render began: files older than that were not written by it.
+    QDateTime started_;
     float azimuth_ = 0;
     float inclination_ = 0;
 };
@@ -149,10 +152,21 @@ bool BatchJob::render()
         prepareVR();
     if (!makeOutputFolders())
         return false;
-    if (output_.animation_rendering && output_.video_output && !output_.frames_output)
+    const bool movie = !vr_.vrEnabled && output_.animation_rendering && output_.video_output;
+    if (movie && !output_.frames_output)
         frameFiles_ = lumAnimationFrameFiles(api_.get(), output_, framesFolder(), writtenFramePattern());
+    // The movie is made as soon as the last frame is rendered: a render window left open must not hold it back.
+    if (movie && !output_.no_wait) {
+        output_.no_wait = true;
+        api_->set_output_settings(output_);
+    }
+    started_ = QDateTime::currentDateTime().addSecs(-1);
     if (!api_->start()) {
         zev_warning("Rendering was stopped\n");
+        // A movie stopped before its end is not made, and its frames were never asked for, unless the user chose to
+        // save the render as it stood.
+        if (!(api_->scene() && zev_save_requested(*api_->scene())))
+            removeFrames();
         return false;
     }
     api_->stop();
@@ -210,8 +224,12 @@ QDir BatchJob::framesFolder() const
 
 void BatchJob::removeFrames()
 {
+    if (frameFiles_.isEmpty())
+        return;
+    // Earlier files of the frames' names, which a run stopped before them leaves as they were.
     for (const QString& file : std::as_const(frameFiles_))
-        QFile::remove(file);
+        if (QFileInfo(file).lastModified() >= started_)
+            QFile::remove(file);
     if (!output_.render_folder.empty())
         framesFolder().rmdir(framesFolder().absolutePath());
 }

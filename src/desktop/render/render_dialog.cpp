@@ -30,6 +30,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -678,27 +679,40 @@ bool LumRenderDialog::renderAnimation()
 {
     const AnimationOutput animation = animationOutput();
     LumSceneModel* model = context().sceneModel;
+    // Earlier files of the frames' names, which a render stopped before them leaves as they were.
+    const QDateTime started = QDateTime::currentDateTime().addSecs(-1);
     const bool rendered = model && (output().video_output ? model->renderFrames(output()) : model->render(output()));
     context().timelineContext->rewind();
     zevRT_api* api = context().renderContext->api;
     const bool saved = !rendered && api && api->scene() && zev_save_requested(*api->scene());
-    if (!rendered && !saved)
+    const bool keepsFrames = !output().video_output || output().frames_output;
+    if (!rendered && !saved) {
+        // A movie stopped before its end is not made, and its frames were never asked for.
+        if (!keepsFrames)
+            removeFrames(animation, started);
         return false;
+    }
     if (!output().video_output)
         return rendered;
 
     const bool made = makeMovie(animation);
-    if (made && !output().frames_output) {
-        // The pass images of the frames are no more wanted than the frames.
-        const QDir frames(animation.framesFolder);
-        for (const QString& file : lumAnimationFrameFiles(api, output(), frames, animation.framePattern))
-            QFile::remove(file);
-        frames.rmdir(frames.absolutePath());
-    }
+    if (made && !keepsFrames)
+        removeFrames(animation, started);
     // The job is finished before the box asks for a click: a user who quits instead finds no frames left behind.
     if (made)
         tellMovieSaved(animation.videoFolder);
     return rendered && made;
+}
+
+/// The frames, with their passes, that the last render wrote since it started, and their folder when that is empty.
+void LumRenderDialog::removeFrames(const AnimationOutput& animation, const QDateTime& started)
+{
+    const QDir frames(animation.framesFolder);
+    for (const QString& file :
+         lumAnimationFrameFiles(context().renderContext->api, output(), frames, animation.framePattern))
+        if (QFileInfo(file).lastModified() >= started)
+            QFile::remove(file);
+    frames.rmdir(frames.absolutePath());
 }
 
 /// True when the movie exists; the frames stay until then.

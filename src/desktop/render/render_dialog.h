@@ -11,6 +11,7 @@ class LumRenderPassesTab;
 class LumRenderQualityTab;
 class LumRenderQueueTab;
 class LumRenderRegionTab;
+class QDateTime;
 class QListWidget;
 class QPushButton;
 class QStackedWidget;
@@ -90,6 +91,7 @@ private:
     bool validateAnimation(bool& targetExists);
     bool renderAnimation();
     bool makeMovie(const AnimationOutput& animation);
+    void removeFrames(const AnimationOutput& animation, const QDateTime& started);
     void tellMovieSaved(const QString& videoFolder);
     void initialiseOutput();
     /// Every running environment plug-in hands its edits of the environment over before a job starts.

@@ -14,6 +14,7 @@
 #include "desktop/vr/rotation_center_widget.h"
 #include "desktop/widgets/path_edits.h"
 #include "engine_api/records/output_settings.h"
+#include "libs/utility/shell.h"
 #include "libs/vr/vr_settings.h"
 #include "support/picture_file.h"
 #include "support/test_application.h"
@@ -40,8 +41,36 @@
 #include <QWindow>
 
 #include <gmock/gmock.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <sstream>
 
 namespace {
+
+/// Ends the background runs that this process started and that still run, so that a test leaves none behind.
+void endBackgroundRuns()
+{
+    for (const std::filesystem::directory_entry& entry : std::filesystem::directory_iterator("/proc")) {
+        const std::string name = entry.path().filename();
+        if (name.empty() || !std::ranges::all_of(name, [](char c) { return c >= '0' && c <= '9'; }))
+            continue;
+        std::ifstream stat(entry.path() / "stat");
+        std::string line;
+        std::getline(stat, line);
+        // "pid (name) state parent ..."; the name may hold spaces.
+        const size_t nameEnd = line.rfind(')');
+        char state = 0;
+        pid_t parent = 0;
+        if (nameEnd == std::string::npos || !(std::istringstream(line.substr(nameEnd + 1)) >> state >> parent))
+            continue;
+        std::ifstream commandLine(entry.path() / "cmdline");
+        const std::string arguments{std::istreambuf_iterator<char>(commandLine), {}};
+        if (parent == getpid() && state != 'Z' && arguments.find(std::string("-render\0", 8)) != std::string::npos)
+            kill(std::stoi(name), SIGKILL);
+    }
+}
 
 class RenderDialog : public testing::Test {
 protected:
@@ -589,6 +618,32 @@ TEST_F(RenderDialog, HandsTheJobToABackgroundRunThatWritesTheImageAndRemovesTheJ
     EXPECT_EQ(PictureFile(app.folder / "renders/car.5.png").width, 48);
 }
 
+TEST_F(RenderDialog, AMovieRenderedInTheBackgroundIsMadeAsSoonAsItsLastFrameIs)
+{
+    if (!LumShell::hasDisplay())
+        GTEST_SKIP() << "the background run opens its render window only on a display";
+    app->configuration->scenesFolder = QString::fromStdString(app.folder.path());
+    app->configuration->animationsFolder = QString::fromStdString(app.folder / "anim");
+    LumRenderDialog dialog(nullptr);
+    const LumRenderAnimationWidget& page = *dialog.mainTab()->animationPage();
+    const std::filesystem::path movie = page.videoFolder().toStdString() + "/" + page.videoName().toStdString();
+    const std::filesystem::path frames = page.framesFolder().toStdString();
+    dialog.showPage(dialog.queueTab());
+    askForMovie(3).no_wait = false;
+    app.render.api->render_paths()->applicationFolder = LUMETRA_BIN_DIR;
+    app.render.api->render_paths()->executableName = "lumetra4";
+    const auto endRun = qScopeGuard(endBackgroundRuns);
+    ASSERT_TRUE(dialog.renderInBackground());
+
+    // The run's render window stays open: nobody closes it.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (!(std::filesystem::exists(movie) && !std::filesystem::exists(frames)) &&
+           std::chrono::steady_clock::now() < deadline)
+        QThread::msleep(50);
+    EXPECT_TRUE(std::filesystem::exists(movie)) << "no movie a minute after the render was handed over";
+    EXPECT_FALSE(std::filesystem::exists(frames)) << "the frames were left";
+}
+
 TEST_F(RenderDialog, MakesTheMovieWithoutWaitingForTheRenderWindowToBeClosed)
 {
     app->configuration->animationsFolder = QString::fromStdString(app.folder / "anim");
@@ -703,6 +758,46 @@ TEST_F(RenderDialog, MakesAMovieOfAnAnimationAndDropsItsFramesOnlyThen)
     EXPECT_THAT(app.shell.shown.join(" ").toStdString(),
                 testing::AllOf(testing::HasSubstr("You cannot use EXR or TIFF 32"),
                                testing::HasSubstr("You have to choose to encode video, create frames or both!")));
+}
+
+TEST_F(RenderDialog, AMovieStoppedWhileItRendersLeavesNoFramesButWhatItsSavedRenderBecomes)
+{
+    app->configuration->animationsFolder = QString::fromStdString(app.folder / "anim");
+    LumRenderDialog dialog(nullptr);
+    const LumRenderAnimationWidget& page = *dialog.mainTab()->animationPage();
+    dialog.showPage(dialog.queueTab());
+    // "Save and stop" makes the movie of the frames rendered so far.
+    const std::pair<QString, bool> answers[] = {{"Stop", false}, {"Save and stop", true}};
+    for (const auto& [answer, makesMovie] : answers) {
+        const std::filesystem::path movie = page.videoFolder().toStdString() + "/" + page.videoName().toStdString();
+        const std::filesystem::path frames = page.framesFolder().toStdString();
+        zevRT_output_settings& record = askForMovie(60);
+        record.no_wait = false;
+        record.render_width = 160;
+        record.render_height = 90;
+        // The user clicks Stop in the render window once a few frames are on disk, and answers the question.
+        bool stopped = false;
+        QTimer user;
+        user.callOnTimeout([&] {
+            if (stopped || !std::filesystem::exists(frames / "car.2.jpg"))
+                return;
+            for (QWidget* window : QApplication::topLevelWidgets())
+                if (auto* output = qobject_cast<zevQt_win*>(window))
+                    if (QPushButton* stop = buttonOf(*output, "Stop")) {
+                        stopped = true;
+                        app.shell.pressNext(answer);
+                        if (makesMovie)
+                            app.shell.pressNext("OK"); // to "Saved movie to"
+                        stop->click();
+                        return;
+                    }
+        });
+        user.start(20);
+        dialog.startRender();
+        ASSERT_TRUE(stopped) << "the render ended before the click";
+        EXPECT_FALSE(std::filesystem::exists(frames)) << answer.toStdString() << ": the frames stayed";
+        EXPECT_EQ(std::filesystem::exists(movie), makesMovie) << answer.toStdString();
+    }
 }
 
 TEST_F(RenderDialog, ARenderAloneLeavesTheSceneWithNothingToSave)
