@@ -12,6 +12,7 @@
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTimer>
 
 namespace {
 
@@ -46,8 +47,20 @@ LumModelProperties::LumModelProperties()
     connect(LumContext::instance(), &LumContext::filenameUpdated, this, &LumModelProperties::showName);
     // The old scene's counts go with it: behind the box that says why a scene did not load they would tell of parts
     // that the emptied tree no longer shows.
-    if (const LumSceneModel* model = LumContext::instance()->sceneModel)
+    if (const LumSceneModel* model = LumContext::instance()->sceneModel) {
         connect(model, &LumSceneModel::cleared, this, &LumModelProperties::showCounts);
+        // A delete and its undo change the counts without a new tree: they are shown once the step is done, so that a
+        // step of thousands of parts counts once.
+        connect(model, &LumSceneModel::nodeStateChanged, this, [this](LumNode*, LumSceneModel::NodeState state) {
+            if ((state != LumSceneModel::Deleted && state != LumSceneModel::Undeleted) || countsDue_)
+                return;
+            countsDue_ = true;
+            QTimer::singleShot(0, this, [this] {
+                countsDue_ = false;
+                showSize();
+            });
+        });
+    }
 }
 
 void LumModelProperties::showName()
@@ -57,11 +70,16 @@ void LumModelProperties::showName()
     name_->setToolTip(QDir::toNativeSeparators(file));
 }
 
-void LumModelProperties::showCounts()
+void LumModelProperties::showSize()
 {
     const LumSceneModel& model = *LumContext::instance()->sceneModel;
     triangles_->setText(QString::number(model.triangleTotal()));
     parts_->setText(QString::number(model.objectCount()));
+}
+
+void LumModelProperties::showCounts()
+{
+    showSize();
     units_->setText(tr("None"));
 }
 

@@ -21,7 +21,9 @@ public slots:
 
 private:
     void showName();
+    /// The counts of parts and triangles, and the unit as yet unknown.
     void showCounts();
+    void showSize();
     /// Puts the present name back and says why the new one was refused.
     void refuse(const QString& message);
 
@@ -29,4 +31,5 @@ private:
     QLabel* triangles_;
     QLabel* parts_;
     QLabel* units_;
+    bool countsDue_ = false;
 };

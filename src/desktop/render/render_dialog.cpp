@@ -111,6 +111,7 @@ LumRenderDialog::LumRenderDialog(QWidget* parent)
     outer->setContentsMargins({});
     outer->addWidget(pageList_);
     outer->addLayout(inner);
+    LumLayout::wideEnoughForNumbers(this);
 
     connect(main_, &LumRenderMainTab::renderingAction, this, &LumRenderDialog::renderingAction);
     connect(main_, &LumRenderMainTab::renderMode, this, &LumRenderDialog::renderMode);

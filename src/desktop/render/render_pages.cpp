@@ -64,6 +64,19 @@ void lumTypeSize(LumRenderContext::TypedSize& typed, int& width, int& height, Qt
     lumFollowView(typed, width, height, aspect);
 }
 
+QString lumPrintSizeText(double size)
+{
+    // As many decimals as the field takes when typed, with no trailing zeros.
+    QString text = QLocale::c().toString(size, 'f', 3);
+    if (text.contains('.')) {
+        while (text.endsWith('0'))
+            text.chop(1);
+        if (text.endsWith('.'))
+            text.chop(1);
+    }
+    return text;
+}
+
 bool lumSizeFieldTyped(QLineEdit* field)
 {
     if (!field->isModified())
@@ -241,8 +254,8 @@ void LumRenderImageWidget::showSizes()
 {
     width_->setText(QString::number(output().render_width));
     height_->setText(QString::number(output().render_height));
-    printWidthEdit_->setText(QString::number(printWidth_));
-    printHeightEdit_->setText(QString::number(printHeight_));
+    printWidthEdit_->setText(lumPrintSizeText(printWidth_));
+    printHeightEdit_->setText(lumPrintSizeText(printHeight_));
 }
 
 void LumRenderImageWidget::imageType(int index)
@@ -272,8 +285,8 @@ void LumRenderImageWidget::dpiUpdated(int dpi)
 {
     dpi_ = dpi;
     printSizeFromPixels();
-    printWidthEdit_->setText(QString::number(printWidth_));
-    printHeightEdit_->setText(QString::number(printHeight_));
+    printWidthEdit_->setText(lumPrintSizeText(printWidth_));
+    printHeightEdit_->setText(lumPrintSizeText(printHeight_));
     context().configuration->renderDpi = dpi;
 }
 
@@ -281,6 +294,9 @@ void LumRenderImageWidget::printSizeUpdated()
 {
     zevRT_output_settings& record = output();
     const float scale = inCentimetres() ? centimetresPerInch : 1;
+    auto* field = qobject_cast<QLineEdit*>(sender());
+    if (field && !lumSizeFieldTyped(field))
+        return;
     context().renderContext->typedOutputSize = {};
     if (sender() == printHeightEdit_) {
         printHeight_ = QLocale::c().toFloat(printHeightEdit_->text());
@@ -315,8 +331,8 @@ void LumRenderImageWidget::unitUpdated(int index)
         const float factor = index == 1 ? centimetresPerInch : 1 / centimetresPerInch;
         printWidth_ *= factor;
         printHeight_ *= factor;
-        printWidthEdit_->setText(QString::number(printWidth_));
-        printHeightEdit_->setText(QString::number(printHeight_));
+        printWidthEdit_->setText(lumPrintSizeText(printWidth_));
+        printHeightEdit_->setText(lumPrintSizeText(printHeight_));
     }
     context().printSizeUnit = index;
 }

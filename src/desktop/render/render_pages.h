@@ -30,6 +30,8 @@ void lumTypeSize(LumRenderContext::TypedSize& typed, int& width, int& height, Qt
 /// Whether the user typed into a size `field` since it last showed a value, and forgets it. Leaving a field reports it
 /// finished even when nothing was typed there, and deriving the other side again from its rounded value would change
 /// the size that was typed; a value typed over the same value counts as typed.
+/// A print size as its field shows it: at most three decimals, as many as can be typed there.
+QString lumPrintSizeText(double size);
 bool lumSizeFieldTyped(QLineEdit* field);
 
 /// Gives a size the view's `aspect` again, and says whether it changed. A side that the user typed stays as it was

@@ -3,11 +3,16 @@
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QRegularExpression>
 #include <QScrollArea>
+#include <QStyle>
+#include <QStyleOption>
+#include <QValidator>
 
 #include <algorithm>
+#include <cmath>
 
 namespace LumLayout {
 namespace {
@@ -145,6 +150,35 @@ void wideEnoughForTitle(QWidget* window)
     bold.setBold(true);
     const int title = QFontMetrics(bold).horizontalAdvance(window->windowTitle());
     window->setMinimumWidth(std::max(window->minimumWidth(), title + titleBarControls));
+}
+
+void wideEnoughForNumbers(QWidget* window)
+{
+    static constexpr int mostDigits = 7;
+    const auto digits = [](double top) {
+        const double whole = std::max(1.0, std::floor(std::abs(top)));
+        return std::min(mostDigits, int(std::floor(std::log10(whole))) + 1);
+    };
+    for (QLineEdit* edit : window->findChildren<QLineEdit*>()) {
+        QString widest;
+        if (const auto* integer = qobject_cast<const QIntValidator*>(edit->validator()))
+            widest =
+                QString(digits(std::max(std::abs(double(integer->top())), std::abs(double(integer->bottom())))), '0');
+        else if (const auto* real = qobject_cast<const QDoubleValidator*>(edit->validator()))
+            widest = QString(digits(std::max(std::abs(real->top()), std::abs(real->bottom()))), '0') +
+                     (real->decimals() > 0 ? "." + QString(std::min(3, real->decimals()), '0') : QString());
+        else
+            continue;
+        // The line edit keeps two pixels beside the text on each side, within its frame and text margins.
+        QStyleOptionFrame option;
+        option.initFrom(edit);
+        option.lineWidth =
+            edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit) : 0;
+        const QMargins margins = edit->textMargins();
+        const int needs = edit->fontMetrics().horizontalAdvance(widest) + 4 + 2 * option.lineWidth + margins.left() +
+                          margins.right() + 2;
+        edit->setMinimumWidth(std::max(edit->minimumWidth(), needs));
+    }
 }
 
 } // namespace LumLayout

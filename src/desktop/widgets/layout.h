@@ -65,6 +65,11 @@ void scrolling(QWidget* page, QWidget* content);
 /// that no entry is cut or scrolls sideways in any language. Called once its entries and spacing are set.
 void fitPageList(QListWidget* list, int narrowest);
 
+/// Keeps every field of the window that takes only numbers wide enough for the longest number it takes (at most seven
+/// digits before the point and three after it), so that a narrow window never cuts a value at either end, where it
+/// would read as another number. Called once the fields have their validators.
+void wideEnoughForNumbers(QWidget* window);
+
 /// Keeps a small window wide enough for the title bar to show its whole title beside the window's buttons.
 void wideEnoughForTitle(QWidget* window);
 

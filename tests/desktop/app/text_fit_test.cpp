@@ -25,16 +25,19 @@
 #include "support/test_application.h"
 
 #include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QDockWidget>
+#include <QDoubleValidator>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLayout>
+#include <QLineEdit>
 #include <QListView>
 #include <QListWidget>
 #include <QMenu>
@@ -44,7 +47,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QSpinBox>
 #include <QStackedWidget>
+#include <QStyleOption>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -111,6 +116,19 @@ int widestLine(const QString& text, const QFont& font, int width)
         layout.endLayout();
     }
     return widest;
+}
+
+/// The line edit of a field that holds a number: a spin box's, or one that takes only numbers.
+const QLineEdit* numberField(const QWidget* widget)
+{
+    const auto* edit = qobject_cast<const QLineEdit*>(widget);
+    if (!edit)
+        return nullptr;
+    if (qobject_cast<const QAbstractSpinBox*>(edit->parentWidget()) ||
+        qobject_cast<const QIntValidator*>(edit->validator()) ||
+        qobject_cast<const QDoubleValidator*>(edit->validator()))
+        return edit;
+    return nullptr;
 }
 
 bool managedBy(const QLayout* layout, const QWidget* widget)
@@ -215,6 +233,22 @@ QStringList cutTexts(QWidget* root)
             const auto* more = bar->findChild<QToolButton*>("qt_toolbar_ext_button");
             if (more && more->isVisible())
                 faults += QString("%1 hides some of its buttons behind its extension").arg(describe(bar, {}));
+        } else if (const QLineEdit* edit = numberField(widget); edit && !edit->text().isEmpty()) {
+            // A number cut at either end reads as another number.
+            QStyleOptionFrame option;
+            option.initFrom(edit);
+            option.lineWidth =
+                edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit) : 0;
+            const QRect area = edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit);
+            const QMargins margins = edit->textMargins();
+            // Qt's line edit keeps two pixels of its own on each side of the text.
+            const int has = area.width() - margins.left() - margins.right() - 4;
+            const int needs = metrics.horizontalAdvance(edit->text());
+            if (has < needs)
+                faults += widthFault(edit->parentWidget() && qobject_cast<QAbstractSpinBox*>(edit->parentWidget())
+                                         ? edit->parentWidget()
+                                         : edit,
+                                     edit->text(), has, needs);
         } else if (auto* combo = qobject_cast<QComboBox*>(widget);
                    combo && !combo->isEditable() && !combo->currentText().isEmpty()) {
             QStyleOptionComboBox option;
@@ -528,6 +562,19 @@ TEST(TextFitCheck, FindsEachKindOfCutTextAndOverlapAndPassesAWindowThatFits)
              auto* combo = new QComboBox;
              combo->addItem(longText);
              return combo;
+         }},
+        {"QLineEdit",
+         [&](bool cut) {
+             auto* edit = new QLineEdit("2.66667");
+             edit->setValidator(new QDoubleValidator(edit));
+             return edit;
+         }},
+        {"QSpinBox",
+         [&](bool cut) {
+             auto* box = new QSpinBox;
+             box->setRange(1, 200000);
+             box->setValue(123456);
+             return box;
          }},
         {"high",
          [&](bool cut) {

@@ -850,6 +850,33 @@ TEST_F(ScenePage, SceneInformationTellsNoLongerOfTheCountsOfAClearedScene)
     EXPECT_EQ(panel.trianglesLabel()->text(), "0");
 }
 
+TEST_F(ScenePage, SceneInformationCountsThePartsThatADeleteAndItsUndoLeave)
+{
+    open(assembly);
+    page.resize(400, 500);
+    ASSERT_TRUE(activateAndWait(page));
+    tree.expandAll();
+    LumModelProperties& panel = *page.propertiesTab()->modelPanel();
+    tree.clearSelection();
+    ASSERT_EQ(panel.partsLabel()->text(), "5");
+    const QString triangles = panel.trianglesLabel()->text();
+
+    QTest::mouseClick(tree.viewport(), Qt::LeftButton, {}, tree.visualItemRect(row("Lid")).center());
+    app.shell.pressNext("Yes");
+    QTest::keyClick(tree.viewport(), Qt::Key_Delete);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(panel.isVisible()) << "the deleted part's panel is still shown";
+    EXPECT_EQ(panel.partsLabel()->text(), "4");
+    EXPECT_NE(panel.trianglesLabel()->text(), triangles);
+
+    // The undo chooses nothing, so the panel stays as it is.
+    app->undo->undo();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(panel.isVisible());
+    EXPECT_EQ(panel.partsLabel()->text(), "5") << "Scene Information did not follow the undo";
+    EXPECT_EQ(panel.trianglesLabel()->text(), triangles);
+}
+
 TEST_F(ScenePage, PropertiesRenameInOneStepAndLinkMaterials)
 {
     open(assembly);

@@ -20,10 +20,12 @@
 #include "support/test_application.h"
 #include "without_display.h"
 
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QDoubleValidator>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -35,6 +37,9 @@
 #include <QRadioButton>
 #include <QScopeGuard>
 #include <QSpinBox>
+#include <QStackedWidget>
+#include <QStyle>
+#include <QStyleOption>
 #include <QTest>
 #include <QThread>
 #include <QTimer>
@@ -312,6 +317,66 @@ TEST_F(RenderDialog, KeepsTheViewsAspectAndThePrintSize)
     EXPECT_EQ(presets->actions().first()->text(), "1920 x 1440");
     still.menuResolution(presets->actions().first());
     EXPECT_EQ(std::pair(output().render_width, output().render_height), std::pair(1920, 1440));
+}
+
+TEST_F(RenderDialog, ShowsThePrintSizeWithTheDecimalsItsFieldTakesAndKeepsItWhenLeftUntouched)
+{
+    app.render.realtimeWidth = 1600;
+    app.render.realtimeHeight = 900;
+    LumRenderDialog dialog(nullptr);
+    LumRenderImageWidget& still = *dialog.mainTab()->stillPage();
+    still.update_resolution(LumInput::ResolutionChanged);
+    still.dpiUpdated(300);
+    type(edit(dialog, 2), "800");
+    ASSERT_EQ(output().render_height, 450);
+    // 800 / 300 and 450 / 300 inches.
+    EXPECT_EQ(edit(dialog, 4)->text(), "2.667");
+    EXPECT_EQ(edit(dialog, 5)->text(), "1.5");
+    EXPECT_TRUE(edit(dialog, 4)->hasAcceptableInput()) << "the field shows a value that cannot be typed there";
+    for (const int field : {4, 5}) {
+        QMetaObject::invokeMethod(edit(dialog, field), "editingFinished");
+        EXPECT_EQ(std::pair(output().render_width, output().render_height), std::pair(800, 450)) << field;
+    }
+    type(edit(dialog, 4), "2.5");
+    EXPECT_EQ(output().render_width, 750);
+}
+
+TEST_F(RenderDialog, ShowsEveryNumberWholeInAWindowMadeAsNarrowAsItGoes)
+{
+    app.render.realtimeWidth = 1600;
+    app.render.realtimeHeight = 900;
+    LumRenderDialog dialog(nullptr);
+    dialog.mainTab()->stillPage()->update_resolution(LumInput::ResolutionChanged);
+    dialog.mainTab()->stillPage()->dpiUpdated(72);
+    // 1234567 / 72 inches wide gives the print size the most digits that it shows.
+    type(edit(dialog, 2), "1234567");
+    dialog.show();
+    dialog.resize(1, 1);
+    QStringList cut;
+    const auto look = [&cut, &dialog](const QString& where) {
+        QCoreApplication::processEvents();
+        for (const QLineEdit* field : dialog.findChildren<QLineEdit*>()) {
+            if (!field->isVisible() || field->text().isEmpty() ||
+                !(qobject_cast<const QIntValidator*>(field->validator()) ||
+                  qobject_cast<const QDoubleValidator*>(field->validator()) ||
+                  qobject_cast<const QAbstractSpinBox*>(field->parentWidget())))
+                continue;
+            QStyleOptionFrame option;
+            option.initFrom(field);
+            option.lineWidth = field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, field);
+            // Qt's line edit keeps two pixels beside the text on each side.
+            const int has = field->style()->subElementRect(QStyle::SE_LineEditContents, &option, field).width() - 4;
+            if (field->fontMetrics().horizontalAdvance(field->text()) > has)
+                cut += QString("%1: \"%2\" in %3 px").arg(where, field->text()).arg(has);
+        }
+    };
+    for (QStackedWidget* stack : dialog.findChildren<QStackedWidget*>())
+        for (int page = 0; page < stack->count(); ++page) {
+            stack->setCurrentIndex(page);
+            look(stack->currentWidget()->metaObject()->className());
+        }
+    EXPECT_TRUE(cut.isEmpty()) << cut.join('\n').toStdString();
+    EXPECT_EQ(edit(dialog, 4)->text(), "17146.764");
 }
 
 TEST_F(RenderDialog, LeavingASizeFieldUntouchedKeepsTheTypedSize)
