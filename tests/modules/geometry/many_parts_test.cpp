@@ -55,6 +55,21 @@ image { resolution 64 48 samples 1 default graphics off default pic off output "
     return text + "render\n";
 }
 
+/// The assembly of `assembly_text` in one group, under the accelerator that the renderer's edits go through, with
+/// `more` objects beside it.
+std::string edited_assembly_text(int parts, bool placed_by_matrices = false, const std::string& more = "")
+{
+    std::string text = assembly_text({"InOneGroup", parts, false, placed_by_matrices}, parts, "unused.exr");
+    return text.replace(text.rfind("render\n"), 7, more + "accel \"auto2\"\n");
+}
+
+/// The object of that name, to be edited.
+template <class Test>
+zevObject& object_named(Test& test, const std::string& name)
+{
+    return *const_cast<zevObject*>(static_cast<const zevObject*>(test.api().find_object(name.c_str())));
+}
+
 // Asking every part in turn would make a pass cost the rays times the parts.
 TEST_P(ManyParts, ARayAsksAFewObjectsHoweverManyPartsThereAre)
 {
@@ -95,10 +110,8 @@ struct EditsOfOnePart {
 EditsOfOnePart edit_one_of(int parts, bool placed_by_matrices, bool named = false)
 {
     TestScene test;
-    std::string text = assembly_text({"InOneGroup", parts, false, placed_by_matrices}, parts, "unused.exr");
-    text.replace(text.rfind("render\n"), 7, "accel \"auto2\"\n");
     EditsOfOnePart result;
-    if (!test.load(text) || !test.set_up())
+    if (!test.load(edited_assembly_text(parts, placed_by_matrices)) || !test.set_up())
         return result;
 
     zevScene& scene = test.scene();
@@ -116,7 +129,7 @@ EditsOfOnePart edit_one_of(int parts, bool placed_by_matrices, bool named = fals
     const auto hit_from_above = [&](double x, double z) { return object_hit_from_above(test, x, z); };
     result.building = changes();
 
-    auto& part = *const_cast<zevObject*>(static_cast<const zevObject*>(test.api().find_object("Part 7")));
+    zevObject& part = object_named(test, "Part 7");
     edited = &part;
     zevMatrix moved = part.local_matrix();
     moved.translate(0.4, 2, 0);
@@ -212,14 +225,10 @@ TEST(ManyPartEdits, APartShownAfterTheModelMovedIsFoundWhereItIs)
 {
     constexpr int parts = 100;
     TestScene test;
-    std::string text = assembly_text({"InOneGroup", parts, false, true}, parts, "unused.exr");
-    text.replace(text.rfind("render\n"), 7, "accel \"auto2\"\n");
-    ASSERT_TRUE(test.load(text));
+    ASSERT_TRUE(test.load(edited_assembly_text(parts, true)));
     ASSERT_TRUE(test.set_up());
 
-    const auto part = [&](const char* name) -> zevObject& {
-        return *const_cast<zevObject*>(static_cast<const zevObject*>(test.api().find_object(name)));
-    };
+    const auto part = [&](const char* name) -> zevObject& { return object_named(test, name); };
     const auto update = [&] { return test.facade().setup(zevINIT_UPDATE_OBJECTS); };
     const auto hit_from_above = [&](double x, double z) { return object_hit_from_above(test, x, z); };
     // Part 7 covers x from -18 to -17.2 and z from -1 to -0.2; the first part holds the tree's space.
@@ -247,17 +256,11 @@ TEST(ManyPartEdits, RaysFindTheRightPartOfEveryGroupWhileGroupedPartsAreMovedHid
     for (const bool named : {false, true}) {
         SCOPED_TRACE(named ? "the set-up told of each edited part" : "a set-up of all objects");
         TestScene test;
-        std::string text = assembly_text({"InOneGroup", parts, false}, parts, "unused.exr");
-        text.replace(text.rfind("render\n"), 7, R"(object "Ball" { geometry "sphere"
+        ASSERT_TRUE(test.load(edited_assembly_text(parts, false, R"(object "Ball" { geometry "sphere"
   material "Grey" { surface "zev_diffuse" { "diffuse" 0.5 0.5 0.5 } } scale 2 2 2 translate 40 0 0 }
-accel "auto2"
-)");
-        ASSERT_TRUE(test.load(text));
-        const auto object = [&](const std::string& name) -> zevObject& {
-            return *const_cast<zevObject*>(static_cast<const zevObject*>(test.api().find_object(name.c_str())));
-        };
-        const auto part = [&](int index) -> zevObject& { return object(zev_format("Part %d", index)); };
-        zevObject &late = part(late_index), &ball = object("Ball");
+)")));
+        const auto part = [&](int index) -> zevObject& { return object_named(test, zev_format("Part %d", index)); };
+        zevObject &late = part(late_index), &ball = object_named(test, "Ball");
         late.set(zevObject::Hidden);
         ASSERT_TRUE(test.set_up());
 
@@ -333,15 +336,11 @@ TEST(ManyPartEdits, ASetUpToldOfTheEditedPartsGoesOverThoseAlone)
 {
     constexpr int parts = 5000;
     TestScene test;
-    std::string text = assembly_text({"InOneGroup", parts, false}, parts, "unused.exr");
-    text.replace(text.rfind("render\n"), 7, "accel \"auto2\"\n");
-    ASSERT_TRUE(test.load(text));
+    ASSERT_TRUE(test.load(edited_assembly_text(parts)));
     ASSERT_TRUE(test.set_up());
 
     zevScene& scene = test.scene();
-    const auto part = [&](const char* name) -> zevObject& {
-        return *const_cast<zevObject*>(static_cast<const zevObject*>(test.api().find_object(name)));
-    };
+    const auto part = [&](const char* name) -> zevObject& { return object_named(test, name); };
     const auto hit_from_above = [&](double x, double z) { return object_hit_from_above(test, x, z); };
     const auto raise = [](zevObject& object) {
         zevMatrix raised = object.local_matrix();
@@ -373,16 +372,14 @@ TEST(ManyPartEdits, ASetUpToldOfEveryPartTakesEachUpOnce)
 {
     constexpr int parts = 2000;
     TestScene test;
-    std::string text = assembly_text({"InOneGroup", parts, false}, parts, "unused.exr");
-    text.replace(text.rfind("render\n"), 7, "accel \"auto2\"\n");
-    ASSERT_TRUE(test.load(text));
+    ASSERT_TRUE(test.load(edited_assembly_text(parts)));
     ASSERT_TRUE(test.set_up());
 
     zevScene& scene = test.scene();
     std::vector<zevObject*> named;
     for (int index = 0; index < parts; ++index) {
         const std::string name = zev_format("Part %d", index);
-        auto& part = *const_cast<zevObject*>(static_cast<const zevObject*>(test.api().find_object(name.c_str())));
+        zevObject& part = object_named(test, name);
         zevMatrix raised = part.local_matrix();
         raised.translate(0, 2, 0.4);
         part.set_local_transform(raised);
