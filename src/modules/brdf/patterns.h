@@ -20,8 +20,13 @@ public:
     /// the smallest feature that should show.
     zevVectorf bumped(const zevVectorf& normal, float detail, auto height) const
     {
+        return bumped(normal, detail, height(point_), height);
+    }
+
+    /// The same, for a caller that knows the height `here` at the point already: `height` is asked only beside it.
+    zevVectorf bumped(const zevVectorf& normal, float detail, float here, auto height) const
+    {
         const zevFramef frame = zevFramef::around(normal);
-        const float here = height(point_);
         const auto slope = [&](const zevVectorf& tangent) {
             return (height(point_ + direction(tangent) * detail) - here) / detail;
         };

@@ -1,3 +1,4 @@
+#include "modules/brdf/integrator.h"
 #include "modules/brdf/paths.h"
 #include "modules/brdf/patterns.h"
 #include "modules/brdf/surface_shader.h"
@@ -17,11 +18,17 @@ public:
                    (float, bumpiness, "bumpiness", 0.5f, "Depth of the creases -spin,0,2,0.01-"),
                    (float, scale, "scale", 1, "Size of the grain" ZEV_LENGTH_RANGE))
 
+    /// The grain at the hit gives both the layers and the bump, and is worked out once for them.
     void shade(void* result, zevRay& hit) const override
     {
+        const zevPattern_space space = grain_at(hit);
+        const float grain = zev_leather_grain(space.point());
         const auto height = [&](const zevVectorf& point) { return 0.12f * bumpiness * zev_leather_grain(point); };
-        const zevScoped_normal bumped(hit, grain_at(hit).bumped(zevVectorf(hit.shading_normal), 0.03f, height));
-        zevSurface_shader::shade(result, hit);
+        const zevScoped_normal bumped(
+            hit, space.bumped(zevVectorf(hit.shading_normal), 0.03f, 0.12f * bumpiness * grain, height));
+        zevSurface surface(hit);
+        describe(surface, grain);
+        zev_result(result) = zev_shade_surface(surface);
     }
 
 private:
@@ -32,7 +39,11 @@ private:
 
     void describe(zevSurface& surface) const override
     {
-        const float grain = zev_leather_grain(grain_at(surface.ray).point());
+        describe(surface, zev_leather_grain(grain_at(surface.ray).point()));
+    }
+
+    void describe(zevSurface& surface, float grain) const
+    {
         surface.add_coat(ior, {roughness, glossy_samples}, zevColor(specularity * mix(0.5f, 1.0f, grain)));
         surface.add_diffuse(mix(color2, color1, grain));
     }

@@ -2,6 +2,7 @@
 #include "core/scene/hierarchy/object.h"
 #include "core/scene/image/image_db.h"
 #include "core/scene/platform/text.h"
+#include "modules/brdf/patterns.h"
 #include "stage.h"
 
 namespace {
@@ -292,3 +293,26 @@ TEST(Textures, EachProceduralGivesColoursAndBumps)
 }
 
 } // namespace
+
+TEST(Patterns, ABumpThatIsGivenTheHeightAtItsPointAsksForTheHeightOnlyBesideIt)
+{
+    Stage stage(white_floor);
+    const zevScoped_ray hit = stage.ray();
+    hit->hit_pos = {0.3, 0, 0.7};
+    const zevPattern_space space(*hit, 0.5f);
+
+    int asked = 0;
+    const auto height = [&](const zevVectorf& point) {
+        ++asked;
+        return 0.1f * std::sin(3 * point.x) * std::cos(2 * point.z);
+    };
+    const zevVectorf up(0, 1, 0);
+    const zevVectorf asking_everywhere = space.bumped(up, 0.03f, height);
+    EXPECT_EQ(asked, 3);
+
+    const float here = height(space.point());
+    asked = 0;
+    EXPECT_EQ(space.bumped(up, 0.03f, here, height), asking_everywhere);
+    EXPECT_EQ(asked, 2);
+    EXPECT_GT(length(asking_everywhere - up), 0.01f);
+}
