@@ -329,6 +329,16 @@ protected:
         QTest::qWait(200);
     }
 
+    /// Gives the dock its stored place, as the next run does, and shows it where it comes to rest.
+    void showRestored(PlacedDock& dock, const QByteArray& stored)
+    {
+        add(dock);
+        ASSERT_TRUE(dock.restorePlace(stored));
+        dock.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dock));
+        QTest::qWait(200);
+    }
+
     bool overTheMenus(const QWidget& dock) const
     {
         const QRect frame = window.frameGeometry();
@@ -357,11 +367,8 @@ TEST_F(MainWindowWithMenus, AFloatingWindowWhoseStoredPlaceCoversTheMenusOfTheMa
                                                     frame.right() - inside.right(), frame.bottom() - inside.bottom())));
     QTest::qWait(200);
     PlacedDock project("Project", &window);
-    add(project);
-    ASSERT_TRUE(project.restorePlace(stored));
-    project.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&project));
-    QTest::qWait(200);
+    showRestored(project, stored);
+    ASSERT_FALSE(HasFatalFailure());
     EXPECT_FALSE(overTheMenus(project)) << "at " << project.frameGeometry().y() << ", the menus end above row "
                                         << lumBelowMenus(window);
     EXPECT_GT(project.frameGeometry().left(), area.center().x()) << "it keeps its side";
@@ -381,11 +388,8 @@ TEST_F(MainWindowWithMenus, AFloatingWindowLeftAtTheScreensTopBesideTheMainWindo
         stored = project.saveGeometry();
     }
     PlacedDock project("Project", &window);
-    add(project);
-    ASSERT_TRUE(project.restorePlace(stored));
-    project.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&project));
-    QTest::qWait(200);
+    showRestored(project, stored);
+    ASSERT_FALSE(HasFatalFailure());
     EXPECT_EQ(project.frameGeometry().topLeft(), left);
 }
 
