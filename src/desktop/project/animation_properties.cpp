@@ -476,15 +476,21 @@ void LumAnimationProperties::refreshOtherEditors()
         return;
     std::vector<LumNode*> shown = linkedNodes();
     shown.push_back(node_);
+    refreshEditorsOf(*context_, shown, this);
+}
+
+void LumAnimationProperties::refreshEditorsOf(LumContext& context, const std::vector<LumNode*>& nodes,
+                                              const LumAnimationProperties* except)
+{
     // A copy: the rebuilds run the other editors' code.
     QList<LumAnimationProperties*> stale = editors();
     stale.removeIf([&](const LumAnimationProperties* other) {
-        return other == this || !other->node_ || std::ranges::find(shown, other->node_) == shown.end();
+        return other == except || !other->node_ || std::ranges::find(nodes, other->node_) == nodes.end();
     });
     if (stale.isEmpty())
         return;
     // The renderer takes the edit up between its passes; until then it would give the others what came before.
-    if (zevRT_api* api = context_->renderContext->api)
+    if (zevRT_api* api = context.renderContext->api)
         api->wait_for_commands();
     for (LumAnimationProperties* other : stale)
         other->showAnimation(other->node_);
@@ -725,17 +731,23 @@ void LumAnimationProperties::nameEditingFinished()
 {
     if (!node_ || name_->text() == node_->name)
         return;
-    const QString text = name_->text();
+    renameAnimation(*context_, *node_, name_->text(), this);
+}
+
+void LumAnimationProperties::renameAnimation(LumContext& context, LumNode& node, const QString& name,
+                                             LumAnimationProperties* except)
+{
+    std::vector<LumNode*> renamed{&node};
+    if (node.animationId() != -1)
+        for (LumNode* linked : context.sceneModel->animationsInGroup(node.animationId(), true))
+            if (linked != &node)
+                renamed.push_back(linked);
     // The scene tree follows the renames; nodes that have no row there are passed over by it.
-    node_->setName(text);
-    context_->timelineContext->animationChanged(node_);
-    for (LumNode* linked : linkedNodes()) {
-        if (linked != node_) {
-            linked->setName(text);
-            context_->timelineContext->animationChanged(linked);
-        }
+    for (LumNode* each : renamed) {
+        each->setName(name);
+        context.timelineContext->animationChanged(each);
     }
-    refreshOtherEditors();
+    refreshEditorsOf(context, renamed, except);
 }
 
 // Changes made elsewhere

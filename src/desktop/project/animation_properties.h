@@ -41,6 +41,12 @@ public:
     /// Shows the placeholder.
     void clear();
 
+    /// Gives the animation node and its linked copies the name, as the Name field does wherever it is typed: any text
+    /// is taken as it stands, the timeline hears of each node, and every editor but `except` that shows one of them
+    /// shows it afresh. No undo step is recorded.
+    static void renameAnimation(LumContext& context, LumNode& node, const QString& name,
+                                LumAnimationProperties* except = nullptr);
+
     LumNode* node() const { return node_; }
     QLineEdit* nameEdit() const { return name_; }
     QLineEdit* helperEdit() const { return helper_; }
@@ -122,6 +128,9 @@ private:
     std::vector<LumNode*> linkedNodes() const;
     /// Rebuilds every other editor that shows this animation or a linked copy, so that each shows what it does.
     void refreshOtherEditors();
+    /// Rebuilds every editor but `except` that shows one of the nodes.
+    static void refreshEditorsOf(LumContext& context, const std::vector<LumNode*>& nodes,
+                                 const LumAnimationProperties* except);
 
     LumContext* context_;
     QVBoxLayout* content_;

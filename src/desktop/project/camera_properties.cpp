@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QScopedValueRollback>
+#include <QSignalBlocker>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -46,6 +47,12 @@ LumCameraProperties::LumCameraProperties()
     connect(makeActive_, &QToolButton::clicked, this, &LumCameraProperties::makeActive);
     connect(delete_, &QToolButton::clicked, this, &LumCameraProperties::deleteCamera);
     connect(settings_, &QToolButton::clicked, this, &LumCameraProperties::editCamera);
+    // A name given in the scene tree shows here, and a later Return keeps it.
+    if (LumContext* owner = LumContext::instance(); owner && owner->sceneModel)
+        connect(owner->sceneModel, &LumSceneModel::nodeRenamed, this, [this](LumNode* node) {
+            if (node == camera_)
+                name_->setText(node->name);
+        });
 }
 
 void LumCameraProperties::setCamera(LumNode* camera)
@@ -53,32 +60,47 @@ void LumCameraProperties::setCamera(LumNode* camera)
     camera_ = camera;
     if (!camera)
         return;
-    const bool free = camera->name == freeCameraName;
+    const bool editable = nameEditable(*camera);
     name_->setText(camera->name);
-    name_->setEnabled(!free);
+    name_->setEnabled(editable);
     makeActive_->setVisible(LumContext::instance()->sceneModel->activeCamera() != camera);
-    delete_->setVisible(!free);
+    delete_->setVisible(editable);
+}
+
+bool LumCameraProperties::nameEditable(const LumNode& camera)
+{
+    return camera.name != freeCameraName;
+}
+
+bool LumCameraProperties::renameCamera(LumNode& camera, const QString& typed, QWidget* parent)
+{
+    const QString name = typed.simplified();
+    if (name.isEmpty()) {
+        LumShell::warning(parent, tr("Name"), tr("Please specify a valid name for the object."));
+        return false;
+    }
+    if (name == camera.name)
+        return false;
+    LumContext& context = *LumContext::instance();
+    if (lumTakenCameraNames(context).contains(name)) {
+        LumShell::warning(parent, tr("Camera Exists"), tr("Camera %1 already exists.").arg(name));
+        return false;
+    }
+    camera.setName(name);
+    emit context.cameraContext->cameraListUpdated();
+    return true;
 }
 
 void LumCameraProperties::nameEditingFinished()
 {
     if (!camera_)
         return;
-    const QString name = name_->text().simplified();
-    if (name.isEmpty()) {
-        name_->setText(camera_->name);
-        return LumShell::warning(this, tr("Name"), tr("Please specify a valid name for the object."));
+    {
+        // A warning takes the keys from the field, which must not hand the refused name over a second time.
+        const QSignalBlocker blocker(name_);
+        renameCamera(*camera_, name_->text(), this);
     }
-    if (name == camera_->name)
-        return;
-    LumContext& context = *LumContext::instance();
-    if (lumTakenCameraNames(context).contains(name)) {
-        name_->setText(camera_->name);
-        return LumShell::warning(this, tr("Camera Exists"), tr("Camera %1 already exists.").arg(name));
-    }
-    camera_->setName(name);
-    name_->setText(name);
-    emit context.cameraContext->cameraListUpdated();
+    name_->setText(camera_->name);
 }
 
 void LumCameraProperties::makeActive()

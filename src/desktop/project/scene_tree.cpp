@@ -6,6 +6,8 @@
 #include "desktop/app/context.h"
 #include "desktop/app/scene_model/scene_model.h"
 #include "desktop/app/scene_model/undo.h"
+#include "desktop/project/animation_properties.h"
+#include "desktop/project/camera_properties.h"
 #include "desktop/widgets/drop_hover.h"
 #include "desktop/widgets/icons.h"
 #include "libs/utility/shell.h"
@@ -15,6 +17,7 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -22,6 +25,7 @@
 #include <QSet>
 #include <QSignalBlocker>
 #include <QStyledItemDelegate>
+#include <QToolTip>
 #include <QVBoxLayout>
 
 #include <vector>
@@ -86,6 +90,30 @@ private:
     bool done_ = false;
 };
 
+/// Whether a key would edit a name typed in an editor: a letter, or Backspace, without a command modifier.
+bool typesText(const QKeyEvent& key)
+{
+    if (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return false;
+    return key.key() == Qt::Key_Backspace || (!key.text().isEmpty() && key.text().front().isPrint());
+}
+
+/// Whether the key only modifies others, as Shift does for a capital letter.
+bool modifiesOnly(const QKeyEvent& key)
+{
+    switch (key.key()) {
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Meta:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_CapsLock:
+        return true;
+    default:
+        return false;
+    }
+}
+
 LumSceneTreeWidget* treeOf(QTreeWidgetItem* parent, LumSceneTreeWidget* given)
 {
     return given ? given : parent ? qobject_cast<LumSceneTreeWidget*>(parent->treeWidget()) : nullptr;
@@ -100,8 +128,12 @@ class LumSceneTreeDelegate : public QStyledItemDelegate {
 public:
     explicit LumSceneTreeDelegate(LumSceneTreeWidget* tree) : QStyledItemDelegate(tree), tree_(tree) {}
 
-    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    void paint(QPainter* painter, const QStyleOptionViewItem& given, const QModelIndex& index) const override
     {
+        // The focus frame round a name looks like an open editor, so a row whose name cannot be edited has none.
+        QStyleOptionViewItem option = given;
+        if (!(index.flags() & Qt::ItemIsEditable))
+            option.state &= ~QStyle::State_HasFocus;
         QStyledItemDelegate::paint(painter, option, index);
         if (!(option.state & QStyle::State_Selected))
             return;
@@ -172,9 +204,8 @@ LumSceneTreeWidgetItem::LumSceneTreeWidgetItem(QTreeWidgetItem* parent, LumNode*
         hasVisibilityCheck = true;
         setCheckState(0, node->hidden ? Qt::Unchecked : Qt::Checked);
     }
-    // Models, groups and parts are renamed in place, as on the Properties page; cameras and animations have names
-    // of their own rules, which their pages keep.
-    if (node->kind == LumNode::Group || node->kind == LumNode::Object || node->kind == LumNode::Light)
+    // Names are edited in place as in the Name field of the row's properties, by that field's rules.
+    if (LumSceneTreeWidget::renamable(*this))
         setFlags(flags() | Qt::ItemIsEditable);
 }
 
@@ -329,20 +360,105 @@ LumSceneTreeWidget::LumSceneTreeWidget(LumContext* context) : context_(context)
     });
 }
 
+bool LumSceneTreeWidget::renamable(const LumSceneTreeWidgetItem& row)
+{
+    const LumNode* node = row.node;
+    if (!node || !row.fixedTitle_.isNull())
+        return false;
+    switch (node->kind) {
+    case LumNode::Group:
+    case LumNode::Object:
+    case LumNode::Light:
+        return true;
+    case LumNode::Animation:
+        return node->animation() != nullptr;
+    case LumNode::Camera:
+        return LumCameraProperties::nameEditable(*node);
+    default:
+        return false;
+    }
+}
+
 bool LumSceneTreeWidget::renameRow(LumSceneTreeWidgetItem* row, const QString& typed)
 {
     LumNode* node = row->node;
-    const QString name = typed.simplified();
-    if (!node || !(row->flags() & Qt::ItemIsEditable) || name.isEmpty() || name == node->name) {
-        row->setText(0, row->title());
-        return false;
+    bool renamed = false;
+    if (node && (row->flags() & Qt::ItemIsEditable)) {
+        if (node->kind == LumNode::Animation) {
+            renamed = typed != node->name;
+            if (renamed)
+                LumAnimationProperties::renameAnimation(*context_, *node, typed);
+        } else if (node->kind == LumNode::Camera) {
+            renamed = LumCameraProperties::renameCamera(*node, typed, this);
+        } else {
+            renamed = renameModelRow(*node, typed);
+        }
     }
+    // A refusal's warning lets events run, so the row is looked up again.
+    if (LumSceneTreeWidgetItem* shown = node ? itemOf(node) : row)
+        shown->setText(0, shown->title());
+    return renamed;
+}
+
+bool LumSceneTreeWidget::renameModelRow(LumNode& node, const QString& typed)
+{
+    const QString name = typed.simplified();
+    if (name.isEmpty() || name == node.name)
+        return false;
     LumUndo& undo = *context_->undo;
     const LumUndo::Group step(undo);
     // Renames of one node in a row are one step, which brings back the name from before the first.
-    undo.push(LumUndo::Rename, node)->text = node->name;
-    node->setName(name);
+    undo.push(LumUndo::Rename, &node)->text = node.name;
+    node.setName(name);
     return true;
+}
+
+bool LumSceneTreeWidget::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event)
+{
+    const bool editing = QTreeWidget::edit(index, trigger, event);
+    if (!editing && trigger == EditKeyPressed && index.isValid() && index.column() == 0) {
+        nameRefused_ = true;
+        showKeepsItsName();
+    }
+    return editing;
+}
+
+void LumSceneTreeWidget::showKeepsItsName()
+{
+    QTreeWidgetItem* row = currentItem();
+    if (!row)
+        return;
+    const QRect place = visualItemRect(row);
+    QToolTip::showText(viewport()->mapToGlobal(place.bottomLeft()), tr("\"%1\" cannot be renamed.").arg(row->text(0)),
+                       viewport(), place);
+}
+
+bool LumSceneTreeWidget::event(QEvent* event)
+{
+    // The letters of a name that cannot be given would otherwise fire the window's hot keys.
+    if (nameRefused_ && event->type() == QEvent::ShortcutOverride && typesText(*static_cast<QKeyEvent*>(event))) {
+        event->accept();
+        return true;
+    }
+    return QTreeWidget::event(event);
+}
+
+void LumSceneTreeWidget::keyPressEvent(QKeyEvent* event)
+{
+    if (nameRefused_ && typesText(*event)) {
+        showKeepsItsName();
+        event->accept();
+        return;
+    }
+    if (event->key() != Qt::Key_F2 && !modifiesOnly(*event))
+        nameRefused_ = false;
+    QTreeWidget::keyPressEvent(event);
+}
+
+void LumSceneTreeWidget::focusOutEvent(QFocusEvent* event)
+{
+    nameRefused_ = false;
+    QTreeWidget::focusOutEvent(event);
 }
 
 LumSceneTreeWidget::~LumSceneTreeWidget()

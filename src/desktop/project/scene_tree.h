@@ -45,6 +45,8 @@ public:
     bool hasVisibilityCheck = false;
 
 private:
+    friend class LumSceneTreeWidget;
+
     LumSceneTreeWidget* tree_;
     QString fixedTitle_;
 };
@@ -57,6 +59,8 @@ class LumSceneTreeWidget : public LumDeepTreeWidget {
 public:
     explicit LumSceneTreeWidget(LumContext* context);
     ~LumSceneTreeWidget() override;
+
+    using QTreeWidget::edit;
 
     /// The style of the tree, which the group dialog shares.
     static QString styleSheetText();
@@ -98,9 +102,15 @@ public:
     /// Pastes the animation of the clipboard onto the row's node, or after the row of an animation. One undo step.
     void pasteAnimationAt(LumSceneTreeWidgetItem* target, bool link);
 
-    /// Renames the row's model, group or part to the typed name, without the white space at its ends and collapsed
-    /// inside, as one undo step, as the Properties page's Name field does. An empty or unchanged name renames nothing
-    /// and the row shows the name it had; false then.
+    /// Whether the row's name is edited in place: those of models, groups, parts, lights, animations and cameras,
+    /// but not the fixed top rows', nor the free camera's, which keeps its name.
+    static bool renamable(const LumSceneTreeWidgetItem& row);
+
+    /// Renames the row's node to the typed name as the Name field of its properties does. A model, group, part or light
+    /// takes the name without the white space at its ends and collapsed inside, as one undo step; an empty or
+    /// unchanged one renames nothing. An animation and its linked copies take any text, and a camera refuses an empty
+    /// name or one that another camera has, with a warning; neither records an undo step. A row whose node keeps its
+    /// name shows the name it had; false then.
     bool renameRow(LumSceneTreeWidgetItem* row, const QString& typed);
 
     /// The rows of the node drag that this tree runs; empty for a drag from anywhere else, and for rows that are gone.
@@ -118,6 +128,10 @@ public slots:
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 protected:
+    bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
+    bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
@@ -140,6 +154,8 @@ private:
     void followMove(LumNode* node);
     void followAddition(LumNode* node);
     static QList<LumSceneTreeWidgetItem*> orderForMove(const QList<LumSceneTreeWidgetItem*>& items);
+    bool renameModelRow(LumNode& node, const QString& typed);
+    void showKeepsItsName();
 
     LumContext* context_;
     QHash<const LumNode*, LumSceneTreeWidgetItem*> items_;
@@ -148,6 +164,10 @@ private:
     bool draggingAnimationsOnly_ = false;
     LumSceneTreeWidgetItem* dropTargetItem_ = nullptr;
     LumSceneTreeWidgetItem* insertAfterItem_ = nullptr;
+
+    /// F2 was pressed on a row that keeps its name: until another key, a click or the focus goes elsewhere, what the
+    /// user types as a name is taken by the tree, and not by the window's hot keys, and the row says why.
+    bool nameRefused_ = false;
 
     /// The rows of the node drag that runs now; a drop names them by their addresses, and nothing else counts.
     QList<LumSceneTreeWidgetItem*> runningDrag_;

@@ -76,6 +76,7 @@ void collectTopRows(const LumSceneTreeWidget& tree, LumNode& top, QList<LumScene
 void LumSceneTreeWidget::mousePressEvent(QMouseEvent* event)
 {
     leftButtonDown_ = event->buttons().testFlag(Qt::LeftButton);
+    nameRefused_ = false;
     QTreeWidget::mousePressEvent(event);
 }
 

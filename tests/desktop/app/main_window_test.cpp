@@ -6,6 +6,7 @@
 #include "core/scene/platform/socket.h"
 #include "core/scene/shading/material.h"
 #include "core/scenelang/scene_language.h"
+#include "desktop/app/camera/camera_context.h"
 #include "desktop/app/config/configuration_context.h"
 #include "desktop/app/languages.h"
 #include "desktop/app/log/log_context.h"
@@ -26,8 +27,12 @@
 #include "desktop/material_editor/project_material_view.h"
 #include "desktop/output/output_window.h"
 #include "desktop/preferences/folder_page.h"
+#include "desktop/project/animation_properties.h"
+#include "desktop/project/camera_properties.h"
 #include "desktop/project/model_properties.h"
+#include "desktop/project/object_properties.h"
 #include "desktop/project/project_window.h"
+#include "desktop/project/properties_tab.h"
 #include "desktop/project/scene_page.h"
 #include "desktop/project/scene_tree.h"
 #include "desktop/realtime/central_widget.h"
@@ -39,6 +44,7 @@
 #include "desktop/render/render_settings_pages.h"
 #include "desktop/render/vr_page.h"
 #include "desktop/render/without_display.h"
+#include "desktop/timeline/timeline.h"
 #include "desktop/timeline/timeline_context.h"
 #include "desktop/timeline/timeline_window.h"
 #include "desktop/vr/vr_wizard.h"
@@ -76,6 +82,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+#include <QToolTip>
 #include <QTranslator>
 #include <QTreeWidgetItemIterator>
 
@@ -1421,6 +1428,137 @@ TEST_F(MainWindow, ANameEditorInTheSceneTreeHandsItsNameOverAtAPressOutsideIt)
         EXPECT_TRUE(QTest::qWaitFor([&] { return !edit || !edit->isVisible(); }, 2000)) << "the editor stays open";
         EXPECT_EQ(part->name.toStdString(), std::string("Renamed at ") + place);
     }
+}
+
+TEST_F(MainWindow, F2RenamesEveryRowOfTheSceneTreeByItsPagesRulesAndTheNameFiresNoHotKey)
+{
+    // Two groups with a part and a turntable each, the turntables linked; a lamp; two cameras besides the free one.
+    const std::string lamp = R"(light "lamp" { material "lamp" { surface "zev_point_light" {} } translate 0 0 3 })";
+    SceneText scene;
+    scene.contents = "group \"Case\" { animation \"turntable\" \"spin\" {} " +
+                     SceneText::square("Lid", 11, -2, "1 0 0") +
+                     "}\ngroup \"Stand\" { animation \"turntable\" \"spin\" {} " +
+                     SceneText::square("Foot", 12, 2, "0 1 0") + "}\n" + lamp;
+    window->resize(1000, 700);
+    window->show();
+    window->openScene(write("rows.zsn", scene.text()));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return app->fileName == path("rows.zsn") && !app.render.isLoading(); }, 30'000));
+    LumSceneModel& model = *app->sceneModel;
+    LumNodeList spins;
+    model.root()->visit([&](LumNode& node) {
+        if (node.kind == LumNode::Animation)
+            spins.push_back(&node);
+    });
+    ASSERT_EQ(spins.size(), 2u);
+    for (LumNode* spin : spins)
+        spin->setAnimationId(41);
+    LumNode* first = model.addCamera("Camera 1");
+    LumNode* second = model.addCamera("Camera 2");
+    ASSERT_TRUE(first && second);
+    auto* project = window->findChild<LumProjectWindow*>();
+    project->open(LumProjectWindow::Scene);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(project));
+    auto* page = window->findChild<LumScenePage*>();
+    emit app->sceneUpdated();
+    emit app->cameraContext->cameraListUpdated();
+    LumSceneTreeWidget& tree = *page->tree();
+    LumPropertiesTab& properties = *page->propertiesTab();
+    ASSERT_TRUE(activateAndWait(*project));
+
+    // What the hot keys of the letters typed show and hide: T the toolbar, A the Animation window, Space the Project
+    // window.
+    auto* toolbar = window->findChild<QToolBar*>();
+    auto* animationWindow = window->findChild<LumTimelineWindow*>();
+    ASSERT_TRUE(toolbar && animationWindow);
+    const auto windows = [&] {
+        return std::tuple(toolbar->isVisible(), animationWindow->isVisible(), project->isVisible());
+    };
+    const auto before = windows();
+    int timelineTold = 0;
+    QObject::connect(app->timelineContext, &LumTimelineContext::timelineChanged, window.operator->(),
+                     [&timelineTold] { ++timelineTold; });
+    const auto modelsRow = [&] { return static_cast<LumSceneTreeWidgetItem*>(tree.topLevelItem(0)); };
+    const auto rowOf = [&](const LumNode* node) { return tree.itemOf(node); };
+    const auto named = [&](const char* name) { return rowOf(model.root()->findByName(name)); };
+    const auto objectPage = [&] { return properties.objectPanel()->nameEdit()->text(); };
+    const auto animationPage = [&] { return properties.animationPanel()->nameEdit()->text(); };
+    const auto cameraPage = [&] { return properties.cameraPanel()->nameEdit()->text(); };
+    const struct {
+        const char* kind;
+        std::function<LumSceneTreeWidgetItem*()> row;
+        bool editor;
+        QString typed;
+        QString kept;
+        std::function<QString()> onPage;
+        size_t undoSteps;
+    } cases[] = {
+        {"part", [&] { return named("Lid"); }, true, "tap a lid", "tap a lid", objectPage, 1},
+        {"group", [&] { return named("Stand"); }, true, "tap a stand", "tap a stand", objectPage, 1},
+        {"light", [&] { return named("lamp"); }, true, "tap a lamp", "tap a lamp", objectPage, 1},
+        {"animation", [&] { return rowOf(spins.front()); }, true, "tap a spin", "tap a spin", animationPage, 0},
+        {"camera", [&] { return rowOf(first); }, true, "tap a cam", "tap a cam", cameraPage, 0},
+        {"camera given a taken name", [&] { return rowOf(second); }, true, "tap a cam", "Camera 2", cameraPage, 0},
+        {"free camera", [&] { return rowOf(model.freeCameraNode()); }, false, "tap a cam", "Free Camera", cameraPage,
+         0},
+        {"models", modelsRow, false, "tap a top", "Models", [] { return QString("Models"); }, 0},
+    };
+    for (const auto& [kind, rowFor, editor, typed, kept, onPage, undoSteps] : cases) {
+        SCOPED_TRACE(kind);
+        tree.expandAll();
+        LumSceneTreeWidgetItem* row = rowFor();
+        ASSERT_TRUE(row);
+        LumNode* node = row->node;
+        shell.shown.clear();
+        timelineTold = 0;
+        const size_t undoBefore = app->undo->size();
+        QTest::mouseClick(tree.viewport(), Qt::LeftButton, {}, tree.visualItemRect(row).center());
+        ASSERT_TRUE(row->isSelected());
+        // The keys go where the user's go: to whatever has them.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
+        const QPointer<QLineEdit> edit = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        const bool editing = edit && tree.isAncestorOf(edit);
+        EXPECT_EQ(editing, editor) << "F2 " << (editing ? "opens" : "opens no") << " editor";
+        if (editing) {
+            edit->selectAll();
+        } else {
+            EXPECT_EQ(QToolTip::text().toStdString(), '"' + row->text(0).toStdString() + "\" cannot be renamed.");
+        }
+        const QStringList keys = typed.split(QString(), Qt::SkipEmptyParts) << "Return";
+        for (const QString& key : keys) {
+            QWidget* focus = QApplication::focusWidget();
+            ASSERT_TRUE(focus) << "a hot key took the keys away before \"" << key.toStdString() << '"';
+            if (key == "Return")
+                QTest::keyClick(focus, Qt::Key_Return);
+            else
+                QTest::keyClicks(focus, key);
+        }
+        EXPECT_EQ(windows(), before) << "a letter of the name went to a hot key";
+        // The editor hands its text over once the key is handled.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !editing || !edit || !edit->isVisible(); }, 2000));
+        row = rowOf(node);
+        ASSERT_TRUE(row);
+        EXPECT_EQ(row->text(0).toStdString(), kept.toStdString());
+        if (node && row != modelsRow()) {
+            EXPECT_EQ(node->name.toStdString(), kept.toStdString());
+        }
+        EXPECT_EQ(onPage().toStdString(), kept.toStdString());
+        EXPECT_EQ(app->undo->size(), undoBefore + undoSteps);
+        if (kind == std::string_view("animation")) {
+            EXPECT_EQ(spins.back()->name.toStdString(), kept.toStdString()) << "the linked copy kept its name";
+            EXPECT_EQ(rowOf(spins.back())->text(0).toStdString(), kept.toStdString());
+            EXPECT_GT(timelineTold, 0) << "the timeline heard nothing";
+        }
+        const bool refused = kind == std::string_view("camera given a taken name");
+        EXPECT_EQ(shell.shown.join(" | ").toStdString(), refused ? "Camera tap a cam already exists." : "");
+    }
+
+    // The names are the scene's: a save holds them.
+    ASSERT_TRUE(window->saveFile());
+    QFile saved(path("rows.zsn"));
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    const QByteArray text = saved.readAll();
+    for (const char* name : {"tap a lid", "tap a stand", "tap a lamp", "tap a spin", "tap a cam", "Camera 2"})
+        EXPECT_TRUE(text.contains(QByteArray("\"") + name + '"')) << name;
 }
 
 TEST_F(MainWindow, TheDockButtonsRaiseADockBehindAnotherTabAndHideOneInView)

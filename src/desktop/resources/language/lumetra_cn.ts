@@ -7663,6 +7663,10 @@ Do you wish to continue?</source>
         <source>Continue</source>
         <translation>继续</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; cannot be renamed.</source>
+        <translation>无法重命名“%1”。</translation>
+    </message>
 </context>
 <context>
     <name>LumSearchLineEdit</name>

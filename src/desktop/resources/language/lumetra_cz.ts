@@ -7667,6 +7667,10 @@ Chcete pokračovat?</translation>
         <source>Continue</source>
         <translation>Pokračovat</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; cannot be renamed.</source>
+        <translation>„%1“ nelze přejmenovat.</translation>
+    </message>
 </context>
 <context>
     <name>LumSearchLineEdit</name>

@@ -7665,6 +7665,10 @@ Möchten Sie fortfahren?</translation>
         <source>Continue</source>
         <translation>Fortfahren</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; cannot be renamed.</source>
+        <translation>„%1“ kann nicht umbenannt werden.</translation>
+    </message>
 </context>
 <context>
     <name>LumSearchLineEdit</name>

@@ -7665,6 +7665,10 @@ Esto impedirá actualizar la geometría y el enlace en vivo.
         <source>Continue</source>
         <translation>Continuar</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; cannot be renamed.</source>
+        <translation>&quot;%1&quot; no se puede renombrar.</translation>
+    </message>
 </context>
 <context>
     <name>LumSearchLineEdit</name>

@@ -7665,6 +7665,10 @@ Voulez-vous continuer&#xa0;?</translation>
         <source>Continue</source>
         <translation>Continuer</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; cannot be renamed.</source>
+        <translation>Impossible de renommer «&#xa0;%1&#xa0;».</translation>
+    </message>
 </context>
 <context>
     <name>LumSearchLineEdit</name>

@@ -7665,6 +7665,10 @@ Continuare?</translation>
         <source>Continue</source>
         <translation>Continua</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; cannot be renamed.</source>
+        <translation>Impossibile rinominare &quot;%1&quot;.</translation>
+    </message>
 </context>
 <context>
     <name>LumSearchLineEdit</name>

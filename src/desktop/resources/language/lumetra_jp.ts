@@ -7663,6 +7663,10 @@ Do you wish to continue?</source>
         <source>Continue</source>
         <translation>続行</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; cannot be renamed.</source>
+        <translation>&quot;%1&quot; の名前は変更できません。</translation>
+    </message>
 </context>
 <context>
     <name>LumSearchLineEdit</name>

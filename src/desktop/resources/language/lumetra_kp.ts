@@ -7663,6 +7663,10 @@ Do you wish to continue?</source>
         <source>Continue</source>
         <translation>계속</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; cannot be renamed.</source>
+        <translation>&quot;%1&quot;의 이름은 바꿀 수 없습니다.</translation>
+    </message>
 </context>
 <context>
     <name>LumSearchLineEdit</name>

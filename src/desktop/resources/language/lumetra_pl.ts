@@ -7667,6 +7667,10 @@ Czy chcesz kontynuować?</translation>
         <source>Continue</source>
         <translation>Kontynuuj</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; cannot be renamed.</source>
+        <translation>Nie można zmienić nazwy „%1”.</translation>
+    </message>
 </context>
 <context>
     <name>LumSearchLineEdit</name>

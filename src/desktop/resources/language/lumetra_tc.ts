@@ -7663,6 +7663,10 @@ Do you wish to continue?</source>
         <source>Continue</source>
         <translation>繼續</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; cannot be renamed.</source>
+        <translation>無法重新命名「%1」。</translation>
+    </message>
 </context>
 <context>
     <name>LumSearchLineEdit</name>
