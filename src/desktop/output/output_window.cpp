@@ -9,10 +9,13 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMainWindow>
 #include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QWindow>
 
 namespace {
@@ -73,7 +76,8 @@ float factor_of(int key)
 
 zevQt_win::zevQt_win(zevScene& scene, const QString& title, zevQt_image image)
     : scene_(scene), image_(std::move(image)), view_(new Picture_view(image_.picture())),
-      label_(new QLabel(tr("Rendering"))), progress_(new QProgressBar), button_(new QPushButton(tr("Stop")))
+      picture_area_(new QScrollArea), label_(new QLabel(tr("Rendering"))), progress_(new QProgressBar),
+      button_(new QPushButton(tr("Stop")))
 {
     setWindowTitle(title);
     setAttribute(Qt::WA_QuitOnClose, false);
@@ -82,13 +86,17 @@ zevQt_win::zevQt_win(zevScene& scene, const QString& title, zevQt_image image)
 
     // A button with the focus would keep the arrow keys to itself.
     button_->setFocusPolicy(Qt::NoFocus);
+    picture_area_->setFocusPolicy(Qt::NoFocus);
+    picture_area_->setFrameShape(QFrame::NoFrame);
+    picture_area_->setAlignment(Qt::AlignCenter);
+    picture_area_->setWidget(view_);
     setFocusPolicy(Qt::StrongFocus);
     connect(button_, &QPushButton::clicked, this, &zevQt_win::request_stop);
 
     using namespace LumLayout;
     QHBoxLayout* status = row({Space{4}, label_, stretch, progress_, stretch, button_, Space{4}});
     status->setContentsMargins(4, 1, 4, 1);
-    setLayout(column({status, grow(aligned(view_, Qt::AlignCenter))}, tight));
+    setLayout(column({status, grow(picture_area_)}, tight));
 }
 
 void zevQt_win::draw_rect(const QRect& rect)
@@ -104,19 +112,57 @@ void zevQt_win::restart(const QString& title)
     button_->setText(tr("Stop"));
 }
 
+namespace {
+
+/// The main window that `window` belongs to, if it is one of the application's.
+const QMainWindow* main_window_of(const QWidget* window)
+{
+    for (; window; window = window->parentWidget())
+        if (auto* main = qobject_cast<const QMainWindow*>(window->window()))
+            return main;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* main = qobject_cast<const QMainWindow*>(widget); main && main->isVisible())
+            return main;
+    return nullptr;
+}
+
+} // namespace
+
 void zevQt_win::place()
 {
-    // Room for the title bar that the window manager adds above the window.
-    constexpr int titleBar = 32;
     const QWidget* active = QApplication::activeWindow();
     const QScreen* screen = active ? active->screen() : QGuiApplication::primaryScreen();
     if (!screen)
         return;
-    adjustSize();
-    const QRect room = screen->availableGeometry();
-    QRect frame(QPoint(), size() + QSize(0, titleBar));
-    frame.moveCenter(room.center());
-    move(std::max(frame.left(), room.left()), std::max(frame.top(), room.top()));
+    QRect room = screen->availableGeometry();
+    // Before the window manager has framed the window, its frame is taken to be as the main window's, or a title bar
+    // of the usual height where there is none.
+    QMargins frame(0, 32, 0, 0);
+    if (const QMainWindow* main = main_window_of(active); main && main->isVisible() && main->screen() == screen) {
+        const QRect inside = main->geometry(), outside = main->frameGeometry();
+        if (outside != inside)
+            frame = QMargins(inside.left() - outside.left(), inside.top() - outside.top(),
+                             outside.right() - inside.right(), outside.bottom() - inside.bottom());
+        // A main window at the top of the screen, maximized as on a small screen, keeps its title bar in sight.
+        if (outside.top() <= room.top() && inside.top() > room.top())
+            room.setTop(inside.top());
+    }
+    // The status row above the picture at its whole size.
+    const QSize row = layout()->itemAt(0)->sizeHint();
+    const QSize whole(std::max(row.width(), view_->width()), row.height() + view_->height());
+    const QSize most = room.size().shrunkBy(frame);
+    QSize size = whole.boundedTo(most);
+    // A scroll bar across one side takes room from the other.
+    const int bar = picture_area_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, picture_area_);
+    if (size.height() < whole.height())
+        size.setWidth(std::min(most.width(), whole.width() + bar));
+    if (size.width() < whole.width())
+        size.setHeight(std::min(most.height(), whole.height() + bar));
+    QRect place(QPoint(), size.grownBy(frame));
+    place.moveCenter(room.center());
+    place.moveTopLeft({std::max(place.left(), room.left()), std::max(place.top(), room.top())});
+    // The inside is placed, not the frame, which the window manager has not drawn yet.
+    setGeometry(place.marginsRemoved(frame));
 }
 
 void zevQt_win::stay_in_front_of(QWidget* owner)

@@ -7,6 +7,7 @@
 class QLabel;
 class QProgressBar;
 class QPushButton;
+class QScrollArea;
 class zevScene;
 struct zev_status_info;
 
@@ -26,7 +27,9 @@ public:
     /// Begins the next frame of an animation.
     void restart(const QString& title);
 
-    /// Puts the window, before it is first shown, whole in the middle of the screen of the active window.
+    /// Before the window is first shown: puts it whole in the middle of the available area of the active window's
+    /// screen, below the title bar of the main window when that lies along the top of the area. A picture larger than
+    /// that room is scrolled in a picture area that fits it, still shown 1:1.
     void place();
 
     /// Before the window is first shown: keeps it in front of the given window (the one whose render it shows) and
@@ -55,6 +58,7 @@ private:
     zevScene& scene_;
     zevQt_image image_;
     QWidget* const view_;
+    QScrollArea* const picture_area_;
     QLabel* const label_;
     QProgressBar* const progress_;
     QPushButton* const button_;

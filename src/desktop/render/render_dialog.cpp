@@ -342,13 +342,16 @@ void LumRenderDialog::renderMode(int mode, int previous)
 void LumRenderDialog::renderingAction(bool rendering)
 {
     rendering_ = rendering;
-    // Shown again, a dialog would centre itself over the main window; it stays where the user put it.
+    // Shown again, a dialog would centre itself over the main window, and a dialog never resized would take the size
+    // its pages ask for now, wider where fields have appeared since it was shown: it stays where and as it was.
     const bool shown = isVisible();
-    const QPoint place = pos();
+    const QRect place(pos(), size());
     hide();
     setWindowModality(rendering ? Qt::WindowModal : Qt::NonModal);
-    if (shown)
-        move(place);
+    if (shown) {
+        move(place.topLeft());
+        resize(place.size());
+    }
     show();
     setEnabled(!rendering);
 }

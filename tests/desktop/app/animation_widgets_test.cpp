@@ -64,3 +64,40 @@ TEST(EaseChooser, AnimatesItsPreviewsAndReportsChoices)
     EXPECT_NEAR(pictureLeft(half) - pictureLeft(start), travel * 0.25, 3);
     chooser.hidePopup();
 }
+
+TEST(EaseChooser, RowsKeepTheirNamesReadableUnderTheirSlidingPictures)
+{
+    LumEaseChooser chooser;
+    chooser.show();
+    chooser.showPopup();
+    QAbstractItemView* rows = chooser.view();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(rows->window()));
+    LumEaseChooserItemDelegate& delegate = *chooser.delegate();
+    // At the start of its slide the picture lies over the name at the row's left.
+    delegate.phase = 0;
+    const auto shown = [&](int row, int highlighted, int current) {
+        delegate.currentKind = current;
+        rows->setCurrentIndex(rows->model()->index(highlighted, 0));
+        return rows->viewport()->grab(rows->visualRect(rows->model()->index(row, 0))).toImage();
+    };
+    for (int row = 0; row < chooser.count(); ++row) {
+        const int other = (row + 1) % chooser.count();
+        const QImage name = shown(row, other, -1);
+        const std::pair<const char*, QImage> animated[] = {{"highlighted", shown(row, row, -1)},
+                                                           {"current", shown(row, other, row)}};
+        for (const auto& [how, image] : animated) {
+            int ink = 0, kept = 0;
+            // The line along the foot of every row is no part of the name.
+            for (int y = 0; y < name.height() - 1; ++y)
+                for (int x = 0; x < name.width(); ++x)
+                    if (name.pixelColor(x, y).lightness() < 80) {
+                        ++ink;
+                        kept += image.pixelColor(x, y).lightness() < 110;
+                    }
+            ASSERT_GT(ink, 20) << chooser.itemText(row).toStdString();
+            EXPECT_GT(kept, ink * 9 / 10) << "the " << how << " row " << chooser.itemText(row).toStdString()
+                                          << " keeps " << kept << " of its name's " << ink << " dark pixels";
+        }
+    }
+    chooser.hidePopup();
+}

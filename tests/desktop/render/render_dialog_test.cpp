@@ -28,6 +28,7 @@
 #include <QDoubleValidator>
 #include <QFile>
 #include <QFileInfo>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -286,6 +287,53 @@ TEST_F(RenderDialog, StaysWhereTheUserPutItAndAsLargeWhileItRenders)
     dialog.close();
     dialog.show();
     EXPECT_EQ(dialog.size(), size) << "opened again";
+}
+
+TEST_F(RenderDialog, KeepsItsWidthWhileARenderRunsAndAfterWhenFieldsHaveAppearedSinceItWasShown)
+{
+    app->configuration->animationsFolder = QString::fromStdString(app.folder / "anim");
+    ASSERT_FALSE(openTurningScene().isEmpty());
+    QWidget window;
+    window.setGeometry(100, 100, 900, 700);
+    window.show();
+    LumRenderDialog dialog(&window);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    QApplication::setActiveWindow(&dialog);
+    clickOn(buttonOf(*dialog.mainTab(), "Animation"));
+    LumRenderAnimationWidget* page = dialog.mainTab()->animationPage();
+    // The fields of a frame range appear in a dialog already shown, which the toolkit does not widen.
+    for (QRadioButton* radio : page->findChildren<QRadioButton*>())
+        if (radio->text() == "Frame range")
+            QTest::mouseClick(radio, Qt::LeftButton, {}, {4, 4});
+    const QList<QLineEdit*> size = sizeEdits(page);
+    ASSERT_GE(size.size(), 2);
+    typeByKeys(size[0], "32");
+    typeByKeys(size[1], "24");
+    typeByKeys(page->findChildren<QLineEdit*>().at(3), "1");
+    for (QGroupBox* box : page->findChildren<QGroupBox*>())
+        if (box->title() == "Frames Output" && !box->isChecked()) {
+            box->setChecked(true);
+            emit box->clicked(true);
+        }
+    QCoreApplication::processEvents();
+    const QSize shown = dialog.size();
+    ASSERT_GT(dialog.sizeHint().width(), shown.width()) << "the dialog would take a new size if it were laid out again";
+
+    QSize whileRendering;
+    QTimer user;
+    user.callOnTimeout([&] {
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (qobject_cast<zevQt_win*>(window) && window->isVisible())
+                whileRendering = dialog.size();
+    });
+    user.start(20);
+    QTest::mouseClick(buttonOf(dialog, "Render"), Qt::LeftButton);
+    user.stop();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(whileRendering.isValid()) << "no render window came up: " << app.shell.shown.join("\n").toStdString();
+    EXPECT_EQ(whileRendering.width(), shown.width()) << "while it renders";
+    EXPECT_EQ(dialog.width(), shown.width()) << "once the render is over";
 }
 
 TEST_F(RenderDialog, KeepsTheViewsAspectAndThePrintSize)

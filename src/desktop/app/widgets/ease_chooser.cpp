@@ -28,19 +28,23 @@ void LumEaseChooserItemDelegate::paint(QPainter* painter, const QStyleOptionView
     const int kind = index.data(Qt::UserRole).toInt();
     const QRect& rect = option.rect;
     const int travel = rect.width() - picture_.width();
-    if (option.state & QStyle::State_Selected) {
+    const bool highlighted = option.state & QStyle::State_Selected;
+    if (highlighted || kind == currentKind) {
         painter->save();
         painter->translate(travel * LumEase{LumEase::Kind(kind)}.value(phase), 0);
         painter->drawPixmap(rect.topLeft(), picture_);
         painter->restore();
+    }
+    if (highlighted) {
         painter->setOpacity(0.2);
         const QPalette::ColorGroup group = option.state & QStyle::State_Active ? QPalette::Active : QPalette::Inactive;
         painter->fillRect(rect, option.palette.brush(group, QPalette::Highlight));
         painter->setOpacity(1);
-    } else if (kind == currentKind)
-        painter->drawPixmap(rect.topLeft(), picture_);
-    else
-        QItemDelegate::paint(painter, option, index);
+    }
+    // The name stays readable over the picture and the faint highlight, in the colour of an ordinary row.
+    QStyleOptionViewItem plain = setOptions(index, option);
+    plain.state &= ~QStyle::State_Selected;
+    drawDisplay(painter, plain, rect, index.data(Qt::DisplayRole).toString());
     painter->drawLine(rect.bottomLeft(), rect.bottomRight());
 }
 

@@ -8,7 +8,7 @@
 #include <QTimer>
 
 /// Paints the chooser's rows: the highlighted row and the current choice show a picture that slides across the row as
-/// their easing moves it.
+/// their easing moves it, beneath the row's name.
 class LumEaseChooserItemDelegate : public QItemDelegate {
 public:
     explicit LumEaseChooserItemDelegate(QObject* parent);
