@@ -88,6 +88,9 @@ struct alignas(64) zevRay {
     zevVector hit_pos;
     zevVector hit_norm;
     zevVector shading_normal;
+    /// The shading normal as the hit object gave it. A shader may turn `shading_normal` for its scope (a bump); this
+    /// one stays, so that what is shared between nearby hits, such as the ambient records, sees the surface itself.
+    zevVector object_normal;
     float hit_u, hit_v; ///< the weights of the triangle's second and third corner
     int hit_triangle;
     float hit_error; ///< how far a ray must be lifted off the hit so that it cannot meet the same surface there

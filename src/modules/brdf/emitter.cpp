@@ -196,7 +196,7 @@ zevColor zevArea_emitter::radiance_at(const zevEmitting_shape& shape,
     const zevScoped_ray hit(ray, zevRAY_DIFFUSE);
     hit->object = &shape.object();
     hit->origin = hit->hit_pos = point.position;
-    hit->hit_norm = hit->shading_normal = point.normal;
+    hit->hit_norm = hit->shading_normal = hit->object_normal = point.normal;
     hit->direction = -point.normal;
     hit->distance = 0;
     hit->hit_triangle = point.triangle;

@@ -101,6 +101,7 @@ private:
         if (flip_) {
             hit_.hit_norm = -hit_.hit_norm;
             hit_.shading_normal = -hit_.shading_normal;
+            hit_.object_normal = -hit_.object_normal;
         }
     }
 
@@ -108,7 +109,7 @@ private:
     bool flip_;
 };
 
-/// Gives a hit another shading normal until the end of the scope.
+/// Gives a hit another shading normal until the end of the scope. The object's own normal stays as it was.
 class zevScoped_normal {
 public:
     zevScoped_normal(zevRay& hit, const zevVectorf& normal) : hit_(hit), saved_(hit.shading_normal)

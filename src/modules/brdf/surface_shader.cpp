@@ -55,7 +55,7 @@ int zevSurface_shader::info(const zevRay* ray, zevShader_info kind, void* data)
     probe->object = ray->object;
     probe->instance = ray->instance;
     probe->hit_pos = ray->object ? ray->hit_pos : zevVector{};
-    probe->hit_norm = probe->shading_normal = {0, 1, 0};
+    probe->hit_norm = probe->shading_normal = probe->object_normal = {0, 1, 0};
     probe->direction = -probe->hit_norm;
     probe->set(zevRay::NoTextureVectors);
     zevSurface surface(*probe);

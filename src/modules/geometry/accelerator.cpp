@@ -98,6 +98,7 @@ bool cross_surface(zevRay& ray, const ShadowFilter::Crossing& crossing)
     record(ray, *crossing.part, crossing.hit);
     ray.set(zevRay::DifferentialsAtHit | zevRay::HasNormalDifferentials, false);
     ray.object->compute_hit(ray);
+    ray.object_normal = ray.shading_normal;
     ray.thread->shadow_result |= zevThread_data::Filtered;
 
     const zevMaterial& material = *ray.material;

@@ -50,7 +50,7 @@ private:
 
     zevColor cap(zevRay& entry, const zevRay& exit) const
     {
-        entry.hit_norm = entry.shading_normal = -exit.shading_normal;
+        entry.hit_norm = entry.shading_normal = entry.object_normal = -exit.shading_normal;
         return zev_lambert(entry, color);
     }
 };

@@ -39,7 +39,7 @@ protected:
     {
         zevRay& down = hit({x, 0, 5}, -up);
         down.diffuse_level = level;
-        down.hit_norm = down.shading_normal = down.hit_norm * side;
+        down.hit_norm = down.shading_normal = down.object_normal = down.hit_norm * side;
         zevColor colour;
         return cache.lookup(colour, down, globillum.context(), accuracy, count) ? colour.r : -1;
     }

@@ -106,7 +106,7 @@ TEST_F(Globillum, TheLightFollowsTheShadingNormalAndNoneIsLostInTheSurface)
         options.no_ambient_cache = !cached;
         set_up();
         zevRay& down = hit({0, 0, 1}, {0, 0, -1});
-        down.shading_normal = tilted;
+        down.shading_normal = down.object_normal = tilted;
         zevColor mean{}, irradiance;
         for (int sample = 0; sample < 64; ++sample) {
             down.thread->begin_sample(0, 0, sample);
@@ -193,6 +193,55 @@ TEST_F(Globillum, FewRecordsGiveTheImageOfManyRays)
     }
     EXPECT_LT(std::abs(bias) / reference.floats.size(), 0.015);
     EXPECT_LT(error / reference.floats.size(), 0.03);
+}
+
+TEST_F(Globillum, AGrainedSurfaceSharesItsRecordsAsASmoothOneDoes)
+{
+    // The grain turns the shading normal from pixel to pixel, as a bump does for the scope of its shader.
+    bool grained = false;
+    const auto grain = [&](zevRay& ray) {
+        const zevVector saved = ray.shading_normal;
+        if (grained)
+            ray.shading_normal =
+                normalized(zevVector(0.3 * std::sin(97 * ray.hit_pos.x), 0.3 * std::cos(89 * ray.hit_pos.y), 1));
+        zevColor irradiance{};
+        ray.compute_indirect_light(irradiance);
+        ray.shading_normal = saved;
+        return irradiance * (0.7f * zevINV_PI);
+    };
+    add_plane({0, 0, -1}, {0, 0, 1}, material({grain}), 8);
+    add_sphere({0, 0, 0.3}, 1, lambert(0.7f));
+    set_environment([](zevRay& ray) { return zevColor(float(1 + 0.5 * ray.direction.x)); });
+    scene.cameras->position = {0, -3, 1};
+    scene.cameras->direction = normalized(zevVector(0, 3, -1.5));
+    options.samples = 1;
+    options.feature_size = 1;
+    options.ambient_trace_level = 2;
+
+    render(80, 80);
+    const size_t smooth_records = record_count();
+    grained = true;
+    const Picture cached = render(80, 80);
+    EXPECT_LT(record_count(), smooth_records * 5 / 4) << smooth_records << " records without the grain";
+    // What the records keep, and the ambient file with them, is the surface's own normal.
+    const auto turned =
+        std::ranges::count_if(globillum.ambient_cache()->records(), [](const zevAmbient_record& record) {
+            return std::abs(record.position.z + 1) < 1e-3f &&
+                   length(record.shading_normal - zevVectorf(0, 0, 1)) > 1e-6f;
+        });
+    EXPECT_EQ(turned, 0);
+
+    // Shared so, they still give the light of many rays through the grain.
+    options.no_ambient_cache = true;
+    options.ambient_complexity = 8;
+    const Picture reference = render(80, 80);
+    double bias = 0, error = 0;
+    for (size_t i = 0; i < reference.floats.size(); ++i) {
+        bias += cached.floats[i] / reference.floats[i] - 1;
+        error += std::abs(cached.floats[i] / reference.floats[i] - 1);
+    }
+    EXPECT_LT(std::abs(bias) / reference.floats.size(), 0.015);
+    EXPECT_LT(error / reference.floats.size(), 0.04);
 }
 
 TEST_F(Globillum, EachSceneHasItsOwnRenderer)

@@ -197,7 +197,7 @@ zevMaterial* Stage::lambert(float albedo, float emission)
 {
     return material({[=](zevRay& ray) {
         if (dot(ray.direction, ray.hit_norm) > 0)
-            ray.hit_norm = ray.shading_normal = -ray.hit_norm;
+            ray.hit_norm = ray.shading_normal = ray.object_normal = -ray.hit_norm;
         zevColor direct{}, irradiance{};
         zev_compute_direct_irradiance(direct, ray);
         ray.compute_indirect_light(irradiance);

@@ -127,7 +127,7 @@ zevDisplacement zev_shader_displacement(zevRay& ray, zevShader& shader)
 {
     return [&ray, &shader](const zevVectorf& point, const zevVectorf& normal, zevVector2f uv) {
         ray.hit_pos = point;
-        ray.hit_norm = ray.shading_normal = normal;
+        ray.hit_norm = ray.shading_normal = ray.object_normal = normal;
         ray.hit_u = uv.x;
         ray.hit_v = uv.y;
         zevVector displaced = point;

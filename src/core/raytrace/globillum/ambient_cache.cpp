@@ -27,12 +27,14 @@ float smallest_radius(zevRay& ray, const zevGI_context& context)
     return float(ray.path_length()) * context.footprint_factor * float(1u << (ray.diffuse_level & 31));
 }
 
-/// The weighted mean of the records that are good enough for one hit.
+/// The weighted mean of the records that are good enough for one hit. Records are chosen by the surface's own normal,
+/// so that a bump's fine grain does not turn nearby records away; their values then follow the normal that the shader
+/// shades with.
 class Interpolation {
 public:
     Interpolation(zevRay& ray, const zevGI_context& context, float accuracy)
-        : position_(ray.hit_pos), normal_(ray.shading_normal), tolerance_(accuracy / std::sqrt(ray.pweight)),
-          importance_(std::max(least_weight, ray.pweight)),
+        : position_(ray.hit_pos), normal_(ray.object_normal), shaded_normal_(ray.shading_normal),
+          tolerance_(accuracy / std::sqrt(ray.pweight)), importance_(std::max(least_weight, ray.pweight)),
           weakest_record_(importance_ / (float(ray.diffuse_level + 1) * 1.8f)),
           smallest_radius_(smallest_radius(ray, context)), largest_radius_(smallest_radius_ * context.radius_ratio),
           // A limit that varies from sample to sample hides the borders of the records.
@@ -70,16 +72,16 @@ public:
 private:
     zevColor extrapolated(const zevAmbient_record& record, const zevVectorf& offset) const
     {
-        const float angle = std::acos(std::clamp(dot(record.shading_normal, normal_), -1.0f, 1.0f));
+        const float angle = std::acos(std::clamp(dot(record.shading_normal, shaded_normal_), -1.0f, 1.0f));
         zevColor value = record.angle_coefficient * square(angle);
         for (int channel = 0; channel < 3; ++channel) {
-            const float facing = std::max(0.0f, dot(record.principal_direction[channel], normal_)) + 0.001f;
+            const float facing = std::max(0.0f, dot(record.principal_direction[channel], shaded_normal_)) + 0.001f;
             value[channel] += facing * (record.value[channel] + dot(record.translational_gradient[channel], offset));
         }
         return value;
     }
 
-    const zevVectorf position_, normal_;
+    const zevVectorf position_, normal_, shaded_normal_;
     const float tolerance_, importance_, weakest_record_;
     const float smallest_radius_, largest_radius_;
     const float error_limit_;

@@ -104,7 +104,7 @@ zevAmbient_record zev_compute_ambient_record(zevRay& ray, const zevGI_context& c
         .level = std::max(0, ray.diffuse_level),
         .position = zevVectorf(ray.hit_pos),
         .geometric_normal = zevVectorf(ray.hit_norm),
-        .shading_normal = zevVectorf(ray.shading_normal),
+        .shading_normal = zevVectorf(ray.object_normal),
     };
     const float mean_distance = zev_sample_hemisphere(ray, context, grid, record);
     compute_gradients(rings >= 16 && sectors >= 32 ? halved(grid) : grid, ray, record);

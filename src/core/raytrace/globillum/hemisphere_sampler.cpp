@@ -57,7 +57,7 @@ struct Stratum {
 class Adaptive_sampler {
 public:
     Adaptive_sampler(zevRay& ray, const zevGI_context& context, const zevStratum_grid& grid)
-        : ray_(ray), context_(context), grid_(grid), frame_(ray.make_tangent_frame(ray.shading_normal)), bounce_(ray),
+        : ray_(ray), context_(context), grid_(grid), frame_(ray.make_tangent_frame(ray.object_normal)), bounce_(ray),
           strata_(*ray.thread, grid.cells.size())
     {
         const double lift = length(ray.hit_pos - context.eye) * context.pixel_tangent * 0.01;

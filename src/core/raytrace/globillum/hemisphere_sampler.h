@@ -20,9 +20,11 @@ struct zevStratum_grid {
     Cell& at(int ring, int sector) const { return cells[index(ring, sector)]; }
 };
 
-/// Sends a jittered ray through every cell around the shading normal, and more through those that differ most from
-/// their neighbours. Fills the grid, the ray's tangents, and the record's weight, value (irradiance over pi), angle
-/// coefficient and principal directions. Returns the harmonic mean of the distances; 0 when there were none.
+/// Sends a jittered ray through every cell around the hit object's shading normal, and more through those that differ
+/// most from their neighbours. A normal that a shader turned is left to the lookups: a record stands for the surface
+/// around it, and each lookup turns its value towards the normal it is asked for. Fills the grid, the ray's tangents,
+/// and the record's weight, value (irradiance over pi), angle coefficient and principal directions. Returns the
+/// harmonic mean of the distances; 0 when there were none.
 float zev_sample_hemisphere(zevRay& ray, const zevGI_context& context, const zevStratum_grid& grid,
                             zevAmbient_record& record);
 

@@ -24,6 +24,7 @@ inline bool zev_find_nearest_hit(zevRay& ray)
 inline void zev_describe_hit(zevRay& ray)
 {
     ray.object->compute_hit(ray);
+    ray.object_normal = ray.shading_normal;
     const bool through_light = ray.instance && ray.instance->has(zevObject::LightGeometry);
     ray.set(zevRay::HitLightGeometry, through_light || ray.object->has(zevObject::LightGeometry));
 }

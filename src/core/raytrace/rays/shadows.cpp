@@ -77,6 +77,7 @@ private:
                 return false;
 
             ray_.object->compute_hit(ray_);
+            ray_.object_normal = ray_.shading_normal;
             const zevMaterial* material = ray_.material;
             if (!material || !material->volume)
                 return material && material->shadow && passes_surface(material->shadow);
