@@ -55,8 +55,13 @@ void append_indices(zevTrimesh& mesh, const zevTrimesh& other, zevMesh_array<zev
 
 bool all_below(std::span<const zevTriangle> indices, int count)
 {
-    const auto is_valid = [&](int32_t index) { return index >= 0 && index < count; };
-    return std::ranges::all_of(indices, [&](const zevTriangle& t) { return std::ranges::all_of(t, is_valid); });
+    // Taken as unsigned, a negative index lies above every valid one, so the largest answers for all of them; the
+    // indices of millions of triangles are then gone through without a branch for each.
+    uint32_t largest = 0;
+    for (const zevTriangle& corners : indices)
+        for (const int32_t index : corners)
+            largest = std::max(largest, uint32_t(index));
+    return indices.empty() || largest < uint32_t(std::max(count, 0));
 }
 
 template <class T>

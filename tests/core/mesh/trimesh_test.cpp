@@ -1,6 +1,7 @@
 #include "core/mesh/polygons.h"
 #include "shapes.h"
 
+#include <cstdint>
 #include <cstring>
 
 namespace {
@@ -91,6 +92,7 @@ TEST_F(Trimesh, FindsWhatWouldMakeOperationsReadOutOfBounds)
 {
     const std::function<void(zevTrimesh&)> damages[] = {
         [](zevTrimesh& mesh) { mesh.triangles.edit()[5][1] = 8; },
+        [](zevTrimesh& mesh) { mesh.triangles.edit()[11][2] = INT32_MIN; },
         [](zevTrimesh& mesh) { mesh.uv_idx.edit()[0][0] = -1; },
         [](zevTrimesh& mesh) { mesh.vertices.edit()[7].y = NAN; },
         [](zevTrimesh& mesh) { mesh.vnormals.resize(7); },

@@ -135,10 +135,13 @@ TEST_F(Parser, FailsWhenPartOfTheFileIsNotRead)
 
 TEST_F(Parser, NamesTheLinesOfTheFileAfterBinaryBlocksWhoseBytesHoldLineEnds)
 {
-    // Values whose bytes hold line ends, as stored values often do, and more of them than six to a line.
+    // Values whose bytes hold line ends, as stored values often do, and more of them than six to a line; some beside
+    // bytes that differ from a line end by one bit or by one.
     std::vector<int32_t> values(600, 0x3f800000);
-    for (size_t i = 0; i < values.size(); i += 7)
+    for (size_t i = 0; i < values.size(); i += 7) {
         values[i] = 0x0a0a0a0a;
+        values[(i + 3) % values.size()] = 0x0b0a8a0b;
+    }
     const std::string blocks = "load m {\n a [ " + block_of('f', values) + " ] ,\n b [ " + block_of('f', values) +
                                " ] ,\n c [ " + block_of('f', values) + " ] ,\n";
     // The line of the file where a place begins, as an editor counts it.

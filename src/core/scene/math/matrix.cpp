@@ -21,10 +21,13 @@ void for_each_element(Function function)
 
 double cofactor(const zevMatrix& matrix, int row, int column)
 {
+    // The rows or columns that are left when one is struck out.
+    static constexpr int left[4][3] = {{1, 2, 3}, {0, 2, 3}, {0, 1, 3}, {0, 1, 2}};
+    const int(&rows)[3] = left[row];
+    const int(&columns)[3] = left[column];
     zevVector minor[3];
     for (int r = 0; r < 3; ++r)
-        for (int c = 0; c < 3; ++c)
-            minor[r][c] = matrix.m[r + (r >= row)][c + (c >= column)];
+        minor[r] = {matrix.m[rows[r]][columns[0]], matrix.m[rows[r]][columns[1]], matrix.m[rows[r]][columns[2]]};
     const double determinant = dot(minor[0], cross(minor[1], minor[2]));
     return (row + column) % 2 ? -determinant : determinant;
 }
@@ -261,13 +264,19 @@ double zevMatrix::det4x4() const
 
 bool zevMatrix::invert()
 {
-    const double determinant = det4x4();
+    zevMatrix inverse = *this;
+    inverse.adjoint();
+    // The first column of the adjoint holds the cofactors of the first row, so the determinant comes out as `det4x4`
+    // gives it, to the last bit.
+    double determinant = 0;
+    for (int c = 0; c < 4; ++c)
+        determinant += m[0][c] * inverse.m[c][0];
     if (!(std::abs(determinant) >= smallest_determinant)) {
         zev_warning("Cannot invert singular matrix\n");
         return false;
     }
-    adjoint();
-    for_each_element([&](int r, int c) { m[r][c] /= determinant; });
+    for_each_element([&](int r, int c) { inverse.m[r][c] /= determinant; });
+    *this = inverse;
     return true;
 }
 

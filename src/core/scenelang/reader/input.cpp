@@ -41,7 +41,9 @@ bool Input::looks_at(std::string_view text, size_t ahead)
 size_t Input::read(std::byte* destination, size_t size)
 {
     size_t done = std::min(size, size_t(last_ - next_));
-    std::ranges::copy(take(done), reinterpret_cast<char*>(destination));
+    // Binary blocks of megabytes pass through here.
+    if (done > 0)
+        std::memcpy(destination, take(done).data(), done);
     while (done < size && !exhausted_)
         done += fetch(reinterpret_cast<char*>(destination) + done, std::min(size - done, largest_read));
     return done;

@@ -8,9 +8,11 @@
 
 #include <array>
 #include <atomic>
+#include <bit>
 #include <cctype>
 #include <cerrno>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <span>
@@ -56,6 +58,25 @@ constexpr bool is_word_character(int c)
 constexpr bool starts_word(int c)
 {
     return is_word_character(c) && !is_digit(c);
+}
+
+/// The line ends among the bytes of a binary block, eight bytes at a time: blocks of many megabytes are common.
+ptrdiff_t count_line_ends(std::span<const std::byte> bytes)
+{
+    constexpr uint64_t ones = 0x0101010101010101, low_bits = 0x7f7f7f7f7f7f7f7f;
+    ptrdiff_t count = 0;
+    size_t place = 0;
+    for (; place + sizeof(uint64_t) <= bytes.size(); place += sizeof(uint64_t)) {
+        uint64_t word;
+        std::memcpy(&word, bytes.data() + place, sizeof word);
+        // A byte of `differs` is zero where the byte was a line end; exactly those get their top bit in `ends`.
+        const uint64_t differs = word ^ ('\n' * ones);
+        const uint64_t ends = ~(((differs & low_bits) + low_bits) | differs | low_bits);
+        count += std::popcount(ends);
+    }
+    for (; place < bytes.size(); ++place)
+        count += bytes[place] == std::byte{'\n'};
+    return count;
 }
 
 constexpr bool is_quotable(int c)
@@ -457,7 +478,7 @@ bool Scanner::scan_block(Token& token)
     // counted once all are read, so that every message about the block or a cut within it names the line where it
     // begins.
     const auto line_ends = [](std::span<const std::byte> bytes) {
-        return int(std::min<ptrdiff_t>(std::ranges::count(bytes, std::byte{'\n'}), INT32_MAX / 3));
+        return int(std::min<ptrdiff_t>(count_line_ends(bytes), INT32_MAX / 3));
     };
     const int block_lines = line_ends(std::as_bytes(std::span(&letter, 1))) +
                             line_ends(std::as_bytes(std::span(&count, 1))) + line_ends({block.words.get(), size});

@@ -1,5 +1,6 @@
 #include "modules/geometry/embree/scene_tree.h"
 
+#include "core/scene/platform/parallel_ranges.h"
 #include "modules/geometry/embree/embree.h"
 
 #include <algorithm>
@@ -708,6 +709,26 @@ void commit_groups(std::span<Group* const> groups)
     }
 }
 
+/// Each thread gets about this many triangles at least.
+constexpr size_t fewest_triangles_for_a_thread = 5000;
+
+/// Works out the quads of the meshes that new entries bring, side by side, as entering these would one after another.
+void prepare_quads(const std::unordered_map<const MeshData*, int>& new_meshes)
+{
+    std::vector<const MeshData*> meshes;
+    size_t triangles = 0;
+    for (const auto& [mesh, users] : new_meshes)
+        if (mesh) {
+            meshes.push_back(mesh);
+            triangles += mesh->mesh().triangles.size();
+        }
+    const size_t fewest_meshes = meshes.size() * fewest_triangles_for_a_thread / std::max<size_t>(triangles, 1) + 1;
+    zev_for_ranges_in_parallel(meshes.size(), fewest_meshes, [&](size_t first, size_t end) {
+        for (size_t index = first; index < end; ++index)
+            meshes[index]->quads();
+    });
+}
+
 } // namespace
 
 void SceneTree::State::commit()
@@ -776,6 +797,8 @@ void SceneTree::update(std::span<const Part> parts)
         for (const MeshData* mesh : meshes)
             if (const auto user = users.find(mesh); user != users.end())
                 ++user->second;
+
+    prepare_quads(users);
 
     state.listing.resize(parts.size());
     for (size_t index = 0; index < parts.size(); ++index) {
