@@ -169,24 +169,29 @@ void Progressive_render::refine(const Area& area, double time_limit, bool show)
     }
 }
 
-/// False when the render is to end.
+/// False when the render is to end. The helpers keep on taking patches while the calling thread, between patches of
+/// its own, reports the progress and hears the outputs, so that no thread waits for another before the round is done.
 bool Progressive_render::render_round(const Area& area, Round round, const std::function<void(double)>& report)
 {
     const int patches = area.patches();
     std::atomic<int> next = 0;
-    do {
-        const auto deadline = Clock::now() + slice_time;
-        team_.run([&](int thread) {
-            const zevScoped_ray ray(scene_, thread, zevRAY_PRIMARY);
-            std::vector<float> sample(options_.element_count);
-            for (int patch; Clock::now() < deadline && !zev_stop_requested(scene_) && (patch = next++) < patches;)
-                render_patch(*ray, area, patch, round, sample);
-        });
-        report(std::min(1.0, double(next) / std::max(1, patches)));
-        if (!goes_on())
-            return false;
-    } while (next < patches);
-    return true;
+    const auto share_handed_out = [&] { return std::min(1.0, double(next) / std::max(1, patches)); };
+    team_.run([&](int thread) {
+        const zevScoped_ray ray(scene_, thread, zevRAY_PRIMARY);
+        std::vector<float> sample(options_.element_count);
+        auto deadline = Clock::now() + slice_time;
+        for (int patch; !zev_stop_requested(scene_) && (patch = next++) < patches;) {
+            render_patch(*ray, area, patch, round, sample);
+            if (thread == 0 && Clock::now() >= deadline) {
+                report(share_handed_out());
+                if (!goes_on())
+                    break;
+                deadline = Clock::now() + slice_time;
+            }
+        }
+    });
+    report(share_handed_out());
+    return goes_on();
 }
 
 void Progressive_render::render_patch(zevRay& ray, const Area& area, int patch, Round round,
