@@ -19,8 +19,10 @@ using Seconds = std::chrono::duration<double>;
 
 constexpr int longest_side_in_one_block = 10000;
 
-/// The unit of work that a thread takes.
+/// The unit of work that a thread takes. Once no more than `patches_left_for_rows` patches a thread are left in a
+/// round, the threads take single rows of a patch, so that they finish the round close together.
 constexpr int patch_width = 16, patch_height = 4;
+constexpr int patches_left_for_rows = 2;
 
 /// How long the threads work before the outputs are asked for input.
 constexpr Seconds slice_time(0.1);
@@ -40,6 +42,9 @@ struct Area {
 
     int patch_columns() const { return (x1 - x0 + patch_width - 1) / patch_width; }
     int patches() const { return patch_columns() * ((y1 - y0 + patch_height - 1) / patch_height); }
+
+    /// The rows of all patches, a patch's own one after another.
+    int patch_rows() const { return patches() * patch_height; }
 };
 
 /// Consecutive passes, counted from 1, that each pixel gets in one go.
@@ -61,7 +66,8 @@ public:
 private:
     void refine(const Area& area, double time_limit, bool show);
     bool render_round(const Area& area, Round round, const std::function<void(double)>& report);
-    void render_patch(zevRay& ray, const Area& area, int patch, Round round, std::span<float> sample) const;
+    void render_patch_rows(zevRay& ray, const Area& area, int first, int end, Round round,
+                           std::span<float> sample) const;
     void trace_photon_pass();
     bool goes_on();
     void clear(zevImage_block& block) const;
@@ -169,34 +175,47 @@ void Progressive_render::refine(const Area& area, double time_limit, bool show)
     }
 }
 
-/// False when the render is to end.
+/// False when the render is to end. The helpers keep on taking patches while the calling thread, between patches of
+/// its own, reports the progress and hears the outputs, so that no thread waits for another before the round is done;
+/// a helper that has not begun by the time the patches run out is not waited for.
 bool Progressive_render::render_round(const Area& area, Round round, const std::function<void(double)>& report)
 {
-    const int patches = area.patches();
+    const int rows = area.patch_rows();
+    const int rows_left_for_rows = patches_left_for_rows * patch_height * team_.size();
     std::atomic<int> next = 0;
-    do {
-        const auto deadline = Clock::now() + slice_time;
-        team_.run([&](int thread) {
-            const zevScoped_ray ray(scene_, thread, zevRAY_PRIMARY);
-            std::vector<float> sample(options_.element_count);
-            for (int patch; Clock::now() < deadline && !zev_stop_requested(scene_) && (patch = next++) < patches;)
-                render_patch(*ray, area, patch, round, sample);
-        });
-        report(std::min(1.0, double(next) / std::max(1, patches)));
-        if (!goes_on())
-            return false;
-    } while (next < patches);
-    return true;
+    const auto share_handed_out = [&] { return std::min(1.0, double(next) / std::max(1, rows)); };
+    team_.run_with_any([&](int thread) {
+        const zevScoped_ray ray(scene_, thread, zevRAY_PRIMARY);
+        std::vector<float> sample(options_.element_count);
+        auto deadline = Clock::now() + slice_time;
+        while (!zev_stop_requested(scene_)) {
+            const int taken = rows - next.load(std::memory_order_relaxed) > rows_left_for_rows ? patch_height : 1;
+            const int first = next.fetch_add(taken);
+            if (first >= rows)
+                break;
+            render_patch_rows(*ray, area, first, std::min(first + taken, rows), round, sample);
+            if (thread == 0 && Clock::now() >= deadline) {
+                report(share_handed_out());
+                if (!goes_on())
+                    break;
+                deadline = Clock::now() + slice_time;
+            }
+        }
+    });
+    report(share_handed_out());
+    return goes_on();
 }
 
-void Progressive_render::render_patch(zevRay& ray, const Area& area, int patch, Round round,
-                                      std::span<float> sample) const
+void Progressive_render::render_patch_rows(zevRay& ray, const Area& area, int first, int end, Round round,
+                                           std::span<float> sample) const
 {
-    const int left = area.x0 + patch % area.patch_columns() * patch_width;
-    const int top = area.y0 + patch / area.patch_columns() * patch_height;
     zevImage_block& block = area.block;
-
-    for (int y = top; y < std::min(top + patch_height, area.y1); ++y)
+    for (int row = first; row < end; ++row) {
+        const int patch = row / patch_height;
+        const int left = area.x0 + patch % area.patch_columns() * patch_width;
+        const int y = area.y0 + patch / area.patch_columns() * patch_height + row % patch_height;
+        if (y >= area.y1)
+            continue;
         for (int x = left; x < std::min(left + patch_width, area.x1); ++x) {
             float* mean = block.pixels() + (size_t(y - block.y) * block.width + (x - block.x)) * sample.size();
             for (int pass = round.first; pass < round.first + round.count; ++pass) {
@@ -210,6 +229,7 @@ void Progressive_render::render_patch(zevRay& ray, const Area& area, int patch, 
                     mean[element] = mix(mean[element], sample[element], weight);
             }
         }
+    }
 }
 
 void Progressive_render::trace_photon_pass()

@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 
 #include <chrono>
+#include <span>
 #include <thread>
 
 using namespace std::chrono_literals;
@@ -103,6 +104,33 @@ TEST_F(FinalRender, KeepsToATimeLimitAlsoInTiles)
         EXPECT_NEAR(image.value(0, 0), 1, 0.01);
         EXPECT_NEAR(image.value(width - 1, 15), 1, 0.01);
     }
+}
+
+TEST_F(FinalRender, AProgressiveRenderGivesEveryPixelItsPassesAndTheSameBitsWithOneThreadAndWithEight)
+{
+    // Rounds of many passes, long enough with one thread that the progress is reported while the round goes on.
+    job.use_realtime_renderer = true;
+    job.max_frames = 150;
+    job.render_width = 160;
+    job.render_height = 120;
+    job.render_output_type = zevRT_OUTPUT_EXR;
+    for (const int threads : {1, 8}) {
+        job.render_threads = threads;
+        job.render_filename = "threads" + std::to_string(threads) + ".exr";
+        ASSERT_TRUE(session->render_image(job));
+    }
+    const PictureFile one = picture("threads1.exr"), eight = picture("threads8.exr");
+    ASSERT_EQ(std::pair(one.width, one.height), std::pair(160, 120));
+    EXPECT_EQ(one.values, eight.values);
+
+    // A patch that no round rendered would stay black.
+    const size_t channels = one.channels.size();
+    for (int y = 0; y < one.height; ++y)
+        for (int x = 0; x < one.width; ++x) {
+            const auto pixel = std::span(one.values).subspan((size_t(y) * one.width + x) * channels, 3);
+            ASSERT_GT(pixel[0] + pixel[1] + pixel[2], 0.5f) << x << ", " << y;
+        }
+    EXPECT_NEAR(one.value(2 * left_x, 2 * middle_y, 0), 1, 0.1);
 }
 
 TEST_F(FinalRender, AFileThatCannotBeWrittenIsAFailure)
