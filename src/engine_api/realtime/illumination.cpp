@@ -131,10 +131,15 @@ bool query_environment(zevColor& result, zevRay& ray, zevShader_info request)
 /// of the light's own samples that the bounces are weighed against: none where the light is not shared. Each bounce
 /// must then be traced, so that every direction has the chance that the weights count on: the hit's bounces stay
 /// within the trace level, and none passes through a medium on its way out.
+///
+/// Only a scene under the sky alone shares it. Where surfaces of the scene glow, they light it, the sky's light is
+/// seldom more than a faint fill, and the look-ups for the bounces that escape would cost more than the little noise
+/// that they take away.
 int query_shared_environment(zevColor& result, zevRay& ray, int bounces)
 {
     zevShader* environment = ray.scene->view.reflection_map;
-    if (!environment || bounces <= 0 || ray.level + 1 > ray.scene->trace_level || ray.volume)
+    if (!environment || bounces <= 0 || ray.level + 1 > ray.scene->trace_level || ray.volume ||
+        !ray.scene->emissive_objects.empty())
         return 0;
     zevEnv_sky_light query{bounces};
     if (!zev_call_info_shader(&ray, environment, zevEnv_request::RealtimeLightWithBounces, &query))
