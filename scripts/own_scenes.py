@@ -105,6 +105,26 @@ def own_scenes(scenes):
         image = sky * (1 - below) + floor_light
         return Scene(still_life("mirror"), image.astype(np.float32), (3.2, 3.0, 7.0), (-0.2, 0.6, 0))
 
+    def overcast_low_glow():
+        """Thinner clouds of another shape, and a narrower, brighter glow low over the horizon."""
+        rays = directions(1024)
+        cover = clouds(rays, 7, 5)
+        base = (0.45 + 0.3 * rays[..., 1:2]) * np.array((0.6, 0.65, 0.75))
+        sky = base * (0.5 + 0.9 * cover[..., None]) + glow(rays, (-0.7, 0.25, -0.6), 12, (14, 12.5, 10))
+        below, floor_light = ground(rays, (0.07, 0.07, 0.065))
+        image = sky * (1 - below) + floor_light
+        return Scene(still_life("mirror"), image.astype(np.float32), (-2.8, 2.4, 6.6), (0.0, 0.6, -0.2))
+
+    def overcast_heavy():
+        """Dense, dim cloud over the whole sky and a very broad glow high up; a matte knot among the matte parts."""
+        rays = directions(1024)
+        cover = clouds(rays, 13, 14)
+        base = (0.3 + 0.15 * rays[..., 1:2]) * np.array((0.66, 0.68, 0.7))
+        sky = base * (0.85 + 0.3 * cover[..., None]) + glow(rays, (0.2, 0.9, 0.3), 45, (1.6, 1.55, 1.45))
+        below, floor_light = ground(rays, (0.05, 0.05, 0.05))
+        image = sky * (1 - below) + floor_light
+        return Scene(still_life("diffuse"), image.astype(np.float32), (3.6, 2.2, 6.2), (-0.3, 0.5, 0))
+
     def late_sky():
         """A clear evening sky with bright broken clouds low down, lit windows under the horizon and a low sun."""
         rays = directions(1024)
@@ -171,7 +191,51 @@ def own_scenes(scenes):
         ]
         return Scene(parts, image.astype(np.float32), (1.4, 2.2, 5.0), (0, 0.7, 0))
 
-    return {scene.__name__: scene for scene in (overcast, late_sky, overcast_glass, dark_room, strip, softboxes)}
+    def softbox_overhead():
+        """One wide panel just above the parts and a narrow strip at the side, a mirror ball and a matte knot."""
+        rays = directions(256)
+        image = (0.02 + 0.02 * rays[..., 1:2]) * np.array((0.9, 0.95, 1.0))
+        parts = [
+            Part("floor", scenes.floor(6), "diffuse", (0.5, 0.5, 0.52)),
+            Part("plinth", box((0, 0.25, 0), (1.0, 0.25, 0.7)), "diffuse", (0.85, 0.85, 0.85)),
+            Part("knot", scenes.knot((-0.35, 0.8, 0.05), 0.16, 400, 32), "diffuse", (0.75, 0.55, 0.3)),
+            Part("ball", scenes.sphere((0.45, 0.72, -0.1), 0.22), "mirror", (0.9, 0.9, 0.9)),
+            Part("cube", box((0.35, 0.62, 0.42), (0.12, 0.12, 0.12)), "diffuse", (0.2, 0.5, 0.3)),
+            Part("top", scenes.quad((0, 1.45, 0), (0, 0, 0.7), (0.9, 0, 0)), "emissive", (3.2, 3.2, 3.0)),
+            Part("strip", scenes.quad((1.4, 0.9, 0), (0, 0.5, 0), (0, 0, 0.12)), "emissive", (9, 9, 9.5)),
+        ]
+        return Scene(parts, image.astype(np.float32), (-1.2, 1.9, 4.6), (0, 0.6, 0))
+
+    def softboxes_far():
+        """Two smaller, brighter panels farther from the parts, facing each other across them; a white back wall."""
+        rays = directions(256)
+        image = (0.04 + 0.02 * rays[..., 1:2]) * np.array((1.0, 0.97, 0.92))
+        parts = [
+            Part("floor", scenes.floor(6), "diffuse", (0.62, 0.6, 0.58)),
+            Part("wall", scenes.quad((0, 1.5, -1.4), (2.5, 0, 0), (0, 1.5, 0)), "diffuse", (0.9, 0.9, 0.9)),
+            Part("knot", scenes.knot((0.1, 0.55, 0), 0.2, 400, 32), "mirror", (0.85, 0.8, 0.7)),
+            Part("ball", scenes.sphere((-0.7, 0.3, 0.4), 0.3), "diffuse", (0.15, 0.3, 0.75)),
+            Part("cube", box((0.8, 0.25, 0.5), (0.25, 0.25, 0.25)), "diffuse", (0.8, 0.2, 0.1)),
+            Part("left", scenes.quad((-2.2, 1.6, 0.6), (0, 0.3, 0), (0.1, 0, 0.3)), "emissive", (30, 29, 27)),
+            Part("right", scenes.quad((2.2, 1.3, 0.8), (0, 0.25, 0), (-0.08, 0, 0.25)), "emissive", (22, 23, 25)),
+        ]
+        return Scene(parts, image.astype(np.float32), (0.3, 1.6, 5.2), (0, 0.5, 0))
+
+    return {
+        scene.__name__: scene
+        for scene in (
+            overcast,
+            overcast_low_glow,
+            overcast_heavy,
+            late_sky,
+            overcast_glass,
+            dark_room,
+            strip,
+            softboxes,
+            softbox_overhead,
+            softboxes_far,
+        )
+    }
 
 
 def main():

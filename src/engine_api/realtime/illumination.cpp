@@ -127,6 +127,34 @@ bool query_environment(zevColor& result, zevRay& ray, zevShader_info request)
     return false;
 }
 
+/// Asks for the environment's light shared with `bounces` bounces that the hit is about to send, and gives the number
+/// of the light's own samples that the bounces are weighed against: none where the light is not shared. Each bounce
+/// must then be traced, so that every direction has the chance that the weights count on: the hit's bounces stay
+/// within the trace level, and none passes through a medium on its way out.
+///
+/// Only a scene under the sky alone shares it. Where surfaces of the scene glow, they light it, the sky's light is
+/// seldom more than a faint fill, and the look-ups for the bounces that escape would cost more than the little noise
+/// that they take away.
+int query_shared_environment(zevColor& result, zevRay& ray, int bounces)
+{
+    zevShader* environment = ray.scene->view.reflection_map;
+    if (!environment || bounces <= 0 || ray.level + 1 > ray.scene->trace_level || ray.volume ||
+        !ray.scene->emissive_objects.empty())
+        return 0;
+    zevEnv_sky_light query{bounces};
+    if (!zev_call_info_shader(&ray, environment, zevEnv_request::RealtimeLightWithBounces, &query))
+        return 0;
+    result = query.irradiance;
+    return std::max(1, query.samples);
+}
+
+zevColor escaped_bounce_light(zevRay& ray, const zevRT_bounce& bounce, int samples, int bounces)
+{
+    zevEnv_escaped_bounce query{bounce.direction, samples, bounces};
+    zev_call_info_shader(&ray, ray.scene->view.reflection_map, zevEnv_request::EscapedBounce, &query);
+    return query.irradiance;
+}
+
 } // namespace
 
 std::span<const zevVector2f> zevRT_disc_pattern()
@@ -151,7 +179,12 @@ zevRT_bounce zevRT_sample_indirect_diffuse(const zevRay& ray, int which, float o
     // Lights are sampled directly, and would count twice.
     if (child->has(zevRay::HitLightGeometry))
         radiance = {};
-    return {true, radiance * zevPI, child->material != nullptr, child->coverage};
+    return {true,
+            radiance * zevPI,
+            child->material != nullptr,
+            child->coverage,
+            child->object == nullptr,
+            child->direction};
 }
 
 bool zevRT_illum::compute_direct(zevColor& result, zevRay& ray, const zevShader_class& response)
@@ -186,17 +219,21 @@ bool zevRT_fast_illum::compute_indirect(zevColor& result, zevRay& ray)
 
 bool zevRT_gi_illum::compute_indirect(zevColor& result, zevRay& ray)
 {
-    bool lit = query_environment(result, ray, zevEnv_request::RealtimeLight);
-    if (ray.diffuse_level < ray.scene->options.ambient_trace_level) {
-        // A bounce that escapes brings the environment's light, which has been counted. A hit whose bounces another
-        // bounce of its parent stands in for takes none.
-        const Bounce_plan plan = ray.bounce_share > 0 ? bounces_from(ray) : Bounce_plan{0};
-        for (int i = 0; i < plan.count; ++i) {
-            const zevRT_bounce bounce = zevRT_sample_indirect_diffuse(ray, i, plan.onward[size_t(i)]);
-            if (bounce.hit_material) {
-                result += bounce.irradiance * (bounce.coverage * ray.bounce_share / float(plan.count));
-                lit = true;
-            }
+    // A hit whose bounces another bounce of its parent stands in for takes none.
+    const bool bounces = ray.diffuse_level < ray.scene->options.ambient_trace_level;
+    const Bounce_plan plan = !bounces ? Bounce_plan{0} : ray.bounce_share > 0 ? bounces_from(ray) : Bounce_plan{0};
+
+    // A bounce that escapes brings the environment's light. Where the environment shares that light between its own
+    // samples and the bounces, each counts its part; elsewhere the environment's samples count all of it.
+    const int shared = query_shared_environment(result, ray, plan.count);
+    bool lit = shared > 0 || query_environment(result, ray, zevEnv_request::RealtimeLight);
+    for (int i = 0; i < plan.count; ++i) {
+        const zevRT_bounce bounce = zevRT_sample_indirect_diffuse(ray, i, plan.onward[size_t(i)]);
+        if (bounce.hit_material) {
+            result += bounce.irradiance * (bounce.coverage * ray.bounce_share / float(plan.count));
+            lit = true;
+        } else if (shared > 0 && bounce.escaped) {
+            result += escaped_bounce_light(ray, bounce, shared, plan.count);
         }
     }
     return add_photons(result, ray) || lit;

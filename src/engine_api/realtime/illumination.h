@@ -96,6 +96,10 @@ struct zevRT_bounce {
     zevColor irradiance{};
     bool hit_material = false;
     float coverage = 0;
+
+    /// Whether the ray left the model, and which way.
+    bool escaped = false;
+    zevVector direction{};
 };
 
 /// Estimates the irradiance at the ray's hit by one cosine-distributed ray. A hit that bounces twice in a pass gives

@@ -118,3 +118,34 @@ TEST(RealtimeIllumination, TheLightOfOtherSurfacesIsTheSameWhereSeenHitsBounceTw
     EXPECT_GT(from_the_sky, mean(white, 1, false) + 0.05);
     EXPECT_NEAR(from_the_sky, mean(white, 3, true), 0.005);
 }
+
+/// A black ball behind the camera hides a quarter of the sky from a white wall, and brings it nothing of its own. The
+/// bounces of the wall's hits find the rest of the sky as the environment's samples do; counted with them, a few passes
+/// come nearer to the converged picture, and the light stays what it is.
+TEST(RealtimeIllumination, BouncesThatEscapeShareTheSkysLightWithItsSamples)
+{
+    const MessageRecorder messages;
+    const auto error_after_a_few_passes = [&](const std::string& detailed, float& mean) {
+        TestSession session;
+        EXPECT_TRUE(
+            session.start({.settings = R"("fast_updates" off, "detailed_indirect_illumination" )" + detailed + ",",
+                           .contents = SceneText::square("wall", 11, 0, "1 1 1") + sphere(10, 20, 0)}));
+        const zevRT_float_frame converged = session.view_after(512);
+        mean = middle_of(converged);
+        const zevRT_float_frame few = session.view_after(8);
+        double squares = 0;
+        constexpr int side = 24;
+        for (int y = 0; y < side; ++y)
+            for (int x = 0; x < side; ++x) {
+                const int column = few.width / 2 - side / 2 + x, row = few.height / 2 - side / 2 + y;
+                squares += square(double(colour_at(few, column, row).r - colour_at(converged, column, row).r));
+            }
+        return std::sqrt(squares / (side * side));
+    };
+    float alone = 0, shared = 0;
+    const double error_alone = error_after_a_few_passes("off", alone);
+    const double error_shared = error_after_a_few_passes("on", shared);
+    EXPECT_NEAR(alone, 0.75, 0.01);
+    EXPECT_NEAR(shared, 0.75, 0.01);
+    EXPECT_LT(error_shared, 0.8 * error_alone);
+}

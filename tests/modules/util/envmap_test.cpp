@@ -261,6 +261,113 @@ TEST(Envmap, AHitInTheShadeOfTheSunFindsTheSkyInEveryPass)
     EXPECT_LT(dark, 4096 / 8);
 }
 
+/// The sky's light at a hit that sends `bounces` cosine-distributed bounces, each mirrored out of the real surface as
+/// the renderer's are: the light's own samples, and what each bounce that `escapes` brings.
+zevColor shared_with_bounces(Stage& stage, zevRay& ray, int bounces,
+                             const std::function<bool(const zevVector&)>& escapes)
+{
+    zevEnv_sky_light light{bounces};
+    EXPECT_TRUE(zev_call_info_shader(&ray, stage.environment(), RealtimeLightWithBounces, &light));
+    zevColor sum = light.irradiance;
+    for (int i = 0; i < bounces; ++i) {
+        const zevVector2f point = zev_sample_disc(ray.sampler().next_2d());
+        const double height = std::sqrt(std::max(0.0, 1 - square(double(point.x)) - square(double(point.y))));
+        const zevVector towards =
+            ray.kept_above_surface(zevFrame::around(ray.shading_normal).to_world({point.x, point.y, height}));
+        if (!escapes(towards))
+            continue;
+        zevEnv_escaped_bounce escaped{towards, light.samples, bounces};
+        EXPECT_TRUE(zev_call_info_shader(&ray, stage.environment(), EscapedBounce, &escaped));
+        sum += escaped.irradiance;
+    }
+    return sum;
+}
+
+TEST(Envmap, LightSharedWithTheBouncesKeepsItsMeanWhereTheShadingNormalLeans)
+{
+    // A sun and a sky of a gradient; the shading normal leans 30 degrees from the real surface's, so that both the
+    // samples and the bounces are mirrored out of the surface in some directions.
+    const zevVectorf sun(std::cos(zev_radians(40.0f)), std::sin(zev_radians(40.0f)), 0);
+    const auto sky = [&](const zevVectorf& d) {
+        return dot(d, sun) > std::cos(zev_radians(3.0f)) ? zevColor(300) : gradient(d);
+    };
+    Stage stage(sky, R"("ground" off)");
+    stage.tell(SetSharpShadows, 1);
+    const zevVectorf real(0, 1, 0), shading(std::sin(zev_radians(30.0f)), std::cos(zev_radians(30.0f)), 0);
+    const double expected = sum_over_texels([&](const zevVectorf& d, float solid_angle) {
+        if (d.y < 0)
+            return 0.0f;
+        const float seen = std::max(0.0f, dot(shading, d)) + std::max(0.0f, dot(shading, reflect(d, real)));
+        return sky(d).r * seen * solid_angle;
+    });
+
+    const auto at_hit = [&](zevRay& ray) {
+        ray.hit_pos = {};
+        ray.hit_norm = zevVector(real);
+        ray.shading_normal = zevVector(shading);
+    };
+    zevEnv_sky_light refused{2};
+    const zevScoped_ray final_ray = stage.ray();
+    at_hit(*final_ray);
+    EXPECT_FALSE(zev_call_info_shader(&*final_ray, stage.environment(), RealtimeLightWithBounces, &refused))
+        << "a final render counts the sky that its bounces find in their own way";
+
+    stage.options().realtime = true;
+    for (const int bounces : {1, 2}) {
+        const float mean =
+            stage
+                .mean(8192,
+                      [&](zevRay& ray) {
+                          at_hit(ray);
+                          return shared_with_bounces(stage, ray, bounces, [](const zevVector&) { return true; });
+                      })
+                .r;
+        EXPECT_NEAR(mean / expected, 1, 0.02) << bounces;
+    }
+}
+
+TEST(Envmap, LightSharedWithTheBouncesHasLessNoiseInTheShadeOfABall)
+{
+    // An even sky, a ball that hides part of it from a point below: the bounces that escape add their rays to the
+    // light's samples, which alone find the same shadow with twice the spread.
+    Stage stage(white, R"("ground" off)", black_ball);
+    stage.options().realtime = true;
+    stage.tell(SetSharpShadows, 1);
+    const zevVector ball(0, 2, 0), point(0.6, 0, 0);
+    const auto escapes = [&](const zevVector& d) {
+        const double along = dot(ball - point, d);
+        return !(along > 0 && length_squared(ball - point) - square(along) < 1);
+    };
+    const double expected = sum_over_texels(
+        [&](const zevVectorf& d, float solid_angle) { return escapes(zevVector(d)) ? d.y * solid_angle : 0.0f; }, 128);
+
+    struct Spread {
+        double sum = 0, squares = 0;
+        void add(float value) { sum += value, squares += square(double(value)); }
+    };
+    constexpr int count = 4096;
+    Spread alone, shared;
+    stage.mean(count, [&](zevRay& ray) {
+        ray.hit_pos = point;
+        ray.hit_norm = ray.shading_normal = {0, 1, 0};
+        zevColor light{};
+        EXPECT_TRUE(zev_call_info_shader(&ray, stage.environment(), RealtimeLight, &light));
+        alone.add(light.r);
+        return light;
+    });
+    stage.mean(count, [&](zevRay& ray) {
+        ray.hit_pos = point;
+        ray.hit_norm = ray.shading_normal = {0, 1, 0};
+        const zevColor light = shared_with_bounces(stage, ray, 2, escapes);
+        shared.add(light.r);
+        return light;
+    });
+    const auto variance = [&](const Spread& spread) { return spread.squares / count - square(spread.sum / count); };
+    EXPECT_NEAR(alone.sum / count / expected, 1, 0.02);
+    EXPECT_NEAR(shared.sum / count / expected, 1, 0.02);
+    EXPECT_LT(variance(shared), 0.7 * variance(alone));
+}
+
 TEST(Envmap, SamplesForGlossyLobesAgreeWithTheirDensity)
 {
     Stage stage(sunny, R"("ground" off)");

@@ -29,12 +29,21 @@ struct zevRT_environment_settings {
 
 /// What an environment shader is asked through `zev_call_info_shader`, with the type of the data pointer. A flag is an
 /// `int*`; a text is the `const char*` itself, which the shader copies. The result is non-zero for a handled request.
-/// Only the two light queries come while rays are being traced.
+/// Only the light queries come while rays are being traced.
 namespace zevEnv_request {
 /// `zevColor*`, out: the shadowed irradiance at the ray's hit, for final renders with sharp shadows and for the
 /// realtime methods.
 inline constexpr zevShader_info SharpLight{702};
 inline constexpr zevShader_info RealtimeLight{703};
+
+/// `zevEnv_sky_light*`: as `RealtimeLight`, at a hit whose diffuse bounces bring the environment's light where they
+/// escape, so that the light's samples and the bounces share it. Unanswered where the shader does not share it so;
+/// then the bounces that escape bring nothing.
+inline constexpr zevShader_info RealtimeLightWithBounces{760};
+
+/// `zevEnv_escaped_bounce*`: what a bounce from the ray's hit that escaped brings, weighed as the answer to
+/// `RealtimeLightWithBounces` at that hit weighed the light's samples.
+inline constexpr zevShader_info EscapedBounce{761};
 
 inline constexpr zevShader_info LoadImage{704};            ///< text
 inline constexpr zevShader_info SetVisible{705};           ///< flag
@@ -83,6 +92,21 @@ inline constexpr zevShader_info BeginCopy{8197};        ///< none: another shade
 inline constexpr zevShader_info GetImageName{8198};     ///< `const char**`, out
 inline constexpr zevShader_info GetBackplateName{8199}; ///< `const char**`, out
 } // namespace zevEnv_request
+
+/// The environment's light at a hit, shared with the diffuse bounces that it sends.
+struct zevEnv_sky_light {
+    int bounces = 0;       ///< that the hit sends, each drawn by the cosine to its shading normal
+    zevColor irradiance{}; ///< out
+    int samples = 0;       ///< out: the light's own samples, which the bounces are weighed against
+};
+
+/// A bounce that escaped from the ray's hit, and the light that it brings.
+struct zevEnv_escaped_bounce {
+    zevVector direction;
+    int samples = 0;       ///< as the hit's `zevEnv_sky_light` gave them
+    int bounces = 0;       ///< as in the hit's `zevEnv_sky_light`
+    zevColor irradiance{}; ///< out
+};
 
 /// The background mode in which material previews are rendered.
 inline constexpr int zevENV_PREVIEW_MODE = 5;

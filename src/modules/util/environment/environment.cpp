@@ -128,11 +128,30 @@ zevVectorf Environment::direction_on_dome(const zevRay& ray) const
     return zevVectorf(normalized(from_centre + ray.direction * distance));
 }
 
-zevColor Environment::irradiance(const zevRay& ray) const
+namespace {
+
+/// The density with which `bounces` cosine-distributed bounces reach a direction, from the sum of the cosines of the
+/// two ways to it that `above_surface` counts.
+float bounce_density(float cosines, int bounces)
+{
+    return float(bounces) * cosines * float(zevINV_PI);
+}
+
+/// The real surface's normal on the side of the shading normal.
+zevVectorf real_normal(const zevRay& ray)
+{
+    return zevVectorf(ray.hit_norm) * (dot(ray.shading_normal, ray.hit_norm) < 0 ? -1.0f : 1.0f);
+}
+
+} // namespace
+
+zevColor Environment::irradiance(const zevRay& ray, int bounces, int* samples_taken) const
 {
     const zevVectorf normal(ray.shading_normal);
     zevVector2f storage[most_shadow_samples];
     const std::span points(storage, shadow_samples(ray));
+    if (samples_taken)
+        *samples_taken = int(points.size());
     // Two calls whatever the split, so that the sampler's later dimensions serve the same decisions in every pass.
     const Sky::Draws draws = sky_.plan(normal, int(points.size()));
     const int first_group = draws.bright > 0 ? draws.bright : draws.count;
@@ -140,8 +159,7 @@ zevColor Environment::irradiance(const zevRay& ray) const
     ray.sampler().next_points(points.subspan(first_group));
     const zevScoped_ray shadow_ray(ray, zevRAY_SHADOW);
 
-    // The real surface's normal on the side of the shading normal.
-    const zevVectorf real = zevVectorf(ray.hit_norm) * (dot(ray.shading_normal, ray.hit_norm) < 0 ? -1.0f : 1.0f);
+    const zevVectorf real = real_normal(ray);
 
     Sky::Sample samples[most_shadow_samples];
     sky_.sample(draws, points, std::span(samples, points.size()));
@@ -151,7 +169,7 @@ zevColor Environment::irradiance(const zevRay& ray) const
     for (const Sky::Sample& sample : std::span(samples, points.size())) {
         if (dot(normal, sample.direction) <= 0)
             continue;
-        const auto [direction, unshadowed] = above_surface(normal, real, sample, draws);
+        const auto [direction, unshadowed] = above_surface(normal, real, sample, draws, bounces);
         const zevColor light = let_through(unshadowed, *shadow_ray, ray.hit_pos, direction);
         sum += parameters_.ground_indirect ? light * ground_factor(ray, direction) : light;
     }
@@ -161,27 +179,53 @@ zevColor Environment::irradiance(const zevRay& ray) const
 /// A direction that the shading normal allows and the real surface hides is mirrored out of the surface, where it
 /// finds light as the surface would have, instead of being lost. Each direction above the surface is then drawn in two
 /// ways, as itself and as its mirror image, and its light is weighted by the density of both: weighted by the density
-/// of the dim sky that it was drawn in alone, a sample mirrored into the sun would flash up once in millions.
+/// of the dim sky that it was drawn in alone, a sample mirrored into the sun would flash up once in millions. The
+/// bounces, mirrored out of the surface in the same way, reach it with a density of the same two cosines.
 Environment::Unshadowed Environment::above_surface(const zevVectorf& normal,
                                                    const zevVectorf& real,
                                                    const Sky::Sample& drawn,
-                                                   const Sky::Draws& draws) const
+                                                   const Sky::Draws& draws,
+                                                   int bounces) const
 {
     const bool hidden = dot(real, drawn.direction) < 0;
     const zevVectorf mirrored = reflect(drawn.direction, real);
     const float mirrored_cosine = dot(normal, mirrored);
     float cosines = dot(normal, drawn.direction), densities = drawn.density;
     if (!hidden && mirrored_cosine <= 0)
-        return {drawn.direction, drawn.radiance * (cosines / densities)};
+        return {drawn.direction, drawn.radiance * (cosines / (densities + bounce_density(cosines, bounces)))};
 
     const Sky::Sample there = sky_.look_up(draws, mirrored);
     if (mirrored_cosine > 0) {
         cosines += mirrored_cosine;
         densities += there.density;
     }
-    const float weight = cosines / densities;
+    const float weight = cosines / (densities + bounce_density(cosines, bounces));
     return hidden ? Unshadowed{mirrored, there.radiance * weight}
                   : Unshadowed{drawn.direction, drawn.radiance * weight};
+}
+
+/// A bounce leaves the hit above its real surface. Its direction is one that the sky's samples reach either as
+/// themselves or as the mirror image of a hidden one (`above_surface`), and it counts with the densities of both.
+zevColor Environment::escaped_bounce(const zevRay& ray, const zevVectorf& direction, int samples, int bounces) const
+{
+    const zevVectorf normal(ray.shading_normal);
+    const zevVectorf real = real_normal(ray);
+    const Sky::Draws draws = sky_.plan(normal, samples);
+    const Sky::Sample here = sky_.look_up(draws, direction);
+    const float cosine = dot(normal, direction);
+    float cosines = 0, densities = 0;
+    if (cosine > 0) {
+        cosines += cosine;
+        densities += here.density;
+    }
+    const zevVectorf mirrored = reflect(direction, real);
+    if (const float mirrored_cosine = dot(normal, mirrored); mirrored_cosine > 0) {
+        cosines += mirrored_cosine;
+        densities += sky_.look_up(draws, mirrored).density;
+    }
+    if (!(cosines > 0))
+        return {};
+    return here.radiance * (cosines / (densities + bounce_density(cosines, bounces)));
 }
 
 zevColor Environment::unshadowed_irradiance(const zevRay& ray) const

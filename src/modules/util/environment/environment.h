@@ -24,8 +24,17 @@ public:
     /// For a ray that has hit nothing; raises its coverage where the ground shows something.
     zevColor shade(zevRay& ray) const;
 
-    /// At the ray's hit, around its shading normal.
-    zevColor irradiance(const zevRay& ray) const;
+    /// At the ray's hit, around its shading normal. Where the hit also sends `bounces` diffuse bounces that bring the
+    /// sky's light when they escape (`escaped_bounce`), each direction is weighed by how likely both ways find it, so
+    /// that together they count the light once: the samples of a broad sky then gain the bounces' rays, and those of a
+    /// small bright part keep their own.
+    /// `samples`, where given, receives the number of the light's own samples, which `escaped_bounce` needs.
+    zevColor irradiance(const zevRay& ray, int bounces = 0, int* samples = nullptr) const;
+    zevColor escaped_bounce(const zevRay& ray, const zevVectorf& direction, int samples, int bounces) const;
+
+    /// Whether the light of a bounce that escapes can be shared with the samples of `irradiance`: in the realtime
+    /// methods, which count the sky only through `irradiance`, and where no ground stands in the way.
+    bool shares_with_bounces() const { return scene_.options.realtime && !parameters_.ground_indirect; }
     zevColor unshadowed_irradiance(const zevRay& ray) const;
 
     Sample sample(const zevRay& ray, zevVector2f square_point) const override;
@@ -45,7 +54,8 @@ private:
     Unshadowed above_surface(const zevVectorf& normal,
                              const zevVectorf& real,
                              const Sky::Sample& drawn,
-                             const Sky::Draws& draws) const;
+                             const Sky::Draws& draws,
+                             int bounces) const;
     bool lights_by_itself(const zevRay& diffuse_ray) const;
     int shadow_samples(const zevRay& ray) const;
     zevColor background(const zevRay& ray) const;

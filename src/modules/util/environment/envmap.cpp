@@ -55,6 +55,20 @@ public:
             as<zevColor>(data) = shadowed ? environment_->irradiance(*ray) : environment_->unshadowed_irradiance(*ray);
             return 1;
         }
+        // Only shadowed light can be shared with the bounces, whose rays find the model's shadows too.
+        if (kind == zevEnv_request::RealtimeLightWithBounces) {
+            if (!sharp_shadows || !environment_->shares_with_bounces())
+                return 0;
+            auto& query = as<zevEnv_sky_light>(data);
+            query.irradiance = environment_->irradiance(*ray, query.bounces, &query.samples);
+            return 1;
+        }
+        if (kind == zevEnv_request::EscapedBounce) {
+            auto& query = as<zevEnv_escaped_bounce>(data);
+            query.irradiance =
+                environment_->escaped_bounce(*ray, zevVectorf(query.direction), query.samples, query.bounces);
+            return 1;
+        }
         if (answer(kind, data))
             return 1;
         if (!change(kind, data))
