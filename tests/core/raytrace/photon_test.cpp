@@ -14,8 +14,17 @@
 
 namespace {
 
-/// The irradiance in the middle of the floor, by "globillum".
-float irradiance(TestScene& test, const std::string& options, const char* more_objects = "")
+/// Sets the scene up and makes the renderer render with `illumination`. The first set-up installs the renderer of the
+/// module, which would take the place of one installed before.
+void render_with(TestScene& test, zevIllum_api& illumination)
+{
+    EXPECT_TRUE(test.set_up());
+    test.scene().illum_api = &illumination;
+}
+
+/// The irradiance in the middle of the floor, by "globillum" or else by `illumination`.
+float irradiance(TestScene& test, const std::string& options, const char* more_objects = "",
+                 zevIllum_api* illumination = nullptr)
 {
     EXPECT_TRUE(test.load(zev_format(R"(
         image { resolution 24 24 samples 1 feature size 1 }
@@ -23,6 +32,8 @@ float irradiance(TestScene& test, const std::string& options, const char* more_o
         camera "Camera" { position 0 0 1.5 direction 0 0 -1 up 0 1 0 fov 14 }
         group "All" { %s %s accel "auto2" })",
                                      options.c_str(), lamp_beside_mirror, more_objects)));
+    if (illumination)
+        render_with(test, *illumination);
     return test.render("rgb").average().r * zevPI;
 }
 
@@ -193,10 +204,14 @@ TEST(DirectLightCache, GivesTheLightThatSamplingGives)
 {
     const auto render = [](bool cached) {
         TestScene test;
-        test.scene().illum_api =
-            test.scene().make_owned<zevGlobillum_api>(zevGlobillum_params{.direct_light_cache = cached});
+        zevGlobillum_api& globillum =
+            *test.scene().make_owned<zevGlobillum_api>(zevGlobillum_params{.direct_light_cache = cached});
         const char* wall = R"(object "Wall" { translate -1.7 0 0.6 geometry "sphere" {} material "White" })";
-        return irradiance(test, "ambient on ambient trace level 1", wall);
+        const float light = irradiance(test, "ambient on ambient trace level 1", wall, &globillum);
+        EXPECT_EQ(globillum.direct_cache() != nullptr, cached);
+        if (cached && globillum.direct_cache())
+            EXPECT_GT(globillum.direct_cache()->size(), 0u);
+        return light;
     };
     const float sampled = render(false), cached = render(true);
     EXPECT_GT(sampled, light_of_lamp);

@@ -19,6 +19,13 @@ zevRecord_store<Record>::zevRecord_store(const zevScene& scene)
 }
 
 template <class Record>
+size_t zevRecord_store<Record>::size() const
+{
+    const std::scoped_lock lock(mutex_);
+    return records_.size();
+}
+
+template <class Record>
 void zevRecord_store<Record>::insert(const Record& record, float size)
 {
     const std::scoped_lock lock(mutex_);
