@@ -14,8 +14,17 @@
 
 namespace {
 
-/// The irradiance in the middle of the floor, by "globillum".
-float irradiance(TestScene& test, const std::string& options, const char* more_objects = "")
+/// Sets the scene up and makes the renderer render with `illumination`. The first set-up installs the renderer of the
+/// module, which would take the place of one installed before.
+void render_with(TestScene& test, zevIllum_api& illumination)
+{
+    EXPECT_TRUE(test.set_up());
+    test.scene().illum_api = &illumination;
+}
+
+/// The irradiance in the middle of the floor, by "globillum" or else by `illumination`.
+float irradiance(TestScene& test, const std::string& options, const char* more_objects = "",
+                 zevIllum_api* illumination = nullptr)
 {
     EXPECT_TRUE(test.load(zev_format(R"(
         image { resolution 24 24 samples 1 feature size 1 }
@@ -23,6 +32,8 @@ float irradiance(TestScene& test, const std::string& options, const char* more_o
         camera "Camera" { position 0 0 1.5 direction 0 0 -1 up 0 1 0 fov 14 }
         group "All" { %s %s accel "auto2" })",
                                      options.c_str(), lamp_beside_mirror, more_objects)));
+    if (illumination)
+        render_with(test, *illumination);
     return test.render("rgb").average().r * zevPI;
 }
 
@@ -193,14 +204,58 @@ TEST(DirectLightCache, GivesTheLightThatSamplingGives)
 {
     const auto render = [](bool cached) {
         TestScene test;
-        test.scene().illum_api =
-            test.scene().make_owned<zevGlobillum_api>(zevGlobillum_params{.direct_light_cache = cached});
+        zevGlobillum_api& globillum =
+            *test.scene().make_owned<zevGlobillum_api>(zevGlobillum_params{.direct_light_cache = cached});
         const char* wall = R"(object "Wall" { translate -1.7 0 0.6 geometry "sphere" {} material "White" })";
-        return irradiance(test, "ambient on ambient trace level 1", wall);
+        const float light = irradiance(test, "ambient on ambient trace level 1", wall, &globillum);
+        EXPECT_EQ(globillum.direct_cache() != nullptr, cached);
+        if (cached && globillum.direct_cache())
+            EXPECT_GT(globillum.direct_cache()->size(), 0u);
+        return light;
     };
     const float sampled = render(false), cached = render(true);
     EXPECT_GT(sampled, light_of_lamp);
     EXPECT_NEAR(cached / sampled, 1, 0.01);
+}
+
+TEST(SideCaches, AGrainedSurfaceSharesItsRecordsAsASmoothOneDoes)
+{
+    // The leather's bump turns the shading normal from point to point; without it the hide is smooth. Its coat is
+    // left out and its two colours are one, so that only the normal differs. Pixels this coarse let a record reach
+    // far, so a smooth hide shares its records widely.
+    enum Cache { None, Direct, Photons };
+    const auto render = [](Cache cache, float bumpiness) {
+        TestScene test;
+        zevGlobillum_api& globillum =
+            *test.scene().make_owned<zevGlobillum_api>(zevGlobillum_params{.direct_light_cache = cache == Direct});
+        EXPECT_TRUE(test.load(zev_format(R"(
+            image { resolution 32 32 samples 1 feature size 1 }
+            options { ambient on ambient trace level 2 %s }
+            camera "Camera" { position 0 0 0 direction 0 0 -1 up 0 1 0 fov 60 }
+            light "Lamp" { material "Lamp" { surface "zev_point_light" { "power" 12.566371 } } }
+            object "Room" { geometry "sphere" {} material "Hide" { surface "zev_leather" {
+                "color1" 0.5 0.5 0.5, "color2" 0.5 0.5 0.5, "specularity" 0, "bumpiness" %g } } })",
+                                         cache == Photons ? "photonmap on photonmap global 20000" : "", bumpiness)));
+        render_with(test, globillum);
+        const float light = test.render("rgb").average().r;
+        size_t records = 0;
+        if (cache == Direct && globillum.direct_cache())
+            records = globillum.direct_cache()->size();
+        if (cache == Photons && globillum.irradiance_cache())
+            records = globillum.irradiance_cache()->size();
+        return std::pair{records, light};
+    };
+
+    // The grain turns the hide from the lamp a little; each cache must darken it as much as sampling does.
+    const float darkening = render(None, 1).second / render(None, 0).second;
+    for (const Cache cache : {Direct, Photons}) {
+        const auto [smooth_records, smooth_light] = render(cache, 0);
+        const auto [grained_records, grained_light] = render(cache, 1);
+        EXPECT_GT(smooth_records, 0u) << "cache " << cache;
+        EXPECT_LT(grained_records, smooth_records * 5 / 4)
+            << smooth_records << " records without the grain, cache " << cache;
+        EXPECT_NEAR(grained_light / smooth_light / darkening, 1, 0.02) << "cache " << cache;
+    }
 }
 
 } // namespace

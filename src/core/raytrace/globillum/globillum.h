@@ -31,6 +31,8 @@ public:
 
     const zevGI_context& context() const { return context_; }
     const zevAmbient_cache* ambient_cache() const { return ambient_cache_.get(); }
+    const zevDirect_cache* direct_cache() const { return direct_cache_.get(); }
+    const zevIrradiance_cache* irradiance_cache() const { return irradiance_cache_.get(); }
 
 private:
     zevColor ambient_light(zevRay& ray);

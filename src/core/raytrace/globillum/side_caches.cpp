@@ -5,7 +5,9 @@
 
 namespace {
 
-/// The cosine between two normals from which they count as one surface.
+/// The cosine between two normals from which they count as one surface. Both caches compare the normal that the hit
+/// object gave, not the one a shader may have turned for its scope, so that a bump's fine grain does not turn nearby
+/// records away.
 constexpr float same_surface = 0.95f;
 constexpr double bounds_margin = 0.001;
 
@@ -16,6 +18,13 @@ zevRecord_store<Record>::zevRecord_store(const zevScene& scene)
     : octree_(zevVectorf(scene.bounds.lower - zevVector(bounds_margin * scene.extent)),
               float((1 + 2 * bounds_margin) * scene.extent))
 {
+}
+
+template <class Record>
+size_t zevRecord_store<Record>::size() const
+{
+    const std::scoped_lock lock(mutex_);
+    return records_.size();
 }
 
 template <class Record>
@@ -30,12 +39,12 @@ template class zevRecord_store<zevIrradiance_record>;
 
 void zevDirect_cache::insert(const zevRay& ray, const zevColor& light, float reach)
 {
-    records_.insert({zevVectorf(ray.hit_pos), zevVectorf(ray.shading_normal), light, ray.material}, 4 * reach);
+    records_.insert({zevVectorf(ray.hit_pos), zevVectorf(ray.object_normal), light, ray.material}, 4 * reach);
 }
 
 bool zevDirect_cache::lookup(zevColor& light, const zevRay& ray, float reach) const
 {
-    const zevVectorf point(ray.hit_pos), normal(ray.shading_normal);
+    const zevVectorf point(ray.hit_pos), normal(ray.object_normal);
     const zevDirect_record* nearest = nullptr;
     float limit2 = square(reach);
     records_.for_each_near(point, [&](const zevDirect_record& record) {
@@ -54,12 +63,12 @@ bool zevDirect_cache::lookup(zevColor& light, const zevRay& ray, float reach) co
 
 void zevIrradiance_cache::insert(const zevRay& ray, const zevColor& irradiance, float radius)
 {
-    records_.insert({zevVectorf(ray.hit_pos), zevVectorf(ray.shading_normal), radius, irradiance}, 2 * radius);
+    records_.insert({zevVectorf(ray.hit_pos), zevVectorf(ray.object_normal), radius, irradiance}, 2 * radius);
 }
 
 bool zevIrradiance_cache::lookup(zevColor& irradiance, const zevRay& ray, int minimum_count, float reach) const
 {
-    const zevVectorf point(ray.hit_pos), normal(ray.shading_normal);
+    const zevVectorf point(ray.hit_pos), normal(ray.object_normal);
     zevColor sum{};
     float weights = 0;
     int count = 0;

@@ -16,6 +16,7 @@ public:
 
     /// The record is found within a cube of the edge `size` around its position.
     void insert(const Record& record, float size);
+    size_t size() const;
 
     template <class Visitor>
     void for_each_near(const zevVectorf& point, Visitor visit) const
@@ -27,7 +28,7 @@ public:
     }
 
 private:
-    std::mutex mutex_;
+    mutable std::mutex mutex_;
     std::deque<Record> records_;
     zevRecord_octree<Record> octree_;
 };
@@ -45,6 +46,7 @@ public:
 
     void insert(const zevRay& ray, const zevColor& light, float reach);
     bool lookup(zevColor& light, const zevRay& ray, float reach) const;
+    size_t size() const { return records_.size(); }
 
 private:
     zevRecord_store<zevDirect_record> records_;
@@ -65,6 +67,7 @@ public:
 
     /// False when fewer than `minimum_count` records reach the ray's hit.
     bool lookup(zevColor& irradiance, const zevRay& ray, int minimum_count, float reach) const;
+    size_t size() const { return records_.size(); }
 
 private:
     zevRecord_store<zevIrradiance_record> records_;
