@@ -206,7 +206,7 @@ TEST_F(Importers, AStepFileThatCannotBeReadIsRefusedWithItsReason)
 {
     const std::string written = read_file(write_assembly());
     const auto line_of = [](const std::string& text, size_t at) {
-        return "line " + std::to_string(1 + std::count(text.begin(), text.begin() + at, '\n')) + ": ";
+        return std::to_string(1 + std::count(text.begin(), text.begin() + at, '\n'));
     };
     const size_t header = written.find("HEADER;"), data = written.find("DATA;");
     const std::string cut = written.substr(0, written.size() * 2 / 3);
@@ -223,7 +223,7 @@ TEST_F(Importers, AStepFileThatCannotBeReadIsRefusedWithItsReason)
         {"cut inside the header", written.substr(0, written.find("FILE_SCHEMA")), "ends inside its header section"},
         {"cut before the data", written.substr(0, data), "ends before its data section (DATA;)"},
         {"cut inside the data", cut,
-         line_of(cut, last_entity) + "the file ends inside this entity, before its data section is closed"},
+         "it ends inside the entity on line " + line_of(cut, last_entity) + ", before its data section is closed"},
     };
     EXPECT_NE(header, std::string::npos);
     for (const auto& [name, content, reason] : cases) {

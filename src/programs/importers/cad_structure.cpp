@@ -176,8 +176,8 @@ std::string step_structure_problem(const std::filesystem::path& file)
         return had_data ? "it ends without its last line (END-ISO-10303-21;)"
                         : "it ends before its data section (DATA;)";
     case Section::Data:
-        return cut_inside ? on_line(statement_line,
-                                    "the file ends inside this entity, before its data section is closed (ENDSEC;)")
+        return cut_inside ? "it ends inside the entity on line " + std::to_string(statement_line) +
+                                ", before its data section is closed (ENDSEC;)"
                           : std::string("it ends before its data section is closed (ENDSEC;)");
     case Section::End:
         return {};

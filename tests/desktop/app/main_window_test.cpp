@@ -489,7 +489,7 @@ TEST_F(MainWindow, AnImportThatBringsNoNewSceneLeavesTheOldOneAsItWasAndTheMater
          "END-ISO-10303-21;\n",
          "Not a readable STEP file"},
         {"cut.step", "ISO-10303-21;\nHEADER;\nENDSEC;\nDATA;\n#1 = PRODUCT_DEFINITION_SHAPE('','',\n",
-         "Not a readable STEP file: line 5: the file ends inside this entity, before its data section is closed"},
+         "Not a readable STEP file: it ends inside the entity on line 5, before its data section is closed"},
         {"cut.obj", "v 0 0 0\nv 1 0 0\nv 0 1 0\nf 1 2 3\nf 1 2 9\nv 0 0", "vertex index out of range"},
         {"empty.obj", "", "OBJ-file is too small"},
     };
