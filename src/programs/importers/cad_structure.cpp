@@ -1,5 +1,7 @@
 #include "programs/importers/cad_structure.h"
 
+#include <algorithm>
+#include <cctype>
 #include <fstream>
 #include <iterator>
 #include <optional>
