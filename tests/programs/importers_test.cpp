@@ -202,6 +202,60 @@ TEST_F(Importers, AStepFileRenumberedThroughoutImportsAndOneWhoseNumbersDoNotFit
     }
 }
 
+TEST_F(Importers, AStepFileThatCannotBeReadIsRefusedWithItsReason)
+{
+    const std::string written = read_file(write_assembly());
+    const auto line_of = [](const std::string& text, size_t at) {
+        return std::to_string(1 + std::count(text.begin(), text.begin() + at, '\n'));
+    };
+    const size_t header = written.find("HEADER;"), data = written.find("DATA;");
+    const std::string cut = written.substr(0, written.size() * 2 / 3);
+    const size_t last_entity = cut.rfind("\n#") + 1;
+    const struct {
+        const char* name;
+        std::string content, reason;
+    } cases[] = {
+        {"empty", "", "the file is empty"},
+        {"only spaces", " \n\n", "the file is empty"},
+        {"binary", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16) + written, "a binary file"},
+        {"another format", "solid cube\nendsolid cube\n", "it does not begin with ISO-10303-21;"},
+        {"no header", "ISO-10303-21;\n" + written.substr(data), "line 2: the header section (HEADER;) is missing"},
+        {"cut inside the header", written.substr(0, written.find("FILE_SCHEMA")), "ends inside its header section"},
+        {"cut before the data", written.substr(0, data), "ends before its data section (DATA;)"},
+        {"cut inside the data", cut,
+         "it ends inside the entity on line " + line_of(cut, last_entity) + ", before its data section is closed"},
+    };
+    EXPECT_NE(header, std::string::npos);
+    for (const auto& [name, content, reason] : cases) {
+        SCOPED_TRACE(name);
+        const std::string file = folder.write("unreadable.step", content);
+        EXPECT_EQ(run("", file), 1);
+        EXPECT_EQ(read_file(output), "");
+        EXPECT_THAT(read_file(errors), HasSubstr("Not a readable STEP file: "));
+        EXPECT_THAT(read_file(errors), HasSubstr(reason));
+    }
+}
+
+TEST_F(Importers, AnIgesFileThatCannotBeReadIsRefusedWithItsReason)
+{
+    const std::string start = std::string(72, ' ') + "S      1\n";
+    const struct {
+        const char* name;
+        std::string content, reason;
+    } cases[] = {
+        {"empty", "", "the file is empty"},
+        {"short records", "ISO-10303-21;\nHEADER;\n", "line 1: not an IGES record: it is shorter than 73 columns"},
+        {"no section letter", start + std::string(80, 'x') + "\n", "line 2: not an IGES record: column 73"},
+        {"cut short", start + std::string(72, ' ') + "G      1\n", "it ends without its terminate record (T)"},
+    };
+    for (const auto& [name, content, reason] : cases) {
+        SCOPED_TRACE(name);
+        const std::string file = folder.write("unreadable.igs", content);
+        EXPECT_EQ(run("", file), 1);
+        EXPECT_THAT(read_file(errors), HasSubstr("Not a readable IGES file: " + reason));
+    }
+}
+
 TEST_F(Importers, StepPartsNamedLikeKindsOfShapeKeepTheirNames)
 {
     const Handle(TDocStd_Document) document = new TDocStd_Document("BinXCAF");

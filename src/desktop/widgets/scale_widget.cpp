@@ -54,6 +54,9 @@ LumScaleWidget::LumScaleWidget(int width, int height) : aspect_(float(height) / 
 
     panel_->hide();
     ratio_ = scaleY_ / scaleX_;
+    // Centres each slider on the starting scale, as a value typed later does.
+    for (LumDoubleSliderEdit* edit : {uniformEdit_, xEdit_, yEdit_})
+        edit->updateValue();
 }
 
 bool LumScaleWidget::isOpen() const

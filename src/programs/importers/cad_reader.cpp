@@ -1,5 +1,6 @@
 #include "programs/importers/cad_reader.h"
 
+#include "programs/importers/cad_structure.h"
 #include "programs/importers/face_mesh.h"
 
 #include <Quantity_ColorRGBA.hxx>
@@ -66,12 +67,16 @@ void check_references(XSControl_Reader& reader)
 
 double read_step(const char* file, Document& document)
 {
+    const auto refuse = [&](const char* otherwise) {
+        const std::string problem = step_structure_problem(file);
+        return std::runtime_error("Not a readable STEP file: " + (problem.empty() ? otherwise : problem));
+    };
     STEPCAFControl_Reader reader;
     if (reader.ReadFile(file) != IFSelect_RetDone)
-        throw std::runtime_error("Not a readable STEP file");
+        throw refuse("the reader could not take its entities apart");
     check_references(reader.ChangeReader());
     if (!reader.Transfer(document))
-        throw std::runtime_error("Not a readable STEP file");
+        throw refuse("none of its entities makes a shape");
 
     static const std::map<std::string, double> units = {
         {"centimetre", 10}, {"metre", 1000}, {"inch", 25.4}, {"foot", 304.8}};
@@ -85,8 +90,11 @@ double read_iges(const char* file, Document& document)
 {
     IGESCAFControl_Reader reader;
     reader.SetReadVisible(true);
-    if (reader.ReadFile(file) != IFSelect_RetDone || !reader.Transfer(document))
-        throw std::runtime_error("Not a readable IGES file");
+    if (reader.ReadFile(file) != IFSelect_RetDone || !reader.Transfer(document)) {
+        const std::string problem = iges_structure_problem(file);
+        throw std::runtime_error("Not a readable IGES file: " +
+                                 (problem.empty() ? std::string("none of its entities makes a shape") : problem));
+    }
     const double unit = reader.IGESModel()->GlobalSection().UnitValue();
     return unit > 0 ? unit : 1;
 }

@@ -488,6 +488,8 @@ TEST_F(MainWindow, AnImportThatBringsNoNewSceneLeavesTheOldOneAsItWasAndTheMater
          "ISO-10303-21;\nHEADER;\nENDSEC;\nDATA;\n#1 = PRODUCT_DEFINITION_SHAPE('','',#99);\nENDSEC;\n"
          "END-ISO-10303-21;\n",
          "Not a readable STEP file"},
+        {"cut.step", "ISO-10303-21;\nHEADER;\nENDSEC;\nDATA;\n#1 = PRODUCT_DEFINITION_SHAPE('','',\n",
+         "Not a readable STEP file: it ends inside the entity on line 5, before its data section is closed"},
         {"cut.obj", "v 0 0 0\nv 1 0 0\nv 0 1 0\nf 1 2 3\nf 1 2 9\nv 0 0", "vertex index out of range"},
         {"empty.obj", "", "OBJ-file is too small"},
     };

@@ -549,7 +549,7 @@ TEST_F(MaterialEditPage, TheAnisotropicTexturesTabSaysWhereItsPatternShowsAndIts
     QCoreApplication::processEvents();
     ASSERT_TRUE(app->materialManager->colorLayer.enabled);
 
-    // Whatever scale is typed, the slider sits in its middle, and says why.
+    // Whatever scale is typed, the slider sits in its middle.
     LumMaterialMapPage* map = mapPage(&app->materialManager->colorLayer);
     ASSERT_TRUE(map);
     LumDoubleSliderEdit* scale = nullptr;
@@ -560,6 +560,10 @@ TEST_F(MaterialEditPage, TheAnisotropicTexturesTabSaysWhereItsPatternShowsAndIts
     auto* edit = scale->findChild<LumDoubleEdit*>();
     auto* slider = scale->findChild<LumDoubleSlider*>();
     ASSERT_TRUE(edit && slider);
+    // Before anything is typed, the slider already stands in the middle for the scale 1, and says why.
+    EXPECT_NEAR(scale->sliderMaximum(), 2, 1e-3);
+    EXPECT_NEAR(slider->value(), (slider->minimum() + slider->maximum()) / 2, 1);
+    EXPECT_THAT(slider->toolTip().toStdString(), testing::HasSubstr("centred on the value typed last"));
     for (const char* typed : {"0.4", "40"}) {
         edit->setFocus();
         edit->selectAll();

@@ -267,6 +267,29 @@ TEST(ScaleWidget, ReportsTheRealFactors)
     EXPECT_FLOAT_EQ(reports.last().at(1).toFloat(), 3);
 }
 
+TEST(ScaleWidget, EverySliderIsCentredOnTheScaleFromTheStart)
+{
+    LumScaleWidget scale(200, 100);
+    scale.show();
+    const auto rows = scale.findChildren<LumDoubleSliderEdit*>();
+    ASSERT_EQ(rows.size(), 3);
+    const auto tip = [](LumDoubleSliderEdit* row) { return row->findChild<LumDoubleSlider*>()->toolTip(); };
+    for (LumDoubleSliderEdit* row : rows) {
+        // 1 in the middle, as the range reaches from the smallest scale to twice the value.
+        EXPECT_NEAR(row->sliderMinimum(), 1e-5, 1e-9);
+        EXPECT_NEAR(row->sliderMaximum(), 2 + 1e-5, 1e-6);
+        EXPECT_FALSE(tip(row).isEmpty());
+    }
+    LumDoubleEdit* uniform = rows.at(0)->findChild<LumDoubleEdit*>();
+    const QString before = tip(rows.at(0));
+    uniform->setFocus();
+    uniform->selectAll();
+    QTest::keyClicks(uniform, "2");
+    QTest::keyClick(uniform, Qt::Key_Return);
+    EXPECT_NEAR(rows.at(0)->sliderMaximum(), 4, 1e-4);
+    EXPECT_EQ(tip(rows.at(0)), before);
+}
+
 TEST(PixmapLabel, RepaintsWithANewPicture)
 {
     // The material's preview is replaced while the label is shown: what it draws must follow at once.
