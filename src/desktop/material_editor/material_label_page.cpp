@@ -532,8 +532,13 @@ void LumMaterialLabelPage::positionLabel(RealtimeImageClickMode mode, LumRealtim
                             : manager_->moveTextureToImagePoint(label, x, y);
 
     // Placing changes only the label's fields, so the state last applied is still the one from before the click.
-    if (placed)
+    if (placed) {
         parametersChanged(PlacementKey);
+        return;
+    }
+    // A click beside the material, or on a part in front of it, places nothing; the view says so.
+    context_->popupMessage = tr("Click a part of the material being edited");
+    context_->renderContext->notifyUpdateDisplay();
 }
 
 void LumMaterialLabelPage::rereadEditors()

@@ -103,6 +103,9 @@ class LumTimelineTreeItemDelegate : public QStyledItemDelegate {
 public:
     explicit LumTimelineTreeItemDelegate(QTreeWidget* tree) : QStyledItemDelegate(tree), tree(tree) {}
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    /// A name cut short to fit its column shows whole in a tool tip.
+    bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
+                   const QModelIndex& index) override;
 
     QTreeWidget* const tree;
 };

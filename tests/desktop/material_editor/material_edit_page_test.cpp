@@ -669,31 +669,39 @@ TEST_F(MaterialEditPage, LabelClicksPlaceANormalProjectionMoveOthersAndMissesCha
     zevMaterial_manager& manager = *app->materialManager;
     ASSERT_EQ(manager.labels.size(), 1u);
 
-    // A pixel on the part and one beside every part.
-    std::optional<QPoint> on, off;
+    // A pixel on the part, one on a part of another material and one beside every part.
+    std::optional<QPoint> on, other, off;
     app.api();
-    for (int y = 0; y < 400 && (!on || !off); y += 3) {
-        for (int x = 0; x < 600 && (!on || !off); x += 3) {
+    for (int y = 0; y < 400 && (!on || !other || !off); y += 3) {
+        for (int x = 0; x < 600 && (!on || !other || !off); x += 3) {
             int objectId = -1, materialId = -1;
             const bool hit = app->sceneModel->pickAt(x, y, objectId, materialId);
             if (hit && objectId == 13 && !on)
                 on = QPoint(x, y);
+            else if (hit && objectId == 11 && !other)
+                other = QPoint(x, y);
             else if (!hit && !off)
                 off = QPoint(x, y);
         }
     }
-    ASSERT_TRUE(on && off);
+    ASSERT_TRUE(on && other && off);
     const auto click = [&](QPoint point) {
         LumRealtimeImageClickData data{.position = point, .buttons = Qt::LeftButton};
         emit app->realtimeContext->imageClicked(RealtimeImageClickMode::Label, data);
     };
 
+    // A miss places nothing, and the view says where to click.
     const size_t before = app->undo->size();
-    click(*off);
-    EXPECT_EQ(app->undo->size(), before);
+    for (const QPoint miss : {*off, *other}) {
+        click(miss);
+        EXPECT_EQ(app->undo->size(), before);
+        EXPECT_EQ(app->popupMessage, "Click a part of the material being edited");
+        app->popupMessage.clear();
+    }
     click(*on);
     EXPECT_EQ(manager.labels[0].mapping, int(zevMaterial_texture::PlacedOnModel));
     EXPECT_EQ(app->undo->size(), before + 1);
+    EXPECT_EQ(app->popupMessage, QString());
     click(*on);
     EXPECT_EQ(app->undo->size(), before + 1);
 

@@ -10,6 +10,7 @@
 #include "desktop/material_editor/material_edit_page.h"
 #include "desktop/material_editor/project_material_model.h"
 #include "desktop/material_editor/project_material_view.h"
+#include "desktop/project/camera_page.h"
 #include "desktop/project/object_properties.h"
 #include "desktop/project/properties_tab.h"
 #include "desktop/realtime/central_widget.h"
@@ -27,9 +28,11 @@
 #include "desktop/realtime/view/realtime_image.h"
 #include "desktop/realtime/view/realtime_scene.h"
 #include "desktop/timeline/timeline_context.h"
+#include "desktop/widgets/combo_box.h"
 #include "support/test_application.h"
 #include "view_fixture.h"
 
+#include <QAbstractItemView>
 #include <QGesture>
 #include <QGraphicsItem>
 #include <QGraphicsProxyWidget>
@@ -276,6 +279,59 @@ TEST_F(RealtimeView, TheDoneBarGoesBesideWindowsThatCoverTheWholeColumnAboveIt)
     click(QPoint(bar().right() - 20, bar().center().y()));
     EXPECT_EQ(realtime.clickMode(), RealtimeImageClickMode::None) << "its Done answers where it is";
     realtime.clearClickMode();
+}
+
+TEST_F(RealtimeView, TheViewStopsSayingACameraIsEditedWhenAnotherIsChosen)
+{
+    show();
+    widget->resize(600, 400);
+    LumSceneModel& model = *app->sceneModel;
+    ASSERT_TRUE(model.addCamera("Side"));
+    ASSERT_TRUE(model.addCamera("Front"));
+    LumCameraPage page(&app.context);
+    page.show();
+    emit app->sceneUpdated();
+    LumComboBox& list = *page.cameraList();
+    // The user opens the list and clicks the camera's entry.
+    const auto choose = [&](const QString& name) {
+        const int wanted = list.findText(name);
+        ASSERT_GE(wanted, 0) << name.toStdString();
+        list.showPopup();
+        QAbstractItemView& entries = *list.view();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(entries.window()));
+        const QPoint at = entries.visualRect(list.model()->index(wanted, 0)).center();
+        QTest::mouseClick(entries.viewport(), Qt::LeftButton, {}, at);
+        ASSERT_EQ(list.currentText(), name);
+        ASSERT_EQ(model.activeCamera()->name, name);
+    };
+    LumDoneControl* done = nullptr;
+    for (QGraphicsItem* item : view->scene()->items())
+        if (const auto* panel = dynamic_cast<QGraphicsProxyWidget*>(item); panel && !done)
+            done = qobject_cast<LumDoneControl*>(panel->widget());
+    ASSERT_TRUE(done);
+    const auto barText = [&] { return done->findChild<QLabel*>()->text(); };
+
+    choose("Side");
+    QTest::mouseClick(page.editButton(), Qt::LeftButton);
+    ASSERT_TRUE(model.cameraEditing());
+    EXPECT_TRUE(done->isVisible());
+    EXPECT_EQ(barText(), "Editing Side camera");
+
+    // Another camera ends edit mode, and the bar goes with it.
+    choose("Front");
+    EXPECT_FALSE(model.cameraEditing());
+    EXPECT_FALSE(page.editButton()->isChecked());
+    EXPECT_FALSE(done->isVisible()) << "the view still says \"" << barText().toStdString() << '"';
+
+    // Editing the chosen camera names it; a pick running while the camera is left keeps its own hint.
+    QTest::mouseClick(page.editButton(), Qt::LeftButton);
+    EXPECT_EQ(barText(), "Editing Front camera");
+    app->realtimeContext->setClickMode(RealtimeImageClickMode::LookAt);
+    const QString pickHint = barText();
+    choose("Side");
+    EXPECT_TRUE(done->isVisible());
+    EXPECT_EQ(barText(), pickHint);
+    app->realtimeContext->clearClickMode();
 }
 
 TEST_F(RealtimeView, APivotPickMarksTheClickedPartUntilDone)

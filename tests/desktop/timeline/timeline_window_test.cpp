@@ -20,6 +20,7 @@
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QInputDialog>
 #include <QLabel>
 #include <QListWidget>
@@ -38,6 +39,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <QToolTip>
 #include <QTreeWidget>
 
 #include <gmock/gmock.h>
@@ -507,6 +509,55 @@ TEST_F(TimelineWindows, TheBarOfARemovedAnimationIsHiddenAtOnce)
 
     timeline.removeAnimation(animation, false);
     EXPECT_TRUE(!bar || bar->isHidden()) << "the bar would still be painted before the view deletes it";
+}
+
+TEST_F(TimelineWindows, ARowNameCutShortShowsWholeInAToolTip)
+{
+    // Two turntables from the wizard are numbered by their kind, whichever model each one turns.
+    for (int i = 0; i < 2; ++i) {
+        LumAnimationWizard wizard(&context, nullptr);
+        wizard.show();
+        chooseKind(wizard, 0); // Turntable
+        wizard.next();
+        chooseModel(wizard, "model");
+        wizard.next();
+        wizard.next();
+        ASSERT_EQ(wizard.result(), QDialog::Accepted);
+    }
+    QStringList names = barNames();
+    names.sort();
+    ASSERT_EQ(names, QStringList({"turntable 1", "turntable 2"}));
+
+    // The window as it first opens, its name column at its first width.
+    QSettings().remove("LumTimelineWindow.geometry");
+    QSettings().remove("LumTimelineWindow.columnWidth");
+    LumTimelineWindow window(&context, nullptr);
+    window.restoreSettings();
+    window.setFloating(true);
+    window.resize(531, 200);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QTreeWidget& tree = *window.tree;
+    const auto tipOver = [&](QTreeWidgetItem* row) {
+        QToolTip::hideText();
+        QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 2000);
+        const int name = LumTimelineTree::NameColumn;
+        const QPoint at(tree.header()->sectionViewportPosition(name) + tree.columnWidth(name) / 2,
+                        tree.visualItemRect(row).center().y());
+        QHelpEvent hover(QEvent::ToolTip, at, tree.viewport()->mapToGlobal(at));
+        QApplication::sendEvent(tree.viewport(), &hover);
+        return QToolTip::isVisible() ? QToolTip::text() : QString();
+    };
+    const QList<QTreeWidgetItem*> rows = tree.findItems("turntable", Qt::MatchStartsWith | Qt::MatchRecursive);
+    ASSERT_EQ(rows.size(), 2);
+    for (QTreeWidgetItem* row : rows)
+        EXPECT_EQ(tipOver(row), row->text(LumTimelineTree::NameColumn)) << "the name is cut at the first width";
+
+    // A name that fits needs no tip. The window keeps its column's width for the next one: the first is put back.
+    const int first = tree.columnWidth(LumTimelineTree::NameColumn);
+    tree.setColumnWidth(LumTimelineTree::NameColumn, 300);
+    EXPECT_EQ(tipOver(rows[0]), QString());
+    tree.setColumnWidth(LumTimelineTree::NameColumn, first);
 }
 
 TEST_F(TimelineWindows, MirrorAddsAReversedCopyBehind)

@@ -10,6 +10,7 @@
 #include "desktop/app/input_context.h"
 #include "desktop/app/scene_model/scene_model.h"
 #include "desktop/app/scene_model/undo.h"
+#include "desktop/realtime/realtime_context.h"
 #include "engine_api/api.h"
 
 #include <QCoreApplication>
@@ -131,8 +132,13 @@ void LumSceneModel::setActiveCamera(LumNode* node, bool activate)
 {
     if (!node)
         return;
-    if (cameraEditing_)
+    if (cameraEditing_) {
         leaveCameraEditing();
+        // The view's "Editing ... camera" must not outlive edit mode; a pick still running keeps its own hint.
+        const LumRealtimeContext* realtime = owner_.realtimeContext;
+        if (!realtime || realtime->clickMode() == RealtimeImageClickMode::None)
+            owner_.inputContext->dispatch(LumInput::HideDoneControl);
+    }
 
     // What the view makes of the request must not be refused by the lock of the camera that it leaves.
     LumNode* previous = std::exchange(activeCamera_, node);

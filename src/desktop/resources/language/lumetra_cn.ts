@@ -4274,6 +4274,10 @@ Please check the folder %1 for write permissions.</source>
 <context>
     <name>LumMaterialLabelPage</name>
     <message>
+        <source>Click a part of the material being edited</source>
+        <translation>请单击使用正在编辑的材质的部件</translation>
+    </message>
+    <message>
         <source>Planar X</source>
         <translation>平面 X</translation>
     </message>

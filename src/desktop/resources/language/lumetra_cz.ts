@@ -4274,6 +4274,10 @@ Zkontrolujte prosím oprávnění k zápisu do složky %1.</translation>
 <context>
     <name>LumMaterialLabelPage</name>
     <message>
+        <source>Click a part of the material being edited</source>
+        <translation>Klikněte na díl s upravovaným materiálem</translation>
+    </message>
+    <message>
         <source>Planar X</source>
         <translation>Planární X</translation>
     </message>

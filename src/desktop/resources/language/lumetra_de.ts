@@ -4274,6 +4274,10 @@ Bitte prüfen Sie die Schreibrechte für den Ordner %1.</translation>
 <context>
     <name>LumMaterialLabelPage</name>
     <message>
+        <source>Click a part of the material being edited</source>
+        <translation>Klicken Sie auf ein Teil des bearbeiteten Materials</translation>
+    </message>
+    <message>
         <source>Planar X</source>
         <translation>Planar X</translation>
     </message>

@@ -4274,6 +4274,10 @@ Compruebe los permisos de escritura de la carpeta %1.</translation>
 <context>
     <name>LumMaterialLabelPage</name>
     <message>
+        <source>Click a part of the material being edited</source>
+        <translation>Haga clic en una pieza del material que se está editando</translation>
+    </message>
+    <message>
         <source>Planar X</source>
         <translation>Planar X</translation>
     </message>

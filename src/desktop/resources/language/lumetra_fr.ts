@@ -4274,6 +4274,10 @@ Veuillez vérifier les autorisations d&apos;écriture du dossier %1.</translatio
 <context>
     <name>LumMaterialLabelPage</name>
     <message>
+        <source>Click a part of the material being edited</source>
+        <translation>Cliquez sur une pièce du matériau en cours de modification</translation>
+    </message>
+    <message>
         <source>Planar X</source>
         <translation>Planaire X</translation>
     </message>

@@ -4274,6 +4274,10 @@ Verificare i permessi di scrittura della cartella %1.</translation>
 <context>
     <name>LumMaterialLabelPage</name>
     <message>
+        <source>Click a part of the material being edited</source>
+        <translation>Fare clic su una parte del materiale in modifica</translation>
+    </message>
+    <message>
         <source>Planar X</source>
         <translation>Planare X</translation>
     </message>

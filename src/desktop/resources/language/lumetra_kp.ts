@@ -4274,6 +4274,10 @@ Please check the folder %1 for write permissions.</source>
 <context>
     <name>LumMaterialLabelPage</name>
     <message>
+        <source>Click a part of the material being edited</source>
+        <translation>편집 중인 재질의 부품을 클릭하세요</translation>
+    </message>
+    <message>
         <source>Planar X</source>
         <translation>평면 X</translation>
     </message>

@@ -4274,6 +4274,10 @@ Sprawdź uprawnienia do zapisu w folderze %1.</translation>
 <context>
     <name>LumMaterialLabelPage</name>
     <message>
+        <source>Click a part of the material being edited</source>
+        <translation>Kliknij część z edytowanym materiałem</translation>
+    </message>
+    <message>
         <source>Planar X</source>
         <translation>Płaskie X</translation>
     </message>

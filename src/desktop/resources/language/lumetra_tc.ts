@@ -4274,6 +4274,10 @@ Please check the folder %1 for write permissions.</source>
 <context>
     <name>LumMaterialLabelPage</name>
     <message>
+        <source>Click a part of the material being edited</source>
+        <translation>請按一下使用正在編輯之材質的零件</translation>
+    </message>
+    <message>
         <source>Planar X</source>
         <translation>平面 X</translation>
     </message>
