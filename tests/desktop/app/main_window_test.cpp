@@ -54,6 +54,7 @@
 #include "support/active_window.h"
 #include "support/test_application.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QCheckBox>
 #include <QDir>
@@ -1559,6 +1560,45 @@ TEST_F(MainWindow, F2RenamesEveryRowOfTheSceneTreeByItsPagesRulesAndTheNameFires
     const QByteArray text = saved.readAll();
     for (const char* name : {"tap a lid", "tap a stand", "tap a lamp", "tap a spin", "tap a cam", "Camera 2"})
         EXPECT_TRUE(text.contains(QByteArray("\"") + name + '"')) << name;
+}
+
+TEST_F(MainWindow, AWindowNarrowedByHandBesideADockedWindowComesBackAsNarrowAtTheNextStart)
+{
+    QSettings().setValue("LibraryDockState", int(Qt::LeftDockWidgetArea));
+    QSettings().setValue("LibraryDockHidden", false);
+    restart(LumStartupOptions{.showSplash = false});
+    auto* library = window->findChild<LumLibraryWindow*>();
+    auto* view = window->findChild<LumCentralWidget*>();
+    ASSERT_TRUE(library && view);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return library->isVisible() && !library->isFloating(); }, 5000));
+    // The user narrows the window until the docked library leaves the view less than its least width.
+    window->showNormal();
+    const int narrow = library->width() + LumDockPlaces::leastViewWidth / 2;
+    window->resize(narrow, window->height());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->width() == narrow; }, 5000));
+    QTest::qWait(300);
+    ASSERT_EQ(window->width(), narrow) << "the narrowing by hand was undone at once";
+    ASSERT_LT(view->geometry().intersected(window->rect()).width(), LumDockPlaces::leastViewWidth);
+
+    restart(LumStartupOptions{.showSplash = false});
+    library = window->findChild<LumLibraryWindow*>();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return library->isVisible() && !library->isFloating(); }, 5000));
+    QTest::qWait(300);
+    EXPECT_EQ(window->width(), narrow) << "the start widened the window the user made narrow";
+
+    // Docking a window beside the view still makes room for it.
+    library->setFloating(true);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return library->isFloating(); }, 2000));
+    window->resize(narrow, window->height());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->width() == narrow; }, 5000));
+    auto* floatButton = library->findChild<QAbstractButton*>("qt_dockwidget_floatbutton");
+    ASSERT_TRUE(floatButton);
+    floatButton->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !library->isFloating(); }, 2000)) << "the float button docked nothing";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window->width() > narrow; }, 5000))
+        << "docking the library in the narrow window left the view " << view->width() << " wide";
+    QSettings().remove("LibraryDockState");
+    QSettings().remove("LibraryDockHidden");
 }
 
 TEST_F(MainWindow, TheDockButtonsRaiseADockBehindAnotherTabAndHideOneInView)
