@@ -50,6 +50,7 @@
 #include "desktop/vr/vr_wizard.h"
 #include "desktop/widgets/progress_dialog.h"
 #include "desktop/widgets/sliders.h"
+#include "desktop/widgets/window_place.h"
 #include "libs/utility/zip.h"
 #include "support/active_window.h"
 #include "support/test_application.h"
@@ -1599,6 +1600,45 @@ TEST_F(MainWindow, AWindowNarrowedByHandBesideADockedWindowComesBackAsNarrowAtTh
         << "docking the library in the narrow window left the view " << view->width() << " wide";
     QSettings().remove("LibraryDockState");
     QSettings().remove("LibraryDockHidden");
+}
+
+TEST_F(MainWindow, TheAnimationWindowOpenedInAMaximizedWindowLeavesTheToolBarAndMenusInReachOnceUnMaximized)
+{
+    // The normal window at the top left, as small as a first start's, and the Animation window never placed.
+    QSettings().remove("LumTimelineWindow.geometry");
+    restart(LumStartupOptions{.showSplash = false});
+    const QRect area = window->screen()->availableGeometry();
+    window->showNormal();
+    window->setGeometry(QRect(area.topLeft() + QPoint(1, 20), QSize(area.width() * 3 / 5, area.height() * 7 / 10)));
+    QTest::qWait(300);
+    window->showMaximized();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->isMaximized(); }, 5000));
+    QTest::qWait(300);
+    if (window->frameGeometry().width() < area.width() - 2)
+        GTEST_SKIP() << "the window was maximized to " << window->frameGeometry().width() << " of " << area.width();
+    auto* toolBar = window->findChild<QToolBar*>();
+    ASSERT_TRUE(toolBar && toolBar->isVisible());
+    ASSERT_EQ(window->toolBarArea(toolBar), Qt::BottomToolBarArea);
+    QToolButton* animationButton = nullptr;
+    for (QToolButton* button : toolBar->findChildren<QToolButton*>())
+        if (button->text() == "Animation")
+            animationButton = button;
+    ASSERT_TRUE(animationButton);
+    QTest::mouseClick(animationButton, Qt::LeftButton, {}, {8, 8});
+    auto* timeline = window->findChild<LumTimelineWindow*>();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return timeline->isVisible() && timeline->isFloating(); }, 5000));
+    QTest::qWait(300);
+
+    window->showNormal();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window->isMaximized() && window->width() < area.width() - 2; }, 5000));
+    QTest::qWait(500);
+    const QRect place = timeline->frameGeometry();
+    const QRect tools(toolBar->mapToGlobal(QPoint(0, 0)), toolBar->size());
+    const QRect frame = window->frameGeometry();
+    EXPECT_FALSE(place.intersects(tools)) << "the Animation window at " << place.top() << " covers the tool bar from "
+                                          << tools.top() << " to " << tools.bottom();
+    EXPECT_FALSE(place.intersects(QRect(frame.topLeft(), QPoint(frame.right(), lumBelowMenus(*window) - 1))));
+    EXPECT_TRUE(area.contains(place)) << "it was moved off the screen";
 }
 
 TEST_F(MainWindow, TheDockButtonsRaiseADockBehindAnotherTabAndHideOneInView)
