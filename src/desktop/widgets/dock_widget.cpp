@@ -8,6 +8,8 @@
 #include <QDataStream>
 #include <QMainWindow>
 #include <QScreen>
+#include <QToolBar>
+#include <QWindowStateChangeEvent>
 
 #include <algorithm>
 #include <utility>
@@ -16,6 +18,9 @@ namespace {
 
 /// Posted by a move, so that the snap runs after the move has been processed.
 constexpr QEvent::Type snapEvent = QEvent::User;
+
+/// Milliseconds after the main window's change of state within which a resize of it belongs to that change.
+constexpr qint64 stateChangeTime = 1000;
 
 } // namespace
 
@@ -160,13 +165,68 @@ void LumDockWidget::lowerBelowMenus()
         move(place.left(), top);
 }
 
+void LumDockWidget::clearToolBars()
+{
+    auto* main = qobject_cast<QMainWindow*>(parentWidget());
+    const QScreen* screen = this->screen();
+    if (!main || !screen || !isFloating() || !isVisible() || !main->isVisible())
+        return;
+    const QRect area = screen->availableGeometry();
+    const QRect frame = main->frameGeometry();
+    const QRect menus(frame.topLeft(), QPoint(frame.right(), lumBelowMenus(*main) - 1));
+    for (QToolBar* bar : main->findChildren<QToolBar*>(Qt::FindDirectChildrenOnly)) {
+        const QRect place = frameGeometry();
+        const QRect taken(bar->mapToGlobal(QPoint(0, 0)), bar->size());
+        if (!bar->isVisible() || bar->isWindow() || !place.intersects(taken))
+            continue;
+        // Beside the main window where the screen has room, otherwise over the view next to the tool bar.
+        QPoint to = place.topLeft();
+        switch (main->toolBarArea(bar)) {
+        case Qt::BottomToolBarArea:
+            to.setY(frame.bottom() + place.height() <= area.bottom() ? frame.bottom() + 1
+                                                                     : taken.top() - place.height());
+            break;
+        case Qt::RightToolBarArea:
+            to.setX(frame.right() + place.width() <= area.right() ? frame.right() + 1 : taken.left() - place.width());
+            break;
+        case Qt::LeftToolBarArea:
+            to.setX(frame.left() - place.width() >= area.left() ? frame.left() - place.width() : taken.right() + 1);
+            break;
+        default:
+            // A tool bar above the view counts with the menus.
+            continue;
+        }
+        // A window that fits nowhere stays: it would only cover the menus or pass the screen's edge instead.
+        const QRect moved(to, place.size());
+        if (area.contains(moved) && !moved.intersects(menus))
+            move(to);
+    }
+}
+
+void LumDockWidget::keepControlsInReach()
+{
+    lowerBelowMenus();
+    clearToolBars();
+}
+
 bool LumDockWidget::eventFilter(QObject* watched, QEvent* event)
 {
     // A main window maximized or made full screen under a floating window reaches up to the screen's top: the window,
-    // placed beside it or over it as it lay before, would cover its title bar and menus.
-    if (watched == watched_ && event->type() == QEvent::Resize && isFloating() && isVisible() &&
-        (watched_->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+    // placed beside it or over it as it lay before, would cover its title bar and menus. One that leaves those states
+    // shrinks under the window, which may then lie over its menus or tool bar. The window manager may report the new
+    // size before the new state or after it: both times count, the size only shortly after the state.
+    constexpr Qt::WindowStates filling = Qt::WindowMaximized | Qt::WindowFullScreen;
+    if (watched != watched_ || !isFloating() || !isVisible())
+        return QDockWidget::eventFilter(watched, event);
+    if (event->type() == QEvent::WindowStateChange &&
+        (static_cast<QWindowStateChangeEvent*>(event)->oldState() & filling) != (watched_->windowState() & filling)) {
+        stateChange_.start();
+        QMetaObject::invokeMethod(this, &LumDockWidget::keepControlsInReach, Qt::QueuedConnection);
+    } else if (event->type() == QEvent::Resize && stateChange_.isValid() && stateChange_.elapsed() < stateChangeTime) {
+        QMetaObject::invokeMethod(this, &LumDockWidget::keepControlsInReach, Qt::QueuedConnection);
+    } else if (event->type() == QEvent::Resize && (watched_->windowState() & filling)) {
         QMetaObject::invokeMethod(this, &LumDockWidget::lowerBelowMenus, Qt::QueuedConnection);
+    }
     return QDockWidget::eventFilter(watched, event);
 }
 

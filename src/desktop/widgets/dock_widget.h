@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDockWidget>
+#include <QElapsedTimer>
 
 #include <optional>
 
@@ -9,7 +10,9 @@
 /// the user undocks with a double click on its title or with its float button, and that would come to rest over the
 /// main window's title bar or menus, goes where a floating window without a place of its own goes. A floating window
 /// whose place was stored at an earlier close, or over a main window that is then maximized or made full screen, moves
-/// down below the main window's title bar and menus where it would cover them, as a dialog does.
+/// down below the main window's title bar and menus where it would cover them, as a dialog does. One that the main
+/// window's leaving those states leaves over its title bar and menus moves so too, and one left over its tool bar, or
+/// over it after the main window was maximized, moves out of the tool bar's way.
 class LumDockWidget : public QDockWidget {
     Q_OBJECT
 public:
@@ -57,6 +60,11 @@ private:
     /// Moves a floating window that covers the main window's title bar or menus straight down below them, or where the
     /// screen below them is too low for it, as low as the screen lets it lie.
     void lowerBelowMenus();
+    /// Moves a floating window that covers a tool bar of the main window below, right or left of the view out of its
+    /// way: beside the main window where the screen has room for it, and otherwise over the view next to the tool bar.
+    void clearToolBars();
+    /// After the main window has been maximized, made full screen or brought back from those states.
+    void keepControlsInReach();
     void keepOverView(QRect& place, const QRect& view);
 
     std::optional<Qt::Edge> placeBeside_;
@@ -66,4 +74,6 @@ private:
     bool restoredPlace_ = false;
     /// The main window whose resizes are watched.
     QWidget* watched_ = nullptr;
+    /// Since the main window last entered or left the maximized or full screen state.
+    QElapsedTimer stateChange_;
 };

@@ -50,10 +50,12 @@
 #include "desktop/vr/vr_wizard.h"
 #include "desktop/widgets/progress_dialog.h"
 #include "desktop/widgets/sliders.h"
+#include "desktop/widgets/window_place.h"
 #include "libs/utility/zip.h"
 #include "support/active_window.h"
 #include "support/test_application.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QCheckBox>
 #include <QDir>
@@ -1561,6 +1563,84 @@ TEST_F(MainWindow, F2RenamesEveryRowOfTheSceneTreeByItsPagesRulesAndTheNameFires
     const QByteArray text = saved.readAll();
     for (const char* name : {"tap a lid", "tap a stand", "tap a lamp", "tap a spin", "tap a cam", "Camera 2"})
         EXPECT_TRUE(text.contains(QByteArray("\"") + name + '"')) << name;
+}
+
+TEST_F(MainWindow, AWindowNarrowedByHandBesideADockedWindowComesBackAsNarrowAtTheNextStart)
+{
+    QSettings().setValue("LibraryDockState", int(Qt::LeftDockWidgetArea));
+    QSettings().setValue("LibraryDockHidden", false);
+    restart(LumStartupOptions{.showSplash = false});
+    auto* library = window->findChild<LumLibraryWindow*>();
+    auto* view = window->findChild<LumCentralWidget*>();
+    ASSERT_TRUE(library && view);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return library->isVisible() && !library->isFloating(); }, 5000));
+    // The user narrows the window until the docked library leaves the view less than its least width.
+    window->showNormal();
+    const int narrow = library->width() + LumDockPlaces::leastViewWidth / 2;
+    window->resize(narrow, window->height());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->width() == narrow; }, 5000));
+    QTest::qWait(300);
+    ASSERT_EQ(window->width(), narrow) << "the narrowing by hand was undone at once";
+    ASSERT_LT(view->geometry().intersected(window->rect()).width(), LumDockPlaces::leastViewWidth);
+
+    restart(LumStartupOptions{.showSplash = false});
+    library = window->findChild<LumLibraryWindow*>();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return library->isVisible() && !library->isFloating(); }, 5000));
+    QTest::qWait(300);
+    EXPECT_EQ(window->width(), narrow) << "the start widened the window the user made narrow";
+
+    // Docking a window beside the view still makes room for it.
+    library->setFloating(true);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return library->isFloating(); }, 2000));
+    window->resize(narrow, window->height());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->width() == narrow; }, 5000));
+    auto* floatButton = library->findChild<QAbstractButton*>("qt_dockwidget_floatbutton");
+    ASSERT_TRUE(floatButton);
+    floatButton->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !library->isFloating(); }, 2000)) << "the float button docked nothing";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window->width() > narrow; }, 5000))
+        << "docking the library in the narrow window left the view " << view->width() << " wide";
+    QSettings().remove("LibraryDockState");
+    QSettings().remove("LibraryDockHidden");
+}
+
+TEST_F(MainWindow, TheAnimationWindowOpenedInAMaximizedWindowLeavesTheToolBarAndMenusInReachOnceUnMaximized)
+{
+    // The normal window at the top left, as small as a first start's, and the Animation window never placed.
+    QSettings().remove("LumTimelineWindow.geometry");
+    restart(LumStartupOptions{.showSplash = false});
+    const QRect area = window->screen()->availableGeometry();
+    window->showNormal();
+    window->setGeometry(QRect(area.topLeft() + QPoint(1, 20), QSize(area.width() * 3 / 5, area.height() * 7 / 10)));
+    QTest::qWait(300);
+    window->showMaximized();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->isMaximized(); }, 5000));
+    QTest::qWait(300);
+    if (window->frameGeometry().width() < area.width() - 2)
+        GTEST_SKIP() << "the window was maximized to " << window->frameGeometry().width() << " of " << area.width();
+    auto* toolBar = window->findChild<QToolBar*>();
+    ASSERT_TRUE(toolBar && toolBar->isVisible());
+    ASSERT_EQ(window->toolBarArea(toolBar), Qt::BottomToolBarArea);
+    QToolButton* animationButton = nullptr;
+    for (QToolButton* button : toolBar->findChildren<QToolButton*>())
+        if (button->text() == "Animation")
+            animationButton = button;
+    ASSERT_TRUE(animationButton);
+    QTest::mouseClick(animationButton, Qt::LeftButton, {}, {8, 8});
+    auto* timeline = window->findChild<LumTimelineWindow*>();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return timeline->isVisible() && timeline->isFloating(); }, 5000));
+    QTest::qWait(300);
+
+    window->showNormal();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window->isMaximized() && window->width() < area.width() - 2; }, 5000));
+    QTest::qWait(500);
+    const QRect place = timeline->frameGeometry();
+    const QRect tools(toolBar->mapToGlobal(QPoint(0, 0)), toolBar->size());
+    const QRect frame = window->frameGeometry();
+    EXPECT_FALSE(place.intersects(tools)) << "the Animation window at " << place.top() << " covers the tool bar from "
+                                          << tools.top() << " to " << tools.bottom();
+    EXPECT_FALSE(place.intersects(QRect(frame.topLeft(), QPoint(frame.right(), lumBelowMenus(*window) - 1))));
+    EXPECT_TRUE(area.contains(place)) << "it was moved off the screen";
 }
 
 TEST_F(MainWindow, TheDockButtonsRaiseADockBehindAnotherTabAndHideOneInView)

@@ -27,10 +27,13 @@ void LumDockPlaces::add(QDockWidget* dock, const QString& name, Qt::DockWidgetAr
     QObject::connect(dock, &QDockWidget::dockLocationChanged, dock, store);
     QObject::connect(dock, &QDockWidget::topLevelChanged, dock, store);
 
-    // Queued: the main window lays itself out anew with the dock first.
+    // Queued: the main window lays itself out anew with the dock first. The docks that the start puts back where the
+    // last run left them, and that show with the window, change nothing: a window that the user narrowed with them
+    // docked comes back as narrow.
     const auto keepRoom = [this] {
-        QMetaObject::invokeMethod(
-            &window_, [this] { keepViewRoom(); }, Qt::QueuedConnection);
+        if (windowShown_)
+            QMetaObject::invokeMethod(
+                &window_, [this] { keepViewRoom(); }, Qt::QueuedConnection);
     };
     QObject::connect(dock, &QDockWidget::dockLocationChanged, dock, keepRoom);
     QObject::connect(dock, &QDockWidget::visibilityChanged, dock, [dock, keepRoom](bool visible) {
@@ -107,6 +110,7 @@ void LumDockPlaces::restore(Entry& entry) const
 
 void LumDockPlaces::showFloating()
 {
+    windowShown_ = true;
     for (Entry& entry : entries_)
         if (std::exchange(entry.shownFloating, false) && entry.dock->isFloating())
             entry.dock->show();

@@ -12,7 +12,8 @@ public:
     /// `name` begins the dock's keys in the settings. It may lie on its `home` side of the window, or opposite.
     /// A dock that was floating waits for `showFloating`, and on a first start it stays hidden.
     void add(QDockWidget* dock, const QString& name, Qt::DockWidgetArea home);
-    /// Once the window is shown, brings back the floating docks that were in view when it last closed.
+    /// Once the window is shown, brings back the floating docks that were in view when it last closed. Until then, a
+    /// dock docked or shown beside the view does not widen the window (`keepViewRoom`).
     void showFloating();
 
     /// Hides a dock that is in view, and brings any other into view.
@@ -54,4 +55,5 @@ private:
     QList<Entry> entries_;
     bool dockingEnabled_;
     bool roomToCheck_ = false;
+    bool windowShown_ = false;
 };
