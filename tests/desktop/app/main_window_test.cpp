@@ -1515,10 +1515,16 @@ TEST_F(MainWindow, F2RenamesEveryRowOfTheSceneTreeByItsPagesRulesAndTheNameFires
         shell.shown.clear();
         timelineTold = 0;
         const size_t undoBefore = app->undo->size();
+        // The suite's other windows on the display may take the keys for a moment; a hot key would hide this one.
+        const auto focus = [&]() -> QWidget* {
+            return project->isVisible() && activateAndWait(*project) ? QApplication::focusWidget() : nullptr;
+        };
+        ASSERT_TRUE(focus());
         QTest::mouseClick(tree.viewport(), Qt::LeftButton, {}, tree.visualItemRect(row).center());
         ASSERT_TRUE(row->isSelected());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return focus() == &tree; }, 10'000)) << "the click gave the tree no keys";
         // The keys go where the user's go: to whatever has them.
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
+        QTest::keyClick(focus(), Qt::Key_F2);
         const QPointer<QLineEdit> edit = qobject_cast<QLineEdit*>(QApplication::focusWidget());
         const bool editing = edit && tree.isAncestorOf(edit);
         EXPECT_EQ(editing, editor) << "F2 " << (editing ? "opens" : "opens no") << " editor";
@@ -1529,12 +1535,12 @@ TEST_F(MainWindow, F2RenamesEveryRowOfTheSceneTreeByItsPagesRulesAndTheNameFires
         }
         const QStringList keys = typed.split(QString(), Qt::SkipEmptyParts) << "Return";
         for (const QString& key : keys) {
-            QWidget* focus = QApplication::focusWidget();
-            ASSERT_TRUE(focus) << "a hot key took the keys away before \"" << key.toStdString() << '"';
+            QWidget* keys = focus();
+            ASSERT_TRUE(keys) << "a hot key took the keys away before \"" << key.toStdString() << '"';
             if (key == "Return")
-                QTest::keyClick(focus, Qt::Key_Return);
+                QTest::keyClick(keys, Qt::Key_Return);
             else
-                QTest::keyClicks(focus, key);
+                QTest::keyClicks(keys, key);
         }
         EXPECT_EQ(windows(), before) << "a letter of the name went to a hot key";
         // The editor hands its text over once the key is handled.
