@@ -795,6 +795,8 @@ bool LumRenderDialog::renderInBackground()
     if (handedOver) {
         waitWhileBusy(50);
         LumRenderQueue::markHandedOver(QString::fromStdString(job.job_filename));
+        // The view stays paused for the other process: the user is told how to go on.
+        context().popupMessage = tr("Rendering in the background. The view stays paused: Shift+P resumes it.");
     }
     finishVRJob();
     // The image at the output path is the background process's to write: it is not touched here.

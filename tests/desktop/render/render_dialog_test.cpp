@@ -731,6 +731,32 @@ TEST_F(RenderDialog, HandsTheJobToABackgroundRunThatWritesTheImageAndRemovesTheJ
     EXPECT_EQ(PictureFile(app.folder / "renders/car.5.png").width, 48);
 }
 
+TEST_F(RenderDialog, ABackgroundRenderLeavesTheViewPausedAndSaysHowToResumeIt)
+{
+    app->configuration->scenesFolder = QString::fromStdString(app.folder.path());
+    output().render_width = 48;
+    output().render_height = 32;
+    LumRenderDialog dialog(nullptr);
+    const WithoutDisplay batchRuns;
+    app.render.api->render_paths()->applicationFolder = LUMETRA_BIN_DIR;
+    app.render.api->render_paths()->executableName = "lumetra4";
+    const auto endRun = qScopeGuard(endBackgroundRuns);
+
+    QRadioButton* background = nullptr;
+    for (QRadioButton* radio : dialog.mainTab()->findChildren<QRadioButton*>())
+        if (radio->text() == "Background")
+            background = radio;
+    ASSERT_TRUE(background);
+    background->click();
+    QPushButton* render = buttonOf(dialog, "Render in background");
+    ASSERT_TRUE(render);
+    render->click();
+
+    EXPECT_TRUE(app.render.paused);
+    EXPECT_TRUE(app.render.api->is_paused());
+    EXPECT_TRUE(app.context.popupMessage.contains("Shift+P")) << app.context.popupMessage.toStdString();
+}
+
 TEST_F(RenderDialog, AMovieRenderedInTheBackgroundIsMadeAsSoonAsItsLastFrameIs)
 {
     if (!LumShell::hasDisplay())
