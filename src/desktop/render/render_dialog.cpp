@@ -782,19 +782,28 @@ void LumRenderDialog::advanceName()
 
 bool LumRenderDialog::renderInBackground()
 {
-    if (!validateRender())
+    // The view pauses before the checks: those of an animation return the renderer to the active camera, which
+    // starts the view over, and a view paused after that would keep showing its first coarse passes instead of the
+    // picture it had refined.
+    LumRenderContext& render = *context().renderContext;
+    const bool wasPaused = render.paused;
+    render.setPaused(true);
+    if (!validateRender()) {
+        render.setPaused(wasPaused);
         return false;
+    }
     zevRT_output_settings job = output();
     prepareVRJob(job);
     job.render_in_background = true;
     job.job_filename = jobFileFor(outputPath_).toStdString();
-    context().renderContext->setPaused(true);
 
     LumSceneModel* model = context().sceneModel;
     const bool handedOver = model && model->render(job);
     if (handedOver) {
         waitWhileBusy(50);
         LumRenderQueue::markHandedOver(QString::fromStdString(job.job_filename));
+        // The view stays paused for the other process: the user is told how to go on.
+        context().popupMessage = tr("Rendering in the background. The view stays paused: Shift+P resumes it.");
     }
     finishVRJob();
     // The image at the output path is the background process's to write: it is not touched here.

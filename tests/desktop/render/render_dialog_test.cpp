@@ -731,6 +731,66 @@ TEST_F(RenderDialog, HandsTheJobToABackgroundRunThatWritesTheImageAndRemovesTheJ
     EXPECT_EQ(PictureFile(app.folder / "renders/car.5.png").width, 48);
 }
 
+TEST_F(RenderDialog, ABackgroundRenderLeavesTheViewPausedAndSaysHowToResumeIt)
+{
+    app->configuration->scenesFolder = QString::fromStdString(app.folder.path());
+    output().render_width = 48;
+    output().render_height = 32;
+    LumRenderDialog dialog(nullptr);
+    const WithoutDisplay batchRuns;
+    app.render.api->render_paths()->applicationFolder = LUMETRA_BIN_DIR;
+    app.render.api->render_paths()->executableName = "lumetra4";
+    const auto endRun = qScopeGuard(endBackgroundRuns);
+
+    QRadioButton* background = nullptr;
+    for (QRadioButton* radio : dialog.mainTab()->findChildren<QRadioButton*>())
+        if (radio->text() == "Background")
+            background = radio;
+    ASSERT_TRUE(background);
+    background->click();
+    QPushButton* render = buttonOf(dialog, "Render in background");
+    ASSERT_TRUE(render);
+    render->click();
+
+    EXPECT_TRUE(app.render.paused);
+    EXPECT_TRUE(app.render.api->is_paused());
+    EXPECT_TRUE(app.context.popupMessage.contains("Shift+P")) << app.context.popupMessage.toStdString();
+}
+
+TEST_F(RenderDialog, AnAnimationHandedToTheBackgroundLeavesTheViewWithThePictureItHadRefined)
+{
+    app->configuration->scenesFolder = QString::fromStdString(app.folder.path());
+    app->configuration->animationsFolder = QString::fromStdString(app.folder / "anim");
+    const auto samples = [this] {
+        zevRT_settings count;
+        app.render.api->get_settings(count, ZEVRT_SETTINGS_BY_KIND, zevRT_settings_kind::FrameNumber);
+        return count.item.integer;
+    };
+    askForMovie(3);
+    LumRenderDialog dialog(nullptr);
+    const WithoutDisplay batchRuns;
+    app.render.api->render_paths()->applicationFolder = LUMETRA_BIN_DIR;
+    app.render.api->render_paths()->executableName = "lumetra4";
+    const auto endRun = qScopeGuard(endBackgroundRuns);
+
+    app.render.setPaused(false);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (samples() < 64 && std::chrono::steady_clock::now() < deadline)
+        QThread::msleep(10);
+    const int refined = samples();
+    ASSERT_GE(refined, 64) << "the view did not refine";
+    for (QRadioButton* radio : dialog.mainTab()->findChildren<QRadioButton*>())
+        if (radio->text() == "Background")
+            radio->click();
+    QPushButton* render = buttonOf(dialog, "Render in background");
+    ASSERT_TRUE(render);
+    render->click();
+    ASSERT_TRUE(app.context.popupMessage.contains("Shift+P")) << "the animation was not handed over";
+    QThread::msleep(200);
+    EXPECT_TRUE(app.render.api->is_paused());
+    EXPECT_GE(samples(), refined) << "the view started over before it paused";
+}
+
 TEST_F(RenderDialog, AMovieRenderedInTheBackgroundIsMadeAsSoonAsItsLastFrameIs)
 {
     if (!LumShell::hasDisplay())

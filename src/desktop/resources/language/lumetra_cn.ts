@@ -6460,6 +6460,10 @@ Please make sure there is write permissions to
         <source>Added to the queue</source>
         <translation>已添加到队列</translation>
     </message>
+    <message>
+        <source>Rendering in the background. The view stays paused: Shift+P resumes it.</source>
+        <translation>正在后台渲染。视图保持暂停：按 Shift+P 继续。</translation>
+    </message>
 </context>
 <context>
     <name>LumRenderImageWidget</name>

@@ -6464,6 +6464,10 @@ Zkontrolujte prosím oprávnění k zápisu do
         <source>Added to the queue</source>
         <translation>Přidáno do fronty</translation>
     </message>
+    <message>
+        <source>Rendering in the background. The view stays paused: Shift+P resumes it.</source>
+        <translation>Vykreslování běží na pozadí. Pohled zůstává pozastaven: Shift+P jej obnoví.</translation>
+    </message>
 </context>
 <context>
     <name>LumRenderImageWidget</name>

@@ -6462,6 +6462,10 @@ Bitte stellen Sie sicher, dass Schreibrechte bestehen für
         <source>Added to the queue</source>
         <translation>Zur Warteschlange hinzugefügt</translation>
     </message>
+    <message>
+        <source>Rendering in the background. The view stays paused: Shift+P resumes it.</source>
+        <translation>Es wird im Hintergrund gerendert. Die Ansicht bleibt angehalten: Shift+P setzt sie fort.</translation>
+    </message>
 </context>
 <context>
     <name>LumRenderImageWidget</name>

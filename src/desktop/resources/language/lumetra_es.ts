@@ -6462,6 +6462,10 @@ Compruebe que hay permiso de escritura en
         <source>Added to the queue</source>
         <translation>Añadido a la cola</translation>
     </message>
+    <message>
+        <source>Rendering in the background. The view stays paused: Shift+P resumes it.</source>
+        <translation>Renderizando en segundo plano. La vista sigue en pausa: Shift+P la reanuda.</translation>
+    </message>
 </context>
 <context>
     <name>LumRenderImageWidget</name>

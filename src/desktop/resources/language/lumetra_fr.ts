@@ -6462,6 +6462,10 @@ Vérifiez les autorisations d&apos;écriture sur
         <source>Added to the queue</source>
         <translation>Ajouté à la file d&apos;attente</translation>
     </message>
+    <message>
+        <source>Rendering in the background. The view stays paused: Shift+P resumes it.</source>
+        <translation>Rendu en arrière-plan. La vue reste en pause : Shift+P la reprend.</translation>
+    </message>
 </context>
 <context>
     <name>LumRenderImageWidget</name>

@@ -6462,6 +6462,10 @@ Verificare di avere i permessi di scrittura su
         <source>Added to the queue</source>
         <translation>Aggiunto alla coda</translation>
     </message>
+    <message>
+        <source>Rendering in the background. The view stays paused: Shift+P resumes it.</source>
+        <translation>Rendering in background. La vista resta in pausa: Shift+P la riprende.</translation>
+    </message>
 </context>
 <context>
     <name>LumRenderImageWidget</name>

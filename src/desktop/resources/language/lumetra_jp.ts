@@ -6460,6 +6460,10 @@ Please make sure there is write permissions to
         <source>Added to the queue</source>
         <translation>キューに追加しました</translation>
     </message>
+    <message>
+        <source>Rendering in the background. The view stays paused: Shift+P resumes it.</source>
+        <translation>バックグラウンドでレンダリング中です。ビューは一時停止したままです。Shift+P で再開します。</translation>
+    </message>
 </context>
 <context>
     <name>LumRenderImageWidget</name>

@@ -6460,6 +6460,10 @@ Please make sure there is write permissions to
         <source>Added to the queue</source>
         <translation>대기열에 추가했습니다</translation>
     </message>
+    <message>
+        <source>Rendering in the background. The view stays paused: Shift+P resumes it.</source>
+        <translation>백그라운드에서 렌더링 중입니다. 뷰는 일시 정지된 상태로 유지됩니다. Shift+P로 다시 시작합니다.</translation>
+    </message>
 </context>
 <context>
     <name>LumRenderImageWidget</name>

@@ -6464,6 +6464,10 @@ Upewnij się, że masz uprawnienia do zapisu w
         <source>Added to the queue</source>
         <translation>Dodano do kolejki</translation>
     </message>
+    <message>
+        <source>Rendering in the background. The view stays paused: Shift+P resumes it.</source>
+        <translation>Renderowanie w tle. Widok pozostaje wstrzymany: Shift+P go wznawia.</translation>
+    </message>
 </context>
 <context>
     <name>LumRenderImageWidget</name>

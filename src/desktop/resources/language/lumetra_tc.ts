@@ -6460,6 +6460,10 @@ Please make sure there is write permissions to
         <source>Added to the queue</source>
         <translation>已加入佇列</translation>
     </message>
+    <message>
+        <source>Rendering in the background. The view stays paused: Shift+P resumes it.</source>
+        <translation>正在背景算圖。檢視保持暫停：按 Shift+P 繼續。</translation>
+    </message>
 </context>
 <context>
     <name>LumRenderImageWidget</name>
