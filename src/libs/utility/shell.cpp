@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDateTime>
 #include <QDesktopServices>
+#include <QFileSystemModel>
 #include <QHeaderView>
 #include <QLocale>
 #include <QProcess>
@@ -11,6 +12,7 @@
 #include <QScreen>
 #include <QTreeView>
 
+#include <algorithm>
 #include <cstdio>
 #include <utility>
 
@@ -88,8 +90,8 @@ QStringList LumShell::chooseFiles(QFileDialog& dialog)
 
 void LumShell::fitFileDialog(QFileDialog& dialog)
 {
-    // Qt's own sizes of the dialog and its columns cut names, sizes and dates short. The places beside the list of
-    // files take about `sidebar` pixels.
+    // Qt's own sizes of the dialog and its columns cut names, sizes, types and dates short. The places beside the list
+    // of files take about `sidebar` pixels.
     const QSize wanted(880, 540);
     constexpr int sidebar = 240;
     if (const QScreen* screen = dialog.screen())
@@ -100,14 +102,28 @@ void LumShell::fitFileDialog(QFileDialog& dialog)
     const QFontMetrics metrics(details->font());
     const QString samples[] = {QStringLiteral("1023.9 MiB"), QStringLiteral("JPEG Image File"),
                                QLocale().toString(QDateTime(QDate(2026, 12, 29), QTime(23, 59)), QLocale::ShortFormat)};
-    QHeaderView& header = *details->header();
-    int rest = wanted.width() - sidebar;
-    for (int column = 1; column <= int(std::size(samples)); ++column) {
-        const int width = metrics.horizontalAdvance(samples[column - 1]) + 3 * metrics.averageCharWidth();
-        header.resizeSection(column, width);
-        rest -= width;
-    }
-    header.resizeSection(0, std::max(rest, header.sectionSize(0)));
+    // The size, type and date columns are as wide as the longest of their texts in the folder shown, and at least as
+    // wide as the samples; the names take what is left. A folder of very many files is measured by its first ones.
+    static constexpr int measuredRows = 1000;
+    const auto fit = [details, metrics, samples, room = wanted.width() - sidebar,
+                      least = details->header()->sectionSize(0)] {
+        QHeaderView& header = *details->header();
+        const QAbstractItemModel* files = details->model();
+        const QModelIndex folder = details->rootIndex();
+        int rest = room;
+        for (int column = 1; column <= int(std::size(samples)); ++column) {
+            int width = std::max(metrics.horizontalAdvance(samples[column - 1]) + 3 * metrics.averageCharWidth(),
+                                 header.sectionSizeHint(column));
+            for (int row = 0; files && row < std::min(files->rowCount(folder), measuredRows); ++row)
+                width = std::max(width, details->sizeHintForIndex(files->index(row, column, folder)).width());
+            header.resizeSection(column, width);
+            rest -= width;
+        }
+        header.resizeSection(0, std::max(rest, least));
+    };
+    fit();
+    if (auto* model = dialog.findChild<QFileSystemModel*>())
+        QObject::connect(model, &QFileSystemModel::directoryLoaded, details, fit, Qt::QueuedConnection);
 }
 
 void LumShell::openUrl(const QUrl& url)

@@ -61,6 +61,7 @@
 #include <QDropEvent>
 #include <QElapsedTimer>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -84,6 +85,7 @@
 #include <QToolButton>
 #include <QToolTip>
 #include <QTranslator>
+#include <QTreeView>
 #include <QTreeWidgetItemIterator>
 
 #include <gmock/gmock.h>
@@ -1611,6 +1613,57 @@ TEST_F(MainWindow, FileDialogsWithoutAFolderOfTheirOwnOpenInTheHomeFolder)
     settings.lastImportFolder = folder.path();
     press({"Ctrl+I"});
     EXPECT_EQ(QDir(shell.fileDialogFolders.last()), folder);
+}
+
+TEST_F(MainWindow, FileDialogsShowTheSizesTypesAndDatesOfTheirFilesWhole)
+{
+    // A STEP part that the system knows only as text, whose type is long, beside a model and a scene.
+    const QString folder = QFileInfo(write("parts/wristwatch.step", "ISO-10303-21;\nHEADER;\n")).path();
+    write("parts/stand.obj", tetrahedron);
+    write("parts/watch.zsn", SceneText().text());
+
+    // Looks at each file dialog as it is shown, once its folder is listed, and closes it.
+    class LookingShell final : public LumShell {
+    public:
+        int exec(QDialog& dialog) override
+        {
+            dialog.show();
+            auto* files = dialog.findChild<QTreeView*>("treeView");
+            if (!files) {
+                cut.append(dialog.windowTitle() + ": no list of files");
+                return QDialog::Rejected;
+            }
+            const auto listed = [files] { return files->model()->rowCount(files->rootIndex()); };
+            if (!QTest::qWaitFor([&] { return listed() == 3; }, 10'000))
+                cut.append(dialog.windowTitle() + QString(": %1 files listed").arg(listed()));
+            QTest::qWait(100);
+            const QHeaderView& header = *files->header();
+            for (int row = 0; row < listed(); ++row)
+                for (int column = 1; column < header.count(); ++column) {
+                    const QModelIndex index = files->model()->index(row, column, files->rootIndex());
+                    const int needs = files->sizeHintForIndex(index).width();
+                    const int right = header.sectionViewportPosition(column) + header.sectionSize(column);
+                    if (header.sectionSize(column) < needs || right > files->viewport()->width())
+                        cut.append(QString("%1: \"%2\" in %3 of %4 pixels")
+                                       .arg(dialog.windowTitle(), index.data().toString())
+                                       .arg(header.sectionSize(column))
+                                       .arg(needs));
+                    types.insert(files->model()->index(row, 2, files->rootIndex()).data().toString());
+                }
+            dialog.hide();
+            return QDialog::Rejected;
+        }
+
+        QStringList cut;
+        QSet<QString> types;
+    } looking;
+
+    settings.lastImportFolder = settings.lastOpenFolder = folder;
+    press({"Ctrl+I"});
+    press({"Ctrl+O"});
+    EXPECT_EQ(looking.cut.join('\n').toStdString(), "")
+        << QStringList(looking.types.begin(), looking.types.end()).join(", ").toStdString();
+    EXPECT_EQ(looking.types.size(), 3u);
 }
 
 TEST_F(MainWindow, TheFirstUsableDroppedFileIsImportedAfterTheDropHasReturned)
