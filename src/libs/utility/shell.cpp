@@ -5,11 +5,13 @@
 #include <QDesktopServices>
 #include <QFileSystemModel>
 #include <QHeaderView>
+#include <QListView>
 #include <QLocale>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QSplitter>
 #include <QTreeView>
 
 #include <algorithm>
@@ -106,11 +108,12 @@ void LumShell::fitFileDialog(QFileDialog& dialog)
     // wide as the samples; the names take what is left. A folder of very many files is measured by its first ones.
     static constexpr int measuredRows = 1000;
     const auto fit = [details, metrics, samples, room = wanted.width() - sidebar,
-                      least = details->header()->sectionSize(0)] {
+                      least = std::min(details->header()->sectionSize(0), 20 * metrics.averageCharWidth())] {
         QHeaderView& header = *details->header();
         const QAbstractItemModel* files = details->model();
         const QModelIndex folder = details->rootIndex();
-        int rest = room;
+        // Until the dialog is shown, its list has the room that the dialog's size leaves it.
+        int rest = details->isVisible() ? details->viewport()->width() : room;
         for (int column = 1; column <= int(std::size(samples)); ++column) {
             int width = std::max(metrics.horizontalAdvance(samples[column - 1]) + 3 * metrics.averageCharWidth(),
                                  header.sectionSizeHint(column));
@@ -122,6 +125,15 @@ void LumShell::fitFileDialog(QFileDialog& dialog)
         header.resizeSection(0, std::max(rest, least));
     };
     fit();
+    // The places beside the list are as wide as their longest name, within the room that was left for them.
+    auto* places = dialog.findChild<QListView*>(QStringLiteral("sidebar"));
+    auto* splitter = dialog.findChild<QSplitter*>(QStringLiteral("splitter"));
+    if (places && splitter && splitter->count() == 2) {
+        const int needs = places->sizeHintForColumn(0) + 2 * places->frameWidth() + metrics.averageCharWidth();
+        const QList<int> sizes = splitter->sizes();
+        const int width = std::min(std::max(needs, sizes.value(0)), sidebar);
+        splitter->setSizes({width, std::max(0, sizes.value(0) + sizes.value(1) - width)});
+    }
     if (auto* model = dialog.findChild<QFileSystemModel*>())
         QObject::connect(model, &QFileSystemModel::directoryLoaded, details, fit, Qt::QueuedConnection);
 }

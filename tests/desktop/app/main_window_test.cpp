@@ -1615,7 +1615,7 @@ TEST_F(MainWindow, FileDialogsWithoutAFolderOfTheirOwnOpenInTheHomeFolder)
     EXPECT_EQ(QDir(shell.fileDialogFolders.last()), folder);
 }
 
-TEST_F(MainWindow, FileDialogsShowTheSizesTypesAndDatesOfTheirFilesWhole)
+TEST_F(MainWindow, FileDialogsShowTheirPlacesAndTheSizesTypesAndDatesOfTheirFilesWhole)
 {
     // A STEP part that the system knows only as text, whose type is long, beside a model and a scene.
     const QString folder = QFileInfo(write("parts/wristwatch.step", "ISO-10303-21;\nHEADER;\n")).path();
@@ -1634,7 +1634,7 @@ TEST_F(MainWindow, FileDialogsShowTheSizesTypesAndDatesOfTheirFilesWhole)
                 return QDialog::Rejected;
             }
             const auto listed = [files] { return files->model()->rowCount(files->rootIndex()); };
-            if (!QTest::qWaitFor([&] { return listed() == 3; }, 10'000))
+            if (!QTest::qWaitFor([&] { return listed() == files_; }, 10'000))
                 cut.append(dialog.windowTitle() + QString(": %1 files listed").arg(listed()));
             QTest::qWait(100);
             const QHeaderView& header = *files->header();
@@ -1650,17 +1650,39 @@ TEST_F(MainWindow, FileDialogsShowTheSizesTypesAndDatesOfTheirFilesWhole)
                                        .arg(needs));
                     types.insert(files->model()->index(row, 2, files->rootIndex()).data().toString());
                 }
+            const int last = header.logicalIndex(header.count() - 1);
+            if (header.sectionViewportPosition(last) + header.sectionSize(last) > files->viewport()->width())
+                cut.append(dialog.windowTitle() + ": the columns reach beyond the list");
+            // The places beside the list, the home folder among them, show their names whole.
+            if (const auto* places = dialog.findChild<QListView*>("sidebar"))
+                for (int row = 0; row < places->model()->rowCount(); ++row) {
+                    const QModelIndex index = places->model()->index(row, 0);
+                    if (places->sizeHintForIndex(index).width() > places->viewport()->width())
+                        cut.append(QString("%1: place \"%2\" in %3 of %4 pixels")
+                                       .arg(dialog.windowTitle(), index.data().toString())
+                                       .arg(places->viewport()->width())
+                                       .arg(places->sizeHintForIndex(index).width()));
+                }
             dialog.hide();
             return QDialog::Rejected;
         }
 
         QStringList cut;
         QSet<QString> types;
+        int files_ = 3; ///< that the folder shown holds
     } looking;
 
+    // A home folder of a long name, as the places beside the list show it.
+    const QByteArray home = qgetenv("HOME");
+    qputenv("HOME", QFileInfo(write("Customer Projects 2026/readme.txt", "")).path().toUtf8());
     settings.lastImportFolder = settings.lastOpenFolder = folder;
     press({"Ctrl+I"});
     press({"Ctrl+O"});
+    // An empty folder too, where nothing but the headers shows.
+    settings.lastOpenFolder = QFileInfo(write("empty/.hidden", "")).path();
+    looking.files_ = 0;
+    press({"Ctrl+O"});
+    qputenv("HOME", home);
     EXPECT_EQ(looking.cut.join('\n').toStdString(), "")
         << QStringList(looking.types.begin(), looking.types.end()).join(", ").toStdString();
     EXPECT_EQ(looking.types.size(), 3u);
