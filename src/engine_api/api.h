@@ -251,6 +251,9 @@ public:
     /// The image files of the shaders and of all shaders below them, as they are named there.
     virtual std::vector<std::string> collect_shader_textures(std::span<zevShader* const> shaders) = 0;
 
+    /// The scene's textures, backplate and environment image, as the scene names them. A name may occur more than once.
+    virtual std::vector<std::string> texture_names(bool include_cameras) = 0;
+
     /// The full paths of the scene's textures, backplate and environment image. A name may occur more than once.
     virtual std::vector<std::string> list_textures(bool include_cameras) = 0;
 

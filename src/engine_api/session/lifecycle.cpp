@@ -152,9 +152,31 @@ void zevRT_local_api::prepare_core(const std::string& home)
     if (const int threads = params_.thread_count > 0 ? params_.thread_count : paths_->renderThreads; threads > 0)
         scene.options.threads = threads;
     if (!params_.scene_file.empty()) {
-        render_->set_input_file(params_.scene_file.c_str());
+        name_input_file(params_.scene_file);
         set_scene_name(params_.scene_file);
     }
+}
+
+void zevRT_local_api::name_input_file(const std::string& file)
+{
+    const size_t slash = file.rfind('/');
+    bool known = slash == file.npos || slash + 1 == file.size();
+    if (!known) {
+        const std::string_view folder = std::string_view(file).substr(0, slash + 1);
+        for (int index = 0; const char* entry = zev_get_path(index); ++index)
+            known = known || folder == entry;
+        if (!known)
+            unread_scene_folders_.emplace_back(folder);
+    }
+    render_->set_input_file(file.c_str());
+}
+
+void zevRT_local_api::forget_unread_scene_folders(bool read)
+{
+    // The folder of a scene that could not be read is no place to look for the files of the next one.
+    for (const std::string& folder : std::exchange(unread_scene_folders_, {}))
+        if (!read)
+            zev_remove_path(folder.c_str());
 }
 
 void zevRT_local_api::set_scene_name(const std::string& path)
@@ -174,12 +196,13 @@ zevRT_status zevRT_local_api::load_scene(const std::string& path)
     if (!path.empty())
         params_.scene_file = path;
     const std::string& file = params_.scene_file;
-    render_->set_input_file(file.c_str());
+    name_input_file(file);
     set_scene_name(file);
 
     if (const zevRT_status status = zevRT_check_scene_version(file); status != zevRT_OK) {
         if (status == zevRT_CANNOT_OPEN)
             zev_critical("Cannot open \"%s\"\n", file.c_str());
+        forget_unread_scene_folders(false);
         return status;
     }
     if (state_->options.meter_scale > 0)
@@ -193,9 +216,11 @@ zevRT_status zevRT_local_api::load_scene(const std::string& path)
     zev_print_timing("parsing");
     zev_info("End of parsing\n");
 
-    if (zev_error_get(state_->scene))
-        return zevRT_SCENE_ERROR;
-    return parsed ? zevRT_OK : zevRT_PARSE_FAILED;
+    const zevRT_status status = zev_error_get(state_->scene) ? zevRT_SCENE_ERROR
+                                : parsed                     ? zevRT_OK
+                                                             : zevRT_PARSE_FAILED;
+    forget_unread_scene_folders(status == zevRT_OK);
+    return status;
 }
 
 zevRT_status zevRT_local_api::setup(bool build_acceleration)

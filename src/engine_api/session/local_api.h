@@ -116,6 +116,7 @@ public:
     void end_material_preview() override;
 
     std::vector<std::string> collect_shader_textures(std::span<zevShader* const> shaders) override;
+    std::vector<std::string> texture_names(bool include_cameras) override;
     std::vector<std::string> list_textures(bool include_cameras) override;
     bool release_texture(const std::string& name) override;
     void move_node(int item_id, int parent_id, int sibling_id) override;
@@ -134,6 +135,10 @@ private:
     bool choose_paths(LumRenderPaths* paths, const std::string& home);
     void prepare_core(const std::string& home);
     void set_scene_name(const std::string& path);
+    /// Sets the core's input file, noting a folder that this puts on the search path.
+    void name_input_file(const std::string& file);
+    /// Keeps the noted folders on the search path when the scene was read; otherwise takes them off again.
+    void forget_unread_scene_folders(bool read);
 
     /// The session lock, unless the application holds it already. Its threads pass it among themselves, so this is
     /// for operations that are safe beside whoever that is, or are meant for the holder.
@@ -178,6 +183,8 @@ private:
     std::unique_ptr<LumRenderPaths> own_paths_;
     std::unique_ptr<zevRT_state> state_;
     bool scene_is_named_ = false;
+    /// Folders that naming the scene file put on the core's search path, until the scene has been read.
+    std::vector<std::string> unread_scene_folders_;
     bool view_was_started_ = false; ///< `start` was asked for the view, whether or not its threads came up
 
     /// For picks and shader requests, under the session lock. It has a thread record of its own.

@@ -277,7 +277,7 @@ std::vector<std::string> zevRT_local_api::collect_shader_textures(std::span<zevS
     return textures.names();
 }
 
-std::vector<std::string> zevRT_local_api::list_textures(bool include_cameras)
+std::vector<std::string> zevRT_local_api::texture_names(bool include_cameras)
 {
     if (!is_initialised())
         return {};
@@ -297,7 +297,12 @@ std::vector<std::string> zevRT_local_api::list_textures(bool include_cameras)
         if (!name.empty() && name != "none")
             paths.push_back(name);
     }
+    return paths;
+}
 
+std::vector<std::string> zevRT_local_api::list_textures(bool include_cameras)
+{
+    std::vector<std::string> paths = texture_names(include_cameras);
     for (std::string& path : paths) {
         if (const std::optional<std::string> found = zev_fpath(path.c_str()))
             path = *found;

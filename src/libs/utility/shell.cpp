@@ -3,14 +3,18 @@
 #include <QApplication>
 #include <QDateTime>
 #include <QDesktopServices>
+#include <QFileSystemModel>
 #include <QHeaderView>
+#include <QListView>
 #include <QLocale>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QSplitter>
 #include <QTreeView>
 
+#include <algorithm>
 #include <cstdio>
 #include <utility>
 
@@ -88,8 +92,8 @@ QStringList LumShell::chooseFiles(QFileDialog& dialog)
 
 void LumShell::fitFileDialog(QFileDialog& dialog)
 {
-    // Qt's own sizes of the dialog and its columns cut names, sizes and dates short. The places beside the list of
-    // files take about `sidebar` pixels.
+    // Qt's own sizes of the dialog and its columns cut names, sizes, types and dates short. The places beside the list
+    // of files take about `sidebar` pixels.
     const QSize wanted(880, 540);
     constexpr int sidebar = 240;
     if (const QScreen* screen = dialog.screen())
@@ -100,14 +104,38 @@ void LumShell::fitFileDialog(QFileDialog& dialog)
     const QFontMetrics metrics(details->font());
     const QString samples[] = {QStringLiteral("1023.9 MiB"), QStringLiteral("JPEG Image File"),
                                QLocale().toString(QDateTime(QDate(2026, 12, 29), QTime(23, 59)), QLocale::ShortFormat)};
-    QHeaderView& header = *details->header();
-    int rest = wanted.width() - sidebar;
-    for (int column = 1; column <= int(std::size(samples)); ++column) {
-        const int width = metrics.horizontalAdvance(samples[column - 1]) + 3 * metrics.averageCharWidth();
-        header.resizeSection(column, width);
-        rest -= width;
+    // The size, type and date columns are as wide as the longest of their texts in the folder shown, and at least as
+    // wide as the samples; the names take what is left. A folder of very many files is measured by its first ones.
+    static constexpr int measuredRows = 1000;
+    const auto fit = [details, metrics, samples, room = wanted.width() - sidebar,
+                      least = std::min(details->header()->sectionSize(0), 20 * metrics.averageCharWidth())] {
+        QHeaderView& header = *details->header();
+        const QAbstractItemModel* files = details->model();
+        const QModelIndex folder = details->rootIndex();
+        // Until the dialog is shown, its list has the room that the dialog's size leaves it.
+        int rest = details->isVisible() ? details->viewport()->width() : room;
+        for (int column = 1; column <= int(std::size(samples)); ++column) {
+            int width = std::max(metrics.horizontalAdvance(samples[column - 1]) + 3 * metrics.averageCharWidth(),
+                                 header.sectionSizeHint(column));
+            for (int row = 0; files && row < std::min(files->rowCount(folder), measuredRows); ++row)
+                width = std::max(width, details->sizeHintForIndex(files->index(row, column, folder)).width());
+            header.resizeSection(column, width);
+            rest -= width;
+        }
+        header.resizeSection(0, std::max(rest, least));
+    };
+    fit();
+    // The places beside the list are as wide as their longest name, within the room that was left for them.
+    auto* places = dialog.findChild<QListView*>(QStringLiteral("sidebar"));
+    auto* splitter = dialog.findChild<QSplitter*>(QStringLiteral("splitter"));
+    if (places && splitter && splitter->count() == 2) {
+        const int needs = places->sizeHintForColumn(0) + 2 * places->frameWidth() + metrics.averageCharWidth();
+        const QList<int> sizes = splitter->sizes();
+        const int width = std::min(std::max(needs, sizes.value(0)), sidebar);
+        splitter->setSizes({width, std::max(0, sizes.value(0) + sizes.value(1) - width)});
     }
-    header.resizeSection(0, std::max(rest, header.sectionSize(0)));
+    if (auto* model = dialog.findChild<QFileSystemModel*>())
+        QObject::connect(model, &QFileSystemModel::directoryLoaded, details, fit, Qt::QueuedConnection);
 }
 
 void LumShell::openUrl(const QUrl& url)

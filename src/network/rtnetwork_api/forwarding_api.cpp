@@ -445,6 +445,11 @@ std::vector<std::string> zevRT_api_base::collect_shader_textures(std::span<zevSh
     return wrapped_->collect_shader_textures(shaders);
 }
 
+std::vector<std::string> zevRT_api_base::texture_names(bool include_cameras)
+{
+    return wrapped_->texture_names(include_cameras);
+}
+
 std::vector<std::string> zevRT_api_base::list_textures(bool include_cameras)
 {
     return wrapped_->list_textures(include_cameras);

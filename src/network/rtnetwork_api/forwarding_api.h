@@ -105,6 +105,7 @@ public:
     void render_material_preview(zevMaterial* material, int width, int height, uint8_t* rgba) override;
     void end_material_preview() override;
     std::vector<std::string> collect_shader_textures(std::span<zevShader* const> shaders) override;
+    std::vector<std::string> texture_names(bool include_cameras) override;
     std::vector<std::string> list_textures(bool include_cameras) override;
     bool release_texture(const std::string& name) override;
     void move_node(int item_id, int parent_id, int sibling_id) override;

@@ -63,6 +63,7 @@
 #include <QDropEvent>
 #include <QElapsedTimer>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -86,6 +87,7 @@
 #include <QToolButton>
 #include <QToolTip>
 #include <QTranslator>
+#include <QTreeView>
 #include <QTreeWidgetItemIterator>
 
 #include <gmock/gmock.h>
@@ -1699,6 +1701,79 @@ TEST_F(MainWindow, FileDialogsWithoutAFolderOfTheirOwnOpenInTheHomeFolder)
     settings.lastImportFolder = folder.path();
     press({"Ctrl+I"});
     EXPECT_EQ(QDir(shell.fileDialogFolders.last()), folder);
+}
+
+TEST_F(MainWindow, FileDialogsShowTheirPlacesAndTheSizesTypesAndDatesOfTheirFilesWhole)
+{
+    // A STEP part that the system knows only as text, whose type is long, beside a model and a scene.
+    const QString folder = QFileInfo(write("parts/wristwatch.step", "ISO-10303-21;\nHEADER;\n")).path();
+    write("parts/stand.obj", tetrahedron);
+    write("parts/watch.zsn", SceneText().text());
+
+    // Looks at each file dialog as it is shown, once its folder is listed, and closes it.
+    class LookingShell final : public LumShell {
+    public:
+        int exec(QDialog& dialog) override
+        {
+            dialog.show();
+            auto* files = dialog.findChild<QTreeView*>("treeView");
+            if (!files) {
+                cut.append(dialog.windowTitle() + ": no list of files");
+                return QDialog::Rejected;
+            }
+            const auto listed = [files] { return files->model()->rowCount(files->rootIndex()); };
+            if (!QTest::qWaitFor([&] { return listed() == files_; }, 10'000))
+                cut.append(dialog.windowTitle() + QString(": %1 files listed").arg(listed()));
+            QTest::qWait(100);
+            const QHeaderView& header = *files->header();
+            for (int row = 0; row < listed(); ++row)
+                for (int column = 1; column < header.count(); ++column) {
+                    const QModelIndex index = files->model()->index(row, column, files->rootIndex());
+                    const int needs = files->sizeHintForIndex(index).width();
+                    const int right = header.sectionViewportPosition(column) + header.sectionSize(column);
+                    if (header.sectionSize(column) < needs || right > files->viewport()->width())
+                        cut.append(QString("%1: \"%2\" in %3 of %4 pixels")
+                                       .arg(dialog.windowTitle(), index.data().toString())
+                                       .arg(header.sectionSize(column))
+                                       .arg(needs));
+                    types.insert(files->model()->index(row, 2, files->rootIndex()).data().toString());
+                }
+            const int last = header.logicalIndex(header.count() - 1);
+            if (header.sectionViewportPosition(last) + header.sectionSize(last) > files->viewport()->width())
+                cut.append(dialog.windowTitle() + ": the columns reach beyond the list");
+            // The places beside the list, the home folder among them, show their names whole.
+            if (const auto* places = dialog.findChild<QListView*>("sidebar"))
+                for (int row = 0; row < places->model()->rowCount(); ++row) {
+                    const QModelIndex index = places->model()->index(row, 0);
+                    if (places->sizeHintForIndex(index).width() > places->viewport()->width())
+                        cut.append(QString("%1: place \"%2\" in %3 of %4 pixels")
+                                       .arg(dialog.windowTitle(), index.data().toString())
+                                       .arg(places->viewport()->width())
+                                       .arg(places->sizeHintForIndex(index).width()));
+                }
+            dialog.hide();
+            return QDialog::Rejected;
+        }
+
+        QStringList cut;
+        QSet<QString> types;
+        int files_ = 3; ///< that the folder shown holds
+    } looking;
+
+    // A home folder of a long name, as the places beside the list show it.
+    const QByteArray home = qgetenv("HOME");
+    qputenv("HOME", QFileInfo(write("Customer Projects 2026/readme.txt", "")).path().toUtf8());
+    settings.lastImportFolder = settings.lastOpenFolder = folder;
+    press({"Ctrl+I"});
+    press({"Ctrl+O"});
+    // An empty folder too, where nothing but the headers shows.
+    settings.lastOpenFolder = QFileInfo(write("empty/.hidden", "")).path();
+    looking.files_ = 0;
+    press({"Ctrl+O"});
+    qputenv("HOME", home);
+    EXPECT_EQ(looking.cut.join('\n').toStdString(), "")
+        << QStringList(looking.types.begin(), looking.types.end()).join(", ").toStdString();
+    EXPECT_EQ(looking.types.size(), 3u);
 }
 
 TEST_F(MainWindow, TheFirstUsableDroppedFileIsImportedAfterTheDropHasReturned)

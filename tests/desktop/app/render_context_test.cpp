@@ -17,6 +17,7 @@ QString writeImage(const TestApplication& app, const char* name, QColor color)
     QImage image(16, 8, QImage::Format_RGB32);
     image.fill(color);
     const QString path = QString::fromStdString(app.folder / name);
+    QDir().mkpath(QFileInfo(path).path());
     image.save(path);
     return path;
 }
@@ -174,6 +175,54 @@ TEST(RenderContext, AnOpenedScenesPicturesThatCannotBeFoundAreLoggedOnce)
             warnings.push_back(entry.text.toStdString());
     EXPECT_THAT(warnings, ElementsAre("Could not find texture " + missing));
     EXPECT_EQ(app->sceneModel->objectCount(), 3);
+}
+
+/// The warnings that the log took since it held `since` entries.
+std::vector<std::string> warningsSince(const TestApplication& app, qsizetype since)
+{
+    std::vector<std::string> warnings;
+    for (const LogEntry& entry : app->logContext->entries().mid(since))
+        if (entry.level == LogEntry::Warning)
+            warnings.push_back(entry.text.toStdString());
+    return warnings;
+}
+
+std::string textured(const std::string& picture)
+{
+    return "! \"texture_rgb\" { \"texture\" \"" + picture + "\" }";
+}
+
+TEST(RenderContext, APictureIsNotTakenFromTheFolderOfASceneThatCouldNotBeRead)
+{
+    // A cut scene lies beside a picture of the name that the next scene's dial names in a folder where it is gone.
+    TestApplication app;
+    const std::string header = "//---orvane:vor:6---\n// Lumetra Scene File - cut\n\n";
+    app.folder.write("broken/cut.zsn", header + "icon bX" + std::string(30001, 'c'));
+    writeImage(app, "broken/dial.png", Qt::blue);
+    EXPECT_FALSE(app.openFile(QString::fromStdString(app.folder / "broken/cut.zsn")));
+
+    const std::string gone = app.folder / "Models/dial.png";
+    const std::string watch = SceneText{.contents = SceneText::square("dial", 11, 0, textured(gone))}.text();
+    const qsizetype logged = app->logContext->entries().size();
+    ASSERT_TRUE(app.openFile(QString::fromStdString(app.folder.write("watch/watch.zsn", watch))));
+    EXPECT_THAT(warningsSince(app, logged), ElementsAre("Could not find texture " + gone));
+}
+
+TEST(RenderContext, APictureFoundByItsNameInAnotherFolderIsLogged)
+{
+    // The scene's folder holds a picture of the name of one that is gone, and one that the scene names by its name.
+    TestApplication app;
+    const QString taken = writeImage(app, "watch/pad.png", Qt::blue);
+    writeImage(app, "watch/lens.png", Qt::green);
+    const std::string gone = app.folder / "Models/pad.png";
+    const qsizetype logged = app->logContext->entries().size();
+    ASSERT_TRUE(app.openFile(QString::fromStdString(app.folder.write(
+        "watch/watch.zsn", SceneText{.contents = SceneText::square("pad", 11, -2, textured(gone)) +
+                                                 SceneText::square("sole", 12, 2, textured(gone)) +
+                                                 SceneText::square("lens", 13, 0, textured("lens.png"))}
+                               .text()))));
+    EXPECT_THAT(warningsSince(app, logged), ElementsAre("Could not find texture " + gone + ": " + taken.toStdString() +
+                                                        " of the same name is used in its place."));
 }
 
 TEST(RenderContext, ImagesAreSetOnlyWhenTheyCanBeRead)

@@ -22,6 +22,9 @@ void zev_add_path(const char* directory);
 /// those of the same names in the libraries.
 void zev_add_path_first(const char* directory);
 
+/// Takes a directory out of the search path again, as the folder of a scene that could not be read.
+void zev_remove_path(const char* directory);
+
 /// An entry of the search path, ending in a separator; null beyond the ends. Valid until the last `zev_aux_exit`.
 const char* zev_get_path(int index);
 

@@ -163,6 +163,16 @@ void zev_add_path_first(const char* directory)
     enter_path(directory, Place::Head);
 }
 
+void zev_remove_path(const char* directory)
+{
+    if (!directory || !*directory)
+        return;
+    const std::string entry = with_separator(directory);
+    const std::scoped_lock guard(search_path_lock);
+    if (search_path)
+        std::erase(*search_path, entry);
+}
+
 const char* zev_get_path(int index)
 {
     const std::scoped_lock guard(search_path_lock);

@@ -304,15 +304,29 @@ void LumRenderContext::reportMissingPictures()
     LumLogContext* log = owner_->logContext;
     if (!log || !api)
         return;
-    // The renderer gives each picture as the file that it found, and one that it cannot find as the scene names it.
+    // A picture is looked for as the scene names it and in the search folders; failing that, by its file name alone.
+    // One found so is some other file of the same name, which the log tells.
     QStringList missing;
-    for (const std::string& name : api->list_textures(true)) {
+    QList<std::pair<QString, QString>> elsewhere;
+    for (const std::string& name : api->texture_names(true)) {
         const QString picture = QString::fromStdString(name);
-        if (!QFileInfo::exists(picture) && !missing.contains(picture))
-            missing.append(picture);
+        const std::optional<std::string> found = zev_fpath(name.c_str());
+        if (!found) {
+            if (!missing.contains(picture))
+                missing.append(picture);
+        } else if (*found != name && !found->ends_with(name)) {
+            const std::pair<QString, QString> taken{picture,
+                                                    QFileInfo(QString::fromStdString(*found)).absoluteFilePath()};
+            if (!elsewhere.contains(taken))
+                elsewhere.append(taken);
+        }
     }
     for (const QString& picture : missing)
         log->addMessage(tr("Could not find texture %1").arg(QDir::toNativeSeparators(picture)), LogEntry::Warning);
+    for (const auto& [picture, found] : elsewhere)
+        log->addMessage(tr("Could not find texture %1: %2 of the same name is used in its place.")
+                            .arg(QDir::toNativeSeparators(picture), QDir::toNativeSeparators(found)),
+                        LogEntry::Warning);
 }
 
 void LumRenderContext::readVRSettings()

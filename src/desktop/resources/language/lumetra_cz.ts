@@ -6299,6 +6299,10 @@ Problém vyřešíte přeinstalací Lumetra.</translation>
         <source>Could not find texture %1</source>
         <translation>Texturu %1 nelze najít</translation>
     </message>
+    <message>
+        <source>Could not find texture %1: %2 of the same name is used in its place.</source>
+        <translation>Texturu %1 nelze najít: místo ní se použije %2 se stejným názvem.</translation>
+    </message>
 </context>
 <context>
     <name>LumRenderDialog</name>

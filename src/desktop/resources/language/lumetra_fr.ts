@@ -6297,6 +6297,10 @@ Veuillez réinstaller Lumetra pour corriger ce problème.</translation>
         <source>Could not find texture %1</source>
         <translation>Texture %1 introuvable</translation>
     </message>
+    <message>
+        <source>Could not find texture %1: %2 of the same name is used in its place.</source>
+        <translation>Texture %1 introuvable : %2, du même nom, est utilisée à sa place.</translation>
+    </message>
 </context>
 <context>
     <name>LumRenderDialog</name>

@@ -6297,6 +6297,10 @@ Reinstallare Lumetra per risolvere il problema.</translation>
         <source>Could not find texture %1</source>
         <translation>Impossibile trovare la texture %1</translation>
     </message>
+    <message>
+        <source>Could not find texture %1: %2 of the same name is used in its place.</source>
+        <translation>Impossibile trovare la texture %1: al suo posto si usa %2, con lo stesso nome.</translation>
+    </message>
 </context>
 <context>
     <name>LumRenderDialog</name>

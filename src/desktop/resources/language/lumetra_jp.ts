@@ -6295,6 +6295,10 @@ Please reinstall Lumetra to correct this issue.</source>
         <source>Could not find texture %1</source>
         <translation>テクスチャ %1 が見つかりません</translation>
     </message>
+    <message>
+        <source>Could not find texture %1: %2 of the same name is used in its place.</source>
+        <translation>テクスチャ %1 が見つかりません。代わりに同じ名前の %2 を使用します。</translation>
+    </message>
 </context>
 <context>
     <name>LumRenderDialog</name>
