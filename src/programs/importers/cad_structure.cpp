@@ -34,6 +34,21 @@ bool is_blank(const std::string& content)
     return content.find_first_not_of(" \t\r\n\f\v") == std::string::npos;
 }
 
+/// The file's text when it can be a text file of the format at all, else why not.
+std::optional<std::string> text_of(const std::filesystem::path& file, const char* format, std::string& problem)
+{
+    std::optional<std::string> read = read_all(file);
+    if (!read)
+        problem = "the file cannot be opened";
+    else if (is_blank(*read))
+        problem = "the file is empty";
+    else if (looks_binary(*read))
+        problem = std::string("it is a binary file, not the text of ") + format;
+    else
+        return read;
+    return std::nullopt;
+}
+
 std::string on_line(int line, const std::string& what)
 {
     return "line " + std::to_string(line) + ": " + what;
@@ -55,14 +70,11 @@ bool is_entity(const std::string& statement)
 
 std::string step_structure_problem(const std::filesystem::path& file)
 {
-    const std::optional<std::string> read = read_all(file);
+    std::string problem;
+    const std::optional<std::string> read = text_of(file, "a STEP file", problem);
     if (!read)
-        return "the file cannot be opened";
+        return problem;
     const std::string& content = *read;
-    if (is_blank(content))
-        return "the file is empty";
-    if (looks_binary(content))
-        return "it is a binary file, not the text of a STEP file";
 
     Section section = Section::Start;
     bool had_data = false;
@@ -189,14 +201,11 @@ std::string step_structure_problem(const std::filesystem::path& file)
 
 std::string iges_structure_problem(const std::filesystem::path& file)
 {
-    const std::optional<std::string> read = read_all(file);
+    std::string problem;
+    const std::optional<std::string> read = text_of(file, "an IGES file", problem);
     if (!read)
-        return "the file cannot be opened";
+        return problem;
     const std::string& content = *read;
-    if (is_blank(content))
-        return "the file is empty";
-    if (looks_binary(content))
-        return "it is a binary file, not the text of an IGES file";
 
     constexpr size_t section_column = 72; // column 73, counted from 0
     char last = '\0';

@@ -33,6 +33,18 @@ float under_black_sphere(double aside)
     return float(zevPI * (1 - 2 / std::pow(std::hypot(aside, 2), 3)));
 }
 
+/// The mean of the relative differences of the picture's values from the reference's, and of their sizes.
+std::pair<double, double> relative_difference(const Picture& picture, const Picture& reference)
+{
+    double bias = 0, error = 0;
+    for (size_t i = 0; i < reference.floats.size(); ++i) {
+        bias += picture.floats[i] / reference.floats[i] - 1;
+        error += std::abs(picture.floats[i] / reference.floats[i] - 1);
+    }
+    const auto count = double(reference.floats.size());
+    return {bias / count, error / count};
+}
+
 } // namespace
 
 TEST_F(Globillum, AWhiteBodyVanishesInTheFurnace)
@@ -186,13 +198,9 @@ TEST_F(Globillum, FewRecordsGiveTheImageOfManyRays)
     options.no_ambient_cache = true;
     options.ambient_complexity = 8;
     const Picture reference = render(160, 160);
-    double bias = 0, error = 0;
-    for (size_t i = 0; i < reference.floats.size(); ++i) {
-        bias += cached.floats[i] / reference.floats[i] - 1;
-        error += std::abs(cached.floats[i] / reference.floats[i] - 1);
-    }
-    EXPECT_LT(std::abs(bias) / reference.floats.size(), 0.015);
-    EXPECT_LT(error / reference.floats.size(), 0.03);
+    const auto [bias, error] = relative_difference(cached, reference);
+    EXPECT_LT(std::abs(bias), 0.015);
+    EXPECT_LT(error, 0.03);
 }
 
 TEST_F(Globillum, AGrainedSurfaceSharesItsRecordsAsASmoothOneDoes)
@@ -235,13 +243,9 @@ TEST_F(Globillum, AGrainedSurfaceSharesItsRecordsAsASmoothOneDoes)
     options.no_ambient_cache = true;
     options.ambient_complexity = 8;
     const Picture reference = render(80, 80);
-    double bias = 0, error = 0;
-    for (size_t i = 0; i < reference.floats.size(); ++i) {
-        bias += cached.floats[i] / reference.floats[i] - 1;
-        error += std::abs(cached.floats[i] / reference.floats[i] - 1);
-    }
-    EXPECT_LT(std::abs(bias) / reference.floats.size(), 0.015);
-    EXPECT_LT(error / reference.floats.size(), 0.04);
+    const auto [bias, error] = relative_difference(cached, reference);
+    EXPECT_LT(std::abs(bias), 0.015);
+    EXPECT_LT(error, 0.04);
 }
 
 TEST_F(Globillum, EachSceneHasItsOwnRenderer)
