@@ -26,6 +26,9 @@ TestApplication::TestApplication()
     // The test before may have quit, and its scene is no longer there.
     context.applicationClosing = false;
     render.resetFirstFrame();
+    // Nor its renderer: a test that left the view paused, as a background render does, would otherwise leave the
+    // flag set over the next one's new renderer, which refines, and a first request to pause would do nothing.
+    render.paused = false;
 
     // Navigation limits belong to the context, which outlives a test.
     context.cameraContext->setTurntableConstraint(false, false, 1, 1);
@@ -40,6 +43,8 @@ TestApplication::~TestApplication()
 
 bool TestApplication::openFile(const QString& file)
 {
+    // As the window's opening of a scene does: the new renderer refines.
+    render.paused = false;
     render.shutdownRenderApi();
     render.resetFirstFrame();
     render.resetPerformanceMode();

@@ -93,8 +93,10 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <functional>
 #include <future>
 #include <mutex>
+#include <utility>
 
 namespace {
 
@@ -929,6 +931,28 @@ TEST_F(MainWindow, OnlyTheFirstStartOfTheRendererTellsAllWithoutV)
     EXPECT_EQ(app.render.initParams.verbosity, 2);
     window->newFile();
     EXPECT_EQ(app.render.initParams.verbosity, 0);
+}
+
+TEST_F(MainWindow, ShiftPPausesAtTheFirstPressAndEveryOpenedOrNewSceneStartsRefining)
+{
+    const auto state = [this] { return std::pair(app.render.paused, app.api().is_paused()); };
+    ASSERT_EQ(state(), std::pair(false, false)) << "the view does not refine at the start";
+    press({"Shift+P"});
+    ASSERT_EQ(state(), std::pair(true, true)) << "the first press did not pause the view";
+
+    // The view left paused, as a background render leaves it: the next scene has a renderer of its own, which
+    // refines, and the window says so.
+    const std::function<void()> opens[] = {[this] { window->openScene(path("startup.zsn")); },
+                                           [this] { window->newFile(); }};
+    for (const auto& open : opens) {
+        open();
+        awaitPicture();
+        EXPECT_EQ(state(), std::pair(false, false)) << "the new scene's view is not refining, or not said to be";
+        press({"Shift+P"});
+        EXPECT_EQ(state(), std::pair(true, true)) << "the first press after opening did not pause the view";
+    }
+    press({"Shift+P"});
+    EXPECT_EQ(state(), std::pair(false, false));
 }
 
 TEST_F(MainWindow, ScreenshotsHaveTheSizeOfTheViewWhichUndoRestores)
