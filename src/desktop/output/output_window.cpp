@@ -137,7 +137,8 @@ void zevQt_win::place()
     QRect room = screen->availableGeometry();
     // Before the window manager has framed the window, its frame is taken to be as the main window's, or a title bar
     // of the usual height where there is none.
-    QMargins frame(0, 32, 0, 0);
+    constexpr int usualTitleBar = 32;
+    QMargins frame(0, usualTitleBar, 0, 0);
     if (const QMainWindow* main = main_window_of(active); main && main->isVisible() && main->screen() == screen) {
         const QRect inside = main->geometry(), outside = main->frameGeometry();
         if (outside != inside)

@@ -107,23 +107,26 @@ void LumShell::fitFileDialog(QFileDialog& dialog)
     // The size, type and date columns are as wide as the longest of their texts in the folder shown, and at least as
     // wide as the samples; the names take what is left. A folder of very many files is measured by its first ones.
     static constexpr int measuredRows = 1000;
-    const auto fit = [details, metrics, samples, room = wanted.width() - sidebar,
-                      least = std::min(details->header()->sectionSize(0), 20 * metrics.averageCharWidth())] {
-        QHeaderView& header = *details->header();
-        const QAbstractItemModel* files = details->model();
-        const QModelIndex folder = details->rootIndex();
-        // Until the dialog is shown, its list has the room that the dialog's size leaves it.
-        int rest = details->isVisible() ? details->viewport()->width() : room;
-        for (int column = 1; column <= int(std::size(samples)); ++column) {
-            int width = std::max(metrics.horizontalAdvance(samples[column - 1]) + 3 * metrics.averageCharWidth(),
-                                 header.sectionSizeHint(column));
-            for (int row = 0; files && row < std::min(files->rowCount(folder), measuredRows); ++row)
-                width = std::max(width, details->sizeHintForIndex(files->index(row, column, folder)).width());
-            header.resizeSection(column, width);
-            rest -= width;
-        }
-        header.resizeSection(0, std::max(rest, least));
-    };
+    // The names keep at least the width of this many characters, or the header's first width where that is less.
+    static constexpr int leastNameCharacters = 20;
+    const auto fit =
+        [details, metrics, samples, room = wanted.width() - sidebar,
+         least = std::min(details->header()->sectionSize(0), leastNameCharacters * metrics.averageCharWidth())] {
+            QHeaderView& header = *details->header();
+            const QAbstractItemModel* files = details->model();
+            const QModelIndex folder = details->rootIndex();
+            // Until the dialog is shown, its list has the room that the dialog's size leaves it.
+            int rest = details->isVisible() ? details->viewport()->width() : room;
+            for (int column = 1; column <= int(std::size(samples)); ++column) {
+                int width = std::max(metrics.horizontalAdvance(samples[column - 1]) + 3 * metrics.averageCharWidth(),
+                                     header.sectionSizeHint(column));
+                for (int row = 0; files && row < std::min(files->rowCount(folder), measuredRows); ++row)
+                    width = std::max(width, details->sizeHintForIndex(files->index(row, column, folder)).width());
+                header.resizeSection(column, width);
+                rest -= width;
+            }
+            header.resizeSection(0, std::max(rest, least));
+        };
     fit();
     // The places beside the list are as wide as their longest name, within the room that was left for them.
     auto* places = dialog.findChild<QListView*>(QStringLiteral("sidebar"));

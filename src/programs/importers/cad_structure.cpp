@@ -20,7 +20,8 @@ std::optional<std::string> read_all(const std::filesystem::path& file)
 /// Text files hold no control characters besides the spacing ones; a binary file shows one within its first block.
 bool looks_binary(const std::string& content)
 {
-    const size_t end = std::min<size_t>(content.size(), 65536);
+    constexpr size_t first_block = 65536;
+    const size_t end = std::min(content.size(), first_block);
     for (size_t i = 0; i < end; ++i) {
         const auto c = static_cast<unsigned char>(content[i]);
         if ((c < 0x20 && c != '\t' && c != '\n' && c != '\r' && c != '\f' && c != '\v') || c == 0x7f)
@@ -53,6 +54,9 @@ std::string on_line(int line, const std::string& what)
 {
     return "line " + std::to_string(line) + ": " + what;
 }
+
+/// How much of a statement is kept: enough to tell its keyword and whether it is an entity.
+constexpr size_t kept_of_a_statement = 64;
 
 /// Where a STEP file stands between its statements.
 enum class Section { Start, BeforeHeader, Header, BetweenSections, Data, End };
@@ -174,7 +178,7 @@ std::string step_structure_problem(const std::filesystem::path& file)
             ++depth;
         if (c == ')' && --depth < 0)
             return on_line(statement_line, "a bracket closes that was never opened");
-        if (statement.size() < 64)
+        if (statement.size() < kept_of_a_statement)
             statement += c;
     }
 

@@ -25,6 +25,20 @@ protected:
     }
 
     size_t record_count() const { return globillum.ambient_cache()->records().size(); }
+
+    /// A matte ball over a floor of the material, under a sky that grows brighter one way, seen from above, one sample
+    /// a pixel and records down to the second bounce.
+    void set_up_ball_over(zevMaterial* floor)
+    {
+        add_plane({0, 0, -1}, {0, 0, 1}, floor, 8);
+        add_sphere({0, 0, 0.3}, 1, lambert(0.7f));
+        set_environment([](zevRay& ray) { return zevColor(float(1 + 0.5 * ray.direction.x)); });
+        scene.cameras->position = {0, -3, 1};
+        scene.cameras->direction = normalized(zevVector(0, 3, -1.5));
+        options.samples = 1;
+        options.feature_size = 1;
+        options.ambient_trace_level = 2;
+    }
 };
 
 /// The irradiance at a distance from the foot of a black unit sphere whose centre is 2 above the floor.
@@ -183,14 +197,7 @@ TEST_F(Globillum, GradientsPointWhereTheLightGrows)
 
 TEST_F(Globillum, FewRecordsGiveTheImageOfManyRays)
 {
-    add_plane({0, 0, -1}, {0, 0, 1}, lambert(0.7f), 8);
-    add_sphere({0, 0, 0.3}, 1, lambert(0.7f));
-    set_environment([](zevRay& ray) { return zevColor(float(1 + 0.5 * ray.direction.x)); });
-    scene.cameras->position = {0, -3, 1};
-    scene.cameras->direction = normalized(zevVector(0, 3, -1.5));
-    options.samples = 1;
-    options.feature_size = 1;
-    options.ambient_trace_level = 2;
+    set_up_ball_over(lambert(0.7f));
 
     const Picture cached = render(160, 160);
     EXPECT_LT(record_count(), 160 * 160 / 10u);
@@ -217,14 +224,7 @@ TEST_F(Globillum, AGrainedSurfaceSharesItsRecordsAsASmoothOneDoes)
         ray.shading_normal = saved;
         return irradiance * (0.7f * zevINV_PI);
     };
-    add_plane({0, 0, -1}, {0, 0, 1}, material({grain}), 8);
-    add_sphere({0, 0, 0.3}, 1, lambert(0.7f));
-    set_environment([](zevRay& ray) { return zevColor(float(1 + 0.5 * ray.direction.x)); });
-    scene.cameras->position = {0, -3, 1};
-    scene.cameras->direction = normalized(zevVector(0, 3, -1.5));
-    options.samples = 1;
-    options.feature_size = 1;
-    options.ambient_trace_level = 2;
+    set_up_ball_over(material({grain}));
 
     render(80, 80);
     const size_t smooth_records = record_count();

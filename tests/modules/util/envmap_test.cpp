@@ -36,6 +36,19 @@ double sum_over_texels(Term term, int first_row = 0)
     return sum;
 }
 
+/// The light that a shading normal gathers above the real surface of normal `real`, each direction that the real
+/// surface hides taken from its mirror image: summed over the texels of the panorama.
+template <class Sky>
+double light_through_the_mirror(const Sky& sky, const zevVectorf& real, const zevVectorf& shading)
+{
+    return sum_over_texels([&](const zevVectorf& d, float solid_angle) {
+        if (dot(d, real) < 0)
+            return 0.0f;
+        const float seen = std::max(0.0f, dot(shading, d)) + std::max(0.0f, dot(shading, reflect(d, real)));
+        return sky(d).r * seen * solid_angle;
+    });
+}
+
 /// A scene seen through an environment shader, whose image "sky.hdr" exists only in memory.
 class Stage : public TestScene {
 public:
@@ -195,12 +208,7 @@ TEST(Envmap, DirectionsMirroredOutOfTheRealSurfaceFindTheSunWithoutFlashes)
 
     // The light that the shading normal gathers, each direction that the real surface hides taken from its mirror
     // image: summed over the texels of the image.
-    const double expected = sum_over_texels([&](const zevVectorf& d, float solid_angle) {
-        if (d.y < 0)
-            return 0.0f;
-        const float seen = std::max(0.0f, dot(shading, d)) + std::max(0.0f, dot(shading, reflect(d, real)));
-        return sky(d).r * seen * solid_angle;
-    });
+    const double expected = light_through_the_mirror(sky, real, shading);
 
     float brightest = 0;
     const float mean =
@@ -294,12 +302,7 @@ TEST(Envmap, LightSharedWithTheBouncesKeepsItsMeanWhereTheShadingNormalLeans)
     Stage stage(sky, R"("ground" off)");
     stage.tell(SetSharpShadows, 1);
     const zevVectorf real(0, 1, 0), shading(std::sin(zev_radians(30.0f)), std::cos(zev_radians(30.0f)), 0);
-    const double expected = sum_over_texels([&](const zevVectorf& d, float solid_angle) {
-        if (d.y < 0)
-            return 0.0f;
-        const float seen = std::max(0.0f, dot(shading, d)) + std::max(0.0f, dot(shading, reflect(d, real)));
-        return sky(d).r * seen * solid_angle;
-    });
+    const double expected = light_through_the_mirror(sky, real, shading);
 
     const auto at_hit = [&](zevRay& ray) {
         ray.hit_pos = {};
