@@ -42,6 +42,9 @@ struct alignas(64) zevRay {
         EvaluatesShadows = 0x200,
         StopsAtRefraction = 0x400, ///< a shadow ray for light that other rays follow through glass
         WithoutHighlights = 0x800, ///< a shadow ray whose light only matte surfaces respond to
+        /// A shadow ray whose light the diffuse bounces of its hit bring as well where they meet the light: a matte
+        /// response weighs it against them.
+        SharedWithBounces = 0x1000,
     };
 
     /// How the last hit chose the ray.
@@ -113,6 +116,9 @@ struct alignas(64) zevRay {
     zevVectorf dnormal_dx, dnormal_dy;
 
     float bounce_share; ///< how much the diffuse bounces from this ray's hit count; 0 where none are traced
+    /// The diffuse bounces from this ray's hit that bring the light of the emitting surfaces they meet, each weighed
+    /// against the light's own samples; set while those samples are taken, 0 where the bounces bring none.
+    int bounces_meeting_lights;
 
     bool has(uint32_t state_bits) const { return (state & state_bits) != 0; }
     void set(uint32_t state_bits, bool on = true) { zev_set_bits(state, state_bits, on); }
@@ -224,6 +230,7 @@ private:
         epsilon = default_epsilon;
         state = 0;
         ior = coverage = bounce_share = 1;
+        bounces_meeting_lights = 0;
         volume = nullptr;
         scattering = {};
         light_density = 0;

@@ -127,6 +127,24 @@ bool query_environment(zevColor& result, zevRay& ray, zevShader_info request)
     return false;
 }
 
+/// The bounces of a hit that the realtime method with interreflection traces in a pass.
+Bounce_plan plan_of(const zevRay& ray)
+{
+    // A hit whose bounces another bounce of its parent stands in for takes none.
+    if (!(ray.diffuse_level < ray.scene->options.ambient_trace_level) || !(ray.bounce_share > 0))
+        return {0};
+    return bounces_from(ray);
+}
+
+/// Whether the hit's bounces bring the light of the emitting surfaces that they meet, each weighed against the light's
+/// samples, as their densities there tell: in a scene lit by glowing surfaces, where a bounce finds the light that a
+/// sample draws poorly, as at the edge of a shadow or beside a broad panel. Each bounce must then be traced and see
+/// the surface that it meets, so that every direction has the chance that the weights count on.
+bool bounces_meet_lights(const zevRay& ray)
+{
+    return !ray.scene->emissive_objects.empty() && ray.level + 1 <= ray.scene->trace_level && !ray.volume;
+}
+
 /// Asks for the environment's light shared with `bounces` bounces that the hit is about to send, and gives the number
 /// of the light's own samples that the bounces are weighed against: none where the light is not shared. Each bounce
 /// must then be traced, so that every direction has the chance that the weights count on: the hit's bounces stay
@@ -162,7 +180,7 @@ std::span<const zevVector2f> zevRT_disc_pattern()
     return disc_pattern;
 }
 
-zevRT_bounce zevRT_sample_indirect_diffuse(const zevRay& ray, int which, float onward)
+zevRT_bounce zevRT_sample_indirect_diffuse(const zevRay& ray, int which, float onward, int meeting_lights)
 {
     const zevScoped_ray child(ray, zevRAY_DIFFUSE);
     child->bounce_share = onward;
@@ -171,12 +189,16 @@ zevRT_bounce zevRT_sample_indirect_diffuse(const zevRay& ray, int which, float o
     child->ior = ray.ior;
     child->volume = ray.volume;
     child->diffuse_level = ray.diffuse_level + 1;
+    if (meeting_lights > 0) {
+        child->scattering.density = float(std::max(0.0, dot(ray.shading_normal, child->direction)) * zevINV_PI);
+        child->scattering.count = meeting_lights;
+    }
 
     zevColor radiance{};
     if (!child->trace_diffuse(radiance))
         return {};
 
-    // Lights are sampled directly, and would count twice.
+    // The geometry of a light statement is counted by the light's samples alone.
     if (child->has(zevRay::HitLightGeometry))
         radiance = {};
     return {true,
@@ -189,7 +211,10 @@ zevRT_bounce zevRT_sample_indirect_diffuse(const zevRay& ray, int which, float o
 
 bool zevRT_illum::compute_direct(zevColor& result, zevRay& ray, const zevShader_class& response)
 {
-    return base_.compute_direct(result, ray, response);
+    ray.bounces_meeting_lights = bounces_meeting_lights(ray);
+    const bool lit = base_.compute_direct(result, ray, response);
+    ray.bounces_meeting_lights = 0;
+    return lit;
 }
 
 int zevRT_illum::locate_photons(const zevRay& ray, zevPhotonmap_type type, float radius, int count, float* distances,
@@ -217,18 +242,22 @@ bool zevRT_fast_illum::compute_indirect(zevColor& result, zevRay& ray)
     return add_photons(result, ray) || lit;
 }
 
+int zevRT_gi_illum::bounces_meeting_lights(const zevRay& ray) const
+{
+    return bounces_meet_lights(ray) ? plan_of(ray).count : 0;
+}
+
 bool zevRT_gi_illum::compute_indirect(zevColor& result, zevRay& ray)
 {
-    // A hit whose bounces another bounce of its parent stands in for takes none.
-    const bool bounces = ray.diffuse_level < ray.scene->options.ambient_trace_level;
-    const Bounce_plan plan = !bounces ? Bounce_plan{0} : ray.bounce_share > 0 ? bounces_from(ray) : Bounce_plan{0};
+    const Bounce_plan plan = plan_of(ray);
+    const int meeting_lights = bounces_meet_lights(ray) ? plan.count : 0;
 
     // A bounce that escapes brings the environment's light. Where the environment shares that light between its own
     // samples and the bounces, each counts its part; elsewhere the environment's samples count all of it.
     const int shared = query_shared_environment(result, ray, plan.count);
     bool lit = shared > 0 || query_environment(result, ray, zevEnv_request::RealtimeLight);
     for (int i = 0; i < plan.count; ++i) {
-        const zevRT_bounce bounce = zevRT_sample_indirect_diffuse(ray, i, plan.onward[size_t(i)]);
+        const zevRT_bounce bounce = zevRT_sample_indirect_diffuse(ray, i, plan.onward[size_t(i)], meeting_lights);
         if (bounce.hit_material) {
             result += bounce.irradiance * (bounce.coverage * ray.bounce_share / float(plan.count));
             lit = true;

@@ -25,6 +25,9 @@ protected:
     /// Adds the photon estimate when caustics are on, and tells whether they are.
     bool add_photons(zevColor& result, const zevRay& ray) const;
 
+    /// The diffuse bounces from the ray's hit that bring the light of the emitting surfaces they meet.
+    virtual int bounces_meeting_lights(const zevRay&) const { return 0; }
+
     zevIllum_api& base_;
     zevRT_state& state_;
 };
@@ -41,6 +44,9 @@ class zevRT_gi_illum final : public zevRT_illum {
 public:
     using zevRT_illum::zevRT_illum;
     bool compute_indirect(zevColor& result, zevRay& ray) override;
+
+private:
+    int bounces_meeting_lights(const zevRay& ray) const override;
 };
 
 /// The environment's light, and bounces up to the trace level.
@@ -104,8 +110,9 @@ struct zevRT_bounce {
 
 /// Estimates the irradiance at the ray's hit by one cosine-distributed ray. A hit that bounces twice in a pass gives
 /// its second bounce `which` 1. The bounces from the surface that the ray finds count `onward` times; none are traced
-/// for 0.
-zevRT_bounce zevRT_sample_indirect_diffuse(const zevRay& ray, int which = 0, float onward = 1);
+/// for 0. Where the hit's `meeting_lights` bounces bring the light of the emitting surfaces they meet, weighed against
+/// the light's samples, so does this one; otherwise it brings none, since the samples count it all.
+zevRT_bounce zevRT_sample_indirect_diffuse(const zevRay& ray, int which = 0, float onward = 1, int meeting_lights = 0);
 
 /// The points of the unit disc that the first bounces of a pixel go through. Every prefix is evenly spread.
 std::span<const zevVector2f> zevRT_disc_pattern();

@@ -207,6 +207,12 @@ zevColor zevArea_emitter::radiance_at(const zevEmitting_shape& shape,
     return colour;
 }
 
+/// Whether a diffuse bounce that meets the object brings its light: the geometry of a light statement is black to it.
+bool zevArea_emitter::meets_bounces(const zevObject& object) const
+{
+    return behaviour_.casts_shadows && !object.has(zevObject::LightGeometry) && behaviour_.sides() > 0;
+}
+
 bool zevArea_emitter::is_seen_by(const zevRay& ray) const
 {
     const Behaviour& is = behaviour_;
@@ -223,7 +229,8 @@ float zevArea_emitter::share_of_hit(const zevRay& hit) const
     const zevEmitting_shape* shape = shape_of(hit.object);
     if (!shape)
         return 1;
-    if (hit.type == zevRAY_DIFFUSE || zev_left_to_photons(hit))
+    // A diffuse bounce brings the light only where its hit weighs its samples against the bounces.
+    if (hit.type == zevRAY_DIFFUSE ? hit.scattering.density == 0 : zev_left_to_photons(hit))
         return 0;
     if (hit.scattering.density == 0)
         return 1;
@@ -334,6 +341,7 @@ void zevArea_emitter::illum(zevColor& result, const zevRay& hit, zevRay& light_r
     hit.sampler().next_points(points);
 
     light_ray.set(zevRay::WithoutHighlights, !highlights);
+    light_ray.set(zevRay::SharedWithBounces, hit.bounces_meeting_lights > 0 && meets_bounces(shape->object()));
     for (int i = 0; i < count; ++i) {
         const auto [point, weight, density_of_one] =
             by_direction ? point_seen_from(*shape, points[i], hit)
@@ -351,7 +359,7 @@ void zevArea_emitter::illum(zevColor& result, const zevRay& hit, zevRay& light_r
         zev_add_light_from(result, hit, light_ray, target, radiance_at(*shape, point, hit) * (weight / density));
     }
     light_ray.light_density = 0;
-    light_ray.set(zevRay::WithoutHighlights, false);
+    light_ray.set(zevRay::WithoutHighlights | zevRay::SharedWithBounces, false);
 }
 
 void zevArea_emitter::shadow(zevColor& light, zevRay& hit) const

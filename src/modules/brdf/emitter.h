@@ -123,6 +123,7 @@ private:
     zevColor
     radiance_at(const zevEmitting_shape& shape, const zevEmitting_shape::Point& point, const zevRay& ray) const;
     bool is_seen_by(const zevRay& ray) const;
+    bool meets_bounces(const zevObject& object) const;
 
     /// The light samples that a hit takes of each emitting object.
     int sample_count(const zevRay& lit) const;

@@ -155,7 +155,7 @@ public:
         const zevVectorf direction(light_ray.direction);
         const float cosine = float(dot(hit_.shading_normal, light_ray.direction));
         zevColor response = (cosine > 0 ? surface_.diffuse : surface_.diffuse_transmission) * std::abs(cosine);
-        response *= zevINV_PI;
+        response *= float(zevINV_PI) * zev_matte_share_of_light(hit_, light_ray, cosine);
         if (lobes_meet_lights_ && !light_ray.has(zevRay::WithoutHighlights)) {
             for (const zevLobe* lobe : surface_.lobes()) {
                 if (lobe->is_broad())

@@ -1,15 +1,27 @@
 #pragma once
 
+#include "core/scene/math/sampling.h"
 #include "core/scene/shading/shader.h"
 #include "modules/brdf/optics.h"
 #include "modules/brdf/paths.h"
+
+/// The share of a light sample's light that a matte response to it keeps. Where the hit's diffuse bounces also bring
+/// that light when they meet it, each way counts it by how likely the other was to find it, so that it counts once.
+inline float zev_matte_share_of_light(const zevRay& hit, const zevRay& light_ray, float cosine)
+{
+    if (!light_ray.has(zevRay::SharedWithBounces))
+        return 1;
+    const float bounce_density = float(hit.bounces_meeting_lights) * std::abs(cosine) * float(zevINV_PI);
+    return zev_power_heuristic(light_ray.light_density, bounce_density);
+}
 
 /// The response of a white matte surface, on the side to which the hit's shading normal points.
 class zevLambert_response final : public zevShader_class {
 public:
     void illum(zevColor& light, const zevRay& hit, zevRay& light_ray) const override
     {
-        light *= std::max(0.0f, float(dot(hit.shading_normal, light_ray.direction))) * zevINV_PI;
+        const float cosine = std::max(0.0f, float(dot(hit.shading_normal, light_ray.direction)));
+        light *= cosine * float(zevINV_PI) * zev_matte_share_of_light(hit, light_ray, cosine);
     }
 };
 

@@ -149,3 +149,49 @@ TEST(RealtimeIllumination, BouncesThatEscapeShareTheSkysLightWithItsSamples)
     EXPECT_NEAR(shared, 0.75, 0.01);
     EXPECT_LT(error_shared, 0.8 * error_alone);
 }
+
+/// Under a black sky, a wide glowing panel just in front of a wall, unseen by the camera, fills most of the wall's sky;
+/// a black ball between them casts a soft shadow. The panel's samples are drawn evenly over the directions in which a
+/// point sees it, and miss the wall's cosine; the bounces, drawn by it, find that light better. Each way's light is
+/// weighed by the two ways' densities: the light stays what the samples alone find, on a matte wall and on a glossy
+/// one, and a few passes come nearer to the converged picture.
+TEST(RealtimeIllumination, BouncesThatMeetAGlowingPanelShareItsLightWithItsSamples)
+{
+    const MessageRecorder messages;
+    const std::string quad = R"(geometry "triangles" {
+            "vertices" [ -1.0 -1.0 0.0, -1.0 1.0 0.0, 1.0 1.0 0.0, 1.0 -1.0 0.0 ], "triangles" [ 0, 1, 2, 0, 2, 3 ] })";
+    const std::string panel = R"(object "panel" { )" + quad + R"(
+            material "panel" { surface "zev_emissive" { "intensity" 1.0, "twosided" on, "visible to the eye" off } }
+            scale 30.0 30.0 1.0 translate 0.0 0.0 2.0 })";
+    const std::string ball = R"(object "ball" { geometry "sphere" { } material "ball" { surface "zev_diffuse" {
+            "diffuse" 0.0 0.0 0.0 } } scale 0.5 0.5 0.5 translate 0.5 0.0 1.0 })";
+
+    const auto after = [&](const std::string& wall, const std::string& detailed, float& mean) {
+        TestSession session;
+        EXPECT_TRUE(
+            session.start({.settings = R"("fast_updates" off, "detailed_indirect_illumination" )" + detailed + ",",
+                           .environment = R"("brightness" 0.0,)",
+                           .contents = R"(object "wall" { )" + quad + R"( material "wall" { surface )" + wall +
+                                       R"( } scale 8.0 8.0 1.0 })" + panel + ball}));
+        const zevRT_float_frame converged = session.view_after(512);
+        mean = middle_of(converged);
+        const zevRT_float_frame few = session.view_after(8);
+        double squares = 0;
+        constexpr int side = 24;
+        for (int y = 0; y < side; ++y)
+            for (int x = 0; x < side; ++x) {
+                const int column = few.width / 2 - side / 2 + x, row = few.height / 2 - side / 2 + y;
+                squares += square(double(colour_at(few, column, row).r - colour_at(converged, column, row).r));
+            }
+        return std::sqrt(squares / (side * side));
+    };
+    for (const std::string wall : {R"("zev_diffuse" { "diffuse" 1.0 1.0 1.0 })",
+                                   R"("zev_plastic" { "diffuse" 0.8 0.8 0.8, "specular" 0.2 0.2 0.2 })"}) {
+        float alone = 0, shared = 0;
+        const double error_alone = after(wall, "off", alone);
+        const double error_shared = after(wall, "on", shared);
+        EXPECT_GT(alone, 0.05) << wall;
+        EXPECT_NEAR(shared / alone, 1, 0.01) << wall;
+        EXPECT_LT(error_shared, 0.8 * error_alone) << wall;
+    }
+}
