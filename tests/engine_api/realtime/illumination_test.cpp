@@ -24,6 +24,19 @@ float middle_of(const zevRT_float_frame& frame)
     return sum / 16;
 }
 
+/// The root mean square of the red differences between two frames over the 24 x 24 pixels in the middle.
+double red_error_in_the_middle(const zevRT_float_frame& frame, const zevRT_float_frame& converged)
+{
+    double squares = 0;
+    constexpr int side = 24;
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x) {
+            const int column = frame.width / 2 - side / 2 + x, row = frame.height / 2 - side / 2 + y;
+            squares += square(double(colour_at(frame, column, row).r - colour_at(converged, column, row).r));
+        }
+    return std::sqrt(squares / (side * side));
+}
+
 void set_mode(TestSession& session, zevRT_illumination_mode mode)
 {
     zevRT_settings settings;
@@ -133,14 +146,7 @@ TEST(RealtimeIllumination, BouncesThatEscapeShareTheSkysLightWithItsSamples)
         const zevRT_float_frame converged = session.view_after(512);
         mean = middle_of(converged);
         const zevRT_float_frame few = session.view_after(8);
-        double squares = 0;
-        constexpr int side = 24;
-        for (int y = 0; y < side; ++y)
-            for (int x = 0; x < side; ++x) {
-                const int column = few.width / 2 - side / 2 + x, row = few.height / 2 - side / 2 + y;
-                squares += square(double(colour_at(few, column, row).r - colour_at(converged, column, row).r));
-            }
-        return std::sqrt(squares / (side * side));
+        return red_error_in_the_middle(few, converged);
     };
     float alone = 0, shared = 0;
     const double error_alone = error_after_a_few_passes("off", alone);
@@ -176,14 +182,7 @@ TEST(RealtimeIllumination, BouncesThatMeetAGlowingPanelShareItsLightWithItsSampl
         const zevRT_float_frame converged = session.view_after(512);
         mean = middle_of(converged);
         const zevRT_float_frame few = session.view_after(8);
-        double squares = 0;
-        constexpr int side = 24;
-        for (int y = 0; y < side; ++y)
-            for (int x = 0; x < side; ++x) {
-                const int column = few.width / 2 - side / 2 + x, row = few.height / 2 - side / 2 + y;
-                squares += square(double(colour_at(few, column, row).r - colour_at(converged, column, row).r));
-            }
-        return std::sqrt(squares / (side * side));
+        return red_error_in_the_middle(few, converged);
     };
     for (const std::string wall : {R"("zev_diffuse" { "diffuse" 1.0 1.0 1.0 })",
                                    R"("zev_plastic" { "diffuse" 0.8 0.8 0.8, "specular" 0.2 0.2 0.2 })"}) {
