@@ -531,13 +531,19 @@ void LumMaterialLabelPage::positionLabel(RealtimeImageClickMode mode, LumRealtim
                             ? manager_->placeTextureAtImagePoint(label, x, y, false)
                             : manager_->moveTextureToImagePoint(label, x, y);
 
+    const QString missed = tr("Click a part of the material being edited");
     // Placing changes only the label's fields, so the state last applied is still the one from before the click.
     if (placed) {
         parametersChanged(PlacementKey);
+        // The hint of an earlier miss goes with the click that placed the label; any other message stays its time.
+        if (context_->popupMessage == missed) {
+            context_->popupMessage.clear();
+            context_->renderContext->notifyUpdateDisplay();
+        }
         return;
     }
     // A click beside the material, or on a part in front of it, places nothing; the view says so.
-    context_->popupMessage = tr("Click a part of the material being edited");
+    context_->popupMessage = missed;
     context_->renderContext->notifyUpdateDisplay();
 }
 

@@ -323,11 +323,18 @@ LumVRWizardRenderPage::LumVRWizardRenderPage(LumVRWizard* wizard)
     iconGrid->addWidget(limit, 1, 0, 1, 3);
     iconGrid->addLayout(iconRow, 2, 0, 1, 3);
 
+    // The wizard renders the set itself, whichever render mode Render options has chosen for its own button.
+    auto* where =
+        new QLabel(tr("Render Now renders the set here, in a render window. For a render in the background or "
+                      "in the queue, use Render Options."));
+    where->setWordWrap(true);
+
     auto* layout = new QGridLayout(this);
     layout->addWidget(output, 0, 0);
     layout->addWidget(size, 1, 0);
     layout->addWidget(icon, 2, 0);
-    layout->setRowStretch(3, 1);
+    layout->addWidget(where, 3, 0);
+    layout->setRowStretch(4, 1);
 
     connect(browse, &QPushButton::clicked, this, &LumVRWizardRenderPage::iconChooseClicked);
     connect(reset, &QPushButton::clicked, this, &LumVRWizardRenderPage::iconClearClicked);

@@ -690,20 +690,24 @@ TEST_F(MaterialEditPage, LabelClicksPlaceANormalProjectionMoveOthersAndMissesCha
         emit app->realtimeContext->imageClicked(RealtimeImageClickMode::Label, data);
     };
 
-    // A miss places nothing, and the view says where to click.
+    // A miss places nothing, and the view says where to click; the click that then places the label takes the hint
+    // off the view's message line at once, while a message of something else stays its time.
     const size_t before = app->undo->size();
     for (const QPoint miss : {*off, *other}) {
+        app->popupMessage.clear();
         click(miss);
         EXPECT_EQ(app->undo->size(), before);
         EXPECT_EQ(app->popupMessage, "Click a part of the material being edited");
-        app->popupMessage.clear();
     }
     click(*on);
     EXPECT_EQ(manager.labels[0].mapping, int(zevMaterial_texture::PlacedOnModel));
     EXPECT_EQ(app->undo->size(), before + 1);
     EXPECT_EQ(app->popupMessage, QString());
+    app->popupMessage = "Added to the queue";
     click(*on);
     EXPECT_EQ(app->undo->size(), before + 1);
+    EXPECT_EQ(app->popupMessage, "Added to the queue");
+    app->popupMessage.clear();
 
     // Another projection keeps its kind and moves its centre under the click.
     QComboBox* projection = comboWith("Normal projection");

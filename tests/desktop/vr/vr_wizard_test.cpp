@@ -28,6 +28,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
 #include <QSettings>
 #include <QTest>
@@ -261,6 +262,40 @@ TEST_F(VRWizard, AHemisphericalSetWalksAllPagesAndRendersTheViewer)
     EXPECT_FALSE(app->cameraContext->isLocked());
     EXPECT_GT(length(chosen.position - users.position), 0.1f) << "the pages moved the camera";
     expectCamera(users) << "the view has the user's camera again";
+}
+
+TEST_F(VRWizard, RenderNowRendersTheSetHereWhicheverRenderModeRenderOptionsHasAndThePageSaysSo)
+{
+    // Render options was left on Background, as after a set handed to the background from there.
+    app->configuration->scenesFolder = QString::fromStdString(app.folder.path());
+    LumRenderDialog& options = *source(true);
+    QRadioButton* background = nullptr;
+    for (QRadioButton* radio : options.mainTab()->findChildren<QRadioButton*>())
+        if (radio->text() == "Background")
+            background = radio;
+    ASSERT_TRUE(background);
+    background->click();
+
+    LumVRWizard wizard(nullptr, source);
+    LumVRWizardRenderPage& render = toTheRenderPage(wizard, 2);
+    const QLabel* says = nullptr;
+    for (const QLabel* label : render.findChildren<QLabel*>())
+        if (label->isVisible() && label->text().startsWith("Render Now renders the set here"))
+            says = label;
+    ASSERT_TRUE(says) << "the render page does not say where Render Now renders";
+    EXPECT_THAT(says->text().toStdString(), HasSubstr("use Render Options"));
+
+    nameTheSet(render, "32", "B");
+    renderQuickly();
+    app.render.setPaused(false);
+    EXPECT_EQ(next(wizard), LumVRWizard::Render);
+    const QString folder = QString::fromStdString(app.folder / "vr");
+    EXPECT_TRUE(QFileInfo::exists(folder + "/B/B.html")) << "the set is written before Render Now returns";
+    EXPECT_TRUE(QDir(QString::fromStdString(app.folder.path())).entryList({"*.ext"}, QDir::Files).isEmpty())
+        << "no job was handed to a background run";
+    EXPECT_FALSE(app.render.paused || app.render.api->is_paused())
+        << "the view goes on refining after a render of its own";
+    EXPECT_FALSE(app.context.popupMessage.contains("Shift+P")) << app.context.popupMessage.toStdString();
 }
 
 TEST_F(VRWizard, ATypedFolderInTheHomeIsWhereTheSetGoes)

@@ -8599,6 +8599,10 @@ Do you wish to continue?</source>
 <context>
     <name>LumVRWizardRenderPage</name>
     <message>
+        <source>Render Now renders the set here, in a render window. For a render in the background or in the queue, use Render Options.</source>
+        <translation>“立即渲染”在本程序的渲染窗口中渲染这组图像。若要在后台渲染或加入队列，请使用“渲染选项”。</translation>
+    </message>
+    <message>
         <source>LumetraVR Output</source>
         <translation>LumetraVR 输出</translation>
     </message>

@@ -8603,6 +8603,10 @@ Chcete pokračovat?</translation>
 <context>
     <name>LumVRWizardRenderPage</name>
     <message>
+        <source>Render Now renders the set here, in a render window. For a render in the background or in the queue, use Render Options.</source>
+        <translation>„Renderovat nyní“ vyrenderuje sadu zde, v okně renderování. Pro renderování na pozadí nebo ve frontě použijte „Možnosti renderování“.</translation>
+    </message>
+    <message>
         <source>LumetraVR Output</source>
         <translation>Výstup LumetraVR</translation>
     </message>

@@ -8601,6 +8601,10 @@ Möchten Sie fortfahren?</translation>
 <context>
     <name>LumVRWizardRenderPage</name>
     <message>
+        <source>Render Now renders the set here, in a render window. For a render in the background or in the queue, use Render Options.</source>
+        <translation>„Jetzt rendern“ rendert die Bildfolge hier, in einem Renderfenster. Zum Rendern im Hintergrund oder in der Warteschlange wählen Sie „Render-Optionen“.</translation>
+    </message>
+    <message>
         <source>LumetraVR Output</source>
         <translation>LumetraVR-Ausgabe</translation>
     </message>

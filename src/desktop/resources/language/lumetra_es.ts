@@ -8601,6 +8601,10 @@ Do you wish to continue?</source>
 <context>
     <name>LumVRWizardRenderPage</name>
     <message>
+        <source>Render Now renders the set here, in a render window. For a render in the background or in the queue, use Render Options.</source>
+        <translation>«Renderizar ahora» renderiza el conjunto aquí, en una ventana de render. Para renderizarlo en segundo plano o en la cola, use «Opciones de render».</translation>
+    </message>
+    <message>
         <source>LumetraVR Output</source>
         <translation>Salida de LumetraVR</translation>
     </message>

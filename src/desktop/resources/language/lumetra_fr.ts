@@ -8601,6 +8601,10 @@ Voulez-vous continuer&#xa0;?</translation>
 <context>
     <name>LumVRWizardRenderPage</name>
     <message>
+        <source>Render Now renders the set here, in a render window. For a render in the background or in the queue, use Render Options.</source>
+        <translation>« Rendre maintenant » rend la série ici, dans une fenêtre de rendu. Pour un rendu en arrière-plan ou dans la file d&apos;attente, utilisez « Options de rendu ».</translation>
+    </message>
+    <message>
         <source>LumetraVR Output</source>
         <translation>Sortie LumetraVR</translation>
     </message>

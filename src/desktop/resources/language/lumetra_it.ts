@@ -8601,6 +8601,10 @@ Continuare?</translation>
 <context>
     <name>LumVRWizardRenderPage</name>
     <message>
+        <source>Render Now renders the set here, in a render window. For a render in the background or in the queue, use Render Options.</source>
+        <translation>«Avvia rendering» esegue il rendering della serie qui, in una finestra di rendering. Per il rendering in background o in coda, usa «Opzioni di rendering».</translation>
+    </message>
+    <message>
         <source>LumetraVR Output</source>
         <translation>Output LumetraVR</translation>
     </message>

@@ -8599,6 +8599,10 @@ Do you wish to continue?</source>
 <context>
     <name>LumVRWizardRenderPage</name>
     <message>
+        <source>Render Now renders the set here, in a render window. For a render in the background or in the queue, use Render Options.</source>
+        <translation>「今すぐレンダリング」は、このプログラムのレンダリング ウィンドウでセットをレンダリングします。バックグラウンドやキューでレンダリングするには「レンダリング オプション」を使用してください。</translation>
+    </message>
+    <message>
         <source>LumetraVR Output</source>
         <translation>LumetraVR 出力</translation>
     </message>

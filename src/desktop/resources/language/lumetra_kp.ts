@@ -8599,6 +8599,10 @@ Do you wish to continue?</source>
 <context>
     <name>LumVRWizardRenderPage</name>
     <message>
+        <source>Render Now renders the set here, in a render window. For a render in the background or in the queue, use Render Options.</source>
+        <translation>‘지금 렌더링’은 이 프로그램의 렌더링 창에서 세트를 렌더링합니다. 백그라운드나 대기열에서 렌더링하려면 ‘렌더링 옵션’을 사용하세요.</translation>
+    </message>
+    <message>
         <source>LumetraVR Output</source>
         <translation>LumetraVR 출력</translation>
     </message>

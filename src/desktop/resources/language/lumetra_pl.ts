@@ -8603,6 +8603,10 @@ Czy chcesz kontynuować?</translation>
 <context>
     <name>LumVRWizardRenderPage</name>
     <message>
+        <source>Render Now renders the set here, in a render window. For a render in the background or in the queue, use Render Options.</source>
+        <translation>„Renderuj teraz” renderuje zestaw tutaj, w oknie renderowania. Aby renderować w tle lub w kolejce, użyj „Opcje renderowania”.</translation>
+    </message>
+    <message>
         <source>LumetraVR Output</source>
         <translation>Wyjście LumetraVR</translation>
     </message>

@@ -8599,6 +8599,10 @@ Do you wish to continue?</source>
 <context>
     <name>LumVRWizardRenderPage</name>
     <message>
+        <source>Render Now renders the set here, in a render window. For a render in the background or in the queue, use Render Options.</source>
+        <translation>「立即算圖」在本程式的算圖視窗中算圖這組影像。若要在背景算圖或加入佇列，請使用「算圖選項」。</translation>
+    </message>
+    <message>
         <source>LumetraVR Output</source>
         <translation>LumetraVR 輸出</translation>
     </message>
