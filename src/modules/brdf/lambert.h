@@ -37,13 +37,14 @@ inline zevColor zev_lambert_indirect(zevRay& hit, const zevColor& colour)
     return hit.compute_indirect_light(irradiance) ? albedo * irradiance * zevINV_PI : zevColor{};
 }
 
-/// What a matte surface makes of all light on the side to which the hit's normals point.
+/// What a matte surface makes of all light on the side to which the hit's normals point. The lights' samples come
+/// first: they take the sampler's first dimensions, whose points are spread best over the passes, and most of the
+/// noise of a hit lit by glowing surfaces lies in them.
 inline zevColor zev_lambert(zevRay& hit, const zevColor& colour)
 {
     const zevColor albedo = zev_reflectance(colour);
-    const zevColor indirect = zev_lambert_indirect(hit, albedo);
     zevColor direct;
-    if (zev_has_lights(*hit.scene) && hit.compute_direct_light(direct, zevLambert_response()))
-        return indirect + albedo * direct;
-    return indirect;
+    const bool lit = zev_has_lights(*hit.scene) && hit.compute_direct_light(direct, zevLambert_response());
+    const zevColor indirect = zev_lambert_indirect(hit, albedo);
+    return lit ? indirect + albedo * direct : indirect;
 }
