@@ -20,6 +20,7 @@
 #include <QHeaderView>
 #include <QPixmap>
 #include <QProcess>
+#include <QProgressBar>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -60,6 +61,12 @@ QProgressDialog* makeProgress(QWidget* parent, int jobs)
     auto* progress = new QProgressDialog(LumRenderQueueTab::tr("Render queue"),
                                          LumRenderQueueTab::tr("Stop render queue processing"), 0, jobs, parent,
                                          Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    // The bar counts finished jobs, and says so: a single long job leaves it at its start until the job is done.
+    auto* bar = new QProgressBar;
+    bar->setFormat(LumRenderQueueTab::tr("Jobs done: %v of %m"));
+    bar->setTextVisible(true);
+    progress->setBar(bar);
+    progress->setRange(0, jobs);
     progress->setWindowModality(Qt::WindowModal);
     progress->setFixedWidth(300);
     progress->setMinimumDuration(0);
@@ -254,6 +261,10 @@ void LumRenderQueueTab::refresh(bool merge)
         if (std::ranges::none_of(queue_.jobs, [&](const LumRenderQueueJob& job) { return job.file == file; }))
             delete view_->takeTopLevelItem(row);
     }
+    // The type column starts at its set width and widens to show its widest row whole: check box, thumbnail and text.
+    const int width = view_->columnWidth(0);
+    view_->resizeColumnToContents(0);
+    view_->setColumnWidth(0, std::max(width, view_->columnWidth(0)));
 }
 
 void LumRenderQueueTab::addRow(const LumRenderQueueJob& job)
@@ -411,6 +422,7 @@ void LumRenderQueueTab::processAction()
 
     QProgressDialog* progress = makeProgress(this, int(queue_.jobs.size()));
     int processed = 0;
+    progress->setValue(processed);
     QList<LumRenderQueueJob> remaining;
     bool cancelled = false;
     for (const LumRenderQueueJob& job : std::as_const(queue_.jobs)) {

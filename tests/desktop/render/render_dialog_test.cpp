@@ -1,5 +1,6 @@
 #include "desktop/render/render_dialog.h"
 
+#include "core/scene/hierarchy/icon.h"
 #include "desktop/app/config/configuration_context.h"
 #include "desktop/app/context.h"
 #include "desktop/app/scene_model/scene_model.h"
@@ -22,6 +23,7 @@
 
 #include <QAbstractSpinBox>
 #include <QApplication>
+#include <QBuffer>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -29,11 +31,14 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QProcess>
+#include <QProgressBar>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopeGuard>
@@ -44,6 +49,7 @@
 #include <QTest>
 #include <QThread>
 #include <QTimer>
+#include <QTreeWidget>
 #include <QWindow>
 
 #include <gmock/gmock.h>
@@ -815,6 +821,68 @@ TEST_F(RenderDialog, AMovieRenderedInTheBackgroundIsMadeAsSoonAsItsLastFrameIs)
         QThread::msleep(50);
     EXPECT_TRUE(std::filesystem::exists(movie)) << "no movie a minute after the render was handed over";
     EXPECT_FALSE(std::filesystem::exists(frames)) << "the frames were left";
+}
+
+TEST_F(RenderDialog, TheQueuesProgressSaysHowManyOfItsJobsAreDoneWhileAQueuedMovieRenders)
+{
+    app->configuration->scenesFolder = QString::fromStdString(app.folder.path());
+    app->configuration->animationsFolder = QString::fromStdString(app.folder / "anim");
+    LumRenderDialog dialog(nullptr);
+    LumRenderQueueTab& queue = *dialog.queueTab();
+    dialog.show();
+    dialog.showPage(&queue);
+    askForMovie(3);
+    // The scene carries a thumbnail, as the window gives it from its view when a job is queued.
+    QObject::connect(&dialog, &LumRenderDialog::saveIconData, [&] {
+        QImage view(256, 144, QImage::Format_RGB32);
+        view.fill(Qt::gray);
+        QByteArray bytes;
+        QBuffer png(&bytes);
+        png.open(QIODevice::WriteOnly);
+        view.save(&png, "PNG");
+        bytes.prepend('0');
+        zev_icon_set(*app.render.api->scene(),
+                     {reinterpret_cast<const uint8_t*>(bytes.constData()), size_t(bytes.size())});
+    });
+    // Two movies go into the queue by its "Add job" button, and the queue is processed by the dialog's own button.
+    for (int job = 0; job < 2; ++job)
+        clickOn(buttonOf(queue, "Add job"));
+    QTreeWidget& rows = *queue.view();
+    ASSERT_EQ(rows.topLevelItemCount(), 2) << app.shell.shown.join("\n").toStdString();
+    EXPECT_EQ(rows.topLevelItem(0)->text(0), "Animation");
+    ASSERT_FALSE(rows.topLevelItem(0)->icon(0).isNull()) << "the row shows the job's thumbnail";
+    const QModelIndex typeCell = rows.model()->index(0, 0);
+    QStyleOptionViewItem cell;
+    cell.initFrom(&rows);
+    cell.decorationSize = rows.topLevelItem(0)->icon(0).actualSize(rows.iconSize());
+    cell.features = QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDecoration |
+                    QStyleOptionViewItem::HasDisplay;
+    EXPECT_GE(rows.columnWidth(0), rows.itemDelegate()->sizeHint(cell, typeCell).width())
+        << "the type column shows its check box, thumbnail and text whole";
+
+    const WithoutDisplay batchRuns;
+    queue.setRenderProgram(LUMETRA_BIN_DIR "/lumetra4");
+    const auto endRun = qScopeGuard(endBackgroundRuns);
+    QStringList said;
+    QTimer watch;
+    watch.callOnTimeout([&] {
+        for (QProgressDialog* progress : queue.findChildren<QProgressDialog*>())
+            if (const QProgressBar* bar = progress->findChild<QProgressBar*>(); bar && progress->isVisible())
+                if (said.isEmpty() || said.last() != bar->text())
+                    said << bar->text();
+    });
+    watch.start(20);
+    QPushButton* process = buttonOf(dialog, "&Process queue");
+    ASSERT_NE(process, nullptr);
+    process->click();
+    watch.stop();
+
+    // The last count shows only for as long as the dialog takes to close.
+    EXPECT_EQ(said.mid(0, 2).join(" | ").toStdString(), "Jobs done: 0 of 2 | Jobs done: 1 of 2")
+        << "the bar is empty and says nothing while the first movie renders";
+    EXPECT_EQ(rows.topLevelItemCount(), 0);
+    EXPECT_GT(std::filesystem::file_size(app.folder.path() / "anim/car.5/car.5.mp4"), 0u);
+    EXPECT_GT(std::filesystem::file_size(app.folder.path() / "anim/car.6/car.6.mp4"), 0u);
 }
 
 TEST_F(RenderDialog, MakesTheMovieWithoutWaitingForTheRenderWindowToBeClosed)

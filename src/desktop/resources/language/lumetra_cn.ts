@@ -6771,6 +6771,10 @@ Please make sure there is write permissions to
         <translation>停止处理渲染队列</translation>
     </message>
     <message>
+        <source>Jobs done: %v of %m</source>
+        <translation>已完成的任务：%v / %m</translation>
+    </message>
+    <message>
         <source>Type</source>
         <translation>类型</translation>
     </message>

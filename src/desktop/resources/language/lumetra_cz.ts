@@ -6775,6 +6775,10 @@ Zkontrolujte prosím oprávnění k zápisu do
         <translation>Zastavit zpracování fronty renderování</translation>
     </message>
     <message>
+        <source>Jobs done: %v of %m</source>
+        <translation>Dokončené úlohy: %v z %m</translation>
+    </message>
+    <message>
         <source>Type</source>
         <translation>Typ</translation>
     </message>

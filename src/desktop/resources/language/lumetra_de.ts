@@ -6773,6 +6773,10 @@ Bitte stellen Sie sicher, dass Schreibrechte bestehen für
         <translation>Abarbeitung der Render-Warteschlange anhalten</translation>
     </message>
     <message>
+        <source>Jobs done: %v of %m</source>
+        <translation>Fertige Aufträge: %v von %m</translation>
+    </message>
+    <message>
         <source>Type</source>
         <translation>Typ</translation>
     </message>

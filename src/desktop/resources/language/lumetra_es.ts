@@ -6773,6 +6773,10 @@ Compruebe que hay permiso de escritura en
         <translation>Detener el procesamiento de la cola de render</translation>
     </message>
     <message>
+        <source>Jobs done: %v of %m</source>
+        <translation>Trabajos terminados: %v de %m</translation>
+    </message>
+    <message>
         <source>Type</source>
         <translation>Tipo</translation>
     </message>

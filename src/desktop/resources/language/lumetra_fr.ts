@@ -6773,6 +6773,10 @@ Vérifiez les autorisations d&apos;écriture sur
         <translation>Arrêter le traitement de la file d&apos;attente</translation>
     </message>
     <message>
+        <source>Jobs done: %v of %m</source>
+        <translation>Tâches terminées : %v sur %m</translation>
+    </message>
+    <message>
         <source>Type</source>
         <translation>Type</translation>
     </message>

@@ -6773,6 +6773,10 @@ Verificare di avere i permessi di scrittura su
         <translation>Interrompi l&apos;elaborazione della coda di rendering</translation>
     </message>
     <message>
+        <source>Jobs done: %v of %m</source>
+        <translation>Lavori completati: %v di %m</translation>
+    </message>
+    <message>
         <source>Type</source>
         <translation>Tipo</translation>
     </message>

@@ -6771,6 +6771,10 @@ Please make sure there is write permissions to
         <translation>レンダー キューの処理を停止</translation>
     </message>
     <message>
+        <source>Jobs done: %v of %m</source>
+        <translation>完了したジョブ: %v / %m</translation>
+    </message>
+    <message>
         <source>Type</source>
         <translation>種類</translation>
     </message>

@@ -6771,6 +6771,10 @@ Please make sure there is write permissions to
         <translation>렌더링 대기열 처리 중지</translation>
     </message>
     <message>
+        <source>Jobs done: %v of %m</source>
+        <translation>완료된 작업: %v / %m</translation>
+    </message>
+    <message>
         <source>Type</source>
         <translation>유형</translation>
     </message>

@@ -6775,6 +6775,10 @@ Upewnij się, że masz uprawnienia do zapisu w
         <translation>Zatrzymaj przetwarzanie kolejki renderowania</translation>
     </message>
     <message>
+        <source>Jobs done: %v of %m</source>
+        <translation>Ukończone zadania: %v z %m</translation>
+    </message>
+    <message>
         <source>Type</source>
         <translation>Typ</translation>
     </message>

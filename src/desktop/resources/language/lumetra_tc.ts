@@ -6771,6 +6771,10 @@ Please make sure there is write permissions to
         <translation>停止處理算圖佇列</translation>
     </message>
     <message>
+        <source>Jobs done: %v of %m</source>
+        <translation>已完成的工作：%v / %m</translation>
+    </message>
+    <message>
         <source>Type</source>
         <translation>類型</translation>
     </message>
