@@ -159,7 +159,7 @@ public slots:
     void toggle_stereo();
 
 private slots:
-    void changeResolution(LumInput::Action, QSize size) { setResolution(size.width(), size.height()); }
+    void changeResolution(LumInput::Action, QSize size);
     void changeAspectRatio(LumInput::Action);
 
 private:

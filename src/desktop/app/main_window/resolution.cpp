@@ -47,6 +47,22 @@ void LumMainWindow::setResolution(int width, int height, bool fitToScreen)
     resizeAroundView(size);
 }
 
+void LumMainWindow::changeResolution(LumInput::Action, QSize size)
+{
+    // An undo gives back a view's size from before the window or its docks changed, which may no longer fit beside
+    // them. It keeps a maximized or full-screen window as it is, and the frame of any other on its screen: the view
+    // then gets what room there is.
+    if (context_.undo->applying() && size.width() > 0 && size.height() > 0) {
+        if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))
+            size = size.boundedTo(central_->size());
+        else if (const QScreen* screen = this->screen())
+            size = size.boundedTo(screen->availableGeometry().size() - (frameSize() - this->size()) -
+                                  sizeAroundView(size));
+        size = size.expandedTo({1, 1});
+    }
+    setResolution(size.width(), size.height());
+}
+
 void LumMainWindow::resizeAroundView(QSize size)
 {
     // A maximised window that has room for the view stays as it is, and so does one that fills the screen.
