@@ -675,6 +675,7 @@ void LumAnimationProperties::timeChanged(LumTime time)
             duration_->setSeconds({length}, false);
         } else {
             end_->setSeconds({node_->animationStart() + node_->animationDuration()}, false);
+            end_->showRefusal(tr("The end must come after the start, %1.").arg(start_->text()));
         }
     }
     context_->timelineContext->animationChanged(node_);

@@ -1,10 +1,16 @@
 #include "desktop/app/widgets/ease_chooser.h"
 #include "desktop/app/widgets/time_edit.h"
+#include "support/active_window.h"
+#include "support/time_field.h"
 
 #include <QSignalSpy>
 #include <QTest>
+#include <QToolTip>
+#include <QVBoxLayout>
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
+
+#include <functional>
 
 TEST(TimeEdit, ShowsMinutesSecondsAndMilliseconds)
 {
@@ -23,6 +29,126 @@ TEST(TimeEdit, ShowsMinutesSecondsAndMilliseconds)
     EXPECT_FLOAT_EQ(changes.at(0).at(0).value<LumTime>().seconds, 2.235f);
     edit.setSeconds(LumTime{3}, true);
     EXPECT_EQ(changes.count(), 2);
+}
+
+TEST(TimeEdit, TakesWhatIsTypedWhenTheTypingEndsOrRefusesItWithAWord)
+{
+    QWidget window;
+    auto* field = new LumTimeEdit(LumTime{10});
+    auto* next = new QLineEdit;
+    auto* layout = new QVBoxLayout(&window);
+    layout->addWidget(field);
+    layout->addWidget(next);
+    window.show();
+    ASSERT_TRUE(activateAndWait(window));
+    QSignalSpy reports(field, &LumTimeEdit::timeChanged);
+
+    const auto keys = [field](std::initializer_list<Qt::Key> pressed) {
+        for (Qt::Key key : pressed)
+            QTest::keyClick(field, key);
+    };
+    const auto type = [field](const char* text) { QTest::keyClicks(field, text); };
+    struct Case {
+        const char* what;
+        std::function<void()> typing;
+        float seconds;
+        const char* word; // the start of the tip, or null for none
+    };
+    const Case cases[] = {
+        {"the whole text, selected by three clicks, typed over, then Tab",
+         [&] {
+             TimeField::tripleClick(*field);
+             type("00.04.000");
+             keys({Qt::Key_Tab});
+         },
+         4, nullptr},
+        {"the seconds, chosen by a double click, typed over, then Tab",
+         [&] {
+             TimeField::doubleClickSeconds(*field);
+             type("04");
+             keys({Qt::Key_Tab});
+         },
+         4, nullptr},
+        {"ten Backspaces from the end, the whole typed again, then Return",
+         [&] {
+             keys({Qt::Key_End});
+             for (int i = 0; i < 10; ++i)
+                 keys({Qt::Key_Backspace});
+             type("00.04.000");
+             keys({Qt::Key_Return});
+         },
+         4, nullptr},
+        {"the field entered by Shift+Tab at its milliseconds, and a whole time typed there",
+         [&] {
+             next->setFocus();
+             QTest::keyClick(next, Qt::Key_Backtab, Qt::ShiftModifier);
+             type("00.04.000");
+             keys({Qt::Key_Return});
+         },
+         4, nullptr},
+        {"short fields, the milliseconds as a fraction",
+         [&] {
+             TimeField::tripleClick(*field);
+             type("1.2.5");
+             keys({Qt::Key_Return});
+         },
+         62.5f, nullptr},
+        {"seconds out of range",
+         [&] {
+             TimeField::tripleClick(*field);
+             type("00.75.000");
+             keys({Qt::Key_Tab});
+         },
+         10, "\"00.75.000\" is not a time: type minutes.seconds.milliseconds"},
+        {"a time typed in part",
+         [&] {
+             TimeField::tripleClick(*field);
+             type("00.0");
+             keys({Qt::Key_Return});
+         },
+         10, "\"00.0\" is not a time: type minutes.seconds.milliseconds"},
+        {"typing given up with Escape",
+         [&] {
+             TimeField::tripleClick(*field);
+             type("00.04");
+             keys({Qt::Key_Escape, Qt::Key_Tab});
+         },
+         10, nullptr},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        field->setSeconds(LumTime{10}, false);
+        field->setFocus();
+        QToolTip::hideText();
+        reports.clear();
+        each.typing();
+        EXPECT_FLOAT_EQ(field->seconds(), each.seconds);
+        EXPECT_EQ(field->text().toStdString(),
+                  QTime(0, 0).addMSecs(qint64(each.seconds * 1000)).toString("mm.ss.zzz").toStdString());
+        if (each.seconds != 10) {
+            ASSERT_EQ(reports.count(), 1) << "one report, when the typing ends";
+            EXPECT_FLOAT_EQ(reports.at(0).at(0).value<LumTime>().seconds, each.seconds);
+        } else {
+            EXPECT_EQ(reports.count(), 0);
+        }
+        if (each.word) {
+            ASSERT_TRUE(QTest::qWaitFor([] { return QToolTip::isVisible(); }, 2000));
+            EXPECT_THAT(QToolTip::text().toStdString(), testing::StartsWith(each.word));
+        } else {
+            QTest::qWait(20);
+            EXPECT_FALSE(QToolTip::isVisible()) << QToolTip::text().toStdString();
+        }
+    }
+
+    // The arrow keys go on changing the time at once.
+    field->setSeconds(LumTime{10}, false);
+    field->setFocus();
+    reports.clear();
+    TimeField::doubleClickSeconds(*field);
+    for (int i = 0; i < 6; ++i)
+        keys({Qt::Key_Down});
+    EXPECT_EQ(reports.count(), 6);
+    EXPECT_EQ(field->text().toStdString(), "00.04.000");
 }
 
 TEST(EaseChooser, AnimatesItsPreviewsAndReportsChoices)

@@ -19,7 +19,9 @@
 #include "desktop/widgets/sliders.h"
 #include "engine_api/api.h"
 #include "engine_api/records/parameter_sets.h"
+#include "support/active_window.h"
 #include "support/test_application.h"
+#include "support/time_field.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -31,6 +33,7 @@
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QTabWidget>
+#include <QToolTip>
 #include <QTreeWidget>
 
 #include <gmock/gmock.h>
@@ -362,3 +365,102 @@ TEST_F(AnimationProperties, ThePivotIsChosenInTheDialogOrInTheView)
 } // namespace
 
 #include "animation_properties_test.moc"
+
+TEST_F(AnimationProperties, TheTimeFieldsTakeWhatIsTypedInTheProjectWindowAndTheWizardOrSayWhyNot)
+{
+    ActionCounter durations;
+    app->inputContext->subscribe(LumInput::AnimationDurationChanged, &durations, "heard");
+    LumPropertiesTab tab;
+    tab.show();
+    ASSERT_TRUE(activateAndWait(tab));
+    LumNode* spin = node("spin");
+    tab.showNodes({spin});
+    LumAnimationProperties& page = *tab.animationPanel();
+    ASSERT_EQ(page.node(), spin);
+    LumTimeEdit& start = *page.startEdit();
+    LumTimeEdit& end = *page.endEdit();
+    LumTimeEdit& duration = *page.durationEdit();
+    const auto tip = [] {
+        return QTest::qWaitFor([] { return QToolTip::isVisible(); }, 2000) ? QToolTip::text().toStdString()
+                                                                           : std::string("no tip");
+    };
+
+    // The duration typed over the whole text, then Tab: one change, one step of undo.
+    const size_t steps = undo.size();
+    duration.setFocus();
+    TimeField::tripleClick(duration);
+    QTest::keyClicks(&duration, "00.07.000");
+    EXPECT_FLOAT_EQ(spin->animationDuration(), 4) << "taken when the typing ends";
+    QTest::keyClick(&duration, Qt::Key_Tab);
+    EXPECT_FLOAT_EQ(spin->animationDuration(), 7);
+    EXPECT_EQ(end.text(), "00.07.000");
+    EXPECT_EQ(durations.count, 1);
+    EXPECT_EQ(undo.size(), steps + 1);
+
+    // The end cleared by Backspace and typed again, then Return.
+    end.setFocus();
+    QTest::keyClick(&end, Qt::Key_End);
+    for (int i = 0; i < 10; ++i)
+        QTest::keyClick(&end, Qt::Key_Backspace);
+    QTest::keyClicks(&end, "00.05.000");
+    QTest::keyClick(&end, Qt::Key_Return);
+    EXPECT_FLOAT_EQ(spin->animationDuration(), 5);
+    EXPECT_EQ(duration.text(), "00.05.000");
+
+    // The start on its seconds; then an end before it is refused with a word.
+    start.setFocus();
+    TimeField::doubleClickSeconds(start);
+    QTest::keyClicks(&start, "02");
+    QTest::keyClick(&start, Qt::Key_Tab);
+    ASSERT_FLOAT_EQ(spin->animationStart(), 2);
+    EXPECT_EQ(end.text(), "00.07.000");
+    QToolTip::hideText();
+    end.setFocus();
+    TimeField::tripleClick(end);
+    QTest::keyClicks(&end, "00.01.000");
+    QTest::keyClick(&end, Qt::Key_Return);
+    EXPECT_FLOAT_EQ(spin->animationDuration(), 5);
+    EXPECT_EQ(end.text(), "00.07.000");
+    EXPECT_EQ(tip(), "The end must come after the start, 00.02.000.");
+
+    // A duration typed in part is refused with a word, and nothing changes.
+    QToolTip::hideText();
+    const size_t before = undo.size();
+    duration.setFocus();
+    TimeField::tripleClick(duration);
+    QTest::keyClicks(&duration, "00.0");
+    QTest::keyClick(&duration, Qt::Key_Tab);
+    EXPECT_FLOAT_EQ(spin->animationDuration(), 5);
+    EXPECT_EQ(duration.text(), "00.05.000");
+    EXPECT_THAT(tip(), testing::StartsWith("\"00.0\" is not a time"));
+    EXPECT_EQ(undo.size(), before);
+    app->inputContext->unsubscribe(LumInput::AnimationDurationChanged, &durations, "heard");
+
+    // The wizard's duration, typed over the whole text and left by a click on Finish.
+    QToolTip::hideText();
+    LumAnimationWizard wizard(&app.context, nullptr);
+    wizard.show();
+    ASSERT_TRUE(activateAndWait(wizard));
+    static_cast<LumAnimationTypeWidget*>(wizard.pages->widget(LumAnimationWizard::TypePage))
+        ->buttons->button(0)
+        ->click();
+    wizard.nextButton->click();
+    QTreeWidget& models =
+        *static_cast<LumAnimationModelWidget*>(wizard.pages->widget(LumAnimationWizard::ModelPage))->tree;
+    const QList<QTreeWidgetItem*> rows = models.findItems("model", Qt::MatchExactly | Qt::MatchRecursive);
+    ASSERT_EQ(rows.size(), 1);
+    models.setCurrentItem(rows[0]);
+    wizard.nextButton->click();
+    LumNode* made = wizard.state.createdAnimation;
+    ASSERT_TRUE(made);
+    LumTimeEdit& length =
+        *static_cast<LumAnimationPropertiesWidget*>(wizard.pages->widget(LumAnimationWizard::PropertiesPage))
+             ->properties->durationEdit();
+    ASSERT_EQ(length.text(), "00.10.000");
+    length.setFocus();
+    TimeField::tripleClick(length);
+    QTest::keyClicks(&length, "00.04.000");
+    QTest::mouseClick(wizard.nextButton, Qt::LeftButton);
+    ASSERT_EQ(wizard.result(), QDialog::Accepted);
+    EXPECT_FLOAT_EQ(made->animationDuration(), 4);
+}

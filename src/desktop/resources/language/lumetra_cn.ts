@@ -995,6 +995,10 @@ Please specify another name.</source>
         <source>Self</source>
         <translation>自身</translation>
     </message>
+    <message>
+        <source>The end must come after the start, %1.</source>
+        <translation>结束时间必须晚于开始时间 %1。</translation>
+    </message>
 </context>
 <context>
     <name>LumAnimationTypeWidget</name>
@@ -1874,7 +1878,7 @@ Please specify another name.</source>
 <context>
     <name>LumDoubleSliderEdit</name>
     <message>
-        <source>The slider's range is centred on the value typed last, and reaches from nothing to twice that value.</source>
+        <source>The slider&apos;s range is centred on the value typed last, and reaches from nothing to twice that value.</source>
         <translation>滑块的范围以最后输入的值为中心，从零延伸到该值的两倍。</translation>
     </message>
 </context>
@@ -4071,7 +4075,7 @@ Please check the folder %1 for write permissions.</source>
         <translation>颜色纹理是金属下方的哑光颜色：它只在镜面颜色留出的余地内显示，镜面为 0.9 时只有十分之一。要在金属本身上显示图案，请放入镜面槽。</translation>
     </message>
     <message>
-        <source>The veil is thinnest where the part faces the view, so the Color texture shows most along the part's outline.</source>
+        <source>The veil is thinnest where the part faces the view, so the Color texture shows most along the part&apos;s outline.</source>
         <translation>面纱在零件正对视图的地方最薄，因此颜色纹理主要沿零件的轮廓显示。</translation>
     </message>
     <message>
@@ -7866,6 +7870,13 @@ Loaded</source>
     <message>
         <source>Position</source>
         <translation>位置</translation>
+    </message>
+</context>
+<context>
+    <name>LumTimeEdit</name>
+    <message>
+        <source>&quot;%1&quot; is not a time: type minutes.seconds.milliseconds, such as 01.30.500, with minutes and seconds up to 59.</source>
+        <translation>“%1”不是时间：请按 分.秒.毫秒 输入，例如 01.30.500，分和秒最大为 59。</translation>
     </message>
 </context>
 <context>

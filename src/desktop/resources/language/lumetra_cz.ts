@@ -995,6 +995,10 @@ Zadejte prosím jiný název.</translation>
         <source>Self</source>
         <translation>Vlastní objekt</translation>
     </message>
+    <message>
+        <source>The end must come after the start, %1.</source>
+        <translation>Konec musí následovat po začátku, %1.</translation>
+    </message>
 </context>
 <context>
     <name>LumAnimationTypeWidget</name>
@@ -1874,7 +1878,7 @@ Zadejte prosím jiný název.</translation>
 <context>
     <name>LumDoubleSliderEdit</name>
     <message>
-        <source>The slider's range is centred on the value typed last, and reaches from nothing to twice that value.</source>
+        <source>The slider&apos;s range is centred on the value typed last, and reaches from nothing to twice that value.</source>
         <translation>Rozsah posuvníku je vystředěn na naposledy zadanou hodnotu a sahá od nuly do dvojnásobku této hodnoty.</translation>
     </message>
 </context>
@@ -4071,7 +4075,7 @@ Zkontrolujte prosím oprávnění k zápisu do složky %1.</translation>
         <translation>Textura Barva je matná barva pod kovem: projeví se jen natolik, nakolik jí barva Odlesk ponechá místo, při Odlesku 0,9 jedna desetina. Vzor na samotném kovu patří do pozice Odlesk.</translation>
     </message>
     <message>
-        <source>The veil is thinnest where the part faces the view, so the Color texture shows most along the part's outline.</source>
+        <source>The veil is thinnest where the part faces the view, so the Color texture shows most along the part&apos;s outline.</source>
         <translation>Závoj je nejtenčí tam, kde díl směřuje k pohledu, proto se textura Barva projeví hlavně podél obrysu dílu.</translation>
     </message>
     <message>
@@ -7870,6 +7874,13 @@ nenačtena</translation>
     <message>
         <source>Position</source>
         <translation>Poloha</translation>
+    </message>
+</context>
+<context>
+    <name>LumTimeEdit</name>
+    <message>
+        <source>&quot;%1&quot; is not a time: type minutes.seconds.milliseconds, such as 01.30.500, with minutes and seconds up to 59.</source>
+        <translation>„%1“ není čas: zadejte minuty.sekundy.milisekundy, například 01.30.500, s minutami a sekundami nejvýše 59.</translation>
     </message>
 </context>
 <context>

@@ -995,6 +995,10 @@ Bitte geben Sie einen anderen Namen an.</translation>
         <source>Self</source>
         <translation>Selbst</translation>
     </message>
+    <message>
+        <source>The end must come after the start, %1.</source>
+        <translation>Das Ende muss nach dem Start liegen, %1.</translation>
+    </message>
 </context>
 <context>
     <name>LumAnimationTypeWidget</name>
@@ -1874,7 +1878,7 @@ Bitte geben Sie einen anderen Namen an.</translation>
 <context>
     <name>LumDoubleSliderEdit</name>
     <message>
-        <source>The slider's range is centred on the value typed last, and reaches from nothing to twice that value.</source>
+        <source>The slider&apos;s range is centred on the value typed last, and reaches from nothing to twice that value.</source>
         <translation>Der Bereich des Schiebereglers ist um den zuletzt eingegebenen Wert zentriert und reicht von null bis zum Doppelten dieses Werts.</translation>
     </message>
 </context>
@@ -4071,7 +4075,7 @@ Bitte prüfen Sie die Schreibrechte für den Ordner %1.</translation>
         <translation>Die Farbe-Textur ist die matte Farbe unter dem Metall: Sie zeigt sich nur so weit, wie die Glanzlicht-Farbe Raum lässt, bei Glanzlicht 0,9 ein Zehntel. Ein Muster auf dem Metall selbst gehört in den Glanzlicht-Platz.</translation>
     </message>
     <message>
-        <source>The veil is thinnest where the part faces the view, so the Color texture shows most along the part's outline.</source>
+        <source>The veil is thinnest where the part faces the view, so the Color texture shows most along the part&apos;s outline.</source>
         <translation>Der Schleier ist dort am dünnsten, wo das Teil zur Ansicht zeigt; die Farbe-Textur zeigt sich daher vor allem am Umriss des Teils.</translation>
     </message>
     <message>
@@ -7868,6 +7872,13 @@ geladen</translation>
     <message>
         <source>Position</source>
         <translation>Position</translation>
+    </message>
+</context>
+<context>
+    <name>LumTimeEdit</name>
+    <message>
+        <source>&quot;%1&quot; is not a time: type minutes.seconds.milliseconds, such as 01.30.500, with minutes and seconds up to 59.</source>
+        <translation>„%1“ ist keine Zeit: Geben Sie Minuten.Sekunden.Millisekunden ein, etwa 01.30.500, mit Minuten und Sekunden bis 59.</translation>
     </message>
 </context>
 <context>

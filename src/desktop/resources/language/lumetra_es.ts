@@ -995,6 +995,10 @@ Indique otro nombre.</translation>
         <source>Self</source>
         <translation>Propio</translation>
     </message>
+    <message>
+        <source>The end must come after the start, %1.</source>
+        <translation>El final debe ir después del inicio, %1.</translation>
+    </message>
 </context>
 <context>
     <name>LumAnimationTypeWidget</name>
@@ -1874,7 +1878,7 @@ Indique otro nombre.</translation>
 <context>
     <name>LumDoubleSliderEdit</name>
     <message>
-        <source>The slider's range is centred on the value typed last, and reaches from nothing to twice that value.</source>
+        <source>The slider&apos;s range is centred on the value typed last, and reaches from nothing to twice that value.</source>
         <translation>El rango del control deslizante está centrado en el último valor escrito y va de cero al doble de ese valor.</translation>
     </message>
 </context>
@@ -4071,7 +4075,7 @@ Compruebe los permisos de escritura de la carpeta %1.</translation>
         <translation>La textura Color es el color mate bajo el metal: solo se ve en la medida en que el color Especular le deja sitio, una décima parte con Especular en 0,9. Un motivo sobre el propio metal va en la ranura Especular.</translation>
     </message>
     <message>
-        <source>The veil is thinnest where the part faces the view, so the Color texture shows most along the part's outline.</source>
+        <source>The veil is thinnest where the part faces the view, so the Color texture shows most along the part&apos;s outline.</source>
         <translation>El velo es más fino donde la pieza mira a la vista, así que la textura Color se ve sobre todo a lo largo del contorno de la pieza.</translation>
     </message>
     <message>
@@ -7868,6 +7872,13 @@ cargada</translation>
     <message>
         <source>Position</source>
         <translation>Posición</translation>
+    </message>
+</context>
+<context>
+    <name>LumTimeEdit</name>
+    <message>
+        <source>&quot;%1&quot; is not a time: type minutes.seconds.milliseconds, such as 01.30.500, with minutes and seconds up to 59.</source>
+        <translation>&quot;%1&quot; no es un tiempo: escriba minutos.segundos.milisegundos, como 01.30.500, con minutos y segundos hasta 59.</translation>
     </message>
 </context>
 <context>

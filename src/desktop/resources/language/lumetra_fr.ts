@@ -995,6 +995,10 @@ Veuillez indiquer un autre nom.</translation>
         <source>Self</source>
         <translation>Lui-même</translation>
     </message>
+    <message>
+        <source>The end must come after the start, %1.</source>
+        <translation>La fin doit venir après le début, %1.</translation>
+    </message>
 </context>
 <context>
     <name>LumAnimationTypeWidget</name>
@@ -1874,7 +1878,7 @@ Veuillez indiquer un autre nom.</translation>
 <context>
     <name>LumDoubleSliderEdit</name>
     <message>
-        <source>The slider's range is centred on the value typed last, and reaches from nothing to twice that value.</source>
+        <source>The slider&apos;s range is centred on the value typed last, and reaches from nothing to twice that value.</source>
         <translation>La plage du curseur est centrée sur la dernière valeur saisie et va de zéro au double de cette valeur.</translation>
     </message>
 </context>
@@ -4068,10 +4072,10 @@ Veuillez vérifier les autorisations d&apos;écriture du dossier %1.</translatio
     <name>LumMaterialEditPage</name>
     <message>
         <source>The Color texture is the matte color beneath the metal: it shows only as far as the Specular color leaves room, a tenth where Specular is 0.9. A pattern on the metal itself goes into the Specular slot.</source>
-        <translation>La texture Couleur est la couleur mate sous le métal : elle n'apparaît que dans la mesure où la couleur Spéculaire lui laisse de la place, un dixième pour Spéculaire à 0,9. Un motif sur le métal lui-même va dans l'emplacement Spéculaire.</translation>
+        <translation>La texture Couleur est la couleur mate sous le métal : elle n&apos;apparaît que dans la mesure où la couleur Spéculaire lui laisse de la place, un dixième pour Spéculaire à 0,9. Un motif sur le métal lui-même va dans l&apos;emplacement Spéculaire.</translation>
     </message>
     <message>
-        <source>The veil is thinnest where the part faces the view, so the Color texture shows most along the part's outline.</source>
+        <source>The veil is thinnest where the part faces the view, so the Color texture shows most along the part&apos;s outline.</source>
         <translation>Le voile est le plus fin là où la pièce fait face à la vue : la texture Couleur apparaît donc surtout le long du contour de la pièce.</translation>
     </message>
     <message>
@@ -7868,6 +7872,13 @@ chargée</translation>
     <message>
         <source>Position</source>
         <translation>Position</translation>
+    </message>
+</context>
+<context>
+    <name>LumTimeEdit</name>
+    <message>
+        <source>&quot;%1&quot; is not a time: type minutes.seconds.milliseconds, such as 01.30.500, with minutes and seconds up to 59.</source>
+        <translation>«&#xa0;%1&#xa0;» n’est pas une durée&#xa0;: saisissez minutes.secondes.millisecondes, par exemple 01.30.500, avec des minutes et des secondes jusqu’à 59.</translation>
     </message>
 </context>
 <context>

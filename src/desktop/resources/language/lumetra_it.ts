@@ -995,6 +995,10 @@ Specificare un altro nome.</translation>
         <source>Self</source>
         <translation>Se stesso</translation>
     </message>
+    <message>
+        <source>The end must come after the start, %1.</source>
+        <translation>La fine deve venire dopo l&apos;inizio, %1.</translation>
+    </message>
 </context>
 <context>
     <name>LumAnimationTypeWidget</name>
@@ -1874,8 +1878,8 @@ Specificare un altro nome.</translation>
 <context>
     <name>LumDoubleSliderEdit</name>
     <message>
-        <source>The slider's range is centred on the value typed last, and reaches from nothing to twice that value.</source>
-        <translation>L'intervallo del cursore è centrato sull'ultimo valore digitato e va da zero al doppio di quel valore.</translation>
+        <source>The slider&apos;s range is centred on the value typed last, and reaches from nothing to twice that value.</source>
+        <translation>L&apos;intervallo del cursore è centrato sull&apos;ultimo valore digitato e va da zero al doppio di quel valore.</translation>
     </message>
 </context>
 <context>
@@ -4071,7 +4075,7 @@ Verificare i permessi di scrittura della cartella %1.</translation>
         <translation>La texture Colore è il colore opaco sotto il metallo: si vede solo nella misura in cui il colore Speculare le lascia spazio, un decimo con Speculare a 0,9. Un motivo sul metallo stesso va nello slot Speculare.</translation>
     </message>
     <message>
-        <source>The veil is thinnest where the part faces the view, so the Color texture shows most along the part's outline.</source>
+        <source>The veil is thinnest where the part faces the view, so the Color texture shows most along the part&apos;s outline.</source>
         <translation>Il velo è più sottile dove la parte è rivolta alla vista, perciò la texture Colore si vede soprattutto lungo il contorno della parte.</translation>
     </message>
     <message>
@@ -7868,6 +7872,13 @@ caricata</translation>
     <message>
         <source>Position</source>
         <translation>Posizione</translation>
+    </message>
+</context>
+<context>
+    <name>LumTimeEdit</name>
+    <message>
+        <source>&quot;%1&quot; is not a time: type minutes.seconds.milliseconds, such as 01.30.500, with minutes and seconds up to 59.</source>
+        <translation>&quot;%1&quot; non è un tempo: digitare minuti.secondi.millisecondi, ad esempio 01.30.500, con minuti e secondi fino a 59.</translation>
     </message>
 </context>
 <context>

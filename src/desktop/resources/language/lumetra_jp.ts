@@ -995,6 +995,10 @@ Please specify another name.</source>
         <source>Self</source>
         <translation>自身</translation>
     </message>
+    <message>
+        <source>The end must come after the start, %1.</source>
+        <translation>終了は開始 (%1) より後にしてください。</translation>
+    </message>
 </context>
 <context>
     <name>LumAnimationTypeWidget</name>
@@ -1874,7 +1878,7 @@ Please specify another name.</source>
 <context>
     <name>LumDoubleSliderEdit</name>
     <message>
-        <source>The slider's range is centred on the value typed last, and reaches from nothing to twice that value.</source>
+        <source>The slider&apos;s range is centred on the value typed last, and reaches from nothing to twice that value.</source>
         <translation>スライダーの範囲は最後に入力した値を中心とし、ゼロからその値の 2 倍までです。</translation>
     </message>
 </context>
@@ -4071,7 +4075,7 @@ Please check the folder %1 for write permissions.</source>
         <translation>カラーテクスチャは金属の下にあるマットな色です。スペキュラーの色が残す分だけ表示され、スペキュラーが 0.9 なら 10 分の 1 です。金属そのものの模様はスペキュラーのスロットに入れてください。</translation>
     </message>
     <message>
-        <source>The veil is thinnest where the part faces the view, so the Color texture shows most along the part's outline.</source>
+        <source>The veil is thinnest where the part faces the view, so the Color texture shows most along the part&apos;s outline.</source>
         <translation>ベールはパーツがビューに正対する所で最も薄いため、カラーテクスチャは主にパーツの輪郭に沿って表示されます。</translation>
     </message>
     <message>
@@ -7866,6 +7870,13 @@ Loaded</source>
     <message>
         <source>Position</source>
         <translation>位置</translation>
+    </message>
+</context>
+<context>
+    <name>LumTimeEdit</name>
+    <message>
+        <source>&quot;%1&quot; is not a time: type minutes.seconds.milliseconds, such as 01.30.500, with minutes and seconds up to 59.</source>
+        <translation>&quot;%1&quot; は時間ではありません。分.秒.ミリ秒の形で入力してください (例: 01.30.500)。分と秒は 59 までです。</translation>
     </message>
 </context>
 <context>

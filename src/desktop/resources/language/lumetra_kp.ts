@@ -995,6 +995,10 @@ Please specify another name.</source>
         <source>Self</source>
         <translation>자체</translation>
     </message>
+    <message>
+        <source>The end must come after the start, %1.</source>
+        <translation>끝은 시작(%1)보다 뒤여야 합니다.</translation>
+    </message>
 </context>
 <context>
     <name>LumAnimationTypeWidget</name>
@@ -1874,7 +1878,7 @@ Please specify another name.</source>
 <context>
     <name>LumDoubleSliderEdit</name>
     <message>
-        <source>The slider's range is centred on the value typed last, and reaches from nothing to twice that value.</source>
+        <source>The slider&apos;s range is centred on the value typed last, and reaches from nothing to twice that value.</source>
         <translation>슬라이더의 범위는 마지막으로 입력한 값을 중심으로 하며 0부터 그 값의 두 배까지입니다.</translation>
     </message>
 </context>
@@ -4071,7 +4075,7 @@ Please check the folder %1 for write permissions.</source>
         <translation>색상 텍스처는 금속 아래의 무광 색입니다. 스페큘러 색이 남겨 두는 만큼만 보이며, 스페큘러가 0.9이면 10분의 1입니다. 금속 자체의 무늬는 스페큘러 슬롯에 넣으십시오.</translation>
     </message>
     <message>
-        <source>The veil is thinnest where the part faces the view, so the Color texture shows most along the part's outline.</source>
+        <source>The veil is thinnest where the part faces the view, so the Color texture shows most along the part&apos;s outline.</source>
         <translation>베일은 부품이 뷰를 정면으로 향하는 곳에서 가장 얇으므로, 색상 텍스처는 주로 부품의 윤곽을 따라 보입니다.</translation>
     </message>
     <message>
@@ -7866,6 +7870,13 @@ Loaded</source>
     <message>
         <source>Position</source>
         <translation>위치</translation>
+    </message>
+</context>
+<context>
+    <name>LumTimeEdit</name>
+    <message>
+        <source>&quot;%1&quot; is not a time: type minutes.seconds.milliseconds, such as 01.30.500, with minutes and seconds up to 59.</source>
+        <translation>&quot;%1&quot;은(는) 시간이 아닙니다. 분.초.밀리초 형식으로 입력하십시오(예: 01.30.500). 분과 초는 59까지입니다.</translation>
     </message>
 </context>
 <context>

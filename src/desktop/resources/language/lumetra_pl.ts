@@ -995,6 +995,10 @@ Podaj inną nazwę.</translation>
         <source>Self</source>
         <translation>Własny</translation>
     </message>
+    <message>
+        <source>The end must come after the start, %1.</source>
+        <translation>Koniec musi wypadać po początku, %1.</translation>
+    </message>
 </context>
 <context>
     <name>LumAnimationTypeWidget</name>
@@ -1874,7 +1878,7 @@ Podaj inną nazwę.</translation>
 <context>
     <name>LumDoubleSliderEdit</name>
     <message>
-        <source>The slider's range is centred on the value typed last, and reaches from nothing to twice that value.</source>
+        <source>The slider&apos;s range is centred on the value typed last, and reaches from nothing to twice that value.</source>
         <translation>Zakres suwaka jest wyśrodkowany na ostatnio wpisanej wartości i sięga od zera do dwukrotności tej wartości.</translation>
     </message>
 </context>
@@ -4071,7 +4075,7 @@ Sprawdź uprawnienia do zapisu w folderze %1.</translation>
         <translation>Tekstura Kolor to matowy kolor pod metalem: widać ją tylko na tyle, na ile kolor Odblask zostawia jej miejsca, jedną dziesiątą przy Odblasku 0,9. Wzór na samym metalu należy umieścić w miejscu Odblask.</translation>
     </message>
     <message>
-        <source>The veil is thinnest where the part faces the view, so the Color texture shows most along the part's outline.</source>
+        <source>The veil is thinnest where the part faces the view, so the Color texture shows most along the part&apos;s outline.</source>
         <translation>Zasłona jest najcieńsza tam, gdzie część jest zwrócona do widoku, więc tekstura Kolor widoczna jest głównie wzdłuż obrysu części.</translation>
     </message>
     <message>
@@ -7870,6 +7874,13 @@ tekstury</translation>
     <message>
         <source>Position</source>
         <translation>Położenie</translation>
+    </message>
+</context>
+<context>
+    <name>LumTimeEdit</name>
+    <message>
+        <source>&quot;%1&quot; is not a time: type minutes.seconds.milliseconds, such as 01.30.500, with minutes and seconds up to 59.</source>
+        <translation>„%1” nie jest czasem: wpisz minuty.sekundy.milisekundy, np. 01.30.500, z minutami i sekundami do 59.</translation>
     </message>
 </context>
 <context>

@@ -995,6 +995,10 @@ Please specify another name.</source>
         <source>Self</source>
         <translation>自身</translation>
     </message>
+    <message>
+        <source>The end must come after the start, %1.</source>
+        <translation>結束時間必須晚於開始時間 %1。</translation>
+    </message>
 </context>
 <context>
     <name>LumAnimationTypeWidget</name>
@@ -1874,7 +1878,7 @@ Please specify another name.</source>
 <context>
     <name>LumDoubleSliderEdit</name>
     <message>
-        <source>The slider's range is centred on the value typed last, and reaches from nothing to twice that value.</source>
+        <source>The slider&apos;s range is centred on the value typed last, and reaches from nothing to twice that value.</source>
         <translation>滑桿的範圍以最後輸入的值為中心，從零延伸到該值的兩倍。</translation>
     </message>
 </context>
@@ -4071,7 +4075,7 @@ Please check the folder %1 for write permissions.</source>
         <translation>顏色紋理是金屬下方的霧面顏色：它只在高光顏色留出的餘地內顯示，高光為 0.9 時只有十分之一。要在金屬本身上顯示圖案，請放入高光槽。</translation>
     </message>
     <message>
-        <source>The veil is thinnest where the part faces the view, so the Color texture shows most along the part's outline.</source>
+        <source>The veil is thinnest where the part faces the view, so the Color texture shows most along the part&apos;s outline.</source>
         <translation>面紗在零件正對視圖的地方最薄，因此顏色紋理主要沿零件的輪廓顯示。</translation>
     </message>
     <message>
@@ -7866,6 +7870,13 @@ Loaded</source>
     <message>
         <source>Position</source>
         <translation>位置</translation>
+    </message>
+</context>
+<context>
+    <name>LumTimeEdit</name>
+    <message>
+        <source>&quot;%1&quot; is not a time: type minutes.seconds.milliseconds, such as 01.30.500, with minutes and seconds up to 59.</source>
+        <translation>「%1」不是時間：請以 分.秒.毫秒 輸入，例如 01.30.500，分和秒最大為 59。</translation>
     </message>
 </context>
 <context>
