@@ -68,6 +68,24 @@ protected:
 
     LumNode* node(const char* name) const { return model.root()->findByName(name); }
 
+    /// Walks a turntable wizard to its last page for the scene's model, and gives the turntable that it made there.
+    static LumNode* turntableOnTheLastPage(LumAnimationWizard& wizard)
+    {
+        static_cast<LumAnimationTypeWidget*>(wizard.pages->widget(LumAnimationWizard::TypePage))
+            ->buttons->button(0)
+            ->click();
+        wizard.nextButton->click();
+        QTreeWidget& models =
+            *static_cast<LumAnimationModelWidget*>(wizard.pages->widget(LumAnimationWizard::ModelPage))->tree;
+        const QList<QTreeWidgetItem*> rows = models.findItems("model", Qt::MatchExactly | Qt::MatchRecursive);
+        EXPECT_EQ(rows.size(), 1);
+        if (rows.size() != 1)
+            return nullptr;
+        models.setCurrentItem(rows[0]);
+        wizard.nextButton->click();
+        return wizard.state.createdAnimation;
+    }
+
     /// The renderer's present value of an animation's parameter.
     template <class T>
     T stored(LumNode* animation, const char* name)
@@ -174,17 +192,7 @@ TEST_F(AnimationProperties, TheTabShowsWhatTheWizardMadeTheNewTurntableDoFromIts
     tab.show();
     LumAnimationWizard wizard(&app.context, nullptr);
     wizard.show();
-    static_cast<LumAnimationTypeWidget*>(wizard.pages->widget(LumAnimationWizard::TypePage))
-        ->buttons->button(0)
-        ->click();
-    wizard.nextButton->click();
-    QTreeWidget& models =
-        *static_cast<LumAnimationModelWidget*>(wizard.pages->widget(LumAnimationWizard::ModelPage))->tree;
-    const QList<QTreeWidgetItem*> rows = models.findItems("model", Qt::MatchExactly | Qt::MatchRecursive);
-    ASSERT_EQ(rows.size(), 1);
-    models.setCurrentItem(rows[0]);
-    wizard.nextButton->click();
-    LumNode* made = wizard.state.createdAnimation;
+    LumNode* made = turntableOnTheLastPage(wizard);
     ASSERT_TRUE(made);
     tab.showNodes({made});
     LumAnimationProperties& shown = *tab.animationPanel();
@@ -441,17 +449,7 @@ TEST_F(AnimationProperties, TheTimeFieldsTakeWhatIsTypedInTheProjectWindowAndThe
     LumAnimationWizard wizard(&app.context, nullptr);
     wizard.show();
     ASSERT_TRUE(activateAndWait(wizard));
-    static_cast<LumAnimationTypeWidget*>(wizard.pages->widget(LumAnimationWizard::TypePage))
-        ->buttons->button(0)
-        ->click();
-    wizard.nextButton->click();
-    QTreeWidget& models =
-        *static_cast<LumAnimationModelWidget*>(wizard.pages->widget(LumAnimationWizard::ModelPage))->tree;
-    const QList<QTreeWidgetItem*> rows = models.findItems("model", Qt::MatchExactly | Qt::MatchRecursive);
-    ASSERT_EQ(rows.size(), 1);
-    models.setCurrentItem(rows[0]);
-    wizard.nextButton->click();
-    LumNode* made = wizard.state.createdAnimation;
+    LumNode* made = turntableOnTheLastPage(wizard);
     ASSERT_TRUE(made);
     LumTimeEdit& length =
         *static_cast<LumAnimationPropertiesWidget*>(wizard.pages->widget(LumAnimationWizard::PropertiesPage))
