@@ -10,20 +10,9 @@ class FtpServer {
 public:
     explicit FtpServer(const QString& root)
     {
-        QTcpServer probe;
-        probe.listen(QHostAddress::LocalHost, 0);
-        port = probe.serverPort();
-        probe.close();
-        process_.setProcessChannelMode(QProcess::MergedChannels);
-        process_.start("/usr/bin/python3", {"-m", "pyftpdlib", "-i", "127.0.0.1", "-p", QString::number(port), "-w",
-                                            "-d", root, "-u", "vr", "-P", "secret"});
-        // Ready once it takes connections.
-        const QDeadlineTimer deadline(20000);
-        while (!deadline.hasExpired()) {
-            QTcpSocket socket;
-            socket.connectToHost(QHostAddress::LocalHost, port);
-            if (socket.waitForConnected(200))
-                break;
+        // A free port may be taken by another test's server between the probe and the start: the server is ours only
+        // once it says that it serves on the port; one that could not have it ends, and another port is tried.
+        for (int attempt = 0; attempt < 5 && !start(root); ++attempt) {
         }
     }
     ~FtpServer()
@@ -42,6 +31,29 @@ public:
     quint16 port = 0;
 
 private:
+    bool start(const QString& root)
+    {
+        QTcpServer probe;
+        probe.listen(QHostAddress::LocalHost, 0);
+        port = probe.serverPort();
+        probe.close();
+        process_.setProcessChannelMode(QProcess::MergedChannels);
+        process_.start("/usr/bin/python3", {"-m", "pyftpdlib", "-i", "127.0.0.1", "-p", QString::number(port), "-w",
+                                            "-d", root, "-u", "vr", "-P", "secret"});
+        const QByteArray serving = "starting FTP server on 127.0.0.1:" + QByteArray::number(port);
+        const QDeadlineTimer deadline(20000);
+        while (!deadline.hasExpired() && process_.state() != QProcess::NotRunning && !log_.contains(serving)) {
+            process_.waitForReadyRead(100);
+            log_ += process_.readAll();
+        }
+        if (log_.contains(serving))
+            return true;
+        process_.kill();
+        process_.waitForFinished();
+        log_.clear();
+        return false;
+    }
+
     QProcess process_;
     QByteArray log_;
 };
