@@ -5,6 +5,7 @@
 #include "desktop/app/input_context.h"
 #include "desktop/app/scene_model/node.h"
 #include "desktop/app/scene_model/scene_model.h"
+#include "desktop/app/scene_model/undo.h"
 #include "desktop/timeline/timeline_context.h"
 #include "desktop/widgets/icons.h"
 #include "desktop/widgets/window_place.h"
@@ -127,8 +128,17 @@ QString LumAnimationWizard::animationName(int kind) const
 
 void LumAnimationWizard::removeCreatedAnimation()
 {
-    if (LumNode* created = std::exchange(state.createdAnimation, nullptr))
-        created->remove(true);
+    LumNode* created = std::exchange(state.createdAnimation, nullptr);
+    if (!created)
+        return;
+    // Taken away as an undo of its addition would, and with every step that it left: the history is as it was before
+    // the animation was made, so that no undo brings back what the user cancelled or replaced.
+    LumUndo& undo = *state.context->undo;
+    const bool wasApplying = undo.applying();
+    undo.setApplying(true);
+    created->remove(true);
+    undo.setApplying(wasApplying);
+    undo.forget(*created);
 }
 
 bool LumAnimationWizard::createAnimation()
