@@ -22,6 +22,9 @@
 #include "desktop/render/render_dialog.h"
 #include "desktop/timeline/timeline_settings.h"
 #include "desktop/timeline/timeline_window.h"
+#include "desktop/vr/rotation_center_widget.h"
+#include "desktop/vr/vr_wizard.h"
+#include "desktop/vr/vr_wizard_pages.h"
 #include "desktop/widgets/color_dialog.h"
 #include "support/test_application.h"
 
@@ -29,6 +32,7 @@
 #include <QAbstractSpinBox>
 #include <QAction>
 #include <QApplication>
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -787,6 +791,60 @@ TEST(AnimationWizardTextFit, EveryPageOfEveryKindShowsItsTextsWholeInEveryLangua
         QApplication::removeTranslator(&qtCatalogue);
     }
     QSettings().remove("LumAnimationWizard.geometry");
+    EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
+}
+
+TEST(VRWizardTextFit, EveryPageShowsItsTextsWholeInEveryLanguage)
+{
+    TestApplication app;
+    SceneText scene;
+    scene.contents =
+        "group \"model\" { animation \"turntable\" \"spin\" {} " + SceneText::square("left", 11, -1.5, "1 0 0") + " }";
+    ASSERT_TRUE(app.open(scene));
+    std::unique_ptr<LumRenderDialog> dialog;
+    const auto source = [&](bool create) {
+        if (create && !dialog)
+            dialog = std::make_unique<LumRenderDialog>(nullptr);
+        return dialog.get();
+    };
+    QStringList faults;
+    for (const LumLanguage& language : lumLanguages()) {
+        QTranslator qtCatalogue, ownCatalogue;
+        if (!language.qmFile.isEmpty()) {
+            ASSERT_TRUE(qtCatalogue.load(":/language/" + language.qtQmFile)) << language.key.toStdString();
+            ASSERT_TRUE(ownCatalogue.load(":/language/" + language.qmFile)) << language.key.toStdString();
+            QApplication::installTranslator(&qtCatalogue);
+            QApplication::installTranslator(&ownCatalogue);
+        }
+        {
+            QSettings().remove("LumVRWizard.geometry");
+            LumVRWizard wizard(nullptr, source);
+            const auto look = [&] {
+                settle();
+                for (const QString& fault : cutTexts(&wizard) + widgetsOutOfTheirParents(&wizard))
+                    faults += QString("%1: %2: %3").arg(language.key, wizard.headerText(), fault);
+            };
+            // A turntable about the object walks the five pages; an animation set adds its own.
+            for (const int kind : {int(LumVRWizard::Turntable), int(LumVRWizard::AnimationKind)}) {
+                wizard.restart();
+                wizard.show();
+                ASSERT_TRUE(QTest::qWaitForWindowExposed(&wizard));
+                wizard.startPage()->kinds()->button(kind)->click();
+                look();
+                for (int step = 0; step < 4 && wizard.currentPage() != LumVRWizard::Render; ++step) {
+                    if (wizard.currentPage() == LumVRWizard::Model)
+                        wizard.modelPage()->chooser()->choices()->button(LumVRRotationCenterWidget::Object)->click();
+                    wizard.nextButton()->click();
+                    look();
+                }
+                EXPECT_EQ(wizard.currentPage(), LumVRWizard::Render) << language.key.toStdString();
+                wizard.cancel();
+            }
+        }
+        QApplication::removeTranslator(&ownCatalogue);
+        QApplication::removeTranslator(&qtCatalogue);
+    }
+    QSettings().remove("LumVRWizard.geometry");
     EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
 }
 
