@@ -5,11 +5,13 @@
 #include "desktop/app/input_context.h"
 #include "desktop/app/scene_model/node.h"
 #include "desktop/app/scene_model/scene_model.h"
+#include "desktop/app/scene_model/undo.h"
 #include "desktop/timeline/timeline_context.h"
 #include "desktop/widgets/icons.h"
 #include "desktop/widgets/window_place.h"
 #include "libs/utility/shell.h"
 
+#include <QEvent>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -21,6 +23,7 @@
 namespace {
 
 const char* geometryKey = "LumAnimationWizard.geometry";
+constexpr QSize defaultSize(350, 550);
 
 } // namespace
 
@@ -85,7 +88,29 @@ LumAnimationWizard::LumAnimationWizard(LumContext* context, QWidget* parent)
 
     placeRestored_ = lumRestorePlace(*this, QSettings().value(geometryKey).toByteArray());
     if (!placeRestored_)
-        setFixedSize(350, 550);
+        setFixedSize(defaultSize.expandedTo(minimumSizeHint()));
+}
+
+void LumAnimationWizard::showPage(int page)
+{
+    pages->setCurrentIndex(page);
+    fitPages();
+}
+
+void LumAnimationWizard::fitPages()
+{
+    // A page filled for the new animation may need more room in a longer language than the window has; a window of
+    // the fixed size grows to it, one that the user sized is kept at least as large by its layout.
+    if (!placeRestored_)
+        setFixedSize(size().expandedTo(minimumSizeHint()));
+}
+
+bool LumAnimationWizard::event(QEvent* event)
+{
+    const bool handled = QDialog::event(event);
+    if (event->type() == QEvent::LayoutRequest)
+        fitPages();
+    return handled;
 }
 
 LumAnimationWizard::~LumAnimationWizard()
@@ -127,8 +152,17 @@ QString LumAnimationWizard::animationName(int kind) const
 
 void LumAnimationWizard::removeCreatedAnimation()
 {
-    if (LumNode* created = std::exchange(state.createdAnimation, nullptr))
-        created->remove(true);
+    LumNode* created = std::exchange(state.createdAnimation, nullptr);
+    if (!created)
+        return;
+    // Taken away as an undo of its addition would, and with every step that it left: the history is as it was before
+    // the animation was made, so that no undo brings back what the user cancelled or replaced.
+    LumUndo& undo = *state.context->undo;
+    const bool wasApplying = undo.applying();
+    undo.setApplying(true);
+    created->remove(true);
+    undo.setApplying(wasApplying);
+    undo.forget(*created);
 }
 
 bool LumAnimationWizard::createAnimation()
@@ -153,12 +187,12 @@ void LumAnimationWizard::next()
 {
     switch (pages->currentIndex()) {
     case TypePage:
-        pages->setCurrentIndex(kinds[state.kind].camera ? CameraPage : ModelPage);
+        showPage(kinds[state.kind].camera ? CameraPage : ModelPage);
         break;
     case ModelPage:
     case CameraPage:
         if (createAnimation())
-            pages->setCurrentIndex(PropertiesPage);
+            showPage(PropertiesPage);
         break;
     case PropertiesPage:
         accept();
@@ -171,10 +205,10 @@ void LumAnimationWizard::back()
     switch (pages->currentIndex()) {
     case ModelPage:
     case CameraPage:
-        pages->setCurrentIndex(TypePage);
+        showPage(TypePage);
         break;
     case PropertiesPage:
-        pages->setCurrentIndex(kinds[state.kind].camera ? CameraPage : ModelPage);
+        showPage(kinds[state.kind].camera ? CameraPage : ModelPage);
         break;
     default:
         break;

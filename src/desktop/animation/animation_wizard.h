@@ -67,9 +67,15 @@ public slots:
     void back();
     void next();
 
+protected:
+    bool event(QEvent* event) override;
+
 private:
+    /// A wizard of the fixed size grows to what its pages ask for.
+    void fitPages();
     void removeCreatedAnimation();
     bool createAnimation();
+    void showPage(int page);
 
     bool placeRestored_ = false;
 };

@@ -28,6 +28,7 @@
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QSpinBox>
+#include <QStyle>
 #include <QToolButton>
 
 #include <algorithm>
@@ -418,6 +419,9 @@ QWidget* LumAnimationProperties::buildForm()
     scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setWidget(inner);
+    // It scrolls down only: it takes the width that its form needs in the language shown.
+    scroll->setMinimumWidth(inner->minimumSizeHint().width() + 2 * scroll->frameWidth() +
+                            scroll->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scroll));
     return scroll;
 }
 

@@ -5,6 +5,7 @@
 #include "desktop/app/render_session/render_context.h"
 #include "desktop/app/scene_model/node.h"
 #include "desktop/app/scene_model/scene_model.h"
+#include "desktop/app/scene_model/undo.h"
 #include "desktop/render/render_dialog.h"
 #include "desktop/render/scene_settings_edits.h"
 #include "desktop/vr/vr_wizard_pages.h"
@@ -137,8 +138,10 @@ LumVRWizard::~LumVRWizard()
 void LumVRWizard::restart()
 {
     // A wizard that is open already keeps the camera it noted first.
-    if (const LumCameraContext* camera = context().cameraContext; camera && !isVisible())
+    if (const LumCameraContext* camera = context().cameraContext; camera && !isVisible()) {
         userCamera_ = camera->record();
+        undoMark_ = context().undo->mark();
+    }
     showPage(Start);
     renderOptions_->hide();
     next_->setText(tr("Next"));
@@ -187,8 +190,16 @@ void LumVRWizard::unlockCamera()
 void LumVRWizard::restoreUserCamera()
 {
     LumCameraContext* camera = context().cameraContext;
-    if (camera && userCamera_)
-        camera->setCameraRecord(*std::exchange(userCamera_, std::nullopt));
+    if (!camera || !userCamera_)
+        return;
+    // The pages' moves are taken back, so where camera movements are undo steps, the steps they left go too and
+    // putting the camera back adds none.
+    LumUndo& undo = *context().undo;
+    const bool wasApplying = undo.applying();
+    undo.setApplying(true);
+    camera->setCameraRecord(*std::exchange(userCamera_, std::nullopt));
+    undo.setApplying(wasApplying);
+    undo.forgetSince(undoMark_, LumUndo::CameraChange);
 }
 
 void LumVRWizard::showPage(int index)
@@ -273,8 +284,8 @@ void LumVRWizard::reject()
 {
     // The window's close button, like Cancel, abandons the set.
     QDialog::reject();
-    restoreUserCamera();
     unlockCamera();
+    restoreUserCamera();
 }
 
 void LumVRWizard::renderSettingsButton()

@@ -4,6 +4,7 @@
 
 #include <QDialog>
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 
@@ -105,4 +106,6 @@ private:
     bool rendering_ = false;
     bool pageComplete_ = false;
     std::optional<LumCameraRecord> userCamera_;
+    /// The undo history when the camera was noted: the camera's steps since then go when it is given back.
+    std::uint64_t undoMark_ = 0;
 };

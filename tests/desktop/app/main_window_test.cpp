@@ -6,6 +6,8 @@
 #include "core/scene/platform/socket.h"
 #include "core/scene/shading/material.h"
 #include "core/scenelang/scene_language.h"
+#include "desktop/animation/animation_wizard.h"
+#include "desktop/animation/wizard_pages.h"
 #include "desktop/app/camera/camera_context.h"
 #include "desktop/app/config/configuration_context.h"
 #include "desktop/app/languages.h"
@@ -88,6 +90,7 @@
 #include <QToolTip>
 #include <QTranslator>
 #include <QTreeView>
+#include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 
 #include <gmock/gmock.h>
@@ -409,6 +412,92 @@ TEST_F(MainWindow, TheEditMenuSaysThatAnImportOrAGroundPlaneAddedCannotBeUndone)
     EXPECT_EQ(shown(), std::pair(std::string("Undo (a ground plane added cannot be undone)"), false));
     window->setResolution(400, 300);
     EXPECT_THAT(shown().first, testing::StartsWith("Undo - "));
+}
+
+TEST_F(MainWindow, ACancelledOrReplacedAnimationOfTheWizardLeavesNoUndoStep)
+{
+    importModel();
+    window->setResolution(400, 300);
+    QAction* undo = nullptr;
+    QMenu* edit = nullptr;
+    for (QMenu* menu : window->menuBar()->findChildren<QMenu*>())
+        for (QAction* action : menu->actions())
+            if (action->shortcut() == QKeySequence::Undo)
+                std::tie(undo, edit) = std::pair(action, menu);
+    ASSERT_TRUE(undo && edit);
+    const auto undoEntry = [&] {
+        emit edit->aboutToShow();
+        const std::string text = undo->text().toStdString();
+        emit edit->aboutToHide();
+        return text;
+    };
+    ASSERT_EQ(undoEntry(), "Undo - Resolution change");
+
+    QToolButton* animationButton = nullptr;
+    for (QToolButton* button : window->findChild<QToolBar*>()->findChildren<QToolButton*>())
+        if (button->text() == "Animation")
+            animationButton = button;
+    ASSERT_TRUE(animationButton);
+    QTest::mouseClick(animationButton, Qt::LeftButton, {}, {8, 8});
+    auto* timelineWindow = window->findChild<LumTimelineWindow*>();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return timelineWindow->isVisible(); }, 5000));
+    QToolButton* wizardButton = nullptr;
+    for (QToolButton* button : timelineWindow->findChildren<QToolButton*>())
+        if (button->text() == "Animation Wizard")
+            wizardButton = button;
+    ASSERT_TRUE(wizardButton);
+    const auto liveAnimations = [&] {
+        int live = 0;
+        app->sceneModel->root()->visit(
+            [&](LumNode& node) { live += node.kind == LumNode::Animation && !node.deleted; });
+        return live;
+    };
+
+    // As the user went: the wizard's button, a kind, Next, the model's row, Next; then either Cancel, or Back twice,
+    // another kind, Next twice and Finish.
+    const auto walk = [&](std::initializer_list<int> kinds, bool finish) {
+        QTest::mouseClick(wizardButton, Qt::LeftButton);
+        auto* wizard = window->findChild<LumAnimationWizard*>();
+        ASSERT_TRUE(wizard && QTest::qWaitForWindowExposed(wizard));
+        auto& types = *static_cast<LumAnimationTypeWidget*>(wizard->pages->widget(LumAnimationWizard::TypePage));
+        QTreeWidget& models =
+            *static_cast<LumAnimationModelWidget*>(wizard->pages->widget(LumAnimationWizard::ModelPage))->tree;
+        for (const int kind : kinds) {
+            if (wizard->currentPage() == LumAnimationWizard::PropertiesPage) {
+                QTest::mouseClick(wizard->backButton, Qt::LeftButton);
+                QTest::mouseClick(wizard->backButton, Qt::LeftButton);
+            }
+            ASSERT_EQ(wizard->currentPage(), LumAnimationWizard::TypePage);
+            QAbstractButton* choice = types.buttons->button(kind);
+            QTest::mouseClick(choice, Qt::LeftButton, {}, {8, choice->height() / 2});
+            QTest::mouseClick(wizard->nextButton, Qt::LeftButton);
+            ASSERT_EQ(wizard->currentPage(), LumAnimationWizard::ModelPage);
+            QTreeWidgetItem* model = models.topLevelItem(0)->child(0);
+            ASSERT_TRUE(model);
+            QTest::mouseClick(models.viewport(), Qt::LeftButton, {}, models.visualItemRect(model).center());
+            QTest::mouseClick(wizard->nextButton, Qt::LeftButton);
+            ASSERT_EQ(wizard->currentPage(), LumAnimationWizard::PropertiesPage);
+            EXPECT_EQ(liveAnimations(), 1);
+        }
+        QTest::mouseClick(finish ? wizard->nextButton : wizard->cancelButton, Qt::LeftButton);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_FALSE(window->findChild<LumAnimationWizard*>());
+    };
+
+    walk({0}, false);
+    EXPECT_EQ(liveAnimations(), 0);
+    EXPECT_EQ(undoEntry(), "Undo - Resolution change") << "the cancelled turntable left its steps";
+
+    walk({0, 1}, true);
+    EXPECT_EQ(liveAnimations(), 1);
+    EXPECT_EQ(undoEntry(), "Undo - Add animation");
+    press(QKeySequence::Undo);
+    EXPECT_EQ(liveAnimations(), 0);
+    EXPECT_EQ(undoEntry(), "Undo - Resolution change") << "the replaced turntable left its steps";
+    press(QKeySequence::Undo);
+    EXPECT_EQ(liveAnimations(), 0);
+    EXPECT_EQ(undoEntry(), "Undo (an import cannot be undone)");
+    timelineWindow->close();
 }
 
 TEST_F(MainWindow, WorkThatWasNotWrittenIsKept)

@@ -1,5 +1,6 @@
 #include "core/scene/shading/material.h"
 #include "desktop/animation/animation_wizard.h"
+#include "desktop/animation/wizard_pages.h"
 #include "desktop/app/config/configuration_context.h"
 #include "desktop/app/languages.h"
 #include "desktop/app/main_window/file_conflict_dialog.h"
@@ -21,6 +22,9 @@
 #include "desktop/render/render_dialog.h"
 #include "desktop/timeline/timeline_settings.h"
 #include "desktop/timeline/timeline_window.h"
+#include "desktop/vr/rotation_center_widget.h"
+#include "desktop/vr/vr_wizard.h"
+#include "desktop/vr/vr_wizard_pages.h"
 #include "desktop/widgets/color_dialog.h"
 #include "support/test_application.h"
 
@@ -28,6 +32,7 @@
 #include <QAbstractSpinBox>
 #include <QAction>
 #include <QApplication>
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -47,6 +52,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QSettings>
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QStyleOption>
@@ -58,6 +64,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QTranslator>
+#include <QTreeWidget>
 #include <QWizard>
 
 #include <gtest/gtest.h>
@@ -702,6 +709,143 @@ TEST_P(TextFit, EveryWindowShowsItsTextsWhole)
         open(name, opening);
 
     EXPECT_TRUE(walker.faults.isEmpty()) << walker.faults.join('\n').toStdString();
+}
+
+/// Widgets that reach out of their parent at the left or right, where the parent's edge cuts them.
+QStringList widgetsOutOfTheirParents(QWidget* root)
+{
+    QStringList faults;
+    for (QWidget* widget : root->findChildren<QWidget*>()) {
+        const QWidget* parent = widget->parentWidget();
+        if (!widget->isVisible() || widget->isWindow() || !parent)
+            continue;
+        if (widget->geometry().left() < 0 || widget->geometry().right() > parent->rect().right())
+            faults += QString("%1 reaches from %2 to %3 in a parent %4 px wide")
+                          .arg(describe(widget, textOf(widget)))
+                          .arg(widget->geometry().left())
+                          .arg(widget->geometry().right())
+                          .arg(parent->width());
+    }
+    return faults;
+}
+
+TEST(AnimationWizardTextFit, EveryPageOfEveryKindShowsItsTextsWholeInEveryLanguage)
+{
+    TestApplication app;
+    SceneText scene;
+    scene.contents = "group \"car\" { " + SceneText::square("a", 11, -3, "1 0 0") + " }";
+    ASSERT_TRUE(app.open(scene));
+    QStringList faults;
+    for (const LumLanguage& language : lumLanguages()) {
+        QTranslator qtCatalogue, ownCatalogue;
+        if (!language.qmFile.isEmpty()) {
+            ASSERT_TRUE(qtCatalogue.load(":/language/" + language.qtQmFile)) << language.key.toStdString();
+            ASSERT_TRUE(ownCatalogue.load(":/language/" + language.qmFile)) << language.key.toStdString();
+            QApplication::installTranslator(&qtCatalogue);
+            QApplication::installTranslator(&ownCatalogue);
+        }
+        // At its first size, and as large as an English wizard was left by the user.
+        for (const bool restored : {false, true}) {
+            if (restored) {
+                QWidget left;
+                left.setGeometry(200, 200, 350, 550);
+                QSettings().setValue("LumAnimationWizard.geometry", left.saveGeometry());
+            } else {
+                QSettings().remove("LumAnimationWizard.geometry");
+            }
+            LumAnimationWizard wizard(&app.context, nullptr);
+            EXPECT_EQ(wizard.placeRestored(), restored);
+            wizard.show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&wizard));
+            auto& types = *static_cast<LumAnimationTypeWidget*>(wizard.pages->widget(LumAnimationWizard::TypePage));
+            auto& models = *static_cast<LumAnimationModelWidget*>(wizard.pages->widget(LumAnimationWizard::ModelPage));
+            auto& cameras =
+                *static_cast<LumAnimationCameraWidget*>(wizard.pages->widget(LumAnimationWizard::CameraPage));
+            const auto look = [&](const QString& where) {
+                settle();
+                for (const QString& fault : cutTexts(&wizard) + widgetsOutOfTheirParents(&wizard))
+                    faults += QString("%1%2: %3: %4").arg(language.key, restored ? " (sized)" : "", where, fault);
+            };
+            for (int kind = 0; kind < 7; ++kind) {
+                const QString name = types.buttons->button(kind)->text();
+                types.buttons->button(kind)->click();
+                look(name + " > " + wizard.title->text());
+                wizard.nextButton->click();
+                if (LumAnimationWizard::kinds[kind].camera) {
+                    if (cameras.list->count() < 2)
+                        cameras.findChild<QPushButton*>()->click();
+                    cameras.list->setCurrentRow(cameras.list->count() - 1);
+                } else {
+                    models.tree->setCurrentItem(models.tree->topLevelItem(0)->child(0));
+                }
+                look(name + " > " + wizard.title->text());
+                wizard.nextButton->click();
+                EXPECT_EQ(wizard.currentPage(), LumAnimationWizard::PropertiesPage) << name.toStdString();
+                look(name + " > " + wizard.title->text());
+                wizard.backButton->click();
+                wizard.backButton->click();
+            }
+            wizard.cancelButton->click();
+        }
+        QApplication::removeTranslator(&ownCatalogue);
+        QApplication::removeTranslator(&qtCatalogue);
+    }
+    QSettings().remove("LumAnimationWizard.geometry");
+    EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
+}
+
+TEST(VRWizardTextFit, EveryPageShowsItsTextsWholeInEveryLanguage)
+{
+    TestApplication app;
+    SceneText scene;
+    scene.contents =
+        "group \"model\" { animation \"turntable\" \"spin\" {} " + SceneText::square("left", 11, -1.5, "1 0 0") + " }";
+    ASSERT_TRUE(app.open(scene));
+    std::unique_ptr<LumRenderDialog> dialog;
+    const auto source = [&](bool create) {
+        if (create && !dialog)
+            dialog = std::make_unique<LumRenderDialog>(nullptr);
+        return dialog.get();
+    };
+    QStringList faults;
+    for (const LumLanguage& language : lumLanguages()) {
+        QTranslator qtCatalogue, ownCatalogue;
+        if (!language.qmFile.isEmpty()) {
+            ASSERT_TRUE(qtCatalogue.load(":/language/" + language.qtQmFile)) << language.key.toStdString();
+            ASSERT_TRUE(ownCatalogue.load(":/language/" + language.qmFile)) << language.key.toStdString();
+            QApplication::installTranslator(&qtCatalogue);
+            QApplication::installTranslator(&ownCatalogue);
+        }
+        {
+            QSettings().remove("LumVRWizard.geometry");
+            LumVRWizard wizard(nullptr, source);
+            const auto look = [&] {
+                settle();
+                for (const QString& fault : cutTexts(&wizard) + widgetsOutOfTheirParents(&wizard))
+                    faults += QString("%1: %2: %3").arg(language.key, wizard.headerText(), fault);
+            };
+            // A turntable about the object walks the five pages; an animation set adds its own.
+            for (const int kind : {int(LumVRWizard::Turntable), int(LumVRWizard::AnimationKind)}) {
+                wizard.restart();
+                wizard.show();
+                ASSERT_TRUE(QTest::qWaitForWindowExposed(&wizard));
+                wizard.startPage()->kinds()->button(kind)->click();
+                look();
+                for (int step = 0; step < 4 && wizard.currentPage() != LumVRWizard::Render; ++step) {
+                    if (wizard.currentPage() == LumVRWizard::Model)
+                        wizard.modelPage()->chooser()->choices()->button(LumVRRotationCenterWidget::Object)->click();
+                    wizard.nextButton()->click();
+                    look();
+                }
+                EXPECT_EQ(wizard.currentPage(), LumVRWizard::Render) << language.key.toStdString();
+                wizard.cancel();
+            }
+        }
+        QApplication::removeTranslator(&ownCatalogue);
+        QApplication::removeTranslator(&qtCatalogue);
+    }
+    QSettings().remove("LumVRWizard.geometry");
+    EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, TextFit,

@@ -33,6 +33,7 @@
 #include "view_fixture.h"
 
 #include <QAbstractItemView>
+#include <QCheckBox>
 #include <QGesture>
 #include <QGraphicsItem>
 #include <QGraphicsProxyWidget>
@@ -830,6 +831,45 @@ TEST_F(RealtimeView, TheBannersKeepClearOfTheWelcomeBoxWhileItIsShown)
     app->inputContext->dispatch(LumInput::CloseWelcomeScreen);
     QTest::qWait(20);
     EXPECT_FALSE(scene.captionsKeepClearOf().contains(box)) << "a closed box takes no room";
+}
+
+TEST_F(RealtimeView, TheWelcomeBoxShowsItsTextsWholeInANarrowView)
+{
+    app->keepAspect = false;
+    ASSERT_TRUE(app.open());
+    settings.showWelcomeWindow = true;
+    widget = std::make_unique<LumCentralWidget>(&app.context);
+    view = widget->findChild<QGraphicsView*>();
+    widget->resize(700, 390);
+    widget->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(widget.get()));
+    QGraphicsProxyWidget* welcome = nullptr;
+    for (QGraphicsItem* item : view->scene()->items())
+        if (auto* panel = dynamic_cast<QGraphicsProxyWidget*>(item);
+            panel && panel->widget() && QString(panel->widget()->metaObject()->className()) == "LumWelcomeWidget")
+            welcome = panel;
+    ASSERT_TRUE(welcome && welcome->isVisible());
+    auto* text = welcome->widget()->findChild<QLabel*>();
+    auto* neverAgain = welcome->widget()->findChild<QCheckBox*>();
+    ASSERT_TRUE(text && neverAgain);
+
+    // A first window beside a docked Library leaves the view 358 px, a narrowed one 258 px.
+    for (const int width : {700, 358, 258}) {
+        widget->resize(width, 390);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return view->viewport()->width() == width; }, 5000))
+            << "the view is " << view->viewport()->width() << " wide in a widget " << width << " wide";
+        QTest::qWait(20);
+        SCOPED_TRACE(width);
+        const QRect box = welcome->sceneBoundingRect().toAlignedRect();
+        EXPECT_TRUE(QRect(QPoint(), view->viewport()->size()).contains(box))
+            << "the box lies at " << box.left() << " to " << box.right();
+        EXPECT_EQ(text->width(), width >= 420 ? 400 : width - 20) << "it keeps its width where that fits";
+        EXPECT_GE(text->height(), text->heightForWidth(text->width())) << "its lines are cut at the foot";
+        EXPECT_TRUE(text->geometry().contains(neverAgain->geometry()))
+            << "the check box at " << neverAgain->x() << " runs out of the box from " << text->x() << " to "
+            << text->geometry().right();
+        EXPECT_GE(neverAgain->width(), neverAgain->sizeHint().width());
+    }
 }
 
 TEST(Captions, ABannerUnderAWindowThatReachesTheTopOfTheViewMovesIntoSight)

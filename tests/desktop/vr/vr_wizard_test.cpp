@@ -3,6 +3,7 @@
 #include "desktop/app/camera/camera_context.h"
 #include "desktop/app/config/configuration_context.h"
 #include "desktop/app/scene_model/scene_model.h"
+#include "desktop/app/scene_model/undo.h"
 #include "desktop/render/render_animation_page.h"
 #include "desktop/render/render_dialog.h"
 #include "desktop/render/render_pages.h"
@@ -385,6 +386,30 @@ TEST_F(VRWizard, LeavingWithoutARenderGivesTheCameraBackAndRenderOptionsKeepsThe
     wizard.renderOptionsButton()->click();
     EXPECT_FALSE(wizard.isVisible());
     EXPECT_TRUE(expectCamera(chosen));
+}
+
+TEST_F(VRWizard, LeavingWithoutARenderLeavesTheUndoHistoryAsItWasWhileCameraMovementsAreRecorded)
+{
+    app->configuration->undoCameraMovements = true;
+    LumUndo& undo = *app->undo;
+    app.render.setSharpShadows(true);
+    ASSERT_EQ(undo.topType(), LumUndo::SettingsChange);
+    const size_t steps = undo.size();
+    LumVRWizard wizard(nullptr, source);
+    QPushButton* cancel = nullptr;
+    for (QPushButton* button : wizard.findChildren<QPushButton*>())
+        if (button->text() == "Cancel")
+            cancel = button;
+    ASSERT_TRUE(cancel);
+    for (const bool viaCancel : {true, false}) {
+        startAnObjectTurntable(wizard);
+        app->cameraContext->setAzimuth(app->cameraContext->azimuth() + 40);
+        EXPECT_EQ(next(wizard), LumVRWizard::Frames);
+        viaCancel ? cancel->click() : void(wizard.close());
+        EXPECT_EQ(undo.size(), steps) << (viaCancel ? "Cancel" : "the close button");
+        EXPECT_EQ(undo.topType(), LumUndo::SettingsChange);
+    }
+    app->configuration->undoCameraMovements = false;
 }
 
 TEST_F(VRWizard, PagesFollowTheKindAndTheFramesPageAsksAboutTheCamera)

@@ -218,6 +218,7 @@ LumUndo_elem* LumUndo::record(Type type, zevRT_settings_mask mask, LumNode* node
     if (applying_ || (!history_.empty() && continues(*history_.back(), type, mask, node)))
         return (scratch_ = std::move(element)).get();
     makeRoom();
+    element->serial = ++recorded_;
     return history_.emplace_back(std::move(element)).get();
 }
 
@@ -328,6 +329,22 @@ void LumUndo::unhideLastHidden()
     history_.erase(std::prev(newest.base()));
     const QScopedValueRollback applying(applying_, true);
     node->show(false);
+}
+
+void LumUndo::forget(const LumNode& node)
+{
+    const zevAnimation* animation = node.kind == LumNode::Animation ? node.animation() : nullptr;
+    std::erase_if(history_, [&](const std::unique_ptr<LumUndo_elem>& element) {
+        return element->node == &node || (animation && element->animation == animation) ||
+               (animation && element->parameters && element->parameters->object == animation);
+    });
+}
+
+void LumUndo::forgetSince(std::uint64_t mark, Type type)
+{
+    std::erase_if(history_, [&](const std::unique_ptr<LumUndo_elem>& element) {
+        return element->serial > mark && element->type == type;
+    });
 }
 
 void LumUndo::beginGroup()

@@ -8,6 +8,7 @@
 #include <QSize>
 #include <QStringList>
 
+#include <cstdint>
 #include <deque>
 
 class LumContext;
@@ -97,6 +98,15 @@ public:
     /// Shows the node that was hidden last, and forgets that element.
     void unhideLastHidden();
 
+    /// Forgets every step that names the node or its animation: for what a dialog made on the way and takes away
+    /// again, which leaves the history as it was before.
+    void forget(const LumNode& node);
+
+    /// Counts the steps recorded so far. `forgetSince` forgets those of a type recorded after the count was taken: for
+    /// what a dialog changed on the way and puts back as it was.
+    std::uint64_t mark() const { return recorded_; }
+    void forgetSince(std::uint64_t mark, Type type);
+
     /// What is recorded between the outermost pair is one step.
     void beginGroup();
     void endGroup();
@@ -144,12 +154,14 @@ private:
     int currentGroup_ = -1;
     int nextGroup_ = 1;
     int groupDepth_ = 0;
+    std::uint64_t recorded_ = 0;
 };
 
 /// The state before one edit. `LumUndo::Type` says which members count.
 struct LumUndo_elem {
     LumUndo::Type type = LumUndo::None;
     int groupId = -1;
+    std::uint64_t serial = 0; ///< `LumUndo::mark` just after it was recorded
 
     LumNode* node = nullptr;
     LumNode* parent = nullptr;

@@ -8,30 +8,63 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QTextDocument>
+#include <QtMath>
 
-LumWelcomeWidget::LumWelcomeWidget(LumContext* context) : context_(*context)
+#include <algorithm>
+
+namespace {
+
+constexpr int fullTextWidth = 400;
+constexpr int margin = 10;
+constexpr int padding = 20;   ///< on the left and right of the text, inside the box
+constexpr int cornerGap = 22; ///< from the check box to the panel's right and bottom edges
+constexpr int border = 1;
+
+} // namespace
+
+LumWelcomeWidget::LumWelcomeWidget(LumContext* context)
+    : context_(*context),
+      text_(new QLabel(tr("<h3>Welcome to Lumetra %1</h3><p>Begin by importing one of your models by clicking on "
+                          "<img border=1 width=16 height=16 src=':ui/toolbar/import.svg'/> in the toolbar.</p>"
+                          "<p>Or, open a project(.zsn) by going to File->Open</p>")
+                           .arg(LumProduct::majorVersion))),
+      neverAgain_(new QCheckBox(tr("Do not show this dialog again"), this))
 {
     setAttribute(Qt::WA_TranslucentBackground);
     setWindowOpacity(0.8);
 
-    auto* text = new QLabel(tr("<h3>Welcome to Lumetra %1</h3><p>Begin by importing one of your models by clicking on "
-                               "<img border=1 width=16 height=16 src=':ui/toolbar/import.svg'/> in the toolbar.</p>"
-                               "<p>Or, open a project(.zsn) by going to File->Open</p>")
-                                .arg(LumProduct::majorVersion));
-    text->setFixedWidth(400);
-    text->setWordWrap(true);
-    text->setStyleSheet("QLabel { border: 1px solid gray; color: black; background-color: lightgray; "
-                        "border-radius: 8px; padding: 20px 20px 40px 20px; }");
-    setLayout(LumLayout::column({text}, {.margin = 10}));
-    adjustSize();
+    text_->setWordWrap(true);
+    text_->setStyleSheet("QLabel { border: 1px solid gray; color: black; background-color: lightgray; "
+                         "border-radius: 8px; padding: 20px 20px 40px 20px; }");
+    setLayout(LumLayout::column({text_}, {.margin = margin}));
 
-    constexpr int cornerGap = 22;
-    auto* neverAgain = new QCheckBox(tr("Do not show this dialog again"), this);
-    neverAgain->setStyleSheet("QCheckBox { background-color: lightgray; color: black; }");
-    neverAgain->adjustSize();
-    neverAgain->move(width() - neverAgain->width() - cornerGap, height() - neverAgain->height() - cornerGap);
-    connect(neverAgain, &QCheckBox::clicked, this,
+    neverAgain_->setStyleSheet("QCheckBox { background-color: lightgray; color: black; }");
+    neverAgain_->adjustSize();
+    connect(neverAgain_, &QCheckBox::clicked, this,
             [this](bool checked) { context_.configuration->showWelcomeWindow = !checked; });
+    fitWidth(fullTextWidth + 2 * margin);
+}
+
+int LumWelcomeWidget::leastTextWidth() const
+{
+    // Laid out one word to a line, the text is as wide as its widest word.
+    QTextDocument words;
+    words.setDefaultFont(text_->font());
+    words.setHtml(text_->text());
+    words.setDocumentMargin(0);
+    words.setTextWidth(1);
+    const int longestWord = qCeil(words.idealWidth()) + 2 * (padding + border);
+    // The check box lies in the box's foot, its right edge `cornerGap` from the panel's and clear of the padding.
+    const int checkBox = neverAgain_->width() + cornerGap - margin + padding + border;
+    return std::max(longestWord, checkBox);
+}
+
+void LumWelcomeWidget::fitWidth(int room)
+{
+    text_->setFixedWidth(std::max(leastTextWidth(), std::min(fullTextWidth, room - 2 * margin)));
+    adjustSize();
+    neverAgain_->move(width() - neverAgain_->width() - cornerGap, height() - neverAgain_->height() - cornerGap);
 }
 
 void LumWelcomeWidget::mousePressEvent(QMouseEvent*)

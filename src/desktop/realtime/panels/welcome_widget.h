@@ -3,6 +3,8 @@
 #include <QWidget>
 
 class LumContext;
+class QCheckBox;
+class QLabel;
 
 /// The greeting over the view after the start, which says how to begin. A click on it closes it.
 class LumWelcomeWidget : public QWidget {
@@ -11,9 +13,18 @@ class LumWelcomeWidget : public QWidget {
 public:
     explicit LumWelcomeWidget(LumContext* context);
 
+    /// Lays the greeting out for a view `room` pixels wide: at its full width where that fits, else narrower with its
+    /// lines wrapped, but never narrower than its longest word or its check box need.
+    void fitWidth(int room);
+
 protected:
     void mousePressEvent(QMouseEvent*) override;
 
 private:
+    /// The narrowest text box that shows every word and the check box whole.
+    int leastTextWidth() const;
+
     LumContext& context_;
+    QLabel* text_;
+    QCheckBox* neverAgain_;
 };

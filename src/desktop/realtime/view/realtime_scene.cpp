@@ -75,8 +75,10 @@ void LumRealtimeScene::placePanels()
     const auto centre = [this](QGraphicsProxyWidget& panel, qreal top) {
         panel.setPos(qRound((width() - panel.size().width()) / 2), top);
     };
-    if (welcome_)
+    if (welcome_) {
+        static_cast<LumWelcomeWidget*>(welcome_->widget())->fitWidth(qRound(width()));
         centre(*welcome_, welcomeTop);
+    }
     // The panels at the foot move clear of the program's windows that lie over it, such as a floating Animation
     // window, so that what a tool waits for stays in sight.
     const QList<QGraphicsView*> shown = views();
