@@ -1,6 +1,7 @@
 #include "desktop/app/widgets/ease_chooser.h"
 #include "desktop/app/widgets/time_edit.h"
 #include "support/active_window.h"
+#include "support/shown_tips.h"
 #include "support/time_field.h"
 
 #include <QSignalSpy>
@@ -118,9 +119,11 @@ TEST(TimeEdit, TakesWhatIsTypedWhenTheTypingEndsOrRefusesItWithAWord)
     for (const Case& each : cases) {
         SCOPED_TRACE(each.what);
         field->setSeconds(LumTime{10}, false);
+        ASSERT_TRUE(activateAndWait(window));
         field->setFocus();
         QToolTip::hideText();
         reports.clear();
+        const ShownTips tips;
         each.typing();
         EXPECT_FLOAT_EQ(field->seconds(), each.seconds);
         EXPECT_EQ(field->text().toStdString(),
@@ -132,11 +135,11 @@ TEST(TimeEdit, TakesWhatIsTypedWhenTheTypingEndsOrRefusesItWithAWord)
             EXPECT_EQ(reports.count(), 0);
         }
         if (each.word) {
-            ASSERT_TRUE(QTest::qWaitFor([] { return QToolTip::isVisible(); }, 2000));
-            EXPECT_THAT(QToolTip::text().toStdString(), testing::StartsWith(each.word));
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !tips.texts.isEmpty(); }, 2000));
+            EXPECT_THAT(tips.texts.first().toStdString(), testing::StartsWith(each.word));
         } else {
             QTest::qWait(20);
-            EXPECT_FALSE(QToolTip::isVisible()) << QToolTip::text().toStdString();
+            EXPECT_TRUE(tips.texts.isEmpty()) << tips.texts.join('|').toStdString();
         }
     }
 

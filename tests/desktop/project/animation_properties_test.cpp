@@ -20,6 +20,7 @@
 #include "engine_api/api.h"
 #include "engine_api/records/parameter_sets.h"
 #include "support/active_window.h"
+#include "support/shown_tips.h"
 #include "support/test_application.h"
 #include "support/time_field.h"
 
@@ -388,9 +389,12 @@ TEST_F(AnimationProperties, TheTimeFieldsTakeWhatIsTypedInTheProjectWindowAndThe
     LumTimeEdit& start = *page.startEdit();
     LumTimeEdit& end = *page.endEdit();
     LumTimeEdit& duration = *page.durationEdit();
-    const auto tip = [] {
-        return QTest::qWaitFor([] { return QToolTip::isVisible(); }, 2000) ? QToolTip::text().toStdString()
-                                                                           : std::string("no tip");
+    ShownTips tips;
+    const auto tip = [&] {
+        const bool shown = QTest::qWaitFor([&] { return !tips.texts.isEmpty(); }, 2000);
+        const std::string text = shown ? tips.texts.last().toStdString() : "no tip";
+        tips.texts.clear();
+        return text;
     };
 
     // The duration typed over the whole text, then Tab: one change, one step of undo.
