@@ -180,6 +180,28 @@ protected:
         actions.first()->trigger();
     }
 
+    /// The Edit menu's Undo entry and its menu.
+    std::pair<QAction*, QMenu*> undoEntry() const
+    {
+        for (QMenu* menu : window->menuBar()->findChildren<QMenu*>())
+            for (QAction* action : menu->actions())
+                if (action->shortcut() == QKeySequence::Undo)
+                    return {action, menu};
+        return {};
+    }
+
+    /// What the Undo entry says while its menu is open, and whether it can be chosen then.
+    std::pair<std::string, bool> shownUndo() const
+    {
+        const auto [undo, edit] = undoEntry();
+        if (!undo)
+            return {"no Undo entry", false};
+        emit edit->aboutToShow();
+        const std::pair entry(undo->text().toStdString(), undo->isEnabled());
+        emit edit->aboutToHide();
+        return entry;
+    }
+
     void acceptNextDialog()
     {
         shell.onNextDialog([](QDialog& dialog) {
@@ -376,19 +398,9 @@ TEST_F(MainWindow, TheViewsMenuTakesOneSceneFromALiveLinkClientWhileLiveLinkingI
 
 TEST_F(MainWindow, TheEditMenuSaysThatAnImportOrAGroundPlaneAddedCannotBeUndone)
 {
-    QAction* undo = nullptr;
-    QMenu* edit = nullptr;
-    for (QMenu* menu : window->menuBar()->findChildren<QMenu*>())
-        for (QAction* action : menu->actions())
-            if (action->shortcut() == QKeySequence::Undo)
-                std::tie(undo, edit) = std::pair(action, menu);
+    const auto [undo, edit] = undoEntry();
     ASSERT_TRUE(undo && edit);
-    const auto shown = [&] {
-        emit edit->aboutToShow();
-        const std::pair entry(undo->text().toStdString(), undo->isEnabled());
-        emit edit->aboutToHide();
-        return entry;
-    };
+    const auto shown = [&] { return shownUndo(); };
     EXPECT_EQ(shown(), std::pair(std::string("Undo"), false));
     importModel();
     EXPECT_EQ(shown(), std::pair(std::string("Undo (an import cannot be undone)"), false));
@@ -418,20 +430,8 @@ TEST_F(MainWindow, ACancelledOrReplacedAnimationOfTheWizardLeavesNoUndoStep)
 {
     importModel();
     window->setResolution(400, 300);
-    QAction* undo = nullptr;
-    QMenu* edit = nullptr;
-    for (QMenu* menu : window->menuBar()->findChildren<QMenu*>())
-        for (QAction* action : menu->actions())
-            if (action->shortcut() == QKeySequence::Undo)
-                std::tie(undo, edit) = std::pair(action, menu);
-    ASSERT_TRUE(undo && edit);
-    const auto undoEntry = [&] {
-        emit edit->aboutToShow();
-        const std::string text = undo->text().toStdString();
-        emit edit->aboutToHide();
-        return text;
-    };
-    ASSERT_EQ(undoEntry(), "Undo - Resolution change");
+    const auto undoText = [&] { return shownUndo().first; };
+    ASSERT_EQ(undoText(), "Undo - Resolution change");
 
     QToolButton* animationButton = nullptr;
     for (QToolButton* button : window->findChild<QToolBar*>()->findChildren<QToolButton*>())
@@ -486,17 +486,17 @@ TEST_F(MainWindow, ACancelledOrReplacedAnimationOfTheWizardLeavesNoUndoStep)
 
     walk({0}, false);
     EXPECT_EQ(liveAnimations(), 0);
-    EXPECT_EQ(undoEntry(), "Undo - Resolution change") << "the cancelled turntable left its steps";
+    EXPECT_EQ(undoText(), "Undo - Resolution change") << "the cancelled turntable left its steps";
 
     walk({0, 1}, true);
     EXPECT_EQ(liveAnimations(), 1);
-    EXPECT_EQ(undoEntry(), "Undo - Add animation");
+    EXPECT_EQ(undoText(), "Undo - Add animation");
     press(QKeySequence::Undo);
     EXPECT_EQ(liveAnimations(), 0);
-    EXPECT_EQ(undoEntry(), "Undo - Resolution change") << "the replaced turntable left its steps";
+    EXPECT_EQ(undoText(), "Undo - Resolution change") << "the replaced turntable left its steps";
     press(QKeySequence::Undo);
     EXPECT_EQ(liveAnimations(), 0);
-    EXPECT_EQ(undoEntry(), "Undo (an import cannot be undone)");
+    EXPECT_EQ(undoText(), "Undo (an import cannot be undone)");
     timelineWindow->close();
 }
 

@@ -729,6 +729,26 @@ QStringList widgetsOutOfTheirParents(QWidget* root)
     return faults;
 }
 
+/// The toolkit's and the program's catalogues of a language, installed for as long as they live; none for English.
+struct Catalogues {
+    explicit Catalogues(const LumLanguage& language)
+    {
+        if (language.qmFile.isEmpty())
+            return;
+        loaded = toolkit.load(":/language/" + language.qtQmFile) && own.load(":/language/" + language.qmFile);
+        QApplication::installTranslator(&toolkit);
+        QApplication::installTranslator(&own);
+    }
+    ~Catalogues()
+    {
+        QApplication::removeTranslator(&own);
+        QApplication::removeTranslator(&toolkit);
+    }
+
+    QTranslator toolkit, own;
+    bool loaded = true;
+};
+
 TEST(AnimationWizardTextFit, EveryPageOfEveryKindShowsItsTextsWholeInEveryLanguage)
 {
     TestApplication app;
@@ -737,13 +757,8 @@ TEST(AnimationWizardTextFit, EveryPageOfEveryKindShowsItsTextsWholeInEveryLangua
     ASSERT_TRUE(app.open(scene));
     QStringList faults;
     for (const LumLanguage& language : lumLanguages()) {
-        QTranslator qtCatalogue, ownCatalogue;
-        if (!language.qmFile.isEmpty()) {
-            ASSERT_TRUE(qtCatalogue.load(":/language/" + language.qtQmFile)) << language.key.toStdString();
-            ASSERT_TRUE(ownCatalogue.load(":/language/" + language.qmFile)) << language.key.toStdString();
-            QApplication::installTranslator(&qtCatalogue);
-            QApplication::installTranslator(&ownCatalogue);
-        }
+        const Catalogues catalogues(language);
+        ASSERT_TRUE(catalogues.loaded) << language.key.toStdString();
         // At its first size, and as large as an English wizard was left by the user.
         for (const bool restored : {false, true}) {
             if (restored) {
@@ -787,8 +802,6 @@ TEST(AnimationWizardTextFit, EveryPageOfEveryKindShowsItsTextsWholeInEveryLangua
             }
             wizard.cancelButton->click();
         }
-        QApplication::removeTranslator(&ownCatalogue);
-        QApplication::removeTranslator(&qtCatalogue);
     }
     QSettings().remove("LumAnimationWizard.geometry");
     EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
@@ -809,13 +822,8 @@ TEST(VRWizardTextFit, EveryPageShowsItsTextsWholeInEveryLanguage)
     };
     QStringList faults;
     for (const LumLanguage& language : lumLanguages()) {
-        QTranslator qtCatalogue, ownCatalogue;
-        if (!language.qmFile.isEmpty()) {
-            ASSERT_TRUE(qtCatalogue.load(":/language/" + language.qtQmFile)) << language.key.toStdString();
-            ASSERT_TRUE(ownCatalogue.load(":/language/" + language.qmFile)) << language.key.toStdString();
-            QApplication::installTranslator(&qtCatalogue);
-            QApplication::installTranslator(&ownCatalogue);
-        }
+        const Catalogues catalogues(language);
+        ASSERT_TRUE(catalogues.loaded) << language.key.toStdString();
         {
             QSettings().remove("LumVRWizard.geometry");
             LumVRWizard wizard(nullptr, source);
@@ -841,8 +849,6 @@ TEST(VRWizardTextFit, EveryPageShowsItsTextsWholeInEveryLanguage)
                 wizard.cancel();
             }
         }
-        QApplication::removeTranslator(&ownCatalogue);
-        QApplication::removeTranslator(&qtCatalogue);
     }
     QSettings().remove("LumVRWizard.geometry");
     EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();

@@ -803,21 +803,9 @@ TEST_F(RealtimeView, TheBannersKeepClearOfTheWelcomeBoxWhileItIsShown)
 {
     // As a first start shows the view: the welcome box near its top, and a question box in its middle, so that the
     // "Paused" banner, lifted clear of the question, comes to the welcome box.
-    app->keepAspect = false;
-    ASSERT_TRUE(app.open());
-    settings.showWelcomeWindow = true;
-    widget = std::make_unique<LumCentralWidget>(&app.context);
-    view = widget->findChild<QGraphicsView*>();
-    widget->resize(700, 390);
-    widget->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(widget.get()));
-    auto& scene = *static_cast<LumRealtimeScene*>(view->scene());
     QGraphicsProxyWidget* welcome = nullptr;
-    for (QGraphicsItem* item : scene.items())
-        if (auto* panel = dynamic_cast<QGraphicsProxyWidget*>(item);
-            panel && panel->widget() && QString(panel->widget()->metaObject()->className()) == "LumWelcomeWidget")
-            welcome = panel;
-    ASSERT_TRUE(welcome && welcome->isVisible());
+    ASSERT_NO_FATAL_FAILURE(showWithWelcome(welcome));
+    auto& scene = *static_cast<LumRealtimeScene*>(view->scene());
     view->viewport()->repaint();
     const QRect box = welcome->sceneBoundingRect().toAlignedRect();
 
@@ -835,20 +823,8 @@ TEST_F(RealtimeView, TheBannersKeepClearOfTheWelcomeBoxWhileItIsShown)
 
 TEST_F(RealtimeView, TheWelcomeBoxShowsItsTextsWholeInANarrowView)
 {
-    app->keepAspect = false;
-    ASSERT_TRUE(app.open());
-    settings.showWelcomeWindow = true;
-    widget = std::make_unique<LumCentralWidget>(&app.context);
-    view = widget->findChild<QGraphicsView*>();
-    widget->resize(700, 390);
-    widget->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(widget.get()));
     QGraphicsProxyWidget* welcome = nullptr;
-    for (QGraphicsItem* item : view->scene()->items())
-        if (auto* panel = dynamic_cast<QGraphicsProxyWidget*>(item);
-            panel && panel->widget() && QString(panel->widget()->metaObject()->className()) == "LumWelcomeWidget")
-            welcome = panel;
-    ASSERT_TRUE(welcome && welcome->isVisible());
+    ASSERT_NO_FATAL_FAILURE(showWithWelcome(welcome));
     auto* text = welcome->widget()->findChild<QLabel*>();
     auto* neverAgain = welcome->widget()->findChild<QCheckBox*>();
     ASSERT_TRUE(text && neverAgain);

@@ -8,6 +8,7 @@
 #include "support/test_application.h"
 
 #include <QApplication>
+#include <QGraphicsProxyWidget>
 #include <QGraphicsView>
 #include <QMouseEvent>
 #include <QTest>
@@ -34,6 +35,24 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(widget.get()));
         camera.setLookAt({0, 0, 0});
         app.api();
+    }
+
+    /// Shows the view as a first start does, 700 x 390 with the welcome box up, and gives the box.
+    void showWithWelcome(QGraphicsProxyWidget*& welcome)
+    {
+        app->keepAspect = false;
+        ASSERT_TRUE(app.open());
+        settings.showWelcomeWindow = true;
+        widget = std::make_unique<LumCentralWidget>(&app.context);
+        view = widget->findChild<QGraphicsView*>();
+        widget->resize(700, 390);
+        widget->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(widget.get()));
+        for (QGraphicsItem* item : view->scene()->items())
+            if (auto* panel = dynamic_cast<QGraphicsProxyWidget*>(item);
+                panel && panel->widget() && QString(panel->widget()->metaObject()->className()) == "LumWelcomeWidget")
+                welcome = panel;
+        ASSERT_TRUE(welcome && welcome->isVisible());
     }
 
     void send(QEvent::Type type, QPoint point, Qt::MouseButton button, Qt::MouseButtons held,

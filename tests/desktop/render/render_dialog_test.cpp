@@ -152,6 +152,15 @@ protected:
         return nullptr;
     }
     static void clickOn(QWidget* control) { QTest::mouseClick(control, Qt::LeftButton, {}, {8, 8}); }
+
+    /// Shows a main window of 900 x 700, then the dialog over it.
+    static void showOver(QWidget& window, LumRenderDialog& dialog)
+    {
+        window.setGeometry(100, 100, 900, 700);
+        window.show();
+        dialog.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    }
     /// The kind of output that the open scene keeps, as a batch run of it reads it.
     QString keptKind() const
     {
@@ -271,11 +280,8 @@ TEST_F(RenderDialog, AFolderTypedWithATildeOrRelativeIsTheHomeOrLiesInTheDefault
 TEST_F(RenderDialog, StaysWhereTheUserPutItAndAsLargeWhileItRenders)
 {
     QWidget window;
-    window.setGeometry(100, 100, 900, 700);
-    window.show();
     LumRenderDialog dialog(&window);
-    dialog.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    ASSERT_NO_FATAL_FAILURE(showOver(window, dialog));
     const QPoint place = dialog.pos() + QPoint(150, 90);
     dialog.move(place);
     // A move through the window manager does not mark the dialog as placed by the program.
@@ -300,11 +306,8 @@ TEST_F(RenderDialog, KeepsItsWidthWhileARenderRunsAndAfterWhenFieldsHaveAppeared
     app->configuration->animationsFolder = QString::fromStdString(app.folder / "anim");
     ASSERT_FALSE(openTurningScene().isEmpty());
     QWidget window;
-    window.setGeometry(100, 100, 900, 700);
-    window.show();
     LumRenderDialog dialog(&window);
-    dialog.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    ASSERT_NO_FATAL_FAILURE(showOver(window, dialog));
     QApplication::setActiveWindow(&dialog);
     clickOn(buttonOf(*dialog.mainTab(), "Animation"));
     LumRenderAnimationWidget* page = dialog.mainTab()->animationPage();

@@ -116,15 +116,18 @@ float LumTimeEdit::seconds() const
 
 std::optional<QTime> LumTimeEdit::readTyped(const QString& text)
 {
+    // Milliseconds are read as a fraction of the second: "5" is 500.
+    constexpr int millisecondDigits = 3;
     static const QRegularExpression form(QStringLiteral("^\\s*([0-9]{1,2})\\.([0-9]{1,2})\\.([0-9]{1,3})\\s*$"));
     const QRegularExpressionMatch match = form.match(text);
     if (!match.hasMatch())
         return std::nullopt;
     const int minutes = match.captured(1).toInt();
     const int seconds = match.captured(2).toInt();
-    if (minutes > 59 || seconds > 59)
+    constexpr int lastOfAnHour = 59; // the last minute of an hour, and the last second of a minute
+    if (minutes > lastOfAnHour || seconds > lastOfAnHour)
         return std::nullopt;
-    return QTime(0, minutes, seconds, match.captured(3).leftJustified(3, '0').toInt());
+    return QTime(0, minutes, seconds, match.captured(3).leftJustified(millisecondDigits, '0').toInt());
 }
 
 void LumTimeEdit::showRefusal(const QString& reason)
