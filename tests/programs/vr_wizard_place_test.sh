@@ -42,9 +42,10 @@ frame_top=$(($(inside_top "$wizard") - $(xprop -id "$wizard" _NET_FRAME_EXTENTS 
 ((frame_top >= top)) ||
     { echo "The wizard's title bar begins at row $frame_top, over the main window's title bar above row $top" >&2; exit 1; }
 # The main window may draw its menu bar anew as the wizard takes the focus, and under load in several steps: the rows
-# count once they look as before, which they never do while the wizard covers them.
+# count once they look as before, which they never do while the wizard covers them. A whole suite beside it may hold
+# the last step back for many seconds.
 menus_as_before() { [[ $(menu_rows) == "$before" ]]; }
-for _ in $(seq 75); do
+for _ in $(seq 200); do
     menus_as_before && break
     sleep 0.2
 done
