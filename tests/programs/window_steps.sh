@@ -21,7 +21,20 @@ await() {
         sleep 0.2
     done
     echo "Timed out: $*" >&2
+    show_windows >&2
     exit 1
+}
+
+# Lists the visible windows with their titles, places and sizes, and the colours in the strip that `shows_picture`
+# looks at, to tell after a failure what lay on the screen.
+show_windows() {
+    local shown
+    echo "Visible windows:"
+    for shown in $(xdotool search --onlyvisible --name . 2>/dev/null); do
+        echo "  $shown \"$(xdotool getwindowname "$shown" 2>/dev/null)\" $(xdotool getwindowgeometry "$shown" 2>/dev/null |
+            sed -n 's/.*Position: \([0-9,-]*\).*/at \1/p; s/.*Geometry: \([0-9x]*\).*/\1/p' | tr '\n' ' ')" \
+            "colours in the view's strip: $(import -window "$shown" -crop 40x300+5+60 -format %k info: 2>/dev/null)"
+    done
 }
 
 # Whether a window is as wide and as high as given, as the window server has it when asked: `await has_size` asks
