@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QtEndian>
 
@@ -100,6 +101,14 @@ TEST_F(SlaveManager, PairsConnectionsByMachineIdAndTakesFramesOnWorkerThreads)
     EXPECT_EQ(manager->workerThreadCount(), most);
     EXPECT_EQ(std::set<QThread*>(given.begin(), given.end()).size(), size_t(most));
     EXPECT_EQ(given[given.size() - 1], given[given.size() - 1 - size_t(most)]);
+
+    // The manager's end takes its threads and the frame connections on them along, so that none runs on when the
+    // program ends.
+    std::vector<QPointer<QObject>> left{first->frameConnection(), second->frameConnection()};
+    left.insert(left.end(), given.begin(), given.end());
+    manager.reset();
+    EXPECT_TRUE(std::ranges::all_of(left, [](const QPointer<QObject>& object) { return object.isNull(); }))
+        << "a worker thread or a frame connection outlived the manager";
 }
 
 TEST_F(SlaveManager, SendsBandsOnlyWhenTheyChangeAndBroadcastsCopies)

@@ -1,5 +1,6 @@
 #include "network/rtnetwork_api/slave_manager.h"
 
+#include <QDeadlineTimer>
 #include <QDebug>
 #include <QTimer>
 
@@ -80,8 +81,17 @@ RTSlaveManager::~RTSlaveManager()
         slave->disconnect(this);
     qDeleteAll(slaves);
     slaves.clear();
+    // The frame connections are deleted on their threads as these end. A thread still running when the program ends
+    // would touch what the program has already taken down, so each is waited for a while; one that does not end in
+    // time deletes itself when it does.
     for (QThread* thread : std::as_const(threads_))
         thread->quit();
+    constexpr int endMs = 5000;
+    const QDeadlineTimer deadline(endMs);
+    for (QThread* thread : std::as_const(threads_)) {
+        if (thread->wait(deadline))
+            delete thread;
+    }
     threads_.clear();
 }
 
