@@ -194,8 +194,8 @@ void LumRenderQueueTab::removeSelectedJobs()
         sent.insert(row->data(1, Qt::UserRole).toString());
     for (qsizetype i = queue_.jobs.size() - 1; i >= 0; --i)
         if (sent.contains(queue_.jobs[i].file)) {
-            // The queue program renders from the file: it is not ours to delete any more.
-            LumRenderQueue::markHandedOver(queue_.jobs[i].file);
+            // The network queue took a copy of the file before it accepted the job, and renders that.
+            queue_.deleteJobFile(queue_.jobs[i].file);
             queue_.forget(queue_.jobs[i]);
             queue_.jobs.removeAt(i);
         }

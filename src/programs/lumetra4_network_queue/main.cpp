@@ -52,7 +52,10 @@ struct Settings {
         const QSettings file(QSettings::IniFormat, QSettings::UserScope, "Orvane", "lumetra4_network_queue");
         const QString here = QCoreApplication::applicationDirPath();
         Settings settings;
-        settings.launcher = file.value("launcher").toStringList();
+        // An empty value, as "launcher=" leaves it, is one empty word: no launcher, not a program without a name.
+        for (const QString& word : file.value("launcher").toStringList())
+            if (!word.trimmed().isEmpty())
+                settings.launcher.append(word);
         settings.clusterName = file.value("cluster/name", "This machine").toString();
         settings.slaves = std::max(file.value("cluster/slaves", 2).toInt(), 1);
         settings.threadsPerSlave = std::max(file.value("cluster/threads_per_slave", 0).toInt(), 0);
@@ -423,11 +426,13 @@ private:
         renderer_ = std::make_unique<QProcess>();
         renderer_->setProcessChannelMode(QProcess::ForwardedChannels);
         connect(renderer_.get(), &QProcess::finished, this, [this, job](int code, QProcess::ExitStatus status) {
-            finishJob(job, status == QProcess::NormalExit && code == 0);
+            if (status != QProcess::NormalExit)
+                return finishJob(job, QString("the renderer crashed"));
+            finishJob(job, code == 0 ? QString() : QString("the renderer ended with code %1").arg(code));
         });
         connect(renderer_.get(), &QProcess::errorOccurred, this, [this, job](QProcess::ProcessError error) {
             if (error == QProcess::FailedToStart)
-                finishJob(job, false);
+                finishJob(job, "the renderer could not start: " + renderer_->errorString());
         });
         qInfo().noquote() << "Rendering" << QFileInfo(job.job.sceneFile).fileName();
         QStringList arguments{"-server"};
@@ -436,18 +441,19 @@ private:
         settings_.start(*renderer_, settings_.renderProgram, arguments << job.sceneCopy());
     }
 
-    void finishJob(const StoredJob& job, bool rendered)
+    /// Ends the job that the renderer ran: rendered when there is no failure to tell.
+    void finishJob(const StoredJob& job, const QString& failure)
     {
         if (!renderer_)
             return;
         renderer_->disconnect(this);
         renderer_.release()->deleteLater();
-        if (rendered) {
+        if (failure.isEmpty()) {
             qInfo().noquote() << "Job rendered:" << QFileInfo(job.job.sceneFile).fileName();
             QDir(job.folder).removeRecursively();
         } else {
             // Kept for whoever looks into it, but not tried again at every start.
-            qWarning().noquote() << "Job failed; it stays in" << job.folder;
+            qWarning().noquote() << "Job failed (" + failure + "); it stays in" << job.folder;
             QFile marker(QDir(job.folder).filePath("failed"));
             marker.open(QIODevice::WriteOnly);
         }

@@ -17,6 +17,7 @@
 #include "engine_api/records/output_settings.h"
 #include "libs/utility/shell.h"
 #include "libs/vr/vr_settings.h"
+#include "network/queue_program.h"
 #include "support/picture_file.h"
 #include "support/test_application.h"
 #include "without_display.h"
@@ -886,6 +887,50 @@ TEST_F(RenderDialog, TheQueuesProgressSaysHowManyOfItsJobsAreDoneWhileAQueuedMov
     EXPECT_EQ(rows.topLevelItemCount(), 0);
     EXPECT_GT(std::filesystem::file_size(app.folder.path() / "anim/car.5/car.5.mp4"), 0u);
     EXPECT_GT(std::filesystem::file_size(app.folder.path() / "anim/car.6/car.6.mp4"), 0u);
+}
+
+TEST_F(RenderDialog, AStillSentToTheNetworkQueueIsRenderedHereWithTheGuidesEmptyLauncherAndLeavesNoJobFile)
+{
+    // The settings as the cluster guide shows them for rendering on this machine: an empty launcher.
+    QueueProgram queue("[General]\nlauncher=\nrender_program=" LUMETRA_BIN_DIR "/lumetra4\njobs_folder={home}/jobs\n"
+                       "[cluster]\nname=This machine\nslaves=1\n");
+    const QByteArray before = qgetenv("LUMETRA_QUEUE_SERVER");
+    qputenv("LUMETRA_QUEUE_SERVER", queue.server.toLocal8Bit());
+    const auto restore = qScopeGuard([&] { qputenv("LUMETRA_QUEUE_SERVER", before); });
+
+    app->configuration->scenesFolder = QString::fromStdString(app.folder.path());
+    app->configuration->networkQueueLocation = LUMETRA_BIN_DIR "/lumetra4_network_queue";
+    output().render_width = 40;
+    output().render_height = 30;
+    output().render_output_type = 5;
+    LumRenderDialog dialog(nullptr);
+    dialog.show();
+    dialog.mainTab()->setOutputMode(LumRenderMainTab::SendToNetwork);
+    // The dialog's own button, not the queue page's of the same name.
+    QPushButton* send = nullptr;
+    for (QPushButton* button : dialog.findChildren<QPushButton*>())
+        if (button->text() == "Send to network" && !dialog.queueTab()->isAncestorOf(button))
+            send = button;
+    ASSERT_TRUE(send && send->isEnabled());
+    // The sheets that connect to the queue and send it the job run as they do for the user.
+    for (int sheet = 0; sheet < 2; ++sheet)
+        app.shell.onNextDialog([](QDialog& dialog) { return dialog.exec(); });
+    send->click();
+    ASSERT_TRUE(std::filesystem::exists(queue.home / "jobs")) << app.shell.shown.join("\n").toStdString();
+
+    // The queue holds its own copy of the job, so the window's job file goes as soon as the queue has taken it.
+    EXPECT_EQ(QDir(app->configuration->scenesFolder).entryList({"*.ext"}, QDir::Files).join(", ").toStdString(), "");
+    const std::filesystem::path jobs = queue.home / "jobs", still = app.folder / "renders/car.5.png";
+    const auto failed = [&] {
+        for (const auto& job : std::filesystem::directory_iterator(jobs))
+            if (std::filesystem::exists(job.path() / "failed"))
+                return true;
+        return false;
+    };
+    ASSERT_TRUE(waitFor([&] { return std::filesystem::exists(still) || failed(); }, 120000));
+    ASSERT_FALSE(failed()) << "the queue could not render the job";
+    EXPECT_EQ(PictureFile(still).width, 40);
+    EXPECT_TRUE(waitFor([&] { return std::filesystem::is_empty(jobs); }, 30000));
 }
 
 TEST_F(RenderDialog, MakesTheMovieWithoutWaitingForTheRenderWindowToBeClosed)
