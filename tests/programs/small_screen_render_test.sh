@@ -1,19 +1,40 @@
 #!/usr/bin/env bash
 # Renders a 1280 x 720 still from Render options on a screen hardly taller than the picture, as a laptop's, under a
 # window manager, and checks that the render window lies whole on the screen and below the title bar of the main
-# window at the top of the screen, its picture area scrolled where the picture does not fit. It needs a display of
-# its own, of that size.
-# Arguments: the program and a scene.
+# window at the top of the screen, its picture area scrolled where the picture does not fit: in the main window of a
+# first start, or in that window maximized, as on a laptop, whose frame has no borders while the render window's has.
+# It needs a display of its own, of that size.
+# Arguments: the program, a scene, and "maximized" for the second case.
 set -euo pipefail
 
 program_file=$1
 scene=$2
+maximize=${3:-}
 
 source "$(dirname "$0")/under_window_manager.sh"
 
 read -r screen_width screen_height < <(xwininfo -root | awk '/Width:/ {w = $2} /Height:/ {h = $2} END {print w, h}')
 # The window manager places the main window of a first start at the top of the screen, as on a laptop.
 start_on_perfume
+shows_picture_at() { (($(import -window "$main" -crop 40x300+$1+60 -format %k info:) > 20)); }
+if [[ $maximize == maximized ]]; then
+    # A double click on the window manager's title bar, above the window's inside, maximizes the window.
+    eval "$(xdotool getwindowgeometry --shell "$main")"
+    xdotool mousemove $((X + 200)) $((Y - 30)) click --repeat 2 --delay 80 1
+    maximized() { xprop -id "$main" _NET_WM_STATE | grep -q _NET_WM_STATE_MAXIMIZED_VERT; }
+    await maximized
+    sleep 1
+    # The next start shows the window maximized from its first moment, as a user who works so finds it.
+    quit_discarding
+    "$program_file" -nosplash -threads 2 "$scene" 2>>"$home/log" &
+    program=$!
+    await find_window '^Lumetra 4.3  - perfume.zsn  - 64 bit$'
+    main=$window
+    await maximized
+    # The view, narrower than the maximized window, leaves a plain strip at the left.
+    await shows_picture_at 600
+    sleep 1
+fi
 main_inside_top=$(inside_top "$main")
 ((main_inside_top > 0)) || { echo "The main window's inside begins at row $main_inside_top" >&2; exit 1; }
 

@@ -16,6 +16,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTimer>
 #include <QWindow>
 
 namespace {
@@ -23,6 +24,9 @@ namespace {
 constexpr std::string_view rendering_mode = "Rendering";
 constexpr int label_width = 350;
 constexpr QSize largest_progress_bar(200, 12);
+// How often, and how many times, a newly shown window looks whether the window manager has framed it.
+constexpr int frame_check_ms = 25;
+constexpr int framed_checks = 120;
 
 class Picture_view final : public QWidget {
 public:
@@ -77,7 +81,7 @@ float factor_of(int key)
 zevQt_win::zevQt_win(zevScene& scene, const QString& title, zevQt_image image)
     : scene_(scene), image_(std::move(image)), view_(new Picture_view(image_.picture())),
       picture_area_(new QScrollArea), label_(new QLabel(tr("Rendering"))), progress_(new QProgressBar),
-      button_(new QPushButton(tr("Stop")))
+      button_(new QPushButton(tr("Stop"))), frame_timer_(new QTimer(this))
 {
     setWindowTitle(title);
     setAttribute(Qt::WA_QuitOnClose, false);
@@ -92,6 +96,8 @@ zevQt_win::zevQt_win(zevScene& scene, const QString& title, zevQt_image image)
     picture_area_->setWidget(view_);
     setFocusPolicy(Qt::StrongFocus);
     connect(button_, &QPushButton::clicked, this, &zevQt_win::request_stop);
+    frame_timer_->setInterval(frame_check_ms);
+    connect(frame_timer_, &QTimer::timeout, this, &zevQt_win::check_frame);
 
     using namespace LumLayout;
     QHBoxLayout* status = row({Space{4}, label_, stretch, progress_, stretch, button_, Space{4}});
@@ -134,9 +140,10 @@ void zevQt_win::place()
     const QScreen* screen = active ? active->screen() : QGuiApplication::primaryScreen();
     if (!screen)
         return;
-    QRect room = screen->availableGeometry();
+    room_ = screen->availableGeometry();
     // Before the window manager has framed the window, its frame is taken to be as the main window's, or a title bar
-    // of the usual height where there is none.
+    // of the usual height where there is none. The frame of a maximized main window may lack the borders that this
+    // window gets; the guess is checked once the frame is drawn.
     constexpr int usualTitleBar = 32;
     QMargins frame(0, usualTitleBar, 0, 0);
     if (const QMainWindow* main = main_window_of(active); main && main->isVisible() && main->screen() == screen) {
@@ -145,13 +152,19 @@ void zevQt_win::place()
             frame = QMargins(inside.left() - outside.left(), inside.top() - outside.top(),
                              outside.right() - inside.right(), outside.bottom() - inside.bottom());
         // A main window at the top of the screen, maximized as on a small screen, keeps its title bar in sight.
-        if (outside.top() <= room.top() && inside.top() > room.top())
-            room.setTop(inside.top());
+        if (outside.top() <= room_.top() && inside.top() > room_.top())
+            room_.setTop(inside.top());
     }
+    fit(frame);
+    frame_checks_ = 0;
+}
+
+void zevQt_win::fit(const QMargins& frame)
+{
     // The status row above the picture at its whole size.
     const QSize row = layout()->itemAt(0)->sizeHint();
     const QSize whole(std::max(row.width(), view_->width()), row.height() + view_->height());
-    const QSize most = room.size().shrunkBy(frame);
+    const QSize most = room_.size().shrunkBy(frame);
     QSize size = whole.boundedTo(most);
     // A scroll bar across one side takes room from the other.
     const int bar = picture_area_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, picture_area_);
@@ -160,10 +173,34 @@ void zevQt_win::place()
     if (size.width() < whole.width())
         size.setHeight(std::min(most.height(), whole.height() + bar));
     QRect place(QPoint(), size.grownBy(frame));
-    place.moveCenter(room.center());
-    place.moveTopLeft({std::max(place.left(), room.left()), std::max(place.top(), room.top())});
-    // The inside is placed, not the frame, which the window manager has not drawn yet.
+    place.moveCenter(room_.center());
+    place.moveTopLeft({std::max(place.left(), room_.left()), std::max(place.top(), room_.top())});
+    // The inside is placed, not the frame, which the window manager draws around it.
     setGeometry(place.marginsRemoved(frame));
+}
+
+void zevQt_win::check_frame()
+{
+    const QWindow* handle = windowHandle();
+    if (!handle || !isVisible() || ++frame_checks_ > framed_checks) {
+        frame_timer_->stop();
+        return;
+    }
+    const QMargins frame = handle->frameMargins();
+    if (frame.isNull())
+        return;
+    frame_timer_->stop();
+    // The window manager keeps a window on the screen as it can, which may push it over the main window's title bar
+    // when the frame is larger than was taken: the window fits again, into the room it was placed in.
+    if (!room_.contains(handle->frameGeometry()))
+        fit(frame);
+}
+
+void zevQt_win::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (!room_.isNull() && frame_checks_ == 0)
+        frame_timer_->start();
 }
 
 void zevQt_win::stay_in_front_of(QWidget* owner)

@@ -8,6 +8,7 @@ class QLabel;
 class QProgressBar;
 class QPushButton;
 class QScrollArea;
+class QTimer;
 class zevScene;
 struct zev_status_info;
 
@@ -29,7 +30,8 @@ public:
 
     /// Before the window is first shown: puts it whole in the middle of the available area of the active window's
     /// screen, below the title bar of the main window when that lies along the top of the area. A picture larger than
-    /// that room is scrolled in a picture area that fits it, still shown 1:1.
+    /// that room is scrolled in a picture area that fits it, still shown 1:1. Once shown and framed, a window whose
+    /// frame proves larger than was taken fits again into that room.
     void place();
 
     /// Before the window is first shown: keeps it in front of the given window (the one whose render it shows) and
@@ -47,9 +49,16 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void update_status();
+
+    /// Gives the window the size and place that fit it, inside the given frame, into the room it was placed in.
+    void fit(const QMargins& frame);
+    /// Waits for the window manager's frame after the first show, and fits the window again to a frame that leaves it
+    /// outside its room.
+    void check_frame();
 
     /// False when the user would rather go on.
     bool request_stop();
@@ -62,6 +71,11 @@ private:
     QLabel* const label_;
     QProgressBar* const progress_;
     QPushButton* const button_;
+    QTimer* const frame_timer_;
+
+    /// Where the window was placed: the screen's available area, below the main window's title bar.
+    QRect room_;
+    int frame_checks_ = 0;
 
     std::string mode_;
     int percent_ = -1;
