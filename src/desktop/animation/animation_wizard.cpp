@@ -166,11 +166,16 @@ void LumAnimationWizard::removeCreatedAnimation()
     // Taken away as an undo of its addition would, and with every step that it left: the history is as it was before
     // the animation was made, so that no undo brings back what the user cancelled or replaced.
     LumUndo& undo = *state.context->undo;
+    const QString type = created->animationType();
     const bool wasApplying = undo.applying();
     undo.setApplying(true);
     created->remove(true);
     undo.setApplying(wasApplying);
     undo.forget(*created);
+    // Nor does its running number stay used up: the next animation of its kind is named as this one was.
+    LumSceneModel& model = *state.context->sceneModel;
+    if (model.animationsMade(type) == madeOfItsType_ && model.animationNodeCount() == madeInAll_)
+        model.uncountAnimationMade(type);
 }
 
 bool LumAnimationWizard::createAnimation()
@@ -185,6 +190,8 @@ bool LumAnimationWizard::createAnimation()
                           tr("The animation \"%1\" cannot be added to \"%2\".").arg(type, state.target->name));
         return false;
     }
+    madeOfItsType_ = state.context->sceneModel->animationsMade(state.createdAnimation->animationType());
+    madeInAll_ = state.context->sceneModel->animationNodeCount();
     // The scene tree has its row by now; it selects that row as it does for a bar chosen in the timeline.
     state.context->inputContext->dispatch(LumInput::TimelineSelected,
                                           static_cast<LumNode_animation*>(state.createdAnimation));

@@ -86,6 +86,10 @@ private:
     void showPage(int page);
 
     bool placeRestored_ = false;
+    /// The scene model's counts of animations just after the wizard made its own: where nothing else was made since,
+    /// taking it away takes back its number too.
+    int madeOfItsType_ = 0;
+    int madeInAll_ = 0;
     LumNode* cameraBefore_ = nullptr;
     LumCameraRecord viewBefore_;
     std::uint64_t undoMark_ = 0;

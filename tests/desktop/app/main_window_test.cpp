@@ -497,6 +497,15 @@ TEST_F(MainWindow, ACancelledOrReplacedAnimationOfTheWizardLeavesNoUndoStep)
     press(QKeySequence::Undo);
     EXPECT_EQ(liveAnimations(), 0);
     EXPECT_EQ(undoText(), "Undo (an import cannot be undone)");
+
+    // Neither the cancelled nor the replaced turntable used up a number: the first one kept is the first.
+    walk({0}, true);
+    QStringList names;
+    app->sceneModel->root()->visit([&](const LumNode& node) {
+        if (node.kind == LumNode::Animation && !node.deleted)
+            names << node.name;
+    });
+    EXPECT_EQ(names.join(", ").toStdString(), "turntable 1");
     timelineWindow->close();
 }
 
