@@ -1,6 +1,7 @@
 #include "desktop/animation/animation_wizard.h"
 
 #include "desktop/animation/wizard_pages.h"
+#include "desktop/app/camera/camera_context.h"
 #include "desktop/app/context.h"
 #include "desktop/app/input_context.h"
 #include "desktop/app/scene_model/node.h"
@@ -19,6 +20,8 @@
 #include <QSettings>
 #include <QStackedWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -48,6 +51,11 @@ LumAnimationWizard::LumAnimationWizard(LumContext* context, QWidget* parent)
 {
     state.context = context;
     state.wizard = this;
+    // The camera page makes the chosen camera the active one, so that the view shows what the animation will move.
+    cameraBefore_ = context->sceneModel->activeCamera();
+    if (context->cameraContext)
+        viewBefore_ = context->cameraContext->record();
+    undoMark_ = context->undo->mark();
     setWindowTitle(tr("Animation Wizard"));
 
     title->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -158,11 +166,16 @@ void LumAnimationWizard::removeCreatedAnimation()
     // Taken away as an undo of its addition would, and with every step that it left: the history is as it was before
     // the animation was made, so that no undo brings back what the user cancelled or replaced.
     LumUndo& undo = *state.context->undo;
+    const QString type = created->animationType();
     const bool wasApplying = undo.applying();
     undo.setApplying(true);
     created->remove(true);
     undo.setApplying(wasApplying);
     undo.forget(*created);
+    // Nor does its running number stay used up: the next animation of its kind is named as this one was.
+    LumSceneModel& model = *state.context->sceneModel;
+    if (model.animationsMade(type) == madeOfItsType_ && model.animationNodeCount() == madeInAll_)
+        model.uncountAnimationMade(type);
 }
 
 bool LumAnimationWizard::createAnimation()
@@ -177,6 +190,8 @@ bool LumAnimationWizard::createAnimation()
                           tr("The animation \"%1\" cannot be added to \"%2\".").arg(type, state.target->name));
         return false;
     }
+    madeOfItsType_ = state.context->sceneModel->animationsMade(state.createdAnimation->animationType());
+    madeInAll_ = state.context->sceneModel->animationNodeCount();
     // The scene tree has its row by now; it selects that row as it does for a bar chosen in the timeline.
     state.context->inputContext->dispatch(LumInput::TimelineSelected,
                                           static_cast<LumNode_animation*>(state.createdAnimation));
@@ -215,9 +230,28 @@ void LumAnimationWizard::back()
     }
 }
 
+void LumAnimationWizard::restoreCamera()
+{
+    LumSceneModel& model = *state.context->sceneModel;
+    LumCameraContext* camera = state.context->cameraContext;
+    const auto& cameras = model.cameraNodes();
+    const bool listed = std::ranges::any_of(cameras, [&](const auto& node) { return node.get() == cameraBefore_; });
+    if (!camera || !listed || cameraBefore_->deleted || model.activeCamera() == cameraBefore_)
+        return;
+    // Put back as an undo would, so that going back records no step of its own.
+    LumUndo& undo = *state.context->undo;
+    const bool wasApplying = undo.applying();
+    undo.setApplying(true);
+    model.setActiveCamera(cameraBefore_, true);
+    camera->setCameraRecord(viewBefore_);
+    undo.setApplying(wasApplying);
+    undo.forgetSince(undoMark_, LumUndo::CameraChange);
+}
+
 void LumAnimationWizard::cancel()
 {
     removeCreatedAnimation();
+    restoreCamera();
     LumTimelineContext& timeline = *state.context->timelineContext;
     if (timeline.workAreaEndFrame() <= 1)
         timeline.stopPlayback();

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "engine_api/records/camera_record.h"
+
 #include <QDialog>
+
+#include <cstdint>
 
 class LumAnimationWizard;
 class LumContext;
@@ -21,7 +25,8 @@ struct LumAnimationWizardState {
 };
 
 /// Adds one animation: its kind, the model, part or camera that it moves, then its timing. The animation is made as
-/// soon as the target is chosen, so that the view shows it; Cancel takes it away again, closing the window keeps it.
+/// soon as the target is chosen, so that the view shows it; Cancel takes it away again and puts the view back on the
+/// camera that it showed before, closing the window keeps both.
 class LumAnimationWizard : public QDialog {
     Q_OBJECT
 
@@ -74,8 +79,18 @@ private:
     /// A wizard of the fixed size grows to what its pages ask for.
     void fitPages();
     void removeCreatedAnimation();
+    /// Puts back the camera that was active when the wizard opened, as it stood then, and forgets the camera steps
+    /// that choosing cameras on its page left.
+    void restoreCamera();
     bool createAnimation();
     void showPage(int page);
 
     bool placeRestored_ = false;
+    /// The scene model's counts of animations just after the wizard made its own: where nothing else was made since,
+    /// taking it away takes back its number too.
+    int madeOfItsType_ = 0;
+    int madeInAll_ = 0;
+    LumNode* cameraBefore_ = nullptr;
+    LumCameraRecord viewBefore_;
+    std::uint64_t undoMark_ = 0;
 };

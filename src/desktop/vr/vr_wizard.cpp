@@ -42,6 +42,11 @@ LumVRSettings& vr()
 
 } // namespace
 
+struct LumVRWizard::SceneSettings {
+    LumVRSettings vr;
+    LumRenderContext::TypedSize typedSize;
+};
+
 LumVRWizard::LumVRWizard(QWidget* parent, DialogSource renderDialog)
     : QDialog(parent), renderDialog_(std::move(renderDialog)), pages_(new QStackedWidget),
       cancel_(new QPushButton(tr("Cancel"))), back_(new QPushButton(tr("Back"))), next_(new QPushButton(tr("Next"))),
@@ -78,6 +83,9 @@ LumVRWizard::LumVRWizard(QWidget* parent, DialogSource renderDialog)
     connect(next_, &QPushButton::clicked, this, &LumVRWizard::next);
     connect(renderOptions_, &QPushButton::clicked, this, &LumVRWizard::renderSettingsButton);
 
+    // The render page puts its first offer into the settings as it is built.
+    noteSceneSettings();
+    notedAtBuild_ = true;
     start_ = new LumVRWizardStartPage(this);
     model_ = new LumVRWizardModelWidget(this);
     camera_ = new LumVRWizardCameraPage(this);
@@ -142,6 +150,8 @@ void LumVRWizard::restart()
         userCamera_ = camera->record();
         undoMark_ = context().undo->mark();
     }
+    if (!isVisible() && !std::exchange(notedAtBuild_, false))
+        noteSceneSettings();
     showPage(Start);
     renderOptions_->hide();
     next_->setText(tr("Next"));
@@ -202,6 +212,25 @@ void LumVRWizard::restoreUserCamera()
     undo.forgetSince(undoMark_, LumUndo::CameraChange);
 }
 
+void LumVRWizard::noteSceneSettings()
+{
+    const LumRenderContext& render = *context().renderContext;
+    sceneSettings_ = std::make_unique<SceneSettings>(SceneSettings{render.vrSettings, render.typedVRSize});
+    settingsWritten_ = false;
+}
+
+void LumVRWizard::restoreSceneSettings()
+{
+    const std::unique_ptr<SceneSettings> kept = std::move(sceneSettings_);
+    if (!kept)
+        return;
+    LumRenderContext& render = *context().renderContext;
+    render.vrSettings = kept->vr;
+    render.typedVRSize = kept->typedSize;
+    if (std::exchange(settingsWritten_, false))
+        render.writeVRSettings();
+}
+
 void LumVRWizard::showPage(int index)
 {
     pages_->setCurrentIndex(index);
@@ -213,6 +242,7 @@ void LumVRWizard::showPage(int index)
 void LumVRWizard::next()
 {
     context().renderContext->writeVRSettings();
+    settingsWritten_ = true;
     if (LumVRWizardBackNextInf* current = page(); current && !current->allowNext())
         return;
     const int kind = vr().vrType;
@@ -230,9 +260,12 @@ void LumVRWizard::next()
         const bool rendered = dialog && dialog->renderVRFromWizard();
         rendering_ = false;
         next_->setEnabled(pageComplete_);
-        // The set has its views; the user goes on from where the view stood before.
-        if (rendered)
+        // The set has its views; the user goes on from where the view stood before, and the scene keeps the
+        // settings that it was rendered with.
+        if (rendered) {
             restoreUserCamera();
+            sceneSettings_.reset();
+        }
         unlockCamera();
         if (!rendered)
             show();
@@ -275,6 +308,8 @@ void LumVRWizard::cancel()
     if (LumVRWizardBackNextInf* current = page(); current && !current->allowCancel())
         return;
     unlockCamera();
+    // Before the wizard hides, for the render dialog's VR page shows the settings then.
+    restoreSceneSettings();
     done(QDialog::Rejected);
     // After the pages have hidden, for the frames page puts back its own view as it goes.
     restoreUserCamera();
@@ -283,6 +318,7 @@ void LumVRWizard::cancel()
 void LumVRWizard::reject()
 {
     // The window's close button, like Cancel, abandons the set.
+    restoreSceneSettings();
     QDialog::reject();
     unlockCamera();
     restoreUserCamera();
@@ -291,6 +327,8 @@ void LumVRWizard::reject()
 void LumVRWizard::renderSettingsButton()
 {
     vr().divName = QStringLiteral("LumetraVR");
+    // The user goes on in the render options with what the wizard chose.
+    sceneSettings_.reset();
     hide();
     if (LumRenderDialog* dialog = renderDialog_ ? renderDialog_(true) : nullptr)
         dialog->showVRSettings();

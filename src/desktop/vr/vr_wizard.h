@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 
 class LumRenderDialog;
@@ -52,7 +53,9 @@ public:
     LumVRWizard(QWidget* parent, DialogSource renderDialog);
     ~LumVRWizard() override;
 
-    /// Begins at the first page. The view's camera is noted, for the pages move it while they choose the set's views.
+    /// Begins at the first page. The view's camera is noted, for the pages move it while they choose the set's views,
+    /// and so are the scene's VR settings, which the pages fill with what they offer: a wizard left without a render
+    /// puts both back.
     void restart();
     void setHeaderText(const QString& text);
     void setPageComplete(bool complete);
@@ -89,6 +92,10 @@ private:
     void unlockCamera();
     /// Gives the view back the camera it had before the wizard began.
     void restoreUserCamera();
+    void noteSceneSettings();
+    /// Gives the scene back the VR settings that it had before the wizard began, in the scene too where a Next wrote
+    /// the wizard's there.
+    void restoreSceneSettings();
 
     DialogSource renderDialog_;
     QStackedWidget* pages_;
@@ -108,4 +115,9 @@ private:
     std::optional<LumCameraRecord> userCamera_;
     /// The undo history when the camera was noted: the camera's steps since then go when it is given back.
     std::uint64_t undoMark_ = 0;
+    struct SceneSettings;
+    std::unique_ptr<SceneSettings> sceneSettings_;
+    /// The settings were noted as the wizard was built, before its pages filled them; the first restart keeps them.
+    bool notedAtBuild_ = false;
+    bool settingsWritten_ = false;
 };

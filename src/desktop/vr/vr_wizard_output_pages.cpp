@@ -380,9 +380,13 @@ void LumVRWizardRenderPage::showEvent(QShowEvent* event)
         render.typedVRSize = {};
         settings.width = render.realtimeWidth;
         settings.height = render.realtimeHeight;
-        width_->setText(QString::number(settings.width));
-        height_->setText(QString::number(settings.height));
+    } else {
+        // Later the page shows the settings as they stand: a wizard left without a render put back the scene's own,
+        // and the render options may have changed them since.
+        folder_->setText(settings.folder);
     }
+    width_->setText(QString::number(settings.width));
+    height_->setText(QString::number(settings.height));
     update_resolution(LumInput::ResolutionChanged);
     settings.name = lumVRNameOfScene(settings.name, context().fileName);
     name_->setText(settings.name);

@@ -497,6 +497,78 @@ TEST_F(MainWindow, ACancelledOrReplacedAnimationOfTheWizardLeavesNoUndoStep)
     press(QKeySequence::Undo);
     EXPECT_EQ(liveAnimations(), 0);
     EXPECT_EQ(undoText(), "Undo (an import cannot be undone)");
+
+    // Neither the cancelled nor the replaced turntable used up a number: the first one kept is the first.
+    walk({0}, true);
+    QStringList names;
+    app->sceneModel->root()->visit([&](const LumNode& node) {
+        if (node.kind == LumNode::Animation && !node.deleted)
+            names << node.name;
+    });
+    EXPECT_EQ(names.join(", ").toStdString(), "turntable 1");
+    timelineWindow->close();
+}
+
+TEST_F(MainWindow, ACancelledCameraAnimationOfTheWizardPutsTheViewBackWithoutAnUndoStep)
+{
+    importModel();
+    LumSceneModel& model = *app->sceneModel;
+    ASSERT_TRUE(model.addCamera("Camera 1") && model.addCamera("Camera 2"));
+    // The view stands elsewhere than the stored cameras, on the free camera.
+    model.setActiveCamera(model.freeCameraNode(), true);
+    app->cameraContext->setAzimuth(app->cameraContext->azimuth() + 40);
+    const LumNode* cameraBefore = model.activeCamera();
+    const LumCameraRecord viewBefore = app->cameraContext->record();
+    window->setResolution(400, 300);
+    app->configuration->undoCameraMovements = true;
+    const auto undoText = [&] { return shownUndo().first; };
+    ASSERT_EQ(undoText(), "Undo - Resolution change");
+
+    QToolButton* animationButton = nullptr;
+    for (QToolButton* button : window->findChild<QToolBar*>()->findChildren<QToolButton*>())
+        if (button->text() == "Animation")
+            animationButton = button;
+    ASSERT_TRUE(animationButton);
+    QTest::mouseClick(animationButton, Qt::LeftButton, {}, {8, 8});
+    auto* timelineWindow = window->findChild<LumTimelineWindow*>();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return timelineWindow->isVisible(); }, 5000));
+    QToolButton* wizardButton = nullptr;
+    for (QToolButton* button : timelineWindow->findChildren<QToolButton*>())
+        if (button->text() == "Animation Wizard")
+            wizardButton = button;
+    ASSERT_TRUE(wizardButton);
+
+    // As the user went: the wizard's button, Orbit, Next, a camera's row, Next, Cancel.
+    QTest::mouseClick(wizardButton, Qt::LeftButton);
+    auto* wizard = window->findChild<LumAnimationWizard*>();
+    ASSERT_TRUE(wizard && QTest::qWaitForWindowExposed(wizard));
+    auto& types = *static_cast<LumAnimationTypeWidget*>(wizard->pages->widget(LumAnimationWizard::TypePage));
+    QAbstractButton* orbit = types.buttons->button(3);
+    ASSERT_EQ(orbit->text(), "Orbit");
+    QTest::mouseClick(orbit, Qt::LeftButton, {}, {8, orbit->height() / 2});
+    QTest::mouseClick(wizard->nextButton, Qt::LeftButton);
+    ASSERT_EQ(wizard->currentPage(), LumAnimationWizard::CameraPage);
+    QListWidget& cameras =
+        *static_cast<LumAnimationCameraWidget*>(wizard->pages->widget(LumAnimationWizard::CameraPage))->list;
+    const QList<QListWidgetItem*> rows = cameras.findItems("Camera 1", Qt::MatchExactly);
+    ASSERT_EQ(rows.size(), 1);
+    QTest::mouseClick(cameras.viewport(), Qt::LeftButton, {}, cameras.visualItemRect(rows[0]).center());
+    ASSERT_EQ(model.activeCamera()->name, "Camera 1");
+    ASSERT_NE(app->cameraContext->record(), viewBefore) << "the view shows the chosen camera";
+    QTest::mouseClick(wizard->nextButton, Qt::LeftButton);
+    ASSERT_EQ(wizard->currentPage(), LumAnimationWizard::PropertiesPage);
+    QTest::mouseClick(wizard->cancelButton, Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_FALSE(window->findChild<LumAnimationWizard*>());
+
+    EXPECT_EQ(model.activeCamera(), cameraBefore);
+    const LumCameraRecord& view = app->cameraContext->record();
+    for (int axis = 0; axis < 3; ++axis) {
+        EXPECT_NEAR(view.position[axis], viewBefore.position[axis], 1e-4) << "the view stays where it was";
+        EXPECT_NEAR(view.direction[axis], viewBefore.direction[axis], 1e-5);
+    }
+    EXPECT_EQ(undoText(), "Undo - Resolution change") << "the cancelled orbit left a camera step";
+    app->configuration->undoCameraMovements = false;
     timelineWindow->close();
 }
 

@@ -412,6 +412,57 @@ TEST_F(VRWizard, LeavingWithoutARenderLeavesTheUndoHistoryAsItWasWhileCameraMove
     app->configuration->undoCameraMovements = false;
 }
 
+TEST_F(VRWizard, LeftWithoutARenderItGivesTheSceneBackItsVRFolderAndSize)
+{
+    // The scene was saved with a set rendered to a typed folder at a typed size.
+    const QString typed = QString::fromStdString(app.folder / "typed");
+    ASSERT_TRUE(QDir().mkpath(typed));
+    ASSERT_NE(app.render.realtimeWidth, 640);
+    vr().folder = typed;
+    vr().width = 640;
+    vr().height = 360;
+    app.render.typedVRSize = {.width = true, .height = true};
+    app.render.writeVRSettings();
+    const auto expected = std::tuple(typed.toStdString(), 640, 360);
+    const auto inTheScene = [&] {
+        LumVRSettings kept;
+        zevRT_settings scene;
+        if (app.render.api->get_settings(scene, ZEVRT_SETTINGS_BY_KIND, zevRT_settings_kind::VrData))
+            kept.readFromScene(scene);
+        return std::tuple(kept.folder.toStdString(), kept.width, kept.height);
+    };
+    auto* options = source(true)->findChild<LumRenderVRWidget*>();
+    ASSERT_TRUE(options);
+    const auto inRenderOptions = [&] {
+        return std::tuple(options->folderEdit()->text().toStdString(), options->widthEdit()->text().toInt(),
+                          options->heightEdit()->text().toInt());
+    };
+
+    LumVRWizard wizard(nullptr, source);
+    QPushButton* cancel = nullptr;
+    for (QPushButton* button : wizard.findChildren<QPushButton*>())
+        if (button->text() == "Cancel")
+            cancel = button;
+    ASSERT_TRUE(cancel);
+    for (const bool viaCancel : {true, false}) {
+        SCOPED_TRACE(viaCancel ? "Cancel" : "the close button");
+        LumVRWizardRenderPage& render = toTheRenderPage(wizard, 2);
+        if (viaCancel) {
+            // Its first offer is the animation folder and the view's size.
+            EXPECT_EQ(render.folderEdit()->text(), app->configuration->animationsFolder);
+            EXPECT_EQ(render.widthEdit()->text().toInt(), app.render.realtimeWidth);
+        } else {
+            EXPECT_EQ(render.folderEdit()->text(), typed) << "opened again, the page shows the scene's folder";
+            EXPECT_EQ(render.widthEdit()->text(), "640");
+        }
+        viaCancel ? cancel->click() : void(wizard.close());
+        EXPECT_FALSE(wizard.isVisible());
+        EXPECT_EQ(std::tuple(vr().folder.toStdString(), vr().width, vr().height), expected);
+        EXPECT_EQ(inTheScene(), expected);
+        EXPECT_EQ(inRenderOptions(), expected);
+    }
+}
+
 TEST_F(VRWizard, PagesFollowTheKindAndTheFramesPageAsksAboutTheCamera)
 {
     LumVRWizard wizard(nullptr, source);

@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QStringList>
 
+#include <algorithm>
 #include <map>
 #include <string>
 
@@ -191,6 +192,14 @@ public:
     /// number before.
     int animationsMade(const QString& type) const { return animationsMadeByType_.value(type); }
     int countAnimationMade(const QString& type) { return animationsMadeByType_[type]++; }
+    /// Takes back the count of an animation that a dialog made and took away again, as if it had never been made, so
+    /// that the next one gets its number.
+    void uncountAnimationMade(const QString& type)
+    {
+        if (int& made = animationsMadeByType_[type]; made > 0)
+            --made;
+        animationNodeCount_ = std::max(0, animationNodeCount_ - 1);
+    }
 
     bool copyAnimation(LumNode* node);
     LumNode* copiedAnimation() const { return clipboard_; }
