@@ -306,10 +306,9 @@ void LumMainWindow::showAsLeft(bool onLastViewSize)
     // those that they are given back; and a view that they left no room keeps its last size, off the window. So a
     // window left beside such docks, on the view's size from then, takes back the width that it was left with: the
     // docks then leave the view the room that it had, none if it had none.
-    const bool besideDocksResized = docks_.restoreWidths();
     const QRect normal = settings.value(normalGeometryKey).toRect();
-    if (onLastViewSize && besideDocksResized && !maximized && !fullScreen && !context_.lockResolution &&
-        normal.isValid()) {
+    if (onLastViewSize && !maximized && !fullScreen && !context_.lockResolution && normal.isValid() &&
+        docks_.restoreWidths()) {
         const QScreen* holder = screen();
         const int room = holder ? holder->availableGeometry().width() - (frameSize() - size()).width() : normal.width();
         resize(std::min(normal.width(), room), height());
