@@ -151,6 +151,32 @@ void LumDockPlaces::enableDocking(bool enabled)
     }
 }
 
+void LumDockPlaces::storeWidths() const
+{
+    // A dock hidden or floating keeps the width that it had when it was last docked in view.
+    for (const Entry& entry : entries_)
+        if (entry.dock->isVisible() && (areaOf(entry.dock) & (Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea)))
+            QSettings().setValue(entry.name + "DockWidth", entry.dock->width());
+}
+
+bool LumDockPlaces::restoreWidths() const
+{
+    const QSettings settings;
+    QList<QDockWidget*> docks;
+    QList<int> widths;
+    for (const Entry& entry : entries_) {
+        const int width = settings.value(entry.name + "DockWidth").toInt();
+        if (!entry.dock->isHidden() && (areaOf(entry.dock) & (Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea)) &&
+            width > 0) {
+            docks += entry.dock;
+            widths += width;
+        }
+    }
+    if (!docks.isEmpty())
+        window_.resizeDocks(docks, widths, Qt::Horizontal);
+    return !docks.isEmpty();
+}
+
 void LumDockPlaces::storeHiddenStates() const
 {
     // A dock still waiting for the window to show was not hidden by the user.

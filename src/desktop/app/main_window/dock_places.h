@@ -25,6 +25,10 @@ public:
     void forceDocking() const;
     void enableDocking(bool enabled);
     void storeHiddenStates() const;
+    /// Remembers the width of each dock in view beside the view.
+    void storeWidths() const;
+    /// Gives the docks in view beside the view the widths that `storeWidths` remembered; true when there was one.
+    bool restoreWidths() const;
 
     /// The view's width below which the docks beside it leave it no usable room.
     static constexpr int leastViewWidth = 320;

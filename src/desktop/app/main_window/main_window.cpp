@@ -207,10 +207,11 @@ void LumMainWindow::initializeFirstFrame()
     context_.sceneModel->rebuild();
     emit context_.sceneUpdated();
 
+    const bool onLastViewSize = context_.applyConfiguredResolution;
     applySceneResolution();
     if (!isVisible()) {
         placeOnScreen();
-        showAsLeft();
+        showAsLeft(onLastViewSize);
         fitOnceFramed();
     }
     endProgress();
@@ -273,6 +274,7 @@ void LumMainWindow::leaveWindowsForTheNextStart()
 void LumMainWindow::rememberWindowState() const
 {
     docks_.storeHiddenStates();
+    docks_.storeWidths();
     // A scene that fails to load ends the program without taking its windows down, and the new start puts the docks
     // and the log window where they are now, not where an earlier run left them.
     if (logWindow_)
@@ -295,11 +297,22 @@ void LumMainWindow::rememberWindowState() const
         settings.setValue(normalGeometryKey, normal);
 }
 
-void LumMainWindow::showAsLeft()
+void LumMainWindow::showAsLeft(bool onLastViewSize)
 {
     const QSettings settings;
     const bool maximized = settings.value(maximizedKey).toBool();
     const bool fullScreen = settings.value(fullScreenKey).toBool() && !context_.presentationMode;
+    // Until the window shows, its layout counts the docks beside the view at the widths that they ask for, not at
+    // those that they are given back; and a view that they left no room keeps its last size, off the window. So a
+    // window left beside such docks, on the view's size from then, takes back the width that it was left with: the
+    // docks then leave the view the room that it had, none if it had none.
+    const QRect normal = settings.value(normalGeometryKey).toRect();
+    if (onLastViewSize && !maximized && !fullScreen && !context_.lockResolution && normal.isValid() &&
+        docks_.restoreWidths()) {
+        const QScreen* holder = screen();
+        const int room = holder ? holder->availableGeometry().width() - (frameSize() - size()).width() : normal.width();
+        resize(std::min(normal.width(), room), height());
+    }
     // Set while the window is still normal, this is the size and place that leaving the maximized or full screen
     // state gives back.
     if (maximized || fullScreen)

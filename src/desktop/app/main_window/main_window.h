@@ -212,8 +212,10 @@ private:
     /// At a quit or a restart: stores the docks, the window's state and the tool bar's side, and hides the plug-ins'
     /// windows.
     void leaveWindowsForTheNextStart();
-    /// Shows the window for the first time, maximized or full screen when it was left so.
-    void showAsLeft();
+    /// Shows the window for the first time, maximized or full screen when it was left so. `onLastViewSize` tells that
+    /// the view has the size that it was left at: a window left neither maximized nor full screen then also takes
+    /// back its width, and the docks beside the view theirs.
+    void showAsLeft(bool onLastViewSize);
     /// Gives the window the size and place that it had before it was last maximized or made full screen, kept on the
     /// screen that holds that place.
     void restoreNormalGeometry(const QRect& normal);
