@@ -105,6 +105,11 @@ void RTSlaveManager::acceptOnly(const QSet<quint64>& machineIds)
     accepted_ = machineIds;
 }
 
+void RTSlaveManager::refuseNewSlaves(const QString& reason)
+{
+    refusal_ = reason;
+}
+
 bool RTSlaveManager::admits(const RTTcpSocket& socket, RTConnectionType type, quint64 id) const
 {
     if (!accepted_)
@@ -179,6 +184,21 @@ void RTSlaveManager::takeHandshake(RTTcpSocket* socket, bool timeIsUp)
 
     switch (type) {
     case RTConnectionType::State: {
+        if (refusal_) {
+            qWarning().noquote()
+                << QString("Refused a slave from %1: %2").arg(socket->peerAddress().toString(), *refusal_);
+            auto* error = new RTStatePacket(RTStatePacket::Error);
+            (*error)["error"] = *refusal_;
+            (*error)["code"] = QStringLiteral("late");
+            socket->sendPacket(error);
+            socket->flush();
+            // It goes once the report has left.
+            connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+            socket->disconnectFromHost();
+            if (socket->state() == QAbstractSocket::UnconnectedState)
+                socket->deleteLater();
+            return;
+        }
         auto* slave = new RTSlave(new RTStateConnection(socket));
         slave->id = id;
         slaves.append(slave);

@@ -44,19 +44,23 @@ bool isLocalOnlyKind(zevRT_settings_kind kind)
            kind == K::Region || kind == K::RenderLayerNames;
 }
 
+/// How long a slave waits for its master: one started by hand before the session waits for the session to begin.
+constexpr int masterWaitMs = 60000;
+
 /// A connection and its handshake, tried again while the master is slow to answer; false when it never answers.
 bool connectWithHandshake(RTTcpSocket& socket, const Options& options, RTConnectionType type)
 {
-    constexpr int attempts = 20;
-    for (int attempt = 0; attempt < attempts; ++attempt) {
+    const QDeadlineTimer deadline(masterWaitMs);
+    do {
         socket.connectToHost(options.host, quint16(options.port));
         if (socket.waitForConnected(3000) && requestHandshake(&socket, type, options.machineId)) {
             socket.setOwnState(RTTcpSocket::Connected);
             return true;
         }
         socket.abort();
-        QThread::msleep(250);
-    }
+        // Soon again: the master takes the slaves that are there when the session begins.
+        QThread::msleep(100);
+    } while (!deadline.hasExpired());
     return false;
 }
 
@@ -76,7 +80,8 @@ public:
     {
         auto* stateSocket = new RTTcpSocket;
         if (!connectWithHandshake(*stateSocket, options_, RTConnectionType::State)) {
-            qCritical().noquote() << "No master answers at" << options_.host << options_.port;
+            qCritical().noquote() << "No master answers at" << options_.host << options_.port << "within"
+                                  << masterWaitMs / 1000 << "s";
             delete stateSocket;
             return false;
         }
@@ -121,6 +126,8 @@ private:
 
     void onMasterGone()
     {
+        if (refused_)
+            return;
         qDebug() << "The master has gone";
         QCoreApplication::exit(0);
     }
@@ -159,6 +166,12 @@ private:
             syncFrame_ = packet->value("sync_frame").toUInt();
             return applyPause();
         case RTStatePacket::FrameAssembled:
+            return;
+        case RTStatePacket::Error:
+            // The master does not take this slave, and says why.
+            refused_ = true;
+            qCritical().noquote() << "The master refused this slave:" << packet->value("error").toString();
+            QCoreApplication::exit(1);
             return;
         default:
             break;
@@ -402,6 +415,7 @@ private:
     bool wanted_ = false;
     bool rendering_ = false;
     bool pausedByMaster_ = false;
+    bool refused_ = false;
     bool changePending_ = true;
     quint32 latestId_ = 0;
     quint32 stampedId_ = 0;
@@ -420,7 +434,7 @@ std::optional<Options> parse(const QCoreApplication& app)
                                     QDir::currentPath());
     const QCommandLineOption threads("threads", "Render threads; 0 for every processor.", "count", "0");
     const QCommandLineOption id("machine-id",
-                                "The id that pairs the two connections and that the master knows the slave by; "
+                                "The number that pairs the two connections and that the master knows the slave by; "
                                 "LUMETRA_MACHINE_ID, else the machine's, by default.",
                                 "id");
     parser.addOptions({host, port, folder, threads, id});
