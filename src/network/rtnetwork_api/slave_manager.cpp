@@ -105,6 +105,12 @@ void RTSlaveManager::acceptOnly(const QSet<quint64>& machineIds)
     accepted_ = machineIds;
 }
 
+namespace {
+
+constexpr int rtRefusalWaitMs = 10000;
+
+} // namespace
+
 void RTSlaveManager::refuseNewSlaves(const QString& reason)
 {
     refusal_ = reason;
@@ -192,11 +198,14 @@ void RTSlaveManager::takeHandshake(RTTcpSocket* socket, bool timeIsUp)
             (*error)["code"] = QStringLiteral("late");
             socket->sendPacket(error);
             socket->flush();
-            // It goes once the report has left.
+            // The slave closes once it has read the report: a close from here could reset the connection before
+            // the report is read. One that stays is let go after a while.
             connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
-            socket->disconnectFromHost();
-            if (socket->state() == QAbstractSocket::UnconnectedState)
+            connect(socket, &QTcpSocket::readyRead, socket, [socket] { socket->readAll(); });
+            QTimer::singleShot(rtRefusalWaitMs, socket, [socket] {
+                socket->abort();
                 socket->deleteLater();
+            });
             return;
         }
         auto* slave = new RTSlave(new RTStateConnection(socket));

@@ -96,7 +96,14 @@ public:
         frame_ = std::make_unique<RTFrameConnection>(frameSocket_);
         connect(state_.get(), &RTStateConnection::packetAvailable, this, &Slave::onPacket);
         connect(state_.get(), &RTStateConnection::disconnected, this, &Slave::onMasterGone);
-        connect(frame_.get(), &RTFrameConnection::disconnected, this, &Slave::onMasterGone);
+        // A master that refuses the slave says why on the state connection, which may reach here after the frame
+        // connection's end: the slave reads what is there first.
+        connect(frame_.get(), &RTFrameConnection::disconnected, this, [this, stateSocket] {
+            stateSocket->onDataAvailable();
+            if (!refused_ && stateSocket->state() == QAbstractSocket::ConnectedState)
+                stateSocket->waitForReadyRead(1000);
+            onMasterGone();
+        });
 
         auto* cores = new RTStatePacket(RTStatePacket::Cores);
         (*cores)["cores"] = std::max(options_.threads > 0 ? options_.threads : QThread::idealThreadCount(), 1);
