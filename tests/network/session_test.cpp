@@ -5,6 +5,7 @@
 
 #include <QProcess>
 #include <QSignalSpy>
+#include <QTcpServer>
 
 #include <gmock/gmock.h>
 
@@ -73,14 +74,15 @@ protected:
         QCoreApplication::processEvents();
     }
 
-    QProcess& startSlave(int id)
+    /// On the master's port unless `port` names another; `channels` chooses what the test reads of its output.
+    QProcess& startSlave(int id, int port = 0, QProcess::ProcessChannelMode channels = QProcess::ForwardedErrorChannel)
     {
         auto& slave = processes.emplace_back(std::make_unique<QProcess>());
-        slave->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        slave->setProcessChannelMode(channels);
         slave->start(QString(LUMETRA_BIN_DIR) + "/lumetra4_slave",
-                     {"--host", "127.0.0.1", "--port", QString::number(network->serverPort()), "--scene-folder",
-                      QString::fromStdString(local.folder.path().string()), "--threads", "1", "--machine-id",
-                      QString::number(id)});
+                     {"--host", "127.0.0.1", "--port", QString::number(port > 0 ? port : network->serverPort()),
+                      "--scene-folder", QString::fromStdString(local.folder.path().string()), "--threads", "1",
+                      "--machine-id", QString::number(id)});
         EXPECT_TRUE(slave->waitForStarted(10000));
         return *slave;
     }
@@ -221,6 +223,55 @@ TEST_F(NetworkSession, LosingSlavesLeavesTheRestTheRowsAndTheLastAbortsTheSessio
     processes[1]->kill();
     ASSERT_TRUE(waitFor([&] { return aborted.count() == 1; }, 20000));
     EXPECT_EQ(aborted[0][0].toString(), "The Network API has no more slaves available and is shutting down.");
+}
+
+TEST_F(NetworkSession, ASlaveStartedByHandAfterTheSceneWentIsToldWhyAndTheSessionGoesOn)
+{
+    ASSERT_NO_FATAL_FAILURE(startSession(1));
+    ASSERT_TRUE(frameAfter(300));
+
+    QProcess& late = startSlave(2, 0, QProcess::MergedChannels);
+    // The master is in this process: it answers while the test waits.
+    ASSERT_TRUE(waitFor([&] { return late.state() == QProcess::NotRunning; }, 20000));
+    EXPECT_EQ(late.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(late.exitCode(), 1);
+    EXPECT_THAT(late.readAll().toStdString(),
+                HasSubstr("The session has started already: start this slave before Start Session"));
+
+    // It took no band: the first slave keeps every row, and frames keep being assembled.
+    ASSERT_EQ(network->slaves().size(), 1);
+    EXPECT_EQ(network->slaves()[0]->region.firstRow, 0);
+    EXPECT_EQ(network->slaves()[0]->region.endRow, height);
+    for (int frames = 0; frames < 3; ++frames) {
+        const zevRT_display_frame last = network->frame();
+        ASSERT_TRUE(waitFor([&] { return network->frame().pixels != last.pixels; }, 10000));
+    }
+}
+
+TEST_F(NetworkSession, ASlaveStartedByHandBeforeTheSessionWaitsForItsMasterAndRenders)
+{
+    // A free port of its own, on which nobody listens yet.
+    QTcpServer probe;
+    ASSERT_TRUE(probe.listen(QHostAddress::LocalHost, 0));
+    const int port = probe.serverPort();
+    probe.close();
+    RTNetwork later;
+    later.autoLoadBalance = false;
+
+    QProcess& early = startSlave(1, port);
+    // Longer than a user takes to press Start Session after starting the slave.
+    waitFor([] { return false; }, 8000);
+    ASSERT_EQ(early.state(), QProcess::Running);
+    ASSERT_TRUE(later.listen(port, QHostAddress::LocalHost));
+    ASSERT_TRUE(waitFor([&] { return later.slaves().size() == 1 && later.slaves()[0]->hasFrameConnection(); }, 30000));
+
+    QSignalSpy initialised(&later, &RTNetwork::slavesInitialized);
+    later.setSceneFile("scene.zsn");
+    ASSERT_TRUE(waitFor([&] { return initialised.count() == 1; }, 60000));
+    later.setResolution(width, height);
+    later.start();
+    ASSERT_TRUE(waitFor([&] { return bool(later.frame()); }, 30000));
+    EXPECT_GT(greenPixels(later.frame()), 80);
 }
 
 TEST_F(NetworkSession, ASlaveThatCannotLoadIsDroppedAndTheOthersStart)

@@ -105,6 +105,17 @@ void RTSlaveManager::acceptOnly(const QSet<quint64>& machineIds)
     accepted_ = machineIds;
 }
 
+namespace {
+
+constexpr int rtRefusalWaitMs = 10000;
+
+} // namespace
+
+void RTSlaveManager::refuseNewSlaves(const QString& reason)
+{
+    refusal_ = reason;
+}
+
 bool RTSlaveManager::admits(const RTTcpSocket& socket, RTConnectionType type, quint64 id) const
 {
     if (!accepted_)
@@ -179,6 +190,24 @@ void RTSlaveManager::takeHandshake(RTTcpSocket* socket, bool timeIsUp)
 
     switch (type) {
     case RTConnectionType::State: {
+        if (refusal_) {
+            qWarning().noquote()
+                << QString("Refused a slave from %1: %2").arg(socket->peerAddress().toString(), *refusal_);
+            auto* error = new RTStatePacket(RTStatePacket::Error);
+            (*error)["error"] = *refusal_;
+            (*error)["code"] = QStringLiteral("late");
+            socket->sendPacket(error);
+            socket->flush();
+            // The slave closes once it has read the report: a close from here could reset the connection before
+            // the report is read. One that stays is let go after a while.
+            connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+            connect(socket, &QTcpSocket::readyRead, socket, [socket] { socket->readAll(); });
+            QTimer::singleShot(rtRefusalWaitMs, socket, [socket] {
+                socket->abort();
+                socket->deleteLater();
+            });
+            return;
+        }
         auto* slave = new RTSlave(new RTStateConnection(socket));
         slave->id = id;
         slaves.append(slave);

@@ -88,6 +88,9 @@ public:
     /// From now on only slaves that give one of these machine ids in their handshake are taken, each once, with its
     /// frame connection from the address of its state connection. Until then any slave is.
     void acceptOnly(const QSet<quint64>& machineIds);
+    /// From now on a slave that connects is told `reason` in an error report and let go: it would get no scene to
+    /// load, and a band it never renders would hold up every frame.
+    void refuseNewSlaves(const QString& reason);
     quint16 serverPort() const { return server_ ? server_->serverPort() : 0; }
 
     /// A copy to every slave; the packet itself is deleted.
@@ -120,5 +123,6 @@ private:
 
     QPointer<RTServer> server_;
     std::optional<QSet<quint64>> accepted_;
+    std::optional<QString> refusal_;
     QList<QThread*> threads_;
 };

@@ -246,7 +246,9 @@ RTStateConnection::RTStateConnection(RTTcpSocket* socket) : socket_(socket)
     connect(socket_, &QTcpSocket::errorOccurred, this, &RTStateConnection::onError);
     connect(socket_, &RTTcpSocket::packetAvailable, this, &RTStateConnection::onDataAvailable);
     socket_->setHoldReading(false);
-    socket_->onDataAvailable();
+    // What came with the handshake goes out on the next turn of the event loop, once the owner has connected to
+    // the packets: a report that the peer sent at once, and then closed, is not lost.
+    QMetaObject::invokeMethod(socket_, qOverload<>(&RTTcpSocket::onDataAvailable), Qt::QueuedConnection);
 }
 
 RTStateConnection::~RTStateConnection()
@@ -290,7 +292,9 @@ RTFrameConnection::RTFrameConnection(RTTcpSocket* socket) : socket_(socket)
     connect(socket_, &QTcpSocket::errorOccurred, this, &RTFrameConnection::onError);
     connect(socket_, &RTTcpSocket::packetAvailable, this, &RTFrameConnection::onDataAvailable);
     socket_->setHoldReading(false);
-    socket_->onDataAvailable();
+    // What came with the handshake goes out on the next turn of the event loop, once the owner has connected to
+    // the packets: a report that the peer sent at once, and then closed, is not lost.
+    QMetaObject::invokeMethod(socket_, qOverload<>(&RTTcpSocket::onDataAvailable), Qt::QueuedConnection);
 }
 
 RTFrameConnection::~RTFrameConnection()

@@ -44,19 +44,23 @@ bool isLocalOnlyKind(zevRT_settings_kind kind)
            kind == K::Region || kind == K::RenderLayerNames;
 }
 
+/// How long a slave waits for its master: one started by hand before the session waits for the session to begin.
+constexpr int masterWaitMs = 60000;
+
 /// A connection and its handshake, tried again while the master is slow to answer; false when it never answers.
 bool connectWithHandshake(RTTcpSocket& socket, const Options& options, RTConnectionType type)
 {
-    constexpr int attempts = 20;
-    for (int attempt = 0; attempt < attempts; ++attempt) {
+    const QDeadlineTimer deadline(masterWaitMs);
+    do {
         socket.connectToHost(options.host, quint16(options.port));
         if (socket.waitForConnected(3000) && requestHandshake(&socket, type, options.machineId)) {
             socket.setOwnState(RTTcpSocket::Connected);
             return true;
         }
         socket.abort();
-        QThread::msleep(250);
-    }
+        // Soon again: the master takes the slaves that are there when the session begins.
+        QThread::msleep(100);
+    } while (!deadline.hasExpired());
     return false;
 }
 
@@ -76,7 +80,8 @@ public:
     {
         auto* stateSocket = new RTTcpSocket;
         if (!connectWithHandshake(*stateSocket, options_, RTConnectionType::State)) {
-            qCritical().noquote() << "No master answers at" << options_.host << options_.port;
+            qCritical().noquote() << "No master answers at" << options_.host << options_.port << "within"
+                                  << masterWaitMs / 1000 << "s";
             delete stateSocket;
             return false;
         }
@@ -91,7 +96,14 @@ public:
         frame_ = std::make_unique<RTFrameConnection>(frameSocket_);
         connect(state_.get(), &RTStateConnection::packetAvailable, this, &Slave::onPacket);
         connect(state_.get(), &RTStateConnection::disconnected, this, &Slave::onMasterGone);
-        connect(frame_.get(), &RTFrameConnection::disconnected, this, &Slave::onMasterGone);
+        // A master that refuses the slave says why on the state connection, which may reach here after the frame
+        // connection's end: the slave reads what is there first.
+        connect(frame_.get(), &RTFrameConnection::disconnected, this, [this, stateSocket] {
+            stateSocket->onDataAvailable();
+            if (!refused_ && stateSocket->state() == QAbstractSocket::ConnectedState)
+                stateSocket->waitForReadyRead(1000);
+            onMasterGone();
+        });
 
         auto* cores = new RTStatePacket(RTStatePacket::Cores);
         (*cores)["cores"] = std::max(options_.threads > 0 ? options_.threads : QThread::idealThreadCount(), 1);
@@ -121,6 +133,8 @@ private:
 
     void onMasterGone()
     {
+        if (refused_)
+            return;
         qDebug() << "The master has gone";
         QCoreApplication::exit(0);
     }
@@ -159,6 +173,12 @@ private:
             syncFrame_ = packet->value("sync_frame").toUInt();
             return applyPause();
         case RTStatePacket::FrameAssembled:
+            return;
+        case RTStatePacket::Error:
+            // The master does not take this slave, and says why.
+            refused_ = true;
+            qCritical().noquote() << "The master refused this slave:" << packet->value("error").toString();
+            QCoreApplication::exit(1);
             return;
         default:
             break;
@@ -402,6 +422,7 @@ private:
     bool wanted_ = false;
     bool rendering_ = false;
     bool pausedByMaster_ = false;
+    bool refused_ = false;
     bool changePending_ = true;
     quint32 latestId_ = 0;
     quint32 stampedId_ = 0;
@@ -420,7 +441,7 @@ std::optional<Options> parse(const QCoreApplication& app)
                                     QDir::currentPath());
     const QCommandLineOption threads("threads", "Render threads; 0 for every processor.", "count", "0");
     const QCommandLineOption id("machine-id",
-                                "The id that pairs the two connections and that the master knows the slave by; "
+                                "The number that pairs the two connections and that the master knows the slave by; "
                                 "LUMETRA_MACHINE_ID, else the machine's, by default.",
                                 "id");
     parser.addOptions({host, port, folder, threads, id});
