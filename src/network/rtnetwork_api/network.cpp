@@ -81,8 +81,9 @@ void RTNetwork::setSyncFrames(bool sync)
 void RTNetwork::setSceneFile(const QString& fileName)
 {
     waitingForScene_ = true;
-    // The scene goes once, to the slaves that are there now; a slave that comes later could not join.
-    manager_->refuseNewSlaves(tr("The session has started already: start this slave before Start Session"));
+    // The scene goes once, to the slaves that are there now; a slave that comes later could not join. The reason is
+    // printed by the slave, in its terminal, as its other messages are.
+    manager_->refuseNewSlaves(QStringLiteral("The session has started already: start this slave before Start Session"));
     auto* packet = new RTStatePacket(RTStatePacket::SceneFile);
     (*packet)["filename"] = fileName;
     manager_->broadcast(packet);
