@@ -101,7 +101,6 @@ await find_window '^Lumetra Library$'
 library=$window
 sleep 1
 xdotool mousemove $(($(inside_left "$library") + 60)) $(($(inside_top "$library") + 8)) click --repeat 2 --delay 80 1
-docked() { ! find_window "^$1\$"; }
 await docked 'Lumetra Library'
 settled_menus() {
     before=$(menu_rows)
@@ -182,12 +181,7 @@ shown project Project
 # The two floating windows' widths, near what each takes docked.
 library_width=$(width_of "$library")
 project_width=$(width_of "$project")
-for title in 'Lumetra Library' Project; do
-    find_window "^$title\$"
-    eval "$(xdotool getwindowgeometry --shell "$window")"
-    xdotool mousemove $((X + 60)) $((Y + 8)) click --repeat 2 --delay 80 1
-    await docked "$title"
-done
+dock_by_title 'Lumetra Library' Project
 quit_discarding
 
 start

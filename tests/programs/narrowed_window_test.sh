@@ -11,23 +11,9 @@ program_file=$1
 source "$(dirname "$0")/under_window_manager.sh"
 
 start() { start_program '^Lumetra 4.3 '; }
-docked() { ! find_window "^$1\$"; }
 
 start
-send_to "$main" key m
-await find_window '^Lumetra Library$'
-# The new window takes the focus a moment after it shows; a key sent before that would go to it.
-sleep 1
-send_to "$main" key space
-await find_window '^Project$'
-sleep 1
-for title in 'Lumetra Library' Project; do
-    find_window "^$title\$"
-    eval "$(xdotool getwindowgeometry --shell "$window")"
-    xdotool mousemove $((X + 60)) $((Y + 8)) click --repeat 2 --delay 80 1
-    await docked "$title"
-done
-sleep 1
+open_and_dock
 
 # Alt and the right button held near the window's right edge drag that edge to the left, in steps.
 narrow=795

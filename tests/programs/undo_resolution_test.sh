@@ -13,7 +13,6 @@ source "$(dirname "$0")/under_window_manager.sh"
 
 has_state() { xprop -id "$1" _NET_WM_STATE | grep -q "_NET_WM_STATE_$2"; }
 maximized() { has_state "$main" MAXIMIZED_HORZ; }
-docked() { ! find_window "^$1\$"; }
 screen_width=$(xwininfo -root | awk '/Width:/ {print $2}')
 screen_height=$(xwininfo -root | awk '/Height:/ {print $2}')
 
@@ -21,24 +20,6 @@ screen_height=$(xwininfo -root | awk '/Height:/ {print $2}')
 toggle_maximized() {
     eval "$(xdotool getwindowgeometry --shell "$main")"
     xdotool mousemove $((X + 200)) $((Y - 30)) click --repeat 2 --delay 80 1
-}
-
-# Opens the library (M) and the project window (Space), floating, and docks each with a double click on its title.
-open_and_dock() {
-    send_to "$main" key m
-    await find_window '^Lumetra Library$'
-    # The new window takes the focus a moment after it shows; a key sent before that would go to it.
-    sleep 1
-    send_to "$main" key space
-    await find_window '^Project$'
-    sleep 1
-    for title in 'Lumetra Library' Project; do
-        find_window "^$title\$"
-        eval "$(xdotool getwindowgeometry --shell "$window")"
-        xdotool mousemove $((X + 60)) $((Y + 8)) click --repeat 2 --delay 80 1
-        await docked "$title"
-        sleep 1
-    done
 }
 
 # Whether the main window's inside lies on the screen, with room above it for its title bar.

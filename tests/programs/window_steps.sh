@@ -117,3 +117,30 @@ search_library() {
     done
     one_material_shown
 }
+
+# Whether the window of that title is docked: it no longer shows as a window of its own.
+docked() { ! find_window "^$1\$"; }
+
+# Docks each floating window of the given titles with a double click on its title bar, as a user does.
+dock_by_title() {
+    local title
+    for title in "$@"; do
+        find_window "^$title\$"
+        eval "$(xdotool getwindowgeometry --shell "$window")"
+        xdotool mousemove $((X + 60)) $((Y + 8)) click --repeat 2 --delay 80 1
+        await docked "$title"
+        sleep 1
+    done
+}
+
+# Opens the library (M) and the project window (Space) of $main, floating, and docks both.
+open_and_dock() {
+    send_to "$main" key m
+    await find_window '^Lumetra Library$'
+    # The new window takes the focus a moment after it shows; a key sent before that would go to it.
+    sleep 1
+    send_to "$main" key space
+    await find_window '^Project$'
+    sleep 1
+    dock_by_title 'Lumetra Library' Project
+}

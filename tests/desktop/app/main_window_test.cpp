@@ -180,6 +180,26 @@ protected:
         actions.first()->trigger();
     }
 
+    /// Opens the Animation window with the tool bar's button, as the user does, and gives its Animation Wizard
+    /// button; null when either is missing or the window does not show.
+    QToolButton* openAnimationWindow() const
+    {
+        QToolButton* animationButton = nullptr;
+        for (QToolButton* button : window->findChild<QToolBar*>()->findChildren<QToolButton*>())
+            if (button->text() == "Animation")
+                animationButton = button;
+        if (!animationButton)
+            return nullptr;
+        QTest::mouseClick(animationButton, Qt::LeftButton, {}, {8, 8});
+        auto* timelineWindow = window->findChild<LumTimelineWindow*>();
+        if (!timelineWindow || !QTest::qWaitFor([&] { return timelineWindow->isVisible(); }, 5000))
+            return nullptr;
+        for (QToolButton* button : timelineWindow->findChildren<QToolButton*>())
+            if (button->text() == "Animation Wizard")
+                return button;
+        return nullptr;
+    }
+
     /// The Edit menu's Undo entry and its menu.
     std::pair<QAction*, QMenu*> undoEntry() const
     {
@@ -433,18 +453,7 @@ TEST_F(MainWindow, ACancelledOrReplacedAnimationOfTheWizardLeavesNoUndoStep)
     const auto undoText = [&] { return shownUndo().first; };
     ASSERT_EQ(undoText(), "Undo - Resolution change");
 
-    QToolButton* animationButton = nullptr;
-    for (QToolButton* button : window->findChild<QToolBar*>()->findChildren<QToolButton*>())
-        if (button->text() == "Animation")
-            animationButton = button;
-    ASSERT_TRUE(animationButton);
-    QTest::mouseClick(animationButton, Qt::LeftButton, {}, {8, 8});
-    auto* timelineWindow = window->findChild<LumTimelineWindow*>();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return timelineWindow->isVisible(); }, 5000));
-    QToolButton* wizardButton = nullptr;
-    for (QToolButton* button : timelineWindow->findChildren<QToolButton*>())
-        if (button->text() == "Animation Wizard")
-            wizardButton = button;
+    QToolButton* wizardButton = openAnimationWindow();
     ASSERT_TRUE(wizardButton);
     const auto liveAnimations = [&] {
         int live = 0;
@@ -506,7 +515,7 @@ TEST_F(MainWindow, ACancelledOrReplacedAnimationOfTheWizardLeavesNoUndoStep)
             names << node.name;
     });
     EXPECT_EQ(names.join(", ").toStdString(), "turntable 1");
-    timelineWindow->close();
+    window->findChild<LumTimelineWindow*>()->close();
 }
 
 TEST_F(MainWindow, ACancelledCameraAnimationOfTheWizardPutsTheViewBackWithoutAnUndoStep)
@@ -524,18 +533,7 @@ TEST_F(MainWindow, ACancelledCameraAnimationOfTheWizardPutsTheViewBackWithoutAnU
     const auto undoText = [&] { return shownUndo().first; };
     ASSERT_EQ(undoText(), "Undo - Resolution change");
 
-    QToolButton* animationButton = nullptr;
-    for (QToolButton* button : window->findChild<QToolBar*>()->findChildren<QToolButton*>())
-        if (button->text() == "Animation")
-            animationButton = button;
-    ASSERT_TRUE(animationButton);
-    QTest::mouseClick(animationButton, Qt::LeftButton, {}, {8, 8});
-    auto* timelineWindow = window->findChild<LumTimelineWindow*>();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return timelineWindow->isVisible(); }, 5000));
-    QToolButton* wizardButton = nullptr;
-    for (QToolButton* button : timelineWindow->findChildren<QToolButton*>())
-        if (button->text() == "Animation Wizard")
-            wizardButton = button;
+    QToolButton* wizardButton = openAnimationWindow();
     ASSERT_TRUE(wizardButton);
 
     // As the user went: the wizard's button, Orbit, Next, a camera's row, Next, Cancel.
@@ -569,7 +567,7 @@ TEST_F(MainWindow, ACancelledCameraAnimationOfTheWizardPutsTheViewBackWithoutAnU
     }
     EXPECT_EQ(undoText(), "Undo - Resolution change") << "the cancelled orbit left a camera step";
     app->configuration->undoCameraMovements = false;
-    timelineWindow->close();
+    window->findChild<LumTimelineWindow*>()->close();
 }
 
 TEST_F(MainWindow, WorkThatWasNotWrittenIsKept)
