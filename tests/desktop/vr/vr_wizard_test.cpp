@@ -119,6 +119,15 @@ protected:
         QMetaObject::invokeMethod(render.nameEdit(), "editingFinished");
     }
 
+    /// The wizard's Cancel button, or null.
+    static QPushButton* cancelButtonOf(const LumVRWizard& wizard)
+    {
+        for (QPushButton* button : wizard.findChildren<QPushButton*>())
+            if (button->text() == "Cancel")
+                return button;
+        return nullptr;
+    }
+
     /// Next, and the page it leads to.
     int next(LumVRWizard& wizard) const
     {
@@ -396,10 +405,7 @@ TEST_F(VRWizard, LeavingWithoutARenderLeavesTheUndoHistoryAsItWasWhileCameraMove
     ASSERT_EQ(undo.topType(), LumUndo::SettingsChange);
     const size_t steps = undo.size();
     LumVRWizard wizard(nullptr, source);
-    QPushButton* cancel = nullptr;
-    for (QPushButton* button : wizard.findChildren<QPushButton*>())
-        if (button->text() == "Cancel")
-            cancel = button;
+    QPushButton* cancel = cancelButtonOf(wizard);
     ASSERT_TRUE(cancel);
     for (const bool viaCancel : {true, false}) {
         startAnObjectTurntable(wizard);
@@ -439,10 +445,7 @@ TEST_F(VRWizard, LeftWithoutARenderItGivesTheSceneBackItsVRFolderAndSize)
     };
 
     LumVRWizard wizard(nullptr, source);
-    QPushButton* cancel = nullptr;
-    for (QPushButton* button : wizard.findChildren<QPushButton*>())
-        if (button->text() == "Cancel")
-            cancel = button;
+    QPushButton* cancel = cancelButtonOf(wizard);
     ASSERT_TRUE(cancel);
     for (const bool viaCancel : {true, false}) {
         SCOPED_TRACE(viaCancel ? "Cancel" : "the close button");
