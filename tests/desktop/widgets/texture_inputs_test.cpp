@@ -9,12 +9,10 @@
 #include <QDataStream>
 #include <QHBoxLayout>
 #include <QMimeData>
-#include <QScreen>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
-#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -292,22 +290,29 @@ TEST(ScaleWidget, EverySliderIsCentredOnTheScaleFromTheStart)
 
 TEST(PixmapLabel, RepaintsWithANewPicture)
 {
-    // The material's preview is replaced while the label is shown: what it draws must follow at once.
+    // The material's preview is replaced while the label is shown: the label must paint again by itself, with the new
+    // picture. Its paints are counted rather than read from the screen, where another window may lie over it.
     QPixmap red(128, 128);
     red.fill(Qt::red);
     LumPixmapLabel label(red);
     label.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&label));
     QCoreApplication::processEvents();
+    struct PaintCount : QObject {
+        int paints = 0;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            paints += event->type() == QEvent::Paint;
+            return false;
+        }
+    } count;
+    label.installEventFilter(&count);
 
     QPixmap blue(128, 128);
     blue.fill(Qt::blue);
     label.setPixmap(blue);
-    QImage shown;
-    for (int attempt = 0; attempt < 50 && (shown.isNull() || shown.pixelColor(49, 49) != QColor(Qt::blue)); ++attempt) {
+    for (int attempt = 0; attempt < 50 && count.paints == 0; ++attempt)
         QTest::qWait(20);
-        // What the window holds on screen, without asking the label to paint again.
-        shown = label.windowHandle()->screen()->grabWindow(label.winId()).toImage();
-    }
-    EXPECT_EQ(shown.pixelColor(49, 49), QColor(Qt::blue));
+    EXPECT_GT(count.paints, 0);
+    EXPECT_EQ(label.grab().toImage().pixelColor(49, 49), QColor(Qt::blue));
 }
