@@ -22,6 +22,9 @@ constexpr QEvent::Type snapEvent = QEvent::User;
 /// Milliseconds after the main window's change of state within which a resize of it belongs to that change.
 constexpr qint64 stateChangeTime = 1000;
 
+/// Milliseconds after a floating window shows within which the window manager may still be framing it.
+constexpr qint64 framingTime = 2000;
+
 } // namespace
 
 LumDockWidget::LumDockWidget(const QString& title, QWidget* parent) : QDockWidget(title, parent)
@@ -61,6 +64,17 @@ bool LumDockWidget::event(QEvent* event)
 void LumDockWidget::moveEvent(QMoveEvent* event)
 {
     QWidget::moveEvent(event);
+    // A window manager makes a window's frame at the screen's origin and moves it into place after: while it frames a
+    // window just shown, the toolkit may report the window there for a moment. Taken as the window's place, that would
+    // have it lowered below the main window's menus or stored in the corner at a quit: it goes back where it showed.
+    // Any other place reported ends the framing, a move by the user too.
+    if (shownAt_ && event->pos() != *shownAt_) {
+        const QPoint shownAt = *std::exchange(shownAt_, std::nullopt);
+        if (event->pos() == QPoint(0, 0) && isFloating() && shownTime_.elapsed() < framingTime) {
+            move(shownAt);
+            return;
+        }
+    }
     QCoreApplication::postEvent(this, new QEvent(snapEvent));
 }
 
@@ -304,6 +318,8 @@ void LumDockWidget::showEvent(QShowEvent* event)
     // out before the queued call runs.
     if (restoredPlace_ && isFloating())
         QMetaObject::invokeMethod(this, &LumDockWidget::lowerBelowMenus, Qt::QueuedConnection);
+    shownAt_ = isFloating() && pos() != QPoint(0, 0) ? std::optional(pos()) : std::nullopt;
+    shownTime_.start();
     emit opened();
     QWidget::showEvent(event);
 }

@@ -76,4 +76,7 @@ private:
     QWidget* watched_ = nullptr;
     /// Since the main window last entered or left the maximized or full screen state.
     QElapsedTimer stateChange_;
+    /// Where the window was when it last showed floating, and since when.
+    std::optional<QPoint> shownAt_;
+    QElapsedTimer shownTime_;
 };

@@ -247,6 +247,42 @@ TEST(DockWidget, SnapsToScreenEdgesOnlyWhileFloating)
     EXPECT_GE(opened.count(), 1);
 }
 
+TEST(DockWidget, AWindowReportedAtTheScreensOriginAsItIsFramedStaysWhereItWasLeft)
+{
+    QMainWindow window;
+    window.menuBar()->addMenu("File");
+    window.setCentralWidget(new QLabel("view"));
+    const QRect screen = window.screen()->availableGeometry();
+    window.setGeometry(QRect(screen.topLeft(), QSize(700, 500)));
+    PlacedDock dock("Animation", &window);
+    dock.setWidget(new QLabel("contents"));
+    window.addDockWidget(Qt::BottomDockWidgetArea, &dock);
+    dock.setFloating(true);
+    dock.resize(300, 150);
+    dock.move(screen.topLeft() + QPoint(420, 300));
+    const QByteArray stored = dock.saveGeometry();
+    dock.hide();
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+
+    // Put back where a last run left it, the window is shown; the window manager framing it, the toolkit reports it
+    // for a moment at the screen's origin, where the frame is made.
+    ASSERT_TRUE(dock.restorePlace(stored));
+    const QPoint left = dock.pos();
+    dock.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dock));
+    dock.move(0, 0);
+    QTest::qWait(200);
+    EXPECT_EQ(dock.pos(), left);
+
+    // Moved there once it lies in place, as by the user, it stays.
+    dock.move(left + QPoint(10, 10));
+    QTest::qWait(100);
+    dock.move(0, 0);
+    QTest::qWait(200);
+    EXPECT_EQ(dock.pos(), QPoint(0, 0));
+}
+
 TEST(DockWidget, AWindowUndockedByTheUserLeavesTheMainWindowsTitleBarAndMenusInReach)
 {
     // As the main window sets its docks up on a first start: each is made floating and given its first size while
