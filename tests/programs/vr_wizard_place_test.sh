@@ -49,5 +49,9 @@ for _ in $(seq 200); do
     menus_as_before && break
     sleep 0.2
 done
-menus_as_before ||
-    { echo "The wizard, at row $frame_top, covers the main window's menu bar below row $top" >&2; exit 1; }
+menus_as_before || {
+    echo "The wizard, at row $frame_top as it was framed and at row $(inside_top "$wizard") inside now, covers the" \
+        "main window's menu bar below row $top, or something else does" >&2
+    show_windows >&2
+    exit 1
+}
