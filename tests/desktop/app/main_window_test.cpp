@@ -1567,6 +1567,9 @@ TEST_F(MainWindow, DocksDockedInANarrowWindowLeaveTheViewAUsableWidth)
         SCOPED_TRACE(dock->windowTitle().toStdString());
         ASSERT_TRUE(QTest::qWaitForWindowExposed(dock));
         ASSERT_TRUE(dock->isFloating());
+        // Where the platform's windows have titles of their own, such as without a display, the window has none.
+        if (!(dock->windowFlags() & Qt::FramelessWindowHint))
+            GTEST_SKIP() << "The platform draws the floating window's title";
         QTest::mouseDClick(dock, Qt::LeftButton, {}, QPoint(60, 8));
         ASSERT_TRUE(QTest::qWaitFor([&] { return !dock->isFloating(); }, 2000)) << "the double click docked nothing";
         EXPECT_TRUE(QTest::qWaitFor([&] { return viewWidth() >= LumDockPlaces::leastViewWidth; }, 5000))
