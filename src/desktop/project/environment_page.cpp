@@ -153,9 +153,7 @@ LumEnvironmentPage::LumEnvironmentPage(LumContext* context)
     edit_->setToolTip(tr("Edit or Create New Environment"));
     edit_->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     edit_->setIconSize(previewIconSize);
-    QPixmap empty(previewIconSize);
-    empty.fill(Qt::transparent);
-    edit_->setIcon(empty);
+    clearEnvironmentPreview();
     backplateFile_->setReadOnly(true);
     backgroundColor_->hide();
 
@@ -353,6 +351,8 @@ void LumEnvironmentPage::readSettings()
 
     if (!rendererEnvironment().isEmpty())
         QTimer::singleShot(100, this, &LumEnvironmentPage::delayLoadEnvironmentImage);
+    else
+        clearEnvironmentPreview();
     loaded_ = true;
 }
 
@@ -430,8 +430,12 @@ void LumEnvironmentPage::loadEnvironmentPreview(const QString& path)
     if (!library)
         return;
     environmentItem_.reset(library->imageData(path));
-    if (!environmentItem_)
+    // A scene without an environment image ("none"), or with one that cannot be read: the picture of the one before
+    // goes.
+    if (!environmentItem_) {
+        clearEnvironmentPreview();
         return;
+    }
     setEnvironmentPreview(
         environmentItem_->toneMappedPixmap(settings_.environment_gamma, settings_.environment_brightness));
     environmentFile_->setToolTip(QDir::toNativeSeparators(environmentItem_->path()));
@@ -451,6 +455,15 @@ void LumEnvironmentPage::setEnvironmentPreview(const QPixmap& pixmap)
         context_->imageCache->insert(QStringLiteral("environment_preview"), pixmap);
     const QSize size = environmentItem_ ? environmentItem_->imageSize : QSize();
     edit_->setToolTip(previewToolTip(QStringLiteral("environment_preview"), environmentFile_->text(), size));
+}
+
+void LumEnvironmentPage::clearEnvironmentPreview()
+{
+    environmentItem_.reset();
+    QPixmap empty(previewIconSize);
+    empty.fill(Qt::transparent);
+    edit_->setIcon(empty);
+    edit_->setToolTip(tr("Edit or Create New Environment"));
 }
 
 // The backplate
@@ -512,8 +525,13 @@ void LumEnvironmentPage::backplateUpdated(const QString& path)
     if (!library)
         return;
     backplateItem_.reset(library->imageData(path));
-    if (!backplateItem_)
+    // A backplate that cannot be read shows no picture, nor that of the one before.
+    if (!backplateItem_) {
+        backplateThumbnail_->clear();
+        backplateThumbnail_->setToolTip({});
+        backplateThumbnail_->hide();
         return;
+    }
     const QPixmap pixmap = backplateItem_->pixmap();
     if (context_->imageCache)
         context_->imageCache->insert(QStringLiteral("backplate_preview"), pixmap);

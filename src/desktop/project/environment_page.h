@@ -127,6 +127,8 @@ private:
     void readSettings();
     void applySettings(int mask);
     void loadEnvironmentPreview(const QString& path);
+    /// Shows no picture of an environment.
+    void clearEnvironmentPreview();
     void setEnvironmentPreview(const QPixmap& pixmap);
     void redrawEnvironmentPreview();
     void setPreviewFromHDR(const float* rgb, int width, int height);

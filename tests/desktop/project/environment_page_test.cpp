@@ -2,6 +2,8 @@
 
 #include "desktop/app/render_session/render_context.h"
 #include "desktop/app/scene_model/undo.h"
+#include "desktop/library/image_library.h"
+#include "desktop/library/library_model.h"
 #include "desktop/widgets/check_box.h"
 #include "desktop/widgets/color_widget.h"
 #include "desktop/widgets/number_edits.h"
@@ -15,6 +17,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QTest>
 
 #include <gmock/gmock.h>
@@ -221,6 +224,29 @@ TEST_F(EnvironmentPage, ShowsTheEnvironmentFileAndFollowsNewOnes)
     EXPECT_NE(page.environmentFileEdit()->text(), "Sunny Sky.hdr");
     EXPECT_EQ(page.environmentFileEdit()->text(),
               QFileInfo(QString::fromStdString(app.api().environment_image())).fileName());
+}
+
+TEST_F(EnvironmentPage, ASceneWithoutAnEnvironmentImageShowsNoPictureOfTheSceneBefore)
+{
+    // The library of environments, whose thumbnails the page shows.
+    const auto library = std::make_unique<LumImageLibrary>(
+        QList{new LumLibraryFolder(LUMETRA_BIN_DIR "/content/Environments", false)}, QSize(128, 64),
+        QString::fromStdString(app.folder / "environment_cache"), "*.hdr");
+    app.context.environmentLibrary = library.get();
+    const auto forget = qScopeGuard([&] { app.context.environmentLibrary = nullptr; });
+    ASSERT_TRUE(app.render.setEnvironmentImage(LUMETRA_BIN_DIR "/content/Environments/Sunny Sky.hdr", false));
+    const auto pictured = [&] {
+        const QImage icon = page.editButton()->icon().pixmap(page.editButton()->iconSize()).toImage();
+        return qAlpha(icon.pixel(icon.width() / 2, icon.height() / 2)) > 0;
+    };
+    ASSERT_TRUE(QTest::qWaitFor(pictured, 5000 * time_scale));
+
+    // The next scene's environment has no image.
+    ASSERT_TRUE(app.open());
+    // As the first frame of the scene opened is shown.
+    emit app.render.firstFrameRendered();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return page.environmentFileEdit()->text() == "none"; }, 5000 * time_scale));
+    EXPECT_FALSE(pictured());
 }
 
 } // namespace
