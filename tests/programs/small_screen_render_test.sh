@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Renders a 1280 x 720 still from Render options on a screen hardly taller than the picture, as a laptop's, under a
-# window manager, and checks that the render window lies whole on the screen and below the title bar of the main
-# window at the top of the screen, its picture area scrolled where the picture does not fit: in the main window of a
-# first start, or in that window maximized, as on a laptop, whose frame has no borders while the render window's has.
-# It needs a display of its own, of that size.
+# window manager, and checks that the render window lies whole on the screen and leaves the title bar and menu bar of
+# the main window at the top of the screen in reach, its picture area scrolled where the picture does not fit: in the
+# main window of a first start, or in that window maximized, as on a laptop, whose frame has no borders while the
+# render window's has. It needs a display of its own, of a laptop's size.
 # Arguments: the program, a scene, and "maximized" for the second case.
 set -euo pipefail
 
@@ -37,6 +37,10 @@ if [[ $maximize == maximized ]]; then
 fi
 main_inside_top=$(inside_top "$main")
 ((main_inside_top > 0)) || { echo "The main window's inside begins at row $main_inside_top" >&2; exit 1; }
+# The menu bar's rows at the main window's left, where its menus are, as they look with nothing over them.
+main_left=$(xwininfo -id "$main" | sed -n 's/.*Absolute upper-left X: *\([0-9-]*\).*/\1/p')
+menu_rows() { import -window root -crop "400x14+$main_left+$((main_inside_top + 1))" -format %# info:; }
+menus=$(menu_rows)
 
 send_to "$main" key ctrl+p
 await find_window '^Render options$'
@@ -65,3 +69,4 @@ if ((left < 0 || top < 0 || left + width > screen_width || top + height > screen
     exit 1
 fi
 ((top >= main_inside_top)) || { echo "$where, over the main window's title bar above row $main_inside_top" >&2; exit 1; }
+[[ $(menu_rows) == "$menus" ]] || { echo "$where, over the main window's menu bar below row $main_inside_top" >&2; exit 1; }

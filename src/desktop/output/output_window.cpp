@@ -4,6 +4,7 @@
 #include "core/scene/status.h"
 #include "desktop/app/languages.h"
 #include "desktop/widgets/layout.h"
+#include "desktop/widgets/window_place.h"
 #include "libs/utility/shell.h"
 
 #include <QApplication>
@@ -18,6 +19,8 @@
 #include <QScrollBar>
 #include <QTimer>
 #include <QWindow>
+
+#include <algorithm>
 
 namespace {
 
@@ -151,9 +154,10 @@ void zevQt_win::place()
         if (outside != inside)
             frame = QMargins(inside.left() - outside.left(), inside.top() - outside.top(),
                              outside.right() - inside.right(), outside.bottom() - inside.bottom());
-        // A main window at the top of the screen, maximized as on a small screen, keeps its title bar in sight.
+        // A main window at the top of the screen, maximized as on a small screen, keeps its title bar and menus in
+        // reach; the picture scrolls where the room left below them is too low for it.
         if (outside.top() <= room_.top() && inside.top() > room_.top())
-            room_.setTop(inside.top());
+            room_.setTop(std::min(std::max(lumBelowMenus(*main), inside.top()), room_.bottom()));
     }
     fit(frame);
     frame_checks_ = 0;

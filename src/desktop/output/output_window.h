@@ -29,9 +29,9 @@ public:
     void restart(const QString& title);
 
     /// Before the window is first shown: puts it whole in the middle of the available area of the active window's
-    /// screen, below the title bar of the main window when that lies along the top of the area. A picture larger than
-    /// that room is scrolled in a picture area that fits it, still shown 1:1. Once shown and framed, a window whose
-    /// frame proves larger than was taken fits again into that room.
+    /// screen, below the title bar and menus of the main window when that lies along the top of the area. A picture
+    /// larger than that room is scrolled in a picture area that fits it, still shown 1:1. Once shown and framed, a
+    /// window whose frame proves larger than was taken fits again into that room.
     void place();
 
     /// Before the window is first shown: keeps it in front of the given window (the one whose render it shows) and
