@@ -56,6 +56,7 @@ LumAnimationWizard::LumAnimationWizard(LumContext* context, QWidget* parent)
     if (context->cameraContext)
         viewBefore_ = context->cameraContext->record();
     undoMark_ = context->undo->mark();
+    unchangedBefore_ = context->sceneModel->isUnchanged();
     setWindowTitle(tr("Animation Wizard"));
 
     title->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -248,12 +249,28 @@ void LumAnimationWizard::restoreCamera()
     undo.forgetSince(undoMark_, LumUndo::CameraChange);
 }
 
+void LumAnimationWizard::restoreUnchanged()
+{
+    if (unchangedBefore_ && !state.addedCamera && !state.context->undo->recordedSince(undoMark_))
+        state.context->sceneModel->markUnchanged();
+}
+
 void LumAnimationWizard::cancel()
 {
     removeCreatedAnimation();
     restoreCamera();
+    restoreUnchanged();
     LumTimelineContext& timeline = *state.context->timelineContext;
     if (timeline.workAreaEndFrame() <= 1)
         timeline.stopPlayback();
-    reject();
+    QDialog::reject();
+}
+
+void LumAnimationWizard::reject()
+{
+    // The close button or Escape keeps an animation that was made; before there is one, they abandon the wizard as
+    // Cancel does, camera and all.
+    if (!state.createdAnimation)
+        return cancel();
+    QDialog::reject();
 }

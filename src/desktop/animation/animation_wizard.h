@@ -22,11 +22,15 @@ struct LumAnimationWizardState {
     /// The animation made for the current choice; the wizard replaces it when the choice changes.
     LumNode* createdAnimation = nullptr;
     LumAnimationWizard* wizard = nullptr;
+
+    /// A camera was added on the camera page; it stays when the wizard is cancelled.
+    bool addedCamera = false;
 };
 
 /// Adds one animation: its kind, the model, part or camera that it moves, then its timing. The animation is made as
 /// soon as the target is chosen, so that the view shows it; Cancel takes it away again and puts the view back on the
-/// camera that it showed before, closing the window keeps both.
+/// camera that it showed before, leaving a scene that had nothing to save with nothing to save. Closing the window
+/// keeps an animation that was made, and is a Cancel while there is none.
 class LumAnimationWizard : public QDialog {
     Q_OBJECT
 
@@ -71,6 +75,7 @@ public slots:
     void cancel();
     void back();
     void next();
+    void reject() override;
 
 protected:
     bool event(QEvent* event) override;
@@ -82,6 +87,9 @@ private:
     /// Puts back the camera that was active when the wizard opened, as it stood then, and forgets the camera steps
     /// that choosing cameras on its page left.
     void restoreCamera();
+    /// Where everything the wizard changed has been taken back, a scene that had nothing to save when it opened has
+    /// nothing to save again, unless a camera added on the way stays or the user changed the scene meanwhile.
+    void restoreUnchanged();
     bool createAnimation();
     void showPage(int page);
 
@@ -93,4 +101,5 @@ private:
     LumNode* cameraBefore_ = nullptr;
     LumCameraRecord viewBefore_;
     std::uint64_t undoMark_ = 0;
+    bool unchangedBefore_ = false;
 };

@@ -276,6 +276,7 @@ void LumAnimationCameraWidget::newCamera()
     LumNode* camera = model.addCamera(name);
     if (!camera)
         return;
+    state_.addedCamera = true;
     {
         const QSignalBlocker quiet(list);
         addItem(camera);

@@ -108,13 +108,17 @@ void LumLibraryPage::updateImageList(LumLibraryItemList items)
     iconList_->setSortingEnabled(false);
     for (LumAbstractLibraryItem* item : std::as_const(items)) {
         QListWidgetItem*& entry = entries_[item];
-        if (!entry) {
+        const bool added = !entry;
+        if (added) {
             entry = new QListWidgetItem(iconList_);
             entry->setData(Qt::UserRole, QVariant::fromValue<void*>(item));
         }
         entry->setIcon(QIcon(item->pixmap()));
         entry->setText(entryText(item));
         entry->setToolTip(item->toolTip());
+        // A new entry is shown as the search or the folder shown would show it; one that was there keeps its place.
+        if (added)
+            entry->setHidden(!passesFilter(*entry));
     }
     iconList_->sortItems(sortOrder_ == 0 ? Qt::AscendingOrder : Qt::DescendingOrder);
     iconList_->setUpdatesEnabled(true);
@@ -135,17 +139,29 @@ void LumLibraryPage::removeImages(LumLibraryItemList items)
         delete entries_.take(item);
 }
 
+bool LumLibraryPage::passesFilter(const QListWidgetItem& entry) const
+{
+    const QString search = searchEdit_->text();
+    if (!search.isEmpty()) {
+        const QStringList words = search.split(' ', Qt::SkipEmptyParts);
+        return std::ranges::all_of(
+            words, [&](const QString& word) { return entry.text().contains(word, Qt::CaseInsensitive); });
+    }
+    const LumLibraryFolder* folder = folderTree_->selectedFolder();
+    if (!folder)
+        return true;
+    const LumAbstractLibraryItem* item = LumLibraryListWidget::itemOf(&entry);
+    return item->folder() && folder->contains(item->folder());
+}
+
 void LumLibraryPage::folderChanged()
 {
     const QSignalBlocker quiet(searchEdit_);
     searchEdit_->clear();
-    const LumLibraryFolder* folder = folderTree_->selectedFolder();
-    if (!folder)
+    if (!folderTree_->selectedFolder())
         return;
-    for (int row = 0; row < iconList_->count(); ++row) {
-        const LumAbstractLibraryItem* item = LumLibraryListWidget::itemOf(iconList_->item(row));
-        iconList_->item(row)->setHidden(!item->folder() || !folder->contains(item->folder()));
-    }
+    for (int row = 0; row < iconList_->count(); ++row)
+        iconList_->item(row)->setHidden(!passesFilter(*iconList_->item(row)));
 }
 
 void LumLibraryPage::searchTextChanged(const QString& text)
@@ -161,12 +177,8 @@ void LumLibraryPage::searchTextChanged(const QString& text)
         }
         return;
     }
-    const QStringList words = text.split(' ', Qt::SkipEmptyParts);
-    for (int row = 0; row < iconList_->count(); ++row) {
-        QListWidgetItem* entry = iconList_->item(row);
-        entry->setHidden(!std::ranges::all_of(
-            words, [&](const QString& word) { return entry->text().contains(word, Qt::CaseInsensitive); }));
-    }
+    for (int row = 0; row < iconList_->count(); ++row)
+        iconList_->item(row)->setHidden(!passesFilter(*iconList_->item(row)));
 }
 
 void LumLibraryPage::sortAscending()

@@ -117,6 +117,8 @@ private:
     LumLibraryItemList selectedLibraryItems() const;
     /// The text of an item's entry in the icon list.
     QString entryText(LumAbstractLibraryItem* item) const;
+    /// Whether the search typed, or else the folder selected, shows the entry.
+    bool passesFilter(const QListWidgetItem& entry) const;
     void setIconHeight(int height);
     void renderWithEmbeddedProgress(LumLibraryItemList items, bool highQuality);
     void open(QListWidgetItem* entry);

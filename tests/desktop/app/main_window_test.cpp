@@ -570,6 +570,112 @@ TEST_F(MainWindow, ACancelledCameraAnimationOfTheWizardPutsTheViewBackWithoutAnU
     window->findChild<LumTimelineWindow*>()->close();
 }
 
+TEST_F(MainWindow, ASavedSceneLeftByACancelledWizardHasNothingToSave)
+{
+    importModel();
+    LumSceneModel& model = *app->sceneModel;
+    ASSERT_TRUE(model.addCamera("Camera 1") && model.addCamera("Camera 2"));
+    shell.chooseNext({path("cameras.zsn")});
+    ASSERT_TRUE(window->saveFile());
+    window->newFile();
+    window->openScene(path("cameras.zsn"));
+    awaitPicture();
+    const auto changed = [&] {
+        model.applyCommands();
+        return app.api().scene_modified(false, false);
+    };
+    ASSERT_FALSE(changed()) << "just opened";
+    const QString cameraBefore = model.activeCamera()->name;
+    ASSERT_NE(cameraBefore, "Camera 1");
+    QToolButton* wizardButton = openAnimationWindow();
+    ASSERT_TRUE(wizardButton);
+
+    // As the user went: the wizard's button, a kind, Next, a camera's or the model's row (or a new camera), Next
+    // where it gets that far, then Cancel or the window's close button.
+    enum class Leave { Cancel, Close };
+    struct Walk {
+        int kind;
+        const char* row; ///< null for a new camera
+        bool toTheLastPage;
+        Leave leave;
+        bool changes;
+        bool resizeMeanwhile = false; ///< the user changes the scene while the wizard is open
+    };
+    const Walk walks[] = {
+        {3, "Camera 1", true, Leave::Cancel, false},                                                    // Orbit
+        {4, "Camera 1", false, Leave::Cancel, false},                                                   // Zoom
+        {3, "Camera 1", false, Leave::Close, false},      {0, "the model", true, Leave::Cancel, false}, // Turntable
+        {3, nullptr, true, Leave::Cancel, true}, // the new camera stays
+        {3, "Camera 1", true, Leave::Cancel, true, true},
+    };
+    for (const bool undoCameras : {false, true}) {
+        app->configuration->undoCameraMovements = undoCameras;
+        for (const Walk& walk : walks) {
+            const std::string trace =
+                std::string(LumAnimationWizard::kinds[walk.kind].radioText) + ", " +
+                (walk.row ? walk.row : "new camera") + (walk.leave == Leave::Close ? ", closed" : ", cancelled") +
+                (walk.resizeMeanwhile ? ", resized meanwhile" : "") + (undoCameras ? ", camera movements undone" : "");
+            SCOPED_TRACE(trace);
+            QTest::mouseClick(wizardButton, Qt::LeftButton);
+            auto* wizard = window->findChild<LumAnimationWizard*>();
+            ASSERT_TRUE(wizard && QTest::qWaitForWindowExposed(wizard));
+            auto& types = *static_cast<LumAnimationTypeWidget*>(wizard->pages->widget(LumAnimationWizard::TypePage));
+            QAbstractButton* kind = types.buttons->button(walk.kind);
+            QTest::mouseClick(kind, Qt::LeftButton, {}, {8, kind->height() / 2});
+            QTest::mouseClick(wizard->nextButton, Qt::LeftButton);
+            const bool camera = LumAnimationWizard::kinds[walk.kind].camera;
+            if (camera) {
+                auto& page =
+                    *static_cast<LumAnimationCameraWidget*>(wizard->pages->widget(LumAnimationWizard::CameraPage));
+                if (walk.row) {
+                    const QList<QListWidgetItem*> rows = page.list->findItems(walk.row, Qt::MatchExactly);
+                    ASSERT_EQ(rows.size(), 1);
+                    QTest::mouseClick(page.list->viewport(), Qt::LeftButton, {},
+                                      page.list->visualItemRect(rows[0]).center());
+                } else {
+                    QPushButton* add = nullptr;
+                    for (QPushButton* button : page.findChildren<QPushButton*>())
+                        if (button->text() == "Add camera")
+                            add = button;
+                    ASSERT_TRUE(add);
+                    QTest::mouseClick(add, Qt::LeftButton);
+                }
+                ASSERT_NE(model.activeCamera()->name, cameraBefore) << "the view shows the chosen camera";
+            } else {
+                QTreeWidget& models =
+                    *static_cast<LumAnimationModelWidget*>(wizard->pages->widget(LumAnimationWizard::ModelPage))->tree;
+                QTreeWidgetItem* row = models.topLevelItem(0)->child(0);
+                ASSERT_TRUE(row);
+                QTest::mouseClick(models.viewport(), Qt::LeftButton, {}, models.visualItemRect(row).center());
+            }
+            if (walk.toTheLastPage) {
+                QTest::mouseClick(wizard->nextButton, Qt::LeftButton);
+                ASSERT_EQ(wizard->currentPage(), LumAnimationWizard::PropertiesPage);
+            }
+            if (walk.resizeMeanwhile)
+                window->setResolution(400 + 10 * undoCameras, 300);
+            if (walk.leave == Leave::Cancel)
+                QTest::mouseClick(wizard->cancelButton, Qt::LeftButton);
+            else
+                wizard->close();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            ASSERT_FALSE(window->findChild<LumAnimationWizard*>());
+
+            EXPECT_EQ(model.activeCamera()->name.toStdString(), cameraBefore.toStdString());
+            EXPECT_EQ(changed(), walk.changes);
+            if (walk.changes) {
+                // Saved, which leaves the scene as it was opened again, with nothing to save.
+                ASSERT_TRUE(window->saveFile());
+                ASSERT_FALSE(changed());
+            }
+        }
+    }
+    app->configuration->undoCameraMovements = false;
+    shell.shown.clear();
+    EXPECT_TRUE(window->maybeQuit(false));
+    EXPECT_THAT(shell.shown, ElementsAre()) << "quitting asked to save";
+}
+
 TEST_F(MainWindow, WorkThatWasNotWrittenIsKept)
 {
     importModel();

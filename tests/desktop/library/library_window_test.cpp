@@ -560,6 +560,54 @@ TEST(LibraryPage, DoubleClickOnAnEnvironmentUsesItWithUndo)
     EXPECT_EQ(app->undo->size(), steps + 1);
 }
 
+TEST(LibraryPage, AnItemAddedWhileASearchIsShownAppearsOnlyIfItMatches)
+{
+    TestApplication app;
+    ASSERT_TRUE(app.open());
+    Libraries libraries(*app.operator->());
+
+    // A rendering saved, or an environment taken into the library, as the render dialog and the environment page add
+    // them.
+    writePng("Renderings/Brushed Aluminium.png");
+    LumLibraryPage renderings(app->renderingLibrary, "lumetra/texture-data", "lumetra/multi-texture-data", Renderings,
+                              1);
+    renderings.initializeData();
+    renderings.searchEdit()->setText("brush");
+    for (const char* name : {"Tour Box Wood", "brushed steel"}) {
+        const QString file = QString("Renderings/%1.png").arg(name);
+        writePng(file);
+        app->renderingLibrary->addImage(absolute(file));
+    }
+    EXPECT_EQ(visibleTexts(renderings).join(", ").toStdString(), "Brushed Aluminium, brushed steel");
+    renderings.searchEdit()->clear();
+    EXPECT_EQ(visibleTexts(renderings).join(", ").toStdString(), "Brushed Aluminium, Tour Box Wood, brushed steel");
+
+    // A material of the scene saved to the library: it is named as in the scene, "left".
+    QSignalSpy done(app->materialLibrary, &LumMaterialLibrary::scanDone);
+    app->materialLibrary->startUpdateThread();
+    ASSERT_TRUE(done.wait(60000));
+    LumLibraryPage materials(app->materialLibrary, "lumetra/material-data", "lumetra/multi-material-data", Materials,
+                             2);
+    materials.initializeData();
+    zevMaterial* left = zev_material_find(*app.api().scene(), "left", zevMaterial::InProject);
+    ASSERT_TRUE(left);
+    LumLibraryFolder* folder = app->materialLibrary->rootFolders()[0];
+    for (const char* search : {"brush", "LEFT"}) {
+        SCOPED_TRACE(search);
+        materials.searchEdit()->setText(search);
+        const int before = materials.iconList()->count();
+        app->materialLibrary->addMaterials({left->id}, &materials, folder);
+        ASSERT_EQ(materials.iconList()->count(), before + 1);
+        const QStringList shown = visibleTexts(materials);
+        if (search == std::string_view("brush"))
+            EXPECT_EQ(shown.join(", ").toStdString(), "") << "the new material does not match";
+        else
+            EXPECT_EQ(shown.size(), 2) << shown.join(", ").toStdString();
+    }
+    materials.searchEdit()->clear();
+    EXPECT_EQ(visibleTexts(materials).size(), 2);
+}
+
 TEST(LibraryPage, PastingTwiceGivesTwoFiles)
 {
     TestApplication app;

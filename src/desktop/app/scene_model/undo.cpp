@@ -347,6 +347,11 @@ void LumUndo::forgetSince(std::uint64_t mark, Type type)
     });
 }
 
+bool LumUndo::recordedSince(std::uint64_t mark) const
+{
+    return std::ranges::any_of(history_, [&](const auto& element) { return element->serial > mark; });
+}
+
 void LumUndo::beginGroup()
 {
     if (groupDepth_++ <= 0 && !groupLock)

@@ -106,6 +106,8 @@ public:
     /// what a dialog changed on the way and puts back as it was.
     std::uint64_t mark() const { return recorded_; }
     void forgetSince(std::uint64_t mark, Type type);
+    /// Whether the history holds a step recorded after the count was taken.
+    bool recordedSince(std::uint64_t mark) const;
 
     /// What is recorded between the outermost pair is one step.
     void beginGroup();
