@@ -37,10 +37,6 @@ if [[ $maximize == maximized ]]; then
 fi
 main_inside_top=$(inside_top "$main")
 ((main_inside_top > 0)) || { echo "The main window's inside begins at row $main_inside_top" >&2; exit 1; }
-# The menu bar's rows at the main window's left, where its menus are, as they look with nothing over them.
-main_left=$(inside_left "$main")
-menu_rows() { import -window root -crop "400x14+$main_left+$((main_inside_top + 1))" -format %# info:; }
-menus=$(menu_rows)
 
 send_to "$main" key ctrl+p
 await find_window '^Render options$'
@@ -69,11 +65,5 @@ if ((left < 0 || top < 0 || left + width > screen_width || top + height > screen
     exit 1
 fi
 ((top >= main_inside_top)) || { echo "$where, over the main window's title bar above row $main_inside_top" >&2; exit 1; }
-# The main window may draw its menu bar anew as the render window takes the focus, under load in several steps: the
-# rows count once they look as before, which they never do while the render window covers them.
-menus_as_before() { [[ $(menu_rows) == "$menus" ]]; }
-for _ in $(seq 50); do
-    menus_as_before && break
-    sleep 0.2
-done
-menus_as_before || { echo "$where, over the main window's menu bar below row $main_inside_top" >&2; exit 1; }
+# The frame begins below the 14 rows under the title bar where the menu bar writes the names of its menus.
+((top > main_inside_top + 14)) || { echo "$where, over the main window's menu bar below row $main_inside_top" >&2; exit 1; }

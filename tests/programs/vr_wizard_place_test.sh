@@ -19,19 +19,16 @@ xdotool mousemove $((X + 200)) $((Y - 30)) click --repeat 2 --delay 80 1
 screen_width=$(xwininfo -root | awk '/Width:/ {print $2}')
 maximized() { (($(width_of "$main") == screen_width)); }
 await maximized
-top=$(inside_top "$main")
-# The upper rows of the menu bar across the right half of the window, where the wizard finds no room beside it.
-menu_rows() { import -window root -crop "$((screen_width / 2))x14+$((screen_width / 2))+$((top + 1))" -format %# info:; }
+# The upper rows of the menu bar across the right half of the window, where the wizard finds no room beside it, below
+# the window's title bar as it lies at the time.
+menu_rows() {
+    import -window root -crop "$((screen_width / 2))x14+$((screen_width / 2))+$(($(inside_top "$main") + 1))" -format %# info:
+}
 # Once the maximized window has been drawn anew, they stay as they are: for a whole second, since the window manager
 # and the window may answer the maximizing in several steps.
-settled_menus() {
-    before=$(menu_rows)
-    sleep 1
-    top=$(inside_top "$main")
-    [[ $(menu_rows) == "$before" ]]
-}
-await settled_menus
-before=$(menu_rows)
+await stays_same menu_rows
+before=$settled
+top=$(inside_top "$main")
 
 send_to "$main" key v
 await find_window '^LumetraVR Wizard$'

@@ -47,6 +47,16 @@ inside_left() { xwininfo -id "$1" | sed -n 's/.*Absolute upper-left X: *\([0-9-]
 inside_top() { xwininfo -id "$1" | sed -n 's/.*Absolute upper-left Y: *\([0-9-]*\).*/\1/p'; }
 width_of() { xdotool getwindowgeometry "$1" | sed -n 's/.*Geometry: \([0-9]*\)x.*/\1/p'; }
 
+# Whether what the given command prints stays the same for a whole second, as rows of a window drawn anew in several
+# steps do once it has settled; sets $settled to it. With `await`, it waits for that.
+stays_same() {
+    local before
+    before=$("$@")
+    sleep 1
+    settled=$("$@")
+    [[ $settled == "$before" ]]
+}
+
 # Sets $window to the first visible window whose title matches.
 find_window() { window=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1) && [[ -n $window ]]; }
 
