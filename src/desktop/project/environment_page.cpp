@@ -597,6 +597,8 @@ void LumEnvironmentPage::updateColor()
 
 void LumEnvironmentPage::updateBackplateImage()
 {
+    // A backplate chosen here and the background mode that shows it are one step.
+    const LumUndo::Group step(*context_->undo);
     if (rendererBackplate().isEmpty() && !loadBackplate()) {
         if (settings_.environment_visible)
             lightingEnvironment_->setChecked(true);

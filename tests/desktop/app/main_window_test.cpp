@@ -31,6 +31,7 @@
 #include "desktop/preferences/folder_page.h"
 #include "desktop/project/animation_properties.h"
 #include "desktop/project/camera_properties.h"
+#include "desktop/project/environment_page.h"
 #include "desktop/project/model_properties.h"
 #include "desktop/project/object_properties.h"
 #include "desktop/project/project_window.h"
@@ -50,6 +51,7 @@
 #include "desktop/timeline/timeline_context.h"
 #include "desktop/timeline/timeline_window.h"
 #include "desktop/vr/vr_wizard.h"
+#include "desktop/widgets/check_box.h"
 #include "desktop/widgets/progress_dialog.h"
 #include "desktop/widgets/sliders.h"
 #include "desktop/widgets/window_place.h"
@@ -1420,6 +1422,80 @@ TEST_F(MainWindow, ABackplateGivesTheViewItsShapeButKeepsTheWindowOnTheScreen)
                                       << frame.height() << " on " << room.width() << " x " << room.height();
     EXPECT_NEAR(double(app.render.realtimeWidth) / app.render.realtimeHeight, 1.0, 0.02)
         << app.render.realtimeWidth << " x " << app.render.realtimeHeight;
+}
+
+TEST_F(MainWindow, ABackplateChosenOnTheEnvironmentPageIsOneStepWhoseUndoBringsTheFormerBackgroundBack)
+{
+    // Taller than the view, whose shape it then takes.
+    QImage tall(48, 96, QImage::Format_RGB32);
+    tall.fill(Qt::darkCyan);
+    ASSERT_TRUE(tall.save(path("tall.png")));
+    auto* project = window->findChild<LumProjectWindow*>();
+    project->open(LumProjectWindow::Environment);
+    auto* page = project->findChild<LumEnvironmentPage*>();
+    ASSERT_TRUE(page && QTest::qWaitFor([&] { return page->isVisible(); }, 5000));
+    LumUndo& undo = *app->undo;
+    const auto background = [&] {
+        zevRT_settings settings{};
+        app.api().get_settings(settings, ZEVRT_SETTINGS_ENVIRONMENT_VISIBLE | ZEVRT_SETTINGS_BACKPLATE_VISIBLE);
+        return std::pair(settings.environment_visible, settings.backplate_visible);
+    };
+    const auto viewSize = [&] { return QSize(app.render.realtimeWidth, app.render.realtimeHeight); };
+
+    // Asked for the mode that it shows, after another edit, the page has nothing to change.
+    page->environmentButton()->click();
+    page->groundShadowsBox()->click();
+    const size_t edited = undo.size();
+    page->environmentButton()->click();
+    EXPECT_EQ(undo.size(), edited);
+
+    const struct {
+        QRadioButton* former;
+        bool editBetween;
+    } cases[] = {{page->environmentButton(), false}, {page->colorButton(), false}, {page->colorButton(), true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.former->text().toStdString() + (c.editBetween ? ", another edit between" : ""));
+        c.former->click();
+        if (c.editBetween)
+            page->groundShadowsBox()->click();
+        const std::pair before = background();
+        const QSize view = viewSize();
+        const size_t steps = undo.size();
+
+        shell.chooseNext({path("tall.png")});
+        page->backplateButton()->click();
+        EXPECT_EQ(background(), std::pair(false, true));
+        EXPECT_NE(viewSize(), view);
+        EXPECT_EQ(shownUndo().first, "Undo - Settings change");
+
+        // One step takes all of the choice back.
+        undo.undo();
+        EXPECT_EQ(undo.size(), steps);
+        EXPECT_EQ(background(), before);
+        EXPECT_TRUE(c.former->isChecked());
+        EXPECT_EQ(viewSize(), view);
+
+        // So does one for the backplate shown again by its hot key.
+        press(QKeySequence("B"));
+        EXPECT_EQ(background(), std::pair(false, true));
+        undo.undo();
+        EXPECT_EQ(undo.size(), steps);
+        EXPECT_EQ(background(), before);
+        page->clearBackplateButton()->click();
+    }
+
+    // A backplate chosen with the main window's Ctrl+B, and the view's new shape, are one step too.
+    const std::pair before = background();
+    const QSize view = viewSize();
+    const size_t steps = undo.size();
+    shell.chooseNext({path("tall.png")});
+    press(QKeySequence("Ctrl+B"));
+    EXPECT_TRUE(background().second);
+    EXPECT_NE(viewSize(), view);
+    undo.undo();
+    EXPECT_EQ(undo.size(), steps);
+    EXPECT_EQ(background(), before);
+    EXPECT_EQ(viewSize(), view);
 }
 
 TEST_F(MainWindow, HotKeysChangeSettingsAndTheWindowMode)

@@ -1,5 +1,6 @@
 #include "desktop/app/config/configuration_context.h"
 #include "desktop/app/main_window/stereoscopic_dialog.h"
+#include "desktop/app/main_window/theme.h"
 #include "desktop/preferences/advanced_page.h"
 #include "desktop/preferences/color_management_page.h"
 #include "desktop/preferences/folder_page.h"
@@ -14,8 +15,10 @@
 #include <QCompleter>
 #include <QDir>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QSlider>
 #include <QSpinBox>
 #include <QStackedWidget>
@@ -160,6 +163,37 @@ TEST_F(Preferences, TheThemeActsAtOnceAndTheRestWaitsForSave)
     theme->setCurrentIndex(0);
     emit theme->activated(0);
     EXPECT_TRUE(qApp->styleSheet().isEmpty());
+}
+
+TEST(Theme, ACheckableMenuEntryShowsItsBoxOnOrOffInBothThemes)
+{
+    const auto keepLight = qScopeGuard([] { LumTheme::apply({}); });
+    for (const char* sheet : {"", LumTheme::dark}) {
+        SCOPED_TRACE(*sheet ? "dark" : "light");
+        LumTheme::apply(sheet);
+        QMenu menu;
+        QAction* off = menu.addAction("Animation Window");
+        off->setCheckable(true);
+        QAction* on = menu.addAction("Live Linking");
+        on->setCheckable(true);
+        on->setChecked(true);
+        menu.popup({40, 40});
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&menu));
+        const QImage picture = menu.grab().toImage();
+        for (QAction* entry : {off, on}) {
+            // The most that a pixel before the entry's text stands out from the menu's background.
+            const QRect row = menu.actionGeometry(entry);
+            const QColor ground = picture.pixelColor(row.right() - 2, row.center().y());
+            int most = 0;
+            for (int y = row.top(); y <= row.bottom(); ++y)
+                for (int x = row.left(); x < row.left() + row.height(); ++x) {
+                    const QColor pixel = picture.pixelColor(x, y);
+                    most = std::max({most, std::abs(pixel.red() - ground.red()),
+                                     std::abs(pixel.green() - ground.green()), std::abs(pixel.blue() - ground.blue())});
+                }
+            EXPECT_GE(most, 60) << entry->text().toStdString();
+        }
+    }
 }
 
 } // namespace

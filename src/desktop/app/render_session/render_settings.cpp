@@ -92,12 +92,18 @@ bool LumRenderContext::setBackplate(const QString& file)
         return false;
 
     owner_->sceneModel->applyCommands();
-    const std::string old = settings(ZEVRT_SETTINGS_BACKPLATE_VISIBLE).backplate_visible ? api->backplate_image() : "";
+    constexpr zevRT_settings_mask background = ZEVRT_SETTINGS_BACKPLATE_VISIBLE | ZEVRT_SETTINGS_ENVIRONMENT_VISIBLE;
+    const zevRT_settings former = settings(background);
+    const std::string old = former.backplate_visible ? api->backplate_image() : "";
     if (!api->set_backplate_image(file.toStdString()))
         return false;
+    // One step, with what the listeners change in answer: the view that takes the picture's shape, the page that
+    // shows the backplate.
+    const LumUndo::Group step(*owner_->undo);
+    // A backplate chosen just after another change of the background is no continuation of that change.
     if (old.empty())
-        recordSettings({.backplate_visible = false, .environment_visible = true},
-                       ZEVRT_SETTINGS_BACKPLATE_VISIBLE | ZEVRT_SETTINGS_ENVIRONMENT_VISIBLE);
+        owner_->undo->pushStep(LumUndo::SettingsChange, background)->settings = {
+            .backplate_visible = false, .environment_visible = former.environment_visible};
     else
         owner_->undo->push(LumUndo::NewBackplate)->text = QString::fromStdString(old);
     emit backplateChanged(file);
@@ -106,6 +112,8 @@ bool LumRenderContext::setBackplate(const QString& file)
 
 void LumRenderContext::setBackplateVisible(bool visible)
 {
+    // The environment page answers with the background mode that goes with it, in the same step.
+    const LumUndo::Group step(*owner_->undo);
     changeSetting(ZEVRT_SETTINGS_BACKPLATE_VISIBLE, &zevRT_settings::backplate_visible, visible, Record::IfChanged);
     emit backplateVisibilityChanged(visible);
 }

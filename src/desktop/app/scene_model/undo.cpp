@@ -208,14 +208,19 @@ LumUndo_elem* LumUndo::push(Type type, zevRT_settings_mask mask)
     return record(type, mask, nullptr);
 }
 
-LumUndo_elem* LumUndo::record(Type type, zevRT_settings_mask mask, LumNode* node)
+LumUndo_elem* LumUndo::pushStep(Type type, zevRT_settings_mask mask)
+{
+    return record(type, mask, nullptr, false);
+}
+
+LumUndo_elem* LumUndo::record(Type type, zevRT_settings_mask mask, LumNode* node, bool mayContinue)
 {
     auto element = std::make_unique<LumUndo_elem>();
     element->type = type;
     element->groupId = currentGroup_;
     element->mask = mask;
     element->node = node;
-    if (applying_ || (!history_.empty() && continues(*history_.back(), type, mask, node)))
+    if (applying_ || (mayContinue && !history_.empty() && continues(*history_.back(), type, mask, node)))
         return (scratch_ = std::move(element)).get();
     makeRoom();
     element->serial = ++recorded_;

@@ -88,6 +88,9 @@ public:
     LumUndo_elem* push(Type type, LumNode* node = nullptr);
     LumUndo_elem* push(Type type, zevRT_settings_mask mask);
 
+    /// The same for an edit that begins a step of its own, which never continues the newest element.
+    LumUndo_elem* pushStep(Type type, zevRT_settings_mask mask);
+
     /// Restores the newest element and the rest of its group.
     void undo();
     bool redo() { return false; }
@@ -139,7 +142,7 @@ signals:
     void materialRestored(const zevRT_shader_params_ptr& parameters);
 
 private:
-    LumUndo_elem* record(Type type, zevRT_settings_mask mask, LumNode* node);
+    LumUndo_elem* record(Type type, zevRT_settings_mask mask, LumNode* node, bool mayContinue = true);
     void makeRoom();
     void restore(LumUndo_elem& element);
     void announceMaterials();
