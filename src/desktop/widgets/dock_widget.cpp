@@ -64,10 +64,10 @@ bool LumDockWidget::event(QEvent* event)
 void LumDockWidget::moveEvent(QMoveEvent* event)
 {
     QWidget::moveEvent(event);
-    // A window manager makes a window's frame at the screen's origin and moves it into place after: while it frames a
-    // window just shown, the toolkit may report the window there for a moment. Taken as the window's place, that would
-    // have it lowered below the main window's menus or stored in the corner at a quit: it goes back where it showed.
-    // Any other place reported ends the framing, a move by the user too.
+    // While a window manager frames a window just shown, the toolkit may report the window for a moment at the
+    // screen's origin, where nothing of this program put it. Taken as the window's place, that would have it lowered
+    // below the main window's menus or stored in the corner at a quit: it goes back where it showed. Any other place
+    // reported ends the framing, a move by the user too.
     if (shownAt_ && event->pos() != *shownAt_) {
         const QPoint shownAt = *std::exchange(shownAt_, std::nullopt);
         if (event->pos() == QPoint(0, 0) && isFloating() && shownTime_.elapsed() < framingTime) {
