@@ -107,6 +107,14 @@ struct Libraries {
     LumContext& context;
 };
 
+/// Reads the material library's folders, as its thread does at a start; false when it does not end.
+bool readMaterials(LumContext& context)
+{
+    QSignalSpy done(context.materialLibrary, &LumMaterialLibrary::scanDone);
+    context.materialLibrary->startUpdateThread();
+    return done.wait(60000);
+}
+
 QStringList visibleTexts(const LumLibraryPage& page)
 {
     QStringList texts;
@@ -583,9 +591,7 @@ TEST(LibraryPage, AnItemAddedWhileASearchIsShownAppearsOnlyIfItMatches)
     EXPECT_EQ(visibleTexts(renderings).join(", ").toStdString(), "Brushed Aluminium, Tour Box Wood, brushed steel");
 
     // A material of the scene saved to the library: it is named as in the scene, "left".
-    QSignalSpy done(app->materialLibrary, &LumMaterialLibrary::scanDone);
-    app->materialLibrary->startUpdateThread();
-    ASSERT_TRUE(done.wait(60000));
+    ASSERT_TRUE(readMaterials(*app.operator->()));
     LumLibraryPage materials(app->materialLibrary, "lumetra/material-data", "lumetra/multi-material-data", Materials,
                              2);
     materials.initializeData();
@@ -613,9 +619,7 @@ TEST(LibraryPage, PastingTwiceGivesTwoFiles)
     TestApplication app;
     ASSERT_TRUE(app.open());
     Libraries libraries(*app.operator->());
-    QSignalSpy done(app->materialLibrary, &LumMaterialLibrary::scanDone);
-    app->materialLibrary->startUpdateThread();
-    ASSERT_TRUE(done.wait(60000));
+    ASSERT_TRUE(readMaterials(*app.operator->()));
     LumLibraryPage page(app->materialLibrary, "lumetra/material-data", "lumetra/multi-material-data", Materials, 2);
     page.initializeData();
     page.folderTree()->topLevelItem(0)->setSelected(true);
@@ -665,9 +669,7 @@ TEST(LibraryPage, EveryEntryOfTheMaterialAndEnvironmentMenusDoesSomethingThatCan
     Libraries libraries(*app.operator->());
     QFile::copy(LUMETRA_BIN_DIR "/content/Environments/Overcast Sky.hdr", "Environments/Overcast Sky.hdr");
     QFile::copy(LUMETRA_BIN_DIR "/content/Environments/Overcast Sky.hdr", "Environments/Second Sky.hdr");
-    QSignalSpy done(app->materialLibrary, &LumMaterialLibrary::scanDone);
-    app->materialLibrary->startUpdateThread();
-    ASSERT_TRUE(done.wait(60000));
+    ASSERT_TRUE(readMaterials(*app.operator->()));
 
     LumLibraryPage materials(app->materialLibrary, "lumetra/material-data", "lumetra/multi-material-data", Materials,
                              2);
