@@ -157,26 +157,6 @@ TEST(RenderContext, PerformanceModeRestoresEverything)
     EXPECT_THAT(read(), ElementsAre(9, 1, 1, 1, 1, 1, 1));
 }
 
-TEST(RenderContext, AnOpenedScenesPicturesThatCannotBeFoundAreLoggedOnce)
-{
-    TestApplication app;
-    const QString found = writeImage(app, "found.png", Qt::blue);
-    const std::string missing = app.folder / "moved away/pad.png";
-    const auto textured = [](const std::string& picture) {
-        return "! \"texture_rgb\" { \"texture\" \"" + picture + "\" }";
-    };
-    // Two parts show the missing picture, one shows a picture that is there.
-    ASSERT_TRUE(app.open(SceneText{.contents = SceneText::square("pad", 11, -2, textured(missing)) +
-                                               SceneText::square("sole", 12, 2, textured(missing)) +
-                                               SceneText::square("lens", 13, 0, textured(found.toStdString()))}));
-    std::vector<std::string> warnings;
-    for (const LogEntry& entry : app->logContext->entries())
-        if (entry.level == LogEntry::Warning)
-            warnings.push_back(entry.text.toStdString());
-    EXPECT_THAT(warnings, ElementsAre("Could not find texture " + missing));
-    EXPECT_EQ(app->sceneModel->objectCount(), 3);
-}
-
 /// The warnings that the log took since it held `since` entries.
 std::vector<std::string> warningsSince(const TestApplication& app, qsizetype since)
 {
@@ -190,6 +170,20 @@ std::vector<std::string> warningsSince(const TestApplication& app, qsizetype sin
 std::string textured(const std::string& picture)
 {
     return "! \"texture_rgb\" { \"texture\" \"" + picture + "\" }";
+}
+
+TEST(RenderContext, AnOpenedScenesPicturesThatCannotBeFoundAreLoggedOnce)
+{
+    TestApplication app;
+    const QString found = writeImage(app, "found.png", Qt::blue);
+    const std::string missing = app.folder / "moved away/pad.png";
+    // Two parts show the missing picture, one shows a picture that is there.
+    const qsizetype logged = app->logContext->entries().size();
+    ASSERT_TRUE(app.open(SceneText{.contents = SceneText::square("pad", 11, -2, textured(missing)) +
+                                               SceneText::square("sole", 12, 2, textured(missing)) +
+                                               SceneText::square("lens", 13, 0, textured(found.toStdString()))}));
+    EXPECT_THAT(warningsSince(app, logged), ElementsAre("Could not find texture " + missing));
+    EXPECT_EQ(app->sceneModel->objectCount(), 3);
 }
 
 TEST(RenderContext, APictureIsNotTakenFromTheFolderOfASceneThatCouldNotBeRead)
