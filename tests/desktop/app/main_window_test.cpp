@@ -3089,3 +3089,34 @@ TEST_F(MainWindow, UndoKeysInAnAppliedFieldUndoTheScenesStepAndNeverMakeOneOfThe
     EXPECT_EQ(undo.size(), before);
     EXPECT_FLOAT_EQ(roughness(), 0.0f);
 }
+
+TEST_F(MainWindow, UndoKeysInAnAppliedFieldOfTheEnvironmentPageUndoTheScenesStep)
+{
+    window->resize(1000, 700);
+    window->show();
+    auto* project = window->findChild<LumProjectWindow*>();
+    project->open(LumProjectWindow::Environment);
+    auto* page = project->findChild<LumEnvironmentPage*>();
+    ASSERT_TRUE(page && QTest::qWaitFor([&] { return page->isVisible(); }, 5000));
+    ASSERT_TRUE(activateAndWait(*project));
+    LumUndo& undo = *app->undo;
+    QLineEdit* edit = page->brightnessEdit()->findChild<QLineEdit*>();
+    ASSERT_TRUE(edit);
+    const QString shown = edit->text();
+    const size_t before = undo.size();
+    QTest::mouseClick(edit, Qt::LeftButton, {}, edit->rect().center());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == edit; }, 10'000));
+    edit->selectAll();
+    QTest::keyClicks(edit, "1.7");
+    QTest::keyClick(edit, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(undo.size(), before + 1);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(undo.size(), before) << "Ctrl+Z undid the field's text, not the step";
+    EXPECT_EQ(page->brightnessEdit()->findChild<QLineEdit*>()->text(), shown);
+    if (QWidget* focus = QApplication::focusWidget())
+        focus->clearFocus();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(undo.size(), before) << "the field's text became a step of its own";
+}
