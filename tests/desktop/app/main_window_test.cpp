@@ -14,6 +14,7 @@
 #include "desktop/app/log/log_context.h"
 #include "desktop/app/log/log_window.h"
 #include "desktop/app/main_window/dock_places.h"
+#include "desktop/app/main_window/field_undo_keys.h"
 #include "desktop/app/main_window/progress_windows.h"
 #include "desktop/app/main_window/revisions.h"
 #include "desktop/app/main_window/scene_icon.h"
@@ -31,6 +32,7 @@
 #include "desktop/output/output_window.h"
 #include "desktop/preferences/folder_page.h"
 #include "desktop/project/animation_properties.h"
+#include "desktop/project/camera_page.h"
 #include "desktop/project/camera_properties.h"
 #include "desktop/project/environment_page.h"
 #include "desktop/project/model_properties.h"
@@ -53,6 +55,7 @@
 #include "desktop/timeline/timeline_window.h"
 #include "desktop/vr/vr_wizard.h"
 #include "desktop/widgets/check_box.h"
+#include "desktop/widgets/number_edits.h"
 #include "desktop/widgets/progress_dialog.h"
 #include "desktop/widgets/sliders.h"
 #include "desktop/widgets/window_place.h"
@@ -3078,6 +3081,11 @@ TEST_F(MainWindow, UndoKeysInAnAppliedFieldUndoTheScenesStepAndNeverMakeOneOfThe
     // scene's.
     type("0.25", true);
     ASSERT_FLOAT_EQ(roughness(), 0.25f);
+    // Typing straight on after the Return is undone alone.
+    QTest::keyClicks(keys(), "5");
+    EXPECT_NE(field()->text().toStdString(), "0.25");
+    press(Qt::CTRL | Qt::Key_Z);
+    EXPECT_EQ(field()->text().toStdString(), "0.25");
     type("7", false);
     EXPECT_EQ(field()->text().toStdString(), "0.257");
     press(Qt::CTRL | Qt::Key_Z);
@@ -3090,33 +3098,56 @@ TEST_F(MainWindow, UndoKeysInAnAppliedFieldUndoTheScenesStepAndNeverMakeOneOfThe
     EXPECT_FLOAT_EQ(roughness(), 0.0f);
 }
 
-TEST_F(MainWindow, UndoKeysInAnAppliedFieldOfTheEnvironmentPageUndoTheScenesStep)
+TEST_F(MainWindow, UndoKeysInAnAppliedFieldOfTheProjectPagesUndoTheScenesStep)
 {
     window->resize(1000, 700);
     window->show();
     auto* project = window->findChild<LumProjectWindow*>();
     project->open(LumProjectWindow::Environment);
-    auto* page = project->findChild<LumEnvironmentPage*>();
-    ASSERT_TRUE(page && QTest::qWaitFor([&] { return page->isVisible(); }, 5000));
-    ASSERT_TRUE(activateAndWait(*project));
+    auto* environment = project->findChild<LumEnvironmentPage*>();
+    auto* camera = project->findChild<LumCameraPage*>();
+    ASSERT_TRUE(environment && camera);
     LumUndo& undo = *app->undo;
-    QLineEdit* edit = page->brightnessEdit()->findChild<QLineEdit*>();
-    ASSERT_TRUE(edit);
-    const QString shown = edit->text();
-    const size_t before = undo.size();
-    QTest::mouseClick(edit, Qt::LeftButton, {}, edit->rect().center());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == edit; }, 10'000));
-    edit->selectAll();
-    QTest::keyClicks(edit, "1.7");
-    QTest::keyClick(edit, Qt::Key_Return);
-    QCoreApplication::processEvents();
-    ASSERT_EQ(undo.size(), before + 1);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
-    QCoreApplication::processEvents();
-    EXPECT_EQ(undo.size(), before) << "Ctrl+Z undid the field's text, not the step";
-    EXPECT_EQ(page->brightnessEdit()->findChild<QLineEdit*>()->text(), shown);
-    if (QWidget* focus = QApplication::focusWidget())
-        focus->clearFocus();
-    QCoreApplication::processEvents();
-    EXPECT_EQ(undo.size(), before) << "the field's text became a step of its own";
+    const struct {
+        const char* name;
+        int page;
+        std::function<QWidget*()> field;
+        const char* typed;
+        bool cameraSteps = false;
+    } fields[] = {
+        {"environment brightness", LumProjectWindow::Environment,
+         [&] { return environment->brightnessEdit()->findChild<QLineEdit*>(); }, "1.7"},
+        {"environment rotation", LumProjectWindow::Environment, [&] { return environment->rotationEdit(); }, "45"},
+        {"camera focal length", LumProjectWindow::Camera,
+         [&] { return camera->field(LumCameraPage::FocalLength)->findChild<QLineEdit*>(); }, "80", true},
+        {"camera distance", LumProjectWindow::Camera,
+         [&] { return camera->field(LumCameraPage::Distance)->findChild<QLineEdit*>(); }, "7", true},
+    };
+    for (const auto& [name, pageType, field, typed, cameraSteps] : fields) {
+        SCOPED_TRACE(name);
+        // Camera changes are steps only when the preferences ask for it.
+        settings.undoCameraMovements = cameraSteps;
+        project->open(pageType);
+        QWidget* edit = field();
+        ASSERT_TRUE(edit && QTest::qWaitFor([&] { return edit->isVisible(); }, 5000));
+        ASSERT_TRUE(activateAndWait(*project));
+        const QString shown = LumFieldUndoKeys::fieldOf(edit)->text();
+        const size_t before = undo.size();
+        QTest::mouseClick(edit, Qt::LeftButton, {}, edit->rect().center());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == edit; }, 10'000));
+        LumFieldUndoKeys::fieldOf(edit)->selectAll();
+        QTest::keyClicks(edit, typed);
+        QTest::keyClick(edit, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        ASSERT_EQ(undo.size(), before + 1);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(undo.size(), before) << "Ctrl+Z undid the field's text, not the step";
+        EXPECT_TRUE(QTest::qWaitFor([&] { return LumFieldUndoKeys::fieldOf(field())->text() == shown; }, 2000))
+            << "the field shows " << LumFieldUndoKeys::fieldOf(field())->text().toStdString();
+        if (QWidget* focus = QApplication::focusWidget())
+            focus->clearFocus();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(undo.size(), before) << "the field's text became a step of its own";
+    }
 }
