@@ -14,6 +14,7 @@
 #include "desktop/app/log/log_context.h"
 #include "desktop/app/log/log_window.h"
 #include "desktop/app/main_window/dock_places.h"
+#include "desktop/app/main_window/field_undo_keys.h"
 #include "desktop/app/main_window/progress_windows.h"
 #include "desktop/app/main_window/revisions.h"
 #include "desktop/app/main_window/scene_icon.h"
@@ -22,6 +23,7 @@
 #include "desktop/app/scene_model/node.h"
 #include "desktop/app/scene_model/scene_model.h"
 #include "desktop/app/scene_model/undo.h"
+#include "desktop/app/widgets/roughness_widget.h"
 #include "desktop/import/import_manager.h"
 #include "desktop/library/library_window.h"
 #include "desktop/material_editor/material_edit_page.h"
@@ -30,6 +32,7 @@
 #include "desktop/output/output_window.h"
 #include "desktop/preferences/folder_page.h"
 #include "desktop/project/animation_properties.h"
+#include "desktop/project/camera_page.h"
 #include "desktop/project/camera_properties.h"
 #include "desktop/project/environment_page.h"
 #include "desktop/project/model_properties.h"
@@ -52,6 +55,7 @@
 #include "desktop/timeline/timeline_window.h"
 #include "desktop/vr/vr_wizard.h"
 #include "desktop/widgets/check_box.h"
+#include "desktop/widgets/number_edits.h"
 #include "desktop/widgets/progress_dialog.h"
 #include "desktop/widgets/sliders.h"
 #include "desktop/widgets/window_place.h"
@@ -2995,3 +2999,155 @@ TEST_F(EveryCommand, EachMenuEntryAndHotKeyDoesSomethingThatCanBeSeen)
 }
 
 } // namespace
+
+TEST_F(MainWindow, UndoKeysInAnAppliedFieldUndoTheScenesStepAndNeverMakeOneOfTheFieldsOwn)
+{
+    SceneText scene;
+    scene.contents = R"(object "cap" { id 13
+        geometry "triangles" { "vertices" [ -1 -1 0, -1 1 0, 1 1 0, 1 -1 0 ], "triangles" [ 0, 1, 2, 0, 2, 3 ] }
+        material "paint" { surface "zev_plastic" { "roughness" 0 } } })";
+    window->resize(1000, 700);
+    window->show();
+    window->openScene(write("cap.zsn", scene.text()));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return app->fileName == path("cap.zsn") && !app.render.isLoading(); }, 30'000));
+    const int paint = zev_material_find(*app.api().scene(), "paint", zevMaterial::InProject)->id;
+    auto* project = window->findChild<LumProjectWindow*>();
+    project->open(LumProjectWindow::Material);
+    emit app->realtimeContext->editMaterial(paint, -1);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(project));
+    LumUndo& undo = *app->undo;
+    const auto roughness = [&] {
+        app->sceneModel->applyCommands();
+        app.api().wait_for_commands();
+        return *app.api().material_parameters(paint)->value_of<float>("roughness");
+    };
+    // The page is built anew after an undo: the field is looked for each time.
+    const auto field = [&]() -> QLineEdit* {
+        auto* page = window->findChild<LumMaterialEditPage*>();
+        auto* widget = page ? page->findChild<LumRoughnessWidget*>() : nullptr;
+        return widget ? widget->valueEdit()->findChild<QLineEdit*>() : nullptr;
+    };
+    const auto keys = [&]() -> QWidget* {
+        return project->isVisible() && activateAndWait(*project) ? QApplication::focusWidget() : nullptr;
+    };
+    const auto press = [&](QKeyCombination key) {
+        QWidget* focus = keys();
+        ASSERT_TRUE(focus);
+        QTest::keyClick(focus, key.key(), key.keyboardModifiers());
+        QCoreApplication::processEvents();
+    };
+    const auto type = [&](const QString& text, bool apply) {
+        QLineEdit* edit = field();
+        ASSERT_TRUE(edit);
+        QTest::mouseClick(edit, Qt::LeftButton, {}, edit->rect().center());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return keys() == edit; }, 10'000)) << "the click gave the field no keys";
+        // Applied text is typed over; typing not to be applied yet goes on where the text ends.
+        if (apply)
+            edit->selectAll();
+        else
+            press(Qt::Key_End);
+        QTest::keyClicks(edit, text);
+        if (apply)
+            press(Qt::Key_Return);
+        QCoreApplication::processEvents();
+    };
+    // The focus leaves the field as it does for a click in the view, which takes no keys.
+    const auto leave = [&] {
+        if (QWidget* focus = QApplication::focusWidget())
+            focus->clearFocus();
+        QCoreApplication::processEvents();
+    };
+    const size_t before = undo.size();
+
+    // Applied with Return, the value is a step; the redo keys leave it, and the undo key takes it back.
+    type("0.15", true);
+    ASSERT_EQ(undo.size(), before + 1);
+    ASSERT_FLOAT_EQ(roughness(), 0.15f);
+    for (const QKeyCombination redo : {Qt::CTRL | Qt::Key_Y, Qt::CTRL | Qt::SHIFT | Qt::Key_Z}) {
+        press(redo);
+        EXPECT_EQ(field()->text().toStdString(), "0.15");
+        EXPECT_FLOAT_EQ(roughness(), 0.15f);
+    }
+    press(Qt::CTRL | Qt::Key_Z);
+    EXPECT_EQ(undo.size(), before) << "Ctrl+Z undid the field's text, not the step";
+    EXPECT_FLOAT_EQ(roughness(), 0.0f);
+    ASSERT_TRUE(field());
+    EXPECT_EQ(field()->text().toStdString(), "0");
+    leave();
+    EXPECT_EQ(undo.size(), before) << "the field's text became a step of its own";
+    EXPECT_FLOAT_EQ(roughness(), 0.0f);
+
+    // Typing not yet applied is undone in the field, back to the value applied and no further; the next undo is the
+    // scene's.
+    type("0.25", true);
+    ASSERT_FLOAT_EQ(roughness(), 0.25f);
+    // Typing straight on after the Return is undone alone.
+    QTest::keyClicks(keys(), "5");
+    EXPECT_NE(field()->text().toStdString(), "0.25");
+    press(Qt::CTRL | Qt::Key_Z);
+    EXPECT_EQ(field()->text().toStdString(), "0.25");
+    type("7", false);
+    EXPECT_EQ(field()->text().toStdString(), "0.257");
+    press(Qt::CTRL | Qt::Key_Z);
+    EXPECT_EQ(field()->text().toStdString(), "0.25");
+    press(Qt::CTRL | Qt::Key_Z);
+    press(Qt::CTRL | Qt::Key_Z);
+    EXPECT_FLOAT_EQ(roughness(), 0.0f);
+    leave();
+    EXPECT_EQ(undo.size(), before);
+    EXPECT_FLOAT_EQ(roughness(), 0.0f);
+}
+
+TEST_F(MainWindow, UndoKeysInAnAppliedFieldOfTheProjectPagesUndoTheScenesStep)
+{
+    window->resize(1000, 700);
+    window->show();
+    auto* project = window->findChild<LumProjectWindow*>();
+    project->open(LumProjectWindow::Environment);
+    auto* environment = project->findChild<LumEnvironmentPage*>();
+    auto* camera = project->findChild<LumCameraPage*>();
+    ASSERT_TRUE(environment && camera);
+    LumUndo& undo = *app->undo;
+    const struct {
+        const char* name;
+        int page;
+        std::function<QWidget*()> field;
+        const char* typed;
+        bool cameraSteps = false;
+    } fields[] = {
+        {"environment brightness", LumProjectWindow::Environment,
+         [&] { return environment->brightnessEdit()->findChild<QLineEdit*>(); }, "1.7"},
+        {"environment rotation", LumProjectWindow::Environment, [&] { return environment->rotationEdit(); }, "45"},
+        {"camera focal length", LumProjectWindow::Camera,
+         [&] { return camera->field(LumCameraPage::FocalLength)->findChild<QLineEdit*>(); }, "80", true},
+        {"camera distance", LumProjectWindow::Camera,
+         [&] { return camera->field(LumCameraPage::Distance)->findChild<QLineEdit*>(); }, "7", true},
+    };
+    for (const auto& [name, pageType, field, typed, cameraSteps] : fields) {
+        SCOPED_TRACE(name);
+        // Camera changes are steps only when the preferences ask for it.
+        settings.undoCameraMovements = cameraSteps;
+        project->open(pageType);
+        QWidget* edit = field();
+        ASSERT_TRUE(edit && QTest::qWaitFor([&] { return edit->isVisible(); }, 5000));
+        ASSERT_TRUE(activateAndWait(*project));
+        const QString shown = LumFieldUndoKeys::fieldOf(edit)->text();
+        const size_t before = undo.size();
+        QTest::mouseClick(edit, Qt::LeftButton, {}, edit->rect().center());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == edit; }, 10'000));
+        LumFieldUndoKeys::fieldOf(edit)->selectAll();
+        QTest::keyClicks(edit, typed);
+        QTest::keyClick(edit, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        ASSERT_EQ(undo.size(), before + 1);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(undo.size(), before) << "Ctrl+Z undid the field's text, not the step";
+        EXPECT_TRUE(QTest::qWaitFor([&] { return LumFieldUndoKeys::fieldOf(field())->text() == shown; }, 2000))
+            << "the field shows " << LumFieldUndoKeys::fieldOf(field())->text().toStdString();
+        if (QWidget* focus = QApplication::focusWidget())
+            focus->clearFocus();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(undo.size(), before) << "the field's text became a step of its own";
+    }
+}

@@ -3,6 +3,7 @@
 #include "desktop/app/config/configuration_context.h"
 #include "desktop/app/context.h"
 #include "desktop/app/log/log_window.h"
+#include "desktop/app/main_window/field_undo_keys.h"
 #include "desktop/app/main_window/folder_check.h"
 #include "desktop/app/main_window/progress_windows.h"
 #include "desktop/app/main_window/prompts.h"
@@ -88,6 +89,7 @@ LumMainWindow::LumMainWindow(const QString& programPath, const LumStartupOptions
     toolBar_->setVisible(toolbarShown_ = configuration_.showToolbar);
     createDocks();
     createMenus();
+    qApp->installEventFilter(new LumFieldUndoKeys(*context_.undo, this));
     createTimelineWindow();
     context_.importManager->setLiveLinkEnabled(configuration_.enableLiveLinking,
                                                configuration_.enableLiveLinking ? options_.linkPort : -1);

@@ -220,7 +220,10 @@ LumUndo_elem* LumUndo::record(Type type, zevRT_settings_mask mask, LumNode* node
     element->groupId = currentGroup_;
     element->mask = mask;
     element->node = node;
-    if (applying_ || (mayContinue && !history_.empty() && continues(*history_.back(), type, mask, node)))
+    if (applying_)
+        return (scratch_ = std::move(element)).get();
+    emit recorded();
+    if (mayContinue && !history_.empty() && continues(*history_.back(), type, mask, node))
         return (scratch_ = std::move(element)).get();
     makeRoom();
     element->serial = ++recorded_;

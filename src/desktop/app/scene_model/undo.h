@@ -135,6 +135,9 @@ public:
     bool groupLock = false;
 
 signals:
+    /// An edit was recorded, as a step of its own or as part of the newest one.
+    void recorded();
+
     /// The renderer has been given the record; the interactive camera takes it over.
     void cameraRestored(const LumCameraRecord& record);
 
