@@ -1,13 +1,17 @@
 #include "desktop/render/batch_render.h"
 
+#include "core/scene/camera.h"
+#include "core/scene/hierarchy/animation.h"
 #include "core/scene/hierarchy/group.h"
 #include "core/scene/hierarchy/identifiers.h"
+#include "core/scene/installer.h"
 #include "core/scene/output.h"
 #include "core/scene/platform/files.h"
 #include "core/scene/platform/linked_range.h"
 #include "core/scene/platform/messages.h"
 #include "core/scene/platform/text.h"
 #include "core/scene/scene.h"
+#include "core/scenelang/scene_api.h"
 #include "desktop/app/camera/camera_context.h"
 #include "desktop/app/config/configuration_context.h"
 #include "desktop/app/startup_options.h"
@@ -27,6 +31,102 @@
 #include <algorithm>
 
 namespace {
+
+constexpr const char* objectTurn = "__vro__";
+constexpr const char* cameraTilt = "__vrc__";
+
+/// The turn of a VR grid is about what the camera looks at, as in the window.
+constexpr int32_t aroundCameraTarget = 2;
+
+zevAnimation* animationNamed(zevGroup_item* first, const char* name)
+{
+    for (zevGroup_item& item : zev_linked(first))
+        if (item.holds_animation() && item.animation && item.animation->name == name)
+            return item.animation;
+    return nullptr;
+}
+
+zevAnimation* makeAnimation(zevScene& scene, const char* type, const char* name)
+{
+    zevScene_api& builder = *scene.scene_api;
+    builder.set_api_flags(zevAPI_DETACHED);
+    builder.begin_animation(type, name);
+    zevAnimation* made = builder.end_animation();
+    builder.set_api_flags(0);
+    return made;
+}
+
+template <class T>
+void setParameter(zevAnimation& animation, const char* name, zevType type, T value)
+{
+    animation.installer().set_parameter(&animation, name, type, &value);
+}
+
+/// Gives the loaded scene the two animations that make the views of a VR grid, as the window's own render does:
+/// the model turns through the columns and the view camera tilts through the rows, while every other animation of
+/// the scene stays still. A scene that the window handed over carries them already; they are set again all the same.
+void setUpVrAnimations(zevScene& scene, const LumVRSettings& vr, float inclination)
+{
+    zevGroup* root = zev_scene_hierarchy_get(scene);
+    zevCamera* camera = zev_camera_get(scene);
+    zevAnimation* turn = nullptr;
+    zevAnimation* tilt = nullptr;
+    if (root) {
+        turn = animationNamed(root->first_item, objectTurn);
+        if (!turn && (turn = makeAnimation(scene, "vr_object", objectTurn))) {
+            zevGroup_item* item = root->add_animation(turn, true);
+            turn->item = item;
+            zev_group_item_get_id(scene, item);
+        }
+    }
+    if (camera) {
+        tilt = animationNamed(camera->animations, cameraTilt);
+        if (!tilt && (tilt = makeAnimation(scene, "vr_camera", cameraTilt))) {
+            auto* item = new zevGroup_item(zevITEM_ANIMATION);
+            item->animation = tilt;
+            zevGroup_item** end = &camera->animations;
+            while (*end)
+                end = &(*end)->next;
+            *end = item;
+            tilt->item = item;
+            zev_group_item_get_id(scene, item);
+        }
+    }
+    // A single row is seen from the camera's own height.
+    const float vBegin = vr.vFrames <= 1 ? inclination : vr.vAngleBegin;
+    const float vEnd = vr.vFrames <= 1 ? inclination : vr.vAngleEnd;
+    if (turn) {
+        turn->set(zevAnimation::Disabled | zevAnimation::Deleted | zevAnimation::DisabledForVR, false);
+        setParameter(*turn, "begin_angle", zevFLOAT, vr.uAngleBegin);
+        setParameter(*turn, "end_angle", zevFLOAT, vr.uAngleEnd);
+        setParameter(*turn, "hframes", zevINT, int32_t(vr.hFrames));
+        setParameter(*turn, "center_mode", zevINT, aroundCameraTarget);
+    }
+    if (tilt) {
+        tilt->set(zevAnimation::Disabled | zevAnimation::Deleted | zevAnimation::DisabledForVR, false);
+        setParameter(*tilt, "begin_angle", zevFLOAT, vBegin - inclination);
+        setParameter(*tilt, "end_angle", zevFLOAT, vEnd - inclination);
+        setParameter(*tilt, "hframes", zevINT, int32_t(vr.hFrames));
+        setParameter(*tilt, "vframes", zevINT, int32_t(vr.vFrames));
+    }
+
+    // The model's own animations would move it between the views; as in the window, they stand still meanwhile.
+    const auto hold = [turn](zevAnimation* animation) {
+        if (animation && animation != turn && !animation->has(zevAnimation::Disabled))
+            animation->set(zevAnimation::Disabled | zevAnimation::DisabledForVR);
+    };
+    if (root)
+        zev_walk_groups(
+            *root, [](zevGroup&) { return true; },
+            [&](zevGroup&, zevGroup_item& item) {
+                if (item.holds_animation())
+                    hold(item.animation);
+                else if (item.holds_object())
+                    for (zevGroup_item& own : zev_linked(item.attached_animations()))
+                        hold(own.animation);
+            },
+            [](zevGroup&) {});
+}
 
 class BatchJob {
     Q_DECLARE_TR_FUNCTIONS(BatchJob)
@@ -242,8 +342,13 @@ void BatchJob::prepareVR()
     bool prepared = false;
     if (vr_.vrType == LumVRSettings::animationType)
         prepared = vr_.setupAnimationRenderOutput(output_, vrFrames_);
-    else if (vr_.createTempFolder(vrFrames_))
+    // The frames' folder lies inside the set's, which a typed folder may not have made yet.
+    else if ((vr_.folder.isEmpty() || QDir().mkpath(vr_.folder)) && vr_.createTempFolder(vrFrames_))
         prepared = vr_.setupRenderOutput(output_, &vrFrames_);
+    if (vr_.vrType != LumVRSettings::animationType && api_->scene()) {
+        const std::lock_guard lock(*api_);
+        setUpVrAnimations(*api_->scene(), vr_, inclination_);
+    }
     if (prepared) {
         vr_.nameRenderAfterSet(output_);
         output_.render_in_background = false;

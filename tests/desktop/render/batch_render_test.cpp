@@ -1,5 +1,6 @@
 #include "desktop/render/frame_names.h"
 #include "desktop/render/movie_encoding.h"
+#include "libs/vr/vr_settings.h"
 #include "support/picture_file.h"
 #include "support/scripted_shell.h"
 #include "support/test_session.h"
@@ -446,6 +447,103 @@ TEST_F(BatchViewerRun, RendersEveryViewOfTheGridInItsOwnFrame)
     }
     EXPECT_NEAR(covered[2], covered[0], covered[0] / 30.0) << "the last view turns as far as the first";
     EXPECT_LT(covered[0], covered[1]);
+}
+
+namespace {
+
+/// A red part to the left of a green one, in a model that its own turntable turns a quarter round in the first second,
+/// with a VR set of four views round it: from behind, from either side and from the front.
+class BatchRunOfAVRSet : public BatchRun {
+protected:
+    SceneText scene() const override
+    {
+        SceneText scene;
+        scene.contents = R"(animation "turntable" "spin" { "duration" 4.0, "degrees" 360.0 } )" +
+                         SceneText::square("left", 11, -2, "1 0 0") + SceneText::square("right", 12, 2, "0 1 0");
+        return scene;
+    }
+
+    void SetUp() override
+    {
+        BatchRun::SetUp();
+        set.vrEnabled = true;
+        set.name = "S";
+        // A folder that the user typed and that is not there yet.
+        set.folder = QString::fromStdString(session.folder / "sets/new");
+        set.hFrames = 4;
+        set.vFrames = 1;
+        set.uAngleBegin = -180;
+        set.uAngleEnd = 180;
+        set.width = 80;
+        set.height = 60;
+        set.iBooksWidget = false;
+        job.render_output_type = 5;
+    }
+
+    /// Where the red and the green part lie across each view of the set: the middle of their pixels, or -1 where the
+    /// part shows in fewer than a few.
+    std::vector<std::pair<double, double>> partsAcrossTheViews() const
+    {
+        std::vector<std::pair<double, double>> across;
+        for (int column = 0; column < set.hFrames; ++column) {
+            const QImage view(QString("%1/S/S/0_%2.png").arg(set.folder).arg(column));
+            EXPECT_EQ(view.size(), QSize(80, 60)) << "view " << column;
+            double red = 0, green = 0, reds = 0, greens = 0;
+            for (int y = 0; y < view.height(); ++y)
+                for (int x = 0; x < view.width(); ++x) {
+                    const QColor pixel = view.pixelColor(x, y);
+                    if (pixel.red() > 2 * pixel.green() + 30 && pixel.red() > 2 * pixel.blue() + 30)
+                        red += x, ++reds;
+                    else if (pixel.green() > 2 * pixel.red() + 30 && pixel.green() > 2 * pixel.blue() + 30)
+                        green += x, ++greens;
+                }
+            across.emplace_back(reds > 10 ? red / reds : -1, greens > 10 ? green / greens : -1);
+        }
+        return across;
+    }
+
+    LumVRSettings set;
+};
+
+} // namespace
+
+TEST_F(BatchRunOfAVRSet, ASavedSceneRendersTheViewsOfItsSetRoundTheModelAsTheWindowDoes)
+{
+    set.writeToScene(session.api.get());
+    const QString scene = saveScene("kettle.zsn");
+    ASSERT_FALSE(scene.isEmpty());
+    ASSERT_EQ(runBatch({"-render", scene}), 0) << errors << messages;
+    ASSERT_TRUE(QFileInfo::exists(set.folder + "/S/S.html")) << errors << messages;
+    const std::vector<std::pair<double, double>> saved = partsAcrossTheViews();
+    ASSERT_EQ(saved.size(), 4u);
+    // From the front red is left of green, from behind right of it; from either side both lie edge on.
+    EXPECT_LT(saved[2].first, saved[2].second) << "the front view";
+    EXPECT_GT(saved[2].first, 0);
+    EXPECT_GT(saved[0].first, saved[0].second) << "the view from behind, turned half round";
+    EXPECT_GT(saved[0].second, 0);
+    for (const int side : {1, 3})
+        EXPECT_EQ(saved[side], std::pair(-1.0, -1.0)) << "the view from the side " << side;
+
+    // A job that the window hands over carries the set's own animations, set up in the window; the set is the same.
+    for (const std::string& name : {"S", "S/S"})
+        fs::remove_all(fs::path(set.folder.toStdString()) / name);
+    std::string handed = this->scene().text();
+    const size_t model = handed.find("group \"model\"");
+    ASSERT_NE(model, std::string::npos);
+    handed.insert(model,
+                  R"(animation "vr_object" "__vro__" { "hframes" 4, "begin_angle" -180.0, "end_angle" 180.0 } )");
+    const std::string job = session.folder / "handed.zsn";
+    TestSession window;
+    ASSERT_TRUE(window.open(handed) && window->start());
+    set.writeToScene(window.api.get());
+    zevRT_output_settings output = this->job;
+    output.apply_only = true;
+    output.add_to_queue = false;
+    ASSERT_TRUE(window->render_image(output));
+    window->save_scene(job);
+    ASSERT_TRUE(window->wait_for_commands());
+    ASSERT_EQ(runBatch({"-render", "-remove", QString::fromStdString(job)}), 0) << errors << messages;
+    EXPECT_EQ(partsAcrossTheViews(), saved) << messages;
 }
 
 namespace {

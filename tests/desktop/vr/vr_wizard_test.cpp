@@ -3,6 +3,7 @@
 #include "desktop/app/camera/camera_context.h"
 #include "desktop/app/config/configuration_context.h"
 #include "desktop/app/scene_model/scene_model.h"
+#include "desktop/app/scene_model/selection.h"
 #include "desktop/app/scene_model/undo.h"
 #include "desktop/render/render_animation_page.h"
 #include "desktop/render/render_dialog.h"
@@ -126,6 +127,12 @@ protected:
             if (button->text() == "Cancel")
                 return button;
         return nullptr;
+    }
+
+    /// A click of the pointer on a choice's button, where its mark is.
+    static void clickOn(QAbstractButton& button)
+    {
+        QTest::mouseClick(&button, Qt::LeftButton, {}, QPoint(8, button.height() / 2));
     }
 
     /// Next, and the page it leads to.
@@ -772,4 +779,45 @@ TEST_F(VRWizard, ASetRenderedFromTheWizardMovesTheNamesOnAsOneFromRenderOptionsD
     reopened.show();
     EXPECT_TRUE(reopened.mainTab()->vrPage()->isVisible());
     EXPECT_EQ(reopened.mainTab()->vrPage()->nameEdit()->text().toStdString(), next);
+}
+
+TEST_F(VRWizard, TheObjectCentreChosenWithNothingSelectedIsWhatRenderOptionsAndTheWizardShowAfterwards)
+{
+    app->selection->clear(true);
+    LumVRWizard wizard(nullptr, source);
+    wizard.restart();
+    wizard.show();
+    clickOn(*wizard.startPage()->kinds()->button(LumVRWizard::Turntable));
+    EXPECT_EQ(next(wizard), LumVRWizard::Model);
+    QAbstractButton& object = *wizard.modelPage()->chooser()->choices()->button(LumVRRotationCenterWidget::Object);
+    clickOn(object);
+    EXPECT_TRUE(object.isChecked());
+    EXPECT_TRUE(wizard.nextButton()->isEnabled());
+    EXPECT_EQ(next(wizard), LumVRWizard::Camera);
+    EXPECT_EQ(next(wizard), LumVRWizard::Frames);
+    EXPECT_EQ(next(wizard), LumVRWizard::Render);
+    nameTheSet(*wizard.renderPage(), "32", "O");
+    renderQuickly();
+    vr().hFrames = 2;
+    EXPECT_EQ(next(wizard), LumVRWizard::Render);
+    ASSERT_TRUE(QFileInfo::exists(QString::fromStdString(app.folder / "vr/O/O.html")))
+        << app.shell.shown.join("; ").toStdString();
+    EXPECT_EQ(vr().vrCenterType, LumVRRotationCenterWidget::Object);
+
+    // Render options' page shows the centre of the set.
+    ASSERT_TRUE(ownedDialog);
+    ownedDialog->show();
+    ownedDialog->mainTab()->showVRMode();
+    QApplication::processEvents();
+    const QList<LumVRRotationCenterWidget*> pages = ownedDialog->findChildren<LumVRRotationCenterWidget*>();
+    ASSERT_EQ(pages.size(), 1);
+    EXPECT_EQ(pages.front()->choices()->checkedId(), LumVRRotationCenterWidget::Object);
+    ownedDialog->hide();
+
+    // The wizard opened again offers it.
+    wizard.restart();
+    wizard.show();
+    clickOn(*wizard.startPage()->kinds()->button(LumVRWizard::Turntable));
+    EXPECT_EQ(next(wizard), LumVRWizard::Model);
+    EXPECT_EQ(wizard.modelPage()->chooser()->choices()->checkedId(), LumVRRotationCenterWidget::Object);
 }
