@@ -4,7 +4,6 @@
 #include "core/scene/hierarchy/animation.h"
 #include "core/scene/hierarchy/group.h"
 #include "core/scene/hierarchy/identifiers.h"
-#include "core/scene/installer.h"
 #include "core/scene/output.h"
 #include "core/scene/platform/files.h"
 #include "core/scene/platform/linked_range.h"
@@ -14,6 +13,7 @@
 #include "core/scenelang/scene_api.h"
 #include "desktop/app/camera/camera_context.h"
 #include "desktop/app/config/configuration_context.h"
+#include "desktop/app/scene_model/vr_grid.h"
 #include "desktop/app/startup_options.h"
 #include "desktop/output/output_driver.h"
 #include "desktop/render/frame_names.h"
@@ -31,12 +31,6 @@
 #include <algorithm>
 
 namespace {
-
-constexpr const char* objectTurn = "__vro__";
-constexpr const char* cameraTilt = "__vrc__";
-
-/// The turn of a VR grid is about what the camera looks at, as in the window.
-constexpr int32_t aroundCameraTarget = 2;
 
 zevAnimation* animationNamed(zevGroup_item* first, const char* name)
 {
@@ -56,12 +50,6 @@ zevAnimation* makeAnimation(zevScene& scene, const char* type, const char* name)
     return made;
 }
 
-template <class T>
-void setParameter(zevAnimation& animation, const char* name, zevType type, T value)
-{
-    animation.installer().set_parameter(&animation, name, type, &value);
-}
-
 /// Gives the loaded scene the two animations that make the views of a VR grid, as the window's own render does:
 /// the model turns through the columns and the view camera tilts through the rows, while every other animation of
 /// the scene stays still. A scene that the window handed over carries them already; they are set again all the same.
@@ -72,16 +60,16 @@ void setUpVrAnimations(zevScene& scene, const LumVRSettings& vr, float inclinati
     zevAnimation* turn = nullptr;
     zevAnimation* tilt = nullptr;
     if (root) {
-        turn = animationNamed(root->first_item, objectTurn);
-        if (!turn && (turn = makeAnimation(scene, "vr_object", objectTurn))) {
+        turn = animationNamed(root->first_item, lumVrObjectAnimation);
+        if (!turn && (turn = makeAnimation(scene, "vr_object", lumVrObjectAnimation))) {
             zevGroup_item* item = root->add_animation(turn, true);
             turn->item = item;
             zev_group_item_get_id(scene, item);
         }
     }
     if (camera) {
-        tilt = animationNamed(camera->animations, cameraTilt);
-        if (!tilt && (tilt = makeAnimation(scene, "vr_camera", cameraTilt))) {
+        tilt = animationNamed(camera->animations, lumVrCameraAnimation);
+        if (!tilt && (tilt = makeAnimation(scene, "vr_camera", lumVrCameraAnimation))) {
             auto* item = new zevGroup_item(zevITEM_ANIMATION);
             item->animation = tilt;
             zevGroup_item** end = &camera->animations;
@@ -92,23 +80,14 @@ void setUpVrAnimations(zevScene& scene, const LumVRSettings& vr, float inclinati
             zev_group_item_get_id(scene, item);
         }
     }
-    // A single row is seen from the camera's own height.
-    const float vBegin = vr.vFrames <= 1 ? inclination : vr.vAngleBegin;
-    const float vEnd = vr.vFrames <= 1 ? inclination : vr.vAngleEnd;
-    if (turn) {
-        turn->set(zevAnimation::Disabled | zevAnimation::Deleted | zevAnimation::DisabledForVR, false);
-        setParameter(*turn, "begin_angle", zevFLOAT, vr.uAngleBegin);
-        setParameter(*turn, "end_angle", zevFLOAT, vr.uAngleEnd);
-        setParameter(*turn, "hframes", zevINT, int32_t(vr.hFrames));
-        setParameter(*turn, "center_mode", zevINT, aroundCameraTarget);
-    }
-    if (tilt) {
-        tilt->set(zevAnimation::Disabled | zevAnimation::Deleted | zevAnimation::DisabledForVR, false);
-        setParameter(*tilt, "begin_angle", zevFLOAT, vBegin - inclination);
-        setParameter(*tilt, "end_angle", zevFLOAT, vEnd - inclination);
-        setParameter(*tilt, "hframes", zevINT, int32_t(vr.hFrames));
-        setParameter(*tilt, "vframes", zevINT, int32_t(vr.vFrames));
-    }
+    const auto revive = [](zevAnimation* animation) {
+        if (animation)
+            animation->set(zevAnimation::Disabled | zevAnimation::Deleted | zevAnimation::DisabledForVR, false);
+    };
+    revive(turn);
+    revive(tilt);
+    lumSetVrGridViews(turn, tilt, vr.hFrames, vr.vFrames, vr.uAngleBegin, vr.uAngleEnd, vr.vAngleBegin, vr.vAngleEnd,
+                      inclination);
 
     // The model's own animations would move it between the views; as in the window, they stand still meanwhile.
     const auto hold = [turn](zevAnimation* animation) {

@@ -191,7 +191,7 @@ TEST_F(BatchRun, AnAnimationBecomesAMovieAndLosesItsFramesOnlyThen)
         EXPECT_THAT(line.toStdString(), testing::Not(testing::HasSubstr("plugin")));
         if (line.contains("Wrote")) {
             ++written;
-            EXPECT_THAT(line.toStdString(), testing::MatchesRegex("Wrote \".*\.jpg\""));
+            EXPECT_THAT(line.toStdString(), testing::MatchesRegex(R"(Wrote ".*\.jpg")"));
         }
     }
     EXPECT_EQ(written, 10) << messages;
@@ -525,7 +525,7 @@ TEST_F(BatchRunOfAVRSet, ASavedSceneRendersTheViewsOfItsSetRoundTheModelAsTheWin
         EXPECT_EQ(saved[side], std::pair(-1.0, -1.0)) << "the view from the side " << side;
 
     // A job that the window hands over carries the set's own animations, set up in the window; the set is the same.
-    for (const std::string& name : {"S", "S/S"})
+    for (const char* name : {"S", "S/S"})
         fs::remove_all(fs::path(set.folder.toStdString()) / name);
     std::string handed = this->scene().text();
     const size_t model = handed.find("group \"model\"");

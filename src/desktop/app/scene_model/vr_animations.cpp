@@ -5,13 +5,11 @@
 #include "desktop/app/scene_model/node.h"
 #include "desktop/app/scene_model/paused_renderer.h"
 #include "desktop/app/scene_model/scene_model.h"
+#include "desktop/app/scene_model/vr_grid.h"
 #include "desktop/timeline/timeline_context.h"
 #include "engine_api/api.h"
 
 namespace {
-
-constexpr const char* objectAnimation = "__vro__";
-constexpr const char* cameraAnimation = "__vrc__";
 
 /// The VR grid's turn is about what the camera looks at.
 constexpr int32_t aroundCameraTarget = 2;
@@ -30,9 +28,29 @@ void setParameter(zevAnimation& animation, const char* name, zevType type, T val
 
 } // namespace
 
+void lumSetVrGridViews(zevAnimation* turn, zevAnimation* tilt, int hFrames, int vFrames, float uAngleBegin,
+                       float uAngleEnd, float vAngleBegin, float vAngleEnd, float inclination)
+{
+    // The page greys the vertical angles out for a single row.
+    if (vFrames <= 1)
+        vAngleBegin = vAngleEnd = inclination;
+    if (turn) {
+        setParameter(*turn, "begin_angle", zevFLOAT, uAngleBegin);
+        setParameter(*turn, "end_angle", zevFLOAT, uAngleEnd);
+        setParameter(*turn, "hframes", zevINT, int32_t(hFrames));
+        setParameter(*turn, "center_mode", zevINT, aroundCameraTarget);
+    }
+    if (tilt) {
+        setParameter(*tilt, "begin_angle", zevFLOAT, vAngleBegin - inclination);
+        setParameter(*tilt, "end_angle", zevFLOAT, vAngleEnd - inclination);
+        setParameter(*tilt, "hframes", zevINT, int32_t(hFrames));
+        setParameter(*tilt, "vframes", zevINT, int32_t(vFrames));
+    }
+}
+
 bool LumSceneModel::isVrRenderAnimation(const QString& name)
 {
-    return name == objectAnimation || name == cameraAnimation;
+    return name == lumVrObjectAnimation || name == lumVrCameraAnimation;
 }
 
 /// Finds the VR animation of that name, or makes it; the renderer is paused. Its parameters are set again each time.
@@ -58,28 +76,17 @@ bool LumSceneModel::setupVrAnimations(int hFrames, int vFrames, float uAngleBegi
     const LumUnchangedScene unchanged(*this);
     vrHiding_ = true;
     const LumPausedRenderer paused(*this);
-    zevAnimation* turn = reviveVrAnimation(model, objectAnimation, "vr_object");
-    zevAnimation* tilt = activeCamera() ? reviveVrAnimation(*activeCamera(), cameraAnimation, "vr_camera") : nullptr;
-    const float inclination = owner_.cameraContext->inclination();
-    // The page greys the vertical angles out for a single row, which is then seen from the camera's own height.
-    if (vFrames <= 1)
-        vAngleBegin = vAngleEnd = inclination;
+    zevAnimation* turn = reviveVrAnimation(model, lumVrObjectAnimation, "vr_object");
+    zevAnimation* tilt =
+        activeCamera() ? reviveVrAnimation(*activeCamera(), lumVrCameraAnimation, "vr_camera") : nullptr;
     {
         const std::lock_guard lock(*api_);
-        if (turn) {
+        if (turn)
             turn->set(zevAnimation::Deleted, false);
-            setParameter(*turn, "begin_angle", zevFLOAT, uAngleBegin);
-            setParameter(*turn, "end_angle", zevFLOAT, uAngleEnd);
-            setParameter(*turn, "hframes", zevINT, int32_t(hFrames));
-            setParameter(*turn, "center_mode", zevINT, aroundCameraTarget);
-        }
-        if (tilt) {
+        if (tilt)
             tilt->set(zevAnimation::Deleted, false);
-            setParameter(*tilt, "begin_angle", zevFLOAT, vAngleBegin - inclination);
-            setParameter(*tilt, "end_angle", zevFLOAT, vAngleEnd - inclination);
-            setParameter(*tilt, "hframes", zevINT, int32_t(hFrames));
-            setParameter(*tilt, "vframes", zevINT, int32_t(vFrames));
-        }
+        lumSetVrGridViews(turn, tilt, hFrames, vFrames, uAngleBegin, uAngleEnd, vAngleBegin, vAngleEnd,
+                          owner_.cameraContext->inclination());
     }
     model.markVrHidden();
     return true;
@@ -108,9 +115,9 @@ bool LumSceneModel::removeVrAnimations()
         emit nodeStateChanged(node, Deleted);
         return true;
     };
-    if (!retire(findAnimation(model, objectAnimation)))
+    if (!retire(findAnimation(model, lumVrObjectAnimation)))
         return false;
-    if (LumNode* camera = activeCamera(); camera && !retire(findAnimation(*camera, cameraAnimation)))
+    if (LumNode* camera = activeCamera(); camera && !retire(findAnimation(*camera, lumVrCameraAnimation)))
         return false;
     api_->set_time(0);
     return true;
