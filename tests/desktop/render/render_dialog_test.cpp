@@ -290,7 +290,9 @@ TEST_F(RenderDialog, StaysWhereTheUserPutItAndAsLargeWhileItRenders)
     // Nor does a size given at the window's edge: it comes as the window system's resize, as here.
     const QSize size = dialog.size() + QSize(60, 40);
     dialog.windowHandle()->resize(size);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return dialog.size() == size; }));
+    // A window manager frames the dialog and reports where it lies only after a while.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dialog.size() == size && dialog.pos() == place; }))
+        << "the dialog lies at " << dialog.x() << "," << dialog.y();
     for (const bool rendering : {true, false}) {
         dialog.renderingAction(rendering);
         QCoreApplication::processEvents();
