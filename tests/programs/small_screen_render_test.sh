@@ -3,13 +3,16 @@
 # window manager, and checks that the render window lies whole on the screen and leaves the title bar and menu bar of
 # the main window at the top of the screen in reach, its picture area scrolled where the picture does not fit: in the
 # main window of a first start, or in that window maximized, as on a laptop, whose frame has no borders while the
-# render window's has. It needs a display of its own, of a laptop's size.
-# Arguments: the program, a scene, and "maximized" for the second case.
+# render window's has. The still is rendered at once, as a job in the background, or as a job of the queue, which
+# both render in a process of their own. It needs a display of its own, of a laptop's size.
+# Arguments: the program, a scene, "first-start" or "maximized", and "now", "background" or "queue".
 set -euo pipefail
 
 program_file=$1
 scene=$2
-maximize=${3:-}
+maximize=$3
+how=$4
+job=
 
 source "$(dirname "$0")/under_window_manager.sh"
 
@@ -50,9 +53,37 @@ xdotool key Tab
 xdotool mousemove --window "$options" 407 177 click --repeat 3 1 key ctrl+a type 720
 xdotool key Tab
 sleep 0.5
-xdotool mousemove --window "$options" $(($(width_of "$options") - 46)) 514 click 1
-await find_window '^"perfume\.1" \[1280 x 720\]$'
+# The dialog's button at its foot, whose text is the render mode's, or "Process queue" on the Queue page.
+press_action() { xdotool mousemove --window "$options" $(($(width_of "$options") - 46)) 514 click 1; }
+case $how in
+now) press_action ;;
+background)
+    xdotool mousemove --window "$options" 139 466 click 1
+    sleep 0.5
+    press_action
+    ;;
+queue)
+    xdotool mousemove --window "$options" 403 440 click 1
+    sleep 0.5
+    press_action
+    sleep 2
+    # The Queue page, from the list at the dialog's left.
+    xdotool mousemove --window "$options" 72 50 click 1
+    sleep 1
+    press_action
+    ;;
+*)
+    echo "Unknown way to render: $how" >&2
+    exit 2
+    ;;
+esac
+await find_window '^"perfume\.[0-9]+" \[1280 x 720\]$'
 render=$window
+if [[ $how != now ]]; then
+    # The job's own process, which is stopped when the test ends.
+    job=$(xdotool getwindowpid "$render")
+    trap '[[ -z $job ]] || kill "$job" 2>/dev/null || true; leave' EXIT
+fi
 sleep 2
 
 frame=$(xwininfo -id "$render" -tree | awk '/Parent window id:/ {print $4}')

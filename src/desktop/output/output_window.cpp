@@ -121,43 +121,24 @@ void zevQt_win::restart(const QString& title)
     button_->setText(tr("Stop"));
 }
 
-namespace {
-
-/// The main window that `window` belongs to, if it is one of the application's.
-const QMainWindow* main_window_of(const QWidget* window)
-{
-    for (; window; window = window->parentWidget())
-        if (auto* main = qobject_cast<const QMainWindow*>(window->window()))
-            return main;
-    for (QWidget* widget : QApplication::topLevelWidgets())
-        if (auto* main = qobject_cast<const QMainWindow*>(widget); main && main->isVisible())
-            return main;
-    return nullptr;
-}
-
-} // namespace
-
 void zevQt_win::place()
 {
     const QWidget* active = QApplication::activeWindow();
     const QScreen* screen = active ? active->screen() : QGuiApplication::primaryScreen();
     if (!screen)
         return;
-    room_ = screen->availableGeometry();
+    const QMainWindow* main = lumMainWindowOf(active);
+    room_ = lumRoomForRenders(*screen, main);
     // Before the window manager has framed the window, its frame is taken to be as the main window's, or a title bar
     // of the usual height where there is none. The frame of a maximized main window may lack the borders that this
     // window gets; the guess is checked once the frame is drawn.
     constexpr int usualTitleBar = 32;
     QMargins frame(0, usualTitleBar, 0, 0);
-    if (const QMainWindow* main = main_window_of(active); main && main->isVisible() && main->screen() == screen) {
+    if (main && main->isVisible() && main->screen() == screen) {
         const QRect inside = main->geometry(), outside = main->frameGeometry();
         if (outside != inside)
             frame = QMargins(inside.left() - outside.left(), inside.top() - outside.top(),
                              outside.right() - inside.right(), outside.bottom() - inside.bottom());
-        // A main window at the top of the screen, maximized as on a small screen, keeps its title bar and menus in
-        // reach; the picture scrolls where the room left below them is too low for it.
-        if (outside.top() <= room_.top() && inside.top() > room_.top())
-            room_.setTop(std::min(std::max(lumBelowMenus(*main), inside.top()), room_.bottom()));
     }
     fit(frame);
     frame_checks_ = 0;

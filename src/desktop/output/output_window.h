@@ -28,8 +28,8 @@ public:
     /// Begins the next frame of an animation.
     void restart(const QString& title);
 
-    /// Before the window is first shown: puts it whole in the middle of the available area of the active window's
-    /// screen, below the title bar and menus of the main window when that lies along the top of the area. A picture
+    /// Before the window is first shown: puts it whole in the middle of the room for renders on the active window's
+    /// screen (`lumRoomForRenders`), which leaves the title bar and menus of the main window in reach. A picture
     /// larger than that room is scrolled in a picture area that fits it, still shown 1:1. Once shown and framed, a
     /// window whose frame proves larger than was taken fits again into that room.
     void place();
@@ -73,7 +73,7 @@ private:
     QPushButton* const button_;
     QTimer* const frame_timer_;
 
-    /// Where the window was placed: the screen's available area, below the main window's title bar.
+    /// Where the window was placed: the room for renders on its screen.
     QRect room_;
     int frame_checks_ = 0;
 

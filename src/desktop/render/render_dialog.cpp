@@ -35,6 +35,7 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QListWidget>
+#include <QMainWindow>
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QScreen>
@@ -221,6 +222,10 @@ void LumRenderDialog::showPage(QWidget* page)
 void LumRenderDialog::actionClicked()
 {
     const LumJobStart job;
+    // Jobs in the background and those of the queue render in processes of their own, whose windows lie where this
+    // one's would.
+    if (const QMainWindow* main = lumMainWindowOf(this))
+        lumHandDownRoomForRenders(*main);
     if (pages_->currentWidget() == queue_)
         queue_->processAction();
     else

@@ -9,6 +9,13 @@
 
 #include <algorithm>
 
+namespace {
+
+/// The room for renders, as "left,top,width,height" on the screen, that a process hands down to those it starts.
+constexpr const char* handedDownRoom = "LUMETRA_RENDER_ROOM";
+
+} // namespace
+
 int lumBelowMenus(const QWidget& window)
 {
     // The top of the view also counts the tool bars above it. Where the docks leave the view no room, the main window
@@ -105,4 +112,51 @@ bool lumRestorePlace(QWidget& window, const QByteArray& stored)
         return false;
     window.setProperty(restoredPlace, true);
     return true;
+}
+
+const QMainWindow* lumMainWindowOf(const QWidget* window)
+{
+    for (; window; window = window->parentWidget())
+        if (auto* main = qobject_cast<const QMainWindow*>(window->window()))
+            return main;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* main = qobject_cast<const QMainWindow*>(widget); main && main->isVisible())
+            return main;
+    return nullptr;
+}
+
+QRect lumRoomForRenders(const QScreen& screen, const QMainWindow* main)
+{
+    QRect room = screen.availableGeometry();
+    if (main && main->isVisible()) {
+        // A main window at the top of the screen, maximized as on a small screen, keeps its title bar and menus in
+        // reach; a window too tall for the room left below them scrolls its picture.
+        const QRect inside = main->geometry(), outside = main->frameGeometry();
+        if (main->screen() == &screen && outside.top() <= room.top() && inside.top() > room.top())
+            room.setTop(std::min(std::max(lumBelowMenus(*main), inside.top()), room.bottom()));
+        return room;
+    }
+    const QList<QByteArray> numbers = qgetenv(handedDownRoom).split(',');
+    if (numbers.size() != 4)
+        return room;
+    int values[4];
+    for (int i = 0; i < 4; ++i) {
+        bool ok = false;
+        values[i] = numbers[i].trimmed().toInt(&ok);
+        if (!ok)
+            return room;
+    }
+    // A room on another screen, or one that leaves too little of this one, is not this screen's.
+    const QRect handed = QRect(values[0], values[1], values[2], values[3]).intersected(room);
+    return handed.height() >= room.height() / 2 && handed.width() >= room.width() / 2 ? handed : room;
+}
+
+void lumHandDownRoomForRenders(const QMainWindow& main)
+{
+    const QScreen* screen = main.screen();
+    if (!screen)
+        return;
+    const QRect room = lumRoomForRenders(*screen, &main);
+    qputenv(handedDownRoom,
+            QString::asprintf("%d,%d,%d,%d", room.left(), room.top(), room.width(), room.height()).toLatin1());
 }

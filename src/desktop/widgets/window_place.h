@@ -2,6 +2,8 @@
 
 class QByteArray;
 class QMainWindow;
+class QRect;
+class QScreen;
 class QWidget;
 
 /// The first row of the screen below the title bar, the menu bar and any tool bar above the view of `window`, a main
@@ -17,3 +19,16 @@ void lumKeepMenusInReachOfDialogs(QMainWindow& main);
 /// where `stored` holds none. The place was stored with the main window as it was then: a dialog shown over a main
 /// window that has since been maximized or made full screen moves below its menus (`lumKeepMenusInReachOfDialogs`).
 bool lumRestorePlace(QWidget& window, const QByteArray& stored);
+
+/// The main window that `window` belongs to, or else the application's main window in view; null where there is none.
+const QMainWindow* lumMainWindowOf(const QWidget* window);
+
+/// Where on `screen` every window that shows a render lies, whoever starts it: the screen's available area, below the
+/// title bar and menus of `main` where that lies along the top of the area, as maximized on a small screen. A process
+/// without a main window of its own, as a job rendered apart from the window, takes the room that the window handed
+/// down to it (`lumHandDownRoomForRenders`), within its screen.
+QRect lumRoomForRenders(const QScreen& screen, const QMainWindow* main);
+
+/// Hands the room that `main` leaves to renders, as it lies now, down to the render processes started from now on, so
+/// that their windows leave its title bar and menus in reach as those of this process do.
+void lumHandDownRoomForRenders(const QMainWindow& main);

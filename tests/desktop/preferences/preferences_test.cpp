@@ -10,10 +10,12 @@
 #include "support/test_application.h"
 
 #include <QApplication>
+#include <QBoxLayout>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCompleter>
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -22,8 +24,10 @@
 #include <QSlider>
 #include <QSpinBox>
 #include <QStackedWidget>
+#include <QStyleOptionButton>
 #include <QTest>
 #include <QTextEdit>
+#include <QToolBar>
 #include <QTreeWidget>
 
 #include <gmock/gmock.h>
@@ -193,6 +197,83 @@ TEST(Theme, ACheckableMenuEntryShowsItsBoxOnOrOffInBothThemes)
                 }
             EXPECT_GE(most, 60) << entry->text().toStdString();
         }
+    }
+}
+
+/// The most that a pixel of `part` of `picture` stands out from `ground`, in any of its channels.
+int mostApart(const QImage& picture, const QRect& part, const QColor& ground)
+{
+    int most = 0;
+    for (int y = part.top(); y <= part.bottom(); ++y)
+        for (int x = part.left(); x <= part.right(); ++x) {
+            const QColor pixel = picture.pixelColor(x, y);
+            most = std::max({most, std::abs(pixel.red() - ground.red()), std::abs(pixel.green() - ground.green()),
+                             std::abs(pixel.blue() - ground.blue())});
+        }
+    return most;
+}
+
+/// The most that a pixel of `part` differs between two pictures of the same size.
+int mostApart(const QImage& one, const QImage& other, const QRect& part)
+{
+    int most = 0;
+    for (int y = part.top(); y <= part.bottom(); ++y)
+        for (int x = part.left(); x <= part.right(); ++x)
+            most = std::max(most, mostApart(one, QRect(x, y, 1, 1), other.pixelColor(x, y)));
+    return most;
+}
+
+TEST(Theme, TheChosenButtonAndRadioMarkAndAToolBarsFieldStandOutInBothThemes)
+{
+    const auto keepLight = qScopeGuard([] { LumTheme::apply({}); });
+    for (const char* sheet : {"", LumTheme::dark}) {
+        SCOPED_TRACE(*sheet ? "dark" : "light");
+        LumTheme::apply(sheet);
+        // As the kinds of output above Render options' pages, its render modes, each kind in a row of its own, and
+        // the library's Search field.
+        QWidget window;
+        auto* layout = new QVBoxLayout(&window);
+        QWidget kindRow, modeRow;
+        auto* kindLayout = new QHBoxLayout(&kindRow);
+        auto* modeLayout = new QHBoxLayout(&modeRow);
+        QPushButton* kinds[2];
+        QRadioButton* modes[2];
+        for (int i = 0; i < 2; ++i) {
+            kinds[i] = new QPushButton("Output");
+            kinds[i]->setCheckable(true);
+            kinds[i]->setAutoExclusive(true);
+            kinds[i]->setFixedSize(120, 30);
+            kindLayout->addWidget(kinds[i]);
+            modes[i] = new QRadioButton("Mode");
+            modeLayout->addWidget(modes[i]);
+        }
+        kinds[0]->setChecked(true);
+        modes[0]->setChecked(true);
+        auto* bar = new QToolBar;
+        bar->addWidget(new QLabel("Search: "));
+        auto* field = new QLineEdit;
+        bar->addWidget(field);
+        for (QWidget* part : {&kindRow, &modeRow, static_cast<QWidget*>(bar)})
+            layout->addWidget(part);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+
+        const QImage chosen = kinds[0]->grab().toImage(), other = kinds[1]->grab().toImage();
+        ASSERT_EQ(chosen.size(), other.size());
+        EXPECT_GE(mostApart(chosen, other, QRect(QPoint(), chosen.size())), 30) << "the chosen kind of output";
+
+        QStyleOptionButton option;
+        option.initFrom(modes[1]);
+        const QRect mark = modes[1]->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, modes[1]);
+        const QImage on = modes[0]->grab().toImage(), off = modes[1]->grab().toImage();
+        EXPECT_GE(mostApart(off, mark, window.palette().color(QPalette::Window)), 60)
+            << "the mark of a mode not chosen";
+        EXPECT_GE(mostApart(on, off, mark), 60) << "the mark of the chosen mode";
+
+        const QImage strip = bar->grab().toImage();
+        const QRect edge(field->x(), field->y() + field->height() / 4, 3, field->height() / 2);
+        const QColor ground = strip.pixelColor(field->x() - 2, field->y() + field->height() / 2);
+        EXPECT_GE(mostApart(strip, edge, ground), 30) << "the field's edge on the tool bar";
     }
 }
 

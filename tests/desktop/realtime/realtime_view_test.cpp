@@ -848,6 +848,45 @@ TEST_F(RealtimeView, TheWelcomeBoxShowsItsTextsWholeInANarrowView)
     }
 }
 
+TEST_F(RealtimeView, TheWelcomeBoxLiesWholeBesideTheFloatingWindowsOverTheView)
+{
+    QGraphicsProxyWidget* welcome = nullptr;
+    ASSERT_NO_FATAL_FAILURE(showWithWelcome(welcome));
+    auto* text = welcome->widget()->findChild<QLabel*>();
+    ASSERT_TRUE(text);
+    QWidget& surface = *view->viewport();
+    const int width = surface.width();
+
+    // A floating Library left along the view's left edge, as a dock would lie, and a Project window at its right.
+    const struct {
+        int left, right; ///< the columns that the windows cover at each side
+    } cases[] = {{300, 0}, {150, 150}, {0, 260}, {0, 0}};
+    for (const auto& [left, right] : cases) {
+        SCOPED_TRACE(testing::Message() << left << " covered at the left, " << right << " at the right");
+        QWidget library(widget.get(), Qt::Tool), project(widget.get(), Qt::Tool);
+        library.setGeometry(QRect(surface.mapToGlobal(QPoint(0, 0)), QSize(left, surface.height())));
+        project.setGeometry(QRect(surface.mapToGlobal(QPoint(width - right, 0)), QSize(right, surface.height())));
+        for (QWidget* window : {&library, &project})
+            if (window->width() > 0) {
+                window->show();
+                ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+            }
+        // The part of the view in sight between the windows' frames, which a window manager may draw around them.
+        const auto inSight = [&] {
+            const int from = left ? surface.mapFromGlobal(library.frameGeometry().topRight()).x() + 1 : 0;
+            const int to = right ? surface.mapFromGlobal(project.frameGeometry().topLeft()).x() : width;
+            return QRect(from, 0, to - from, surface.height());
+        };
+        const auto box = [&] { return welcome->sceneBoundingRect().toAlignedRect(); };
+        EXPECT_TRUE(drawnUntilPlaced(
+            surface,
+            [&] { return inSight().contains(box()) && text->width() == std::min(400, inSight().width() - 20); }))
+            << "the box lies at " << box().left() << " to " << box().right() << ", its text " << text->width()
+            << " wide, in sight from " << inSight().left() << " to " << inSight().right();
+        EXPECT_GE(text->height(), text->heightForWidth(text->width())) << "its lines are cut at the foot";
+    }
+}
+
 TEST(Captions, ABannerUnderAWindowThatReachesTheTopOfTheViewMovesIntoSight)
 {
     // The view's banners are drawn in its middle; the Library and Project windows open at its top left and may reach

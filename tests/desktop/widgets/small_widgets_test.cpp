@@ -744,3 +744,35 @@ TEST(PathEdits, AFolderFieldShowsTheWholeFolderOnceTheEditIsFinished)
     QTest::keyClick(&folder, Qt::Key_Return);
     EXPECT_EQ(folder.text().toStdString(), "/data/Renderings") << "an emptied field is its default folder again";
 }
+
+TEST(WindowPlace, ARenderInAProcessWithoutAMainWindowLiesInTheRoomHandedDownToIt)
+{
+    const QScreen& screen = *QGuiApplication::primaryScreen();
+    const QRect area = screen.availableGeometry();
+    const QByteArray before = qgetenv("LUMETRA_RENDER_ROOM");
+    const auto room = [&](const char* handed) {
+        qputenv("LUMETRA_RENDER_ROOM", handed);
+        return lumRoomForRenders(screen, nullptr);
+    };
+    const QRect belowMenus = area.adjusted(0, 38, 0, 0);
+    const QByteArray below =
+        QString::asprintf("%d,%d,%d,%d", belowMenus.left(), belowMenus.top(), belowMenus.width(), belowMenus.height())
+            .toLatin1();
+    EXPECT_EQ(room(below.constData()), belowMenus);
+    // Nothing handed down, a room that is not four numbers, or one that lies off this screen: the screen's area.
+    for (const char* handed : {"", "0,38,800", "0,38,wide,700", "x", "-9000,-9000,100,100"})
+        EXPECT_EQ(room(handed), area) << '"' << handed << '"';
+
+    // What a main window hands down is the room it leaves to its own renders.
+    QMainWindow window;
+    window.menuBar()->addMenu("File");
+    window.setCentralWidget(new QLabel("view"));
+    window.setGeometry(area);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    lumHandDownRoomForRenders(window);
+    const QRect own = lumRoomForRenders(screen, &window);
+    window.hide();
+    EXPECT_EQ(lumRoomForRenders(screen, nullptr), own);
+    qputenv("LUMETRA_RENDER_ROOM", before);
+}

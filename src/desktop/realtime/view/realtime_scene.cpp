@@ -13,6 +13,8 @@
 #include <QGraphicsSceneEvent>
 #include <QOpenGLWidget>
 
+#include <algorithm>
+
 namespace {
 
 /// With Meta, the left button stands in for the other two.
@@ -23,6 +25,27 @@ LumMouse mouseOf(const QGraphicsSceneMouseEvent& event)
         mouse.buttons =
             mouse.modifiers.testFlags(Qt::ShiftModifier | Qt::AltModifier) ? Qt::MiddleButton : Qt::RightButton;
     return mouse;
+}
+
+/// The widest run of columns, as its first column and its width, that the parts lying over a view `width` wide leave
+/// free in the rows from `top` to `bottom`; the whole width where nothing lies there.
+std::pair<int, int> widestFreeColumns(int width, int top, int bottom, const QList<QRect>& covered)
+{
+    QList<std::pair<int, int>> taken;
+    for (const QRect& part : covered)
+        if (part.bottom() >= top && part.top() <= bottom)
+            taken.append({std::max(part.left(), 0), std::min(part.right() + 1, width)});
+    std::sort(taken.begin(), taken.end());
+    std::pair<int, int> widest{0, 0};
+    int from = 0;
+    for (const auto& [left, right] : std::as_const(taken)) {
+        if (left - from > widest.second)
+            widest = {from, left - from};
+        from = std::max(from, right);
+    }
+    if (width - from > widest.second)
+        widest = {from, width - from};
+    return widest;
 }
 
 } // namespace
@@ -72,18 +95,22 @@ void LumRealtimeScene::setViewSize(const QSize& size)
 void LumRealtimeScene::placePanels()
 {
     constexpr int welcomeTop = 100, bottomGap = 2;
-    const auto centre = [this](QGraphicsProxyWidget& panel, qreal top) {
-        panel.setPos(qRound((width() - panel.size().width()) / 2), top);
-    };
-    if (welcome_) {
-        static_cast<LumWelcomeWidget*>(welcome_->widget())->fitWidth(qRound(width()));
-        centre(*welcome_, welcomeTop);
-    }
-    // The panels at the foot move clear of the program's windows that lie over it, such as a floating Animation
-    // window, so that what a tool waits for stays in sight.
+    // The program's windows that lie over the view, such as a floating Library beside its edge or an Animation
+    // window over its foot.
     const QList<QGraphicsView*> shown = views();
     const QList<QRect> covered =
         shown.isEmpty() ? QList<QRect>() : LumCaptions::coveredParts(*shown.first()->viewport());
+    if (welcome_) {
+        // The greeting lies in the widest part of the view that those windows leave in sight at its rows, its lines
+        // wrapped to fit there.
+        const int rows = qRound(welcome_->size().height());
+        const auto [left, room] = widestFreeColumns(qRound(width()), welcomeTop, welcomeTop + rows - 1, covered);
+        static_cast<LumWelcomeWidget*>(welcome_->widget())->fitWidth(room);
+        const int boxWidth = qRound(welcome_->size().width());
+        const int centred = left + (room - boxWidth) / 2;
+        welcome_->setPos(std::max(0, std::min(centred, qRound(width()) - boxWidth)), welcomeTop);
+    }
+    // The panels at the foot move clear of those windows, so that what a tool waits for stays in sight.
     const auto atFoot = [&](QGraphicsProxyWidget& panel, qreal bottom) {
         const QSize size = panel.size().toSize();
         const QRect place(QPoint(qRound((width() - size.width()) / 2), qRound(bottom) - size.height()), size);
