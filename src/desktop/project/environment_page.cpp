@@ -621,6 +621,9 @@ void LumEnvironmentPage::updateBackplateImage()
 
 void LumEnvironmentPage::backplateVisibilityUpdated(bool visible)
 {
+    // A backplate hidden that was not shown leaves the mode shown, the colour as much as the environment.
+    if (!visible && !settings_.backplate_visible)
+        return;
     backplateImage_->setChecked(visible);
     lightingEnvironment_->setChecked(!visible);
     if (visible)

@@ -139,11 +139,44 @@ protected:
 
     zevMaterial_manager& manager() { return *app->materialManager; }
 
+    /// The main window's entry for a key, triggered as the key does.
+    void press(const QKeySequence& key)
+    {
+        QList<QAction*> actions = window->findChildren<QAction*>();
+        actions.removeIf([&](QAction* action) { return action->shortcut() != key; });
+        ASSERT_EQ(actions.size(), 1) << key.toString().toStdString();
+        actions.first()->trigger();
+    }
+
+    /// Whether the environment and the backplate are shown.
+    std::pair<bool, bool> background()
+    {
+        zevRT_settings settings{};
+        app.api().get_settings(settings, ZEVRT_SETTINGS_ENVIRONMENT_VISIBLE | ZEVRT_SETTINGS_BACKPLATE_VISIBLE);
+        return {settings.environment_visible, settings.backplate_visible};
+    }
+
+    /// The drag data of the first entry of a library page over `folder`, as the Library window gives it.
+    std::unique_ptr<QMimeData> libraryDrag(const QString& folder, const char* pattern, const QString& type,
+                                           LumLibraryKind kind)
+    {
+        libraries_.push_back(std::make_unique<LumImageLibrary>(
+            QList{new LumLibraryFolder(folder, false)}, QSize(32, 32),
+            QDir::current().absoluteFilePath(QString("cache%1").arg(libraries_.size())), pattern));
+        pages_.push_back(std::make_unique<LumLibraryPage>(libraries_.back().get(), type, type, kind, 1));
+        LumLibraryPage& page = *pages_.back();
+        page.initializeData();
+        EXPECT_GE(page.iconList()->count(), 1);
+        return std::unique_ptr<QMimeData>(page.iconList()->model()->mimeData({page.iconList()->model()->index(0, 0)}));
+    }
+
     TestApplication app;
     ScriptedShell& shell = app.shell;
     LumSettings& settings = *app->configuration;
     std::optional<LumMainWindow> window;
     QGraphicsView* view = nullptr;
+    std::vector<std::unique_ptr<LumImageLibrary>> libraries_;
+    std::vector<std::unique_ptr<LumLibraryPage>> pages_;
 };
 
 TEST_F(ViewDrops, AColourPreviewsOnEachPartAndOnlyTheDropStaysAsOneUndoStep)
@@ -411,6 +444,59 @@ TEST_F(ViewDrops, ItemsDraggedFromTheLibraryPagesLandOnTheParts)
     const zevColor blue = diffuseOf(11);
     EXPECT_GT(blue.b, 2 * blue.r);
     delete std::exchange(app->colorLibrary, former);
+}
+
+TEST_F(ViewDrops, ABackgroundModeAskedForAgainMakesNoStepAfterALibraryBackplateIsDropped)
+{
+    // Taller than the view, whose shape it then takes.
+    QDir().mkpath("Backplates");
+    picture("Backplates/table.png", {48, 96}, Qt::darkCyan);
+    const auto plate =
+        libraryDrag(QDir::current().absoluteFilePath("Backplates"), "*.png", "lumetra/backplate-data", Backplates);
+    LumUndo& undo = *app->undo;
+    const std::pair before = background();
+    const QSize viewSize = view->size();
+    const size_t steps = undo.size();
+
+    ASSERT_TRUE(enter(*plate, onNothing));
+    move(*plate, onNothing);
+    ASSERT_TRUE(drop(*plate, onNothing));
+    EXPECT_EQ(background(), std::pair(false, true));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view->size() != viewSize; }, 5'000));
+    QTest::qWait(100);
+    const size_t dropped = undo.size();
+
+    // The backplate shown already: its key changes nothing and records nothing.
+    press(QKeySequence("B"));
+    EXPECT_EQ(background(), std::pair(false, true));
+    EXPECT_EQ(undo.size(), dropped) << "the B key recorded \"" << undo.topName().toStdString() << "\"";
+
+    // One undo takes the drop back, with the view's shape.
+    undo.undo();
+    EXPECT_EQ(background(), before);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return view->size() == viewSize; }, 5'000))
+        << view->width() << " x " << view->height();
+    EXPECT_EQ(undo.size(), steps);
+
+    // Each mode's key, pressed again, records nothing either.
+    for (const char* key : {"E", "C", "B"}) {
+        press(QKeySequence(key));
+        const std::pair shown = background();
+        const size_t recorded = undo.size();
+        press(QKeySequence(key));
+        EXPECT_EQ(background(), shown) << key;
+        EXPECT_EQ(undo.size(), recorded) << key << " recorded \"" << undo.topName().toStdString() << "\"";
+    }
+
+    // And the undo of a key that changed the mode gives back the mode before, whatever the environment page held.
+    for (const char* key : {"E", "C"}) {
+        press(QKeySequence(key));
+        const std::pair shown = background();
+        press(QKeySequence("B"));
+        EXPECT_EQ(background(), std::pair(false, true));
+        undo.undo();
+        EXPECT_EQ(background(), shown) << "B after " << key;
+    }
 }
 
 TEST_F(ViewDrops, FilesAreClassedByTheirNamesAndOpenOnlyAfterTheDrop)
