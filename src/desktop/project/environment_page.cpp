@@ -349,10 +349,14 @@ void LumEnvironmentPage::readSettings()
     rotationEdit_->updateValue();
     shadowColor_->setColor(colorOf(settings_.shadow_color));
 
-    if (!rendererEnvironment().isEmpty())
+    if (!rendererEnvironment().isEmpty()) {
         QTimer::singleShot(100, this, &LumEnvironmentPage::delayLoadEnvironmentImage);
-    else
+    } else {
+        // No name of the scene before either.
+        environmentFile_->clear();
+        environmentFile_->setToolTip({});
         clearEnvironmentPreview();
+    }
     loaded_ = true;
 }
 
