@@ -593,6 +593,60 @@ protected:
     }
 };
 
+TEST_F(RealPointerDrops, AfterADropFromTheLibraryTheViewsKeysActAtOnce)
+{
+    if (!ownDisplay())
+        GTEST_SKIP() << "The pointer and the keyboard could be used by someone else";
+    const auto onScreen = [&](LumLibraryPage& page) {
+        page.resize(360, 420);
+        page.move(window->frameGeometry().right() + 40, window->frameGeometry().top());
+        page.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&page));
+    };
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&*window));
+    libraryDrag(LUMETRA_BIN_DIR "/content/Environments", "*.hdr", "lumetra/hdri-data", Environments);
+    QDir().mkpath("Backplates");
+    picture("Backplates/table.png", {64, 36}, Qt::darkCyan);
+    libraryDrag(QDir::current().absoluteFilePath("Backplates"), "*.png", "lumetra/backplate-data", Backplates);
+    QDir().mkpath("Textures");
+    picture("Textures/stripes.png", {16, 16}, Qt::darkCyan);
+    libraryDrag(QDir::current().absoluteFilePath("Textures"), "*.png", "lumetra/texture-data", Textures);
+
+    // A texture dropped on a part asks where it goes: the colour layer.
+    shell.onNextDialog([](QDialog& dialog) {
+        for (auto* found : dialog.findChildren<ToolButton*>())
+            if (found->text() == "Color")
+                found->click();
+        return dialog.result();
+    });
+    const QPoint part = view->viewport()->mapToGlobal(onRight);
+    const struct {
+        const char* name;
+        LumLibraryPage& page;
+        QPoint to;
+    } cases[] = {{"environment", *pages_[0], part}, {"backplate", *pages_[1], part}, {"texture", *pages_[2], part}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        onScreen(c.page);
+        LumLibraryListWidget& list = *c.page.iconList();
+        const QPoint entry = list.viewport()->mapToGlobal(list.visualRect(list.model()->index(0, 0)).center());
+        // As the user chose the entry: a click on it, which gives the library window the keys.
+        QProcess::execute("xdotool",
+                          {"mousemove", QString::number(entry.x()), QString::number(entry.y()), "click", "1"});
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == &list; }, 5'000))
+            << "the library entry took no focus";
+        drag(entry, c.to, c.to);
+
+        const float brightness = app.render.environmentBrightness();
+        QProcess::execute("xdotool", {"key", "Up"});
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] { return std::abs(app.render.environmentBrightness() - brightness * 1.2f) < 1e-4f; }, 5'000))
+            << brightness << " became " << app.render.environmentBrightness() << ", the keys being with "
+            << (QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className() : "none");
+        c.page.hide();
+    }
+}
+
 TEST_F(RealPointerDrops, AColourDraggedFromTheLibraryShowsOnThePartAndOnlyADropKeepsIt)
 {
     if (!ownDisplay())
