@@ -349,10 +349,14 @@ void LumEnvironmentPage::readSettings()
     rotationEdit_->updateValue();
     shadowColor_->setColor(colorOf(settings_.shadow_color));
 
-    if (!rendererEnvironment().isEmpty())
+    if (!rendererEnvironment().isEmpty()) {
         QTimer::singleShot(100, this, &LumEnvironmentPage::delayLoadEnvironmentImage);
-    else
+    } else {
+        // No name of the scene before either.
+        environmentFile_->clear();
+        environmentFile_->setToolTip({});
         clearEnvironmentPreview();
+    }
     loaded_ = true;
 }
 
@@ -621,6 +625,9 @@ void LumEnvironmentPage::updateBackplateImage()
 
 void LumEnvironmentPage::backplateVisibilityUpdated(bool visible)
 {
+    // A backplate hidden that was not shown leaves the mode shown, the colour as much as the environment.
+    if (!visible && !settings_.backplate_visible)
+        return;
     backplateImage_->setChecked(visible);
     lightingEnvironment_->setChecked(!visible);
     if (visible)

@@ -265,6 +265,12 @@ void LumCentralWidget::dragLeaveEvent(QDragLeaveEvent* event)
 
 void LumCentralWidget::dropEvent(QDropEvent* event)
 {
-    if (isOverView(*event))
-        emit drop(event, view_);
+    if (!isOverView(*event))
+        return;
+    emit drop(event, view_);
+    // As after a click on the view: its keys act on what was dropped, though the drag began in another window.
+    if (event->isAccepted()) {
+        view_->activateWindow();
+        view_->setFocus(Qt::MouseFocusReason);
+    }
 }

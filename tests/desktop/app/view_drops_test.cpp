@@ -139,11 +139,44 @@ protected:
 
     zevMaterial_manager& manager() { return *app->materialManager; }
 
+    /// The main window's entry for a key, triggered as the key does.
+    void press(const QKeySequence& key)
+    {
+        QList<QAction*> actions = window->findChildren<QAction*>();
+        actions.removeIf([&](QAction* action) { return action->shortcut() != key; });
+        ASSERT_EQ(actions.size(), 1) << key.toString().toStdString();
+        actions.first()->trigger();
+    }
+
+    /// Whether the environment and the backplate are shown.
+    std::pair<bool, bool> background()
+    {
+        zevRT_settings settings{};
+        app.api().get_settings(settings, ZEVRT_SETTINGS_ENVIRONMENT_VISIBLE | ZEVRT_SETTINGS_BACKPLATE_VISIBLE);
+        return {settings.environment_visible, settings.backplate_visible};
+    }
+
+    /// The drag data of the first entry of a library page over `folder`, as the Library window gives it.
+    std::unique_ptr<QMimeData> libraryDrag(const QString& folder, const char* pattern, const QString& type,
+                                           LumLibraryKind kind)
+    {
+        libraries_.push_back(std::make_unique<LumImageLibrary>(
+            QList{new LumLibraryFolder(folder, false)}, QSize(32, 32),
+            QDir::current().absoluteFilePath(QString("cache%1").arg(libraries_.size())), pattern));
+        pages_.push_back(std::make_unique<LumLibraryPage>(libraries_.back().get(), type, type, kind, 1));
+        LumLibraryPage& page = *pages_.back();
+        page.initializeData();
+        EXPECT_GE(page.iconList()->count(), 1);
+        return std::unique_ptr<QMimeData>(page.iconList()->model()->mimeData({page.iconList()->model()->index(0, 0)}));
+    }
+
     TestApplication app;
     ScriptedShell& shell = app.shell;
     LumSettings& settings = *app->configuration;
     std::optional<LumMainWindow> window;
     QGraphicsView* view = nullptr;
+    std::vector<std::unique_ptr<LumImageLibrary>> libraries_;
+    std::vector<std::unique_ptr<LumLibraryPage>> pages_;
 };
 
 TEST_F(ViewDrops, AColourPreviewsOnEachPartAndOnlyTheDropStaysAsOneUndoStep)
@@ -413,6 +446,59 @@ TEST_F(ViewDrops, ItemsDraggedFromTheLibraryPagesLandOnTheParts)
     delete std::exchange(app->colorLibrary, former);
 }
 
+TEST_F(ViewDrops, ABackgroundModeAskedForAgainMakesNoStepAfterALibraryBackplateIsDropped)
+{
+    // Taller than the view, whose shape it then takes.
+    QDir().mkpath("Backplates");
+    picture("Backplates/table.png", {48, 96}, Qt::darkCyan);
+    const auto plate =
+        libraryDrag(QDir::current().absoluteFilePath("Backplates"), "*.png", "lumetra/backplate-data", Backplates);
+    LumUndo& undo = *app->undo;
+    const std::pair before = background();
+    const QSize viewSize = view->size();
+    const size_t steps = undo.size();
+
+    ASSERT_TRUE(enter(*plate, onNothing));
+    move(*plate, onNothing);
+    ASSERT_TRUE(drop(*plate, onNothing));
+    EXPECT_EQ(background(), std::pair(false, true));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view->size() != viewSize; }, 5'000));
+    QTest::qWait(100);
+    const size_t dropped = undo.size();
+
+    // The backplate shown already: its key changes nothing and records nothing.
+    press(QKeySequence("B"));
+    EXPECT_EQ(background(), std::pair(false, true));
+    EXPECT_EQ(undo.size(), dropped) << "the B key recorded \"" << undo.topName().toStdString() << "\"";
+
+    // One undo takes the drop back, with the view's shape.
+    undo.undo();
+    EXPECT_EQ(background(), before);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return view->size() == viewSize; }, 5'000))
+        << view->width() << " x " << view->height();
+    EXPECT_EQ(undo.size(), steps);
+
+    // Each mode's key, pressed again, records nothing either.
+    for (const char* key : {"E", "C", "B"}) {
+        press(QKeySequence(key));
+        const std::pair shown = background();
+        const size_t recorded = undo.size();
+        press(QKeySequence(key));
+        EXPECT_EQ(background(), shown) << key;
+        EXPECT_EQ(undo.size(), recorded) << key << " recorded \"" << undo.topName().toStdString() << "\"";
+    }
+
+    // And the undo of a key that changed the mode gives back the mode before, whatever the environment page held.
+    for (const char* key : {"E", "C"}) {
+        press(QKeySequence(key));
+        const std::pair shown = background();
+        press(QKeySequence("B"));
+        EXPECT_EQ(background(), std::pair(false, true));
+        undo.undo();
+        EXPECT_EQ(background(), shown) << "B after " << key;
+    }
+}
+
 TEST_F(ViewDrops, FilesAreClassedByTheirNamesAndOpenOnlyAfterTheDrop)
 {
     const struct {
@@ -506,6 +592,60 @@ protected:
         QTest::qWait(300);
     }
 };
+
+TEST_F(RealPointerDrops, AfterADropFromTheLibraryTheViewsKeysActAtOnce)
+{
+    if (!ownDisplay())
+        GTEST_SKIP() << "The pointer and the keyboard could be used by someone else";
+    const auto onScreen = [&](LumLibraryPage& page) {
+        page.resize(360, 420);
+        page.move(window->frameGeometry().right() + 40, window->frameGeometry().top());
+        page.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&page));
+    };
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&*window));
+    libraryDrag(LUMETRA_BIN_DIR "/content/Environments", "*.hdr", "lumetra/hdri-data", Environments);
+    QDir().mkpath("Backplates");
+    picture("Backplates/table.png", {64, 36}, Qt::darkCyan);
+    libraryDrag(QDir::current().absoluteFilePath("Backplates"), "*.png", "lumetra/backplate-data", Backplates);
+    QDir().mkpath("Textures");
+    picture("Textures/stripes.png", {16, 16}, Qt::darkCyan);
+    libraryDrag(QDir::current().absoluteFilePath("Textures"), "*.png", "lumetra/texture-data", Textures);
+
+    // A texture dropped on a part asks where it goes: the colour layer.
+    shell.onNextDialog([](QDialog& dialog) {
+        for (auto* found : dialog.findChildren<ToolButton*>())
+            if (found->text() == "Color")
+                found->click();
+        return dialog.result();
+    });
+    const QPoint part = view->viewport()->mapToGlobal(onRight);
+    const struct {
+        const char* name;
+        LumLibraryPage& page;
+        QPoint to;
+    } cases[] = {{"environment", *pages_[0], part}, {"backplate", *pages_[1], part}, {"texture", *pages_[2], part}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        onScreen(c.page);
+        LumLibraryListWidget& list = *c.page.iconList();
+        const QPoint entry = list.viewport()->mapToGlobal(list.visualRect(list.model()->index(0, 0)).center());
+        // As the user chose the entry: a click on it, which gives the library window the keys.
+        QProcess::execute("xdotool",
+                          {"mousemove", QString::number(entry.x()), QString::number(entry.y()), "click", "1"});
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == &list; }, 5'000))
+            << "the library entry took no focus";
+        drag(entry, c.to, c.to);
+
+        const float brightness = app.render.environmentBrightness();
+        QProcess::execute("xdotool", {"key", "Up"});
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] { return std::abs(app.render.environmentBrightness() - brightness * 1.2f) < 1e-4f; }, 5'000))
+            << brightness << " became " << app.render.environmentBrightness() << ", the keys being with "
+            << (QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className() : "none");
+        c.page.hide();
+    }
+}
 
 TEST_F(RealPointerDrops, AColourDraggedFromTheLibraryShowsOnThePartAndOnlyADropKeepsIt)
 {

@@ -226,7 +226,7 @@ TEST_F(EnvironmentPage, ShowsTheEnvironmentFileAndFollowsNewOnes)
               QFileInfo(QString::fromStdString(app.api().environment_image())).fileName());
 }
 
-TEST_F(EnvironmentPage, ASceneWithoutAnEnvironmentImageShowsNoPictureOfTheSceneBefore)
+TEST_F(EnvironmentPage, ASceneWithoutAnEnvironmentImageShowsNoPictureOrNameOfTheSceneBefore)
 {
     // The library of environments, whose thumbnails the page shows.
     const auto library = std::make_unique<LumImageLibrary>(
@@ -234,19 +234,31 @@ TEST_F(EnvironmentPage, ASceneWithoutAnEnvironmentImageShowsNoPictureOfTheSceneB
         QString::fromStdString(app.folder / "environment_cache"), "*.hdr");
     app.context.environmentLibrary = library.get();
     const auto forget = qScopeGuard([&] { app.context.environmentLibrary = nullptr; });
-    ASSERT_TRUE(app.render.setEnvironmentImage(LUMETRA_BIN_DIR "/content/Environments/Sunny Sky.hdr", false));
     const auto pictured = [&] {
         const QImage icon = page.editButton()->icon().pixmap(page.editButton()->iconSize()).toImage();
         return qAlpha(icon.pixel(icon.width() / 2, icon.height() / 2)) > 0;
     };
-    ASSERT_TRUE(QTest::qWaitFor(pictured, 5000 * time_scale));
 
-    // The next scene's environment has no image.
-    ASSERT_TRUE(app.open());
-    // As the first frame of the scene opened is shown.
-    emit app.render.firstFrameRendered();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return page.environmentFileEdit()->text() == "none"; }, 5000 * time_scale));
-    EXPECT_FALSE(pictured());
+    // The next scene's environment names no image, or an empty one, as a file edited by hand may.
+    const struct {
+        const char* environment;
+        const char* shown;
+    } cases[] = {{"", "none"}, {R"("file" "",)", ""}};
+    for (const auto& [environment, shown] : cases) {
+        SCOPED_TRACE(environment);
+        ASSERT_TRUE(app.render.setEnvironmentImage(LUMETRA_BIN_DIR "/content/Environments/Sunny Sky.hdr", false));
+        ASSERT_TRUE(QTest::qWaitFor(pictured, 5000 * time_scale));
+        ASSERT_EQ(page.environmentFileEdit()->text(), "Sunny Sky.hdr");
+
+        ASSERT_TRUE(app.open(SceneText{.environment = environment}));
+        // As the first frame of the scene opened is shown.
+        emit app.render.firstFrameRendered();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return page.environmentFileEdit()->text() == shown; }, 5000 * time_scale))
+            << page.environmentFileEdit()->text().toStdString();
+        QTest::qWait(200);
+        EXPECT_EQ(page.environmentFileEdit()->text().toStdString(), shown);
+        EXPECT_FALSE(pictured());
+    }
 }
 
 } // namespace

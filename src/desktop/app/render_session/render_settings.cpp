@@ -107,6 +107,14 @@ bool LumRenderContext::setBackplate(const QString& file)
     else
         owner_->undo->push(LumUndo::NewBackplate)->text = QString::fromStdString(old);
     emit backplateChanged(file);
+    // A backplate that was not shown before is now the background mode, as if chosen on the environment page, so
+    // that its key, or the page's button, finds nothing left to change. Recorded last, the step is named after it.
+    if (old.empty() && !file.isEmpty()) {
+        owner_->undo->pushStep(LumUndo::SettingsChange, background)->settings = {
+            .backplate_visible = true, .environment_visible = former.environment_visible};
+        api->set_settings({.backplate_visible = true, .environment_visible = false}, background);
+        emit backplateVisibilityChanged(true);
+    }
     return true;
 }
 

@@ -11,6 +11,7 @@
 
 #include <QGraphicsProxyWidget>
 #include <QGraphicsSceneEvent>
+#include <QGraphicsView>
 #include <QOpenGLWidget>
 
 #include <algorithm>
@@ -194,6 +195,13 @@ void LumRealtimeScene::dragLeaveEvent(QGraphicsSceneDragDropEvent* event)
 void LumRealtimeScene::dropEvent(QGraphicsSceneDragDropEvent* event)
 {
     event->setAccepted(image_.dropped(*event->mimeData(), event->scenePos().toPoint()));
+    // The view's keys act on what was dropped at once, as if the view had been clicked, though the drag began in
+    // another window.
+    if (event->isAccepted())
+        for (QGraphicsView* view : views()) {
+            view->activateWindow();
+            view->setFocus(Qt::MouseFocusReason);
+        }
 }
 
 void LumRealtimeScene::drawBackground(QPainter* painter, const QRectF&)
