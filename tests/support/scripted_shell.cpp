@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QFileDialog>
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
@@ -31,6 +32,8 @@ QStringList ScriptedShell::chooseFiles(QFileDialog& dialog)
 {
     fileDialogs.append(dialog.windowTitle());
     fileDialogFolders.append(dialog.directory().absolutePath());
+    const QFileInfo offered(dialog.selectedFiles().value(0));
+    fileDialogNames.append(offered.isDir() ? QString() : offered.fileName());
     return choices_.isEmpty() ? QStringList() : choices_.takeFirst();
 }
 

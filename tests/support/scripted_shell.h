@@ -24,9 +24,10 @@ public:
 
     /// The texts of the message boxes, and the titles of other dialogs.
     QStringList shown;
-    /// The titles of the file dialogs, and the folders that they opened in.
+    /// The titles of the file dialogs, the folders that they opened in and the file names that they offered.
     QStringList fileDialogs;
     QStringList fileDialogFolders;
+    QStringList fileDialogNames;
     QList<QUrl> openedUrls;
     QList<QStringList> startedCommands;
     std::optional<int> exitStatus;

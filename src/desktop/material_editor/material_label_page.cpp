@@ -369,7 +369,9 @@ void LumMaterialLabelPage::addLabel(QString file)
 {
     if (!manager_)
         return;
-    if (file.isEmpty())
+    // Only a picture chosen in the dialog moves the dialog's folder; a dropped one leaves it where it was.
+    const bool asked = file.isEmpty();
+    if (asked)
         file = askForLabel();
     if (file.isEmpty())
         return;
@@ -377,7 +379,8 @@ void LumMaterialLabelPage::addLabel(QString file)
         LumShell::warning(this, tr("Load Label"), tr("Failed to load %1").arg(file));
         return;
     }
-    context_->configuration->lastTextureFolder = QFileInfo(file).absolutePath();
+    if (asked)
+        context_->configuration->lastTextureFolder = QFileInfo(file).absolutePath();
 
     // A new label lies on top, unrepeated, laid onto the middle of the part; the next click moves it.
     positioning_->stop();
@@ -435,13 +438,15 @@ void LumMaterialLabelPage::loadLabel(QString file)
         addLabel(file);
         return;
     }
-    if (file.isEmpty())
+    const bool asked = file.isEmpty();
+    if (asked)
         file = askForLabel();
     if (file.isEmpty() || lumImageFileSize(file, context_).isEmpty()) {
         labelButton_->setChecked(label->enabled);
         return;
     }
-    context_->configuration->lastTextureFolder = QFileInfo(file).absolutePath();
+    if (asked)
+        context_->configuration->lastTextureFolder = QFileInfo(file).absolutePath();
     manager_->recordUndo();
     lastChangeKey = 0;
     label->setFile(file, context_, false);

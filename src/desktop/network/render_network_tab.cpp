@@ -121,7 +121,11 @@ void LumRenderNetworkTab::openQueue()
 
 void LumRenderNetworkTab::findQueue()
 {
-    const QString path = LumShell::openFile(this, tr("Find Lumetra Network Queue"), ".", tr("All files (*.*)"));
+    // The queue is looked for where it was found last, and else beside this program, where it is installed.
+    const LumContext* context = LumContext::instance();
+    const QString known = context && context->configuration ? context->configuration->networkQueueLocation : QString();
+    const QString start = known.isEmpty() ? QCoreApplication::applicationDirPath() : QFileInfo(known).absolutePath();
+    const QString path = LumShell::openFile(this, tr("Find Lumetra Network Queue"), start, tr("All files (*.*)"));
     if (!path.isEmpty() && QFileInfo(path).exists()) {
         const QFileInfo file(path);
         if (file.baseName() == "lumetra_network_queue" || file.fileName().contains("queue", Qt::CaseInsensitive)) {

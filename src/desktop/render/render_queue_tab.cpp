@@ -273,7 +273,9 @@ void LumRenderQueueTab::addRow(const LumRenderQueueJob& job)
     item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
     item->setCheckState(0, job.enabled ? Qt::Checked : Qt::Unchecked);
     item->setText(0, typeText(job.type));
-    item->setText(1, QFileInfo(job.file).fileName().section('.', 0, 0));
+    // The jobs of one scene share its name, so a row names the file that its job writes, where that is known.
+    item->setText(1, job.output.isEmpty() ? QFileInfo(job.file).fileName().section('.', 0, 0)
+                                          : QFileInfo(job.output).fileName());
     item->setData(1, Qt::UserRole, job.file);
 
     QString tip = job.file.toHtmlEscaped();

@@ -1195,6 +1195,18 @@ TEST_F(MainWindow, AFileOnTheCommandLineOpensAsFromTheMenu)
     }
 }
 
+TEST_F(MainWindow, ASceneOnTheCommandLineIsSavedAsInItsOwnFolder)
+{
+    // Another folder that the dialogs were left in.
+    settings.lastOpenFolder = QFileInfo(write("elsewhere/notes.txt", "")).absolutePath();
+    const QString scene = write("work/kettle.zsn", SceneText().text());
+    restart(LumStartupOptions{.fileName = scene, .showSplash = false, .startupScene = false});
+    ASSERT_THAT(title(), HasSubstr("kettle.zsn"));
+    press({"Ctrl+Alt+S"});
+    ASSERT_EQ(shell.fileDialogs.last(), "Save ZSN file as");
+    EXPECT_EQ(shell.fileDialogFolders.last().toStdString(), QFileInfo(scene).absolutePath().toStdString());
+}
+
 TEST_F(MainWindow, OnlyTheFirstStartOfTheRendererTellsAllWithoutV)
 {
     app->optionV = true;

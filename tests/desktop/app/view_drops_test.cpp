@@ -388,7 +388,6 @@ TEST_F(ViewDrops, AnAddedLabelLiesAtTheDropPointInTheShapeOfItsImage)
     EXPECT_EQ(label.mapping, zevMaterial_texture::PlacedOnModel);
     EXPECT_FALSE(label.wrap);
     EXPECT_FLOAT_EQ(label.scaleV / label.scaleU, 0.5f);
-    EXPECT_EQ(settings.lastOpenFolder, QString::fromStdString(app.folder.path()));
 
     const zevRT_float_frame frame = app.view(32);
     const zevColor middle = colour_at(frame, onLeft.x(), onLeft.y());
@@ -397,6 +396,70 @@ TEST_F(ViewDrops, AnAddedLabelLiesAtTheDropPointInTheShapeOfItsImage)
     EXPECT_NEAR(corner.r, corner.b, 0.1 * corner.r);
     app->undo->undo();
     EXPECT_TRUE(manager().labels.empty());
+}
+
+TEST_F(ViewDrops, AfterALabelFromTheLibraryEveryFileDialogStartsInTheFolderOfItsOwnKind)
+{
+    // Each kind of file has a folder of its own; the scene's is the folder it was opened from.
+    const QString sceneFolder = QString::fromStdString(app.folder.path());
+    const auto folder = [&](const char* name) {
+        const QString path = QString::fromStdString(app.folder / name);
+        EXPECT_TRUE(QDir().mkpath(path));
+        return QDir(path).absolutePath();
+    };
+    settings.lastImportFolder = folder("models");
+    settings.lastEnvironmentFolder = folder("skies");
+    settings.lastBackplateFolder = folder("plates");
+    const QString textures = settings.lastTextureFolder = folder("pictures");
+    const QString scenes = QDir(settings.scenesFolder).absolutePath();
+    ASSERT_TRUE(QDir().mkpath(scenes));
+
+    // The library's label, dropped on a part and added as a label, as the user does it.
+    const QString labels = folder("Library/Textures/Labels");
+    QImage logo(QSize(32, 16), QImage::Format_RGB32);
+    logo.fill(Qt::red);
+    ASSERT_TRUE(logo.save(labels + "/label.png"));
+    const auto drag = textureDrag(labels + "/label.png");
+    shell.onNextDialog([&](QDialog& dialog) {
+        for (auto* found : dialog.findChildren<ToolButton*>())
+            if (found->text() == "Add label")
+                found->click();
+        return dialog.result();
+    });
+    enter(*drag, onLeft);
+    move(*drag, onLeft);
+    EXPECT_TRUE(drop(*drag, onLeft));
+    ASSERT_EQ(manager().labels.size(), 1u);
+    EXPECT_EQ(settings.lastTextureFolder.toStdString(), textures.toStdString());
+
+    const struct {
+        const char* key; ///< empty: the File menu's entry of that title
+        const char* title;
+        QString folder;
+        QString name;
+    } dialogs[] = {
+        {"Ctrl+Alt+S", "Save ZSN file as", sceneFolder, {}},
+        {"Ctrl+O", "Open file", sceneFolder, {}},
+        {"Ctrl+I", "Import file", settings.lastImportFolder, {}},
+        {"Ctrl+E", "Open Environment", settings.lastEnvironmentFolder, {}},
+        {"Ctrl+B", "Open Backplate", settings.lastBackplateFolder, {}},
+        {"", "Open Package", scenes, {}},
+        {"", "Save Package", scenes, "squares.vsq"},
+    };
+    const QList<QAction*> actions = window->findChildren<QAction*>();
+    for (const auto& [key, title, start, name] : dialogs) {
+        QList<QAction*> found = actions;
+        found.removeIf([&](const QAction* action) {
+            return *key ? action->shortcut() != QKeySequence(key)
+                        : action->text().remove(u'&') != QString(title) + "...";
+        });
+        ASSERT_EQ(found.size(), 1) << title;
+        shell.fileDialogs.clear();
+        found.first()->trigger();
+        ASSERT_EQ(shell.fileDialogs, QStringList{title});
+        EXPECT_EQ(shell.fileDialogFolders.last().toStdString(), start.toStdString()) << title;
+        EXPECT_EQ(shell.fileDialogNames.last().toStdString(), name.toStdString()) << title;
+    }
 }
 
 TEST_F(ViewDrops, ItemsDraggedFromTheLibraryPagesLandOnTheParts)

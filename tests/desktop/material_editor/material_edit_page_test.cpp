@@ -419,6 +419,30 @@ TEST_F(MaterialEditPage, TheFirstLabelIsChosenAmongTheLabelsOfTheTextureLibrary)
     EXPECT_EQ(app.shell.fileDialogFolders.last(), labels);
     // Later ones start where the last one was found.
     EXPECT_EQ(configuration.labelStartFolder(), QFileInfo(chosen).absolutePath());
+
+    // A label dropped from the library, on the list or on the label's picture, leaves the dialog where it was.
+    QImage logo(16, 8, QImage::Format_RGB32);
+    logo.fill(Qt::red);
+    const QString library = QDir(labels).filePath("logo.png");
+    ASSERT_TRUE(logo.save(library));
+    QMimeData drop;
+    drop.setUrls({QUrl::fromLocalFile(library)});
+    auto* list = qobject_cast<LumListWidget*>(labelList());
+    ASSERT_TRUE(list);
+    emit list->gotDropData(&drop);
+    ASSERT_EQ(app->materialManager->labels.size(), 2u);
+    EXPECT_EQ(app->materialManager->labels[0].file, library);
+    EXPECT_EQ(configuration.labelStartFolder().toStdString(), QFileInfo(chosen).absolutePath().toStdString());
+    const auto* labelPage = page.findChild<LumMaterialLabelPage*>();
+    ASSERT_TRUE(labelPage);
+    const QList<LumTextureButton*> buttons = labelPage->findChildren<LumTextureButton*>();
+    ASSERT_EQ(buttons.size(), 1);
+    const QString other = QDir(labels).filePath("other.png");
+    ASSERT_TRUE(logo.save(other));
+    drop.setUrls({QUrl::fromLocalFile(other)});
+    emit buttons.first()->gotDropData(&drop);
+    EXPECT_EQ(app->materialManager->labels[0].file, other);
+    EXPECT_EQ(configuration.labelStartFolder().toStdString(), QFileInfo(chosen).absolutePath().toStdString());
 }
 
 TEST_F(MaterialEditPage, ReloadShowsTheTextureAsItIsNowOnDisk)

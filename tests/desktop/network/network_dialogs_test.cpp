@@ -132,6 +132,30 @@ protected:
 
 } // namespace
 
+TEST(NetworkQueueLocation, IsLookedForBesideTheProgramAndThenWhereItWasFoundLast)
+{
+    TestApplication app;
+    LumRenderNetworkTab tab;
+    QPushButton* find = nullptr;
+    for (QPushButton* button : tab.findChildren<QPushButton*>())
+        if (button->text() == "Set Network Queue Location")
+            find = button;
+    ASSERT_TRUE(find);
+    // Never the folder that the program was started in.
+    ASSERT_NE(QDir::currentPath(), QCoreApplication::applicationDirPath());
+    find->click();
+    ASSERT_EQ(app.shell.fileDialogs, QStringList{"Find Lumetra Network Queue"});
+    EXPECT_EQ(app.shell.fileDialogFolders.last().toStdString(), QCoreApplication::applicationDirPath().toStdString());
+
+    const QString chosen = QString::fromStdString(app.folder.write("tools/my_queue", ""));
+    app.shell.chooseNext({chosen});
+    find->click();
+    EXPECT_EQ(app->configuration->networkQueueLocation, chosen);
+    app.shell.chooseNext({});
+    find->click();
+    EXPECT_EQ(app.shell.fileDialogFolders.last().toStdString(), QFileInfo(chosen).absolutePath().toStdString());
+}
+
 TEST_F(NetworkDialogs, OpeningTheQueueStartsItAndRefusesAnOldOne)
 {
     LumRenderNetworkTab tab;

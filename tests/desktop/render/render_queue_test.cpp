@@ -184,6 +184,32 @@ TEST(RenderQueueTab, ProcessesTheEnabledJobsFromTheirFrozenScenes)
     EXPECT_THAT(list, Not(HasSubstr("first.png.ext")));
 }
 
+TEST(RenderQueueTab, JobsOfOneSceneInDifferentFormatsAreToldApartByTheirOutputs)
+{
+    TestApplication app;
+    ASSERT_TRUE(app.open());
+    const QString folder = QString::fromStdString(app.api().render_paths()->zsnFilesFolder);
+    // Each job is queued with the settings of its render and merged at once, as Add job does.
+    LumRenderQueueTab tab(folder);
+    zevRT_output_settings& job = *app.render.outputSettings;
+    job.render_folder = app.folder / "out";
+    job.render_width = 16;
+    job.render_height = 12;
+    job.add_to_queue = true;
+    for (const char* name : {"chair.1.tif", "chair.2.exr", "chair.3.png"}) {
+        job.render_filename = name;
+        job.job_filename = QDir(folder).filePath(QString(name) + ".ext").toStdString();
+        ASSERT_TRUE(app.api().render_image(job));
+        while (app.api().is_busy())
+            QThread::msleep(20);
+        tab.refresh(true);
+    }
+    QStringList names;
+    for (int row = 0; row < tab.view()->topLevelItemCount(); ++row)
+        names << tab.view()->topLevelItem(row)->text(1);
+    EXPECT_EQ(names.join(", ").toStdString(), "chair.1.tif, chair.2.exr, chair.3.png");
+}
+
 TEST(RenderQueueTab, AJobThatFailsStaysQueued)
 {
     TestApplication app;

@@ -99,6 +99,8 @@ void LumMainWindow::chooseStartScene(const QString& file)
     const zevRT_status status = zevRT_check_scene_file(file.toStdString());
     if (status == zevRT_OK) {
         context_.fileName = file;
+        // Opened as from the menu, so the scene dialogs start beside it.
+        configuration_.lastOpenFolder = QFileInfo(file).absolutePath();
     } else if (status == zevRT_IMPORTER_OUTPUT) {
         options_.doImport2 = true;
         options_.importFile = file;

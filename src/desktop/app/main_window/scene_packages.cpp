@@ -11,6 +11,8 @@
 #include "libs/utility/shell.h"
 #include "libs/utility/zip.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScopedValueRollback>
@@ -89,7 +91,9 @@ void LumMainWindow::saveBundle()
             return;
     }
     const QScopedValueRollback running(fileOperationRunning_, true);
-    QString folder = configuration_.scenesFolder;
+    // The package is offered under the scene's name, in the scenes folder.
+    QString folder =
+        QDir(configuration_.scenesFolder).filePath(QFileInfo(context_.fileName).completeBaseName() + ".vsq");
     const QString package = LumPrompts::fileToWrite(this, tr("Save Package"), folder, packageFilter(), "vsq");
     if (package.isEmpty())
         return;

@@ -10,7 +10,6 @@
 #include "desktop/material_manager/material_manager.h"
 #include "engine_api/api.h"
 
-#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QMouseEvent>
 
@@ -203,7 +202,6 @@ bool lumAddLabelAtViewPoint(zevMaterial_manager& manager, const QString& file, Q
     zevImage* image = scene ? zev_image_load(*scene, file.toUtf8().constData(), true) : nullptr;
     if (!image)
         return false;
-    context.configuration->lastOpenFolder = QFileInfo(file).absolutePath();
     if (lumRecordMaterialUndo(context))
         ++recorded;
 
