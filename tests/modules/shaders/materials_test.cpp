@@ -290,6 +290,49 @@ TEST(Materials, LightThatCrossesGlassCountsOnce)
     }
 }
 
+TEST(Materials, ALampSeenThroughGlassCountsOnce)
+{
+    // A lamp that is a light must look as bright as the same radiance on a surface that is none, whichever surface
+    // sees it through glass: rough glass itself, or rough metal under a clear sheet.
+    const auto sheet = [](const std::string& glass) {
+        return square_at(2, 50, glass) + square_at(1.9, 50, glass, false);
+    };
+    const std::string lamp = R"("zev_emissive" { "intensity" 10.0, "twosided" on })";
+    const std::string painted = R"("zev_constant" { "color" 10 10 10 })";
+    const std::string metal = square_at(0, 100, R"("zev_metal" { "roughness" 0.3 })");
+    struct Case {
+        std::string scene, painted_scene;
+        zevVector eye, target;
+        int samples;
+        float tolerance;
+    };
+    const Case cases[] = {
+        {sheet(R"("zev_glass" { "roughness" 0.3 })") + square_at(-1, 50, lamp),
+         sheet(R"("zev_glass" { "roughness" 0.3 })") + square_at(-1, 50, painted),
+         {0, 5, 0},
+         {0, 0, 0},
+         1024,
+         0.2f},
+        {sheet(R"("zev_glass" {})") + metal + square_at(3, 0.5, lamp),
+         sheet(R"("zev_glass" {})") + metal + square_at(3, 0.5, painted, false),
+         {0, 1, 0},
+         {0.5, 0, 0},
+         8192,
+         0.03f},
+    };
+    for (const Case& c : cases) {
+        for (const Stage::Method method : {Stage::Progressive, Stage::Tiles}) {
+            const zevColor seen = Stage(c.scene, 0, method).look(c.eye, c.target, c.samples);
+            const zevColor truth = Stage(c.painted_scene, 0, method).look(c.eye, c.target, c.samples);
+            EXPECT_THAT(seen, IsNear(truth, c.tolerance)) << c.scene << " by method " << method;
+        }
+    }
+
+    // A point light, which no ray meets, still shines through glass.
+    const std::string point = ball(R"("zev_point_light" { "power" 100.0 })", {1, 5, 0}, 0.1);
+    EXPECT_GT(Stage(sheet(R"("zev_glass" {})") + point + metal, 0).look({0, 1, 0}, {1, 0, 0}, 256).g, 0.1f);
+}
+
 TEST(Materials, TheViewFollowsBothWaysThroughGlassWhileEachCarriesMuchOfThePixel)
 {
     // Seen through the middle of a glass ball, a lamp below it is reached by the light that leaves the far face; what
