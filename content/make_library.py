@@ -72,8 +72,8 @@ MATERIALS = {
         "Window Glass": shader("zev_window_glass", '"transmission" 0.75 0.92 0.85, "two sided" on'),
         "Green Bottle": shader("zev_glass_simple", '"color" 0.3 0.8 0.5'),
         "Coated Lens": shader("zev_thinfilm", '"ior" 1.8'),
-        "Tinted Acrylic": shader("zev_advanced", '"diffuse" 0.05 0.3 0.25, "specular" 1 1 1, "roughness" 0.05, '
-                                 '"specular_transmission" 0.2 0.5 0.45, "roughness_transmission" 0.3'),
+        "Tinted Acrylic": shader("zev_advanced", '"diffuse" 0.01 0.04 0.035, "specular" 1 1 1, "roughness" 0.02, '
+                                 '"specular_transmission" 0.3 0.85 0.75, "ior" 1.49'),
     },
     "Gems": {
         "Diamond": shader("zev_gem", '"abbe_number" 15.0'),

@@ -162,6 +162,11 @@ public:
                     response += highlight(*lobe, direction, light_ray.light_density);
             }
         }
+        // Light that rays can meet reaches highlights through glass along the rays that the glass refracts. Where no
+        // matte part shares this shadow ray, glass on its way blocks it, or that light would count twice.
+        light_ray.set(zevRay::StopsAtRefraction,
+                      light_ray.light_density > 0 && surface_.diffuse.is_black() &&
+                          surface_.diffuse_transmission.is_black());
         light *= response;
     }
 

@@ -3,7 +3,11 @@
 #include "stage.h"
 
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <map>
 #include <set>
+#include <sstream>
 
 namespace {
 
@@ -286,6 +290,49 @@ TEST(Materials, LightThatCrossesGlassCountsOnce)
     }
 }
 
+TEST(Materials, ALampSeenThroughGlassCountsOnce)
+{
+    // A lamp that is a light must look as bright as the same radiance on a surface that is none, whichever surface
+    // sees it through glass: rough glass itself, or rough metal under a clear sheet.
+    const auto sheet = [](const std::string& glass) {
+        return square_at(2, 50, glass) + square_at(1.9, 50, glass, false);
+    };
+    const std::string lamp = R"("zev_emissive" { "intensity" 10.0, "twosided" on })";
+    const std::string painted = R"("zev_constant" { "color" 10 10 10 })";
+    const std::string metal = square_at(0, 100, R"("zev_metal" { "roughness" 0.3 })");
+    struct Case {
+        std::string scene, painted_scene;
+        zevVector eye, target;
+        int samples;
+        float tolerance;
+    };
+    const Case cases[] = {
+        {sheet(R"("zev_glass" { "roughness" 0.3 })") + square_at(-1, 50, lamp),
+         sheet(R"("zev_glass" { "roughness" 0.3 })") + square_at(-1, 50, painted),
+         {0, 5, 0},
+         {0, 0, 0},
+         1024,
+         0.2f},
+        {sheet(R"("zev_glass" {})") + metal + square_at(3, 0.5, lamp),
+         sheet(R"("zev_glass" {})") + metal + square_at(3, 0.5, painted, false),
+         {0, 1, 0},
+         {0.5, 0, 0},
+         8192,
+         0.03f},
+    };
+    for (const Case& c : cases) {
+        for (const Stage::Method method : {Stage::Progressive, Stage::Tiles}) {
+            const zevColor seen = Stage(c.scene, 0, method).look(c.eye, c.target, c.samples);
+            const zevColor truth = Stage(c.painted_scene, 0, method).look(c.eye, c.target, c.samples);
+            EXPECT_THAT(seen, IsNear(truth, c.tolerance)) << c.scene << " by method " << method;
+        }
+    }
+
+    // A point light, which no ray meets, still shines through glass.
+    const std::string point = ball(R"("zev_point_light" { "power" 100.0 })", {1, 5, 0}, 0.1);
+    EXPECT_GT(Stage(sheet(R"("zev_glass" {})") + point + metal, 0).look({0, 1, 0}, {1, 0, 0}, 256).g, 0.1f);
+}
+
 TEST(Materials, TheViewFollowsBothWaysThroughGlassWhileEachCarriesMuchOfThePixel)
 {
     // Seen through the middle of a glass ball, a lamp below it is reached by the light that leaves the far face; what
@@ -356,6 +403,41 @@ TEST(Materials, ACutawayRemovesWhatItHoldsAndCapsWhatItCuts)
         EXPECT_EQ(cap.g, 0);
     }
     EXPECT_EQ(stage.look({0.8, 0, 5}, {0.8, 0, 0}), zevColor(0, 1, 0));
+}
+
+TEST(Materials, TheLibrarysGlassShowsWhatLiesBehindItUnlessItIsFrosted)
+{
+    // Each glass of the starter library, as a thin sheet over a lamp in the dark, by both renderers. Through a clear
+    // one a small lamp shines nearly as a large one does; a frosted one spreads the small lamp's light.
+    const std::map<std::string, bool> sharp{{"Clear Glass", true},  {"Frosted Glass", false}, {"Window Glass", true},
+                                            {"Green Bottle", true}, {"Coated Lens", true},    {"Tinted Acrylic", true}};
+    const std::filesystem::path folder = LUMETRA_BIN_DIR "/content/Materials/Glass";
+    ASSERT_TRUE(std::filesystem::is_directory(folder)) << folder << " is made by the content target";
+    std::set<std::string> seen_items;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        const std::string name = entry.path().stem().string();
+        ASSERT_TRUE(sharp.contains(name)) << name << " needs a row";
+        seen_items.insert(name);
+        std::stringstream text;
+        text << std::ifstream(entry.path()).rdbuf();
+        const std::string definition = text.str();
+        const size_t from = definition.find("surface "), to = definition.rfind('}');
+        ASSERT_TRUE(from != std::string::npos && to != std::string::npos) << definition;
+        const std::string glass = definition.substr(from + 8, to - from - 8);
+        const std::string sheet = square_at(2, 50, glass) + square_at(1.9, 50, glass, false);
+        const std::string lamp = R"("zev_emissive" { "intensity" 1.0 })";
+        for (const Stage::Method method : {Stage::Progressive, Stage::Tiles}) {
+            const zevColor large = Stage(sheet + square_at(-1, 50, lamp), 0, method).look({0, 5, 0}, {0, 0, 0}, 256);
+            const zevColor small = Stage(sheet + square_at(-1, 0.1, lamp), 0, method).look({0, 5, 0}, {0, 0, 0}, 256);
+            const std::string where = name + " by method " + std::to_string(method);
+            EXPECT_GT(large.max_channel(), 0.5f) << where;
+            if (sharp.at(name))
+                EXPECT_GT(small.max_channel(), 0.8f * large.max_channel()) << where;
+            else
+                EXPECT_LT(small.max_channel(), 0.5f * large.max_channel()) << where;
+        }
+    }
+    EXPECT_EQ(seen_items.size(), sharp.size());
 }
 
 } // namespace
