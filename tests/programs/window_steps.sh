@@ -34,6 +34,8 @@ show_windows() {
         echo "  $shown \"$(xdotool getwindowname "$shown" 2>/dev/null)\" $(xdotool getwindowgeometry "$shown" 2>/dev/null |
             sed -n 's/.*Position: \([0-9,-]*\).*/at \1/p; s/.*Geometry: \([0-9x]*\).*/\1/p' | tr '\n' ' ')" \
             "colours in the view's strip: $(import -window "$shown" -crop 40x300+5+60 -format %k info: 2>/dev/null)"
+        # Whether the window manager holds it maximized, and the frame that it gives it.
+        echo "    $(xprop -id "$shown" _NET_WM_STATE _NET_FRAME_EXTENTS 2>/dev/null | tr '\n' ' ')"
     done
 }
 
