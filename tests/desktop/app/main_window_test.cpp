@@ -3134,6 +3134,12 @@ TEST_F(MainWindow, UndoKeysInAnAppliedFieldOfTheProjectPagesUndoTheScenesStep)
          [&] { return camera->field(LumCameraPage::FocalLength)->findChild<QLineEdit*>(); }, "80", true},
         {"camera distance", LumProjectWindow::Camera,
          [&] { return camera->field(LumCameraPage::Distance)->findChild<QLineEdit*>(); }, "7", true},
+        // With camera steps asked for, a change of the environment still makes no camera step, as the camera
+        // stays where it is.
+        {"environment brightness with camera steps", LumProjectWindow::Environment,
+         [&] { return environment->brightnessEdit()->findChild<QLineEdit*>(); }, "2.3", true},
+        {"environment rotation with camera steps", LumProjectWindow::Environment,
+         [&] { return environment->rotationEdit(); }, "90", true},
     };
     for (const auto& [name, pageType, field, typed, cameraSteps] : fields) {
         SCOPED_TRACE(name);
@@ -3152,6 +3158,8 @@ TEST_F(MainWindow, UndoKeysInAnAppliedFieldOfTheProjectPagesUndoTheScenesStep)
         QTest::keyClick(edit, Qt::Key_Return);
         QCoreApplication::processEvents();
         ASSERT_EQ(undo.size(), before + 1);
+        if (pageType == LumProjectWindow::Environment)
+            EXPECT_NE(undo.topType(), LumUndo::CameraChange);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
         QCoreApplication::processEvents();
         EXPECT_EQ(undo.size(), before) << "Ctrl+Z undid the field's text, not the step";

@@ -5,6 +5,7 @@
 #include "core/scene/hierarchy/light.h"
 #include "core/scene/module_class.h"
 #include "core/scene/platform/text.h"
+#include "desktop/app/config/configuration_context.h"
 #include "desktop/app/context.h"
 #include "desktop/app/scene_model/paused_renderer.h"
 #include "desktop/app/scene_model/selection.h"
@@ -371,6 +372,41 @@ TEST_F(SceneModel, ALockedCameraChangesOnlyInEditMode)
 
     front->remove(true);
     EXPECT_EQ(model.activeCamera(), model.freeCameraNode());
+}
+
+TEST_F(SceneModel, OnlyARecordThatMovesTheCameraIsACameraStep)
+{
+    open(threeParts);
+    LumSettings& settings = *context.configuration;
+    const bool recorded = std::exchange(settings.undoCameraMovements, true);
+    const auto current = [this] {
+        api().wait_for_commands();
+        LumCameraRecord record;
+        api().get_camera({}, record);
+        return record;
+    };
+    const LumCameraRecord start = current();
+    undo.push(LumUndo::SettingsChange);
+    const size_t before = undo.size();
+
+    // The camera's own record again, with lens values that a camera without depth of field does not keep.
+    LumCameraRecord same = start;
+    same.fstop = 1;
+    same.focal_length = 35;
+    model.setActiveCameraRecord(same);
+    EXPECT_EQ(undo.size(), before);
+    EXPECT_EQ(undo.topType(), LumUndo::SettingsChange);
+
+    // A move is one step, however many records follow it.
+    LumCameraRecord moved = start;
+    for (const float z : {9.f, 10.f}) {
+        moved.position.z = z;
+        model.setActiveCameraRecord(moved);
+    }
+    EXPECT_EQ(undo.size(), before + 1);
+    EXPECT_EQ(undo.topType(), LumUndo::CameraChange);
+    EXPECT_EQ(current().position, moved.position);
+    settings.undoCameraMovements = recorded;
 }
 
 TEST_F(SceneModel, UndoMergesOnlyEditsOfOneSubjectAndDropsWholeSteps)

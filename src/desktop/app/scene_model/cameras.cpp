@@ -32,6 +32,22 @@ bool isListed(const zevCamera& camera)
     return camera.name && !camera.has(zevCamera::Default) && qstrcmp(camera.name, zevRT_SAVED_CAMERA) != 0;
 }
 
+/// True when the renderer's camera, read back as `former`, already stands as `record` asks. Only what the renderer
+/// keeps is compared: the lens values of a camera without depth of field, and the distance of a perspective camera
+/// without a look-at point, are not kept, and so read back as they were never set.
+bool standsAs(const LumCameraRecord& former, const LumCameraRecord& record)
+{
+    if (former.position != record.position || former.direction != record.direction || former.up != record.up ||
+        former.look_at_valid != record.look_at_valid || former.look_at != record.look_at ||
+        former.field_of_view != record.field_of_view || former.orthographic != record.orthographic ||
+        former.flags != record.flags || former.depth_of_field != record.depth_of_field)
+        return false;
+    if ((record.orthographic || record.look_at_valid) && former.distance != record.distance)
+        return false;
+    return !record.depth_of_field || (former.fstop == record.fstop && former.focus_distance == record.focus_distance &&
+                                      former.focal_length == record.focal_length);
+}
+
 /// Animations point to their camera's item, so it lasts as long as the scene.
 zevGroup_item* itemOf(zevScene& scene, zevCamera& camera)
 {
@@ -183,8 +199,14 @@ void LumSceneModel::setActiveCameraRecord(const LumCameraRecord& record)
     const zevCamera* camera = activeCoreCamera();
     if (!camera || (camera->has(LumCameraRecord::Locked) && !cameraEditing_))
         return;
-    if (owner_.configuration->undoCameraMovements && owner_.undo->topType() != LumUndo::CameraChange)
-        api_->get_camera({}, owner_.undo->push(LumUndo::CameraChange)->camera);
+    // Handing the camera a record that leaves it where it stands is no step. The camera is read once the changes
+    // still queued for it are in, not as it stood before them.
+    if (owner_.configuration->undoCameraMovements && owner_.undo->topType() != LumUndo::CameraChange) {
+        LumCameraRecord former;
+        applyCommands();
+        if (api_->get_camera({}, former) && !standsAs(former, record))
+            owner_.undo->push(LumUndo::CameraChange)->camera = former;
+    }
     api_->set_camera(record);
     if (cameraEditing_ && !isFree(*camera)) {
         LumCameraRecord named = record;
