@@ -138,6 +138,8 @@ dock_by_title() {
     local title
     for title in "$@"; do
         find_window "^$title\$"
+        # A window that has just shown may still be on its way to its place, first reported at the screen's origin.
+        await stays_same xdotool getwindowgeometry "$window"
         eval "$(xdotool getwindowgeometry --shell "$window")"
         xdotool mousemove $((X + 60)) $((Y + 8)) click --repeat 2 --delay 80 1
         await docked "$title"
