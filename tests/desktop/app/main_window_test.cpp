@@ -1375,8 +1375,9 @@ TEST_F(MainWindow, PresentationModeGivesTheToolbarBackAndEndsWithEscapeAfterAMen
         for (const char* key : keys) {
             press({key});
             walk += std::string(key) + " ";
-            if (key == std::string_view("Shift+F"))
+            if (key == std::string_view("Shift+F")) {
                 EXPECT_EQ(checked(), toolBar->isVisible()) << walk;
+            }
         }
         EXPECT_FALSE(window->isFullScreen()) << walk;
         EXPECT_EQ(toolBar->isVisible(), toolbar) << walk;
@@ -3158,9 +3159,15 @@ TEST_F(MainWindow, UndoKeysInAnAppliedFieldOfTheProjectPagesUndoTheScenesStep)
         QTest::keyClick(edit, Qt::Key_Return);
         QCoreApplication::processEvents();
         ASSERT_EQ(undo.size(), before + 1);
-        if (pageType == LumProjectWindow::Environment)
+        if (pageType == LumProjectWindow::Environment) {
             EXPECT_NE(undo.topType(), LumUndo::CameraChange);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
+        }
+        // Another program's window on the same display may have taken the keys meanwhile: they come back first.
+        QWidget* keys = nullptr;
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return activateAndWait(*project) && (keys = QApplication::focusWidget()); }, 10'000))
+            << "nothing of the window has the keys";
+        QTest::keyClick(keys, Qt::Key_Z, Qt::ControlModifier);
         QCoreApplication::processEvents();
         EXPECT_EQ(undo.size(), before) << "Ctrl+Z undid the field's text, not the step";
         EXPECT_TRUE(QTest::qWaitFor([&] { return LumFieldUndoKeys::fieldOf(field())->text() == shown; }, 2000))
