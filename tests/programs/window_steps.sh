@@ -1,12 +1,17 @@
 # Steps that the tests of the real window share. They expect $program to be the process of the window.
 
-# The ports from which a test draws the one of its instance daemon.
+# The first port from which a test draws the one of its instance daemon.
 first_daemon_port=20000
-daemon_ports=40000
 
 # Gives the test's windows an instance daemon of their own, on a port that no other test is likely to take. Call it
-# before the first window starts, with TMP set.
-use_own_daemon() { echo $((first_daemon_port + RANDOM % daemon_ports)) >"$TMP/.lumetra_daemon"; }
+# before the first window starts, with TMP set. The ports that the system hands to connections of its own are left
+# out: any of them may be taken at any moment.
+use_own_daemon() {
+    local handed_out=32768
+    read -r handed_out _ </proc/sys/net/ipv4/ip_local_port_range 2>/dev/null || true
+    ((handed_out > first_daemon_port + 1000)) || handed_out=32768
+    echo $((first_daemon_port + RANDOM % (handed_out - first_daemon_port))) >"$TMP/.lumetra_daemon"
+}
 
 # After a failure, shows what the program wrote last to its log.
 show_log_after_failure() { (($1 == 0)) || tail -n 40 "$2" >&2 2>/dev/null || true; }
