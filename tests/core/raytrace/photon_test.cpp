@@ -182,8 +182,9 @@ TEST(PhotonMaps, FileCutShortKeepsTheWholeSectionsBeforeTheCut)
         zevPhoton_map_set maps(options);
         EXPECT_EQ(maps.load(options), c.loaded);
         ASSERT_EQ(maps[zevPHOTONMAP_GLOBAL].photons.size(), c.global_photons);
-        if (c.global_photons)
+        if (c.global_photons) {
             EXPECT_EQ(maps[zevPHOTONMAP_GLOBAL].photons[2].position.x, 2);
+        }
         EXPECT_TRUE(maps[zevPHOTONMAP_CAUSTIC].photons.empty());
         EXPECT_EQ(messages.warnings().size(), c.warnings.size());
         for (const std::string& warning : c.warnings)
@@ -209,8 +210,9 @@ TEST(DirectLightCache, GivesTheLightThatSamplingGives)
         const char* wall = R"(object "Wall" { translate -1.7 0 0.6 geometry "sphere" {} material "White" })";
         const float light = irradiance(test, "ambient on ambient trace level 1", wall, &globillum);
         EXPECT_EQ(globillum.direct_cache() != nullptr, cached);
-        if (cached && globillum.direct_cache())
+        if (cached && globillum.direct_cache()) {
             EXPECT_GT(globillum.direct_cache()->size(), 0u);
+        }
         return light;
     };
     const float sampled = render(false), cached = render(true);

@@ -554,30 +554,30 @@ TEST(TextFitCheck, FindsEachKindOfCutTextAndOverlapAndPassesAWindowThatFits)
 {
     const QString longText = "Eine ziemlich lange Beschriftung";
     const std::pair<const char*, std::function<QWidget*(bool cut)>> cases[] = {
-        {"QLabel", [&](bool cut) { return new QLabel(longText); }},
-        {"QPushButton", [&](bool cut) { return new QPushButton(longText); }},
-        {"QCheckBox", [&](bool cut) { return new QCheckBox(longText); }},
-        {"QGroupBox", [&](bool cut) { return new QGroupBox(longText); }},
+        {"QLabel", [&](bool) { return new QLabel(longText); }},
+        {"QPushButton", [&](bool) { return new QPushButton(longText); }},
+        {"QCheckBox", [&](bool) { return new QCheckBox(longText); }},
+        {"QGroupBox", [&](bool) { return new QGroupBox(longText); }},
         {"QListWidget",
-         [&](bool cut) {
+         [&](bool) {
              auto* list = new QListWidget;
              list->addItems({"Kurz", longText});
              return list;
          }},
         {"QComboBox",
-         [&](bool cut) {
+         [&](bool) {
              auto* combo = new QComboBox;
              combo->addItem(longText);
              return combo;
          }},
         {"QLineEdit",
-         [&](bool cut) {
+         [&](bool) {
              auto* edit = new QLineEdit("2.66667");
              edit->setValidator(new QDoubleValidator(edit));
              return edit;
          }},
         {"QSpinBox",
-         [&](bool cut) {
+         [&](bool) {
              auto* box = new QSpinBox;
              box->setRange(1, 200000);
              box->setValue(123456);

@@ -216,7 +216,7 @@ TEST(LibraryWindow, FirstFloatsBesideTheMainWindowOrOverItsViewClearOfMenusAndTo
         main.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
         // A window manager frames the main window a moment after it shows; without one the wait runs out.
-        QTest::qWaitFor([&] { return main.frameGeometry() != main.geometry(); }, 1000);
+        (void)QTest::qWaitFor([&] { return main.frameGeometry() != main.geometry(); }, 1000);
         auto* window = new LumLibraryWindow(&main);
         window->restoreWindowGeometry();
         main.addDockWidget(Qt::LeftDockWidgetArea, window);
@@ -235,7 +235,7 @@ TEST(LibraryWindow, FirstFloatsBesideTheMainWindowOrOverItsViewClearOfMenusAndTo
         const int top = std::min(view.y(), area.bottom() + 1 - window.frameGeometry().height());
         const int left = view.x() - area.left() <= LumDockWidget::snapDistance ? area.left() : view.x();
         const QPoint expected(left, std::max(area.top(), top));
-        QTest::qWaitFor([&] { return window.frameGeometry().topLeft() == expected; }, 2000);
+        (void)QTest::qWaitFor([&] { return window.frameGeometry().topLeft() == expected; }, 2000);
         EXPECT_EQ(window.frameGeometry().topLeft(), expected);
 
         // A place the user gave it is not taken away when it shows again.

@@ -1358,7 +1358,7 @@ TEST(ProjectWindow, FirstFloatsClearOfTheMainWindowsMenus)
     main.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
     // A window manager frames the main window a moment after it shows; without one the wait runs out.
-    QTest::qWaitFor([&] { return main.frameGeometry() != main.geometry(); }, 1000);
+    (void)QTest::qWaitFor([&] { return main.frameGeometry() != main.geometry(); }, 1000);
     auto& window = *new LumProjectWindow(&app.context, &main);
     window.restoreWindowGeometry();
     main.addDockWidget(Qt::RightDockWidgetArea, &window);

@@ -1434,8 +1434,9 @@ TEST_F(RenderDialog, TheVRPageSaysWhatASetTurnsAboutWhileTheSceneKeepsNoCentre)
     EXPECT_TRUE(note->isVisible());
     QRadioButton* object = nullptr;
     for (QRadioButton* radio : page.findChildren<QRadioButton*>()) {
-        if (radio->text() == "Environment" || radio->text() == "Custom")
+        if (radio->text() == "Environment" || radio->text() == "Custom") {
             EXPECT_FALSE(radio->isChecked()) << radio->text().toStdString();
+        }
         if (radio->text() == "Object")
             object = radio;
     }

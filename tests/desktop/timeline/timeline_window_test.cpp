@@ -201,7 +201,7 @@ TEST_F(TimelineWindows, FirstFloatsBelowTheMainWindowOrOverTheFootOfItsView)
         main.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
         // A window manager frames the main window a moment after it shows; without one the wait runs out.
-        QTest::qWaitFor([&] { return main.frameGeometry() != main.geometry(); }, 1000);
+        (void)QTest::qWaitFor([&] { return main.frameGeometry() != main.geometry(); }, 1000);
         // A first run of the program in which the user never opened the window.
         delete new LumTimelineWindow(&context, &main);
         auto& window = *new LumTimelineWindow(&context, &main);
@@ -540,7 +540,7 @@ TEST_F(TimelineWindows, ARowNameCutShortShowsWholeInAToolTip)
     QTreeWidget& tree = *window.tree;
     const auto tipOver = [&](QTreeWidgetItem* row) {
         QToolTip::hideText();
-        QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 2000);
+        (void)QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 2000);
         const int name = LumTimelineTree::NameColumn;
         const QPoint at(tree.header()->sectionViewportPosition(name) + tree.columnWidth(name) / 2,
                         tree.visualItemRect(row).center().y());

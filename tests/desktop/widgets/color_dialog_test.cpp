@@ -210,7 +210,7 @@ TEST_F(ColorDialogTest, PicksFromTheScreenThroughTheDisplayGamma)
     shell.onNextDialog([&](QDialog& dropper) {
         dropper.show();
         QCursor::setPos(grey);
-        QTest::qWaitFor([&] { return dialog->color().toQColor() != QColor(Qt::red); }, 10000);
+        (void)QTest::qWaitFor([&] { return dialog->color().toQColor() != QColor(Qt::red); }, 10000);
         hovered = dialog->color().toQColor();
         EXPECT_EQ(reports.count(), 0);
         QTest::keyClick(&dropper, Qt::Key_Escape);

@@ -489,8 +489,9 @@ TEST(WindowPlace, DialogsThatTheToolkitCentresOverTheMainWindowLeaveItsTitleBarA
         dialog.resize(300, test.height);
         if (test.place == WhereItsCodePutIt)
             dialog.move(area.topLeft());
-        if (test.restored)
+        if (test.restored) {
             ASSERT_TRUE(lumRestorePlace(dialog, stored));
+        }
         dialog.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
         QTest::qWait(200);
