@@ -49,7 +49,7 @@ bool coversFullTurn(float begin, float end)
     return std::abs(double(end - begin) - 360.0) <= double(wrapTolerance);
 }
 
-/// Each drag across the grid turns through the range; never faster than a frame a degree.
+/// The viewer's frames a pixel of drag: a degree a pixel at full speed, never more than a frame a pixel.
 float sensitivityOver(int frames, float begin, float end)
 {
     const float range = end - begin;

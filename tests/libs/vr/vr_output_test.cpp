@@ -261,7 +261,7 @@ constexpr char errorCatcher[] = R"(<script>
   window.addEventListener('error', function (event) { window.pageErrors.push(String(event.message)); });
 </script>)";
 
-/// Once the frames are in, drags the object two frames to the left and one row down, and zooms far in and out.
+/// Once the frames are in, drags 240 pixels to the left and 15 down, and zooms far in and out.
 constexpr char visitor[] = R"(<script>
   window.addEventListener('load', function () {
     setTimeout(function () {
@@ -278,10 +278,9 @@ constexpr char visitor[] = R"(<script>
       vr.damping = 0;
       result.start = [vr.u, vr.v];
       result.loaded = vr.loaded;
-      var column = canvas.clientWidth / vr.uCount, row = canvas.clientHeight / vr.vCount;
       mouse('mousedown', 100, 10);
-      mouse('mousemove', 100 - 2 * column, 10 + row);
-      mouse('mouseup', 100 - 2 * column, 10 + row);
+      mouse('mousemove', 100 - 240, 10 + 15);
+      mouse('mouseup', 100 - 240, 10 + 15);
       result.dragged = [vr.u, vr.v];
       result.zoomedIn = wheel(-100, 40);
       result.zoomedOut = wheel(100, 80);
@@ -298,6 +297,10 @@ constexpr char visitor[] = R"(<script>
 
 TEST_F(VRBuilder, TheViewerTurnsAndZoomsInABrowser)
 {
+    // A set of three columns round the object and two rows 30 degrees apart, at full mouse speed: a drag turns it a
+    // degree a pixel, so 240 pixels to the left are two columns on and 15 pixels down one row.
+    builder.setUMouseSensitivity(-3.0f / 360);
+    builder.setVMouseSensitivity(2.0f / 30);
     builder.setMinZoom(0.5f);
     builder.setMaxZoom(2);
     ASSERT_TRUE(builder.createHTML());
@@ -320,7 +323,7 @@ TEST_F(VRBuilder, TheViewerTurnsAndZoomsInABrowser)
     ASSERT_GE(start, 0) << dom.toStdString() << browser.readAllStandardError().toStdString();
     const QString json = dom.mid(start + 17, dom.indexOf("</pre>", start) - start - 17);
     EXPECT_EQ(json.toStdString(),
-              R"({"start":[0,0],"loaded":6,"dragged":[1,1],"zoomedIn":2,"zoomedOut":0.5,"errors":[]})");
+              R"({"start":[0,0],"loaded":6,"dragged":[2,1],"zoomedIn":2,"zoomedOut":0.5,"errors":[]})");
 }
 
 TEST(VROutput, StartsWhereTheCameraStandsWithinTheGrid)

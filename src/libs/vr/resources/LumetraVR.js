@@ -171,8 +171,8 @@
             if (!last)
                 return;
             var now = Date.now(), elapsed = Math.max(1, now - last.time);
-            var du = self.framesFor(x - last.x, self.uSensitivity, self.uCount, canvas.clientWidth);
-            var dv = self.framesFor(y - last.y, self.vSensitivity, self.vCount, canvas.clientHeight);
+            var du = self.framesFor(x - last.x, self.uSensitivity, self.uCount);
+            var dv = self.framesFor(y - last.y, self.vSensitivity, self.vCount);
             self.turn(du, dv);
             self.uSpeed = du * 16 / elapsed;
             self.vSpeed = dv * 16 / elapsed;
@@ -221,9 +221,10 @@
             });
     };
 
-    /// How many frames a drag of `pixels` turns: the whole row over the width of the view.
-    LumetraVR.prototype.framesFor = function (pixels, sensitivity, count, extent) {
-        return count <= 1 ? 0 : pixels * sensitivity * count / Math.max(1, extent);
+    /// How many frames a drag of `pixels` turns. A sensitivity is frames a pixel: the set's frames a degree at full
+    /// speed, so that a drag turns the object a degree a pixel, whatever the size of the view and the count of frames.
+    LumetraVR.prototype.framesFor = function (pixels, sensitivity, count) {
+        return count <= 1 ? 0 : pixels * sensitivity;
     };
 
     LumetraVR.prototype.turn = function (du, dv) {
