@@ -143,7 +143,7 @@ bool zevImport_manager::startImport(LumImport_parm& parm)
     zev_info("Importing file \"%s\"\n", parm.file.c_str());
     parm_ = &parm;
     storedView_ = {};
-    cancelRequested_ = cancelled_ = failed_ = false;
+    cancelRequested_ = cancelled_ = failed_ = framedCamera_ = false;
     errorDetails_.clear();
     warning_.clear();
     importer_.reset();
@@ -332,6 +332,7 @@ void zevImport_manager::adjustView()
 
     if (parm_->adjustCamera && !bounds.is_empty() && length(bounds.size()) > 0) {
         owner_.cameraContext->frameBox(bounds, true);
+        framedCamera_ = true;
         if (parm_->addToScene && parm_->adjustEnvironment)
             keepCameraInsideEnvironment(bounds);
     }
@@ -378,7 +379,8 @@ void zevImport_manager::updateApplication()
         model.transformNode(model.root(), {}, false);
     if (!storedView_.cameraName.isEmpty())
         owner_.cameraContext->useCamera(storedView_.cameraName);
-    else if (const LumNode* camera = model.activeCamera())
+    else if (const LumNode* camera = model.activeCamera(); camera && !framedCamera_)
+        // A view framed on the import stays framed, also when it looked through a stored camera, which keeps its own.
         owner_.cameraContext->useCamera(camera->name);
     emit owner_.sceneUpdated();
 }

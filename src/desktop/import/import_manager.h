@@ -160,7 +160,8 @@ private:
     QPointer<QMessageBox> liveLinkErrorBox_; ///< while a failed push is shown
     bool liveLinkEnabled_ = false;
     int requestedLiveLinkPort_ = -1;
-    int listeningPort_ = -1; ///< 0 while the system chooses one
+    int listeningPort_ = -1;    ///< 0 while the system chooses one
+    bool framedCamera_ = false; ///< the view was framed on what this import brought in
     std::atomic<bool> cancelRequested_ = false;
 
     // The import thread's, until it has been joined

@@ -182,6 +182,26 @@ TEST_F(Import, AModelAddedInItsOwnSizeStaysInsideTheEnvironment)
     EXPECT_GT(settings(ZEVRT_SETTINGS_ENVIRONMENT_SIZE).environment_size, camera);
 }
 
+TEST_F(Import, AModelAddedWhileAStoredCameraIsInUseIsFramedAndTheStoredCameraKeepsItsView)
+{
+    ASSERT_TRUE(runText(model(triangle("10 20 40")), fresh()));
+    LumSceneModel& scene_model = *app->sceneModel;
+    LumNode* closeUp = scene_model.addCamera("Close-up");
+    ASSERT_TRUE(closeUp);
+    scene_model.setActiveCamera(closeUp, true);
+    LumCameraRecord stored;
+    ASSERT_TRUE(app.api().get_camera("Close-up", stored));
+
+    Parm large = added(Parm::KeepOriginal);
+    large.centerGeometry = true;
+    ASSERT_TRUE(large.adjustCamera);
+    ASSERT_TRUE(runText(model(triangle("1000 2000 4000"), "large"), large));
+    EXPECT_GT(length(app->cameraContext->position() - stored.position), 1000) << "the view was not framed";
+    LumCameraRecord after;
+    ASSERT_TRUE(app.api().get_camera("Close-up", after));
+    EXPECT_EQ(after.position, stored.position) << "the stored camera was moved";
+}
+
 TEST_F(Import, MaterialsGetFreeNames)
 {
     ASSERT_TRUE(runText(model(triangle() + triangle("1 1 1", "Paint #1")), fresh()));
