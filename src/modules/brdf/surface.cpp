@@ -135,12 +135,13 @@ void zevSurface::add_unbent_glass(const zevGlass& glass, float share)
 
     if (ray.type == zevRAY_DIFFUSE)
         place<zevDielectric_reflection>(1, frame(), reflecting, eta, zev_reflectance(glass.reflection) * share);
-    else if (ray.has(zevRay::StopsAtRefraction) || zev_photons_carry_caustics(*ray.scene))
+    else if (ray.bent_share.min_channel() >= 1 || zev_photons_carry_caustics(*ray.scene))
         return;
 
     const double way = ray.distance - std::exchange(ray.last_boundary, ray.distance);
     const zevColor absorbed = front ? zevColor(1) : glass.inside.transmittance(way);
-    clear += zev_reflectance(glass.transmission) * absorbed * (share * (1 - reflected));
+    const zevColor unbent = zevColor(1) - std::exchange(ray.bent_share, {});
+    clear += zev_reflectance(glass.transmission) * absorbed * unbent * (share * (1 - reflected));
 }
 
 void zevSurface::add_subsurface(const zevSubsurface& body)

@@ -293,18 +293,28 @@ TEST(Materials, LightThatCrossesGlassCountsOnce)
 TEST(Materials, ALampSeenThroughGlassCountsOnce)
 {
     // A lamp that is a light must look as bright as the same radiance on a surface that is none, whichever surface
-    // sees it through glass: rough glass itself, or rough metal under a clear sheet.
+    // sees it through glass: rough glass itself, rough metal under a clear sheet, or plastic there, whose matte part
+    // and highlights share each shadow ray.
     const auto sheet = [](const std::string& glass) {
         return square_at(2, 50, glass) + square_at(1.9, 50, glass, false);
     };
     const std::string lamp = R"("zev_emissive" { "intensity" 10.0, "twosided" on })";
     const std::string painted = R"("zev_constant" { "color" 10 10 10 })";
-    const std::string metal = square_at(0, 100, R"("zev_metal" { "roughness" 0.3 })");
     struct Case {
         std::string scene, painted_scene;
         zevVector eye, target;
         int samples;
         float tolerance;
+    };
+    // A small lamp above a clear sheet, seen in a floor of `surface` beneath it, at `target`.
+    const auto under_a_sheet = [&](const std::string& surface, const zevVector& target, float tolerance) {
+        const std::string below = sheet(R"("zev_glass" {})") + square_at(0, 100, surface);
+        return Case{below + square_at(3, 0.5, lamp),
+                    below + square_at(3, 0.5, painted, false),
+                    {0, 1, 0},
+                    target,
+                    8192,
+                    tolerance};
     };
     const Case cases[] = {
         {sheet(R"("zev_glass" { "roughness" 0.3 })") + square_at(-1, 50, lamp),
@@ -313,12 +323,8 @@ TEST(Materials, ALampSeenThroughGlassCountsOnce)
          {0, 0, 0},
          1024,
          0.2f},
-        {sheet(R"("zev_glass" {})") + metal + square_at(3, 0.5, lamp),
-         sheet(R"("zev_glass" {})") + metal + square_at(3, 0.5, painted, false),
-         {0, 1, 0},
-         {0.5, 0, 0},
-         8192,
-         0.03f},
+        under_a_sheet(R"("zev_metal" { "roughness" 0.3 })", {0.5, 0, 0}, 0.03f),
+        under_a_sheet(R"("zev_plastic" { "diffuse" 0.1 0.1 0.1, "roughness" 0.3 })", {0.05, 0, 0}, 0.003f),
     };
     for (const Case& c : cases) {
         for (const Stage::Method method : {Stage::Progressive, Stage::Tiles}) {
@@ -330,6 +336,7 @@ TEST(Materials, ALampSeenThroughGlassCountsOnce)
 
     // A point light, which no ray meets, still shines through glass.
     const std::string point = ball(R"("zev_point_light" { "power" 100.0 })", {1, 5, 0}, 0.1);
+    const std::string metal = square_at(0, 100, R"("zev_metal" { "roughness" 0.3 })");
     EXPECT_GT(Stage(sheet(R"("zev_glass" {})") + point + metal, 0).look({0, 1, 0}, {1, 0, 0}, 256).g, 0.1f);
 }
 
