@@ -98,9 +98,14 @@ void zevSurface::add_interface(const zevGlass& glass, const zevInterface& interf
 {
     const float wavelength = ray.scattering.wavelength;
     const float eta = interface.eta(wavelength);
-    const auto add = [&](int samples, const zevGgx& ggx, const zevColor& reflection, const zevColor& refraction) {
-        if (!reflection.is_black() || !refraction.is_black())
-            place<zevInterface_lobe>(samples, frame(), ggx, interface, wavelength, reflection, refraction);
+    const auto add = [&](int samples,
+                         const zevGgx& ggx,
+                         const zevColor& reflection,
+                         const zevColor& refraction,
+                         zevInterface_lobe::Sides sides) {
+        const zevColor& first = sides == zevInterface_lobe::Reflection ? reflection : refraction;
+        if (!first.is_black() || (sides == zevInterface_lobe::Both && !reflection.is_black()))
+            place<zevInterface_lobe>(samples, frame(), ggx, interface, wavelength, reflection, refraction, sides);
     };
 
     // Between equal indices there is no interface that could be rough. Only the front has a reflection of its own.
@@ -112,7 +117,7 @@ void zevSurface::add_interface(const zevGlass& glass, const zevInterface& interf
 
     // A single ray chooses its side with far less noise once its facet is known.
     if (reflecting == refracting && (ray.is_photon() || !zev_may_branch(ray)))
-        return add(1, refracting, reflection, refraction);
+        return add(1, refracting, reflection, refraction, zevInterface_lobe::Both);
 
     if (reflecting != refracting) {
         const auto entering = [&](const zevGgx& ggx) {
@@ -121,8 +126,12 @@ void zevSurface::add_interface(const zevGlass& glass, const zevInterface& interf
         refraction *= entering(reflecting) / std::max(entering(refracting), 0.01f);
     }
     const int rough_samples = refracting.is_smooth() ? 1 : glass.finish.samples;
-    add(glass.finish.samples, reflecting, reflection, {});
-    add(std::max(rough_samples, glass.abbe_number > 0 ? glass.dispersion_samples : 1), refracting, {}, refraction);
+    add(glass.finish.samples, reflecting, reflection, refraction, zevInterface_lobe::Reflection);
+    add(std::max(rough_samples, glass.abbe_number > 0 ? glass.dispersion_samples : 1),
+        refracting,
+        reflection,
+        refraction,
+        zevInterface_lobe::Refraction);
 }
 
 /// Shadow rays cannot bend, and diffuse rays must agree with them or the light behind glass would count twice.
