@@ -40,7 +40,6 @@ struct alignas(64) zevRay {
         NoTextureVectors = 0x80,
         CollectsShadows = 0x100,
         EvaluatesShadows = 0x200,
-        StopsAtRefraction = 0x400, ///< a shadow ray for light that other rays follow through glass
         WithoutHighlights = 0x800, ///< a shadow ray whose light only matte surfaces respond to
         /// A shadow ray whose light the diffuse bounces of its hit bring as well where they meet the light: a matte
         /// response weighs it against them.
@@ -104,7 +103,10 @@ struct alignas(64) zevRay {
     zevLight* light;
     zevColor* shadow_colour; ///< the light that a shadow ray carries; null once it is blocked
     double last_boundary;    ///< the distance at which a shadow ray last entered or left a transparent body
-    float light_density;     ///< with which a light drew the direction, times its samples; 0 for a point light
+    /// For a shadow ray, the share of its light in each channel that reaches the shaded surface only along the rays
+    /// that glass bends, which follow it there themselves: the first glass on its way takes that share out.
+    zevColor bent_share;
+    float light_density; ///< with which a light drew the direction, times its samples; 0 for a point light
     float light_offset;
     int offset_mode;
 
@@ -234,6 +236,7 @@ private:
         volume = nullptr;
         scattering = {};
         light_density = 0;
+        bent_share = {};
         light = nullptr;
         source_object = nullptr;
     }

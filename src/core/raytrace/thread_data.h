@@ -65,7 +65,7 @@ struct zevShadow_sample {
     double distance;
     zevColor colour;
     bool unoccluded;
-    bool stops_at_refraction; ///< as the response of the shaded surface asked
+    zevColor bent_share; ///< as the response of the shaded surface asked
     zevLight* light;
     std::span<const zevObject* const> ignore;
 };

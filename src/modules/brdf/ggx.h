@@ -47,15 +47,16 @@ public:
         return masking / (masking + lambda(light));
     }
 
+    /// Smith's masking function of a direction, which is the same on both sides of the surface.
+    float lambda(const zevVectorf& d) const
+    {
+        return (std::sqrt(1 + (square(x_ * d.x) + square(y_ * d.y)) / square(d.z)) - 1) / 2;
+    }
+
 private:
     float distribution(const zevVectorf& facet) const
     {
         return 1 / (zevPI * x_ * y_ * square(square(facet.x / x_) + square(facet.y / y_) + square(facet.z)));
-    }
-
-    float lambda(const zevVectorf& d) const
-    {
-        return (std::sqrt(1 + (square(x_ * d.x) + square(y_ * d.y)) / square(d.z)) - 1) / 2;
     }
 
     float x_, y_;

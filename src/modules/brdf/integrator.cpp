@@ -154,19 +154,19 @@ public:
     {
         const zevVectorf direction(light_ray.direction);
         const float cosine = float(dot(hit_.shading_normal, light_ray.direction));
-        zevColor response = (cosine > 0 ? surface_.diffuse : surface_.diffuse_transmission) * std::abs(cosine);
-        response *= float(zevINV_PI) * zev_matte_share_of_light(hit_, light_ray, cosine);
+        zevColor matte = (cosine > 0 ? surface_.diffuse : surface_.diffuse_transmission) * std::abs(cosine);
+        matte *= float(zevINV_PI) * zev_matte_share_of_light(hit_, light_ray, cosine);
+        zevColor highlights{};
         if (lobes_meet_lights_ && !light_ray.has(zevRay::WithoutHighlights)) {
             for (const zevLobe* lobe : surface_.lobes()) {
                 if (lobe->is_broad())
-                    response += highlight(*lobe, direction, light_ray.light_density);
+                    highlights += highlight(*lobe, direction, light_ray.light_density);
             }
         }
-        // Light that rays can meet reaches highlights through glass along the rays that the glass refracts. Where no
-        // matte part shares this shadow ray, glass on its way blocks it, or that light would count twice.
-        light_ray.set(zevRay::StopsAtRefraction,
-                      light_ray.light_density > 0 && surface_.diffuse.is_black() &&
-                          surface_.diffuse_transmission.is_black());
+        // Light that rays can meet reaches highlights through glass along the rays that the glass refracts, so glass
+        // on the way of this shadow ray takes the highlights' share out of it, or that light would count twice.
+        const zevColor response = matte + highlights;
+        light_ray.bent_share = light_ray.light_density > 0 ? zev_share(highlights, response) : zevColor{};
         light *= response;
     }
 
@@ -296,7 +296,7 @@ private:
 
         const zevScoped_ray shadow(hit_, zevRAY_SHADOW);
         zev_aim(*shadow, hit_, sample.direction);
-        shadow->set(zevRay::StopsAtRefraction);
+        shadow->bent_share = zevColor(1);
         return shadow->trace_shadow(light) ? light * transmittance(sample.direction, zevHUGE) : zevColor{};
     }
 

@@ -3,9 +3,86 @@
 #include "modules/brdf/albedo.h"
 #include "modules/brdf/optics.h"
 
+#include <bit>
+
 namespace {
 
 constexpr zevVectorf up(0, 0, 1);
+
+/// A walk that meets more facets than this, which hardly ever happens, leaves the way it is heading.
+constexpr int most_facets = 32;
+
+/// The further random numbers of a walk over facets, drawn from the numbers of its sample.
+class Walk_numbers {
+public:
+    Walk_numbers(zevVector2f point, float choice)
+        : seed_(zev_hash(zev_hash(std::bit_cast<uint32_t>(point.x), std::bit_cast<uint32_t>(point.y)),
+                         std::bit_cast<uint32_t>(choice)))
+    {
+    }
+
+    float next() { return zev_unit_float(zev_hash(seed_, ++count_)); }
+    zevVector2f next_2d() { return {next(), next()}; }
+
+private:
+    uint32_t seed_, count_ = 0;
+};
+
+/// Heights on a rough surface, as the share of its facets that lie lower, are spread evenly. A ray that starts at
+/// `height` heading `along` (seen from its own side of the surface) meets a facet at the height returned, or leaves.
+std::optional<float> next_height(const zevGgx& facets, const zevVectorf& along, float height, float point)
+{
+    if (along.z > 0.9999f)
+        return std::nullopt;
+    if (along.z < -0.9999f)
+        return height * point;
+    if (std::abs(along.z) < 1e-4f)
+        return height;
+    const float lambda = along.z > 0 ? facets.lambda(along) : -1 - facets.lambda(along);
+    if (along.z > 0 && point > 1 - std::pow(height, lambda))
+        return std::nullopt;
+    return std::clamp(height / std::pow(1 - point, 1 / lambda), 1e-6f, 1.0f);
+}
+
+/// The share of light that crosses at its first facet which also leaves there, seen from `view` and sent to `light`
+/// beyond the surface: a beta function of the two masking functions.
+float crossing_escape(const zevGgx& facets, const zevVectorf& view, const zevVectorf& light)
+{
+    const float a = 1 + facets.lambda(view), b = 1 + facets.lambda(light);
+    return a * std::exp(std::lgamma(a) + std::lgamma(b) - std::lgamma(a + b));
+}
+
+/// Follows light seen from `view` that its first facet sends along `direction`, to `beyond` the interface or not,
+/// until it leaves the surface, and returns the number of facets that it met. `eta` is the index beyond over that
+/// on the side of the view.
+int walk(
+    const zevGgx& facets, const zevVectorf& view, zevVectorf& direction, bool& beyond, float eta, Walk_numbers& numbers)
+{
+    // The first facet in view lies the lower, the more facets hide others.
+    float height = std::pow(1 - numbers.next(), 1 / (1 + facets.lambda(view)));
+    for (int met = 1; met < most_facets; ++met) {
+        // From beyond, the surface looks the same upside down: directions and heights are turned over.
+        const zevVectorf along = beyond ? -direction : direction;
+        const std::optional<float> next = next_height(facets, along, beyond ? 1 - height : height, numbers.next());
+        if (!next)
+            return met;
+        height = beyond ? 1 - *next : *next;
+
+        const zevVectorf seen_from = -along;
+        const zevVectorf facet = facets.sample_facet(seen_from, numbers.next_2d());
+        const float ratio = beyond ? 1 / eta : eta;
+        std::optional<zevVectorf> leaving;
+        if (numbers.next() >= zev_dielectric_reflectance(dot(seen_from, facet), ratio))
+            leaving = zev_refracted(seen_from, facet, ratio);
+        direction = leaving ? *leaving : reflect(along, facet);
+        if (beyond)
+            direction = -direction;
+        beyond = beyond != leaving.has_value();
+    }
+    if (beyond == (direction.z > 0))
+        direction.z = -direction.z;
+    return most_facets;
+}
 
 } // namespace
 
@@ -87,15 +164,19 @@ zevInterface_lobe::zevInterface_lobe(const zevFramef& frame,
                                      const zevInterface& interface,
                                      float wavelength,
                                      const zevColor& reflection,
-                                     const zevColor& refraction)
+                                     const zevColor& refraction,
+                                     Sides sides)
     : zevLobe(frame, world_view), facets_(facets), interface_(interface), eta_(interface.eta(wavelength)),
-      reflection_(reflection), refraction_(refraction)
+      reflection_(reflection), refraction_(refraction), sides_(refraction.is_black()   ? Reflection
+                                                               : reflection.is_black() ? Refraction
+                                                                                       : sides)
 {
     sharp = facets.is_smooth();
-    dispersive = interface.abbe_number > 0 && wavelength == 0 && !refraction.is_black();
-    chooses = dispersive || !(reflection.is_black() || refraction.is_black());
-    albedo =
-        mix(refraction.max_channel(), reflection.max_channel(), zev_dielectric_albedo(facets, view, eta_).at_facets);
+    dispersive = interface.abbe_number > 0 && wavelength == 0 && sides_ != Reflection;
+    chooses = dispersive || sides_ == Both;
+    albedo = mix(sides_ == Reflection ? 0 : refraction.max_channel(),
+                 sides_ == Refraction ? 0 : reflection.max_channel(),
+                 zev_dielectric_albedo(facets, view, eta_).at_facets);
 }
 
 zevLobe::Value zevInterface_lobe::evaluate(const zevVectorf& light) const
@@ -107,7 +188,7 @@ zevLobe::Value zevInterface_lobe::evaluate(const zevVectorf& light) const
     if (dot(view, facet) <= 0 || (!reflected && dot(light, facet) >= 0))
         return {};
     const auto [colour, probability] = share(facet, reflected);
-    const float of_direction = density(facet, light, reflected);
+    const float of_direction = density(facet, light, reflected) * escape(light);
     return {colour * of_direction, probability * of_direction};
 }
 
@@ -118,32 +199,48 @@ zevLobe::Sample zevInterface_lobe::sample(zevVector2f point, float choice) const
     const auto [colour, probability] = share(facet, reflected);
     Sample sample{.direction = reflect(-view, facet), .weight = colour / probability};
 
+    float eta = eta_;
+    bool beyond = false;
     if (!reflected) {
         // White light is divided between the sides; a wavelength that cannot leave after all goes back.
         if (dispersive) {
             sample.wavelength = zev_sample_wavelength((1 - choice) / probability);
             sample.weight *= zev_wavelength_colour(sample.wavelength);
+            eta = interface_.eta(sample.wavelength);
         }
-        const float eta = dispersive ? interface_.eta(sample.wavelength) : eta_;
-        const std::optional<zevVectorf> refracted = zev_refracted(view, facet, eta);
-        if (!refracted)
-            return sample;
-        sample.direction = *refracted;
+        if (const std::optional<zevVectorf> refracted = zev_refracted(view, facet, eta)) {
+            sample.direction = *refracted;
+            beyond = true;
+        }
     }
+    if (sharp)
+        return sample;
 
-    if ((sample.direction.z > 0) != reflected)
-        sample.direction.z = -sample.direction.z;
-    else if (is_broad())
-        sample.density = probability * density(facet, sample.direction, reflected);
+    const zevVectorf first = sample.direction;
+    Walk_numbers numbers(point, choice);
+    const int met = walk(facets_, view, sample.direction, beyond, eta, numbers);
+    if (met == 1 && beyond != reflected && is_broad())
+        sample.density = probability * density(facet, first, reflected) * escape(first);
+    else if (beyond == reflected)
+        sample.weight =
+            zev_share(sample.weight, reflected ? reflection_ : refraction_) * (beyond ? refraction_ : reflection_);
     return sample;
 }
 
 zevInterface_lobe::Share zevInterface_lobe::share(const zevVectorf& facet, bool reflected) const
 {
     const float reflectance = zev_dielectric_reflectance(dot(view, facet), eta_);
-    const float of_reflection = refraction_.is_black() ? 1 : reflection_.is_black() ? 0 : reflectance;
-    return reflected ? Share{reflection_ * reflectance, of_reflection}
-                     : Share{refraction_ * (1 - reflectance), 1 - of_reflection};
+    if (sides_ != Both) {
+        const bool own = reflected == (sides_ == Reflection);
+        return own ? Share{(reflected ? reflection_ * reflectance : refraction_ * (1 - reflectance)), 1} : Share{};
+    }
+    return reflected ? Share{reflection_ * reflectance, reflectance}
+                     : Share{refraction_ * (1 - reflectance), 1 - reflectance};
+}
+
+float zevInterface_lobe::escape(const zevVectorf& light) const
+{
+    return light.z > 0 ? facets_.unshadowed(view, light) : crossing_escape(facets_, view, -light);
 }
 
 float zevInterface_lobe::density(const zevVectorf& facet, const zevVectorf& light, bool reflected) const

@@ -68,20 +68,29 @@ struct zevInterface {
     float eta(float wavelength) const;
 };
 
-/// Reflection and refraction at the facets of an interface. A path within a body meets it many times, so a direction
-/// that other facets would block is not given up but goes on, mirrored if need be, and no light is lost.
-/// Radiance is not scaled by the ratio of the indices, which cancels when the path leaves the body again.
+/// Reflection and refraction at the facets of an interface. Light that another facet blocks meets that facet in turn,
+/// and so on, on whichever side it is, until it leaves: a walk over the surface's facets and heights, so that no light
+/// is lost and the light that takes several facets goes where such a surface sends it. Only the light that
+/// leaves after its first facet can be found by light samples. Radiance is not scaled by the ratio of the indices,
+/// which cancels when the path leaves the body again.
 class zevInterface_lobe final : public zevLobe {
 public:
-    /// One of the tints may be black, for a lobe that stands for the other side alone. `wavelength` is the one that the
-    /// path carries already, if any.
+    /// The light that leaves on the viewer's side is tinted by `reflection`, that which crosses by `refraction`.
+    enum Sides {
+        Both,
+        Reflection, ///< only the light whose first facet reflects it, where another lobe stands for the rest
+        Refraction, ///< only the light whose first facet lets it through
+    };
+
+    /// `wavelength` is the one that the path carries already, if any.
     zevInterface_lobe(const zevFramef& frame,
                       const zevVectorf& view,
                       const zevGgx& facets,
                       const zevInterface& interface,
                       float wavelength,
                       const zevColor& reflection,
-                      const zevColor& refraction);
+                      const zevColor& refraction,
+                      Sides sides = Both);
 
     Value evaluate(const zevVectorf& light) const override;
     Sample sample(zevVector2f point, float choice) const override;
@@ -95,9 +104,12 @@ private:
 
     Share share(const zevVectorf& facet, bool reflected) const;
     float density(const zevVectorf& facet, const zevVectorf& light, bool reflected) const;
+    /// The probability that light which its first facet sends to `light` leaves there.
+    float escape(const zevVectorf& light) const;
 
     zevGgx facets_;
     zevInterface interface_;
     float eta_;
     zevColor reflection_, refraction_;
+    Sides sides_;
 };

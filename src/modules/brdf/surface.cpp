@@ -98,9 +98,14 @@ void zevSurface::add_interface(const zevGlass& glass, const zevInterface& interf
 {
     const float wavelength = ray.scattering.wavelength;
     const float eta = interface.eta(wavelength);
-    const auto add = [&](int samples, const zevGgx& ggx, const zevColor& reflection, const zevColor& refraction) {
-        if (!reflection.is_black() || !refraction.is_black())
-            place<zevInterface_lobe>(samples, frame(), ggx, interface, wavelength, reflection, refraction);
+    const auto add = [&](int samples,
+                         const zevGgx& ggx,
+                         const zevColor& reflection,
+                         const zevColor& refraction,
+                         zevInterface_lobe::Sides sides) {
+        const zevColor& first = sides == zevInterface_lobe::Reflection ? reflection : refraction;
+        if (!first.is_black() || (sides == zevInterface_lobe::Both && !reflection.is_black()))
+            place<zevInterface_lobe>(samples, frame(), ggx, interface, wavelength, reflection, refraction, sides);
     };
 
     // Between equal indices there is no interface that could be rough. Only the front has a reflection of its own.
@@ -112,7 +117,7 @@ void zevSurface::add_interface(const zevGlass& glass, const zevInterface& interf
 
     // A single ray chooses its side with far less noise once its facet is known.
     if (reflecting == refracting && (ray.is_photon() || !zev_may_branch(ray)))
-        return add(1, refracting, reflection, refraction);
+        return add(1, refracting, reflection, refraction, zevInterface_lobe::Both);
 
     if (reflecting != refracting) {
         const auto entering = [&](const zevGgx& ggx) {
@@ -121,8 +126,12 @@ void zevSurface::add_interface(const zevGlass& glass, const zevInterface& interf
         refraction *= entering(reflecting) / std::max(entering(refracting), 0.01f);
     }
     const int rough_samples = refracting.is_smooth() ? 1 : glass.finish.samples;
-    add(glass.finish.samples, reflecting, reflection, {});
-    add(std::max(rough_samples, glass.abbe_number > 0 ? glass.dispersion_samples : 1), refracting, {}, refraction);
+    add(glass.finish.samples, reflecting, reflection, refraction, zevInterface_lobe::Reflection);
+    add(std::max(rough_samples, glass.abbe_number > 0 ? glass.dispersion_samples : 1),
+        refracting,
+        reflection,
+        refraction,
+        zevInterface_lobe::Refraction);
 }
 
 /// Shadow rays cannot bend, and diffuse rays must agree with them or the light behind glass would count twice.
@@ -135,12 +144,13 @@ void zevSurface::add_unbent_glass(const zevGlass& glass, float share)
 
     if (ray.type == zevRAY_DIFFUSE)
         place<zevDielectric_reflection>(1, frame(), reflecting, eta, zev_reflectance(glass.reflection) * share);
-    else if (ray.has(zevRay::StopsAtRefraction) || zev_photons_carry_caustics(*ray.scene))
+    else if (ray.bent_share.min_channel() >= 1 || zev_photons_carry_caustics(*ray.scene))
         return;
 
     const double way = ray.distance - std::exchange(ray.last_boundary, ray.distance);
     const zevColor absorbed = front ? zevColor(1) : glass.inside.transmittance(way);
-    clear += zev_reflectance(glass.transmission) * absorbed * (share * (1 - reflected));
+    const zevColor unbent = zevColor(1) - std::exchange(ray.bent_share, {});
+    clear += zev_reflectance(glass.transmission) * absorbed * unbent * (share * (1 - reflected));
 }
 
 void zevSurface::add_subsurface(const zevSubsurface& body)

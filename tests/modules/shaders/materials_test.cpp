@@ -1,5 +1,6 @@
 #include "core/scene/hierarchy/object.h"
 #include "core/scene/platform/text.h"
+#include "modules/brdf/optics.h"
 #include "stage.h"
 
 #include <cstring>
@@ -293,18 +294,28 @@ TEST(Materials, LightThatCrossesGlassCountsOnce)
 TEST(Materials, ALampSeenThroughGlassCountsOnce)
 {
     // A lamp that is a light must look as bright as the same radiance on a surface that is none, whichever surface
-    // sees it through glass: rough glass itself, or rough metal under a clear sheet.
+    // sees it through glass: rough glass itself, rough metal under a clear sheet, or plastic there, whose matte part
+    // and highlights share each shadow ray.
     const auto sheet = [](const std::string& glass) {
         return square_at(2, 50, glass) + square_at(1.9, 50, glass, false);
     };
     const std::string lamp = R"("zev_emissive" { "intensity" 10.0, "twosided" on })";
     const std::string painted = R"("zev_constant" { "color" 10 10 10 })";
-    const std::string metal = square_at(0, 100, R"("zev_metal" { "roughness" 0.3 })");
     struct Case {
         std::string scene, painted_scene;
         zevVector eye, target;
         int samples;
         float tolerance;
+    };
+    // A small lamp above a clear sheet, seen in a floor of `surface` beneath it, at `target`.
+    const auto under_a_sheet = [&](const std::string& surface, const zevVector& target, float tolerance) {
+        const std::string below = sheet(R"("zev_glass" {})") + square_at(0, 100, surface);
+        return Case{below + square_at(3, 0.5, lamp),
+                    below + square_at(3, 0.5, painted, false),
+                    {0, 1, 0},
+                    target,
+                    8192,
+                    tolerance};
     };
     const Case cases[] = {
         {sheet(R"("zev_glass" { "roughness" 0.3 })") + square_at(-1, 50, lamp),
@@ -313,12 +324,8 @@ TEST(Materials, ALampSeenThroughGlassCountsOnce)
          {0, 0, 0},
          1024,
          0.2f},
-        {sheet(R"("zev_glass" {})") + metal + square_at(3, 0.5, lamp),
-         sheet(R"("zev_glass" {})") + metal + square_at(3, 0.5, painted, false),
-         {0, 1, 0},
-         {0.5, 0, 0},
-         8192,
-         0.03f},
+        under_a_sheet(R"("zev_metal" { "roughness" 0.3 })", {0.5, 0, 0}, 0.03f),
+        under_a_sheet(R"("zev_plastic" { "diffuse" 0.1 0.1 0.1, "roughness" 0.3 })", {0.05, 0, 0}, 0.003f),
     };
     for (const Case& c : cases) {
         for (const Stage::Method method : {Stage::Progressive, Stage::Tiles}) {
@@ -330,7 +337,64 @@ TEST(Materials, ALampSeenThroughGlassCountsOnce)
 
     // A point light, which no ray meets, still shines through glass.
     const std::string point = ball(R"("zev_point_light" { "power" 100.0 })", {1, 5, 0}, 0.1);
+    const std::string metal = square_at(0, 100, R"("zev_metal" { "roughness" 0.3 })");
     EXPECT_GT(Stage(sheet(R"("zev_glass" {})") + point + metal, 0).look({0, 1, 0}, {1, 0, 0}, 256).g, 0.1f);
+}
+
+/// Of a uniform sky, what a rough surface of glass of index 1.5 seen at the cosine `view` reflects at its first facet
+/// in view: all of it, and the part that no other facet hides from the sky. GGX facets with Smith's height-correlated
+/// masking, summed over the directions of the facets.
+struct First_reflection {
+    double all = 0, unhidden = 0;
+};
+
+First_reflection first_reflection(double roughness, double view)
+{
+    const auto lambda = [&](double cosine) {
+        return (std::sqrt(1 + square(roughness) * (1 - square(cosine)) / square(cosine)) - 1) / 2;
+    };
+    const zevVector towards_view(std::sqrt(1 - square(view)), 0, view);
+    constexpr int steps = 1000;
+    const double cell = zevPI / 2 / steps * zevPI / steps;
+    First_reflection sum;
+    for (int i = 0; i < steps; ++i) {
+        const double polar = (i + 0.5) * zevPI / 2 / steps;
+        for (int j = 0; j < 2 * steps; ++j) {
+            const double azimuth = (j + 0.5) * zevPI / steps;
+            const zevVector facet(std::sin(polar) * std::cos(azimuth), std::sin(polar) * std::sin(azimuth),
+                                  std::cos(polar));
+            const double cosine = dot(facet, towards_view);
+            if (cosine <= 0)
+                continue;
+            const double density = square(roughness) / (zevPI * square(square(facet.z) * (square(roughness) - 1) + 1));
+            const double seen = density * cosine / (view * (1 + lambda(view))) * std::sin(polar) * cell;
+            const double reflected = seen * zev_dielectric_reflectance(float(cosine), 1.5f);
+            const zevVector light = facet * (2 * cosine) - towards_view;
+            sum.all += reflected;
+            if (light.z > 0)
+                sum.unhidden += reflected * (1 + lambda(view)) / (1 + lambda(view) + lambda(light.z));
+        }
+    }
+    return sum;
+}
+
+TEST(Materials, RoughGlassGivesBackLittleOfTheLightThatItsFacetsReflectIntoOthers)
+{
+    // Light that one facet reflects into another mostly enters the glass there. Over a black body a rough surface
+    // gives back what its unhidden facets reflect, and only a little of the rest.
+    for (const double roughness : {0.3, 0.6}) {
+        const std::string dark = zev_format(R"("zev_glass" { "roughness" %f, "transmission" 0 0 0 })", roughness);
+        for (const Stage::Method method : {Stage::Progressive, Stage::Tiles}) {
+            Stage stage(square_at(0, 100, dark), 1, method);
+            for (const double view : {1.0, 0.5}) {
+                const auto [all, unhidden] = first_reflection(roughness, view);
+                const float seen = stage.look({std::sqrt(1 - square(view)), view, 0}, {}, 8192).g;
+                const std::string where = zev_format("%g by method %d at %g", roughness, method, view);
+                EXPECT_GT(seen, 0.99 * unhidden) << where;
+                EXPECT_LT(seen, unhidden + 0.3 * (all - unhidden)) << where << ", of " << unhidden << " to " << all;
+            }
+        }
+    }
 }
 
 TEST(Materials, TheViewFollowsBothWaysThroughGlassWhileEachCarriesMuchOfThePixel)

@@ -157,8 +157,8 @@ void defer_sample(zevColor& light, zevRay& ray, const zevRay& shaded)
     if (unoccluded || thread.shadow_mode == zevShadow_mode::Sorted)
         apply_response(light, ray, shaded);
     if (!is_negligible(light, ray))
-        thread.deferred_samples.push_back({ray.origin, ray.direction, ray.distance, light, unoccluded,
-                                           ray.has(zevRay::StopsAtRefraction), ray.light, thread.ignored_objects});
+        thread.deferred_samples.push_back({ray.origin, ray.direction, ray.distance, light, unoccluded, ray.bent_share,
+                                           ray.light, thread.ignored_objects});
 }
 
 void aim(zevRay& ray, const zevShadow_sample& sample)
@@ -167,7 +167,7 @@ void aim(zevRay& ray, const zevShadow_sample& sample)
     ray.direction = sample.direction;
     ray.distance = sample.distance;
     ray.light = sample.light;
-    ray.set(zevRay::StopsAtRefraction, sample.stops_at_refraction);
+    ray.bent_share = sample.bent_share;
 }
 
 void collect_light_samples(zevRay& ray)

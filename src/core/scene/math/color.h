@@ -54,6 +54,12 @@ struct zevColor {
     friend constexpr zevColor operator*(float s, zevColor c) { return c * s; }
     friend constexpr zevColor operator/(zevColor c, float s) { return c * (1 / s); }
 
+    /// In each channel the share of `whole` that `part` is, and none where `whole` is black.
+    friend constexpr zevColor zev_share(zevColor part, zevColor whole)
+    {
+        return {whole.r > 0 ? part.r / whole.r : 0, whole.g > 0 ? part.g / whole.g : 0,
+                whole.b > 0 ? part.b / whole.b : 0};
+    }
     friend constexpr zevColor min(zevColor x, zevColor y)
     {
         return {std::min(x.r, y.r), std::min(x.g, y.g), std::min(x.b, y.b)};
