@@ -233,23 +233,21 @@ QWidget* LumMaterialEditPage::buildBody()
 
     propertiesWidget_ = new LumMaterialPropertiesWidget(manager_, &manager_->baseShader()->entries, 0, true);
     connect(propertiesWidget_, &LumMaterialPropertiesWidget::parameterUpdated, this,
-            [this](int key) { parameterUpdated(key ? key : 0); });
+            &LumMaterialEditPage::parameterUpdated);
     connect(propertiesWidget_, &LumMaterialPropertiesWidget::loadTextureMap, this, [this](QWidget* input) {
         if (zevMaterial_texture* layer = layerOf(input))
-            chooseTexture(*layer, layer == &manager_->colorLayer ? ColorMapKey : SpecularMapKey);
+            chooseTexture(*layer);
     });
     connect(propertiesWidget_, &LumMaterialPropertiesWidget::deleteTextureMap, this, [this](QWidget* input) {
         if (zevMaterial_texture* layer = layerOf(input))
-            deleteTexture(*layer, layer == &manager_->colorLayer ? ColorMapKey : SpecularMapKey);
+            deleteTexture(*layer);
     });
     connect(propertiesWidget_, &LumMaterialPropertiesWidget::refreshTextureMap, this, [this](QWidget* input) {
         if (zevMaterial_texture* layer = layerOf(input))
             refreshTexture(*layer);
     });
-    connect(propertiesWidget_, &LumMaterialPropertiesWidget::tweakAccepted, this, [this] {
-        undoKey_ = LumMaterialLabelPage::lastChangeKey = 0;
-        model_->requestSphere(materialId_);
-    });
+    connect(propertiesWidget_, &LumMaterialPropertiesWidget::tweakAccepted, this,
+            [this] { model_->requestSphere(materialId_); });
     connect(propertiesWidget_, &LumMaterialPropertiesWidget::showColorMap, this, [this] {
         tabs_->setCurrentIndex(1);
         selectSlot(ColorSlot);
@@ -309,7 +307,8 @@ void LumMaterialEditPage::editMaterial(int materialId, int objectId)
     } else {
         materialId_ = objectId_ = -1;
     }
-    undoKey_ = LumMaterialLabelPage::lastChangeKey = 0;
+    if (manager_)
+        manager_->endUndoRun();
     selectedSlot_ = -1;
     rebuild();
 }
@@ -334,7 +333,8 @@ void LumMaterialEditPage::refreshMaterial(LumInput::Action, zevRT_shader_params*
 {
     if (context_->materialDragPreview)
         return;
-    undoKey_ = LumMaterialLabelPage::lastChangeKey = 0;
+    if (context_->materialManager)
+        context_->materialManager->endUndoRun();
     if (!state || !state->material || state->material->id != materialId_)
         return;
     const bool collapsed = !propertiesWidget_ || propertiesWidget_->isAdvancedCollapsed();
@@ -452,25 +452,15 @@ void LumMaterialEditPage::parameterUpdated(int key)
     // A change of one layer's mapping or pattern reaches the layers that are kept in step with it.
     if (zevMaterial_texture* layer = sender() ? layerOf(sender()) : nullptr)
         syncOtherPagesWith(layer);
-    if (key == 0 && sender()) {
-        static QHash<const QObject*, int> senders;
-        static int next = 100;
-        key = senders.contains(sender()) ? senders.value(sender()) : (senders[sender()] = ++next);
-    }
-    if (key != undoKey_) {
-        manager_->recordUndo();
-        undoKey_ = key;
-    }
+    manager_->recordUndo(sender() ? sender() : this, key);
     manager_->updateMaterial();
     model_->requestSphere(materialId_);
 }
 
 void LumMaterialEditPage::beginChange(int key)
 {
-    if (building_ || !manager_ || key == undoKey_)
-        return;
-    manager_->recordUndo();
-    undoKey_ = key;
+    if (!building_ && manager_)
+        manager_->recordUndo(sender() ? sender() : this, key);
 }
 
 bool LumMaterialEditPage::event(QEvent* event)
@@ -493,7 +483,8 @@ bool LumMaterialEditPage::event(QEvent* event)
     }
     if (manager_ && manager_->materialId() == -1)
         manager_ = nullptr;
-    undoKey_ = LumMaterialLabelPage::lastChangeKey = 0;
+    if (manager_)
+        manager_->endUndoRun();
     const int tab = tabs_ ? tabs_->currentIndex() : -1;
     rebuild();
     if (tabs_ && tab >= 0 && tab < tabs_->count())

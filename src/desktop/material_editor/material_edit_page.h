@@ -41,8 +41,8 @@ class LumMaterialEditPage : public QWidget {
     Q_OBJECT
 
 public:
-    /// Fixed change-source keys of the page's own edits.
-    enum UndoKey { ColorMapKey = 2, SpecularMapKey = 3, TypeKey = 4, TextureKey = 5 };
+    /// The change-source key of a change of type.
+    enum UndoKey { TypeKey = 4 };
 
     explicit LumMaterialEditPage(LumProjectMaterialModel* model);
     ~LumMaterialEditPage() override;
@@ -67,7 +67,7 @@ public slots:
     /// The set of materials on the scene's parts changed: a material that no part uses any more is let go.
     void sceneMaterialsChanged(LumInput::Action action);
 
-    /// The commit step; `key` names the control, 0 for the sender.
+    /// The commit step; `key` names the sender's control that made the edit, 0 for the sender itself.
     void parameterUpdated(int key = 0);
 
 protected:
@@ -89,9 +89,9 @@ private:
 
     // Textures
     zevMaterial_texture* layerOf(const QObject* widget) const;
-    void loadTexture(zevMaterial_texture& layer, const QString& file, int key);
-    bool chooseTexture(zevMaterial_texture& layer, int key);
-    void deleteTexture(zevMaterial_texture& layer, int key);
+    void loadTexture(zevMaterial_texture& layer, const QString& file);
+    bool chooseTexture(zevMaterial_texture& layer);
+    void deleteTexture(zevMaterial_texture& layer);
     void refreshTexture(zevMaterial_texture& layer);
     void selectSlot(int slot);
 
@@ -122,7 +122,6 @@ private:
     zevMaterial_manager* manager_ = nullptr;
     int materialId_ = -1;
     int objectId_ = -1;
-    int undoKey_ = 0;
     bool building_ = false;
     bool rebuildPending_ = false;
 

@@ -79,8 +79,6 @@ zevMaterial_texture* LumMaterialLabelPage::currentLabel() const
                : nullptr;
 }
 
-int LumMaterialLabelPage::lastChangeKey = 0;
-
 LumMaterialLabelPage::LumMaterialLabelPage(LumContext* context, zevMaterial_manager* manager, int objectId,
                                            LumTexturePositioning* positioning)
     : context_(context), manager_(manager), objectId_(objectId), positioning_(positioning)
@@ -214,6 +212,9 @@ void LumMaterialLabelPage::labelSelectionChanged()
     currentLabel_ = list_->currentRow();
     zevMaterial_texture* label = currentLabel();
     learnImageSize(context_, label);
+    // The editors show another label now: their next change is a step of its own.
+    if (manager_)
+        manager_->endUndoRun();
     for (QWidget* button : moveButtons_)
         button->setEnabled(label);
 
@@ -346,7 +347,6 @@ void LumMaterialLabelPage::buildLabelPanel()
         // The undo step holds the label as it was before its new projection was placed.
         positioning_->stop();
         manager_->recordUndo();
-        lastChangeKey = 0;
         label.mapping = projection->currentData().toInt();
         manager_->resetTexturePlacement(&label);
         manager_->updateMaterial();
@@ -407,7 +407,6 @@ void LumMaterialLabelPage::duplicateLabel()
 void LumMaterialLabelPage::putOnTop(zevMaterial_texture label, bool placeOnPart)
 {
     manager_->recordUndo();
-    lastChangeKey = 0;
     manager_->labels.insert(manager_->labels.begin(), std::move(label));
     // The insertion can move every label, and the panel's fields point into the one shown: they show the new one
     // before anything can tell them to read their values again.
@@ -448,7 +447,6 @@ void LumMaterialLabelPage::loadLabel(QString file)
     if (asked)
         context_->configuration->lastTextureFolder = QFileInfo(file).absolutePath();
     manager_->recordUndo();
-    lastChangeKey = 0;
     label->setFile(file, context_, false);
     label->enabled = true;
     manager_->updateMaterial();
@@ -462,7 +460,6 @@ void LumMaterialLabelPage::deleteLabel()
         return;
     positioning_->stop();
     manager_->recordUndo();
-    lastChangeKey = 0;
     manager_->labels.erase(manager_->labels.begin() + currentLabel_);
     manager_->updateMaterial();
     currentLabel_ = 0;
@@ -477,7 +474,6 @@ void LumMaterialLabelPage::moveLabel(int step)
         return;
     positioning_->stop();
     manager_->recordUndo();
-    lastChangeKey = 0;
     std::swap(manager_->labels[currentLabel_], manager_->labels[target]);
     currentLabel_ = target;
     manager_->updateMaterial();
@@ -508,11 +504,8 @@ void LumMaterialLabelPage::setCurrentLabelRow(int row)
 
 void LumMaterialLabelPage::parametersChanged(int key)
 {
-    // A run of changes from one editor is one undo step; so are the clicks of one placement.
-    if (key != lastChangeKey) {
-        manager_->recordUndo();
-        lastChangeKey = key;
-    }
+    // A run of changes from one editor of the label shown is one undo step; so are the clicks of one placement.
+    manager_->recordUndo(this, key);
     manager_->updateMaterial();
     emit changed();
 }
@@ -520,7 +513,6 @@ void LumMaterialLabelPage::parametersChanged(int key)
 void LumMaterialLabelPage::plainEdit()
 {
     manager_->recordUndo();
-    lastChangeKey = 0;
     manager_->updateMaterial();
     emit changed();
 }

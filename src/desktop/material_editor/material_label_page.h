@@ -30,10 +30,6 @@ public:
     int currentLabelRow() const;
     void setCurrentLabelRow(int row);
 
-    /// The source of the last label edit that recorded undo, for all label pages; 0 after a plain edit. Opening
-    /// another material and undo reset it.
-    static int lastChangeKey;
-
 signals:
     /// The material was applied anew.
     void changed();

@@ -44,7 +44,9 @@ enum ChangeId {
     FlipVerticalChange = 14,
     RepeatChange = 15,
     NormalMapChange = 16,
-    BumpHeightChange = 17
+    BumpHeightChange = 17,
+    BrightnessChange = 18,
+    ContrastChange = 19
 };
 
 constexpr float unbounded = std::numeric_limits<float>::max();
@@ -236,12 +238,12 @@ QWidget* LumMaterialMapPage::buildMappingPanel()
             &LumMaterialMapPage::scaleUpdated);
 
     const auto addSlider = [&](const QString& label, float* value, double low, double high, float lowest,
-                               void (LumMaterialMapPage::*slot)()) {
+                               void (LumMaterialMapPage::*slot)(), int change = SyncChange) {
         auto* edit = new LumDoubleSliderEdit(label, value, nullptr, low, high, lowest, unbounded);
         if (slot)
             connect(edit, &LumDoubleSliderEdit::valueUpdated, this, slot);
         else
-            connect(edit, &LumDoubleSliderEdit::valueUpdated, this, [this] { emit valueUpdated(); });
+            connect(edit, &LumDoubleSliderEdit::valueUpdated, this, [this, change] { emit valueUpdated(change); });
         form->addWidget(edit);
         return edit;
     };
@@ -254,8 +256,8 @@ QWidget* LumMaterialMapPage::buildMappingPanel()
     }
     const bool colourOrSpecular = !bumpPage_ && !withoutTypeList_;
     if (colourOrSpecular) {
-        brightnessEditor_ = addSlider(tr("Brightness"), &layer_->colorScale, 0.01, 5, 0.01f, nullptr);
-        contrastEditor_ = addSlider(tr("Contrast"), &layer_->contrast, 0, 2, -unbounded, nullptr);
+        brightnessEditor_ = addSlider(tr("Brightness"), &layer_->colorScale, 0.01, 5, 0.01f, nullptr, BrightnessChange);
+        contrastEditor_ = addSlider(tr("Contrast"), &layer_->contrast, 0, 2, -unbounded, nullptr, ContrastChange);
     }
 
     auto* checks = new QGridLayout;

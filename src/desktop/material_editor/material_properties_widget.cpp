@@ -77,6 +77,13 @@ int LumMaterialPropertiesWidget::idOf(const QObject* control) const
     return controlIds_.value(control, 0);
 }
 
+std::function<void()> LumMaterialPropertiesWidget::reporter(const QObject* control)
+{
+    const int id = freshControlId();
+    controlIds_.insert(control, id);
+    return [this, id] { emit parameterUpdated(id); };
+}
+
 void LumMaterialPropertiesWidget::build(int mode, bool keepMargins)
 {
     auto* column = new QWidget;
@@ -169,11 +176,11 @@ void LumMaterialPropertiesWidget::addGroup(QVBoxLayout* column, int group, const
     QWidget* editor = nullptr;
     if (group == Row::LightPowerGroup) {
         auto* power = new LumLightIntensityWidget(members);
-        connect(power, &LumLightIntensityWidget::valueUpdated, this, [this] { emit parameterUpdated(0); });
+        connect(power, &LumLightIntensityWidget::valueUpdated, this, reporter(power));
         editor = power;
     } else {
         auto* roughness = new LumRoughnessWidget(members, group == Row::DispersionGroup);
-        connect(roughness, &LumRoughnessWidget::valueUpdated, this, [this] { emit parameterUpdated(0); });
+        connect(roughness, &LumRoughnessWidget::valueUpdated, this, reporter(roughness));
         editor = roughness;
     }
     column->addWidget(editor);
@@ -190,7 +197,7 @@ void LumMaterialPropertiesWidget::addEditor(QVBoxLayout* column, zevShader_edit_
         const LumParameterHints hints(help, {0, 5, 0.1});
         auto* edit = new LumDoubleSliderEdit(label, &entry.as<float>(), nullptr, hints.sliderMinimum,
                                              hints.sliderMaximum, float(hints.lowerLimit), float(hints.upperLimit));
-        connect(edit, &LumDoubleSliderEdit::valueUpdated, this, [this] { emit parameterUpdated(0); });
+        connect(edit, &LumDoubleSliderEdit::valueUpdated, this, reporter(edit));
         floatEditors_.append(edit);
         column->addWidget(edit);
         break;
@@ -207,14 +214,14 @@ void LumMaterialPropertiesWidget::addEditor(QVBoxLayout* column, zevShader_edit_
         }
         auto* edit = new LumIntegerSliderEdit(label, hints.sliderMinimum, hints.sliderMaximum, &entry.as<int>(),
                                               hints.lowerLimit, hints.upperLimit);
-        connect(edit, &LumIntegerSliderEdit::valueUpdated, this, [this] { emit parameterUpdated(0); });
+        connect(edit, &LumIntegerSliderEdit::valueUpdated, this, reporter(edit));
         integerEditors_.append(edit);
         column->addWidget(edit);
         break;
     }
     case zevBOOLEAN: {
         auto* box = new LumCheckBox(label, &entry.as<bool>());
-        connect(box, &LumCheckBox::valueUpdated, this, [this] { emit parameterUpdated(0); });
+        connect(box, &LumCheckBox::valueUpdated, this, reporter(box));
         booleanEditors_.append(box);
         column->addWidget(box);
         break;
@@ -244,6 +251,7 @@ void LumMaterialPropertiesWidget::addColorEditor(QVBoxLayout* column, zevShader_
         input->setBlendEnabled(layer.modulate);
         input->setTexture(layer.file, {});
         input->setTextureMode(layer.enabled, false);
+        controlIds_.insert(input, freshControlId());
         connect(input, &LumTextureMapInputWidget::valueUpdated, this,
                 [this, colorSlot] { textureMapUpdated(colorSlot); });
         connect(input, &LumTextureMapInputWidget::loadTextureMap, this, [this, input] { emit loadTextureMap(input); });
@@ -340,7 +348,7 @@ void LumMaterialPropertiesWidget::textureMapUpdated(bool colorSlot)
         entry->as<zevColor>() = {float(color.redF()), float(color.greenF()), float(color.blueF())};
         layer.modulate = input->isBlendEnabled();
     }
-    emit parameterUpdated(0);
+    emit parameterUpdated(idOf(input));
 }
 
 void LumMaterialPropertiesWidget::stringUpdateFinished(QLineEdit* edit)

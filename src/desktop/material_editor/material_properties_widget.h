@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <functional>
 #include <vector>
 
 class LumCheckBox;
@@ -54,8 +55,7 @@ public:
     static QString labelFromName(const std::string& name);
 
 signals:
-    /// `id` tells which control made the edit, for the owner's undo steps: a swatch or text field has its own, every
-    /// other control 0.
+    /// `id` tells which control made the edit, for the owner's undo steps: each control has its own, never 0.
     void parameterUpdated(int id = 0);
     void loadTextureMap(QWidget* input);
     void deleteTextureMap(QWidget* input);
@@ -83,6 +83,9 @@ private:
     void stringUpdateFinished(QLineEdit* edit);
     void fileButtonClicked(QPushButton* button);
     int idOf(const QObject* control) const;
+
+    /// Reports an edit of the control with an id of its own.
+    std::function<void()> reporter(const QObject* control);
 
     zevMaterial_manager* manager_;
     std::vector<zevShader_edit_parm>* parameters_;

@@ -166,16 +166,16 @@ QWidget* LumMaterialEditPage::buildTexturesTab()
         button->setChecked(layer.enabled);
         buttons->addWidget(button);
         connect(button, &LumTextureButton::clicked, this, [this, slot = slot.slot] { selectSlot(slot); });
-        connect(button, &LumTextureButton::doubleClicked, this, [this, &layer] { chooseTexture(layer, TextureKey); });
+        connect(button, &LumTextureButton::doubleClicked, this, [this, &layer] { chooseTexture(layer); });
         connect(button, &LumTextureButton::checkClicked, this, [this, &layer, button, slot = slot.slot] {
             // An empty slot asks for its picture; without one it stays off.
             if (layer.file.isEmpty() && !layer.procedural) {
-                if (!chooseTexture(layer, TextureKey))
+                if (!chooseTexture(layer))
                     button->setChecked(false);
                 return;
             }
             layer.enabled = button->isChecked();
-            parameterUpdated(TextureKey);
+            parameterUpdated();
             selectSlot(slot);
             if (mapPages_[slot])
                 mapPages_[slot]->setControlsEnabled(layer.enabled);
@@ -186,7 +186,7 @@ QWidget* LumMaterialEditPage::buildTexturesTab()
             if (input)
                 input->setTextureMode(layer.enabled, false);
         });
-        connect(button, &LumTextureButton::clear, this, [this, &layer] { deleteTexture(layer, TextureKey); });
+        connect(button, &LumTextureButton::clear, this, [this, &layer] { deleteTexture(layer); });
         connect(button, &LumTextureButton::gotDropData, this,
                 [this, &layer](const QMimeData* data) { loadDroppedTexture(layer, droppedPath(data)); });
 
@@ -195,9 +195,9 @@ QWidget* LumMaterialEditPage::buildTexturesTab()
         mapPages_[slot.slot] = map;
         connect(map, &LumMaterialMapPage::valueUpdated, this, &LumMaterialEditPage::parameterUpdated);
         connect(map, &LumMaterialMapPage::changeStarting, this, &LumMaterialEditPage::beginChange);
-        connect(map, &LumMaterialMapPage::loadTexture, this, [this, &layer] { chooseTexture(layer, TextureKey); });
+        connect(map, &LumMaterialMapPage::loadTexture, this, [this, &layer] { chooseTexture(layer); });
         connect(map, &LumMaterialMapPage::refreshTexture, this, [this, &layer] { refreshTexture(layer); });
-        connect(map, &LumMaterialMapPage::deleteTexture, this, [this, &layer] { deleteTexture(layer, TextureKey); });
+        connect(map, &LumMaterialMapPage::deleteTexture, this, [this, &layer] { deleteTexture(layer); });
         connect(map, &LumMaterialMapPage::proceduralTexture, this, &LumMaterialEditPage::proceduralTexture);
         connect(map, &LumMaterialMapPage::syncWithMatchingProceduralMap, this,
                 &LumMaterialEditPage::syncWithMatchingProceduralMap);
@@ -236,7 +236,7 @@ void LumMaterialEditPage::loadDroppedTexture(zevMaterial_texture& layer, QString
         }
         path = QString::fromStdString(*found);
     }
-    loadTexture(layer, path, TextureKey);
+    loadTexture(layer, path);
 }
 
 LumMaterialMapPage* LumMaterialEditPage::mapPageOf(const zevMaterial_texture* layer) const
@@ -254,7 +254,7 @@ void LumMaterialEditPage::proceduralTexture(bool on, zevMaterial_texture* layer)
         return;
     if (!on) {
         // An image in place of the pattern: the pattern stays until one is chosen.
-        chooseTexture(*layer, TextureKey);
+        chooseTexture(*layer);
         return;
     }
 
@@ -306,7 +306,7 @@ void LumMaterialEditPage::selectSlot(int slot)
     }
 }
 
-bool LumMaterialEditPage::chooseTexture(zevMaterial_texture& layer, int key)
+bool LumMaterialEditPage::chooseTexture(zevMaterial_texture& layer)
 {
     LumConfigurationContext& configuration = *context_->configuration;
     QString file;
@@ -318,11 +318,11 @@ bool LumMaterialEditPage::chooseTexture(zevMaterial_texture& layer, int key)
     if (file.isEmpty() || !QFileInfo::exists(file))
         return false;
     configuration.lastTextureFolder = QFileInfo(file).absolutePath();
-    loadTexture(layer, file, key);
+    loadTexture(layer, file);
     return true;
 }
 
-void LumMaterialEditPage::loadTexture(zevMaterial_texture& layer, const QString& file, int key)
+void LumMaterialEditPage::loadTexture(zevMaterial_texture& layer, const QString& file)
 {
     if (!manager_)
         return;
@@ -337,7 +337,6 @@ void LumMaterialEditPage::loadTexture(zevMaterial_texture& layer, const QString&
     }
     const WaitCursor waiting;
     manager_->recordUndo();
-    undoKey_ = key;
     layer.setFile(file, context_, true);
     layer.procedural = false;
     layer.enabled = true;
@@ -348,12 +347,11 @@ void LumMaterialEditPage::loadTexture(zevMaterial_texture& layer, const QString&
     QCoreApplication::postEvent(this, new QEvent(QEvent::User));
 }
 
-void LumMaterialEditPage::deleteTexture(zevMaterial_texture& layer, int key)
+void LumMaterialEditPage::deleteTexture(zevMaterial_texture& layer)
 {
     if (!manager_ || (!layer.enabled && layer.file.isEmpty()))
         return;
     manager_->recordUndo();
-    undoKey_ = key;
     layer.enabled = false;
     layer.file.clear();
     layer.procedural = false;
@@ -397,7 +395,8 @@ void LumMaterialEditPage::imageClicked(RealtimeImageClickMode mode, LumRealtimeI
 void LumMaterialEditPage::placementEnded()
 {
     rereadEditors();
-    undoKey_ = 0;
+    if (manager_)
+        manager_->endUndoRun();
     if (manager_)
         model_->requestSphere(materialId_);
 }

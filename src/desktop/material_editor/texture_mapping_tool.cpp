@@ -7,10 +7,17 @@
 #include "desktop/app/render_session/render_context.h"
 #include "desktop/app/scene_model/scene_model.h"
 #include "desktop/material_manager/material_manager.h"
+#include "desktop/realtime/move_tool/move_tool.h"
 #include "engine_api/api.h"
 
 // A layer's projection takes points from the space in which the textures see the part into the texture's frame; the
 // tool's placement takes the frame into the space of the part's model node. Both are row-vector matrices.
+
+void LumMaterialTexturePlacement::begin()
+{
+    static int begun = 0;
+    placement_ = ++begun;
+}
 
 zevMaterial_texture* LumMaterialTexturePlacement::layerOf(int layer) const
 {
@@ -74,8 +81,8 @@ void LumMaterialTexturePlacement::updateMaterial()
 void LumMaterialTexturePlacement::recordUndo()
 {
     zevMaterial_manager* manager = context_->materialManager;
-    if (undoRecorded_ || !manager || manager->materialId() == -1)
+    if (!manager || manager->materialId() == -1)
         return;
-    manager->recordUndo();
-    undoRecorded_ = true;
+    // The drags of one placement are one step, while no other step has been recorded since.
+    manager->recordUndo(context_->moveTool, placement_);
 }

@@ -17,7 +17,7 @@ public:
 
     /// A new placement begins: its first change records the one undo step that takes all of it back, so that undo
     /// after Cancel, which puts the start back, finds no step in between.
-    void begin() { undoRecorded_ = false; }
+    void begin();
 
     /// Runs before a pick of the part.
     void setBeforePick(std::function<void()> beforePick) { beforePick_ = std::move(beforePick); }
@@ -37,6 +37,7 @@ private:
     zevMatrix textureSpaceToModel() const;
 
     LumContext* context_;
-    bool undoRecorded_ = false;
+    /// Tells this placement from every other begun in the process, as a run of its own in the material's undo steps.
+    int placement_ = 0;
     std::function<void()> beforePick_;
 };

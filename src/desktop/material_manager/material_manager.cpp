@@ -109,6 +109,17 @@ void zevMaterial_manager::recordUndo(const zevRT_shader_params_ptr& state)
         context_->undo->push(LumUndo::MaterialChange)->material = state->clone();
 }
 
+void zevMaterial_manager::recordUndo(const QObject* source, int key)
+{
+    LumUndo& undo = *context_->undo;
+    if (source && run_.source == source && run_.key == key && run_.step != 0 && undo.newestMark() == run_.step)
+        return;
+    const std::uint64_t before = undo.mark();
+    recordUndo();
+    // A step refused (while an undo applies, or with nothing open) starts no run.
+    run_ = undo.mark() != before ? UndoRun{source, key, undo.newestMark()} : UndoRun{};
+}
+
 zevRT_shader_params_ptr zevMaterial_manager::backupCopy() const
 {
     return clonedOrNull(backup_);

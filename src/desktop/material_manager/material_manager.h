@@ -3,7 +3,9 @@
 #include "desktop/material_manager/material_texture.h"
 
 #include <QObject>
+#include <QPointer>
 
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <string>
@@ -46,6 +48,15 @@ public:
     /// An earlier state, taken with `backupCopy`, as one undo step: for edits that were applied live before they
     /// were kept.
     void recordUndo(const zevRT_shader_params_ptr& state);
+
+    /// The state before an edit by `source`'s control `key`, as one undo step, unless the edit goes on with a run
+    /// of edits by that same control: a slider dragged, or a value typed into the same field again, is one step. A
+    /// run lasts only while its step is the newest of the history, so an edit by any other control, any other step
+    /// recorded, an undo, or the source going away ends it, and the next edit is a step of its own.
+    void recordUndo(const QObject* source, int key);
+
+    /// The next edit is a step of its own, whatever its source.
+    void endUndoRun() { run_ = {}; }
 
     zevRT_shader_params* currentMaterial() const { return current_.get(); }
 
@@ -166,6 +177,13 @@ private:
     std::pair<int, std::string> appliedType_{-1, {}};
 
     std::vector<zevRT_shader_params_ptr> savedStates_;
+
+    /// The control whose edits go on in the newest undo step, and the mark of that step.
+    struct UndoRun {
+        QPointer<const QObject> source;
+        int key = 0;
+        std::uint64_t step = 0;
+    } run_;
     std::deque<std::pair<int, int>> history_;
 
     // Carried over a change of type

@@ -24,11 +24,14 @@
 #include "desktop/app/scene_model/scene_model.h"
 #include "desktop/app/scene_model/undo.h"
 #include "desktop/app/widgets/roughness_widget.h"
+#include "desktop/app/widgets/texture_map_input.h"
 #include "desktop/import/import_manager.h"
 #include "desktop/library/library_window.h"
 #include "desktop/material_editor/material_edit_page.h"
+#include "desktop/material_editor/material_properties_widget.h"
 #include "desktop/material_editor/project_material_model.h"
 #include "desktop/material_editor/project_material_view.h"
+#include "desktop/material_manager/material_manager.h"
 #include "desktop/output/output_window.h"
 #include "desktop/preferences/folder_page.h"
 #include "desktop/project/animation_properties.h"
@@ -55,6 +58,10 @@
 #include "desktop/timeline/timeline_window.h"
 #include "desktop/vr/vr_wizard.h"
 #include "desktop/widgets/check_box.h"
+#include "desktop/widgets/color_dialog.h"
+#include "desktop/widgets/color_inputs.h"
+#include "desktop/widgets/color_sliders.h"
+#include "desktop/widgets/color_widget.h"
 #include "desktop/widgets/number_edits.h"
 #include "desktop/widgets/progress_dialog.h"
 #include "desktop/widgets/sliders.h"
@@ -66,6 +73,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QCheckBox>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QDockWidget>
 #include <QDropEvent>
@@ -3176,5 +3184,199 @@ TEST_F(MainWindow, UndoKeysInAnAppliedFieldOfTheProjectPagesUndoTheScenesStep)
             focus->clearFocus();
         QCoreApplication::processEvents();
         EXPECT_EQ(undo.size(), before) << "the field's text became a step of its own";
+    }
+}
+
+TEST_F(MainWindow, EachMaterialEditIsUndoneAsTheUserMadeIt)
+{
+    // A plastic as it comes from the library, and one whose colour is a picture.
+    const QString picture = path("grain.png");
+    QImage grain(16, 16, QImage::Format_RGB32);
+    grain.fill(QColor(120, 100, 80));
+    ASSERT_TRUE(grain.save(picture));
+    const auto sceneOf = [&](const std::string& diffuse) {
+        SceneText scene;
+        scene.contents = R"(object "BodyBottom" { id 13
+            geometry "triangles" { "vertices" [ -1 -1 0, -1 1 0, 1 1 0, 1 -1 0 ], "triangles" [ 0, 1, 2, 0, 2, 3 ] }
+            material "Red ABS" { surface "zev_plastic" { "diffuse" )" +
+                         diffuse + R"(, "specular" 1 1 1, "roughness" 0.05 } } })";
+        return scene.text();
+    };
+    const std::string plain = sceneOf("0.55 0.03 0.02");
+    const std::string textured = sceneOf(R"(! "texture_rgb" { "texture" ")" + picture.toStdString() + R"(" })");
+
+    window->resize(1000, 700);
+    window->show();
+    auto* project = window->findChild<LumProjectWindow*>();
+    LumUndo& undo = *app->undo;
+    const auto page = [&] { return window->findChild<LumMaterialEditPage*>(); };
+    // The page is built anew after an undo: its controls are looked for each time.
+    const auto field = [&](QWidget* editor) { return editor ? editor->findChild<QLineEdit*>() : nullptr; };
+    const auto slider = [&](const QString& label) -> QWidget* {
+        for (LumDoubleSliderEdit* edit : page()->findChildren<LumDoubleSliderEdit*>()) {
+            const QLabel* text = edit->findChild<QLabel*>();
+            if (text && text->text() == label && edit->isVisible())
+                return edit;
+        }
+        return nullptr;
+    };
+    const auto roughness = [&] {
+        auto* widget = page()->findChild<LumRoughnessWidget*>();
+        return widget ? widget->valueEdit() : nullptr;
+    };
+    const auto colorInput = [&](bool diffuse) {
+        LumMaterialPropertiesWidget* form = page()->propertiesWidget();
+        return diffuse ? form->colorMapInput() : form->specularMapInput();
+    };
+    const auto showTab = [&](const QString& name) {
+        QTabWidget* tabs = page()->tabs();
+        for (int i = 0; i < tabs->count(); ++i) {
+            if (tabs->tabText(i) == name)
+                tabs->setCurrentIndex(i);
+        }
+        QCoreApplication::processEvents();
+    };
+
+    // What the user does: a value typed and applied with Return, a colour chosen in the swatch's dialog and kept
+    // with OK, a label added by its button.
+    const auto type = [&](const QString& tab, const std::function<QWidget*()>& editor, const QString& text) {
+        showTab(tab);
+        QLineEdit* edit = field(editor());
+        ASSERT_TRUE(edit && edit->isVisible());
+        ASSERT_TRUE(activateAndWait(*project));
+        QTest::mouseClick(edit, Qt::LeftButton, {}, edit->rect().center());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == edit; }, 10'000));
+        edit->selectAll();
+        QTest::keyClicks(edit, text);
+        QTest::keyClick(edit, Qt::Key_Return);
+        QCoreApplication::processEvents();
+    };
+    const auto pick = [&](bool diffuse, QColor color) {
+        showTab("Properties");
+        LumColorWidget* swatch = colorInput(diffuse)->colorSwatch();
+        QTest::mouseClick(swatch, Qt::LeftButton, {}, swatch->rect().center());
+        LumColorDialog* dialog = swatch->dialog();
+        ASSERT_TRUE(dialog && QTest::qWaitForWindowExposed(dialog));
+        dialog->inputCombo()->setCurrentIndex(dialog->inputCombo()->findText("RGB"));
+        auto* rgb = static_cast<LumSliderColorInput*>(dialog->input(dialog->inputCombo()->currentIndex()));
+        const int channels[] = {color.red(), color.green(), color.blue()};
+        ASSERT_TRUE(activateAndWait(*dialog));
+        for (int i = 0; i < 3; ++i) {
+            QLineEdit* edit = rgb->row(i)->edit();
+            QTest::mouseClick(edit, Qt::LeftButton, {}, edit->rect().center());
+            ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == edit; }, 10'000));
+            edit->selectAll();
+            QTest::keyClicks(edit, QString::number(channels[i]));
+            QTest::keyClick(edit, Qt::Key_Tab);
+        }
+        QTest::mouseClick(dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok), Qt::LeftButton);
+        QCoreApplication::processEvents();
+    };
+    const QString label = path("label.png");
+    ASSERT_TRUE(QImage(32, 16, QImage::Format_RGB32).save(label));
+    const auto addLabel = [&] {
+        showTab("Labels");
+        app.shell.chooseNext({label});
+        for (QToolButton* button : page()->findChildren<QToolButton*>()) {
+            if (button->toolTip() == "Add label" && button->isVisible())
+                QTest::mouseClick(button, Qt::LeftButton);
+        }
+        QCoreApplication::processEvents();
+        app->realtimeContext->clearClickMode();
+    };
+    const auto intensity = [&] { return slider("Intensity"); };
+    const auto brightness = [&] { return slider("Brightness"); };
+    const auto contrast = [&] { return slider("Contrast"); };
+    const auto undoInTheView = [&] {
+        auto* view = window->findChild<LumCentralWidget*>();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return activateAndWait(*window); }, 10'000));
+        view->setFocus(Qt::MouseFocusReason);
+        QTest::keyClick(view, Qt::Key_Z, Qt::ControlModifier);
+        QCoreApplication::processEvents();
+    };
+
+    // What the user sees of the material: its values as the renderer has them, and its texture's and label's.
+    const auto shown = [&] {
+        app->sceneModel->applyCommands();
+        app.api().wait_for_commands();
+        const zevMaterial_manager& manager = *app->materialManager;
+        zevRT_shader_params& base = *manager.baseShader();
+        const auto color = [&](const char* name) {
+            const zevColor value = *base.value_of<zevColor>(name);
+            return QColor::fromRgbF(value.r, value.g, value.b).name();
+        };
+        QString text = QString("roughness %1, diffuse %2, specular %3")
+                           .arg(*base.value_of<float>("roughness"))
+                           .arg(color("diffuse"), color("specular"));
+        if (manager.colorLayer.enabled)
+            text += QString(", brightness %1, contrast %2")
+                        .arg(manager.colorLayer.colorScale)
+                        .arg(manager.colorLayer.contrast);
+        for (const zevMaterial_texture& each : manager.labels)
+            text += QString(", label intensity %1").arg(each.colorScale);
+        return text.toStdString();
+    };
+
+    const struct {
+        const char* name;
+        const std::string& scene;
+        std::vector<std::function<void()>> edits;
+        /// How many undo steps the edits make: one for each, but for the run of one field.
+        size_t steps;
+    } cases[] = {
+        {"the roughness typed, then both colours from their dialogs",
+         plain,
+         {[&] { type("Properties", roughness, "0.4"); }, [&] { pick(true, QColor(40, 90, 200)); },
+          [&] { pick(false, QColor(0, 150, 0)); }},
+         3},
+        {"a label's intensity, the roughness, the label's intensity again",
+         plain,
+         {addLabel, [&] { type("Labels", intensity, "0.5"); }, [&] { type("Properties", roughness, "0.3"); },
+          [&] { type("Labels", intensity, "2"); }},
+         4},
+        {"a texture's brightness, its contrast, the roughness, its brightness again",
+         textured,
+         {[&] { type("Textures", brightness, "2"); }, [&] { type("Textures", contrast, "1.5"); },
+          [&] { type("Properties", roughness, "0.3"); }, [&] { type("Textures", brightness, "3"); }},
+         4},
+        // One control edited again and again, with nothing between, is one run and one step.
+        {"the roughness typed twice",
+         plain,
+         {[&] { type("Properties", roughness, "0.7"); }, [&] { type("Properties", roughness, "0.3"); }},
+         1},
+    };
+    int opened = 0;
+    for (const auto& [name, scene, edits, steps] : cases) {
+        SCOPED_TRACE(name);
+        // A file of its own, so that the wait is for this scene.
+        const std::string file = "body" + std::to_string(++opened) + ".zsn";
+        if (opened > 1)
+            app.shell.pressNext("Discard");
+        window->openScene(write(file.c_str(), scene));
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return app->fileName == path(file.c_str()) && !app.render.isLoading(); }, 30'000));
+        project->open(LumProjectWindow::Material);
+        emit app->realtimeContext->editMaterial(
+            zev_material_find(*app.api().scene(), "Red ABS", zevMaterial::InProject)->id, 13);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(project));
+        const size_t before = undo.size();
+        std::vector<std::string> seen{shown()};
+        for (const auto& edit : edits) {
+            edit();
+            if (testing::Test::HasFatalFailure())
+                return;
+            seen.push_back(shown());
+            EXPECT_NE(seen.back(), seen[seen.size() - 2]) << "the edit changed nothing";
+        }
+        EXPECT_EQ(undo.size(), before + steps);
+        EXPECT_EQ(undo.topName().toStdString(), "Material change");
+        if (steps == 1)
+            seen.erase(seen.begin() + 1, seen.end() - 1);
+        // Each Ctrl+Z in the view gives back what was shown before the step it takes back, and no more.
+        for (size_t step = seen.size() - 1; step > 0; --step) {
+            undoInTheView();
+            EXPECT_EQ(shown(), seen[step - 1]) << "after undoing the step that made " << seen[step];
+        }
+        EXPECT_EQ(undo.size(), before);
     }
 }

@@ -360,6 +360,11 @@ bool LumUndo::recordedSince(std::uint64_t mark) const
     return std::ranges::any_of(history_, [&](const auto& element) { return element->serial > mark; });
 }
 
+std::uint64_t LumUndo::newestMark() const
+{
+    return history_.empty() ? 0 : history_.back()->serial;
+}
+
 void LumUndo::beginGroup()
 {
     if (groupDepth_++ <= 0 && !groupLock)

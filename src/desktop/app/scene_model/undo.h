@@ -111,6 +111,8 @@ public:
     void forgetSince(std::uint64_t mark, Type type);
     /// Whether the history holds a step recorded after the count was taken.
     bool recordedSince(std::uint64_t mark) const;
+    /// The count at which the newest step of the history was recorded; 0 when the history is empty.
+    std::uint64_t newestMark() const;
 
     /// What is recorded between the outermost pair is one step.
     void beginGroup();
