@@ -91,7 +91,7 @@ void LumDockWidget::snapToEdges()
     if (!screen)
         return;
     const QRect s = screen->geometry();
-    const QSize frame = frameSize();
+    const QSize frame = lumFrameGeometry(*this).size();
     int x = p.x(), y = p.y();
     if (qAbs(s.left() - p.x()) <= snapDistance)
         x = s.left();
@@ -120,9 +120,9 @@ void LumDockWidget::keepMenusInReach()
     const auto* main = qobject_cast<QMainWindow*>(parentWidget());
     if (!main || !isFloating())
         return;
-    const QRect frame = main->frameGeometry();
+    const QRect frame = lumFrameGeometry(*main);
     const QRect menus(frame.topLeft(), QPoint(frame.right(), lumBelowMenus(*main) - 1));
-    if (frameGeometry().intersects(menus))
+    if (lumFrameGeometry(*this).intersects(menus))
         placeBesideMainWindow(dockedArea_ & (Qt::TopDockWidgetArea | Qt::BottomDockWidgetArea) ? Qt::BottomEdge
                                                                                                : Qt::RightEdge);
 }
@@ -168,9 +168,9 @@ void LumDockWidget::lowerBelowMenus()
     const QScreen* screen = this->screen();
     if (!main || !screen || !isFloating() || !isVisible() || !main->isVisible())
         return;
-    const QRect frame = main->frameGeometry();
+    const QRect frame = lumFrameGeometry(*main);
     const int below = lumBelowMenus(*main);
-    const QRect place = frameGeometry();
+    const QRect place = lumFrameGeometry(*this);
     if (!place.intersects(QRect(frame.topLeft(), QPoint(frame.right(), below - 1))))
         return;
     const QRect area = screen->availableGeometry();
@@ -186,10 +186,10 @@ void LumDockWidget::clearToolBars()
     if (!main || !screen || !isFloating() || !isVisible() || !main->isVisible())
         return;
     const QRect area = screen->availableGeometry();
-    const QRect frame = main->frameGeometry();
+    const QRect frame = lumFrameGeometry(*main);
     const QRect menus(frame.topLeft(), QPoint(frame.right(), lumBelowMenus(*main) - 1));
     for (QToolBar* bar : main->findChildren<QToolBar*>(Qt::FindDirectChildrenOnly)) {
-        const QRect place = frameGeometry();
+        const QRect place = lumFrameGeometry(*this);
         const QRect taken(bar->mapToGlobal(QPoint(0, 0)), bar->size());
         if (!bar->isVisible() || bar->isWindow() || !place.intersects(taken))
             continue;
@@ -251,8 +251,8 @@ void LumDockWidget::placeBesideMainWindow(Qt::Edge side)
     if (!isFloating() || !screen || !main->centralWidget())
         return;
     const QRect area = screen->availableGeometry();
-    const QRect beside = main->frameGeometry();
-    const QSize size = frameGeometry().size();
+    const QRect beside = lumFrameGeometry(*main);
+    const QSize size = lumFrameGeometry(*this).size();
     const QWidget& view = *main->centralWidget();
     QRect place(view.mapToGlobal(QPoint(0, 0)), size);
     if (side == Qt::BottomEdge) {
@@ -271,7 +271,7 @@ void LumDockWidget::placeBesideMainWindow(Qt::Edge side)
     place.moveTop(std::clamp(place.top(), area.top(), std::max(area.top(), area.bottom() + 1 - place.height())));
     // Windows placed by the same rule would open on one another; each one open already is stepped past.
     for (const QDockWidget* other : main->findChildren<QDockWidget*>()) {
-        const QRect taken = other->frameGeometry();
+        const QRect taken = lumFrameGeometry(*other);
         if (other == this || !other->isFloating() || !other->isVisible() || !taken.intersects(place))
             continue;
         if (taken.right() + place.width() <= area.right())

@@ -22,6 +22,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenuBar>
@@ -99,6 +100,29 @@ TEST(ProgressDialog, StaysOpenOnEscape)
     QTest::keyClick(&dialog, Qt::Key_Escape);
     EXPECT_TRUE(dialog.isVisible());
 }
+
+namespace {
+
+/// Under a window manager a window is framed, and may be moved, resized or maximized to fit the screen with its
+/// title bar, in several steps after it is first shown: a window placed over it before then is placed over where it
+/// no longer lies. This waits until the window has kept its place and size for a moment.
+void waitUntilSettled(const QWidget& window)
+{
+    constexpr int stillMs = 300, longestMs = 3000;
+    const auto place = [&] { return std::pair(window.geometry(), window.frameGeometry()); };
+    QElapsedTimer waited, still;
+    waited.start();
+    still.start();
+    for (auto last = place(); still.elapsed() < stillMs && waited.elapsed() < longestMs;) {
+        QTest::qWait(20);
+        if (const auto now = place(); now != last) {
+            last = now;
+            still.restart();
+        }
+    }
+}
+
+} // namespace
 
 /// A window that asks to open beside the main window, as the project and library windows do.
 class PlacedDock : public LumDockWidget {
@@ -182,6 +206,7 @@ TEST(DockWidget, AWindowPlacedOverTheMainWindowLiesOverTheViewNotOverTheDocksBes
         window.setGeometry(window.screen()->availableGeometry());
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        waitUntilSettled(window);
         const int side = (window.width() - viewWidth) / 2;
         window.resizeDocks({&library, &project}, {side, side}, Qt::Horizontal);
         QTest::qWait(50);
@@ -192,7 +217,9 @@ TEST(DockWidget, AWindowPlacedOverTheMainWindowLiesOverTheViewNotOverTheDocksBes
         timeline.placeBesideMainWindowOnShow(Qt::BottomEdge);
         timeline.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&timeline));
-        const QRect placed = timeline.frameGeometry();
+        // A window manager may first report the window where it maps it, before the place that it was given.
+        (void)QTest::qWaitFor([&] { return viewPlace.contains(lumFrameGeometry(timeline)); }, 2000);
+        const QRect placed = lumFrameGeometry(timeline);
         const int frame = placed.width() - timeline.width();
         EXPECT_GE(placed.left(), viewPlace.left()) << viewWidth;
         EXPECT_LE(placed.right(), viewPlace.right()) << viewWidth;
