@@ -254,19 +254,23 @@ void LumDockWidget::placeBesideMainWindow(Qt::Edge side)
     const QRect beside = lumFrameGeometry(*main);
     const QSize size = lumFrameGeometry(*this).size();
     const QWidget& view = *main->centralWidget();
-    QRect place(view.mapToGlobal(QPoint(0, 0)), size);
+    // Flush with the view's corner, the window would lie where a dock lies and look like one, with the same title:
+    // over the view it keeps clear of the view's edges, and the picture shows around it.
+    const QRect overView = QRect(view.mapToGlobal(QPoint(0, 0)), view.size())
+                               .adjusted(overViewInset, overViewInset, -overViewInset, -overViewInset);
+    QRect place(overView.topLeft(), size);
     if (side == Qt::BottomEdge) {
         if (area.bottom() - beside.bottom() >= size.height())
             place.moveTopLeft({beside.left(), beside.bottom() + 1});
         else
-            place.moveBottom(view.mapToGlobal(QPoint(0, view.height() - 1)).y());
+            place.moveBottom(overView.bottom());
     } else if (area.right() - beside.right() >= size.width()) {
         place.moveTopLeft({beside.right() + 1, beside.top()});
     } else if (beside.left() - area.left() >= size.width()) {
         place.moveTopLeft({beside.left() - size.width(), beside.top()});
     }
     if (place.intersects(beside))
-        keepOverView(place, QRect(view.mapToGlobal(QPoint(0, 0)), view.size()));
+        keepOverView(place, overView);
     place.moveLeft(std::clamp(place.left(), area.left(), std::max(area.left(), area.right() + 1 - place.width())));
     place.moveTop(std::clamp(place.top(), area.top(), std::max(area.top(), area.bottom() + 1 - place.height())));
     // Windows placed by the same rule would open on one another; each one open already is stepped past.
@@ -283,7 +287,7 @@ void LumDockWidget::placeBesideMainWindow(Qt::Edge side)
     // window's title bar and menus, which stay in reach; it goes higher only where the screen below them is too low.
     int top = area.top();
     if (place.intersects(beside)) {
-        top = std::max(top, lumBelowMenus(*main));
+        top = std::max({top, lumBelowMenus(*main), overView.top()});
         if (area.bottom() + 1 - top < place.height())
             top = area.top();
     }

@@ -223,8 +223,40 @@ TEST(DockWidget, AWindowPlacedOverTheMainWindowLiesOverTheViewNotOverTheDocksBes
         const int frame = placed.width() - timeline.width();
         EXPECT_GE(placed.left(), viewPlace.left()) << viewWidth;
         EXPECT_LE(placed.right(), viewPlace.right()) << viewWidth;
-        EXPECT_EQ(placed.width(), std::min(400 + frame, viewPlace.width())) << viewWidth;
+        EXPECT_EQ(placed.width(), std::min(400 + frame, viewPlace.width() - 2 * LumDockWidget::overViewInset))
+            << viewWidth;
     }
+}
+
+TEST(DockWidget, AWindowOpenedOverTheViewWhereTheLibraryWouldBeDockedLiesClearOfTheViewsEdges)
+{
+    // A main window that leaves the screen no room beside it, as maximized: the library, opened floating for the
+    // first time, would lie flush in the view's top left corner, where it lies docked, with the same title.
+    QMainWindow window;
+    window.menuBar()->addMenu("File");
+    window.setCentralWidget(new QLabel("view"));
+    PlacedDock library("Library", &window);
+    library.setWidget(new QLabel("contents"));
+    window.addDockWidget(Qt::LeftDockWidgetArea, &library);
+    library.setFloating(true);
+    library.resize(300, 200);
+    library.hide();
+    window.setGeometry(window.screen()->availableGeometry());
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    waitUntilSettled(window);
+    const QWidget& view = *window.centralWidget();
+    const QPoint corner = view.mapToGlobal(QPoint(0, 0));
+
+    library.placeBesideMainWindowOnShow();
+    library.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&library));
+    const QPoint inset(LumDockWidget::overViewInset, LumDockWidget::overViewInset);
+    // A window manager may first report the window where it maps it, before the place that it was given.
+    (void)QTest::qWaitFor([&] { return lumFrameGeometry(library).topLeft() == corner + inset; }, 2000);
+    const QPoint placed = lumFrameGeometry(library).topLeft();
+    EXPECT_EQ(placed, corner + inset) << "placed at " << placed.x() << "," << placed.y()
+                                      << " over the view's corner at " << corner.x() << "," << corner.y();
 }
 
 TEST(DockWidget, SnapsToScreenEdgesOnlyWhileFloating)
