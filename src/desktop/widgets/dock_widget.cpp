@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDataStream>
+#include <QLayout>
 #include <QMainWindow>
 #include <QScreen>
 #include <QToolBar>
@@ -34,8 +35,10 @@ LumDockWidget::LumDockWidget(const QString& title, QWidget* parent) : QDockWidge
             dockedArea_ = area;
     });
     // Queued, as after a double click, so the window is floating and the main window laid out anew when it runs.
-    if (auto* floatButton = findChild<QAbstractButton*>("qt_dockwidget_floatbutton"))
+    if (auto* floatButton = findChild<QAbstractButton*>("qt_dockwidget_floatbutton")) {
+        connect(floatButton, &QAbstractButton::pressed, this, &LumDockWidget::noteDockedPlace);
         connect(floatButton, &QAbstractButton::clicked, this, &LumDockWidget::keepMenusInReach, Qt::QueuedConnection);
+    }
 }
 
 bool LumDockWidget::event(QEvent* event)
@@ -51,6 +54,7 @@ bool LumDockWidget::event(QEvent* event)
     // only ever been resized floating is the top left corner of the screen, over the main window's menus. Until the
     // main window has laid itself out without the window, its view is not where it will be.
     if (event->type() == QEvent::MouseButtonDblClick && !isFloating()) {
+        noteDockedPlace();
         QMetaObject::invokeMethod(this, &LumDockWidget::keepMenusInReach, Qt::QueuedConnection);
         return QDockWidget::event(event);
     }
@@ -115,14 +119,27 @@ void LumDockWidget::placeBesideMainWindow()
         placeBesideMainWindow(*side);
 }
 
+void LumDockWidget::noteDockedPlace()
+{
+    dockedPlace_ = isFloating() ? std::nullopt : std::optional(mapToGlobal(QPoint(0, 0)));
+}
+
 void LumDockWidget::keepMenusInReach()
 {
-    const auto* main = qobject_cast<QMainWindow*>(parentWidget());
+    auto* main = qobject_cast<QMainWindow*>(parentWidget());
+    const std::optional<QPoint> docked = std::exchange(dockedPlace_, std::nullopt);
     if (!main || !isFloating())
         return;
     const QRect frame = lumFrameGeometry(*main);
     const QRect menus(frame.topLeft(), QPoint(frame.right(), lumBelowMenus(*main) - 1));
-    if (lumFrameGeometry(*this).intersects(menus))
+    // A window that never floated is undocked where it lay docked: the view widens under it, and it looks docked
+    // still. A snap to the screen's edge may have moved it a few pixels.
+    const QRect place = lumFrameGeometry(*this);
+    const bool whereDocked = docked && (place.topLeft() - *docked).manhattanLength() <= 2 * snapDistance;
+    // The view takes the room that the window left before it is placed over the view.
+    if (whereDocked && main->layout())
+        main->layout()->activate();
+    if (place.intersects(menus) || whereDocked)
         placeBesideMainWindow(dockedArea_ & (Qt::TopDockWidgetArea | Qt::BottomDockWidgetArea) ? Qt::BottomEdge
                                                                                                : Qt::RightEdge);
 }

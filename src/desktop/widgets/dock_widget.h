@@ -8,7 +8,8 @@
 /// The base of the dock windows. It reports showing and hiding, toggles floating on a title-bar double click, snaps a
 /// floating window to the left, right and top screen edges within 9 pixels, and only hides when closed. A window that
 /// the user undocks with a double click on its title or with its float button, and that would come to rest over the
-/// main window's title bar or menus, goes where a floating window without a place of its own goes. A floating window
+/// main window's title bar or menus, or where it lay docked, goes where a floating window without a place of its own
+/// goes. A floating window
 /// whose place was stored at an earlier close, or over a main window that is then maximized or made full screen, moves
 /// down below the main window's title bar and menus where it would cover them, as a dialog does. One that the main
 /// window's leaving those states leaves over its title bar and menus moves so too, and one left over its tool bar, or
@@ -59,6 +60,8 @@ private:
     void snapToEdges();
     void placeBesideMainWindow();
     void placeBesideMainWindow(Qt::Edge side);
+    /// Notes where the window lies docked, as the user begins to undock it.
+    void noteDockedPlace();
     void keepMenusInReach();
     /// Moves a floating window that covers the main window's title bar or menus straight down below them, or where the
     /// screen below them is too low for it, as low as the screen lets it lie.
@@ -73,6 +76,8 @@ private:
     std::optional<Qt::Edge> placeBeside_;
     /// The side of the main window on which the window was docked last.
     Qt::DockWidgetArea dockedArea_ = Qt::NoDockWidgetArea;
+    /// Where the window lay docked, on the screen, as the user began to undock it.
+    std::optional<QPoint> dockedPlace_;
     bool shown_ = false;
     bool restoredPlace_ = false;
     /// The main window whose resizes are watched.

@@ -38,6 +38,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -122,6 +123,17 @@ void waitUntilSettled(const QWidget& window)
     }
 }
 
+/// Shows `window` over the whole of its screen's available area, as maximized, and waits until it has settled there.
+bool showFillingTheScreen(QWidget& window)
+{
+    window.setGeometry(window.screen()->availableGeometry());
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window))
+        return false;
+    waitUntilSettled(window);
+    return true;
+}
+
 } // namespace
 
 /// A window that asks to open beside the main window, as the project and library windows do.
@@ -203,10 +215,7 @@ TEST(DockWidget, AWindowPlacedOverTheMainWindowLiesOverTheViewNotOverTheDocksBes
         timeline.setFloating(true);
         timeline.resize(400, 150);
         timeline.hide();
-        window.setGeometry(window.screen()->availableGeometry());
-        window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-        waitUntilSettled(window);
+        ASSERT_TRUE(showFillingTheScreen(window));
         const int side = (window.width() - viewWidth) / 2;
         window.resizeDocks({&library, &project}, {side, side}, Qt::Horizontal);
         QTest::qWait(50);
@@ -241,10 +250,7 @@ TEST(DockWidget, AWindowOpenedOverTheViewWhereTheLibraryWouldBeDockedLiesClearOf
     library.setFloating(true);
     library.resize(300, 200);
     library.hide();
-    window.setGeometry(window.screen()->availableGeometry());
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    waitUntilSettled(window);
+    ASSERT_TRUE(showFillingTheScreen(window));
     const QWidget& view = *window.centralWidget();
     const QPoint corner = view.mapToGlobal(QPoint(0, 0));
 
@@ -257,6 +263,39 @@ TEST(DockWidget, AWindowOpenedOverTheViewWhereTheLibraryWouldBeDockedLiesClearOf
     const QPoint placed = lumFrameGeometry(library).topLeft();
     EXPECT_EQ(placed, corner + inset) << "placed at " << placed.x() << "," << placed.y()
                                       << " over the view's corner at " << corner.x() << "," << corner.y();
+}
+
+TEST(DockWidget, AWindowThatNeverFloatedUndockedByTheUserLeavesTheDocksPlace)
+{
+    // A main window that leaves the screen no room beside it, as maximized, with the library docked where the last
+    // run left it: the toolkit undocks a window that never floated where it lay docked, the view widens under it, and
+    // it would look docked still.
+    for (const char* how : {"double click", "float button"}) {
+        QMainWindow window;
+        window.menuBar()->addMenu("File");
+        window.setCentralWidget(new QLabel("view"));
+        LumDockWidget library("Library", &window);
+        library.setWidget(new QLabel("contents"));
+        window.addDockWidget(Qt::LeftDockWidgetArea, &library);
+        ASSERT_TRUE(showFillingTheScreen(window));
+        const QPoint docked = library.mapToGlobal(QPoint(0, 0));
+
+        if (how == std::string_view("double click"))
+            QTest::mouseDClick(&library, Qt::LeftButton, {},
+                               QPoint(20, library.style()->pixelMetric(QStyle::PM_TitleBarHeight) / 2));
+        else
+            QTest::mouseClick(library.findChild<QAbstractButton*>("qt_dockwidget_floatbutton"), Qt::LeftButton);
+        ASSERT_TRUE(library.isFloating()) << how;
+        // Over the view, which widens under it, clear of the view's left edge, and below the menus: as tall as the
+        // view, it keeps no room above it.
+        const auto corner = [&] { return window.centralWidget()->mapToGlobal(QPoint(0, 0)); };
+        const auto left = [&] { return corner().x() + LumDockWidget::overViewInset; };
+        (void)QTest::qWaitFor([&] { return lumFrameGeometry(library).left() == left(); }, 2000);
+        const QPoint placed = lumFrameGeometry(library).topLeft();
+        EXPECT_EQ(placed.x(), left()) << how << ": at " << placed.x() << "," << placed.y() << ", docked at "
+                                      << docked.x() << "," << docked.y();
+        EXPECT_GE(placed.y(), corner().y()) << how;
+    }
 }
 
 TEST(DockWidget, SnapsToScreenEdgesOnlyWhileFloating)
