@@ -24,8 +24,14 @@ await maximized
 menu_rows() {
     import -window root -crop "$((screen_width / 2))x14+$((screen_width / 2))+$(($(inside_top "$main") + 1))" -format %# info:
 }
-# Once the maximized window has been drawn anew, they stay as they are: for a whole second, since the window manager
-# and the window may answer the maximizing in several steps.
+# A window that a busy machine holds back keeps its picture from before for a while, and the room that it has gained
+# shows what lay there before: the rows count once the window has drawn its menu bar out to the screen's right edge,
+# its free end alike at the middle of the screen and near the edge.
+menu_bar_column() { import -window root -crop "1x14+$1+$(($(inside_top "$main") + 1))" -format %# info:; }
+drawn_to_edge() { [[ $(menu_bar_column $((screen_width / 2))) == $(menu_bar_column $((screen_width - 10))) ]]; }
+await drawn_to_edge
+# Then they stay as they are: for a whole second, since the window manager and the window may answer the maximizing
+# in several steps.
 await stays_same menu_rows
 before=$settled
 top=$(inside_top "$main")

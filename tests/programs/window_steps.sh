@@ -30,14 +30,16 @@ await() {
     exit 1
 }
 
-# Lists the visible windows with their titles, places and sizes, and the colours in the strip that `shows_picture`
-# looks at, to tell after a failure what lay on the screen.
+# Lists the visible windows with their titles, the places and sizes of their insides, and the colours in the strip
+# that `shows_picture` looks at, to tell after a failure what lay on the screen. The place is the screen's own: the
+# position that xdotool reports of a framed window counts the title bar twice (0,38 for an inside at row 19).
 show_windows() {
     local shown
     echo "Visible windows:"
     for shown in $(xdotool search --onlyvisible --name . 2>/dev/null); do
-        echo "  $shown \"$(xdotool getwindowname "$shown" 2>/dev/null)\" $(xdotool getwindowgeometry "$shown" 2>/dev/null |
-            sed -n 's/.*Position: \([0-9,-]*\).*/at \1/p; s/.*Geometry: \([0-9x]*\).*/\1/p' | tr '\n' ' ')" \
+        echo "  $shown \"$(xdotool getwindowname "$shown" 2>/dev/null)\"" \
+            "inside at $(inside_left "$shown" 2>/dev/null),$(inside_top "$shown" 2>/dev/null)" \
+            "$(xdotool getwindowgeometry "$shown" 2>/dev/null | sed -n 's/.*Geometry: \([0-9x]*\).*/\1/p')" \
             "colours in the view's strip: $(import -window "$shown" -crop 40x300+5+60 -format %k info: 2>/dev/null)"
         # Whether the window manager holds it maximized, and the frame that it gives it.
         echo "    $(xprop -id "$shown" _NET_WM_STATE _NET_FRAME_EXTENTS 2>/dev/null | tr '\n' ' ')"

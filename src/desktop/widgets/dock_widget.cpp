@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDataStream>
+#include <QLayout>
 #include <QMainWindow>
 #include <QScreen>
 #include <QToolBar>
@@ -34,8 +35,10 @@ LumDockWidget::LumDockWidget(const QString& title, QWidget* parent) : QDockWidge
             dockedArea_ = area;
     });
     // Queued, as after a double click, so the window is floating and the main window laid out anew when it runs.
-    if (auto* floatButton = findChild<QAbstractButton*>("qt_dockwidget_floatbutton"))
+    if (auto* floatButton = findChild<QAbstractButton*>("qt_dockwidget_floatbutton")) {
+        connect(floatButton, &QAbstractButton::pressed, this, &LumDockWidget::noteDockedPlace);
         connect(floatButton, &QAbstractButton::clicked, this, &LumDockWidget::keepMenusInReach, Qt::QueuedConnection);
+    }
 }
 
 bool LumDockWidget::event(QEvent* event)
@@ -51,6 +54,7 @@ bool LumDockWidget::event(QEvent* event)
     // only ever been resized floating is the top left corner of the screen, over the main window's menus. Until the
     // main window has laid itself out without the window, its view is not where it will be.
     if (event->type() == QEvent::MouseButtonDblClick && !isFloating()) {
+        noteDockedPlace();
         QMetaObject::invokeMethod(this, &LumDockWidget::keepMenusInReach, Qt::QueuedConnection);
         return QDockWidget::event(event);
     }
@@ -91,7 +95,7 @@ void LumDockWidget::snapToEdges()
     if (!screen)
         return;
     const QRect s = screen->geometry();
-    const QSize frame = frameSize();
+    const QSize frame = lumFrameGeometry(*this).size();
     int x = p.x(), y = p.y();
     if (qAbs(s.left() - p.x()) <= snapDistance)
         x = s.left();
@@ -115,14 +119,27 @@ void LumDockWidget::placeBesideMainWindow()
         placeBesideMainWindow(*side);
 }
 
+void LumDockWidget::noteDockedPlace()
+{
+    dockedPlace_ = isFloating() ? std::nullopt : std::optional(mapToGlobal(QPoint(0, 0)));
+}
+
 void LumDockWidget::keepMenusInReach()
 {
-    const auto* main = qobject_cast<QMainWindow*>(parentWidget());
+    auto* main = qobject_cast<QMainWindow*>(parentWidget());
+    const std::optional<QPoint> docked = std::exchange(dockedPlace_, std::nullopt);
     if (!main || !isFloating())
         return;
-    const QRect frame = main->frameGeometry();
+    const QRect frame = lumFrameGeometry(*main);
     const QRect menus(frame.topLeft(), QPoint(frame.right(), lumBelowMenus(*main) - 1));
-    if (frameGeometry().intersects(menus))
+    // A window that never floated is undocked where it lay docked: the view widens under it, and it looks docked
+    // still. A snap to the screen's edge may have moved it a few pixels.
+    const QRect place = lumFrameGeometry(*this);
+    const bool whereDocked = docked && (place.topLeft() - *docked).manhattanLength() <= 2 * snapDistance;
+    // The view takes the room that the window left before it is placed over the view.
+    if (whereDocked && main->layout())
+        main->layout()->activate();
+    if (place.intersects(menus) || whereDocked)
         placeBesideMainWindow(dockedArea_ & (Qt::TopDockWidgetArea | Qt::BottomDockWidgetArea) ? Qt::BottomEdge
                                                                                                : Qt::RightEdge);
 }
@@ -168,9 +185,9 @@ void LumDockWidget::lowerBelowMenus()
     const QScreen* screen = this->screen();
     if (!main || !screen || !isFloating() || !isVisible() || !main->isVisible())
         return;
-    const QRect frame = main->frameGeometry();
+    const QRect frame = lumFrameGeometry(*main);
     const int below = lumBelowMenus(*main);
-    const QRect place = frameGeometry();
+    const QRect place = lumFrameGeometry(*this);
     if (!place.intersects(QRect(frame.topLeft(), QPoint(frame.right(), below - 1))))
         return;
     const QRect area = screen->availableGeometry();
@@ -186,10 +203,10 @@ void LumDockWidget::clearToolBars()
     if (!main || !screen || !isFloating() || !isVisible() || !main->isVisible())
         return;
     const QRect area = screen->availableGeometry();
-    const QRect frame = main->frameGeometry();
+    const QRect frame = lumFrameGeometry(*main);
     const QRect menus(frame.topLeft(), QPoint(frame.right(), lumBelowMenus(*main) - 1));
     for (QToolBar* bar : main->findChildren<QToolBar*>(Qt::FindDirectChildrenOnly)) {
-        const QRect place = frameGeometry();
+        const QRect place = lumFrameGeometry(*this);
         const QRect taken(bar->mapToGlobal(QPoint(0, 0)), bar->size());
         if (!bar->isVisible() || bar->isWindow() || !place.intersects(taken))
             continue;
@@ -251,27 +268,31 @@ void LumDockWidget::placeBesideMainWindow(Qt::Edge side)
     if (!isFloating() || !screen || !main->centralWidget())
         return;
     const QRect area = screen->availableGeometry();
-    const QRect beside = main->frameGeometry();
-    const QSize size = frameGeometry().size();
+    const QRect beside = lumFrameGeometry(*main);
+    const QSize size = lumFrameGeometry(*this).size();
     const QWidget& view = *main->centralWidget();
-    QRect place(view.mapToGlobal(QPoint(0, 0)), size);
+    // Flush with the view's corner, the window would lie where a dock lies and look like one, with the same title:
+    // over the view it keeps clear of the view's edges, and the picture shows around it.
+    const QRect overView = QRect(view.mapToGlobal(QPoint(0, 0)), view.size())
+                               .adjusted(overViewInset, overViewInset, -overViewInset, -overViewInset);
+    QRect place(overView.topLeft(), size);
     if (side == Qt::BottomEdge) {
         if (area.bottom() - beside.bottom() >= size.height())
             place.moveTopLeft({beside.left(), beside.bottom() + 1});
         else
-            place.moveBottom(view.mapToGlobal(QPoint(0, view.height() - 1)).y());
+            place.moveBottom(overView.bottom());
     } else if (area.right() - beside.right() >= size.width()) {
         place.moveTopLeft({beside.right() + 1, beside.top()});
     } else if (beside.left() - area.left() >= size.width()) {
         place.moveTopLeft({beside.left() - size.width(), beside.top()});
     }
     if (place.intersects(beside))
-        keepOverView(place, QRect(view.mapToGlobal(QPoint(0, 0)), view.size()));
+        keepOverView(place, overView);
     place.moveLeft(std::clamp(place.left(), area.left(), std::max(area.left(), area.right() + 1 - place.width())));
     place.moveTop(std::clamp(place.top(), area.top(), std::max(area.top(), area.bottom() + 1 - place.height())));
     // Windows placed by the same rule would open on one another; each one open already is stepped past.
     for (const QDockWidget* other : main->findChildren<QDockWidget*>()) {
-        const QRect taken = other->frameGeometry();
+        const QRect taken = lumFrameGeometry(*other);
         if (other == this || !other->isFloating() || !other->isVisible() || !taken.intersects(place))
             continue;
         if (taken.right() + place.width() <= area.right())
@@ -283,7 +304,7 @@ void LumDockWidget::placeBesideMainWindow(Qt::Edge side)
     // window's title bar and menus, which stay in reach; it goes higher only where the screen below them is too low.
     int top = area.top();
     if (place.intersects(beside)) {
-        top = std::max(top, lumBelowMenus(*main));
+        top = std::max({top, lumBelowMenus(*main), overView.top()});
         if (area.bottom() + 1 - top < place.height())
             top = area.top();
     }

@@ -8,7 +8,8 @@
 /// The base of the dock windows. It reports showing and hiding, toggles floating on a title-bar double click, snaps a
 /// floating window to the left, right and top screen edges within 9 pixels, and only hides when closed. A window that
 /// the user undocks with a double click on its title or with its float button, and that would come to rest over the
-/// main window's title bar or menus, goes where a floating window without a place of its own goes. A floating window
+/// main window's title bar or menus, or where it lay docked, goes where a floating window without a place of its own
+/// goes. A floating window
 /// whose place was stored at an earlier close, or over a main window that is then maximized or made full screen, moves
 /// down below the main window's title bar and menus where it would cover them, as a dialog does. One that the main
 /// window's leaving those states leaves over its title bar and menus moves so too, and one left over its tool bar, or
@@ -20,6 +21,8 @@ public:
 
     /// Pixels within which a floating window snaps to an edge.
     static constexpr int snapDistance = 9;
+    /// Pixels that a window placed over the main window's view keeps from the view's edges.
+    static constexpr int overViewInset = 24;
 
 signals:
     /// A title-bar double click could not change the floating state; the owner docks the window itself.
@@ -30,9 +33,10 @@ signals:
 protected:
     /// For a window that has no place of its own yet: when it next shows floating, it goes beside the main window
     /// where the screen has room for it (on the right or left, or for `Qt::BottomEdge` below), and otherwise over
-    /// that corner of the main window's view (the top left, or the bottom left), clear of the docks beside the view
-    /// where the view is wide enough for it, or it may be as narrow as the view. Left to the window manager it may
-    /// land over the main window's menus or tool bar, or over the captions at the top of the view.
+    /// that corner of the main window's view (the top left, or the bottom left), `overViewInset` inside the view's
+    /// edges, clear of the docks beside the view where the view is wide enough for it, or it may be as narrow as the
+    /// view less the insets. Left to the window manager it may land over the main window's menus or tool bar, or over
+    /// the captions at the top of the view.
     void placeBesideMainWindowOnShow(Qt::Edge side = Qt::RightEdge) { placeBeside_ = side; }
 
     /// Gives the window the size and place stored by `saveGeometry`, as `restoreGeometry` does; false, and nothing
@@ -56,6 +60,8 @@ private:
     void snapToEdges();
     void placeBesideMainWindow();
     void placeBesideMainWindow(Qt::Edge side);
+    /// Notes where the window lies docked, as the user begins to undock it.
+    void noteDockedPlace();
     void keepMenusInReach();
     /// Moves a floating window that covers the main window's title bar or menus straight down below them, or where the
     /// screen below them is too low for it, as low as the screen lets it lie.
@@ -70,6 +76,8 @@ private:
     std::optional<Qt::Edge> placeBeside_;
     /// The side of the main window on which the window was docked last.
     Qt::DockWidgetArea dockedArea_ = Qt::NoDockWidgetArea;
+    /// Where the window lay docked, on the screen, as the user began to undock it.
+    std::optional<QPoint> dockedPlace_;
     bool shown_ = false;
     bool restoredPlace_ = false;
     /// The main window whose resizes are watched.

@@ -44,7 +44,7 @@ void keepMenusInReach(QWidget& window, const QMainWindow& main)
     // Just after it is shown, the window manager may not have framed the window yet: it gets a title bar and borders
     // as tall as the main window's.
     const QRect inside = window.geometry();
-    const QRect mainInside = main.geometry(), mainFrame = main.frameGeometry();
+    const QRect mainInside = main.geometry(), mainFrame = lumFrameGeometry(main);
     QMargins frame(inside.left() - window.frameGeometry().left(), inside.top() - window.frameGeometry().top(),
                    window.frameGeometry().right() - inside.right(), window.frameGeometry().bottom() - inside.bottom());
     if (frame.isNull())
@@ -114,6 +114,12 @@ bool lumRestorePlace(QWidget& window, const QByteArray& stored)
     return true;
 }
 
+QRect lumFrameGeometry(const QWidget& window)
+{
+    const QRect frame = window.frameGeometry(), inside = window.geometry();
+    return frame.contains(inside) ? frame : inside;
+}
+
 const QMainWindow* lumMainWindowOf(const QWidget* window)
 {
     for (; window; window = window->parentWidget())
@@ -131,7 +137,7 @@ QRect lumRoomForRenders(const QScreen& screen, const QMainWindow* main)
     if (main && main->isVisible()) {
         // A main window at the top of the screen, maximized as on a small screen, keeps its title bar and menus in
         // reach; a window too tall for the room left below them scrolls its picture.
-        const QRect inside = main->geometry(), outside = main->frameGeometry();
+        const QRect inside = main->geometry(), outside = lumFrameGeometry(*main);
         if (main->screen() == &screen && outside.top() <= room.top() && inside.top() > room.top())
             room.setTop(std::min(std::max(lumBelowMenus(*main), inside.top()), room.bottom()));
         return room;

@@ -20,6 +20,12 @@ void lumKeepMenusInReachOfDialogs(QMainWindow& main);
 /// window that has since been maximized or made full screen moves below its menus (`lumKeepMenusInReachOfDialogs`).
 bool lumRestorePlace(QWidget& window, const QByteArray& stored);
 
+/// The frame of `window`, a window of its own, with the title bar and borders that the window manager gave it. The
+/// toolkit reads the frame from the window server once and keeps it; read while the window manager was still
+/// building it, it may come out smaller than the window itself, even as the window's own corner: then the window's
+/// inside stands for it.
+QRect lumFrameGeometry(const QWidget& window);
+
 /// The main window that `window` belongs to, or else the application's main window in view; null where there is none.
 const QMainWindow* lumMainWindowOf(const QWidget* window);
 

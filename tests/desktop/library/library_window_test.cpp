@@ -227,14 +227,13 @@ TEST(LibraryWindow, FirstFloatsBesideTheMainWindowOrOverItsViewClearOfMenusAndTo
         check(main, *window);
     };
 
-    // A main window as wide as the screen: over the top left of its view, below the menus, and moved up only as
-    // far as the screen's height requires. A view that begins within a few pixels of the screen's edge puts the
-    // window there, as it snaps to the edge; the snap may come after the window is shown.
+    // A main window as wide as the screen: over the top left of its view, clear of the view's edges and below the
+    // menus, and moved up only as far as the screen's height requires.
     firstShow(QRect(area.left(), area.top() + 30, area.width(), 400), [&](QMainWindow& main, QWidget& window) {
         const QPoint view = main.centralWidget()->mapToGlobal(QPoint(0, 0));
-        const int top = std::min(view.y(), area.bottom() + 1 - window.frameGeometry().height());
-        const int left = view.x() - area.left() <= LumDockWidget::snapDistance ? area.left() : view.x();
-        const QPoint expected(left, std::max(area.top(), top));
+        const int top =
+            std::min(view.y() + LumDockWidget::overViewInset, area.bottom() + 1 - window.frameGeometry().height());
+        const QPoint expected(view.x() + LumDockWidget::overViewInset, std::max(area.top(), top));
         (void)QTest::qWaitFor([&] { return window.frameGeometry().topLeft() == expected; }, 2000);
         EXPECT_EQ(window.frameGeometry().topLeft(), expected);
 

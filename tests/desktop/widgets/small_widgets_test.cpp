@@ -22,6 +22,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenuBar>
@@ -37,6 +38,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -99,6 +101,40 @@ TEST(ProgressDialog, StaysOpenOnEscape)
     QTest::keyClick(&dialog, Qt::Key_Escape);
     EXPECT_TRUE(dialog.isVisible());
 }
+
+namespace {
+
+/// Under a window manager a window is framed, and may be moved, resized or maximized to fit the screen with its
+/// title bar, in several steps after it is first shown: a window placed over it before then is placed over where it
+/// no longer lies. This waits until the window has kept its place and size for a moment.
+void waitUntilSettled(const QWidget& window)
+{
+    constexpr int stillMs = 300, longestMs = 3000;
+    const auto place = [&] { return std::pair(window.geometry(), window.frameGeometry()); };
+    QElapsedTimer waited, still;
+    waited.start();
+    still.start();
+    for (auto last = place(); still.elapsed() < stillMs && waited.elapsed() < longestMs;) {
+        QTest::qWait(20);
+        if (const auto now = place(); now != last) {
+            last = now;
+            still.restart();
+        }
+    }
+}
+
+/// Shows `window` over the whole of its screen's available area, as maximized, and waits until it has settled there.
+bool showFillingTheScreen(QWidget& window)
+{
+    window.setGeometry(window.screen()->availableGeometry());
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window))
+        return false;
+    waitUntilSettled(window);
+    return true;
+}
+
+} // namespace
 
 /// A window that asks to open beside the main window, as the project and library windows do.
 class PlacedDock : public LumDockWidget {
@@ -179,9 +215,7 @@ TEST(DockWidget, AWindowPlacedOverTheMainWindowLiesOverTheViewNotOverTheDocksBes
         timeline.setFloating(true);
         timeline.resize(400, 150);
         timeline.hide();
-        window.setGeometry(window.screen()->availableGeometry());
-        window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        ASSERT_TRUE(showFillingTheScreen(window));
         const int side = (window.width() - viewWidth) / 2;
         window.resizeDocks({&library, &project}, {side, side}, Qt::Horizontal);
         QTest::qWait(50);
@@ -192,11 +226,75 @@ TEST(DockWidget, AWindowPlacedOverTheMainWindowLiesOverTheViewNotOverTheDocksBes
         timeline.placeBesideMainWindowOnShow(Qt::BottomEdge);
         timeline.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&timeline));
-        const QRect placed = timeline.frameGeometry();
+        // A window manager may first report the window where it maps it, before the place that it was given.
+        (void)QTest::qWaitFor([&] { return viewPlace.contains(lumFrameGeometry(timeline)); }, 2000);
+        const QRect placed = lumFrameGeometry(timeline);
         const int frame = placed.width() - timeline.width();
         EXPECT_GE(placed.left(), viewPlace.left()) << viewWidth;
         EXPECT_LE(placed.right(), viewPlace.right()) << viewWidth;
-        EXPECT_EQ(placed.width(), std::min(400 + frame, viewPlace.width())) << viewWidth;
+        EXPECT_EQ(placed.width(), std::min(400 + frame, viewPlace.width() - 2 * LumDockWidget::overViewInset))
+            << viewWidth;
+    }
+}
+
+TEST(DockWidget, AWindowOpenedOverTheViewWhereTheLibraryWouldBeDockedLiesClearOfTheViewsEdges)
+{
+    // A main window that leaves the screen no room beside it, as maximized: the library, opened floating for the
+    // first time, would lie flush in the view's top left corner, where it lies docked, with the same title.
+    QMainWindow window;
+    window.menuBar()->addMenu("File");
+    window.setCentralWidget(new QLabel("view"));
+    PlacedDock library("Library", &window);
+    library.setWidget(new QLabel("contents"));
+    window.addDockWidget(Qt::LeftDockWidgetArea, &library);
+    library.setFloating(true);
+    library.resize(300, 200);
+    library.hide();
+    ASSERT_TRUE(showFillingTheScreen(window));
+    const QWidget& view = *window.centralWidget();
+    const QPoint corner = view.mapToGlobal(QPoint(0, 0));
+
+    library.placeBesideMainWindowOnShow();
+    library.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&library));
+    const QPoint inset(LumDockWidget::overViewInset, LumDockWidget::overViewInset);
+    // A window manager may first report the window where it maps it, before the place that it was given.
+    (void)QTest::qWaitFor([&] { return lumFrameGeometry(library).topLeft() == corner + inset; }, 2000);
+    const QPoint placed = lumFrameGeometry(library).topLeft();
+    EXPECT_EQ(placed, corner + inset) << "placed at " << placed.x() << "," << placed.y()
+                                      << " over the view's corner at " << corner.x() << "," << corner.y();
+}
+
+TEST(DockWidget, AWindowThatNeverFloatedUndockedByTheUserLeavesTheDocksPlace)
+{
+    // A main window that leaves the screen no room beside it, as maximized, with the library docked where the last
+    // run left it: the toolkit undocks a window that never floated where it lay docked, the view widens under it, and
+    // it would look docked still.
+    for (const char* how : {"double click", "float button"}) {
+        QMainWindow window;
+        window.menuBar()->addMenu("File");
+        window.setCentralWidget(new QLabel("view"));
+        LumDockWidget library("Library", &window);
+        library.setWidget(new QLabel("contents"));
+        window.addDockWidget(Qt::LeftDockWidgetArea, &library);
+        ASSERT_TRUE(showFillingTheScreen(window));
+        const QPoint docked = library.mapToGlobal(QPoint(0, 0));
+
+        if (how == std::string_view("double click"))
+            QTest::mouseDClick(&library, Qt::LeftButton, {},
+                               QPoint(20, library.style()->pixelMetric(QStyle::PM_TitleBarHeight) / 2));
+        else
+            QTest::mouseClick(library.findChild<QAbstractButton*>("qt_dockwidget_floatbutton"), Qt::LeftButton);
+        ASSERT_TRUE(library.isFloating()) << how;
+        // Over the view, which widens under it, clear of the view's left edge, and below the menus: as tall as the
+        // view, it keeps no room above it.
+        const auto corner = [&] { return window.centralWidget()->mapToGlobal(QPoint(0, 0)); };
+        const auto left = [&] { return corner().x() + LumDockWidget::overViewInset; };
+        (void)QTest::qWaitFor([&] { return lumFrameGeometry(library).left() == left(); }, 2000);
+        const QPoint placed = lumFrameGeometry(library).topLeft();
+        EXPECT_EQ(placed.x(), left()) << how << ": at " << placed.x() << "," << placed.y() << ", docked at "
+                                      << docked.x() << "," << docked.y();
+        EXPECT_GE(placed.y(), corner().y()) << how;
     }
 }
 
