@@ -9,11 +9,10 @@
 /// floating window to the left, right and top screen edges within 9 pixels, and only hides when closed. A window that
 /// the user undocks with a double click on its title or with its float button, and that would come to rest over the
 /// main window's title bar or menus, or where it lay docked, goes where a floating window without a place of its own
-/// goes. A floating window
-/// whose place was stored at an earlier close, or over a main window that is then maximized or made full screen, moves
-/// down below the main window's title bar and menus where it would cover them, as a dialog does. One that the main
-/// window's leaving those states leaves over its title bar and menus moves so too, and one left over its tool bar, or
-/// over it after the main window was maximized, moves out of the tool bar's way.
+/// goes. A floating window whose place was stored at an earlier close, or over a main window that is then maximized or
+/// made full screen, moves down below the main window's title bar and menus where it would cover them, as a dialog
+/// does. One that the main window's leaving those states leaves over its title bar and menus moves so too, and one left
+/// over its tool bar, or over it after the main window was maximized, moves out of the tool bar's way.
 class LumDockWidget : public QDockWidget {
     Q_OBJECT
 public:
