@@ -530,12 +530,8 @@ void LumEnvironmentPage::backplateUpdated(const QString& path)
         return;
     backplateItem_.reset(library->imageData(path));
     // A backplate that cannot be read shows no picture, nor that of the one before.
-    if (!backplateItem_) {
-        backplateThumbnail_->clear();
-        backplateThumbnail_->setToolTip({});
-        backplateThumbnail_->hide();
-        return;
-    }
+    if (!backplateItem_)
+        return clearBackplatePreview();
     const QPixmap pixmap = backplateItem_->pixmap();
     if (context_->imageCache)
         context_->imageCache->insert(QStringLiteral("backplate_preview"), pixmap);
@@ -559,9 +555,21 @@ void LumEnvironmentPage::restoreBackplateFromRenderer()
     if (settings_.backplate_visible && !rendererBackplate().isEmpty()) {
         backplateUpdated(rendererBackplate());
     } else {
+        // Neither the name nor the picture of the backplate before, which a scene that shows the backplate mode
+        // without an image would otherwise show.
         backplateFile_->clear();
+        backplateFile_->setToolTip({});
+        clearBackplatePreview();
         showBackgroundButtons();
     }
+}
+
+void LumEnvironmentPage::clearBackplatePreview()
+{
+    backplateItem_.reset();
+    backplateThumbnail_->clear();
+    backplateThumbnail_->setToolTip({});
+    backplateThumbnail_->hide();
 }
 
 void LumEnvironmentPage::showBackplateWidgets(bool shown)

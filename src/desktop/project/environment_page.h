@@ -62,6 +62,7 @@ public:
     LumColorWidget* backgroundColorWidget() const { return backgroundColor_; }
     LumColorWidget* shadowColorWidget() const { return shadowColor_; }
     QPushButton* clearBackplateButton() const { return clearBackplate_; }
+    LumLabel* backplateThumbnail() const { return backplateThumbnail_; }
     LumCheckBox* groundShadowsBox() const { return groundShadows_; }
     LumCheckBox* groundGridBox() const { return groundGrid_; }
     LumDoubleSliderEdit* contrastEdit() const { return contrast_; }
@@ -136,6 +137,8 @@ private:
     void showBackgroundWidgets();
     void showBackplateWidgets(bool shown);
     void restoreBackplateFromRenderer();
+    /// Shows no picture of a backplate.
+    void clearBackplatePreview();
     void setWheel(float degrees);
     void turnEnvironment(float delta);
     QString rendererEnvironment() const;

@@ -4,6 +4,7 @@
 #include "core/scene/platform/files.h"
 #include "core/scene/platform/messages.h"
 #include "core/scene/platform/socket.h"
+#include "core/scene/platform/text.h"
 #include "core/scene/shading/material.h"
 #include "core/scenelang/scene_language.h"
 #include "desktop/animation/animation_wizard.h"
@@ -44,6 +45,7 @@
 #include "desktop/project/properties_tab.h"
 #include "desktop/project/scene_page.h"
 #include "desktop/project/scene_tree.h"
+#include "desktop/project/settings_page.h"
 #include "desktop/realtime/central_widget.h"
 #include "desktop/realtime/realtime_context.h"
 #include "desktop/realtime/view/context_menu.h"
@@ -62,6 +64,8 @@
 #include "desktop/widgets/color_inputs.h"
 #include "desktop/widgets/color_sliders.h"
 #include "desktop/widgets/color_widget.h"
+#include "desktop/widgets/combo_box.h"
+#include "desktop/widgets/expandable_widget.h"
 #include "desktop/widgets/number_edits.h"
 #include "desktop/widgets/progress_dialog.h"
 #include "desktop/widgets/sliders.h"
@@ -86,6 +90,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QPointer>
 #include <QProcess>
@@ -1286,7 +1291,7 @@ TEST_F(MainWindow, ASceneOpenedInAMaximizedWindowIsUnchangedUntilTheUserChangesI
     ASSERT_TRUE(QTest::qWaitFor([&] { return window->isMaximized(); }, 5'000));
     for (int opening = 0; opening < 2; ++opening) {
         if (app.api().scene_modified(false, false))
-            shell.pressNext("Discard");
+            shell.onNextDialog([](QDialog&) { return int(QMessageBox::Discard); });
         window->openScene(scene);
         awaitPicture();
         QTest::qWait(300);
@@ -1521,6 +1526,155 @@ TEST_F(MainWindow, ABackplateChosenOnTheEnvironmentPageIsOneStepWhoseUndoBringsT
     EXPECT_EQ(undo.size(), steps);
     EXPECT_EQ(background(), before);
     EXPECT_EQ(viewSize(), view);
+}
+
+TEST_F(MainWindow, EveryPageShowsTheOpenedScenesValuesAndNothingOfTheSceneBefore)
+{
+    // A scene whose pages show values away from the defaults: an environment image, a backplate shown, another
+    // brightness and gamma, a second camera.
+    const std::string full = zev_format(R"(//---orvane:vor:6---
+        version 4
+        load "zevrtopt.so" { "no_wait" on, "keep_aspect_ratio" off, "effects" on, "bloom_intensity" 0.8 }
+        image { resolution 96 48 gain 1.4 gamma 1.8 }
+        camera "Side View" { position -8 0 0 direction 1 0 0 up 0 1 0 fov 30 }
+        camera "Camera 1" {
+            position 0 0 5 direction 0 0 -1 up 0 1 0 fov 40
+            reflection map "zev_envmap" { "file" "%s", "brightness" 2.5, "radius" 40,
+                "backplate" "%s", "backplate_visible" on, "ground_shadows" off }
+        }
+        group "model" { id 10 %s }
+        )",
+                                        LUMETRA_BIN_DIR "/content/Environments/Studio Soft.hdr",
+                                        LUMETRA_BIN_DIR "/content/Backplates/Table Top.png",
+                                        SceneText::square("plate", 11, 0, "0.2 0.4 0.8").c_str());
+    // One written by hand that leaves out every key it can: no environment image, and the backplate mode without an
+    // image.
+    const std::string bare = R"(//---orvane:vor:6---
+        version 4
+        load "zevrtopt.so" { "no_wait" on }
+        camera "Camera 1" {
+            position 0 0 5 direction 0 0 -1 up 0 1 0 fov 90
+            reflection map "zev_envmap" { "file" "", "backplate_visible" on }
+        }
+        group "model" { id 10 )" +
+                             SceneText::square("square", 11, 0, "0.5 0.5 0.5") + " }\n";
+    const QString fullFile = write("full.zsn", full);
+    const QString bareFile = write("bare.zsn", bare);
+
+    auto* project = window->findChild<LumProjectWindow*>();
+    auto* environment = project->findChild<LumEnvironmentPage*>();
+    auto* settingsPage = project->findChild<LumSettingsPage*>();
+    auto* cameras = project->cameraPage();
+    const auto field = [](QWidget* page, const char* label) {
+        for (auto* row : page->findChildren<LumDoubleSliderEdit*>())
+            if (row->findChild<QLabel*>()->text() == label)
+                return row->findChild<QLineEdit*>()->text().toStdString();
+        return std::string("no field ") + label;
+    };
+    const auto shown = [](const QWidget* widget) { return widget->isVisibleTo(widget->window()); };
+    const auto picture = [](const QIcon& icon, QSize size) {
+        const QImage image = icon.pixmap(size).toImage();
+        return qAlpha(image.pixel(image.width() / 2, image.height() / 2)) > 0;
+    };
+    using Page = LumProjectWindow::PageType;
+    const struct {
+        Page page;
+        const char* field;
+        std::function<std::string()> shows;
+    } rows[] = {
+        {Page::Environment, "environment image",
+         [&] { return environment->environmentFileEdit()->text().toStdString(); }},
+        {Page::Environment, "environment image's tip",
+         [&] { return environment->environmentFileEdit()->toolTip().toStdString(); }},
+        {Page::Environment, "environment picture",
+         [&] {
+             const QToolButton* edit = environment->editButton();
+             return picture(edit->icon(), edit->iconSize()) ? "a picture" : "none";
+         }},
+        {Page::Environment, "brightness", [&] { return field(environment, "Brightness"); }},
+        {Page::Environment, "size", [&] { return field(environment, "Size"); }},
+        {Page::Environment, "ground shadows",
+         [&] { return environment->groundShadowsBox()->isChecked() ? "on" : "off"; }},
+        {Page::Environment, "backplate image", [&] { return environment->backplateFileEdit()->text().toStdString(); }},
+        {Page::Environment, "backplate image's tip",
+         [&] { return environment->backplateFileEdit()->toolTip().toStdString(); }},
+        {Page::Environment, "backplate picture",
+         [&] {
+             const QLabel* thumbnail = environment->backplateThumbnail();
+             return shown(thumbnail) && !thumbnail->pixmap().isNull() ? "a picture" : "none";
+         }},
+        {Page::Environment, "backplate picture's tip",
+         [&] { return environment->backplateThumbnail()->toolTip().toStdString(); }},
+        {Page::Settings, "resolution",
+         [&] {
+             return settingsPage->widthEdit()->text().toStdString() + " x " +
+                    settingsPage->heightEdit()->text().toStdString();
+         }},
+        {Page::Settings, "brightness", [&] { return field(settingsPage, "Brightness"); }},
+        {Page::Settings, "gamma", [&] { return field(settingsPage, "Gamma"); }},
+        {Page::Settings, "lock aspect", [&] { return settingsPage->lockAspectBox()->isChecked() ? "on" : "off"; }},
+        {Page::Camera, "cameras",
+         [&] {
+             QStringList names;
+             for (int row = 0; row < cameras->cameraList()->count(); ++row)
+                 names << cameras->cameraList()->itemText(row);
+             return (cameras->cameraList()->currentText() + " of " + names.join(", ")).toStdString();
+         }},
+        {Page::Camera, "field of view", [&] { return field(cameras, "Field of View (Zoom)"); }},
+        {Page::Scene, "tree",
+         [&] {
+             QStringList names;
+             for (QTreeWidgetItemIterator row(project->scenePage()->tree()); *row; ++row)
+                 names << (*row)->text(0);
+             return names.join(", ").toStdString();
+         }},
+    };
+
+    // Each page is in view while the scene opens, as it was when the user chose File > Open.
+    const auto openWithPageShown = [&](Page page, const QString& file) {
+        project->open(page);
+        app->sceneModel->applyCommands();
+        if (app.api().scene_modified(false, false) && !app->sceneModel->isEmpty())
+            shell.onNextDialog([](QDialog&) { return int(QMessageBox::Discard); });
+        window->openScene(file);
+        ASSERT_EQ(app->fileName, file);
+        awaitPicture();
+        // The environment's name and picture come a moment after the first frame.
+        if (page == Page::Environment) {
+            const bool pictured = !app.api().environment_image().empty();
+            const QToolButton* edit = environment->editButton();
+            EXPECT_TRUE(QTest::qWaitFor([&] { return picture(edit->icon(), edit->iconSize()) == pictured; }, 10'000));
+        }
+        QTest::qWait(300);
+    };
+    const auto shownOn = [&](Page page) {
+        std::map<std::string, std::string> values;
+        for (const auto& row : rows)
+            if (row.page == page)
+                values[row.field] = row.shows();
+        return values;
+    };
+    // What the bare scene shows before any other scene has been open.
+    std::map<Page, std::map<std::string, std::string>> fresh;
+    for (Page page : {Page::Environment, Page::Settings, Page::Camera, Page::Scene}) {
+        openWithPageShown(page, bareFile);
+        fresh[page] = shownOn(page);
+    }
+    EXPECT_EQ(fresh[Page::Environment]["environment image"], "");
+    EXPECT_TRUE(environment->backplateButton()->isChecked());
+
+    for (Page page : {Page::Environment, Page::Settings, Page::Camera, Page::Scene}) {
+        openWithPageShown(page, fullFile);
+        const std::map<std::string, std::string> before = shownOn(page);
+        openWithPageShown(page, bareFile);
+        const std::map<std::string, std::string> after = shownOn(page);
+        for (const auto& [name, value] : fresh[page]) {
+            SCOPED_TRACE(project->tabs()->tabText(page - 1).toStdString() + " page, " + name);
+            // The full scene shows another value, so that a value left over would be seen.
+            EXPECT_NE(before.at(name), value) << "the full scene shows the bare one's " << value;
+            EXPECT_EQ(after.at(name), value) << "the scene before showed " << before.at(name);
+        }
+    }
 }
 
 TEST_F(MainWindow, HotKeysChangeSettingsAndTheWindowMode)
