@@ -45,7 +45,10 @@ public:
     /// Whether there is a scene that the GUI thread may use.
     bool hasScene() const { return apiUp && sceneLoaded && !loading_; }
     void resetFirstFrame();
+    /// In the box of the program's start.
     void reportApiError(int code);
+    /// In the box of a scene that the user opened once the window was up.
+    void reportSceneError(int code);
 
     /// From now on each scene sees the materials that have been read into the preview renderer.
     void shareMaterialLibrary();
@@ -186,6 +189,8 @@ public:
     /// Until the main window sets it, `setRealtimeResolution` leaves the renderer at the scene's own size.
     bool resolutionRequested = false;
 
+    /// Until the window shows its first scene, a scene that cannot be read is a failure of the start.
+    bool starting = true;
     bool apiUp = false;
     bool sceneLoaded = false;
     bool firstFrameEmitted = false;
@@ -258,6 +263,7 @@ private:
     /// the window leaves out of its log: the log names each such picture of an opened scene once.
     void reportMissingPictures();
     void handOverMaterialLibrary();
+    QString apiErrorMessage(int code) const;
     void onNewFrameTimeout();
     void switchTo(zevRT_api* renderer);
 
