@@ -1002,6 +1002,49 @@ TEST_F(MainWindow, BadFilesAreRefusedAndABrokenOneGivesABlankSceneInTheSameWindo
     EXPECT_EQ(app->fileName, "untitled.zsn");
 }
 
+TEST_F(MainWindow, ASceneOpenedWithoutSomeOfItsPicturesNamesThemInABoxOnceItShows)
+{
+    // One picture is gone from everywhere; another is gone from where the scene names it, but one of its name lies
+    // beside the scene.
+    const auto textured = [](const std::string& picture) {
+        return "! \"texture_rgb\" { \"texture\" \"" + picture + "\" }";
+    };
+    QImage image(16, 8, QImage::Format_RGB32);
+    image.fill(Qt::blue);
+    QDir().mkpath(path("watch"));
+    ASSERT_TRUE(image.save(path("watch/lens.png")));
+    const std::string gone = app.folder / "moved away/pad.png";
+    const std::string elsewhere = app.folder / "Models/lens.png";
+    const QString file =
+        write("watch/watch.zsn", SceneText{.contents = SceneText::square("pad", 11, -2, textured(gone)) +
+                                                       SceneText::square("sole", 12, 2, textured(gone)) +
+                                                       SceneText::square("lens", 13, 0, textured(elsewhere))}
+                                     .text());
+    bool sceneShown = false;
+    QString boxTitle;
+    shell.onNextDialog([&](QDialog& box) {
+        sceneShown = window->isVisible() && app.render.hasScene() && triangles() > 0;
+        boxTitle = box.windowTitle();
+        return 0;
+    });
+    window->show();
+    window->openScene(file);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !shell.shown.isEmpty(); }, 10'000)) << "nothing told the user";
+    EXPECT_THAT(shell.shown, ElementsAre(QString("Some pictures of watch.zsn are not where the scene names them:\n\n"
+                                                 "Could not find texture %1\n"
+                                                 "Could not find texture %2: %3 of the same name is used in its place.")
+                                             .arg(QString::fromStdString(gone), QString::fromStdString(elsewhere),
+                                                  path("watch/lens.png"))));
+    EXPECT_EQ(boxTitle.toStdString(), "Lumetra");
+    EXPECT_TRUE(sceneShown) << "the box came before the scene showed";
+
+    // A scene whose pictures are all there opens without a word.
+    shell.shown.clear();
+    window->openScene(write("watch/plain.zsn", SceneText{}.text()));
+    QTest::qWait(200);
+    EXPECT_THAT(shell.shown, ElementsAre());
+}
+
 TEST_F(MainWindow, ADamagedOrCutSceneIsReportedWithItsReasonAndNeverSaved)
 {
     SceneText scene;

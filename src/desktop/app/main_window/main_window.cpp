@@ -235,6 +235,19 @@ void LumMainWindow::initializeFirstFrame()
     context_.undo->clear();
     context_.sceneModel->applyCommands();
     render_.api->scene_modified(true, false);
+    tellMissingPictures();
+}
+
+void LumMainWindow::tellMissingPictures()
+{
+    const QStringList missing = render_.takeMissingPictures();
+    if (missing.isEmpty() || !tellsMissingPictures_)
+        return;
+    // Told once the scene shows, so that the user sees which parts lack them, and after the load has ended.
+    const QString text =
+        tr("Some pictures of %1 are not where the scene names them:").arg(QFileInfo(context_.fileName).fileName()) +
+        "\n\n" + missing.join('\n');
+    QTimer::singleShot(0, this, [this, text] { LumShell::warning(this, "Lumetra", text); });
 }
 
 void LumMainWindow::adjustTitle()

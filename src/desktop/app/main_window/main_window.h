@@ -195,6 +195,8 @@ private:
     /// blank start-up scene is open in its place.
     bool replaceScene();
     void openBlankSceneInstead();
+    /// A box names the pictures of the scene just opened that are not where it names them, as the log does.
+    void tellMissingPictures();
 
     /// A copy of the scene that an import is to replace, and what the window knew of it.
     struct KeptScene {
@@ -370,6 +372,8 @@ private:
     bool maximizedBeforeFullScreen_ = false;
     bool positionTracking_ = false;
     bool fileOperationRunning_ = false;
+    /// Off while a scene that was open already comes back, whose pictures were told when it was opened.
+    bool tellsMissingPictures_ = true;
     /// Held from a failed first load until the blank scene in its place shows.
     std::unique_ptr<QEventLoopLocker> keepRunning_;
 

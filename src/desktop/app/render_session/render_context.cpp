@@ -309,6 +309,7 @@ void LumRenderContext::writeTypedSizes()
 
 void LumRenderContext::reportMissingPictures()
 {
+    missingPictures_.clear();
     LumLogContext* log = owner_->logContext;
     if (!log || !api)
         return;
@@ -329,12 +330,14 @@ void LumRenderContext::reportMissingPictures()
                 elsewhere.append(taken);
         }
     }
+    missingPictures_.clear();
     for (const QString& picture : missing)
-        log->addMessage(tr("Could not find texture %1").arg(QDir::toNativeSeparators(picture)), LogEntry::Warning);
+        missingPictures_.append(tr("Could not find texture %1").arg(QDir::toNativeSeparators(picture)));
     for (const auto& [picture, found] : elsewhere)
-        log->addMessage(tr("Could not find texture %1: %2 of the same name is used in its place.")
-                            .arg(QDir::toNativeSeparators(picture), QDir::toNativeSeparators(found)),
-                        LogEntry::Warning);
+        missingPictures_.append(tr("Could not find texture %1: %2 of the same name is used in its place.")
+                                    .arg(QDir::toNativeSeparators(picture), QDir::toNativeSeparators(found)));
+    for (const QString& line : std::as_const(missingPictures_))
+        log->addMessage(line, LogEntry::Warning);
 }
 
 void LumRenderContext::readVRSettings()

@@ -172,6 +172,10 @@ public:
     /// new one): it counts as that scene's again.
     void takeSceneFileOfCopy(const QString& file);
 
+    /// What the log said of the pictures of the scene last opened that are not where it names them, one line each;
+    /// empty once taken.
+    QStringList takeMissingPictures() { return std::exchange(missingPictures_, {}); }
+
     /// Of the last initialisation or load: a `zevRT_status`.
     int lastResult = zevRT_OK;
 
@@ -260,7 +264,8 @@ private:
     /// the render pages offer this home's folders instead, and logs each.
     void offerOnlyOutputFoldersOfThisComputer();
     /// The renderer draws a part without a picture that it cannot find, and says so only in its own warnings, which
-    /// the window leaves out of its log: the log names each such picture of an opened scene once.
+    /// the window leaves out of its log: the log names each such picture of an opened scene once, and the window
+    /// then tells the same lines (`takeMissingPictures`).
     void reportMissingPictures();
     void handOverMaterialLibrary();
     QString apiErrorMessage(int code) const;
@@ -293,6 +298,7 @@ private:
     QString vrFolderElsewhere_;
     bool reportErrors_ = true;
     bool loading_ = false;
+    QStringList missingPictures_;
     bool materialLibraryShared_ = false;
     bool localWasPaused_ = false;
 
