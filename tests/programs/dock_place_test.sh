@@ -3,8 +3,9 @@
 # program again and checks that the three come back open where they were left, and that one hidden before a quit stays
 # hidden; then docks the library and project beside the maximized window and checks that the next start leaves the
 # view room beside them and the window maximized, that the animation left open floating over it comes back open, and
-# that a start after a scene that could not be read, named on the command line or opened with File > Open, leaves the
-# window maximized or full screen and the animation docked, or floating, where they were; and that a docked window
+# that a scene that could not be read, named on the command line or opened with File > Open, leaves the same program
+# going on with a blank scene, the window maximized or full screen and the animation docked, or floating, where they
+# were; and that a docked window
 # undocked with a double click on its title leaves the main window's title bar and menus in reach. A window manager
 # places and frames every window, so the test needs one, and a display of its own.
 # Arguments: the program.
@@ -39,39 +40,25 @@ lower_rows() {
     import -window "$main" -crop "${WIDTH}x300+0+$((HEIGHT - 330))" -format %# info:
 }
 
-# After the old window ended on a scene that could not be read, waits for the new start on the start-up scene, which
-# is no child of this shell, and makes it $program and its window $main.
-await_new_start() {
-    # The shell itself stands in for the new start until its window shows.
-    program=$$
+# After the box of a scene that could not be read, waits for the blank scene in the same program's window, $main.
+await_blank_scene() {
     await find_window '^Lumetra 4.3 .*untitled'
-    main=$window
-    program=$(xdotool getwindowpid "$main")
+    [[ $window == "$main" && $(xdotool getwindowpid "$window") == "$program" ]] ||
+        { echo "Another program's window took the place of the one that opened the scene" >&2; exit 1; }
     await shows_picture "$main"
     sleep 1
 }
 
 # Opens the cut scene with File > Open in the main window, as a user does, confirms the box that tells the scene
-# cannot be read, and waits for the new start.
+# cannot be read, and waits for the blank scene.
 open_cut_scene() {
-    local old=$program
     send_to "$main" key ctrl+o
     await find_window '^Open file$'
     send_to "$window" type --delay 20 "$home/cut.zsn"
     send_to "$window" key Return
-    await find_window '^Lumetra Startup Error$'
+    await find_window '^Lumetra$'
     send_to "$window" key Return
-    while kill -0 "$old" 2>/dev/null; do sleep 0.2; done
-    await_new_start
-}
-
-# Quits a window that is no child of this shell, as quit_discarding quits one that is.
-quit_started() {
-    send_to "$main" key ctrl+q
-    await find_window '^Lumetra 4$'
-    send_to "$window" key Tab space
-    while kill -0 "$program" 2>/dev/null; do sleep 0.2; done
-    program=
+    await_blank_scene
 }
 
 start() { start_program '^Lumetra 4.3 '; }
@@ -205,33 +192,36 @@ send_to "$main" key a
 await hidden
 quit_discarding
 
-# A scene cut short, named on the command line, gives its box and is replaced by a new start on the start-up scene.
-# That start leaves the window as the user left it, not at the size of the start-up scene's own view.
+# A scene cut short, named on the command line, gives its box, and the program goes on with the blank start-up scene,
+# in a window as the user left it, not at the size of the start-up scene's own view.
 head -c 150 "$(dirname "$0")/../../src/desktop/resources/res/startup.zsn" >"$home/cut.zsn"
 "$program_file" -nosplash -threads 2 "$home/cut.zsn" 2>>"$home/log" &
 program=$!
 await find_window '^Lumetra Startup Error$'
 send_to "$window" key Return
-wait "$program" || true
-await_new_start
+await find_window '^Lumetra 4.3 .*untitled'
+main=$window
+await_blank_scene
 [[ $(size_of "$main") == "$left_size" ]] ||
     { echo "After the cut scene the window came back $(size_of "$main"), not $left_size as it was left" >&2; exit 1; }
 await_state "$main" MAXIMIZED_HORZ
 
-# The animation opened with its key over the maximized window, floating, and moved there: after File > Open of the
-# scene, the new start shows it open where it was.
+# The animation opened with its key over the maximized window, floating, and moved there: File > Open of the scene
+# closes it, as every File > Open does, and its key then opens it where it was.
 send_to "$main" key a
 await find_window '^Animation$'
 xdotool windowmove --sync "$window" 442 735
 sleep 1
 animation_place=$(place "$window")
 open_cut_scene
+await hidden
+send_to "$main" key a
 await find_window '^Animation$'
 [[ $(place "$window") == "$animation_place" ]] ||
     { echo "After File > Open of the cut scene the animation came back at $(place "$window"), not $animation_place" >&2; exit 1; }
 
 # The same scene opened with File > Open in the maximized window, with the animation docked below the view, as a user
-# does: the new start shows the window maximized again, the animation docked where it was.
+# does: the window stays maximized, and the animation, closed by the open, comes back docked where it was.
 eval "$(xdotool getwindowgeometry --shell "$window")"
 xdotool mousemove $((X + 60)) $((Y + 8)) click --repeat 2 --delay 80 1
 await docked Animation
@@ -241,6 +231,8 @@ open_cut_scene
 [[ $(size_of "$main") == "$left_size" ]] ||
     { echo "After File > Open of the cut scene the window came back $(size_of "$main"), not $left_size" >&2; exit 1; }
 await_state "$main" MAXIMIZED_HORZ
+send_to "$main" key a
+sleep 1
 [[ $(lower_rows) == "$lower_rows_before" ]] ||
     { echo "After File > Open of the cut scene the animation is no longer docked below the view" >&2; exit 1; }
 
@@ -249,7 +241,7 @@ send_to "$main" key f
 await_state "$main" FULLSCREEN
 open_cut_scene
 await_state "$main" FULLSCREEN
-quit_started
+quit_discarding
 start
 await_state "$main" FULLSCREEN
 sleep 1

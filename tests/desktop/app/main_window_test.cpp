@@ -981,7 +981,7 @@ TEST(DockPlaces, AFloatingDockLeftOpenComesBackWithTheWindowAndIsStoredOpenUntil
         settings.remove(key);
 }
 
-TEST_F(MainWindow, BadFilesAreRefusedAndABrokenOneRestartsTheProgram)
+TEST_F(MainWindow, BadFilesAreRefusedAndABrokenOneGivesABlankSceneInTheSameWindow)
 {
     const std::pair<const char*, const char*> cases[] = {
         {"0123456789", "Cannot read data from"},
@@ -993,27 +993,69 @@ TEST_F(MainWindow, BadFilesAreRefusedAndABrokenOneRestartsTheProgram)
         EXPECT_THAT(std::exchange(shell.shown, {}).value(0).toStdString(), HasSubstr(message));
         EXPECT_THAT(title(), HasSubstr("untitled.zsn"));
     }
-    EXPECT_FALSE(shell.exitStatus);
 
+    // The box of a scene opened in the window speaks of that scene, not of a start.
+    acceptNextDialog();
+    window->importFile(write("part.obj", tetrahedron));
+    ASSERT_EQ(triangles(), 4u);
+    shell.pressNext("Discard");
+    QString boxTitle;
+    shell.onNextDialog([&](QDialog& box) {
+        boxTitle = box.windowTitle();
+        return 0;
+    });
     window->openScene(write("broken.zsn", "//---orvane:vor:2--\ncamera } } {"));
-    EXPECT_EQ(shell.exitStatus, 255);
-    ASSERT_EQ(shell.startedCommands.size(), 1);
-    EXPECT_EQ(shell.startedCommands.first().last(), "startup.zsn");
+    EXPECT_EQ(boxTitle.toStdString(), "Lumetra");
+    EXPECT_THAT(shell.shown.join('|').toStdString(), HasSubstr("broken.zsn is broken and contains invalid data"));
+    EXPECT_FALSE(shell.exitStatus) << "the program ended";
+    EXPECT_THAT(shell.startedCommands, ElementsAre()) << "the program started anew";
+    EXPECT_TRUE(app.render.hasScene());
+    EXPECT_EQ(triangles(), 0u);
+    EXPECT_THAT(title(), HasSubstr("untitled.zsn"));
+    EXPECT_EQ(app->fileName, "untitled.zsn");
+}
 
-    // The restarted program's log tells why, as this one's did.
-    QStringList told;
-    for (const LogEntry& entry : app->logContext->entries())
-        if (entry.level >= LogEntry::Critical)
-            told.append(entry.text);
-    ASSERT_FALSE(told.isEmpty());
-    LumInputContext bus;
-    const LumLogContext next(&bus);
-    QStringList kept;
-    for (const LogEntry& entry : next.entries())
-        kept.append(entry.text);
-    for (const QString& text : told)
-        EXPECT_TRUE(kept.contains(text)) << text.toStdString();
-    EXPECT_FALSE(QFile::exists(QFileInfo(LumLogContext::filePath()).absolutePath() + "/Lumetra.handover"));
+TEST_F(MainWindow, ASceneOpenedWithoutSomeOfItsPicturesNamesThemInABoxOnceItShows)
+{
+    // One picture is gone from everywhere; another is gone from where the scene names it, but one of its name lies
+    // beside the scene.
+    const auto textured = [](const std::string& picture) {
+        return "! \"texture_rgb\" { \"texture\" \"" + picture + "\" }";
+    };
+    QImage image(16, 8, QImage::Format_RGB32);
+    image.fill(Qt::blue);
+    QDir().mkpath(path("watch"));
+    ASSERT_TRUE(image.save(path("watch/lens.png")));
+    const std::string gone = app.folder / "moved away/pad.png";
+    const std::string elsewhere = app.folder / "Models/lens.png";
+    const QString file =
+        write("watch/watch.zsn", SceneText{.contents = SceneText::square("pad", 11, -2, textured(gone)) +
+                                                       SceneText::square("sole", 12, 2, textured(gone)) +
+                                                       SceneText::square("lens", 13, 0, textured(elsewhere))}
+                                     .text());
+    bool sceneShown = false;
+    QString boxTitle;
+    shell.onNextDialog([&](QDialog& box) {
+        sceneShown = window->isVisible() && app.render.hasScene() && triangles() > 0;
+        boxTitle = box.windowTitle();
+        return 0;
+    });
+    window->show();
+    window->openScene(file);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !shell.shown.isEmpty(); }, 10'000)) << "nothing told the user";
+    EXPECT_THAT(shell.shown, ElementsAre(QString("Some pictures of watch.zsn are not where the scene names them:\n\n"
+                                                 "Could not find texture %1\n"
+                                                 "Could not find texture %2: %3 of the same name is used in its place.")
+                                             .arg(QString::fromStdString(gone), QString::fromStdString(elsewhere),
+                                                  path("watch/lens.png"))));
+    EXPECT_EQ(boxTitle.toStdString(), "Lumetra");
+    EXPECT_TRUE(sceneShown) << "the box came before the scene showed";
+
+    // A scene whose pictures are all there opens without a word.
+    shell.shown.clear();
+    window->openScene(write("watch/plain.zsn", SceneText{}.text()));
+    QTest::qWait(200);
+    EXPECT_THAT(shell.shown, ElementsAre());
 }
 
 TEST_F(MainWindow, ADamagedOrCutSceneIsReportedWithItsReasonAndNeverSaved)
@@ -1087,10 +1129,11 @@ TEST_F(MainWindow, ADamagedOrCutSceneIsReportedWithItsReasonAndNeverSaved)
         const std::string told = shell.shown.join('|').toStdString();
         EXPECT_THAT(told, HasSubstr("damaged.zsn is broken and contains invalid data"));
         EXPECT_THAT(told, HasSubstr(reason));
-        // As for any broken scene, the program starts again with a blank one; the file stays as it was.
-        EXPECT_EQ(shell.exitStatus, 255);
-        ASSERT_EQ(shell.startedCommands.size(), 1);
-        EXPECT_EQ(shell.startedCommands.first().last(), "startup.zsn");
+        // As for any broken scene, the window goes on with a blank one; the file stays as it was.
+        EXPECT_FALSE(shell.exitStatus);
+        EXPECT_THAT(shell.startedCommands, ElementsAre());
+        EXPECT_TRUE(app.render.hasScene());
+        EXPECT_THAT(title(), HasSubstr("untitled.zsn"));
         QFile kept(file);
         ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
         EXPECT_EQ(kept.readAll().toStdString(), text);
@@ -1099,57 +1142,55 @@ TEST_F(MainWindow, ADamagedOrCutSceneIsReportedWithItsReasonAndNeverSaved)
 
 TEST_F(MainWindow, ASaveAfterASceneThatCouldNotBeReadReturnsAndLeavesTheFileAsItWas)
 {
-    // Behind the box of a cut scene the window still takes a save (Ctrl+S) until the program starts anew: the save
+    // Behind the box of a cut scene the window still takes a save (Ctrl+S) until the blank scene comes: the save
     // returns, says that nothing was written, and the cut file keeps its bytes.
     const std::string whole = SceneText().text();
     const std::string cut = whole.substr(0, whole.find('\n') + 1) + "icon bX" + std::string(4001, 'a');
     const QString file = write("cut.zsn", cut);
-    shell.onNextDialog([](QDialog&) { return 0; });
+    std::optional<bool> saved;
+    QStringList toldOfTheSave;
+    shell.onNextDialog([&](QDialog&) {
+        const qsizetype before = shell.shown.size();
+        saved = window->saveFile();
+        toldOfTheSave = shell.shown.mid(before);
+        return 0;
+    });
     window->openScene(file);
     ASSERT_THAT(shell.shown.join('|').toStdString(), HasSubstr("cut.zsn is broken"));
-    shell.shown.clear();
-    EXPECT_FALSE(window->saveFile());
-    EXPECT_THAT(shell.shown.join('|').toStdString(), HasSubstr("cut.zsn could not be written"));
+    ASSERT_TRUE(saved.has_value());
+    EXPECT_FALSE(*saved);
+    EXPECT_THAT(toldOfTheSave.join('|').toStdString(), HasSubstr("cut.zsn could not be written"));
     QFile kept(file);
     ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
     EXPECT_EQ(kept.readAll().toStdString(), cut);
 }
 
-TEST_F(MainWindow, ACutSceneLeavesTheFloatingWindowsWhereTheyWereForTheNewStart)
+TEST_F(MainWindow, ACutSceneOpenedFromTheMenuLeavesTheLogWindowOpenWhereItWas)
 {
-    // The Animation window, opened with its key, and the log window, opened from its menu, are moved over the view;
-    // File > Open of a cut scene ends the program, which starts again on the start-up scene and puts each window where
-    // the settings say it was.
-    for (const char* key : {"LumTimelineWindow.geometry", "LumLogWindow.geometry"})
-        QSettings().remove(key);
+    // The log window, opened from its menu, is moved over the view; File > Open of a cut scene then leaves it open in
+    // its place, with the reasons, over the blank scene in the same window.
     window->show();
-    press(QKeySequence("A"));
-    auto* timeline = window->findChild<LumTimelineWindow*>();
-    ASSERT_NE(timeline, nullptr);
-    timeline->setFloating(true);
-    timeline->show();
-    timeline->setGeometry(442, 735, 765, 200);
     for (QAction* action : window->findChildren<QAction*>())
         if (action->text() == "Log...")
             action->trigger();
     auto* log = window->findChild<LumLogWindow*>();
     ASSERT_NE(log, nullptr);
     log->setGeometry(900, 200, 320, 500);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(timeline) && QTest::qWaitForWindowExposed(log));
-    const std::pair<const char*, QByteArray> places[] = {{"LumTimelineWindow.geometry", timeline->saveGeometry()},
-                                                         {"LumLogWindow.geometry", log->saveGeometry()}};
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(log));
+    const QRect place = log->geometry();
 
     SceneText scene;
     const std::string whole = scene.text();
     const QString file = write("cut.zsn", whole.substr(0, whole.find('\n') + 1) + "icon bX" + std::string(4001, 'a'));
     shell.chooseNext({file});
     window->openFile();
-    ASSERT_EQ(shell.exitStatus, 255);
-    ASSERT_EQ(shell.startedCommands.size(), 1);
-    for (const auto& [key, place] : places)
-        EXPECT_EQ(QSettings().value(key).toByteArray(), place)
-            << key << ": the new start finds the place and size of an earlier run, or none";
-    EXPECT_FALSE(QSettings().value("TimelineDockHidden").toBool());
+    EXPECT_THAT(shell.shown.join('|').toStdString(), HasSubstr("cut.zsn is broken"));
+    EXPECT_FALSE(shell.exitStatus);
+    EXPECT_THAT(shell.startedCommands, ElementsAre());
+    EXPECT_TRUE(app.render.hasScene());
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(log->isVisible());
+    EXPECT_EQ(log->geometry(), place);
 }
 
 TEST_F(MainWindow, ACutSceneOnTheCommandLineIsReportedInABoxThatTheSplashDoesNotHide)
@@ -1158,7 +1199,9 @@ TEST_F(MainWindow, ACutSceneOnTheCommandLineIsReportedInABoxThatTheSplashDoesNot
     const std::string whole = scene.text();
     const QString file = write("cut.zsn", whole.substr(0, whole.find('\n') + 1) + "icon bX" + std::string(4001, 'a'));
     std::optional<bool> splashShown;
+    QString boxTitle;
     shell.onNextDialog([&](QDialog& box) {
+        boxTitle = box.windowTitle();
         splashShown = false;
         for (const QWidget* window : QApplication::topLevelWidgets())
             if (window->windowType() == Qt::SplashScreen && window->isVisible())
@@ -1169,8 +1212,13 @@ TEST_F(MainWindow, ACutSceneOnTheCommandLineIsReportedInABoxThatTheSplashDoesNot
     app.render.shutdownRenderApi();
     app.render.resetFirstFrame();
     window.emplace(LUMETRA_BIN_DIR "/lumetra4", LumStartupOptions{.fileName = file, .startupScene = false});
-    ASSERT_TRUE(QTest::qWaitFor([&] { return shell.exitStatus.has_value(); }, 30'000));
+    // The start goes on with the blank scene that the box announces, in this process.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->isVisible() && app.render.hasScene(); }, 30'000));
+    EXPECT_FALSE(shell.exitStatus);
+    EXPECT_THAT(shell.startedCommands, ElementsAre());
+    EXPECT_THAT(title(), HasSubstr("untitled.zsn"));
     EXPECT_THAT(shell.shown.join('|').toStdString(), HasSubstr("cut.zsn is broken and contains invalid data"));
+    EXPECT_EQ(boxTitle.toStdString(), "Lumetra Startup Error");
     ASSERT_TRUE(splashShown.has_value()) << "no box was shown";
     EXPECT_FALSE(*splashShown) << "the box lay under the splash, which stays above every window";
 }

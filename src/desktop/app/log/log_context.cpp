@@ -7,10 +7,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
-#include <QSaveFile>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QThread>
@@ -26,14 +22,6 @@ constexpr QIODevice::OpenMode appending = QIODevice::Append | QIODevice::Text | 
 constexpr const char* thresholdKey = "LumLogContext.threshold";
 constexpr const char* historyKey = "LumLogContext.historyThreshold";
 constexpr const char* showCriticalKey = "LumLogContext.showCritical";
-
-/// A history bigger than this is no history.
-constexpr qint64 largestHandOver = 4 << 20;
-
-QString handOverPath()
-{
-    return QFileInfo(LumLogContext::filePath()).absolutePath() + "/Lumetra.handover";
-}
 
 QByteArray markerOf(int level)
 {
@@ -105,37 +93,6 @@ LumLogContext::LumLogContext(LumInputContext* bus) : bus_(*bus), file_(filePath(
     showCritical_ = settings.value(showCriticalKey).toBool();
     setHistoryThreshold(settings.value(historyKey).toULongLong());
     setThreshold(settings.value(thresholdKey).toInt());
-    takeOver();
-}
-
-void LumLogContext::handOver() const
-{
-    QJsonArray entries;
-    for (const LogEntry& entry : history_)
-        entries.append(QJsonObject{
-            {"level", entry.level}, {"time", entry.time.toString(Qt::ISODateWithMs)}, {"text", entry.text}});
-    QSaveFile file(handOverPath());
-    const QByteArray contents = QJsonDocument(entries).toJson(QJsonDocument::Compact);
-    if (!file.open(QIODevice::WriteOnly) || file.write(contents) != contents.size() || !commitWhole(file))
-        qWarning("Could not keep the log for the next start in %s", qUtf8Printable(handOverPath()));
-}
-
-void LumLogContext::takeOver()
-{
-    QFile file(handOverPath());
-    if (!file.open(QIODevice::ReadOnly))
-        return;
-    const QJsonArray entries = QJsonDocument::fromJson(file.read(largestHandOver)).array();
-    file.remove();
-    for (const QJsonValue& value : entries) {
-        const QJsonObject entry = value.toObject();
-        const int level = entry.value("level").toInt(-1);
-        const QString text = entry.value("text").toString();
-        if (level < LogEntry::Debug || level > LogEntry::Fatal || text.isEmpty())
-            continue;
-        history_.append({text, level, QDateTime::fromString(entry.value("time").toString(), Qt::ISODateWithMs)});
-    }
-    trimHistory();
 }
 
 QString LumLogContext::filePath()

@@ -45,13 +45,8 @@ public:
     static QString levelName(int level);
     static QString filePath();
 
-    /// Keeps the history for the next process of the program, which begins its own history with it: a restarted
-    /// window then still shows why it restarted. The entries are in the log file already.
-    void handOver() const;
-
 private:
     void openFile();
-    void takeOver();
     void trimHistory();
 
     LumInputContext& bus_;

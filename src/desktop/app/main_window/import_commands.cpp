@@ -128,6 +128,7 @@ std::optional<LumMainWindow::KeptScene> LumMainWindow::keepScene(const QTemporar
 void LumMainWindow::bringBack(const KeptScene& kept)
 {
     context_.fileName = kept.copy;
+    const QScopedValueRollback quiet(tellsMissingPictures_, false);
     if (!replaceScene())
         return;
     render_.takeSceneFileOfCopy(kept.fileName);

@@ -65,6 +65,7 @@ LumMainWindow::LumMainWindow(const QString& programPath, const LumStartupOptions
     context_.applyConfiguredResolution = options_.startupScene;
     render_.setApplicationPath(programPath);
     render_.threadCount = options_.threads;
+    render_.starting = true;
     if (!checkResourceFolders(configuration_)) {
         LumShell::instance().exit(startupFailure);
         return;
@@ -180,7 +181,13 @@ void LumMainWindow::connectContexts()
     connect(&render_, &LumRenderContext::firstFrameRendered, this, &LumMainWindow::firstFrameInitialization);
     connect(&render_, &LumRenderContext::activateWindow, this, &LumMainWindow::done_loading_zsn);
     // The progress of a load that failed would stand behind the box that says why, as if it went on.
-    connect(&render_, &LumRenderContext::loadFailed, this, &LumMainWindow::endProgress);
+    connect(&render_, &LumRenderContext::loadFailed, this, [this] {
+        endProgress();
+        // Before the first scene shows, the box of its failure is the program's only window: closing it would end
+        // the program before the blank scene that it announces comes.
+        if (!context_.sceneReplacing && !isVisible())
+            keepRunning_ = std::make_unique<QEventLoopLocker>();
+    });
     connect(&render_, &LumRenderContext::backplateChanged, this, &LumMainWindow::updateBackplate);
     connect(&render_, &LumRenderContext::rtApiChanged, this, &LumMainWindow::adjustTitle);
     connect(&context_, &LumContext::filenameUpdated, this, &LumMainWindow::adjustTitle);
@@ -217,6 +224,8 @@ void LumMainWindow::initializeFirstFrame()
         fitOnceFramed();
     }
     endProgress();
+    render_.starting = false;
+    keepRunning_.reset();
     if (context_.fileName != untitledScene || !startFile_.isEmpty())
         context_.inputContext->dispatch(LumInput::CloseWelcomeScreen);
     importAtStart();
@@ -226,6 +235,19 @@ void LumMainWindow::initializeFirstFrame()
     context_.undo->clear();
     context_.sceneModel->applyCommands();
     render_.api->scene_modified(true, false);
+    tellMissingPictures();
+}
+
+void LumMainWindow::tellMissingPictures()
+{
+    const QStringList missing = render_.takeMissingPictures();
+    if (missing.isEmpty() || !tellsMissingPictures_)
+        return;
+    // Told once the scene shows, so that the user sees which parts lack them, and after the load has ended.
+    const QString text =
+        tr("Some pictures of %1 are not where the scene names them:").arg(QFileInfo(context_.fileName).fileName()) +
+        "\n\n" + missing.join('\n');
+    QTimer::singleShot(0, this, [this, text] { LumShell::warning(this, "Lumetra", text); });
 }
 
 void LumMainWindow::adjustTitle()
@@ -277,8 +299,6 @@ void LumMainWindow::rememberWindowState() const
 {
     docks_.storeHiddenStates();
     docks_.storeWidths();
-    // A scene that fails to load ends the program without taking its windows down, and the new start puts the docks
-    // and the log window where they are now, not where an earlier run left them.
     if (logWindow_)
         logWindow_->storeWindowGeometry();
     if (projectWindow_)

@@ -5,11 +5,13 @@
 #include "desktop/app/startup_options.h"
 #include "desktop/widgets/color.h"
 
+#include <QEventLoopLocker>
 #include <QMainWindow>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QTranslator>
 
+#include <memory>
 #include <optional>
 
 class LumAbstractProgressBar;
@@ -189,7 +191,12 @@ private:
 
     // Opening
     bool checkSceneFile(const QString& file);
+    /// False when the scene did not come: the renderer could not start, or the file could not be read, and then the
+    /// blank start-up scene is open in its place.
     bool replaceScene();
+    void openBlankSceneInstead();
+    /// A box names the pictures of the scene just opened that are not where it names them, as the log does.
+    void tellMissingPictures();
 
     /// A copy of the scene that an import is to replace, and what the window knew of it.
     struct KeptScene {
@@ -365,6 +372,10 @@ private:
     bool maximizedBeforeFullScreen_ = false;
     bool positionTracking_ = false;
     bool fileOperationRunning_ = false;
+    /// Off while a scene that was open already comes back, whose pictures were told when it was opened.
+    bool tellsMissingPictures_ = true;
+    /// Held from a failed first load until the blank scene in its place shows.
+    std::unique_ptr<QEventLoopLocker> keepRunning_;
 
     /// While it is not 0, imports show no message boxes.
     int importTestMode_ = 0;

@@ -185,9 +185,6 @@ bool LumMainWindow::replaceScene()
     context_.moveTool->stop();
     context_.selection->clear(true);
     context_.inputContext->dispatch(LumInput::PlaybackPause);
-    // A scene that fails to load ends this window, and the new start on the start-up scene shows the window and its
-    // docks as the user left them, before the animation dock went with the old scene.
-    rememberWindowState();
     if (timelineWindow_)
         timelineWindow_->setVisible(false);
     context_.timelineContext->clear();
@@ -210,7 +207,20 @@ bool LumMainWindow::replaceScene()
     while (render_.isLoading())
         QApplication::processEvents(QEventLoop::WaitForMoreEvents);
     endProgress();
-    return render_.sceneLoaded;
+    const bool loaded = render_.sceneLoaded;
+    if (!loaded && render_.lastResult != zevRT_OK && !context_.applicationClosing)
+        openBlankSceneInstead();
+    return loaded;
+}
+
+void LumMainWindow::openBlankSceneInstead()
+{
+    // The box has said so. The scene that could not be read is left behind with its renderer, and this window, its
+    // other windows and what they hold stay as they are.
+    untitled_ = context_.applyConfiguredResolution = true;
+    context_.fileName = untitledScene;
+    adjustTitle();
+    replaceScene();
 }
 
 void LumMainWindow::progressTimer()
@@ -240,10 +250,11 @@ void LumMainWindow::done_loading_zsn()
 {
     if (render_.lastResult != zevRT_OK) {
         endProgress();
-        // The new window's log shows why the scene is gone.
-        context_.logContext->handOver();
-        restartApplication(startupScene);
-        return LumShell::instance().exit(loadFailure);
+        // A scene replaced in the window loads the blank one when its load has ended; the first scene of the start
+        // has nothing waiting for it.
+        if (!context_.sceneReplacing)
+            QTimer::singleShot(0, this, &LumMainWindow::openBlankSceneInstead);
+        return;
     }
     context_.createMaterialManager();
     render_.resetPerformanceMode();

@@ -47,13 +47,18 @@ zevRT_init_params startupParams(const QString& applicationPath)
             .verbosity = 0};
 }
 
-void showStartupError(const QString& message)
+void showError(const QString& title, const QString& message)
 {
     // The splash stays above every other window: a box under it would never be seen, and the start never end.
     for (QWidget* window : QApplication::topLevelWidgets())
         if (window->windowType() == Qt::SplashScreen && window->isVisible())
             window->hide();
-    LumShell::critical(nullptr, LumRenderContext::tr("Lumetra Startup Error"), message);
+    LumShell::critical(nullptr, title, message);
+}
+
+void showStartupError(const QString& message)
+{
+    showError(LumRenderContext::tr("Lumetra Startup Error"), message);
 }
 
 } // namespace
@@ -208,7 +213,10 @@ void LumRenderContext::zsn_loader_finished()
         return LumShell::instance().exit(startupFailure);
     } else {
         emit loadFailed();
-        reportApiError(result);
+        if (starting)
+            reportApiError(result);
+        else
+            reportSceneError(result);
     }
     emit activateWindow();
 }
@@ -301,6 +309,7 @@ void LumRenderContext::writeTypedSizes()
 
 void LumRenderContext::reportMissingPictures()
 {
+    missingPictures_.clear();
     LumLogContext* log = owner_->logContext;
     if (!log || !api)
         return;
@@ -321,12 +330,14 @@ void LumRenderContext::reportMissingPictures()
                 elsewhere.append(taken);
         }
     }
+    missingPictures_.clear();
     for (const QString& picture : missing)
-        log->addMessage(tr("Could not find texture %1").arg(QDir::toNativeSeparators(picture)), LogEntry::Warning);
+        missingPictures_.append(tr("Could not find texture %1").arg(QDir::toNativeSeparators(picture)));
     for (const auto& [picture, found] : elsewhere)
-        log->addMessage(tr("Could not find texture %1: %2 of the same name is used in its place.")
-                            .arg(QDir::toNativeSeparators(picture), QDir::toNativeSeparators(found)),
-                        LogEntry::Warning);
+        missingPictures_.append(tr("Could not find texture %1: %2 of the same name is used in its place.")
+                                    .arg(QDir::toNativeSeparators(picture), QDir::toNativeSeparators(found)));
+    for (const QString& line : std::as_const(missingPictures_))
+        log->addMessage(line, LogEntry::Warning);
 }
 
 void LumRenderContext::readVRSettings()
@@ -443,40 +454,52 @@ void LumRenderContext::handOverMaterialLibrary()
     zev_material_library_set(*localApi_->scene(), zev_material_library_get(*previewApi->scene()));
 }
 
-void LumRenderContext::reportApiError(int code)
+QString LumRenderContext::apiErrorMessage(int code) const
 {
     const QString file = QString::fromStdString(initParams.scene_file);
     switch (code) {
     case zevRT_OK:
-        return;
+        return {};
     case zevRT_CANNOT_START:
-        return showStartupError(tr("Cannot start Lumetra (already installed?)"));
+        return tr("Cannot start Lumetra (already installed?)");
     case zevRT_CORE_FAILED:
-        return showStartupError(tr("Failed initializing Lumetra"));
+        return tr("Failed initializing Lumetra");
     case zevRT_INCOMPATIBLE_CORE:
-        return showStartupError(tr("Failed initializing Lumetra. Incompatible render version."));
+        return tr("Failed initializing Lumetra. Incompatible render version.");
     case zevRT_CANNOT_OPEN:
-        return showStartupError(tr("Cannot open file %1").arg(file));
+        return tr("Cannot open file %1").arg(file);
     case zevRT_NO_SSE2:
-        return showStartupError(
-            tr("Lumetra requires a CPU that contains the SSE2 instruction set or better. You will "
-               "not be able to run Lumetra on this machine. Contact Orvane with any questions at %1")
-                .arg(LumProduct::supportAddress));
+        return tr("Lumetra requires a CPU that contains the SSE2 instruction set or better. You will "
+                  "not be able to run Lumetra on this machine. Contact Orvane with any questions at %1")
+            .arg(LumProduct::supportAddress);
     case zevRT_BEGIN_FAILED:
-        return showStartupError(tr("Failed initializing Lumetra API"));
+        return tr("Failed initializing Lumetra API");
     case zevRT_PARSE_FAILED:
     case zevRT_SCENE_ERROR:
         // What the reader found, with its file and line, follows the sentence.
-        return showStartupError(
-            QStringList{tr("%1 is broken and contains invalid data. Loading blank scene instead.").arg(file),
-                        messages_->reasons().join('\n')}
-                .join("\n\n")
-                .trimmed());
+        return QStringList{tr("%1 is broken and contains invalid data. Loading blank scene instead.").arg(file),
+                           messages_->reasons().join('\n')}
+            .join("\n\n")
+            .trimmed();
     case zevRT_FILE_TOO_NEW:
-        return showStartupError(tr("Unsupported version. You need a newer release of Lumetra to open this file."));
+        return tr("Unsupported version. You need a newer release of Lumetra to open this file.");
     default:
-        return showStartupError(tr("Could not initialize Lumetra"));
+        return tr("Could not initialize Lumetra");
     }
+}
+
+void LumRenderContext::reportApiError(int code)
+{
+    if (const QString message = apiErrorMessage(code); !message.isEmpty())
+        showStartupError(message);
+}
+
+void LumRenderContext::reportSceneError(int code)
+{
+    if (const QString message = apiErrorMessage(code); !message.isEmpty())
+        // A scene that the user opens once the window is up is no start: its box bears the title of the window's
+        // other boxes about files that cannot be opened.
+        showError("Lumetra", message);
 }
 
 void LumRenderContext::onNewFrameTimeout()

@@ -45,7 +45,10 @@ public:
     /// Whether there is a scene that the GUI thread may use.
     bool hasScene() const { return apiUp && sceneLoaded && !loading_; }
     void resetFirstFrame();
+    /// In the box of the program's start.
     void reportApiError(int code);
+    /// In the box of a scene that the user opened once the window was up.
+    void reportSceneError(int code);
 
     /// From now on each scene sees the materials that have been read into the preview renderer.
     void shareMaterialLibrary();
@@ -169,6 +172,10 @@ public:
     /// new one): it counts as that scene's again.
     void takeSceneFileOfCopy(const QString& file);
 
+    /// What the log said of the pictures of the scene last opened that are not where it names them, one line each;
+    /// empty once taken.
+    QStringList takeMissingPictures() { return std::exchange(missingPictures_, {}); }
+
     /// Of the last initialisation or load: a `zevRT_status`.
     int lastResult = zevRT_OK;
 
@@ -186,6 +193,8 @@ public:
     /// Until the main window sets it, `setRealtimeResolution` leaves the renderer at the scene's own size.
     bool resolutionRequested = false;
 
+    /// Until the window shows its first scene, a scene that cannot be read is a failure of the start.
+    bool starting = true;
     bool apiUp = false;
     bool sceneLoaded = false;
     bool firstFrameEmitted = false;
@@ -255,9 +264,11 @@ private:
     /// the render pages offer this home's folders instead, and logs each.
     void offerOnlyOutputFoldersOfThisComputer();
     /// The renderer draws a part without a picture that it cannot find, and says so only in its own warnings, which
-    /// the window leaves out of its log: the log names each such picture of an opened scene once.
+    /// the window leaves out of its log: the log names each such picture of an opened scene once, and the window
+    /// then tells the same lines (`takeMissingPictures`).
     void reportMissingPictures();
     void handOverMaterialLibrary();
+    QString apiErrorMessage(int code) const;
     void onNewFrameTimeout();
     void switchTo(zevRT_api* renderer);
 
@@ -287,6 +298,7 @@ private:
     QString vrFolderElsewhere_;
     bool reportErrors_ = true;
     bool loading_ = false;
+    QStringList missingPictures_;
     bool materialLibraryShared_ = false;
     bool localWasPaused_ = false;
 

@@ -4067,6 +4067,10 @@ Please check the folder %1 for write permissions.</source>
         <source>Preferences</source>
         <translation>首选项</translation>
     </message>
+    <message>
+        <source>Some pictures of %1 are not where the scene names them:</source>
+        <translation>%1 的部分图片不在场景指定的位置:</translation>
+    </message>
 </context>
 <context>
     <name>LumMaterialEditPage</name>

@@ -4067,6 +4067,10 @@ Zkontrolujte prosím oprávnění k zápisu do složky %1.</translation>
         <source>Preferences</source>
         <translation>Předvolby</translation>
     </message>
+    <message>
+        <source>Some pictures of %1 are not where the scene names them:</source>
+        <translation>Některé obrázky scény %1 nejsou tam, kde je scéna uvádí:</translation>
+    </message>
 </context>
 <context>
     <name>LumMaterialEditPage</name>

@@ -4067,6 +4067,10 @@ Bitte prüfen Sie die Schreibrechte für den Ordner %1.</translation>
         <source>Preferences</source>
         <translation>Einstellungen</translation>
     </message>
+    <message>
+        <source>Some pictures of %1 are not where the scene names them:</source>
+        <translation>Einige Bilder von %1 liegen nicht dort, wo die Szene sie angibt:</translation>
+    </message>
 </context>
 <context>
     <name>LumMaterialEditPage</name>

@@ -4067,6 +4067,10 @@ Compruebe los permisos de escritura de la carpeta %1.</translation>
         <source>Preferences</source>
         <translation>Preferencias</translation>
     </message>
+    <message>
+        <source>Some pictures of %1 are not where the scene names them:</source>
+        <translation>Algunas imágenes de %1 no están donde la escena las indica:</translation>
+    </message>
 </context>
 <context>
     <name>LumMaterialEditPage</name>

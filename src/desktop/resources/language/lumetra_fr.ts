@@ -4067,6 +4067,10 @@ Veuillez vérifier les autorisations d&apos;écriture du dossier %1.</translatio
         <source>Preferences</source>
         <translation>Préférences</translation>
     </message>
+    <message>
+        <source>Some pictures of %1 are not where the scene names them:</source>
+        <translation>Certaines images de %1 ne sont pas là où la scène les indique :</translation>
+    </message>
 </context>
 <context>
     <name>LumMaterialEditPage</name>

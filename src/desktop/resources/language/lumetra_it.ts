@@ -4067,6 +4067,10 @@ Verificare i permessi di scrittura della cartella %1.</translation>
         <source>Preferences</source>
         <translation>Preferenze</translation>
     </message>
+    <message>
+        <source>Some pictures of %1 are not where the scene names them:</source>
+        <translation>Alcune immagini di %1 non si trovano dove la scena le indica:</translation>
+    </message>
 </context>
 <context>
     <name>LumMaterialEditPage</name>

@@ -4067,6 +4067,10 @@ Please check the folder %1 for write permissions.</source>
         <source>Preferences</source>
         <translation>環境設定</translation>
     </message>
+    <message>
+        <source>Some pictures of %1 are not where the scene names them:</source>
+        <translation>%1 の一部の画像が、シーンが指定した場所にありません:</translation>
+    </message>
 </context>
 <context>
     <name>LumMaterialEditPage</name>

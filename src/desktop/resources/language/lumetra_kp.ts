@@ -4067,6 +4067,10 @@ Please check the folder %1 for write permissions.</source>
         <source>Preferences</source>
         <translation>환경 설정</translation>
     </message>
+    <message>
+        <source>Some pictures of %1 are not where the scene names them:</source>
+        <translation>%1의 일부 그림이 장면이 지정한 위치에 없습니다:</translation>
+    </message>
 </context>
 <context>
     <name>LumMaterialEditPage</name>

@@ -4067,6 +4067,10 @@ Sprawdź uprawnienia do zapisu w folderze %1.</translation>
         <source>Preferences</source>
         <translation>Preferencje</translation>
     </message>
+    <message>
+        <source>Some pictures of %1 are not where the scene names them:</source>
+        <translation>Niektóre obrazy sceny %1 nie znajdują się tam, gdzie wskazuje scena:</translation>
+    </message>
 </context>
 <context>
     <name>LumMaterialEditPage</name>
