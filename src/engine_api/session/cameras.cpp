@@ -257,13 +257,17 @@ void zevRT_camera_fix_aspect(zevCamera& camera, int width, int height)
     camera.window.bottom = -camera.window.top;
 }
 
-void zevRT_camera_fit_view(zevCamera& camera, int view_width, int view_height, int width, int height)
+double zevRT_view_widening(int view_width, int view_height, int width, int height)
 {
     if (view_width <= 0 || view_height <= 0 || width <= 0 || height <= 0)
-        return;
-
+        return 1;
     // The field of view spans the picture's width, so only a picture that is wider than the view needs more of it.
-    const double widening = std::max(1.0, double(width) * view_height / (double(height) * view_width));
+    return std::max(1.0, double(width) * view_height / (double(height) * view_width));
+}
+
+void zevRT_camera_fit_view(zevCamera& camera, int view_width, int view_height, int width, int height)
+{
+    const double widening = zevRT_view_widening(view_width, view_height, width, height);
     if (camera.orthographic) {
         camera.window.left = float(camera.window.left * widening);
         camera.window.right = float(camera.window.right * widening);
