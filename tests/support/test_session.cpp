@@ -9,7 +9,7 @@
 #include <future>
 #include <mutex>
 
-std::string SceneText::square(const std::string& name, int id, double x, const std::string& colour)
+std::string SceneText::square(const std::string& name, int id, double x, const std::string& colour, double y)
 {
     return zev_format(R"(
         object "%s" {
@@ -18,9 +18,9 @@ std::string SceneText::square(const std::string& name, int id, double x, const s
                 "vertices" [ -1.0 -1.0 0.0, -1.0 1.0 0.0, 1.0 1.0 0.0, 1.0 -1.0 0.0 ], "triangles" [ 0, 1, 2, 0, 2, 3 ]
             }
             material "%s" { surface "zev_diffuse" { "diffuse" %s } }
-            translate %f 0.0 0.0
+            translate %f %s 0.0
         })",
-                      name.c_str(), id, name.c_str(), colour.c_str(), x);
+                      name.c_str(), id, name.c_str(), colour.c_str(), x, y == 0 ? "0.0" : zev_format("%f", y).c_str());
 }
 
 std::string SceneText::text() const

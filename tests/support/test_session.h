@@ -16,8 +16,9 @@ struct SceneText {
     /// By default two matte squares: a red "left" one with the identifier 11, and a green "right" one with 12.
     std::string contents = square("left", 11, -2, "1 0 0") + square("right", 12, 2, "0 1 0");
 
-    /// A square with sides of 2 that faces the camera, with a material of its own name.
-    static std::string square(const std::string& name, int id, double x, const std::string& colour);
+    /// A square with sides of 2 that faces the camera, centred at (x, y, 0), with a material of its own name. Its
+    /// translation ends in "0.0 0.0" where y is 0, which tests may rewrite.
+    static std::string square(const std::string& name, int id, double x, const std::string& colour, double y = 0);
 
     std::string text() const;
 };

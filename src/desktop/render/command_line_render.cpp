@@ -8,6 +8,7 @@
 #include "desktop/app/scene_model/scene_model.h"
 #include "desktop/materialtemplates/material_templates.h"
 #include "engine_api/api.h"
+#include "engine_api/session/cameras.h"
 #include "libs/utility/files.h"
 #include "libs/utility/product.h"
 
@@ -18,7 +19,9 @@
 #include <QImage>
 #include <QImageWriter>
 #include <QThread>
+#include <QtMath>
 
+#include <cmath>
 #include <cstring>
 
 namespace {
@@ -156,6 +159,19 @@ QString outputProblem(const QString& output)
     return {};
 }
 
+/// The picture holds the whole of what the scene's view showed when it was saved, as the scene's own renders do: a
+/// picture wider than that view sees as much more at the sides as its shape asks for.
+void showTheWholeView(zevRT_api& api, int viewWidth, int viewHeight, int width, int height)
+{
+    const double widening = zevRT_view_widening(viewWidth, viewHeight, width, height);
+    LumCameraRecord camera;
+    if (widening <= 1 || !api.wait_for_commands() || !api.get_camera({}, camera))
+        return;
+    camera.field_of_view =
+        float(qRadiansToDegrees(2 * std::atan(widening * std::tan(qDegreesToRadians(camera.field_of_view / 2.0)))));
+    api.set_camera(camera);
+}
+
 int render(const Request& request, const QString& program)
 {
     const std::unique_ptr<zevRT_api> api = zevRT_api_create();
@@ -195,7 +211,10 @@ int render(const Request& request, const QString& program)
 
     if (!request.materialTemplate.isEmpty())
         applyTemplate(request.materialTemplate, *api);
+    int viewWidth = 0, viewHeight = 0;
+    api->get_resolution(viewWidth, viewHeight);
     api->set_resolution(request.width, request.height);
+    showTheWholeView(*api, viewWidth, viewHeight, request.width, request.height);
 
     // A view with nothing left to refine, such as a scene of environment alone, rests and publishes no more frames:
     // the newest frame of the asked size stands for it once the time is up.

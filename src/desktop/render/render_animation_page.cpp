@@ -128,6 +128,8 @@ LumRenderAnimationWidget::LumRenderAnimationWidget(std::function<LumAnimationTim
         sizeRow->addWidget(widget);
     sizeRow->addStretch();
     grid->addLayout(sizeRow, 0, 1);
+    for (QLineEdit* side : {width_, height_})
+        side->setToolTip(LumResolutionPresets::sharedSizeNote());
     grid->addWidget(new QLabel(tr("Time range")), 1, 0);
     auto* rangeRow = new QHBoxLayout;
     int id = 0;

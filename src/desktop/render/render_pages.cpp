@@ -120,6 +120,21 @@ LumResolutionPresets::LumResolutionPresets(QWidget* owner) : menu_(new QMenu(own
     }
 }
 
+QString LumResolutionPresets::sharedSizeNote()
+{
+    return tr("The still image and the animation share this size; a VR set has its own.");
+}
+
+QLayout* LumResolutionPresets::sharedSizeRow(QLayout* sizeRow)
+{
+    auto* note = new QLabel(sharedSizeNote());
+    note->setWordWrap(true);
+    auto* column = new QVBoxLayout;
+    column->addLayout(sizeRow);
+    column->addWidget(note);
+    return column;
+}
+
 void LumResolutionPresets::setAspectRatio(double aspect)
 {
     for (qsizetype i = 0; i < widths_.size(); ++i) {
@@ -190,7 +205,7 @@ LumRenderImageWidget::LumRenderImageWidget()
     grid->addWidget(new QLabel(tr("Format")), 2, 0);
     grid->addLayout(row({format_, alpha_}), 2, 1);
     grid->addWidget(new QLabel(tr("Resolution")), 3, 0);
-    grid->addLayout(row({width_, new QLabel("X"), height_, presetsButton}), 3, 1);
+    grid->addLayout(LumResolutionPresets::sharedSizeRow(row({width_, new QLabel("X"), height_, presetsButton})), 3, 1);
     grid->addWidget(new QLabel(tr("Print size")), 4, 0);
     QHBoxLayout* printSize = LumLayout::sentence(tr("%1 X %2 %3 at %4", "print width, print height, unit, resolution"),
                                                  {printWidthEdit_, printHeightEdit_, unit_, dpiBox_});

@@ -4,12 +4,14 @@
 #include "desktop/app/render_session/render_context.h"
 #include "engine_api/records/output_settings.h"
 
+#include <QCoreApplication>
 #include <QWidget>
 
 class LumDirEdit;
 class QButtonGroup;
 class QCheckBox;
 class QComboBox;
+class QLayout;
 class QLineEdit;
 class QMenu;
 class QPushButton;
@@ -44,8 +46,16 @@ QPushButton* lumFolderButton();
 
 /// The six sizes that both output pages offer, at the realtime view's aspect ratio.
 class LumResolutionPresets {
+    Q_DECLARE_TR_FUNCTIONS(LumResolutionPresets)
+
 public:
     explicit LumResolutionPresets(QWidget* owner);
+
+    /// That stills and animations are rendered at one size.
+    static QString sharedSizeNote();
+
+    /// The size's row, with that note beneath it.
+    static QLayout* sharedSizeRow(QLayout* sizeRow);
 
     QMenu* menu() const { return menu_; }
     void setAspectRatio(double aspect);

@@ -18,6 +18,7 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -35,17 +36,23 @@ int nearest(float value)
     return int(std::floor(value + 0.5f));
 }
 
-struct Ratios {
-    float x = 1;
-    float y = 1;
+/// Where the view lies in the output, in output pixels: a picture of another shape than the view holds the whole of
+/// the view in its middle, at one scale for both directions.
+struct ViewInOutput {
+    float scale = 1;
+    float left = 0;
+    float top = 0;
 };
 
-/// Output pixels for one pixel of the view.
-Ratios ratios(const zevRT_output_settings& record)
+ViewInOutput viewInOutput(const zevRT_output_settings& record)
 {
     const LumRenderContext& render = *context().renderContext;
-    const auto ratio = [](int output, int view) { return view > 0 ? float(output) / float(view) : 1.0f; };
-    return {ratio(record.render_width, render.realtimeWidth), ratio(record.render_height, render.realtimeHeight)};
+    if (render.realtimeWidth <= 0 || render.realtimeHeight <= 0)
+        return {};
+    const float scale = std::min(float(record.render_width) / float(render.realtimeWidth),
+                                 float(record.render_height) / float(render.realtimeHeight));
+    return {scale, (float(record.render_width) - scale * float(render.realtimeWidth)) / 2,
+            (float(record.render_height) - scale * float(render.realtimeHeight)) / 2};
 }
 
 } // namespace
@@ -56,11 +63,11 @@ LumRenderRegionTab::LumRenderRegionTab()
     : enabled_(new QCheckBox(tr("Region render"))), position_(new QGroupBox(tr("Region position:")))
 {
     const zevRT_output_settings& record = *context().renderContext->outputSettings;
-    const Ratios scale = ratios(record);
-    left_ = nearest(float(record.region_sx) / scale.x);
-    top_ = nearest(float(record.region_sy) / scale.y);
-    width_ = nearest(float(std::abs(record.region_ex - record.region_sx)) / scale.x);
-    height_ = nearest(float(std::abs(record.region_ey - record.region_sy)) / scale.y);
+    const ViewInOutput view = viewInOutput(record);
+    left_ = nearest((float(record.region_sx) - view.left) / view.scale);
+    top_ = nearest((float(record.region_sy) - view.top) / view.scale);
+    width_ = nearest(float(std::abs(record.region_ex - record.region_sx)) / view.scale);
+    height_ = nearest(float(std::abs(record.region_ey - record.region_sy)) / view.scale);
 
     enabled_->setMinimumHeight(25);
     auto* grid = new QGridLayout;
@@ -102,11 +109,11 @@ LumRenderRegionTab::~LumRenderRegionTab()
 void LumRenderRegionTab::storeRegion()
 {
     zevRT_output_settings& record = *context().renderContext->outputSettings;
-    const Ratios scale = ratios(record);
-    record.region_sx = nearest(float(left_) * scale.x);
-    record.region_sy = nearest(float(top_) * scale.y);
-    record.region_ex = nearest(float(left_ + width_) * scale.x);
-    record.region_ey = nearest(float(top_ + height_) * scale.y);
+    const ViewInOutput view = viewInOutput(record);
+    record.region_sx = nearest(view.left + float(left_) * view.scale);
+    record.region_sy = nearest(view.top + float(top_) * view.scale);
+    record.region_ex = nearest(view.left + float(left_ + width_) * view.scale);
+    record.region_ey = nearest(view.top + float(top_ + height_) * view.scale);
 }
 
 void LumRenderRegionTab::showValues()

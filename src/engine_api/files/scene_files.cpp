@@ -245,7 +245,11 @@ void Scene_file::write_job_camera(const zevCamera& camera)
         camera.has(zevCamera::OwnEnvironment) || !view.reflection_map ? camera.reflection_map : view.reflection_map;
     zevRT_write_shader(writer_, environment, job_environment);
 
-    begin_camera(camera, camera.name, camera.flags);
+    // The job's picture has its own size and none of the view's, so its camera already holds what the view shows.
+    zevCamera framed = camera;
+    zevRT_camera_fit_view(framed, scene_.options.width, scene_.options.height, output_.render_width,
+                          output_.render_height);
+    begin_camera(framed, camera.name, camera.flags);
     write_camera_shader("lens", view.lens ? view.lens : camera.lens);
     if (const zevShader_handle passes = zevRT_render_pixel_buffer(scene_, writer_, output_))
         writer_.parameter("pixel", passes);

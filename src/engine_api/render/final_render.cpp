@@ -77,6 +77,8 @@ private:
 
     const zevOptions view_options_ = options_;
     zevShader* const view_pixel_shader_ = camera_.pixel_shader;
+    const zevCamera::Sides view_fov_ = camera_.fov;
+    const zevCamera::Sides view_window_ = camera_.window;
     Outcome outcome_ = Outcome::Failed;
 };
 
@@ -126,6 +128,9 @@ void Frame_render::set_image_options()
     options_.width = settings_.render_width;
     options_.height = settings_.render_height;
     options_.aspect = 0;
+    // The picture shows what the user framed in the view, whatever its own shape; a job's scene file holds the view's
+    // size as it was when the job was made.
+    zevRT_camera_fit_view(camera_, view_options_.width, view_options_.height, options_.width, options_.height);
     options_.block_size = zevRT_block_size(options_.width, options_.height);
     options_.gain = state_.view.brightness;
     options_.gamma = state_.view.gamma;
@@ -308,6 +313,8 @@ Frame_render::~Frame_render()
         zev_call_exit_shader(scene_, std::exchange(camera_.pixel_shader, view_pixel_shader_));
 
     options_ = view_options_;
+    camera_.fov = view_fov_;
+    camera_.window = view_window_;
     if (!is_job())
         zevRT_quiet_outputs(options_);
     state_.use_realtime_options();

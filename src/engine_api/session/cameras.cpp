@@ -3,6 +3,8 @@
 #include "core/scenelang/scene_api.h"
 #include "engine_api/session/state.h"
 
+#include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace {
@@ -253,4 +255,28 @@ void zevRT_camera_fix_aspect(zevCamera& camera, int width, int height)
         return;
     camera.window.top = camera.window.right * height / width;
     camera.window.bottom = -camera.window.top;
+}
+
+double zevRT_view_widening(int view_width, int view_height, int width, int height)
+{
+    if (view_width <= 0 || view_height <= 0 || width <= 0 || height <= 0)
+        return 1;
+    // The field of view spans the picture's width, so only a picture that is wider than the view needs more of it.
+    return std::max(1.0, double(width) * view_height / (double(height) * view_width));
+}
+
+void zevRT_camera_fit_view(zevCamera& camera, int view_width, int view_height, int width, int height)
+{
+    const double widening = zevRT_view_widening(view_width, view_height, width, height);
+    if (camera.orthographic) {
+        camera.window.left = float(camera.window.left * widening);
+        camera.window.right = float(camera.window.right * widening);
+        zevRT_camera_fix_aspect(camera, width, height);
+        return;
+    }
+    const auto widen = [widening](float& half_angle) {
+        half_angle = float(zev_degrees(std::atan(widening * std::tan(zev_radians(double(half_angle))))));
+    };
+    for (float* half_angle : {&camera.fov.left, &camera.fov.right, &camera.fov.bottom, &camera.fov.top})
+        widen(*half_angle);
 }

@@ -52,3 +52,12 @@ zevShader* zevRT_camera_build_dof(zevScene& scene, zevShader* lens, zevRT_dof do
 
 /// Gives the window of an orthographic camera the shape of the image.
 void zevRT_camera_fix_aspect(zevCamera& camera, int width, int height);
+
+/// How many times wider than the view's a picture of `width` x `height` must see to hold the whole of what the view of
+/// `view_width` x `view_height` shows; 1 for a picture of the view's shape or taller, and for sizes that are not given.
+double zevRT_view_widening(int view_width, int view_height, int width, int height);
+
+/// Widens the camera so that a picture of `width` x `height` holds the whole of what the view of
+/// `view_width` x `view_height` shows, centred: a picture wider than the view keeps the view's height of the scene,
+/// one taller than it keeps its width. A picture of the view's shape is framed as the view is.
+void zevRT_camera_fit_view(zevCamera& camera, int view_width, int view_height, int width, int height);

@@ -14,15 +14,13 @@
 
 namespace {
 
-/// A red square in the upper half of the picture of "Camera 1"; the camera "Away", which comes
-/// first and so is not the active one, sees only the environment.
+/// A red square in the upper half of the picture of "Camera 1", below the view's top edge; the camera "Away", which
+/// comes first and so is not the active one, sees only the environment.
 std::string sceneText()
 {
     SceneText scene;
-    scene.contents = SceneText::square("top", 11, 0, "1 0 0");
+    scene.contents = SceneText::square("top", 11, 0, "1 0 0", 1.5);
     std::string text = scene.text();
-    const std::string placement = "translate 0.000000 0.0 0.0";
-    text.replace(text.find(placement), placement.size(), "translate 0.0 1.5 0.0");
     const std::string first = "camera \"Camera 1\"";
     text.insert(text.find(first), "camera \"Away\" { position 100.0 0.0 5.0 direction 0.0 0.0 -1.0 up 0.0 1.0 0.0 "
                                   "fov 90.0 }\n");
@@ -77,8 +75,10 @@ TEST(CommandLineRender, WritesTheViewUprightAtTheAskedSize)
     EXPECT_THAT(plain.messages, testing::Not(testing::HasSubstr("Width: 64")));
     const PictureFile picture(folder / "o.png");
     ASSERT_EQ(std::pair(picture.width, picture.height), std::pair(64, 32));
-    EXPECT_TRUE(isRed(picture, 32, 4));
+    EXPECT_TRUE(isRed(picture, 32, 9));
     EXPECT_FALSE(isRed(picture, 32, 28));
+    // The scene's view, of 64 x 48, shows the environment above the square, and so does the wider picture.
+    EXPECT_FALSE(isRed(picture, 32, 2));
 
     const RendererRun away =
         runRenderer(folder, common + QStringList{"-output", "away.jpg", "-camera", "Away", "extra", "-V"});
@@ -86,7 +86,7 @@ TEST(CommandLineRender, WritesTheViewUprightAtTheAskedSize)
     EXPECT_THAT(away.messages, testing::HasSubstr("Unknown argument: \"extra\""));
     EXPECT_THAT(away.messages, testing::Not(testing::HasSubstr("Unknown argument: \"-V\"")));
     EXPECT_THAT(away.messages, testing::HasSubstr("Camera: \"Away\"\nRender time: 1\nOutput: \"away.jpg\"\nWidth: 64"));
-    EXPECT_FALSE(isRed(PictureFile(folder / "away.jpg"), 32, 4));
+    EXPECT_FALSE(isRed(PictureFile(folder / "away.jpg"), 32, 9));
 }
 
 TEST(CommandLineRender, RefusesWhatItCannotDo)

@@ -679,6 +679,20 @@ TEST_F(RenderDialog, RendersOnlyTheRegionThatWasFramedInTheView)
     EXPECT_EQ(std::tuple(output().region_sx, output().region_sy, output().region_ex, output().region_ey),
               std::tuple(0, 0, 20, 10));
 
+    // A picture of another shape holds the whole view in its middle, so the region lies where it lies in the view.
+    for (const auto& [width, height, sx, sy, ex, ey] :
+         {std::tuple(80, 80, 0, 20, 20, 30), std::tuple(160, 40, 40, 0, 60, 10)}) {
+        SCOPED_TRACE(width);
+        output().render_width = width;
+        output().render_height = height;
+        region.realtimeRegionRendering(QRect(0, 0, 10, 5));
+        EXPECT_EQ(std::tuple(output().region_sx, output().region_sy, output().region_ex, output().region_ey),
+                  std::tuple(sx, sy, ex, ey));
+    }
+    output().render_width = 80;
+    output().render_height = 40;
+    region.realtimeRegionRendering(QRect(0, 0, 10, 5));
+
     ASSERT_TRUE(dialog.startRender());
     const PictureFile picture(app.folder / "renders/car.5.png");
     ASSERT_EQ(picture.width, 80);

@@ -4,6 +4,7 @@
 
 #include <gmock/gmock.h>
 
+#include <array>
 #include <chrono>
 #include <span>
 #include <thread>
@@ -246,5 +247,104 @@ TEST(FinalRenderPasses, TheNormalPassShowsTheSideThatTheCameraSeesAtUnitLength)
         EXPECT_NEAR(normals.value(x, middle_y, 0), 0, 1e-3);
         EXPECT_NEAR(normals.value(x, middle_y, 1), 0, 1e-3);
         EXPECT_NEAR(normals.value(x, middle_y, 2), 1, 1e-3);
+    }
+}
+
+namespace {
+
+/// Where a mark of one colour lies in a picture, as the mean of its pixels; none when no pixel has its colour.
+struct Mark {
+    double x = 0, y = 0;
+    int pixels = 0;
+};
+
+template <class Colour>
+Mark find_mark(int width, int height, Colour colour_at, int channel)
+{
+    Mark mark;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const std::array<float, 3> colour = colour_at(x, y);
+            if (colour[channel] > 0.5f && colour[1 - channel] < 0.3f && colour[2] < 0.3f) {
+                mark.x += x + 0.5;
+                mark.y += y + 0.5;
+                ++mark.pixels;
+            }
+        }
+    if (mark.pixels > 0) {
+        mark.x /= mark.pixels;
+        mark.y /= mark.pixels;
+    }
+    return mark;
+}
+
+} // namespace
+
+TEST(FinalRenderFraming, AStillOfAnotherShapeThanTheViewHoldsAllThatTheViewShowsWhereTheViewShowsIt)
+{
+    // A red and a green mark just inside the two edges of the view that lie furthest apart for its shape.
+    const struct {
+        int view_width, view_height, width, height;
+        double mark_x, mark_y;
+    } shapes[] = {
+        {40, 60, 96, 54, 0, 6.3}, // a tall view, a wide still: the marks at the top and the bottom
+        {96, 54, 40, 60, 4.3, 0}, // a wide view, a tall still: at the left and the right
+        {64, 48, 80, 60, 4.3, 0}, // the view's shape
+    };
+    for (const auto& [view_width, view_height, width, height, mark_x, mark_y] : shapes) {
+        SCOPED_TRACE(std::to_string(view_width) + " x " + std::to_string(view_height) + " in " + std::to_string(width) +
+                     " x " + std::to_string(height));
+        SceneText scene;
+        scene.width = view_width;
+        scene.height = view_height;
+        scene.contents = SceneText::square("first", 11, -mark_x, "1 0 0", mark_y) +
+                         SceneText::square("second", 12, mark_x, "0 1 0", -mark_y);
+        TestSession session;
+        ASSERT_TRUE(session.start(scene));
+
+        const zevRT_float_frame view = session.view_after();
+        ASSERT_EQ(std::pair(view.width, view.height), std::pair(view_width, view_height));
+        const auto in_view = [&](int x, int y) {
+            const zevColor colour = colour_at(view, x, y);
+            return std::array{colour.r, colour.g, colour.b};
+        };
+
+        zevRT_output_settings job;
+        job.render_folder = session.folder.path();
+        job.render_filename = "framed.png";
+        job.render_output_type = zevRT_OUTPUT_PNG;
+        job.render_width = width;
+        job.render_height = height;
+        job.no_wait = true;
+        ASSERT_TRUE(session->render_image(job));
+
+        // A job for later knows nothing of the view it was made in.
+        job.render_filename = "queued.png";
+        job.add_to_queue = true;
+        job.job_filename = session.folder / "queued.zsn";
+        ASSERT_TRUE(session->render_image(job) && session->wait_for_commands());
+        TestSession batch(2, true);
+        ASSERT_TRUE(batch.open(read_file(job.job_filename)) && batch->start());
+
+        for (const char* name : {"framed.png", "queued.png"}) {
+            SCOPED_TRACE(name);
+            const PictureFile still(session.folder / name);
+            ASSERT_EQ(std::pair(still.width, still.height), std::pair(width, height));
+            const auto in_still = [&](int x, int y) {
+                return std::array{still.value(x, y, 0), still.value(x, y, 1), still.value(x, y, 2)};
+            };
+
+            // The view's frame lies in the middle of the still, as large as the still's shape lets it be.
+            const double scale = std::min(double(width) / view_width, double(height) / view_height);
+            for (const int channel : {0, 1}) {
+                SCOPED_TRACE(channel == 0 ? "red" : "green");
+                const Mark seen = find_mark(view_width, view_height, in_view, channel);
+                const Mark rendered = find_mark(width, height, in_still, channel);
+                ASSERT_GT(seen.pixels, 20);
+                ASSERT_GT(rendered.pixels, 10);
+                EXPECT_NEAR(rendered.x, width / 2.0 + (seen.x - view_width / 2.0) * scale, 0.75);
+                EXPECT_NEAR(rendered.y, height / 2.0 + (seen.y - view_height / 2.0) * scale, 0.75);
+            }
+        }
     }
 }

@@ -7253,6 +7253,13 @@ Tak snadno zachováte samostatná nastavení nasazení pro každý model.</trans
     </message>
 </context>
 <context>
+    <name>LumResolutionPresets</name>
+    <message>
+        <source>The still image and the animation share this size; a VR set has its own.</source>
+        <translation>Statický obrázek a animace sdílejí tuto velikost; sada VR má svou vlastní.</translation>
+    </message>
+</context>
+<context>
     <name>LumRevisionManager</name>
     <message>
         <source>Revision Manager</source>

@@ -7251,6 +7251,13 @@ So lässt sich leicht für jedes Modell ein eigener Satz Bereitstellungseinstell
     </message>
 </context>
 <context>
+    <name>LumResolutionPresets</name>
+    <message>
+        <source>The still image and the animation share this size; a VR set has its own.</source>
+        <translation>Das Standbild und die Animation haben diese Größe gemeinsam; ein VR-Satz hat seine eigene.</translation>
+    </message>
+</context>
+<context>
     <name>LumRevisionManager</name>
     <message>
         <source>Revision Manager</source>

@@ -7251,6 +7251,13 @@ Es una forma sencilla de tener ajustes de despliegue distintos para cada modelo.
     </message>
 </context>
 <context>
+    <name>LumResolutionPresets</name>
+    <message>
+        <source>The still image and the animation share this size; a VR set has its own.</source>
+        <translation>La imagen fija y la animación comparten este tamaño; un conjunto VR tiene el suyo propio.</translation>
+    </message>
+</context>
+<context>
     <name>LumRevisionManager</name>
     <message>
         <source>Revision Manager</source>

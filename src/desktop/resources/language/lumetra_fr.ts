@@ -7251,6 +7251,13 @@ C&apos;est un moyen simple de conserver des réglages de déploiement distincts 
     </message>
 </context>
 <context>
+    <name>LumResolutionPresets</name>
+    <message>
+        <source>The still image and the animation share this size; a VR set has its own.</source>
+        <translation>L’image fixe et l’animation partagent cette taille ; un ensemble VR a la sienne.</translation>
+    </message>
+</context>
+<context>
     <name>LumRevisionManager</name>
     <message>
         <source>Revision Manager</source>

@@ -7251,6 +7251,13 @@ This is an easy way to keep a separate set of deployment settings for each model
     </message>
 </context>
 <context>
+    <name>LumResolutionPresets</name>
+    <message>
+        <source>The still image and the animation share this size; a VR set has its own.</source>
+        <translation>L’immagine fissa e l’animazione condividono questa dimensione; un set VR ha la propria.</translation>
+    </message>
+</context>
+<context>
     <name>LumRevisionManager</name>
     <message>
         <source>Revision Manager</source>

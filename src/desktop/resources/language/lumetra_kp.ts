@@ -7249,6 +7249,13 @@ This is an easy way to keep a separate set of deployment settings for each model
     </message>
 </context>
 <context>
+    <name>LumResolutionPresets</name>
+    <message>
+        <source>The still image and the animation share this size; a VR set has its own.</source>
+        <translation>정지 이미지와 애니메이션은 이 크기를 함께 씁니다. VR 세트는 자체 크기를 가집니다.</translation>
+    </message>
+</context>
+<context>
     <name>LumRevisionManager</name>
     <message>
         <source>Revision Manager</source>

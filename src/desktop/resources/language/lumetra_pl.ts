@@ -7253,6 +7253,13 @@ To prosty sposób na osobny zestaw ustawień wdrożenia dla każdego modelu.</tr
     </message>
 </context>
 <context>
+    <name>LumResolutionPresets</name>
+    <message>
+        <source>The still image and the animation share this size; a VR set has its own.</source>
+        <translation>Obraz statyczny i animacja mają wspólny ten rozmiar; zestaw VR ma własny.</translation>
+    </message>
+</context>
+<context>
     <name>LumRevisionManager</name>
     <message>
         <source>Revision Manager</source>

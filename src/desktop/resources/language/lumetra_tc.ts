@@ -7249,6 +7249,13 @@ This is an easy way to keep a separate set of deployment settings for each model
     </message>
 </context>
 <context>
+    <name>LumResolutionPresets</name>
+    <message>
+        <source>The still image and the animation share this size; a VR set has its own.</source>
+        <translation>靜態影像和動畫共用此尺寸；VR 組有自己的尺寸。</translation>
+    </message>
+</context>
+<context>
     <name>LumRevisionManager</name>
     <message>
         <source>Revision Manager</source>
