@@ -235,7 +235,8 @@ std::string LumImporterProcess::lastErrorLine(bool reported, std::string* lastRe
         }
         close(std::exchange(errors_, -1));
     }
-    std::fwrite(written.data(), 1, written.size(), stderr);
+    if (echoErrors)
+        std::fwrite(written.data(), 1, written.size(), stderr);
 
     const auto isSpace = [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; };
     while (!written.empty() && isSpace(written.back()))

@@ -26,6 +26,9 @@ public:
     /// How long an importer may run, and how much address space it may take (0: no bound).
     std::chrono::milliseconds timeLimit = defaultTimeLimit;
     size_t memoryLimit = defaultMemoryLimit();
+    /// Whether what the program writes to its standard error goes on to ours as well, as -V asks. Without it, the
+    /// reason reaches the user through `lastErrorLine` alone, in the box.
+    bool echoErrors = false;
 
     static constexpr std::chrono::minutes defaultTimeLimit{10};
     /// Half of the machine's memory. A build with sanitizers has none: its programs reserve far more than they use.
@@ -42,11 +45,11 @@ public:
     /// `Finished` when none was started.
     Outcome wait();
 
-    /// After `wait`: the last line that the program wrote to its standard error, which has gone on to ours as well.
-    /// Empty when it wrote nothing there. With `reported`, the last line there that reports an error (one that holds
-    /// the word "ERR" or "error"), when there is one: a program that crashed wrote no conclusion, and its last line
-    /// is only what it was saying when it stopped. `lastReport`, when given, gets the last line that reports an
-    /// error, or nothing: a program that finished may still have read only part of its file.
+    /// After `wait`: the last line that the program wrote to its standard error. Empty when it wrote nothing there.
+    /// With `reported`, the last line there that reports an error (one that holds the word "ERR" or "error"), when
+    /// there is one: a program that crashed wrote no conclusion, and its last line is only what it was saying when it
+    /// stopped. `lastReport`, when given, gets the last line that reports an error, or nothing: a program that finished
+    /// may still have read only part of its file.
     std::string lastErrorLine(bool reported = false, std::string* lastReport = nullptr);
 
     /// Ends the program, and any that is started before the next `reset`. No failure is reported for it.

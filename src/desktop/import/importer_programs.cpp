@@ -76,6 +76,7 @@ void zevImport_manager::runImporter(const QByteArray& program)
                                        : kind_.alias ? aliasEnvironment()
                                                      : QByteArrayList();
     const QByteArray path = QDir(programFolder).filePath(executable).toUtf8();
+    importer_.echoErrors = owner_.optionV;
     if (FILE* output = importer_.start(path, importerArguments(program), environment))
         return readScene(output);
 

@@ -157,6 +157,7 @@ bool BatchJob::startRenderer()
     const zevRT_status status = api_->init({.application_path = QCoreApplication::applicationFilePath().toStdString(),
                                             .scene_file = file_,
                                             .thread_count = std::max(0, options_.threads),
+                                            .verbosity = options_.optionV ? zevRT_VERBOSE : zevRT_QUIET,
                                             .batch_mode = true},
                                            configuration_.renderPaths());
     if (status != zevRT_OK)
@@ -518,9 +519,9 @@ bool BatchJob::keepEarlierOutputs()
                             : output_.animation_rendering
                                 ? QString::fromStdString(output_.render_folder)
                                 : framesFolder().absoluteFilePath(QString::fromStdString(output_.render_filename));
-        zev_info("%s\n",
-                 qUtf8Printable(tr("%1 is there from an earlier render: this run writes %2 instead.")
-                                    .arg(QDir::toNativeSeparators(earlier.front()), QDir::toNativeSeparators(now))));
+        zev_important(
+            "%s\n", qUtf8Printable(tr("%1 is there from an earlier render: this run writes %2 instead.")
+                                       .arg(QDir::toNativeSeparators(earlier.front()), QDir::toNativeSeparators(now))));
         return true;
     }
     output_ = record;

@@ -3,6 +3,10 @@
 #include <cstdint>
 #include <string>
 
+/// The `verbosity` that the programs give a session: errors alone, or, with -V, notes too.
+inline constexpr int16_t zevRT_QUIET = 0;
+inline constexpr int16_t zevRT_VERBOSE = 2;
+
 /// How a session is started.
 struct zevRT_init_params {
     /// The executable. Its folder is the home directory, where the renderer modules lie.

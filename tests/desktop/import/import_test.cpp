@@ -14,6 +14,9 @@
 #include <QScreen>
 #include <QTimer>
 
+#include <sys/mman.h>
+#include <unistd.h>
+
 using namespace testing;
 
 namespace {
@@ -91,6 +94,39 @@ protected:
 
     TestApplication app;
     zevImport_manager& manager = *app->importManager;
+};
+
+/// What reaches this process's standard error, the user's terminal, while it lives.
+class TerminalCapture {
+public:
+    TerminalCapture()
+    {
+        std::fflush(stderr);
+        dup2(file_, STDERR_FILENO);
+    }
+    ~TerminalCapture()
+    {
+        std::fflush(stderr);
+        dup2(saved_, STDERR_FILENO);
+        close(saved_);
+        close(file_);
+    }
+    TerminalCapture(const TerminalCapture&) = delete;
+    TerminalCapture& operator=(const TerminalCapture&) = delete;
+
+    std::string text() const
+    {
+        std::fflush(stderr);
+        std::string written;
+        char block[4096];
+        for (ssize_t size; (size = pread(file_, block, sizeof block, off_t(written.size()))) > 0;)
+            written.append(block, size_t(size));
+        return written;
+    }
+
+private:
+    int saved_ = dup(STDERR_FILENO);
+    int file_ = memfd_create("terminal", MFD_CLOEXEC);
 };
 
 void click(QDialog& dialog, const QString& text)
@@ -414,6 +450,23 @@ TEST_F(Import, TheErrorBoxSaysWhy)
         const QStringList lines = app.shell.shown.last().split('\n');
         EXPECT_THAT(lines.first().toStdString(), StartsWith(first));
         EXPECT_THAT(lines.last().toStdString(), testing::HasSubstr(reason)) << script;
+    }
+}
+
+TEST_F(Import, TheReadersOwnLinesOverACutStepFileReachTheTerminalOnlyWithV)
+{
+    const std::string cut =
+        app.folder.write("cut.step", "ISO-10303-21;\nHEADER;\nENDSEC;\nDATA;\n#1 = PRODUCT_DEFINITION_SHAPE('','',\n");
+    for (const bool verbose : {false, true}) {
+        app->optionV = verbose;
+        const TerminalCapture terminal;
+        EXPECT_FALSE(run(cut, added()));
+        EXPECT_THAT(app.shell.shown.last().toStdString(), HasSubstr("Not a readable STEP file"));
+        if (verbose)
+            EXPECT_THAT(terminal.text(), AllOf(HasSubstr("StepFile"), HasSubstr("Not a readable STEP file")));
+        else
+            EXPECT_THAT(terminal.text(), AllOf(Not(HasSubstr("StepFile")), Not(HasSubstr("STEP"))))
+                << "the box says it";
     }
 }
 

@@ -170,6 +170,21 @@ TEST_F(BatchRun, AJobThatCannotBeReadFailsAndStays)
     EXPECT_FALSE(errors.empty());
 }
 
+TEST_F(BatchRun, AQueuedJobPrintsTheRenderersReportOnlyWithV)
+{
+    oneStream = true;
+    for (const bool verbose : {false, true}) {
+        ASSERT_TRUE(writeJob());
+        QStringList arguments{"-render", "-remove", QString::fromStdString(job.job_filename)};
+        if (verbose)
+            arguments.prepend("-V");
+        EXPECT_EQ(runBatch(arguments), 0) << messages;
+        EXPECT_TRUE(exists("out/still.png"));
+        for (const char* line : {"Vorn 2.5", "Begin parsing", "Process time for", "Wrote \""})
+            EXPECT_EQ(messages.find(line) != std::string::npos, verbose) << line << " in:\n" << messages;
+    }
+}
+
 TEST_F(BatchRun, TheWindowWithoutADisplaySaysHowToRenderWithoutOne)
 {
     EXPECT_EQ(runBatch({"-nosplash"}), 255);
@@ -183,9 +198,10 @@ TEST_F(BatchRun, AnAnimationBecomesAMovieAndLosesItsFramesOnlyThen)
     job.render_depth = job.render_clown = true;
     ASSERT_TRUE(writeJob());
     oneStream = true;
-    EXPECT_EQ(runBatch({"-server", "-remove", QString::fromStdString(job.job_filename)}), 0) << messages;
+    EXPECT_EQ(runBatch({"-V", "-server", "-remove", QString::fromStdString(job.job_filename)}), 0) << messages;
     oneStream = false;
-    // The user reads the run's own lines, each whole: nothing of the platform's, and nothing between the words of one.
+    // The user who asked for them reads the run's own lines, each whole: nothing of the platform's, and nothing between
+    // the words of one.
     int written = 0;
     for (const QString& line : QString::fromStdString(messages).split('\n')) {
         EXPECT_THAT(line.toStdString(), testing::Not(testing::HasSubstr("plugin")));

@@ -44,7 +44,7 @@ zevRT_init_params startupParams(const QString& applicationPath)
     return {.application_path = applicationPath.toStdString(),
             .scene_file = startupScene,
             .major_version = LumProduct::majorVersion,
-            .verbosity = 0};
+            .verbosity = zevRT_QUIET};
 }
 
 void showError(const QString& title, const QString& message)
@@ -90,7 +90,7 @@ bool LumRenderContext::initRenderApi()
 
     initParams = startupParams(applicationPath_);
     initParams.thread_count = std::max(0, threadCount);
-    initParams.verbosity = owner_->optionV ? 2 : 0;
+    initParams.verbosity = owner_->optionV ? zevRT_VERBOSE : zevRT_QUIET;
     lastResult = api->init(initParams, owner_->configuration->renderPaths());
     messages_->install();
     emit apiInitialized();
