@@ -13,6 +13,7 @@
 #include "core/scenelang/scene_api.h"
 #include "desktop/app/camera/camera_context.h"
 #include "desktop/app/config/configuration_context.h"
+#include "desktop/app/render_session/missing_pictures.h"
 #include "desktop/app/scene_model/vr_grid.h"
 #include "desktop/app/startup_options.h"
 #include "desktop/output/output_driver.h"
@@ -208,6 +209,9 @@ bool BatchJob::load()
     }
     zevScene& scene = *api_->scene();
     zev_scene_hierarchy_remap_identifiers(scene, zev_scene_hierarchy_get(scene));
+    // Said whatever the verbosity, as the window says it in a box: the pictures would be rendered without them.
+    for (const QString& line : lumMissingPictures(*api_))
+        zev_important("Warning: %s\n", qUtf8Printable(line));
     return true;
 }
 

@@ -417,6 +417,27 @@ TEST_F(BatchRunOfASceneFromElsewhere, FindsItsPicturesByNameInTheLibrariesAsTheW
         << "the square shows the library's blue picture: " << red << " " << green << " " << blueValue;
 }
 
+TEST_F(BatchRunOfASceneFromElsewhere, SaysWhichOfItsPicturesItLacksWithoutV)
+{
+    const std::string named = "/nowhere/on/this/computer/blue label.png";
+    ASSERT_TRUE(writeJob());
+    EXPECT_EQ(runBatch({"-render", "-remove", QString::fromStdString(job.job_filename)}), 0) << errors;
+    EXPECT_THAT(errors + messages, testing::HasSubstr("Warning: Could not find texture " + named + "\n"));
+
+    const std::string textures = home / "root/Textures";
+    home.write("root/lumetra4.xml", "<?xml version=\"1.0\"?>\n<lumetra_configuration version=\"4.3.18\">\n"
+                                    " <folders>\n  <texture readonly=\"false\" default=\"true\">" +
+                                        textures + "</texture>\n </folders>\n</lumetra_configuration>\n");
+    QImage blue(8, 8, QImage::Format_RGB32);
+    blue.fill(QColor(0, 0, 255));
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(textures + "/Labels")));
+    ASSERT_TRUE(blue.save(QString::fromStdString(textures + "/Labels/blue label.png")));
+    ASSERT_TRUE(writeJob());
+    EXPECT_EQ(runBatch({"-render", "-remove", QString::fromStdString(job.job_filename)}), 0) << errors;
+    EXPECT_THAT(errors + messages, testing::HasSubstr("Warning: Could not find texture " + named + ": " + textures +
+                                                      "/Labels/blue label.png of the same name is used in its place."));
+}
+
 namespace {
 
 /// A model that is the same to either side of the view, turned as the three columns of a viewer over part of a circle.

@@ -7,6 +7,7 @@
 #include "desktop/app/context.h"
 #include "desktop/app/log/log_context.h"
 #include "desktop/app/render_session/core_messages.h"
+#include "desktop/app/render_session/missing_pictures.h"
 #include "desktop/app/render_session/scene_loader.h"
 #include "desktop/app/scene_model/scene_model.h"
 #include "libs/utility/product.h"
@@ -313,29 +314,7 @@ void LumRenderContext::reportMissingPictures()
     LumLogContext* log = owner_->logContext;
     if (!log || !api)
         return;
-    // A picture is looked for as the scene names it and in the search folders; failing that, by its file name alone.
-    // One found so is some other file of the same name, which the log tells.
-    QStringList missing;
-    QList<std::pair<QString, QString>> elsewhere;
-    for (const std::string& name : api->texture_names(true)) {
-        const QString picture = QString::fromStdString(name);
-        const std::optional<std::string> found = zev_fpath(name.c_str());
-        if (!found) {
-            if (!missing.contains(picture))
-                missing.append(picture);
-        } else if (*found != name && !found->ends_with(name)) {
-            const std::pair<QString, QString> taken{picture,
-                                                    QFileInfo(QString::fromStdString(*found)).absoluteFilePath()};
-            if (!elsewhere.contains(taken))
-                elsewhere.append(taken);
-        }
-    }
-    missingPictures_.clear();
-    for (const QString& picture : missing)
-        missingPictures_.append(tr("Could not find texture %1").arg(QDir::toNativeSeparators(picture)));
-    for (const auto& [picture, found] : elsewhere)
-        missingPictures_.append(tr("Could not find texture %1: %2 of the same name is used in its place.")
-                                    .arg(QDir::toNativeSeparators(picture), QDir::toNativeSeparators(found)));
+    missingPictures_ = lumMissingPictures(*api);
     for (const QString& line : std::as_const(missingPictures_))
         log->addMessage(line, LogEntry::Warning);
 }

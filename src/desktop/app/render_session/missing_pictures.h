@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QStringList>
+
+class zevRT_api;
+
+/// What the scene loaded into `api` lacks of its pictures, a line for each in the user's words: a picture that is
+/// found nowhere, and one that is found only by its file name, which is some other file of that name. Empty when the
+/// scene has all of them. For the thread that owns the renderer.
+QStringList lumMissingPictures(zevRT_api& api);
