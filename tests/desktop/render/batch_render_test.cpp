@@ -392,20 +392,30 @@ protected:
                                            R"("/nowhere/on/this/computer/blue label.png", "project" 2, "wrap" on })");
         return scene;
     }
+
+    /// The home's texture library, which now holds a blue picture of the name that the scene gives its picture; empty
+    /// when it could not be made.
+    std::string putBlueLabelInTheLibrary()
+    {
+        const std::string textures = home / "root/Textures";
+        home.write("root/lumetra4.xml", "<?xml version=\"1.0\"?>\n<lumetra_configuration version=\"4.3.18\">\n"
+                                        " <folders>\n  <texture readonly=\"false\" default=\"true\">" +
+                                            textures + "</texture>\n </folders>\n</lumetra_configuration>\n");
+        QImage blue(8, 8, QImage::Format_RGB32);
+        blue.fill(QColor(0, 0, 255));
+        if (!QDir().mkpath(QString::fromStdString(textures + "/Labels")) ||
+            !blue.save(QString::fromStdString(textures + "/Labels/blue label.png")))
+            return {};
+        return textures;
+    }
 };
 
 } // namespace
 
 TEST_F(BatchRunOfASceneFromElsewhere, FindsItsPicturesByNameInTheLibrariesAsTheWindowDoes)
 {
-    const std::string textures = home / "root/Textures";
-    home.write("root/lumetra4.xml", "<?xml version=\"1.0\"?>\n<lumetra_configuration version=\"4.3.18\">\n"
-                                    " <folders>\n  <texture readonly=\"false\" default=\"true\">" +
-                                        textures + "</texture>\n </folders>\n</lumetra_configuration>\n");
-    QImage blue(8, 8, QImage::Format_RGB32);
-    blue.fill(QColor(0, 0, 255));
-    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(textures + "/Labels")));
-    ASSERT_TRUE(blue.save(QString::fromStdString(textures + "/Labels/blue label.png")));
+    const std::string textures = putBlueLabelInTheLibrary();
+    ASSERT_FALSE(textures.empty());
     ASSERT_TRUE(writeJob());
 
     EXPECT_EQ(runBatch({"-server", "-remove", QString::fromStdString(job.job_filename)}), 0) << errors;
@@ -424,14 +434,8 @@ TEST_F(BatchRunOfASceneFromElsewhere, SaysWhichOfItsPicturesItLacksWithoutV)
     EXPECT_EQ(runBatch({"-render", "-remove", QString::fromStdString(job.job_filename)}), 0) << errors;
     EXPECT_THAT(errors + messages, testing::HasSubstr("Warning: Could not find texture " + named + "\n"));
 
-    const std::string textures = home / "root/Textures";
-    home.write("root/lumetra4.xml", "<?xml version=\"1.0\"?>\n<lumetra_configuration version=\"4.3.18\">\n"
-                                    " <folders>\n  <texture readonly=\"false\" default=\"true\">" +
-                                        textures + "</texture>\n </folders>\n</lumetra_configuration>\n");
-    QImage blue(8, 8, QImage::Format_RGB32);
-    blue.fill(QColor(0, 0, 255));
-    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(textures + "/Labels")));
-    ASSERT_TRUE(blue.save(QString::fromStdString(textures + "/Labels/blue label.png")));
+    const std::string textures = putBlueLabelInTheLibrary();
+    ASSERT_FALSE(textures.empty());
     ASSERT_TRUE(writeJob());
     EXPECT_EQ(runBatch({"-render", "-remove", QString::fromStdString(job.job_filename)}), 0) << errors;
     EXPECT_THAT(errors + messages, testing::HasSubstr("Warning: Could not find texture " + named + ": " + textures +
