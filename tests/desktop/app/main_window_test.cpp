@@ -3048,6 +3048,15 @@ TEST_F(MainWindow, UndoKeysInAnAppliedFieldUndoTheScenesStepAndNeverMakeOneOfThe
         auto* widget = page ? page->findChild<LumRoughnessWidget*>() : nullptr;
         return widget ? widget->valueEdit()->findChild<QLineEdit*>() : nullptr;
     };
+    // The value that the slider beside the field shows.
+    const auto onSlider = [&] {
+        auto* page = window->findChild<LumMaterialEditPage*>();
+        auto* widget = page ? page->findChild<LumRoughnessWidget*>() : nullptr;
+        auto* slider = widget ? widget->valueEdit()->findChild<LumDoubleSlider*>() : nullptr;
+        return slider ? slider->minimumValue() +
+                            (slider->maximumValue() - slider->minimumValue()) * slider->value() / slider->maximum()
+                      : -1.0;
+    };
     const auto keys = [&]() -> QWidget* {
         return project->isVisible() && activateAndWait(*project) ? QApplication::focusWidget() : nullptr;
     };
@@ -3116,6 +3125,25 @@ TEST_F(MainWindow, UndoKeysInAnAppliedFieldUndoTheScenesStepAndNeverMakeOneOfThe
     EXPECT_FLOAT_EQ(roughness(), 0.0f);
     leave();
     EXPECT_EQ(undo.size(), before);
+    EXPECT_FLOAT_EQ(roughness(), 0.0f);
+
+    // Values applied one after another, the keys staying in the field, are one step: the undo key takes the whole run
+    // back, and the field and its slider show the value from before it at once.
+    type("0.4", true);
+    ASSERT_EQ(undo.size(), before + 1);
+    field()->selectAll();
+    QTest::keyClicks(field(), "0.8");
+    press(Qt::Key_Return);
+    ASSERT_EQ(undo.size(), before + 1);
+    ASSERT_FLOAT_EQ(roughness(), 0.8f);
+    ASSERT_NEAR(onSlider(), 0.8, 0.01);
+    press(Qt::CTRL | Qt::Key_Z);
+    EXPECT_EQ(undo.size(), before) << "Ctrl+Z undid the field's text, not the step";
+    EXPECT_FLOAT_EQ(roughness(), 0.0f);
+    EXPECT_EQ(field()->text().toStdString(), "0");
+    EXPECT_NEAR(onSlider(), 0.0, 0.01);
+    leave();
+    EXPECT_EQ(undo.size(), before) << "the field's text became a step of its own";
     EXPECT_FLOAT_EQ(roughness(), 0.0f);
 }
 
