@@ -3128,20 +3128,27 @@ TEST_F(MainWindow, UndoKeysInAnAppliedFieldUndoTheScenesStepAndNeverMakeOneOfThe
     EXPECT_FLOAT_EQ(roughness(), 0.0f);
 
     // Values applied one after another, the keys staying in the field, are one step: the undo key takes the whole run
-    // back, and the field and its slider show the value from before it at once.
+    // back, and the field and its slider show the value from before it at once. The keys stay in the field, and the
+    // next undo key there takes back the step before, here one of the scene's settings.
+    undo.push(LumUndo::SettingsChange);
     type("0.4", true);
-    ASSERT_EQ(undo.size(), before + 1);
+    ASSERT_EQ(undo.size(), before + 2);
     field()->selectAll();
     QTest::keyClicks(field(), "0.8");
     press(Qt::Key_Return);
-    ASSERT_EQ(undo.size(), before + 1);
+    ASSERT_EQ(undo.size(), before + 2);
     ASSERT_FLOAT_EQ(roughness(), 0.8f);
     ASSERT_NEAR(onSlider(), 0.8, 0.01);
     press(Qt::CTRL | Qt::Key_Z);
-    EXPECT_EQ(undo.size(), before) << "Ctrl+Z undid the field's text, not the step";
+    EXPECT_EQ(undo.size(), before + 1) << "Ctrl+Z undid the field's text, not the step";
     EXPECT_FLOAT_EQ(roughness(), 0.0f);
     EXPECT_EQ(field()->text().toStdString(), "0");
     EXPECT_NEAR(onSlider(), 0.0, 0.01);
+    EXPECT_EQ(QApplication::focusWidget(), field()) << "the keys left the field";
+    press(Qt::CTRL | Qt::Key_Z);
+    EXPECT_EQ(undo.size(), before);
+    EXPECT_EQ(field()->text().toStdString(), "0");
+    EXPECT_EQ(QApplication::focusWidget(), field()) << "the keys left the field";
     leave();
     EXPECT_EQ(undo.size(), before) << "the field's text became a step of its own";
     EXPECT_FLOAT_EQ(roughness(), 0.0f);
