@@ -3222,6 +3222,53 @@ TEST_F(MainWindow, UndoKeysInAnAppliedFieldOfTheProjectPagesUndoTheScenesStep)
     }
 }
 
+TEST_F(MainWindow, AnEnvironmentChangeSeenThroughAStoredCameraIsOneStepAndNoCameraOne)
+{
+    // A scene saved while its view looked through a stored camera: the view and that camera carry the mark of it.
+    const std::string camera = R"(
+          position 0 0 4
+          direction 0 0 -1
+          up 0 1 0
+          fov 54
+          flags 2
+          pivot 0 0 0
+        })";
+    SceneText scene;
+    scene.contents = "camera \"last_active\" {" + camera + "\ncamera \"Camera 3\" {" + camera + R"(
+        object "cap" { id 13
+            geometry "triangles" { "vertices" [ -1 -1 0, -1 1 0, 1 1 0, 1 -1 0 ], "triangles" [ 0, 1, 2, 0, 2, 3 ] }
+        })";
+    settings.undoCameraMovements = true;
+    window->resize(1000, 700);
+    window->show();
+    window->openScene(write("stored.zsn", scene.text()));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return app->fileName == path("stored.zsn") && !app.render.isLoading(); }, 30'000));
+    auto* project = window->findChild<LumProjectWindow*>();
+    project->open(LumProjectWindow::Environment);
+    auto* environment = project->findChild<LumEnvironmentPage*>();
+    ASSERT_TRUE(environment && QTest::qWaitForWindowExposed(project));
+    QLineEdit* field = environment->brightnessEdit()->findChild<QLineEdit*>();
+    ASSERT_TRUE(field && QTest::qWaitFor([&] { return field->isVisible(); }, 5000));
+    ASSERT_TRUE(activateAndWait(*project));
+    LumUndo& undo = *app->undo;
+    const QString shown = field->text();
+    const size_t before = undo.size();
+
+    QTest::mouseClick(field, Qt::LeftButton, {}, field->rect().center());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == field; }, 10'000));
+    field->selectAll();
+    QTest::keyClicks(field, "2");
+    QTest::keyClick(field, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(undo.size(), before + 1);
+    EXPECT_NE(undo.topType(), LumUndo::CameraChange);
+    QTest::keyClick(field, Qt::Key_Z, Qt::ControlModifier);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(undo.size(), before);
+    EXPECT_EQ(field->text(), shown);
+}
+
 TEST_F(MainWindow, EachMaterialEditIsUndoneAsTheUserMadeIt)
 {
     // A plastic as it comes from the library, and one whose colour is a picture.
