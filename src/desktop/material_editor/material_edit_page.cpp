@@ -24,6 +24,7 @@
 #include "engine_api/api.h"
 #include "libs/utility/shell.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
@@ -341,6 +342,7 @@ void LumMaterialEditPage::refreshMaterial(LumInput::Action, zevRT_shader_params*
     const int tab = tabs_ ? tabs_->currentIndex() : -1;
     const int slot = selectedSlot_;
     const int label = labelPage_ ? labelPage_->currentLabelRow() : -1;
+    const KeysPlace keys = keysPlace();
     manager_ = context_->materialManager;
     if (manager_ && manager_->materialId() != materialId_) {
         const QScopedValueRollback opening(building_, true);
@@ -357,6 +359,32 @@ void LumMaterialEditPage::refreshMaterial(LumInput::Action, zevRT_shader_params*
         if (labelPage_)
             labelPage_->setCurrentLabelRow(label);
     }
+    giveKeysBack(keys);
+}
+
+LumMaterialEditPage::KeysPlace LumMaterialEditPage::keysPlace() const
+{
+    QWidget* focus = QApplication::focusWidget();
+    if (!container_ || !focus || !container_->isAncestorOf(focus))
+        return {};
+    return {focus, container_->findChildren<QWidget*>().indexOf(focus)};
+}
+
+void LumMaterialEditPage::giveKeysBack(const KeysPlace& place)
+{
+    if (!place.control || place.index < 0 || !container_ || QApplication::focusWidget() == place.control)
+        return;
+    const QList<QWidget*> controls = container_->findChildren<QWidget*>();
+    if (place.index >= controls.size())
+        return;
+    QWidget* control = controls[place.index];
+    if (control->metaObject() != place.control->metaObject() || !control->isVisible() || !control->isEnabled() ||
+        control->focusPolicy() == Qt::NoFocus)
+        return;
+    // Such marks tell, for one, that a field's value is an undo step, so that the undo key goes on to the scene.
+    for (const QByteArray& name : place.control->dynamicPropertyNames())
+        control->setProperty(name, place.control->property(name));
+    control->setFocus(Qt::OtherFocusReason);
 }
 
 void LumMaterialEditPage::refreshIfMaterialInSet(const std::set<int>& ids)
@@ -486,8 +514,10 @@ bool LumMaterialEditPage::event(QEvent* event)
     if (manager_)
         manager_->endUndoRun();
     const int tab = tabs_ ? tabs_->currentIndex() : -1;
+    const KeysPlace keys = keysPlace();
     rebuild();
     if (tabs_ && tab >= 0 && tab < tabs_->count())
         tabs_->setCurrentIndex(tab);
+    giveKeysBack(keys);
     return true;
 }

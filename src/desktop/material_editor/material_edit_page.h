@@ -103,6 +103,16 @@ private:
     /// A map page switched its layer to a pattern, or asks for an image in its place.
     void proceduralTexture(bool on, zevMaterial_texture* layer);
 
+    /// The control of the page that has the keys, found again on the page built anew for the same material by its
+    /// place among the page's controls, which such a page builds in the same order.
+    struct KeysPlace {
+        QPointer<QWidget> control;
+        qsizetype index = -1;
+    };
+    KeysPlace keysPlace() const;
+    /// The control at that place gets the keys back, with what was marked on the former one.
+    void giveKeysBack(const KeysPlace& place);
+
     /// A layer that was given a pattern takes the parameters of another layer that shows it.
     void syncWithMatchingProceduralMap(zevMaterial_texture* layer);
 

@@ -3250,6 +3250,15 @@ TEST_F(MainWindow, UndoKeysInAnAppliedFieldUndoTheScenesStepAndNeverMakeOneOfThe
         auto* widget = page ? page->findChild<LumRoughnessWidget*>() : nullptr;
         return widget ? widget->valueEdit()->findChild<QLineEdit*>() : nullptr;
     };
+    // The value that the slider beside the field shows.
+    const auto onSlider = [&] {
+        auto* page = window->findChild<LumMaterialEditPage*>();
+        auto* widget = page ? page->findChild<LumRoughnessWidget*>() : nullptr;
+        auto* slider = widget ? widget->valueEdit()->findChild<LumDoubleSlider*>() : nullptr;
+        return slider ? slider->minimumValue() +
+                            (slider->maximumValue() - slider->minimumValue()) * slider->value() / slider->maximum()
+                      : -1.0;
+    };
     const auto keys = [&]() -> QWidget* {
         return project->isVisible() && activateAndWait(*project) ? QApplication::focusWidget() : nullptr;
     };
@@ -3319,6 +3328,32 @@ TEST_F(MainWindow, UndoKeysInAnAppliedFieldUndoTheScenesStepAndNeverMakeOneOfThe
     leave();
     EXPECT_EQ(undo.size(), before);
     EXPECT_FLOAT_EQ(roughness(), 0.0f);
+
+    // Values applied one after another, the keys staying in the field, are one step: the undo key takes the whole run
+    // back, and the field and its slider show the value from before it at once. The keys stay in the field, and the
+    // next undo key there takes back the step before, here one of the scene's settings.
+    undo.push(LumUndo::SettingsChange);
+    type("0.4", true);
+    ASSERT_EQ(undo.size(), before + 2);
+    field()->selectAll();
+    QTest::keyClicks(field(), "0.8");
+    press(Qt::Key_Return);
+    ASSERT_EQ(undo.size(), before + 2);
+    ASSERT_FLOAT_EQ(roughness(), 0.8f);
+    ASSERT_NEAR(onSlider(), 0.8, 0.01);
+    press(Qt::CTRL | Qt::Key_Z);
+    EXPECT_EQ(undo.size(), before + 1) << "Ctrl+Z undid the field's text, not the step";
+    EXPECT_FLOAT_EQ(roughness(), 0.0f);
+    EXPECT_EQ(field()->text().toStdString(), "0");
+    EXPECT_NEAR(onSlider(), 0.0, 0.01);
+    EXPECT_EQ(QApplication::focusWidget(), field()) << "the keys left the field";
+    press(Qt::CTRL | Qt::Key_Z);
+    EXPECT_EQ(undo.size(), before);
+    EXPECT_EQ(field()->text().toStdString(), "0");
+    EXPECT_EQ(QApplication::focusWidget(), field()) << "the keys left the field";
+    leave();
+    EXPECT_EQ(undo.size(), before) << "the field's text became a step of its own";
+    EXPECT_FLOAT_EQ(roughness(), 0.0f);
 }
 
 TEST_F(MainWindow, UndoKeysInAnAppliedFieldOfTheProjectPagesUndoTheScenesStep)
@@ -3387,6 +3422,53 @@ TEST_F(MainWindow, UndoKeysInAnAppliedFieldOfTheProjectPagesUndoTheScenesStep)
         QCoreApplication::processEvents();
         EXPECT_EQ(undo.size(), before) << "the field's text became a step of its own";
     }
+}
+
+TEST_F(MainWindow, AnEnvironmentChangeSeenThroughAStoredCameraIsOneStepAndNoCameraOne)
+{
+    // A scene saved while its view looked through a stored camera: the view and that camera carry the mark of it.
+    const std::string camera = R"(
+          position 0 0 4
+          direction 0 0 -1
+          up 0 1 0
+          fov 54
+          flags 2
+          pivot 0 0 0
+        })";
+    SceneText scene;
+    scene.contents = "camera \"last_active\" {" + camera + "\ncamera \"Camera 3\" {" + camera + R"(
+        object "cap" { id 13
+            geometry "triangles" { "vertices" [ -1 -1 0, -1 1 0, 1 1 0, 1 -1 0 ], "triangles" [ 0, 1, 2, 0, 2, 3 ] }
+        })";
+    settings.undoCameraMovements = true;
+    window->resize(1000, 700);
+    window->show();
+    window->openScene(write("stored.zsn", scene.text()));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return app->fileName == path("stored.zsn") && !app.render.isLoading(); }, 30'000));
+    auto* project = window->findChild<LumProjectWindow*>();
+    project->open(LumProjectWindow::Environment);
+    auto* environment = project->findChild<LumEnvironmentPage*>();
+    ASSERT_TRUE(environment && QTest::qWaitForWindowExposed(project));
+    QLineEdit* field = environment->brightnessEdit()->findChild<QLineEdit*>();
+    ASSERT_TRUE(field && QTest::qWaitFor([&] { return field->isVisible(); }, 5000));
+    ASSERT_TRUE(activateAndWait(*project));
+    LumUndo& undo = *app->undo;
+    const QString shown = field->text();
+    const size_t before = undo.size();
+
+    QTest::mouseClick(field, Qt::LeftButton, {}, field->rect().center());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == field; }, 10'000));
+    field->selectAll();
+    QTest::keyClicks(field, "2");
+    QTest::keyClick(field, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(undo.size(), before + 1);
+    EXPECT_NE(undo.topType(), LumUndo::CameraChange);
+    QTest::keyClick(field, Qt::Key_Z, Qt::ControlModifier);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(undo.size(), before);
+    EXPECT_EQ(field->text(), shown);
 }
 
 TEST_F(MainWindow, EachMaterialEditIsUndoneAsTheUserMadeIt)

@@ -10,6 +10,7 @@
 #include "desktop/app/scene_model/paused_renderer.h"
 #include "desktop/app/scene_model/selection.h"
 #include "desktop/app/scene_model/undo.h"
+#include "engine_api/session/cameras.h"
 #include "support/scene_parts.h"
 #include "support/test_session.h"
 
@@ -389,10 +390,12 @@ TEST_F(SceneModel, OnlyARecordThatMovesTheCameraIsACameraStep)
     undo.push(LumUndo::SettingsChange);
     const size_t before = undo.size();
 
-    // The camera's own record again, with lens values that a camera without depth of field does not keep.
+    // The camera's own record again, with lens values that a camera without depth of field does not keep, and the
+    // mark that a record taken from a stored camera in use brings along.
     LumCameraRecord same = start;
     same.fstop = 1;
     same.focal_length = 35;
+    same.set(zevRT_CAMERA_IN_USE, !start.has(zevRT_CAMERA_IN_USE));
     model.setActiveCameraRecord(same);
     EXPECT_EQ(undo.size(), before);
     EXPECT_EQ(undo.topType(), LumUndo::SettingsChange);

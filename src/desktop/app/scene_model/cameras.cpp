@@ -34,13 +34,15 @@ bool isListed(const zevCamera& camera)
 
 /// True when the renderer's camera, read back as `former`, already stands as `record` asks. Only what the renderer
 /// keeps is compared: the lens values of a camera without depth of field, and the distance of a perspective camera
-/// without a look-at point, are not kept, and so read back as they were never set.
+/// without a look-at point, are not kept, and so read back as they were never set. Nor is the mark of a stored camera
+/// that the view looks through, which a record taken from that camera brings along and which moves nothing.
 bool standsAs(const LumCameraRecord& former, const LumCameraRecord& record)
 {
+    const auto shown = [](const LumCameraRecord& camera) { return camera.flags & ~zevRT_CAMERA_IN_USE; };
     if (former.position != record.position || former.direction != record.direction || former.up != record.up ||
         former.look_at_valid != record.look_at_valid || former.look_at != record.look_at ||
         former.field_of_view != record.field_of_view || former.orthographic != record.orthographic ||
-        former.flags != record.flags || former.depth_of_field != record.depth_of_field)
+        shown(former) != shown(record) || former.depth_of_field != record.depth_of_field)
         return false;
     if ((record.orthographic || record.look_at_valid) && former.distance != record.distance)
         return false;

@@ -213,6 +213,12 @@ LumUndo_elem* LumUndo::pushStep(Type type, zevRT_settings_mask mask)
     return record(type, mask, nullptr, false);
 }
 
+void LumUndo::continueNewest()
+{
+    if (!applying_ && !history_.empty())
+        emit recorded();
+}
+
 LumUndo_elem* LumUndo::record(Type type, zevRT_settings_mask mask, LumNode* node, bool mayContinue)
 {
     auto element = std::make_unique<LumUndo_elem>();

@@ -91,6 +91,10 @@ public:
     /// The same for an edit that begins a step of its own, which never continues the newest element.
     LumUndo_elem* pushStep(Type type, zevRT_settings_mask mask);
 
+    /// An edit that goes on within the newest step, which already holds the state before it: nothing is kept, and it
+    /// counts as recorded all the same.
+    void continueNewest();
+
     /// Restores the newest element and the rest of its group.
     void undo();
     bool redo() { return false; }
