@@ -4,6 +4,7 @@
 #include "support/test_application.h"
 
 #include <QSignalSpy>
+#include <QUuid>
 
 #include <gmock/gmock.h>
 
@@ -157,13 +158,25 @@ TEST(RenderContext, PerformanceModeRestoresEverything)
     EXPECT_THAT(read(), ElementsAre(9, 1, 1, 1, 1, 1, 1));
 }
 
-/// The warnings that the log took since it held `since` entries.
-std::vector<std::string> warningsSince(const TestApplication& app, qsizetype since)
+/// Marks the end of the log for `warningsSince`. The log keeps only its newest entries, so once it is full a count of
+/// them no longer says where a test's own begin.
+QString markLog(const TestApplication& app)
 {
+    const QString mark = "test mark " + QUuid::createUuid().toString();
+    app->logContext->addMessage(mark, LogEntry::Debug);
+    return mark;
+}
+
+/// The warnings that the log took after the mark.
+std::vector<std::string> warningsSince(const TestApplication& app, const QString& mark)
+{
+    const QList<LogEntry> entries = app->logContext->entries();
+    const auto after = std::ranges::find(entries, mark, &LogEntry::text);
+    EXPECT_NE(after, entries.end()) << "the mark is gone from the log";
     std::vector<std::string> warnings;
-    for (const LogEntry& entry : app->logContext->entries().mid(since))
-        if (entry.level == LogEntry::Warning)
-            warnings.push_back(entry.text.toStdString());
+    for (auto entry = after; entry != entries.end(); ++entry)
+        if (entry->level == LogEntry::Warning)
+            warnings.push_back(entry->text.toStdString());
     return warnings;
 }
 
@@ -178,7 +191,7 @@ TEST(RenderContext, AnOpenedScenesPicturesThatCannotBeFoundAreLoggedOnce)
     const QString found = writeImage(app, "found.png", Qt::blue);
     const std::string missing = app.folder / "moved away/pad.png";
     // Two parts show the missing picture, one shows a picture that is there.
-    const qsizetype logged = app->logContext->entries().size();
+    const QString logged = markLog(app);
     ASSERT_TRUE(app.open(SceneText{.contents = SceneText::square("pad", 11, -2, textured(missing)) +
                                                SceneText::square("sole", 12, 2, textured(missing)) +
                                                SceneText::square("lens", 13, 0, textured(found.toStdString()))}));
@@ -197,7 +210,7 @@ TEST(RenderContext, APictureIsNotTakenFromTheFolderOfASceneThatCouldNotBeRead)
 
     const std::string gone = app.folder / "Models/dial.png";
     const std::string watch = SceneText{.contents = SceneText::square("dial", 11, 0, textured(gone))}.text();
-    const qsizetype logged = app->logContext->entries().size();
+    const QString logged = markLog(app);
     ASSERT_TRUE(app.openFile(QString::fromStdString(app.folder.write("watch/watch.zsn", watch))));
     EXPECT_THAT(warningsSince(app, logged), ElementsAre("Could not find texture " + gone));
 }
@@ -209,7 +222,7 @@ TEST(RenderContext, APictureFoundByItsNameInAnotherFolderIsLogged)
     const QString taken = writeImage(app, "watch/pad.png", Qt::blue);
     writeImage(app, "watch/lens.png", Qt::green);
     const std::string gone = app.folder / "Models/pad.png";
-    const qsizetype logged = app->logContext->entries().size();
+    const QString logged = markLog(app);
     ASSERT_TRUE(app.openFile(QString::fromStdString(app.folder.write(
         "watch/watch.zsn", SceneText{.contents = SceneText::square("pad", 11, -2, textured(gone)) +
                                                  SceneText::square("sole", 12, 2, textured(gone)) +

@@ -19,7 +19,7 @@ namespace {
 /// A colour library over two folders of the test, the shared one read-only, standing in for the application's while it
 /// lives.
 struct Colors {
-    explicit Colors(LumContext& context) : context(context)
+    explicit Colors(LumContext& context) : context(context), former(std::exchange(context.colorLibrary, nullptr))
     {
         QDir().mkpath("Colors");
         QDir().mkpath("Shared");
@@ -39,9 +39,15 @@ struct Colors {
             {{absolute("Colors"), false, false}, {absolute("Shared"), true, true}}, absolute("Colors"));
     }
     void stop() { delete std::exchange(context.colorLibrary, nullptr); }
-    ~Colors() { stop(); }
+    ~Colors()
+    {
+        stop();
+        context.colorLibrary = former;
+    }
     static QString absolute(const QString& path) { return QDir::current().absoluteFilePath(path); }
     LumContext& context;
+    /// The context's own library, which later windows of the process use again.
+    LumColorLibrary* const former;
 };
 
 QStringList visible(const LumColorListWidget& list)

@@ -232,8 +232,8 @@ TEST_F(EnvironmentPage, ASceneWithoutAnEnvironmentImageShowsNoPictureOrNameOfThe
     const auto library = std::make_unique<LumImageLibrary>(
         QList{new LumLibraryFolder(LUMETRA_BIN_DIR "/content/Environments", false)}, QSize(128, 64),
         QString::fromStdString(app.folder / "environment_cache"), "*.hdr");
-    app.context.environmentLibrary = library.get();
-    const auto forget = qScopeGuard([&] { app.context.environmentLibrary = nullptr; });
+    LumImageLibrary* const former = std::exchange(app.context.environmentLibrary, library.get());
+    const auto forget = qScopeGuard([&] { app.context.environmentLibrary = former; });
     const auto pictured = [&] {
         const QImage icon = page.editButton()->icon().pixmap(page.editButton()->iconSize()).toImage();
         return qAlpha(icon.pixel(icon.width() / 2, icon.height() / 2)) > 0;
