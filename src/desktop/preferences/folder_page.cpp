@@ -189,6 +189,11 @@ void LumFolderPage::apply()
             if (common)
                 row.field->setText(expected);
             changed = changed || *row.folder != row.field->text();
+            // The scene dialogs that started in the scenes folder start in the new one.
+            QString& lastOpen = configuration().lastOpenFolder;
+            if (row.folder == &configuration().scenesFolder && !lastOpen.isEmpty() &&
+                QDir::cleanPath(lastOpen) == QDir::cleanPath(*row.folder))
+                lastOpen = row.field->text();
             *row.folder = row.field->text();
             ensureFolderExists(*row.folder);
         } else {

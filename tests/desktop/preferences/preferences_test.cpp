@@ -402,6 +402,40 @@ TEST_F(Preferences, ANewResourcesFolderMakesAllNineAndAsksToRestart)
     }
 }
 
+TEST_F(Preferences, TheSceneDialogsFollowANewScenesFolderThroughTheRestart)
+{
+    // The open and save dialogs start in the last-open folder, which a new scene sets to the scenes folder.
+    const QString old = QString::fromStdString(app.folder / "old/Scenes");
+    const QString elsewhere = QString::fromStdString(app.folder / "elsewhere");
+    const QString fresh = QString::fromStdString(app.folder / "mine/scenes");
+    QDir().mkpath(fresh);
+    const struct {
+        const char* lastOpen;
+        QString before, after;
+    } cases[] = {
+        {"the scenes folder", old, fresh},
+        {"the folder of a scene opened elsewhere", elsewhere, elsewhere},
+    };
+    for (const auto& test : cases) {
+        configuration.scenesFolder = old;
+        configuration.lastOpenFolder = test.before;
+        LumFolderPage page;
+        page.findChildren<QRadioButton*>().last()->click();
+        QPushButton* scenes = page.findChildren<QPushButton*>().value(6);
+        ASSERT_TRUE(scenes && scenes->isEnabled());
+        app.shell.chooseNext({fresh});
+        scenes->click();
+        app.shell.pressNext("Yes");
+        page.apply();
+        EXPECT_TRUE(page.restartRequired);
+        ASSERT_EQ(configuration.scenesFolder, fresh);
+        configuration.save();
+        ASSERT_TRUE(configuration.load());
+        EXPECT_EQ(configuration.lastOpenFolder.toStdString(), test.after.toStdString())
+            << "with the last-open folder " << test.lastOpen;
+    }
+}
+
 TEST_F(Preferences, AListNeedsExactlyOneDefaultFolder)
 {
     LumFolderList folders = {{"/a", false, true}, {"/b", false, true}};
