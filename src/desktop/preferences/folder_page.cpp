@@ -343,7 +343,8 @@ LumEditFolder::LumEditFolder(const QString& path, bool readOnly, bool isDefault,
 
     using namespace LumLayout;
     setLayout(column({row({grow(path_), browse}), readOnly_, default_, buttons}));
-    forbidWritingWhereNotAllowed();
+    followWhetherWritable();
+    connect(path_, &QLineEdit::textChanged, this, &LumEditFolder::followWhetherWritable);
 }
 
 QString LumEditFolder::path() const
@@ -361,14 +362,24 @@ bool LumEditFolder::isDefault() const
     return default_->isChecked();
 }
 
-void LumEditFolder::forbidWritingWhereNotAllowed()
+void LumEditFolder::followWhetherWritable()
 {
-    if (writable(path_->text()))
-        return;
-    readOnly_->setChecked(true);
-    readOnly_->setEnabled(false);
-    default_->setChecked(false);
-    default_->setEnabled(false);
+    const bool mayWrite = writable(path());
+    if (!mayWrite && !forced_) {
+        forced_ = true;
+        chosenReadOnly_ = readOnly_->isChecked();
+        chosenDefault_ = default_->isChecked();
+        readOnly_->setChecked(true);
+        readOnly_->setEnabled(false);
+        default_->setChecked(false);
+        default_->setEnabled(false);
+    } else if (mayWrite && forced_) {
+        forced_ = false;
+        default_->setChecked(chosenDefault_);
+        default_->setEnabled(true);
+        readOnly_->setChecked(chosenReadOnly_ && !chosenDefault_);
+        readOnly_->setEnabled(!chosenDefault_);
+    }
 }
 
 void LumEditFolder::editClicked()
@@ -377,7 +388,6 @@ void LumEditFolder::editClicked()
     if (chosen.isEmpty())
         return;
     path_->setText(chosen);
-    forbidWritingWhereNotAllowed();
 }
 
 void LumEditFolder::defaultClicked()

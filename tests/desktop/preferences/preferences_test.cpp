@@ -28,6 +28,7 @@
 #include <QTest>
 #include <QTextEdit>
 #include <QToolBar>
+#include <QToolButton>
 #include <QTreeWidget>
 
 #include <gmock/gmock.h>
@@ -434,6 +435,59 @@ TEST_F(Preferences, TheSceneDialogsFollowANewScenesFolderThroughTheRestart)
         EXPECT_EQ(configuration.lastOpenFolder.toStdString(), test.after.toStdString())
             << "with the last-open folder " << test.lastOpen;
     }
+}
+
+TEST_F(Preferences, AFolderOfTheUsersOwnCanBecomeTheLibrarysFolder)
+{
+    const QString library = QString::fromStdString(app.folder / "Materials");
+    const QString mine = QString::fromStdString(app.folder / "mine/library");
+    QDir().mkpath(library);
+    QDir().mkpath(mine);
+    LumFolderList folders = {{library, false, true}};
+    LumConfigureFolders dialog(&folders, nullptr);
+    const auto boxes = [](QDialog& edit) {
+        const QList<QCheckBox*> found = edit.findChildren<QCheckBox*>();
+        return std::pair{found.value(0), found.value(1)};
+    };
+
+    // "+", then the folder button of "Add Folder": the folder chosen may be written, so both boxes are free.
+    app.shell.onNextDialog([&](QDialog& add) {
+        const auto [readOnly, isDefault] = boxes(add);
+        EXPECT_FALSE(readOnly->isEnabled()) << "no folder named yet";
+        app.shell.chooseNext({mine});
+        add.findChild<QPushButton*>()->click();
+        EXPECT_TRUE(readOnly->isEnabled());
+        EXPECT_FALSE(readOnly->isChecked());
+        EXPECT_TRUE(isDefault->isEnabled());
+        // A folder typed that the user may not write, here one not made yet, binds them again, and one that they may
+        // frees them as they were.
+        QLineEdit* path = add.findChild<QLineEdit*>();
+        path->setText(mine + "/none");
+        EXPECT_TRUE(readOnly->isChecked() && !readOnly->isEnabled() && !isDefault->isEnabled());
+        path->setText(mine);
+        EXPECT_TRUE(!readOnly->isChecked() && readOnly->isEnabled() && isDefault->isEnabled());
+        return int(QDialog::Accepted);
+    });
+    ASSERT_NE(dialog.findChildren<QToolButton*>().value(0), nullptr);
+    dialog.findChildren<QToolButton*>().value(0)->click();
+    auto* table = dialog.findChild<QTreeWidget*>();
+    ASSERT_EQ(table->topLevelItemCount(), 2);
+
+    // The user's folder becomes the default, the starter folder no longer.
+    const auto setDefault = [&](int row, bool on) {
+        app.shell.onNextDialog([&, on](QDialog& edit) {
+            QCheckBox* isDefault = boxes(edit).second;
+            EXPECT_TRUE(isDefault->isEnabled());
+            if (isDefault->isChecked() != on)
+                isDefault->click();
+            return int(QDialog::Accepted);
+        });
+        emit table->itemDoubleClicked(table->topLevelItem(row), 0);
+    };
+    setDefault(1, true);
+    setDefault(0, false);
+    dialog.accept();
+    EXPECT_EQ(folders, LumFolderList({{library, false, false}, {mine, false, true}}));
 }
 
 TEST_F(Preferences, AListNeedsExactlyOneDefaultFolder)
