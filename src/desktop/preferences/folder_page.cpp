@@ -128,6 +128,8 @@ QLayout* LumFolderPage::addFolderRow(const QString& kind, QString* folder, LumFo
     constexpr int fieldWidth = 150, gap = 3;
     auto* field = new QLineEdit;
     field->setReadOnly(true);
+    // Only the folder button changes the folder: the field shows on the page's ground, not as one to type in.
+    field->setStyleSheet("QLineEdit { background: palette(window); }");
     field->setMinimumWidth(fieldWidth);
     QPushButton* button = folderButton();
     connect(button, &QPushButton::clicked, this, &LumFolderPage::folderClicked);

@@ -490,6 +490,33 @@ TEST_F(Preferences, AFolderOfTheUsersOwnCanBecomeTheLibrarysFolder)
     EXPECT_EQ(folders, LumFolderList({{library, false, false}, {mine, false, true}}));
 }
 
+TEST_F(Preferences, TheFolderFieldsThatOnlyTheirButtonsChangeDoNotLookLikeFieldsToTypeIn)
+{
+    const auto keepLight = qScopeGuard([] { LumTheme::apply({}); });
+    for (const char* sheet : {"", LumTheme::dark}) {
+        SCOPED_TRACE(*sheet ? "dark" : "light");
+        LumTheme::apply(sheet);
+        LumFolderPage page;
+        auto* typed = new QLineEdit("a field to type in");
+        page.layout()->addWidget(typed);
+        page.findChildren<QRadioButton*>().last()->click();
+        page.resize(600, 500);
+        page.QWidget::show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+        QLineEdit* scenes = page.findChildren<QLineEdit*>().value(7);
+        ASSERT_TRUE(scenes && scenes->isReadOnly() && scenes->isEnabled());
+        // The inside at the right end, past the text.
+        const auto ground = [](QLineEdit* field) {
+            return field->grab().toImage().pixelColor(field->width() - 8, field->height() / 2);
+        };
+        const QColor window = page.palette().color(QPalette::Window), field = ground(scenes);
+        EXPECT_LE(std::abs(field.lightness() - window.lightness()), 4)
+            << "the folder field's ground " << field.name().toStdString() << " on the page's "
+            << window.name().toStdString();
+        EXPECT_GE(std::abs(ground(typed).lightness() - field.lightness()), 10) << "the field to type in stands apart";
+    }
+}
+
 TEST_F(Preferences, AListNeedsExactlyOneDefaultFolder)
 {
     LumFolderList folders = {{"/a", false, true}, {"/b", false, true}};
