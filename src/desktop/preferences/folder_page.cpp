@@ -128,6 +128,8 @@ QLayout* LumFolderPage::addFolderRow(const QString& kind, QString* folder, LumFo
     constexpr int fieldWidth = 150, gap = 3;
     auto* field = new QLineEdit;
     field->setReadOnly(true);
+    // Only the folder button changes the folder: the field shows on the page's ground, not as one to type in.
+    field->setStyleSheet("QLineEdit { background: palette(window); }");
     field->setMinimumWidth(fieldWidth);
     QPushButton* button = folderButton();
     connect(button, &QPushButton::clicked, this, &LumFolderPage::folderClicked);
@@ -189,6 +191,11 @@ void LumFolderPage::apply()
             if (common)
                 row.field->setText(expected);
             changed = changed || *row.folder != row.field->text();
+            // The scene dialogs that started in the scenes folder start in the new one.
+            QString& lastOpen = configuration().lastOpenFolder;
+            if (row.folder == &configuration().scenesFolder && !lastOpen.isEmpty() &&
+                QDir::cleanPath(lastOpen) == QDir::cleanPath(*row.folder))
+                lastOpen = row.field->text();
             *row.folder = row.field->text();
             ensureFolderExists(*row.folder);
         } else {
@@ -338,7 +345,8 @@ LumEditFolder::LumEditFolder(const QString& path, bool readOnly, bool isDefault,
 
     using namespace LumLayout;
     setLayout(column({row({grow(path_), browse}), readOnly_, default_, buttons}));
-    forbidWritingWhereNotAllowed();
+    followWhetherWritable();
+    connect(path_, &QLineEdit::textChanged, this, &LumEditFolder::followWhetherWritable);
 }
 
 QString LumEditFolder::path() const
@@ -356,14 +364,24 @@ bool LumEditFolder::isDefault() const
     return default_->isChecked();
 }
 
-void LumEditFolder::forbidWritingWhereNotAllowed()
+void LumEditFolder::followWhetherWritable()
 {
-    if (writable(path_->text()))
-        return;
-    readOnly_->setChecked(true);
-    readOnly_->setEnabled(false);
-    default_->setChecked(false);
-    default_->setEnabled(false);
+    const bool mayWrite = writable(path());
+    if (!mayWrite && !forced_) {
+        forced_ = true;
+        chosenReadOnly_ = readOnly_->isChecked();
+        chosenDefault_ = default_->isChecked();
+        readOnly_->setChecked(true);
+        readOnly_->setEnabled(false);
+        default_->setChecked(false);
+        default_->setEnabled(false);
+    } else if (mayWrite && forced_) {
+        forced_ = false;
+        default_->setChecked(chosenDefault_);
+        default_->setEnabled(true);
+        readOnly_->setChecked(chosenReadOnly_ && !chosenDefault_);
+        readOnly_->setEnabled(!chosenDefault_);
+    }
 }
 
 void LumEditFolder::editClicked()
@@ -372,7 +390,6 @@ void LumEditFolder::editClicked()
     if (chosen.isEmpty())
         return;
     path_->setText(chosen);
-    forbidWritingWhereNotAllowed();
 }
 
 void LumEditFolder::defaultClicked()

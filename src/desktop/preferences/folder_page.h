@@ -95,9 +95,13 @@ private slots:
     void defaultClicked();
 
 private:
-    void forbidWritingWhereNotAllowed();
+    /// A folder that the user may not write is read only and cannot be the default; once the field names one that
+    /// the user may write, the two boxes are free again, as they were before.
+    void followWhetherWritable();
 
     QLineEdit* path_;
     QCheckBox* readOnly_;
     QCheckBox* default_;
+    bool forced_ = false;
+    bool chosenReadOnly_ = false, chosenDefault_ = false;
 };

@@ -123,4 +123,8 @@ void LumAddToGroupDialog::newGroupClicked()
     parent->setExpanded(true);
     tree_->clearSelection();
     item->setSelected(true);
+    // The keys go to the new group, and Return puts the parts into it rather than make another group or cancel.
+    tree_->setCurrentItem(item);
+    tree_->setFocus();
+    buttons_->button(QDialogButtonBox::Ok)->setDefault(true);
 }

@@ -6,12 +6,14 @@
 #include "desktop/widgets/icons.h"
 #include "desktop/widgets/rgb_spectrum.h"
 #include "desktop/widgets/swatch_library.h"
+#include "desktop/widgets/window_place.h"
 #include "libs/utility/shell.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
+#include <QMainWindow>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
@@ -246,16 +248,22 @@ void LumColorDialog::moveCenteredOn(QWidget* widget)
     const QPoint centre = widget->mapToGlobal(QPoint((widget->width() - 1) / 2, (widget->height() - 1) / 2));
     QRect place(centre - QPoint(width() / 2, height() / 2), size());
     // A swatch near the edge of the screen would put part of the dialog off it: keep the whole dialog, with the
-    // title bar that the window manager adds (as tall as that of the swatch's window), on the swatch's screen.
+    // title bar and borders that the window manager adds (as those of the swatch's window), on the swatch's screen.
     if (const QScreen* screen = widget->screen()) {
         const QWidget* window = widget->window();
-        const int titleBar = std::max(0, window->geometry().top() - window->frameGeometry().top());
-        const QRect area = screen->availableGeometry().adjusted(0, titleBar, 0, 0);
+        const QRect inside = window->geometry(), outside = window->frameGeometry();
+        const QMargins frame(std::max(0, inside.left() - outside.left()), std::max(0, inside.top() - outside.top()),
+                             std::max(0, outside.right() - inside.right()),
+                             std::max(0, outside.bottom() - inside.bottom()));
+        const QRect area = screen->availableGeometry() - frame;
         place.moveLeft(std::clamp(place.left(), area.left(), std::max(area.left(), area.right() + 1 - place.width())));
         place.moveTop(std::clamp(place.top(), area.top(), std::max(area.top(), area.bottom() + 1 - place.height())));
-        place.translate(0, -titleBar);
+        place.translate(-frame.left(), -frame.top());
     }
     move(place.topLeft());
+    // A swatch near the top of a maximized main window would put the dialog over its title bar and menus.
+    if (const QMainWindow* main = lumMainWindowOf(widget))
+        lumKeepMenusInReach(*this, *main);
 }
 
 void LumColorDialog::spread(const LumColor& color, QObject* except)

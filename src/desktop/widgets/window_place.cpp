@@ -34,9 +34,9 @@ namespace {
 /// Marks a window whose place `lumRestorePlace` gave back.
 const char* const restoredPlace = "lumRestoredPlace";
 
-/// Moves `window`, a window of its own over `main`, whose frame covers the title bar or menus of `main` down to the row
-/// below them, or where the screen below them is too low for it, as low as the screen lets its frame lie.
-void keepMenusInReach(QWidget& window, const QMainWindow& main)
+} // namespace
+
+void lumKeepMenusInReach(QWidget& window, const QMainWindow& main)
 {
     const QScreen* screen = window.screen();
     if (!screen || !window.isWindow() || !main.isVisible())
@@ -62,6 +62,8 @@ void keepMenusInReach(QWidget& window, const QMainWindow& main)
         window.setGeometry(QRect(QPoint(inside.left(), top + frame.top()), inside.size()));
 }
 
+namespace {
+
 /// Watches the dialogs of one main window as they are shown.
 class LumDialogPlacer : public QObject {
 public:
@@ -81,7 +83,7 @@ public:
                 this,
                 [this, placed = QPointer<QDialog>(dialog)] {
                     if (placed && main_ && placed->isVisible())
-                        keepMenusInReach(*placed, *main_);
+                        lumKeepMenusInReach(*placed, *main_);
                 },
                 Qt::QueuedConnection);
         return false;

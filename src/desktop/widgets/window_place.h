@@ -10,6 +10,11 @@ class QWidget;
 /// window. A window placed over it from that row down leaves its title bar and menus in reach.
 int lumBelowMenus(const QWidget& window);
 
+/// Moves `window`, a window of its own over `main`, whose frame covers the title bar or menus of `main` down to the row
+/// below them, or where the screen below them is too low for it, as low as the screen lets its frame lie. A window not
+/// yet framed by the window manager is taken to get a frame like that of `main`.
+void lumKeepMenusInReach(QWidget& window, const QMainWindow& main);
+
 /// From now on, every dialog over `main` that the toolkit places itself when it is shown (it has no place of its own)
 /// or whose place `lumRestorePlace` gave back leaves the title bar and menus of `main` in reach, as `main` lies when
 /// the dialog is shown. A dialog placed by its own code is left where it put it.

@@ -3,19 +3,24 @@
 #include <QApplication>
 #include <QDateTime>
 #include <QDesktopServices>
+#include <QFileIconProvider>
 #include <QFileSystemModel>
+#include <QHash>
 #include <QHeaderView>
 #include <QListView>
 #include <QLocale>
+#include <QMimeDatabase>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QSet>
 #include <QSplitter>
 #include <QTreeView>
 
 #include <algorithm>
 #include <cstdio>
+#include <memory>
 #include <utility>
 
 namespace {
@@ -86,8 +91,68 @@ QString LumShell::startFolder(const QString& folder)
 
 QStringList LumShell::chooseFiles(QFileDialog& dialog)
 {
+    nameOwnFileKinds(dialog);
     fitFileDialog(dialog);
     return exec(dialog) == QDialog::Accepted ? dialog.selectedFiles() : QStringList();
+}
+
+namespace {
+
+/// Names files by their suffixes where it knows them, and leaves the rest to the desktop.
+class LumFileKinds final : public QFileIconProvider {
+public:
+    explicit LumFileKinds(QHash<QString, QString> names) : names_(std::move(names)) {}
+
+    QString type(const QFileInfo& info) const override
+    {
+        const auto found = info.isDir() ? names_.end() : names_.find(info.suffix().toLower());
+        return found != names_.end() ? *found : QFileIconProvider::type(info);
+    }
+
+private:
+    QHash<QString, QString> names_;
+};
+
+/// Keeps a dialog's namer for as long as the dialog lives: made after the dialog's list of files, it goes after it.
+class LumFileKindsHolder final : public QObject {
+public:
+    LumFileKindsHolder(QObject* dialog, QHash<QString, QString> names)
+        : QObject(dialog), kinds(std::make_unique<LumFileKinds>(std::move(names)))
+    {
+    }
+
+    std::unique_ptr<LumFileKinds> kinds;
+};
+
+} // namespace
+
+void LumShell::nameOwnFileKinds(QFileDialog& dialog)
+{
+    // A filter of one suffix names that kind; "All Formats" and the like list many. The filter's patterns may come
+    // twice, the second time for the dialog alone.
+    static const QRegularExpression patterns(QStringLiteral("\\(([^()]*)\\)"));
+    const QMimeDatabase types;
+    QHash<QString, QString> names;
+    for (const QString& filter : dialog.nameFilters()) {
+        const qsizetype open = filter.indexOf('(');
+        const QString name = filter.left(open).trimmed();
+        QSet<QString> suffixes;
+        for (auto match = patterns.globalMatch(filter); match.hasNext();)
+            for (const QString& pattern :
+                 match.next().captured(1).split(QRegularExpression(QStringLiteral("[ ,;]+")), Qt::SkipEmptyParts))
+                suffixes.insert(pattern.startsWith(QStringLiteral("*.")) ? pattern.mid(2).toLower() : QString());
+        if (open <= 0 || name.isEmpty() || suffixes.size() != 1)
+            continue;
+        const QString suffix = *suffixes.begin();
+        if (suffix.isEmpty() || suffix.contains('*') || names.contains(suffix) ||
+            !types.mimeTypeForFile("kind." + suffix, QMimeDatabase::MatchExtension).isDefault())
+            continue;
+        names.insert(suffix, name);
+    }
+    if (names.isEmpty())
+        return;
+    auto* holder = new LumFileKindsHolder(&dialog, std::move(names));
+    dialog.setIconProvider(holder->kinds.get());
 }
 
 void LumShell::fitFileDialog(QFileDialog& dialog)

@@ -27,6 +27,10 @@ public:
     /// Gives a file dialog room for the names, sizes and dates of its files.
     static void fitFileDialog(QFileDialog& dialog);
 
+    /// Has a file dialog call a file whose suffix the desktop does not know by the name of the dialog's filter for
+    /// that suffix alone, such as "Lumetra Package (*.vsq)", rather than what the desktop guesses from its first bytes.
+    static void nameOwnFileKinds(QFileDialog& dialog);
+
     virtual void openUrl(const QUrl& url);
     virtual void startDetached(const QString& program, const QStringList& arguments);
 

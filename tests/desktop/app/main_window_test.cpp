@@ -2332,6 +2332,9 @@ TEST_F(MainWindow, FileDialogsShowTheirPlacesAndTheSizesTypesAndDatesOfTheirFile
                                        .arg(header.sectionSize(column))
                                        .arg(needs));
                     types.insert(files->model()->index(row, 2, files->rootIndex()).data().toString());
+                    typeOf[dialog.windowTitle() + ": " +
+                           files->model()->index(row, 0, files->rootIndex()).data().toString()] =
+                        files->model()->index(row, 2, files->rootIndex()).data().toString();
                 }
             const int last = header.logicalIndex(header.count() - 1);
             if (header.sectionViewportPosition(last) + header.sectionSize(last) > files->viewport()->width())
@@ -2352,7 +2355,8 @@ TEST_F(MainWindow, FileDialogsShowTheirPlacesAndTheSizesTypesAndDatesOfTheirFile
 
         QStringList cut;
         QSet<QString> types;
-        int files_ = 3; ///< that the folder shown holds
+        QMap<QString, QString> typeOf; ///< by the dialog's title and the file's name
+        int files_ = 3;                ///< that the folder shown holds
     } looking;
 
     // A home folder of a long name, as the places beside the list show it.
@@ -2369,6 +2373,8 @@ TEST_F(MainWindow, FileDialogsShowTheirPlacesAndTheSizesTypesAndDatesOfTheirFile
     EXPECT_EQ(looking.cut.join('\n').toStdString(), "")
         << QStringList(looking.types.begin(), looking.types.end()).join(", ").toStdString();
     EXPECT_EQ(looking.types.size(), 3u);
+    // A scene is called by the dialog's own name for it, not by what the desktop guesses from its first lines.
+    EXPECT_EQ(looking.typeOf.value("Open file: watch.zsn").toStdString(), "Lumetra");
 }
 
 TEST_F(MainWindow, TheFirstUsableDroppedFileIsImportedAfterTheDropHasReturned)

@@ -28,6 +28,7 @@
 #include <QTest>
 #include <QTextEdit>
 #include <QToolBar>
+#include <QToolButton>
 #include <QTreeWidget>
 
 #include <gmock/gmock.h>
@@ -399,6 +400,120 @@ TEST_F(Preferences, ANewResourcesFolderMakesAllNineAndAsksToRestart)
         EXPECT_EQ(QDir(fresh).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(), 9)
             << QDir(fresh).entryList(QDir::Dirs | QDir::NoDotAndDotDot).join(" ").toStdString();
         EXPECT_EQ(configuration.textureFolders, LumFolderList({{fresh + "/Textures", false, true}}));
+    }
+}
+
+TEST_F(Preferences, TheSceneDialogsFollowANewScenesFolderThroughTheRestart)
+{
+    // The open and save dialogs start in the last-open folder, which a new scene sets to the scenes folder.
+    const QString old = QString::fromStdString(app.folder / "old/Scenes");
+    const QString elsewhere = QString::fromStdString(app.folder / "elsewhere");
+    const QString fresh = QString::fromStdString(app.folder / "mine/scenes");
+    QDir().mkpath(fresh);
+    const struct {
+        const char* lastOpen;
+        QString before, after;
+    } cases[] = {
+        {"the scenes folder", old, fresh},
+        {"the folder of a scene opened elsewhere", elsewhere, elsewhere},
+    };
+    for (const auto& test : cases) {
+        configuration.scenesFolder = old;
+        configuration.lastOpenFolder = test.before;
+        LumFolderPage page;
+        page.findChildren<QRadioButton*>().last()->click();
+        QPushButton* scenes = page.findChildren<QPushButton*>().value(6);
+        ASSERT_TRUE(scenes && scenes->isEnabled());
+        app.shell.chooseNext({fresh});
+        scenes->click();
+        app.shell.pressNext("Yes");
+        page.apply();
+        EXPECT_TRUE(page.restartRequired);
+        ASSERT_EQ(configuration.scenesFolder, fresh);
+        configuration.save();
+        ASSERT_TRUE(configuration.load());
+        EXPECT_EQ(configuration.lastOpenFolder.toStdString(), test.after.toStdString())
+            << "with the last-open folder " << test.lastOpen;
+    }
+}
+
+TEST_F(Preferences, AFolderOfTheUsersOwnCanBecomeTheLibrarysFolder)
+{
+    const QString library = QString::fromStdString(app.folder / "Materials");
+    const QString mine = QString::fromStdString(app.folder / "mine/library");
+    QDir().mkpath(library);
+    QDir().mkpath(mine);
+    LumFolderList folders = {{library, false, true}};
+    LumConfigureFolders dialog(&folders, nullptr);
+    const auto boxes = [](QDialog& edit) {
+        const QList<QCheckBox*> found = edit.findChildren<QCheckBox*>();
+        return std::pair{found.value(0), found.value(1)};
+    };
+
+    // "+", then the folder button of "Add Folder": the folder chosen may be written, so both boxes are free.
+    app.shell.onNextDialog([&](QDialog& add) {
+        const auto [readOnly, isDefault] = boxes(add);
+        EXPECT_FALSE(readOnly->isEnabled()) << "no folder named yet";
+        app.shell.chooseNext({mine});
+        add.findChild<QPushButton*>()->click();
+        EXPECT_TRUE(readOnly->isEnabled());
+        EXPECT_FALSE(readOnly->isChecked());
+        EXPECT_TRUE(isDefault->isEnabled());
+        // A folder typed that the user may not write, here one not made yet, binds them again, and one that they may
+        // frees them as they were.
+        QLineEdit* path = add.findChild<QLineEdit*>();
+        path->setText(mine + "/none");
+        EXPECT_TRUE(readOnly->isChecked() && !readOnly->isEnabled() && !isDefault->isEnabled());
+        path->setText(mine);
+        EXPECT_TRUE(!readOnly->isChecked() && readOnly->isEnabled() && isDefault->isEnabled());
+        return int(QDialog::Accepted);
+    });
+    ASSERT_NE(dialog.findChildren<QToolButton*>().value(0), nullptr);
+    dialog.findChildren<QToolButton*>().value(0)->click();
+    auto* table = dialog.findChild<QTreeWidget*>();
+    ASSERT_EQ(table->topLevelItemCount(), 2);
+
+    // The user's folder becomes the default, the starter folder no longer.
+    const auto setDefault = [&](int row, bool on) {
+        app.shell.onNextDialog([&, on](QDialog& edit) {
+            QCheckBox* isDefault = boxes(edit).second;
+            EXPECT_TRUE(isDefault->isEnabled());
+            if (isDefault->isChecked() != on)
+                isDefault->click();
+            return int(QDialog::Accepted);
+        });
+        emit table->itemDoubleClicked(table->topLevelItem(row), 0);
+    };
+    setDefault(1, true);
+    setDefault(0, false);
+    dialog.accept();
+    EXPECT_EQ(folders, LumFolderList({{library, false, false}, {mine, false, true}}));
+}
+
+TEST_F(Preferences, TheFolderFieldsThatOnlyTheirButtonsChangeDoNotLookLikeFieldsToTypeIn)
+{
+    const auto keepLight = qScopeGuard([] { LumTheme::apply({}); });
+    for (const char* sheet : {"", LumTheme::dark}) {
+        SCOPED_TRACE(*sheet ? "dark" : "light");
+        LumTheme::apply(sheet);
+        LumFolderPage page;
+        auto* typed = new QLineEdit("a field to type in");
+        page.layout()->addWidget(typed);
+        page.findChildren<QRadioButton*>().last()->click();
+        page.resize(600, 500);
+        page.QWidget::show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+        QLineEdit* scenes = page.findChildren<QLineEdit*>().value(7);
+        ASSERT_TRUE(scenes && scenes->isReadOnly() && scenes->isEnabled());
+        // The inside at the right end, past the text.
+        const auto ground = [](QLineEdit* field) {
+            return field->grab().toImage().pixelColor(field->width() - 8, field->height() / 2);
+        };
+        const QColor window = page.palette().color(QPalette::Window), field = ground(scenes);
+        EXPECT_LE(std::abs(field.lightness() - window.lightness()), 4)
+            << "the folder field's ground " << field.name().toStdString() << " on the page's "
+            << window.name().toStdString();
+        EXPECT_GE(std::abs(ground(typed).lightness() - field.lightness()), 10) << "the field to type in stands apart";
     }
 }
 

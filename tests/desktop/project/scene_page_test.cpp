@@ -1696,3 +1696,44 @@ TEST_F(ScenePageMenus, TheActiveCameraLocksAndExperimentalModeOffersTheVrAnimati
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ScenePage, ReturnAfterANewGroupPutsThePartsIntoIt)
+{
+    open(assembly);
+    tree.clearSelection();
+    for (const char* name : {"Bolt", "Cover"})
+        row(name)->setSelected(true);
+    // As the user: a click on New Group, a name, then Return in the dialog.
+    app.shell.onNextDialog([this](QDialog& dialog) {
+        dialog.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+        dialog.activateWindow();
+        app.shell.onNextDialog([](QDialog& input) {
+            dynamic_cast<QInputDialog&>(input).setTextValue("Fasteners");
+            return int(QDialog::Accepted);
+        });
+        QPushButton* newGroup = nullptr;
+        for (QPushButton* button : dialog.findChildren<QPushButton*>())
+            if (button->text() == "New Group")
+                newGroup = button;
+        if (!newGroup) {
+            ADD_FAILURE() << "no New Group button";
+            return int(QDialog::Rejected);
+        }
+        QTest::mouseClick(newGroup, Qt::LeftButton);
+        for (QPushButton* button : dialog.findChildren<QPushButton*>())
+            if (button->isDefault())
+                EXPECT_EQ(button->text().remove('&').toStdString(), "OK") << "the button that Return presses";
+        QWidget* focus = QApplication::focusWidget();
+        QTest::keyClick(focus && focus->window() == &dialog ? focus : &dialog, Qt::Key_Return);
+        return dialog.result();
+    });
+    page.addToGroup();
+    ASSERT_TRUE(node("Fasteners"));
+    EXPECT_EQ(node("Bolt")->parent, node("Fasteners"));
+    EXPECT_EQ(node("Cover")->parent, node("Fasteners"));
+}
+
+} // namespace

@@ -887,6 +887,41 @@ TEST_F(RealtimeView, TheWelcomeBoxLiesWholeBesideTheFloatingWindowsOverTheView)
     }
 }
 
+TEST_F(RealtimeView, TheWelcomeBoxStaysWhereItIsUnderAQuestionThatHoldsTheProgram)
+{
+    QGraphicsProxyWidget* welcome = nullptr;
+    ASSERT_NO_FATAL_FAILURE(showWithWelcome(welcome));
+    auto* text = welcome->widget()->findChild<QLabel*>();
+    ASSERT_TRUE(text);
+    QWidget& surface = *view->viewport();
+    const auto box = [&] { return welcome->sceneBoundingRect().toAlignedRect(); };
+    ASSERT_TRUE(drawnUntilPlaced(surface, [&] { return box().width() > 0; }));
+    const QRect before = box();
+    const int wrapped = text->width();
+
+    // As Open Package's question whether to copy the files, over the lower left of the box; then the same as a
+    // window that stays, which the box moves beside.
+    for (const bool modal : {true, false}) {
+        SCOPED_TRACE(modal ? "a question" : "a window that stays");
+        QWidget over(widget.get(), Qt::Dialog);
+        if (modal)
+            over.setWindowModality(Qt::ApplicationModal);
+        over.setGeometry(QRect(surface.mapToGlobal(QPoint(0, before.center().y())), QSize(before.center().x(), 200)));
+        over.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&over));
+        const bool moved = drawnUntilPlaced(surface, [&] { return box() != before; });
+        if (modal) {
+            EXPECT_FALSE(moved) << "the box lies at " << box().left() << " to " << box().right() << ", not "
+                                << before.left() << " to " << before.right();
+            EXPECT_EQ(text->width(), wrapped) << "its lines wrapped anew";
+        } else {
+            EXPECT_TRUE(moved) << "the box stays under the window";
+        }
+        over.hide();
+        EXPECT_TRUE(drawnUntilPlaced(surface, [&] { return box() == before; })) << "back where it was";
+    }
+}
+
 TEST(Captions, ABannerUnderAWindowThatReachesTheTopOfTheViewMovesIntoSight)
 {
     // The view's banners are drawn in its middle; the Library and Project windows open at its top left and may reach

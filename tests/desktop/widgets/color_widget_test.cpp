@@ -1,15 +1,19 @@
 #include "desktop/widgets/color_widget.h"
 
 #include "desktop/widgets/color_dialog.h"
+#include "desktop/widgets/window_place.h"
 #include "support/scripted_shell.h"
 
 #include <QDataStream>
 #include <QDropEvent>
 #include <QGuiApplication>
+#include <QMainWindow>
+#include <QMenuBar>
 #include <QMimeData>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
+#include <QToolBar>
 
 #include <gtest/gtest.h>
 
@@ -168,5 +172,38 @@ TEST(ColorWidget, OpensTheDialogWhollyOnTheScreenFromASwatchAtItsEdge)
     ASSERT_NE(dialog, nullptr);
     const QPoint centre = swatch->mapToGlobal(QPoint(31, 11));
     EXPECT_LE((QRect(dialog->pos(), dialog->size()).center() - centre).manhattanLength(), 2);
+    QTest::keyClick(dialog, Qt::Key_Escape);
+}
+
+TEST(ColorWidget, OpensTheDialogBelowTheTitleBarAndMenusOfAMaximizedMainWindow)
+{
+    // A swatch near the top right of a main window that fills the screen, as in a Project window docked at its right:
+    // the dialog centred on the swatch and kept on the screen would lie over the title bar and menus.
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    QMainWindow window;
+    window.menuBar()->addMenu("File");
+    window.addToolBar("Tools")->addAction("Render");
+    auto* view = new QWidget;
+    auto* swatch = new LumColorWidget(QSize(40, 20), QColor(10, 20, 30));
+    swatch->setParent(view);
+    window.setCentralWidget(view);
+    window.setGeometry(area);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QTest::qWait(200); // for a window manager's frame
+    const int belowMenus = lumBelowMenus(window);
+    swatch->move(view->width() - 50, view->mapFromGlobal(QPoint(0, belowMenus + 180)).y());
+
+    QTest::mouseClick(swatch, Qt::LeftButton);
+    LumColorDialog* dialog = swatch->dialog();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
+    QTest::qWait(200);
+    const QRect placed = dialog->frameGeometry();
+    ASSERT_LT(placed.height(), area.bottom() + 1 - belowMenus) << "the screen is too low for the test";
+    EXPECT_GE(placed.top(), belowMenus) << "the dialog lies at rows " << placed.top() << " to " << placed.bottom()
+                                        << "; the menus end above row " << belowMenus;
+    EXPECT_TRUE(area.contains(placed)) << "dialog at " << placed.x() << "," << placed.y() << ", " << placed.width()
+                                       << "x" << placed.height();
     QTest::keyClick(dialog, Qt::Key_Escape);
 }

@@ -89,14 +89,15 @@ void drawBoxedText(QPainter& painter, const QRect& box, const QString& text)
 
 } // namespace
 
-QList<QRect> LumCaptions::coveredParts(const QWidget& view)
+QList<QRect> LumCaptions::coveredParts(const QWidget& view, bool modalToo)
 {
     QList<QRect> parts;
     const QRect whole = view.rect();
     for (const QWidget* window : QApplication::topLevelWidgets()) {
         // The panels that the view itself shows are windows of their own too, embedded in its scene.
         if (window == view.window() || !window->isVisible() || window->isMinimized() ||
-            window->windowType() == Qt::ToolTip || window->windowType() == Qt::Popup || window->graphicsProxyWidget())
+            window->windowType() == Qt::ToolTip || window->windowType() == Qt::Popup || window->graphicsProxyWidget() ||
+            (!modalToo && window->isModal()))
             continue;
         const QRect frame = window->frameGeometry();
         if (const QRect part = QRect(view.mapFromGlobal(frame.topLeft()), frame.size()) & whole; !part.isEmpty())

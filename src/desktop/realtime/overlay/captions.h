@@ -10,8 +10,9 @@ class QWidget;
 /// Texts in translucent boxes over the view. They leave their pen, brush and font with the painter.
 namespace LumCaptions {
 
-/// The parts of the view, in its pixels, that the program's other windows lie over.
-QList<QRect> coveredParts(const QWidget& view);
+/// The parts of the view, in its pixels, that the program's other windows lie over; without `modalToo`, those of the
+/// windows that hold the whole program until they close, such as a question or a file dialog, do not count.
+QList<QRect> coveredParts(const QWidget& view, bool modalToo = true);
 
 /// The box where it is, or lifted clear of the covered parts; where they cover the column above it, moved beside one
 /// of them and lifted or lowered there, or lowered where it is, at the nearest such place within a view of that size;

@@ -103,9 +103,13 @@ void LumRealtimeScene::placePanels()
         shown.isEmpty() ? QList<QRect>() : LumCaptions::coveredParts(*shown.first()->viewport());
     if (welcome_) {
         // The greeting lies in the widest part of the view that those windows leave in sight at its rows, its lines
-        // wrapped to fit there.
+        // wrapped to fit there. A question or a dialog that holds the program is gone once answered: the greeting
+        // stays where it is meanwhile.
         const int rows = qRound(welcome_->size().height());
-        const auto [left, room] = widestFreeColumns(qRound(width()), welcomeTop, welcomeTop + rows - 1, covered);
+        QList<QRect> lasting;
+        if (!shown.isEmpty())
+            lasting = LumCaptions::coveredParts(*shown.first()->viewport(), false);
+        const auto [left, room] = widestFreeColumns(qRound(width()), welcomeTop, welcomeTop + rows - 1, lasting);
         static_cast<LumWelcomeWidget*>(welcome_->widget())->fitWidth(room);
         const int boxWidth = qRound(welcome_->size().width());
         const int centred = left + (room - boxWidth) / 2;
