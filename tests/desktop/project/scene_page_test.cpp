@@ -1723,9 +1723,11 @@ TEST_F(ScenePage, ReturnAfterANewGroupPutsThePartsIntoIt)
             return int(QDialog::Rejected);
         }
         QTest::mouseClick(newGroup, Qt::LeftButton);
-        for (QPushButton* button : dialog.findChildren<QPushButton*>())
-            if (button->isDefault())
+        for (QPushButton* button : dialog.findChildren<QPushButton*>()) {
+            if (button->isDefault()) {
                 EXPECT_EQ(button->text().remove('&').toStdString(), "OK") << "the button that Return presses";
+            }
+        }
         QWidget* focus = QApplication::focusWidget();
         QTest::keyClick(focus && focus->window() == &dialog ? focus : &dialog, Qt::Key_Return);
         return dialog.result();
