@@ -24,7 +24,6 @@
 #include "engine_api/api.h"
 #include "libs/utility/shell.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
@@ -364,7 +363,8 @@ void LumMaterialEditPage::refreshMaterial(LumInput::Action, zevRT_shader_params*
 
 LumMaterialEditPage::KeysPlace LumMaterialEditPage::keysPlace() const
 {
-    QWidget* focus = QApplication::focusWidget();
+    // The window's own: the control that has the keys, or gets them back when the window is active again.
+    QWidget* focus = window()->focusWidget();
     if (!container_ || !focus || !container_->isAncestorOf(focus))
         return {};
     return {focus, container_->findChildren<QWidget*>().indexOf(focus)};
@@ -372,7 +372,7 @@ LumMaterialEditPage::KeysPlace LumMaterialEditPage::keysPlace() const
 
 void LumMaterialEditPage::giveKeysBack(const KeysPlace& place)
 {
-    if (!place.control || place.index < 0 || !container_ || QApplication::focusWidget() == place.control)
+    if (!place.control || place.index < 0 || !container_ || window()->focusWidget() == place.control)
         return;
     const QList<QWidget*> controls = container_->findChildren<QWidget*>();
     if (place.index >= controls.size())

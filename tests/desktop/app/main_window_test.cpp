@@ -3352,11 +3352,11 @@ TEST_F(MainWindow, UndoKeysInAnAppliedFieldUndoTheScenesStepAndNeverMakeOneOfThe
     EXPECT_FLOAT_EQ(roughness(), 0.0f);
     EXPECT_EQ(field()->text().toStdString(), "0");
     EXPECT_NEAR(onSlider(), 0.0, 0.01);
-    EXPECT_EQ(QApplication::focusWidget(), field()) << "the keys left the field";
+    EXPECT_EQ(field()->window()->focusWidget(), field()) << "the keys left the field";
     press(Qt::CTRL | Qt::Key_Z);
     EXPECT_EQ(undo.size(), before);
     EXPECT_EQ(field()->text().toStdString(), "0");
-    EXPECT_EQ(QApplication::focusWidget(), field()) << "the keys left the field";
+    EXPECT_EQ(field()->window()->focusWidget(), field()) << "the keys left the field";
     leave();
     EXPECT_EQ(undo.size(), before) << "the field's text became a step of its own";
     EXPECT_FLOAT_EQ(roughness(), 0.0f);
