@@ -264,16 +264,16 @@ TEST(DoubleSliderEdit, TakesOneRowFromThreeHundredPixels)
     float value = 0;
     LumDoubleSliderEdit row("Size", &value, nullptr, 0, 1, 0, 1);
     row.show();
-    row.resize(299, 60);
-    QCoreApplication::processEvents();
-    EXPECT_FALSE(row.isSingleRow());
-    row.resize(300, 60);
-    QCoreApplication::processEvents();
-    EXPECT_TRUE(row.isSingleRow());
+    // A window's new size comes back from the window system a while later, on a busy machine later still: each size
+    // is given that while to lay the row out as it asks.
+    const auto laidOut = [&](int width, bool singleRow) {
+        row.resize(width, 60);
+        return QTest::qWaitFor([&] { return row.width() == width && row.isSingleRow() == singleRow; }, 5000);
+    };
+    EXPECT_TRUE(laidOut(299, false));
+    EXPECT_TRUE(laidOut(300, true));
     row.setSingleRow(false, true);
-    row.resize(500, 60);
-    QCoreApplication::processEvents();
-    EXPECT_FALSE(row.isSingleRow());
+    EXPECT_TRUE(laidOut(500, false));
     LumDoubleSliderEdit::setAdaptiveLayout(false);
 }
 
