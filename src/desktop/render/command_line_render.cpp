@@ -19,9 +19,7 @@
 #include <QImage>
 #include <QImageWriter>
 #include <QThread>
-#include <QtMath>
 
-#include <cmath>
 #include <cstring>
 
 namespace {
@@ -167,8 +165,7 @@ void showTheWholeView(zevRT_api& api, int viewWidth, int viewHeight, int width, 
     LumCameraRecord camera;
     if (widening <= 1 || !api.wait_for_commands() || !api.get_camera({}, camera))
         return;
-    camera.field_of_view =
-        float(qRadiansToDegrees(2 * std::atan(widening * std::tan(qDegreesToRadians(camera.field_of_view / 2.0)))));
+    camera.field_of_view = float(2 * zevRT_widened_angle(camera.field_of_view / 2.0, widening));
     api.set_camera(camera);
 }
 

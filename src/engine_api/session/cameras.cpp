@@ -274,9 +274,11 @@ void zevRT_camera_fit_view(zevCamera& camera, int view_width, int view_height, i
         zevRT_camera_fix_aspect(camera, width, height);
         return;
     }
-    const auto widen = [widening](float& half_angle) {
-        half_angle = float(zev_degrees(std::atan(widening * std::tan(zev_radians(double(half_angle))))));
-    };
     for (float* half_angle : {&camera.fov.left, &camera.fov.right, &camera.fov.bottom, &camera.fov.top})
-        widen(*half_angle);
+        *half_angle = float(zevRT_widened_angle(*half_angle, widening));
+}
+
+double zevRT_widened_angle(double degrees, double widening)
+{
+    return zev_degrees(std::atan(widening * std::tan(zev_radians(degrees))));
 }

@@ -57,6 +57,9 @@ void zevRT_camera_fix_aspect(zevCamera& camera, int width, int height);
 /// `view_width` x `view_height` shows; 1 for a picture of the view's shape or taller, and for sizes that are not given.
 double zevRT_view_widening(int view_width, int view_height, int width, int height);
 
+/// The angle in degrees that sees `widening` times as wide as `degrees` does, through the same lens centre.
+double zevRT_widened_angle(double degrees, double widening);
+
 /// Widens the camera so that a picture of `width` x `height` holds the whole of what the view of
 /// `view_width` x `view_height` shows, centred: a picture wider than the view keeps the view's height of the scene,
 /// one taller than it keeps its width. A picture of the view's shape is framed as the view is.
