@@ -478,11 +478,7 @@ void LumScenePage::changed(QTreeWidgetItem* changedItem, int column)
     if (QApplication::keyboardModifiers() == Qt::AltModifier) {
         const QSignalBlocker blocker(tree_);
         item->setCheckState(0, Qt::Checked);
-        const LumUndo::Group step(undo);
-        if (LumNode* root = context_->sceneModel->root())
-            for (const auto& model : root->children)
-                model->hide();
-        node->show(false);
+        context_->sceneModel->showOnly({node});
     } else {
         const Qt::CheckState state = item->checkState(0);
         if (state == Qt::Unchecked && !node->hidden) {

@@ -474,17 +474,14 @@ void LumScenePage::showAllParts()
 
 void LumScenePage::showOnlyAction()
 {
-    const QList<LumSceneTreeWidgetItem*> items = targets();
-    if (items.isEmpty() || !modelsItem_)
+    LumNodeList nodes;
+    for (LumSceneTreeWidgetItem* item : targets())
+        nodes.push_back(item->node);
+    if (nodes.empty() || !modelsItem_)
         return;
-    const LumUndo::Group step(*context_->undo);
     LumNode* root = context_->sceneModel->root();
     const LumHeldCommands held(context_->sceneModel->renderApi(), root && LumHeldCommands::canHold(*root));
-    for (int i = 0; i < modelsItem_->childCount(); ++i)
-        if (LumNode* model = static_cast<LumSceneTreeWidgetItem*>(modelsItem_->child(i))->node)
-            model->hide();
-    for (LumSceneTreeWidgetItem* item : items)
-        item->node->show(false);
+    context_->sceneModel->showOnly(nodes);
 }
 
 void LumScenePage::deleteAction()

@@ -76,6 +76,8 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
+
 namespace {
 
 using testing::ElementsAre;
@@ -350,6 +352,43 @@ TEST_F(ScenePage, CheckBoxesHideAndShowInOneUndoStep)
     EXPECT_FALSE(node("Lid")->hidden);
     app->undo->undo();
     EXPECT_FALSE(node("Cover")->hidden);
+}
+
+TEST_F(ScenePage, ShowingPartsAloneLeavesTheAnimationsRunningOrNotAsTheyWere)
+{
+    open("animation \"turntable\" \"spin\" {} animation \"turntable\" \"still\" {} " + assembly);
+    LumSceneModel& model = *app->sceneModel;
+    row("still")->setCheckState(0, Qt::Unchecked);
+    ASSERT_TRUE(node("still")->hidden);
+
+    struct Way {
+        const char* name;
+        std::function<void()> showLid;
+    };
+    const Way ways[] = {
+        {"the tree's Show only",
+         [&] {
+             tree.clearSelection();
+             row("Lid")->setSelected(true);
+             page.showOnlyAction();
+         }},
+        {"the view's Show Only", [&] { model.showOnly({node("Lid")}); }},
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        way.showLid();
+        EXPECT_FALSE(node("Lid")->hidden);
+        EXPECT_TRUE(node("Cover")->hidden);
+        EXPECT_TRUE(node("Base")->hidden);
+        EXPECT_FALSE(node("spin")->hidden) << "a turntable stopped turning the part shown alone";
+        EXPECT_EQ(row("spin")->checkState(0), Qt::Checked);
+        EXPECT_TRUE(node("still")->hidden) << "an animation switched off was switched on";
+
+        app->undo->undo();
+        EXPECT_FALSE(node("Cover")->hidden);
+        EXPECT_FALSE(node("spin")->hidden);
+        EXPECT_TRUE(node("still")->hidden);
+    }
 }
 
 TEST_F(ScenePage, TheTickOfAShownPartIsSeenInASelectedRowAsInAnyOther)

@@ -279,6 +279,23 @@ void LumSceneModel::showAll()
     root_->show(false);
 }
 
+void LumSceneModel::showOnly(const LumNodeList& nodes)
+{
+    if (!root_ || nodes.empty())
+        return;
+    std::vector<std::pair<LumNode*, bool>> animations;
+    root_->visit([&animations](LumNode& node) {
+        if (node.kind == LumNode::Animation)
+            animations.emplace_back(&node, node.hidden);
+    });
+    const LumUndo::Group step(*owner_.undo);
+    root_->hide();
+    for (LumNode* node : nodes)
+        node->show(false);
+    for (const auto& [animation, hidden] : animations)
+        animation->setHidden(hidden);
+}
+
 std::set<QString> LumSceneModel::modelSetNames() const
 {
     std::set<QString> names;

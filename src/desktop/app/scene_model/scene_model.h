@@ -104,6 +104,10 @@ public:
     void deletePart(int objectId);
     void showAll();
 
+    /// Hides every part but these (each shown with its subtree and its ancestors). Animations go on running or not
+    /// as they did: a part isolated to look at it is no reason for a turntable to stop turning it.
+    void showOnly(const LumNodeList& nodes);
+
     // These two rebuild the tree.
     void duplicateNodes(LumNodeList nodes, bool shareMaterials);
     void addGroundPlane();

@@ -176,11 +176,5 @@ void LumRealtimeContextMenu::showOnly()
     LumNodeList nodes = context_.selection->nodes();
     if (LumNode* clicked = nodes.empty() ? context_.sceneModel->pickNode(clickPos_.x(), clickPos_.y()) : nullptr)
         nodes.push_back(clicked);
-    if (nodes.empty())
-        return;
-
-    const LumUndo::Group step(*context_.undo);
-    context_.sceneModel->root()->hide();
-    for (LumNode* node : nodes)
-        node->show(false);
+    context_.sceneModel->showOnly(nodes);
 }
