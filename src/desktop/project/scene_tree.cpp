@@ -130,9 +130,10 @@ public:
 
     void paint(QPainter* painter, const QStyleOptionViewItem& given, const QModelIndex& index) const override
     {
-        // The focus frame round a name looks like an open editor, so a row whose name cannot be edited has none.
+        // The focus frame round a name looks like an open editor waiting for a new name, which only F2 opens. A
+        // selected row shows where the keys go by its colour, and a row whose name cannot be edited has no frame.
         QStyleOptionViewItem option = given;
-        if (!(index.flags() & Qt::ItemIsEditable))
+        if (!(index.flags() & Qt::ItemIsEditable) || (option.state & QStyle::State_Selected))
             option.state &= ~QStyle::State_HasFocus;
         QStyledItemDelegate::paint(painter, option, index);
         if (!(option.state & QStyle::State_Selected))

@@ -391,6 +391,31 @@ TEST_F(ScenePage, ShowingPartsAloneLeavesTheAnimationsRunningOrNotAsTheyWere)
     }
 }
 
+TEST_F(ScenePage, ASelectedNameShowsNoFrameThatLooksLikeAnOpenEditor)
+{
+    open(assembly);
+    page.resize(400, 500);
+    page.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&page));
+    tree.expandAll();
+    tree.setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return tree.hasFocus(); }));
+    tree.clearSelection();
+    row("Lid")->setSelected(true);
+    row("Base")->setSelected(true);
+    const QRect lid = tree.visualItemRect(row("Lid"));
+
+    // The same selected row, once with the keys on it and once with them on another selected row.
+    tree.setCurrentItem(row("Lid"), 0, QItemSelectionModel::NoUpdate);
+    QTest::qWait(50);
+    const QImage current = tree.viewport()->grab(lid).toImage();
+    tree.setCurrentItem(row("Base"), 0, QItemSelectionModel::NoUpdate);
+    QTest::qWait(50);
+    const QImage other = tree.viewport()->grab(lid).toImage();
+    ASSERT_TRUE(row("Lid")->isSelected());
+    EXPECT_EQ(current, other) << "the name of the selected row with the keys is framed as if for a new name";
+}
+
 TEST_F(ScenePage, TheTickOfAShownPartIsSeenInASelectedRowAsInAnyOther)
 {
     open(assembly);
