@@ -312,16 +312,19 @@ void LumDockWidget::placeBesideMainWindow(Qt::Edge side)
     move(place.topLeft());
 }
 
-/// A window placed over the main window lies over its view, not over the docks beside it: as far as the view is wide,
-/// and narrowed to the view's width where the window may be that narrow.
+/// A window placed over the main window lies over its view, not over the docks beside it nor over the tool bar and
+/// status bar below it: as far as the view is wide and high, and narrowed or lowered to the view's width and height
+/// where the window may be that small.
 void LumDockWidget::keepOverView(QRect& place, const QRect& view)
 {
-    const int frameWidth = place.width() - width();
-    const int least = std::max(minimumWidth(), minimumSizeHint().width()) + frameWidth;
-    if (place.width() > view.width() && least <= view.width()) {
+    const QSize frame = place.size() - size();
+    const QSize least = minimumSize().expandedTo(minimumSizeHint()) + frame;
+    if (place.width() > view.width() && least.width() <= view.width())
         place.setWidth(view.width());
-        resize(view.width() - frameWidth, height());
-    }
+    if (place.height() > view.height() && least.height() <= view.height())
+        place.setHeight(view.height());
+    if (place.size() != size() + frame)
+        resize(place.size() - frame);
     place.moveLeft(std::clamp(place.left(), view.left(), std::max(view.left(), view.right() + 1 - place.width())));
 }
 

@@ -33,9 +33,9 @@ protected:
     /// For a window that has no place of its own yet: when it next shows floating, it goes beside the main window
     /// where the screen has room for it (on the right or left, or for `Qt::BottomEdge` below), and otherwise over
     /// that corner of the main window's view (the top left, or the bottom left), `overViewInset` inside the view's
-    /// edges, clear of the docks beside the view where the view is wide enough for it, or it may be as narrow as the
-    /// view less the insets. Left to the window manager it may land over the main window's menus or tool bar, or over
-    /// the captions at the top of the view.
+    /// edges, clear of the docks beside the view and of the tool bar and status bar below it: narrowed and lowered to
+    /// the view's size less the insets where it may be that small. Left to the window manager it may land over the
+    /// main window's menus or tool bar, or over the captions at the top of the view.
     void placeBesideMainWindowOnShow(Qt::Edge side = Qt::RightEdge) { placeBeside_ = side; }
 
     /// Gives the window the size and place stored by `saveGeometry`, as `restoreGeometry` does; false, and nothing

@@ -2246,6 +2246,55 @@ TEST_F(MainWindow, TheAnimationWindowOpenedInAMaximizedWindowLeavesTheToolBarAnd
     EXPECT_TRUE(area.contains(place)) << "it was moved off the screen";
 }
 
+TEST_F(MainWindow, TheLibraryAndProjectOpenedOverAWindowAsWideAsTheScreenLeaveItsToolBarInReach)
+{
+    // A first start's windows, never placed, opened from the tool bar of a window that leaves the screen no room beside
+    // it and whose view is lower than they are tall, as a window maximized on a screen 800 pixels high.
+    for (const char* key : {"LumLibraryWindow.geometry", "LumProjectWindow.geometry"})
+        QSettings().remove(key);
+    restart(LumStartupOptions{.showSplash = false});
+    const QRect area = window->screen()->availableGeometry();
+    window->showNormal();
+    window->setGeometry(QRect(area.topLeft() + QPoint(0, 20), QSize(area.width(), std::min(area.height() - 40, 760))));
+    auto* toolBar = window->findChild<QToolBar*>();
+    ASSERT_TRUE(toolBar && toolBar->isVisible());
+    ASSERT_EQ(window->toolBarArea(toolBar), Qt::BottomToolBarArea);
+    const QRect tools(toolBar->mapToGlobal(QPoint(0, 0)), toolBar->size());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->centralWidget()->height() < 700; }, 5000))
+        << "the view is " << window->centralWidget()->height() << " high";
+
+    const auto toolButton = [&](const QString& text) {
+        for (QToolButton* button : toolBar->findChildren<QToolButton*>())
+            if (button->text() == text)
+                return button;
+        return static_cast<QToolButton*>(nullptr);
+    };
+    const std::pair<const char*, QDockWidget*> opened[] = {{"Library", window->findChild<LumLibraryWindow*>()},
+                                                           {"Project", window->findChild<LumProjectWindow*>()}};
+    for (const auto& [text, dock] : opened) {
+        QToolButton* button = toolButton(text);
+        ASSERT_TRUE(button && dock) << text;
+        QTest::mouseClick(button, Qt::LeftButton, {}, {8, 8});
+        ASSERT_TRUE(QTest::qWaitFor([&] { return dock->isVisible() && dock->isFloating(); }, 5000)) << text;
+        // A window manager frames and places the window a moment after it shows.
+        QRect place;
+        (void)QTest::qWaitFor(
+            [&] {
+                const QRect now = lumFrameGeometry(*dock);
+                return std::exchange(place, now) == now && !now.intersects(tools);
+            },
+            3000);
+        place = lumFrameGeometry(*dock);
+        EXPECT_FALSE(place.intersects(tools)) << text << " lies from row " << place.top() << " to " << place.bottom()
+                                              << " over the tool bar from row " << tools.top();
+        const QRect frame = window->frameGeometry();
+        EXPECT_FALSE(place.intersects(QRect(frame.topLeft(), QPoint(frame.right(), lumBelowMenus(*window) - 1))))
+            << text << " covers the menus";
+    }
+    for (const auto& [text, dock] : opened)
+        dock->hide();
+}
+
 TEST_F(MainWindow, TheDockButtonsRaiseADockBehindAnotherTabAndHideOneInView)
 {
     auto* library = window->findChild<LumLibraryWindow*>();
