@@ -290,7 +290,9 @@ void LumDockWidget::placeBesideMainWindow(Qt::Edge side)
         keepOverView(place, overView);
     place.moveLeft(std::clamp(place.left(), area.left(), std::max(area.left(), area.right() + 1 - place.width())));
     place.moveTop(std::clamp(place.top(), area.top(), std::max(area.top(), area.bottom() + 1 - place.height())));
-    // Windows placed by the same rule would open on one another; each one open already is stepped past.
+    // Windows placed by the same rule would open on one another; each one open already is stepped past. One stepped
+    // from beside the main window onto it lies over its view as one placed there does.
+    const bool besideMain = !place.intersects(beside);
     for (const QDockWidget* other : main->findChildren<QDockWidget*>()) {
         const QRect taken = lumFrameGeometry(*other);
         if (other == this || !other->isFloating() || !other->isVisible() || !taken.intersects(place))
@@ -300,6 +302,8 @@ void LumDockWidget::placeBesideMainWindow(Qt::Edge side)
         else if (taken.left() - place.width() >= area.left())
             place.moveRight(taken.left() - 1);
     }
+    if (besideMain && place.intersects(beside))
+        keepOverView(place, overView);
     // Over the main window, also where a step past another window took it there, the window lies below the main
     // window's title bar and menus, which stay in reach; it goes higher only where the screen below them is too low.
     int top = area.top();

@@ -2246,53 +2246,63 @@ TEST_F(MainWindow, TheAnimationWindowOpenedInAMaximizedWindowLeavesTheToolBarAnd
     EXPECT_TRUE(area.contains(place)) << "it was moved off the screen";
 }
 
-TEST_F(MainWindow, TheLibraryAndProjectOpenedOverAWindowAsWideAsTheScreenLeaveItsToolBarInReach)
+TEST_F(MainWindow, TheLibraryAndProjectOpenedFromTheToolBarLeaveItInReach)
 {
-    // A first start's windows, never placed, opened from the tool bar of a window that leaves the screen no room beside
-    // it and whose view is lower than they are tall, as a window maximized on a screen 800 pixels high.
-    for (const char* key : {"LumLibraryWindow.geometry", "LumProjectWindow.geometry"})
-        QSettings().remove(key);
-    restart(LumStartupOptions{.showSplash = false});
-    const QRect area = window->screen()->availableGeometry();
-    window->showNormal();
-    window->setGeometry(QRect(area.topLeft() + QPoint(0, 20), QSize(area.width(), std::min(area.height() - 40, 760))));
-    auto* toolBar = window->findChild<QToolBar*>();
-    ASSERT_TRUE(toolBar && toolBar->isVisible());
-    ASSERT_EQ(window->toolBarArea(toolBar), Qt::BottomToolBarArea);
-    const QRect tools(toolBar->mapToGlobal(QPoint(0, 0)), toolBar->size());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window->centralWidget()->height() < 700; }, 5000))
-        << "the view is " << window->centralWidget()->height() << " high";
+    // A first start's windows, never placed, opened from the tool bar of a window whose view is lower than they are
+    // tall: one that leaves the screen no room beside it, as a window maximized on a screen 800 pixels high, and a
+    // first start's window at the top left that leaves room beside it for the library only.
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    const QRect mainPlaces[] = {
+        QRect(area.topLeft() + QPoint(0, 20), QSize(area.width(), std::min(area.height(), 760))),
+        QRect(area.topLeft() + QPoint(1, 20), QSize(800, 534))};
+    for (const QRect& mainPlace : mainPlaces) {
+        const std::string row = std::to_string(mainPlace.width()) + " x " + std::to_string(mainPlace.height());
+        // The windows store their places as they go.
+        window.reset();
+        for (const char* key : {"LumLibraryWindow.geometry", "LumProjectWindow.geometry"})
+            QSettings().remove(key);
+        restart(LumStartupOptions{.showSplash = false});
+        window->showNormal();
+        window->setGeometry(mainPlace);
+        auto* toolBar = window->findChild<QToolBar*>();
+        ASSERT_TRUE(toolBar && toolBar->isVisible());
+        ASSERT_EQ(window->toolBarArea(toolBar), Qt::BottomToolBarArea);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return window->size() == mainPlace.size(); }, 5000)) << row;
+        const QRect tools(toolBar->mapToGlobal(QPoint(0, 0)), toolBar->size());
+        ASSERT_LT(window->centralWidget()->height(), 700) << row;
+        const int besideRoom = area.right() - window->frameGeometry().right();
+        if (mainPlace.width() == 800 && (besideRoom < 458 || besideRoom >= 458 + 388))
+            GTEST_SKIP() << "the screen leaves " << besideRoom << " pixels beside the window, not room for one";
 
-    const auto toolButton = [&](const QString& text) {
-        for (QToolButton* button : toolBar->findChildren<QToolButton*>())
-            if (button->text() == text)
-                return button;
-        return static_cast<QToolButton*>(nullptr);
-    };
-    const std::pair<const char*, QDockWidget*> opened[] = {{"Library", window->findChild<LumLibraryWindow*>()},
-                                                           {"Project", window->findChild<LumProjectWindow*>()}};
-    for (const auto& [text, dock] : opened) {
-        QToolButton* button = toolButton(text);
-        ASSERT_TRUE(button && dock) << text;
-        QTest::mouseClick(button, Qt::LeftButton, {}, {8, 8});
-        ASSERT_TRUE(QTest::qWaitFor([&] { return dock->isVisible() && dock->isFloating(); }, 5000)) << text;
-        // A window manager frames and places the window a moment after it shows.
-        QRect place;
-        (void)QTest::qWaitFor(
-            [&] {
-                const QRect now = lumFrameGeometry(*dock);
-                return std::exchange(place, now) == now && !now.intersects(tools);
-            },
-            3000);
-        place = lumFrameGeometry(*dock);
-        EXPECT_FALSE(place.intersects(tools)) << text << " lies from row " << place.top() << " to " << place.bottom()
-                                              << " over the tool bar from row " << tools.top();
-        const QRect frame = window->frameGeometry();
-        EXPECT_FALSE(place.intersects(QRect(frame.topLeft(), QPoint(frame.right(), lumBelowMenus(*window) - 1))))
-            << text << " covers the menus";
+        const std::pair<const char*, QDockWidget*> opened[] = {{"Library", window->findChild<LumLibraryWindow*>()},
+                                                               {"Project", window->findChild<LumProjectWindow*>()}};
+        for (const auto& [text, dock] : opened) {
+            QToolButton* button = nullptr;
+            for (QToolButton* each : toolBar->findChildren<QToolButton*>())
+                if (each->text() == text)
+                    button = each;
+            ASSERT_TRUE(button && dock) << text;
+            QTest::mouseClick(button, Qt::LeftButton, {}, {8, 8});
+            ASSERT_TRUE(QTest::qWaitFor([&] { return dock->isVisible() && dock->isFloating(); }, 5000)) << text;
+            // A window manager frames and places the window a moment after it shows.
+            QRect place;
+            (void)QTest::qWaitFor(
+                [&] {
+                    const QRect now = lumFrameGeometry(*dock);
+                    return std::exchange(place, now) == now && !now.intersects(tools);
+                },
+                3000);
+            place = lumFrameGeometry(*dock);
+            EXPECT_FALSE(place.intersects(tools)) << row << ": " << text << " lies from row " << place.top() << " to "
+                                                  << place.bottom() << " over the tool bar from row " << tools.top();
+            const QRect frame = window->frameGeometry();
+            EXPECT_FALSE(place.intersects(QRect(frame.topLeft(), QPoint(frame.right(), lumBelowMenus(*window) - 1))))
+                << row << ": " << text << " covers the menus";
+            EXPECT_TRUE(area.contains(place)) << row << ": " << text << " lies off the screen";
+        }
+        for (const auto& [text, dock] : opened)
+            dock->hide();
     }
-    for (const auto& [text, dock] : opened)
-        dock->hide();
 }
 
 TEST_F(MainWindow, TheDockButtonsRaiseADockBehindAnotherTabAndHideOneInView)
