@@ -211,26 +211,39 @@ void LumDockWidget::clearToolBars()
         if (!bar->isVisible() || bar->isWindow() || !place.intersects(taken))
             continue;
         // Beside the main window where the screen has room, otherwise over the view next to the tool bar.
-        QPoint to = place.topLeft();
+        QRect moved = place;
         switch (main->toolBarArea(bar)) {
         case Qt::BottomToolBarArea:
-            to.setY(frame.bottom() + place.height() <= area.bottom() ? frame.bottom() + 1
-                                                                     : taken.top() - place.height());
+            if (frame.bottom() + place.height() <= area.bottom()) {
+                moved.moveTop(frame.bottom() + 1);
+            } else {
+                // Too tall for the room between the menus and the tool bar, it is lowered to that room where it may
+                // be that low.
+                const int top = std::max(area.top(), menus.bottom() + 1);
+                const int least = std::max(minimumHeight(), minimumSizeHint().height()) + place.height() - height();
+                moved.moveBottom(taken.top() - 1);
+                if (moved.top() < top && least <= taken.top() - top)
+                    moved.setTop(top);
+            }
             break;
         case Qt::RightToolBarArea:
-            to.setX(frame.right() + place.width() <= area.right() ? frame.right() + 1 : taken.left() - place.width());
+            moved.moveLeft(frame.right() + place.width() <= area.right() ? frame.right() + 1
+                                                                         : taken.left() - place.width());
             break;
         case Qt::LeftToolBarArea:
-            to.setX(frame.left() - place.width() >= area.left() ? frame.left() - place.width() : taken.right() + 1);
+            moved.moveLeft(frame.left() - place.width() >= area.left() ? frame.left() - place.width()
+                                                                       : taken.right() + 1);
             break;
         default:
             // A tool bar above the view counts with the menus.
             continue;
         }
         // A window that fits nowhere stays: it would only cover the menus or pass the screen's edge instead.
-        const QRect moved(to, place.size());
-        if (area.contains(moved) && !moved.intersects(menus))
-            move(to);
+        if (!area.contains(moved) || moved.intersects(menus))
+            continue;
+        if (moved.size() != place.size())
+            resize(moved.size() - (place.size() - size()));
+        move(moved.topLeft());
     }
 }
 

@@ -66,7 +66,8 @@ private:
     /// screen below them is too low for it, as low as the screen lets it lie.
     void lowerBelowMenus();
     /// Moves a floating window that covers a tool bar of the main window below, right or left of the view out of its
-    /// way: beside the main window where the screen has room for it, and otherwise over the view next to the tool bar.
+    /// way: beside the main window where the screen has room for it, and otherwise over the view next to the tool bar,
+    /// lowered to the room between the menus and a tool bar below where it is too tall for that room.
     void clearToolBars();
     /// After the main window has been maximized, made full screen or brought back from those states.
     void keepControlsInReach();

@@ -2305,6 +2305,57 @@ TEST_F(MainWindow, TheLibraryAndProjectOpenedFromTheToolBarLeaveItInReach)
     }
 }
 
+TEST_F(MainWindow, ALibraryAsTallAsTheScreenBesideTheWindowLeavesTheToolBarInReachOnceTheWindowIsMaximized)
+{
+    // A first start's window at the top left, the library opened from its tool bar beside it and made as tall as the
+    // screen by hand, then the window maximized: the library, moved below the menus, is lowered to the room above the
+    // tool bar.
+    QSettings().remove("LumLibraryWindow.geometry");
+    restart(LumStartupOptions{.showSplash = false});
+    const QRect area = window->screen()->availableGeometry();
+    window->showNormal();
+    window->setGeometry(QRect(area.topLeft() + QPoint(1, 20), QSize(800, 534)));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->width() == 800; }, 5000));
+    auto* toolBar = window->findChild<QToolBar*>();
+    auto* library = window->findChild<LumLibraryWindow*>();
+    ASSERT_TRUE(toolBar && library);
+    QToolButton* libraryButton = nullptr;
+    for (QToolButton* button : toolBar->findChildren<QToolButton*>())
+        if (button->text() == "Library")
+            libraryButton = button;
+    ASSERT_TRUE(libraryButton);
+    QTest::mouseClick(libraryButton, Qt::LeftButton, {}, {8, 8});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return library->isVisible() && library->isFloating(); }, 5000));
+    if (!QTest::qWaitFor([&] { return lumFrameGeometry(*library).left() > window->frameGeometry().right(); }, 3000))
+        GTEST_SKIP() << "the screen has no room beside the window for the library";
+    const int frame = lumFrameGeometry(*library).height() - library->height();
+    library->resize(library->width(), area.height() - frame);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return lumFrameGeometry(*library).height() >= area.height() - 2; }, 3000));
+
+    window->showMaximized();
+    // Without a window manager nothing gives the maximized window the screen: the test does, as one would, soon
+    // after the change of state.
+    if (!QTest::qWaitFor([&] { return window->frameGeometry().width() >= area.width() - 2; }, 300))
+        window->setGeometry(area.adjusted(0, window->geometry().top() - window->frameGeometry().top(), 0, 0));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->frameGeometry().width() >= area.width() - 2; }, 5000));
+    const auto tools = [&] { return QRect(toolBar->mapToGlobal(QPoint(0, 0)), toolBar->size()); };
+    const auto menus = [&] {
+        const QRect mainFrame = window->frameGeometry();
+        return QRect(mainFrame.topLeft(), QPoint(mainFrame.right(), lumBelowMenus(*window) - 1));
+    };
+    (void)QTest::qWaitFor(
+        [&] {
+            const QRect place = lumFrameGeometry(*library);
+            return !place.intersects(tools()) && !place.intersects(menus());
+        },
+        5000);
+    const QRect place = lumFrameGeometry(*library);
+    EXPECT_FALSE(place.intersects(tools())) << "the library lies from row " << place.top() << " to " << place.bottom()
+                                            << " over the tool bar from row " << tools().top();
+    EXPECT_FALSE(place.intersects(menus())) << "the library lies from row " << place.top() << " over the menus";
+    library->hide();
+}
+
 TEST_F(MainWindow, TheDockButtonsRaiseADockBehindAnotherTabAndHideOneInView)
 {
     auto* library = window->findChild<LumLibraryWindow*>();
