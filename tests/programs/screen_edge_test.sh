@@ -30,13 +30,8 @@ quit_discarding
 # A box at start, before the window is shown, must not leave the window placed by its inside, its frame and title bar
 # above the screen's top edge: the box, titled as given, is answered, and the window's frame is checked.
 title_bar_on_screen_after_box() {
-    local box_title=$1 file=$2
-    "$program_file" -nosplash -threads 2 "$file" 2>>"$home/log" &
-    program=$!
-    await find_window "^$box_title\$"
-    send_to "$window" key Return
-    await find_window '^Lumetra 4.3 '
-    main=$window
+    local box_title=$1
+    start_past_box "$box_title" '^Lumetra 4.3 ' "$2"
     await shows_picture "$main"
     sleep 1
     frame=$(xwininfo -id "$main" -tree | awk '/Parent window id:/ {print $4}')
