@@ -199,14 +199,20 @@ protected:
         actions.first()->trigger();
     }
 
+    /// The main tool bar's button of that text, or null.
+    QToolButton* toolButton(const QString& text) const
+    {
+        for (QToolButton* button : window->findChild<QToolBar*>()->findChildren<QToolButton*>())
+            if (button->text() == text)
+                return button;
+        return nullptr;
+    }
+
     /// Opens the Animation window with the tool bar's button, as the user does, and gives its Animation Wizard
     /// button; null when either is missing or the window does not show.
     QToolButton* openAnimationWindow() const
     {
-        QToolButton* animationButton = nullptr;
-        for (QToolButton* button : window->findChild<QToolBar*>()->findChildren<QToolButton*>())
-            if (button->text() == "Animation")
-                animationButton = button;
+        QToolButton* animationButton = toolButton("Animation");
         if (!animationButton)
             return nullptr;
         QTest::mouseClick(animationButton, Qt::LeftButton, {}, {8, 8});
@@ -2224,10 +2230,7 @@ TEST_F(MainWindow, TheAnimationWindowOpenedInAMaximizedWindowLeavesTheToolBarAnd
     auto* toolBar = window->findChild<QToolBar*>();
     ASSERT_TRUE(toolBar && toolBar->isVisible());
     ASSERT_EQ(window->toolBarArea(toolBar), Qt::BottomToolBarArea);
-    QToolButton* animationButton = nullptr;
-    for (QToolButton* button : toolBar->findChildren<QToolButton*>())
-        if (button->text() == "Animation")
-            animationButton = button;
+    QToolButton* animationButton = toolButton("Animation");
     ASSERT_TRUE(animationButton);
     QTest::mouseClick(animationButton, Qt::LeftButton, {}, {8, 8});
     auto* timeline = window->findChild<LumTimelineWindow*>();
@@ -2277,10 +2280,7 @@ TEST_F(MainWindow, TheLibraryAndProjectOpenedFromTheToolBarLeaveItInReach)
         const std::pair<const char*, QDockWidget*> opened[] = {{"Library", window->findChild<LumLibraryWindow*>()},
                                                                {"Project", window->findChild<LumProjectWindow*>()}};
         for (const auto& [text, dock] : opened) {
-            QToolButton* button = nullptr;
-            for (QToolButton* each : toolBar->findChildren<QToolButton*>())
-                if (each->text() == text)
-                    button = each;
+            QToolButton* button = toolButton(text);
             ASSERT_TRUE(button && dock) << text;
             QTest::mouseClick(button, Qt::LeftButton, {}, {8, 8});
             ASSERT_TRUE(QTest::qWaitFor([&] { return dock->isVisible() && dock->isFloating(); }, 5000)) << text;
@@ -2319,10 +2319,7 @@ TEST_F(MainWindow, ALibraryAsTallAsTheScreenBesideTheWindowLeavesTheToolBarInRea
     auto* toolBar = window->findChild<QToolBar*>();
     auto* library = window->findChild<LumLibraryWindow*>();
     ASSERT_TRUE(toolBar && library);
-    QToolButton* libraryButton = nullptr;
-    for (QToolButton* button : toolBar->findChildren<QToolButton*>())
-        if (button->text() == "Library")
-            libraryButton = button;
+    QToolButton* libraryButton = toolButton("Library");
     ASSERT_TRUE(libraryButton);
     QTest::mouseClick(libraryButton, Qt::LeftButton, {}, {8, 8});
     ASSERT_TRUE(QTest::qWaitFor([&] { return library->isVisible() && library->isFloating(); }, 5000));
