@@ -195,12 +195,7 @@ quit_discarding
 # A scene cut short, named on the command line, gives its box, and the program goes on with the blank start-up scene,
 # in a window as the user left it, not at the size of the start-up scene's own view.
 head -c 150 "$(dirname "$0")/../../src/desktop/resources/res/startup.zsn" >"$home/cut.zsn"
-"$program_file" -nosplash -threads 2 "$home/cut.zsn" 2>>"$home/log" &
-program=$!
-await find_window '^Lumetra Startup Error$'
-send_to "$window" key Return
-await find_window '^Lumetra 4.3 .*untitled'
-main=$window
+start_past_box 'Lumetra Startup Error' '^Lumetra 4.3 .*untitled' "$home/cut.zsn"
 await_blank_scene
 [[ $(size_of "$main") == "$left_size" ]] ||
     { echo "After the cut scene the window came back $(size_of "$main"), not $left_size as it was left" >&2; exit 1; }

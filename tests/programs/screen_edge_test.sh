@@ -2,7 +2,8 @@
 # Opens a scene whose view is as large as the screen under a window manager, as a user opens a scene saved from a
 # maximized window, and checks that the whole window, its status bar too, lies on the screen. The window learns its
 # frame only once the window manager has framed it, so the test needs one, and a display of its own. Then it names a
-# file that is no scene, whose box comes before the window, and checks that the window's title bar lies on the screen.
+# file that is no scene, whose box comes before the window, and at a first start a scene cut short, whose box comes
+# before the blank scene that takes its place, and checks each time that the window's title bar lies on the screen.
 # Arguments: the program.
 set -euo pipefail
 
@@ -27,21 +28,24 @@ fi
 quit_discarding
 
 # A box at start, before the window is shown, must not leave the window placed by its inside, its frame and title bar
-# above the screen's top edge.
+# above the screen's top edge: the box, titled as given, is answered, and the window's frame is checked.
+title_bar_on_screen_after_box() {
+    local box_title=$1
+    start_past_box "$box_title" '^Lumetra 4.3 ' "$2"
+    await shows_picture "$main"
+    sleep 1
+    frame=$(xwininfo -id "$main" -tree | awk '/Parent window id:/ {print $4}')
+    read -r left top < <(xwininfo -id "$frame" | awk '/Absolute upper-left X:/ {x = $4} /Absolute upper-left Y:/ {y = $4}
+                                                      END {print x, y}')
+    if ((left < 0 || top < 0)); then
+        echo "After the box \"$box_title\" at start the window's frame lies at $left,$top, its title bar off the screen" >&2
+        exit 1
+    fi
+    quit_discarding
+}
 echo "not a scene" >"$home/not a scene.zsn"
-"$program_file" -nosplash -threads 2 "$home/not a scene.zsn" 2>>"$home/log" &
-program=$!
-await find_window '^Lumetra$'
-send_to "$window" key Return
-await find_window '^Lumetra 4.3 '
-main=$window
-await shows_picture "$main"
-sleep 1
-frame=$(xwininfo -id "$main" -tree | awk '/Parent window id:/ {print $4}')
-read -r left top < <(xwininfo -id "$frame" | awk '/Absolute upper-left X:/ {x = $4} /Absolute upper-left Y:/ {y = $4}
-                                                  END {print x, y}')
-if ((left < 0 || top < 0)); then
-    echo "After the box at start the window's frame lies at $left,$top, its title bar off the screen" >&2
-    exit 1
-fi
-quit_discarding
+title_bar_on_screen_after_box Lumetra "$home/not a scene.zsn"
+# A first start, with nothing kept from the starts before.
+rm -rf "$XDG_CONFIG_HOME" "$LUMETRA4"
+head -c 150 "$(dirname "$program_file")/startup.zsn" >"$home/cut.zsn"
+title_bar_on_screen_after_box 'Lumetra Startup Error' "$home/cut.zsn"

@@ -85,6 +85,19 @@ start_program() {
     await shows_picture "$main"
 }
 
+# Starts $program_file with the arguments after the first two, answers with Return the box titled as the first, which
+# comes before the main window, and waits for the main window, $main, whose title matches the second.
+start_past_box() {
+    local box_title=$1 title=$2
+    shift 2
+    "$program_file" -nosplash -threads 2 "$@" 2>>"$home/log" &
+    program=$!
+    await find_window "^$box_title\$"
+    send_to "$window" key Return
+    await find_window "$title"
+    main=$window
+}
+
 # Starts $program_file on the example scene $scene.
 start_on_perfume() { start_program '^Lumetra 4.3  - perfume.zsn  - 64 bit$' "$scene"; }
 

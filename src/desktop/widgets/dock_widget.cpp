@@ -211,26 +211,39 @@ void LumDockWidget::clearToolBars()
         if (!bar->isVisible() || bar->isWindow() || !place.intersects(taken))
             continue;
         // Beside the main window where the screen has room, otherwise over the view next to the tool bar.
-        QPoint to = place.topLeft();
+        QRect moved = place;
         switch (main->toolBarArea(bar)) {
         case Qt::BottomToolBarArea:
-            to.setY(frame.bottom() + place.height() <= area.bottom() ? frame.bottom() + 1
-                                                                     : taken.top() - place.height());
+            if (frame.bottom() + place.height() <= area.bottom()) {
+                moved.moveTop(frame.bottom() + 1);
+            } else {
+                // Too tall for the room between the menus and the tool bar, it is lowered to that room where it may
+                // be that low.
+                const int top = std::max(area.top(), menus.bottom() + 1);
+                const int least = std::max(minimumHeight(), minimumSizeHint().height()) + place.height() - height();
+                moved.moveBottom(taken.top() - 1);
+                if (moved.top() < top && least <= taken.top() - top)
+                    moved.setTop(top);
+            }
             break;
         case Qt::RightToolBarArea:
-            to.setX(frame.right() + place.width() <= area.right() ? frame.right() + 1 : taken.left() - place.width());
+            moved.moveLeft(frame.right() + place.width() <= area.right() ? frame.right() + 1
+                                                                         : taken.left() - place.width());
             break;
         case Qt::LeftToolBarArea:
-            to.setX(frame.left() - place.width() >= area.left() ? frame.left() - place.width() : taken.right() + 1);
+            moved.moveLeft(frame.left() - place.width() >= area.left() ? frame.left() - place.width()
+                                                                       : taken.right() + 1);
             break;
         default:
             // A tool bar above the view counts with the menus.
             continue;
         }
         // A window that fits nowhere stays: it would only cover the menus or pass the screen's edge instead.
-        const QRect moved(to, place.size());
-        if (area.contains(moved) && !moved.intersects(menus))
-            move(to);
+        if (!area.contains(moved) || moved.intersects(menus))
+            continue;
+        if (moved.size() != place.size())
+            resize(moved.size() - (place.size() - size()));
+        move(moved.topLeft());
     }
 }
 
@@ -290,7 +303,9 @@ void LumDockWidget::placeBesideMainWindow(Qt::Edge side)
         keepOverView(place, overView);
     place.moveLeft(std::clamp(place.left(), area.left(), std::max(area.left(), area.right() + 1 - place.width())));
     place.moveTop(std::clamp(place.top(), area.top(), std::max(area.top(), area.bottom() + 1 - place.height())));
-    // Windows placed by the same rule would open on one another; each one open already is stepped past.
+    // Windows placed by the same rule would open on one another; each one open already is stepped past. One stepped
+    // from beside the main window onto it lies over its view as one placed there does.
+    const bool besideMain = !place.intersects(beside);
     for (const QDockWidget* other : main->findChildren<QDockWidget*>()) {
         const QRect taken = lumFrameGeometry(*other);
         if (other == this || !other->isFloating() || !other->isVisible() || !taken.intersects(place))
@@ -300,6 +315,8 @@ void LumDockWidget::placeBesideMainWindow(Qt::Edge side)
         else if (taken.left() - place.width() >= area.left())
             place.moveRight(taken.left() - 1);
     }
+    if (besideMain && place.intersects(beside))
+        keepOverView(place, overView);
     // Over the main window, also where a step past another window took it there, the window lies below the main
     // window's title bar and menus, which stay in reach; it goes higher only where the screen below them is too low.
     int top = area.top();
@@ -312,16 +329,19 @@ void LumDockWidget::placeBesideMainWindow(Qt::Edge side)
     move(place.topLeft());
 }
 
-/// A window placed over the main window lies over its view, not over the docks beside it: as far as the view is wide,
-/// and narrowed to the view's width where the window may be that narrow.
+/// A window placed over the main window lies over its view, not over the docks beside it nor over the tool bar and
+/// status bar below it: as far as the view is wide and high, and narrowed or lowered to the view's width and height
+/// where the window may be that small.
 void LumDockWidget::keepOverView(QRect& place, const QRect& view)
 {
-    const int frameWidth = place.width() - width();
-    const int least = std::max(minimumWidth(), minimumSizeHint().width()) + frameWidth;
-    if (place.width() > view.width() && least <= view.width()) {
+    const QSize frame = place.size() - size();
+    const QSize least = minimumSize().expandedTo(minimumSizeHint()) + frame;
+    if (place.width() > view.width() && least.width() <= view.width())
         place.setWidth(view.width());
-        resize(view.width() - frameWidth, height());
-    }
+    if (place.height() > view.height() && least.height() <= view.height())
+        place.setHeight(view.height());
+    if (place.size() != size() + frame)
+        resize(place.size() - frame);
     place.moveLeft(std::clamp(place.left(), view.left(), std::max(view.left(), view.right() + 1 - place.width())));
 }
 

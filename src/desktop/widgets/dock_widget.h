@@ -33,9 +33,9 @@ protected:
     /// For a window that has no place of its own yet: when it next shows floating, it goes beside the main window
     /// where the screen has room for it (on the right or left, or for `Qt::BottomEdge` below), and otherwise over
     /// that corner of the main window's view (the top left, or the bottom left), `overViewInset` inside the view's
-    /// edges, clear of the docks beside the view where the view is wide enough for it, or it may be as narrow as the
-    /// view less the insets. Left to the window manager it may land over the main window's menus or tool bar, or over
-    /// the captions at the top of the view.
+    /// edges, clear of the docks beside the view and of the tool bar and status bar below it: narrowed and lowered to
+    /// the view's size less the insets where it may be that small. Left to the window manager it may land over the
+    /// main window's menus or tool bar, or over the captions at the top of the view.
     void placeBesideMainWindowOnShow(Qt::Edge side = Qt::RightEdge) { placeBeside_ = side; }
 
     /// Gives the window the size and place stored by `saveGeometry`, as `restoreGeometry` does; false, and nothing
@@ -66,7 +66,8 @@ private:
     /// screen below them is too low for it, as low as the screen lets it lie.
     void lowerBelowMenus();
     /// Moves a floating window that covers a tool bar of the main window below, right or left of the view out of its
-    /// way: beside the main window where the screen has room for it, and otherwise over the view next to the tool bar.
+    /// way: beside the main window where the screen has room for it, and otherwise over the view next to the tool bar,
+    /// lowered to the room between the menus and a tool bar below where it is too tall for that room.
     void clearToolBars();
     /// After the main window has been maximized, made full screen or brought back from those states.
     void keepControlsInReach();

@@ -199,14 +199,20 @@ protected:
         actions.first()->trigger();
     }
 
+    /// The main tool bar's button of that text, or null.
+    QToolButton* toolButton(const QString& text) const
+    {
+        for (QToolButton* button : window->findChild<QToolBar*>()->findChildren<QToolButton*>())
+            if (button->text() == text)
+                return button;
+        return nullptr;
+    }
+
     /// Opens the Animation window with the tool bar's button, as the user does, and gives its Animation Wizard
     /// button; null when either is missing or the window does not show.
     QToolButton* openAnimationWindow() const
     {
-        QToolButton* animationButton = nullptr;
-        for (QToolButton* button : window->findChild<QToolBar*>()->findChildren<QToolButton*>())
-            if (button->text() == "Animation")
-                animationButton = button;
+        QToolButton* animationButton = toolButton("Animation");
         if (!animationButton)
             return nullptr;
         QTest::mouseClick(animationButton, Qt::LeftButton, {}, {8, 8});
@@ -2224,10 +2230,7 @@ TEST_F(MainWindow, TheAnimationWindowOpenedInAMaximizedWindowLeavesTheToolBarAnd
     auto* toolBar = window->findChild<QToolBar*>();
     ASSERT_TRUE(toolBar && toolBar->isVisible());
     ASSERT_EQ(window->toolBarArea(toolBar), Qt::BottomToolBarArea);
-    QToolButton* animationButton = nullptr;
-    for (QToolButton* button : toolBar->findChildren<QToolButton*>())
-        if (button->text() == "Animation")
-            animationButton = button;
+    QToolButton* animationButton = toolButton("Animation");
     ASSERT_TRUE(animationButton);
     QTest::mouseClick(animationButton, Qt::LeftButton, {}, {8, 8});
     auto* timeline = window->findChild<LumTimelineWindow*>();
@@ -2244,6 +2247,110 @@ TEST_F(MainWindow, TheAnimationWindowOpenedInAMaximizedWindowLeavesTheToolBarAnd
                                           << tools.top() << " to " << tools.bottom();
     EXPECT_FALSE(place.intersects(QRect(frame.topLeft(), QPoint(frame.right(), lumBelowMenus(*window) - 1))));
     EXPECT_TRUE(area.contains(place)) << "it was moved off the screen";
+}
+
+TEST_F(MainWindow, TheLibraryAndProjectOpenedFromTheToolBarLeaveItInReach)
+{
+    // A first start's windows, never placed, opened from the tool bar of a window whose view is lower than they are
+    // tall: one that leaves the screen no room beside it, as a window maximized on a screen 800 pixels high, and a
+    // first start's window at the top left that leaves room beside it for the library only.
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    const QRect mainPlaces[] = {
+        QRect(area.topLeft() + QPoint(0, 20), QSize(area.width(), std::min(area.height(), 760))),
+        QRect(area.topLeft() + QPoint(1, 20), QSize(800, 534))};
+    for (const QRect& mainPlace : mainPlaces) {
+        const std::string row = std::to_string(mainPlace.width()) + " x " + std::to_string(mainPlace.height());
+        // The windows store their places as they go.
+        window.reset();
+        for (const char* key : {"LumLibraryWindow.geometry", "LumProjectWindow.geometry"})
+            QSettings().remove(key);
+        restart(LumStartupOptions{.showSplash = false});
+        window->showNormal();
+        window->setGeometry(mainPlace);
+        auto* toolBar = window->findChild<QToolBar*>();
+        ASSERT_TRUE(toolBar && toolBar->isVisible());
+        ASSERT_EQ(window->toolBarArea(toolBar), Qt::BottomToolBarArea);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return window->size() == mainPlace.size(); }, 5000)) << row;
+        const QRect tools(toolBar->mapToGlobal(QPoint(0, 0)), toolBar->size());
+        ASSERT_LT(window->centralWidget()->height(), 700) << row;
+        const int besideRoom = area.right() - window->frameGeometry().right();
+        if (mainPlace.width() == 800 && (besideRoom < 458 || besideRoom >= 458 + 388))
+            GTEST_SKIP() << "the screen leaves " << besideRoom << " pixels beside the window, not room for one";
+
+        const std::pair<const char*, QDockWidget*> opened[] = {{"Library", window->findChild<LumLibraryWindow*>()},
+                                                               {"Project", window->findChild<LumProjectWindow*>()}};
+        for (const auto& [text, dock] : opened) {
+            QToolButton* button = toolButton(text);
+            ASSERT_TRUE(button && dock) << text;
+            QTest::mouseClick(button, Qt::LeftButton, {}, {8, 8});
+            ASSERT_TRUE(QTest::qWaitFor([&] { return dock->isVisible() && dock->isFloating(); }, 5000)) << text;
+            // A window manager frames and places the window a moment after it shows.
+            QRect place;
+            (void)QTest::qWaitFor(
+                [&] {
+                    const QRect now = lumFrameGeometry(*dock);
+                    return std::exchange(place, now) == now && !now.intersects(tools);
+                },
+                3000);
+            place = lumFrameGeometry(*dock);
+            EXPECT_FALSE(place.intersects(tools)) << row << ": " << text << " lies from row " << place.top() << " to "
+                                                  << place.bottom() << " over the tool bar from row " << tools.top();
+            const QRect frame = window->frameGeometry();
+            EXPECT_FALSE(place.intersects(QRect(frame.topLeft(), QPoint(frame.right(), lumBelowMenus(*window) - 1))))
+                << row << ": " << text << " covers the menus";
+            EXPECT_TRUE(area.contains(place)) << row << ": " << text << " lies off the screen";
+        }
+        for (const auto& [text, dock] : opened)
+            dock->hide();
+    }
+}
+
+TEST_F(MainWindow, ALibraryAsTallAsTheScreenBesideTheWindowLeavesTheToolBarInReachOnceTheWindowIsMaximized)
+{
+    // A first start's window at the top left, the library opened from its tool bar beside it and made as tall as the
+    // screen by hand, then the window maximized: the library, moved below the menus, is lowered to the room above the
+    // tool bar.
+    QSettings().remove("LumLibraryWindow.geometry");
+    restart(LumStartupOptions{.showSplash = false});
+    const QRect area = window->screen()->availableGeometry();
+    window->showNormal();
+    window->setGeometry(QRect(area.topLeft() + QPoint(1, 20), QSize(800, 534)));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->width() == 800; }, 5000));
+    auto* toolBar = window->findChild<QToolBar*>();
+    auto* library = window->findChild<LumLibraryWindow*>();
+    ASSERT_TRUE(toolBar && library);
+    QToolButton* libraryButton = toolButton("Library");
+    ASSERT_TRUE(libraryButton);
+    QTest::mouseClick(libraryButton, Qt::LeftButton, {}, {8, 8});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return library->isVisible() && library->isFloating(); }, 5000));
+    if (!QTest::qWaitFor([&] { return lumFrameGeometry(*library).left() > window->frameGeometry().right(); }, 3000))
+        GTEST_SKIP() << "the screen has no room beside the window for the library";
+    const int frame = lumFrameGeometry(*library).height() - library->height();
+    library->resize(library->width(), area.height() - frame);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return lumFrameGeometry(*library).height() >= area.height() - 2; }, 3000));
+
+    window->showMaximized();
+    // Without a window manager nothing gives the maximized window the screen: the test does, as one would, soon
+    // after the change of state.
+    if (!QTest::qWaitFor([&] { return window->frameGeometry().width() >= area.width() - 2; }, 300))
+        window->setGeometry(area.adjusted(0, window->geometry().top() - window->frameGeometry().top(), 0, 0));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->frameGeometry().width() >= area.width() - 2; }, 5000));
+    const auto tools = [&] { return QRect(toolBar->mapToGlobal(QPoint(0, 0)), toolBar->size()); };
+    const auto menus = [&] {
+        const QRect mainFrame = window->frameGeometry();
+        return QRect(mainFrame.topLeft(), QPoint(mainFrame.right(), lumBelowMenus(*window) - 1));
+    };
+    (void)QTest::qWaitFor(
+        [&] {
+            const QRect place = lumFrameGeometry(*library);
+            return !place.intersects(tools()) && !place.intersects(menus());
+        },
+        5000);
+    const QRect place = lumFrameGeometry(*library);
+    EXPECT_FALSE(place.intersects(tools())) << "the library lies from row " << place.top() << " to " << place.bottom()
+                                            << " over the tool bar from row " << tools().top();
+    EXPECT_FALSE(place.intersects(menus())) << "the library lies from row " << place.top() << " over the menus";
+    library->hide();
 }
 
 TEST_F(MainWindow, TheDockButtonsRaiseADockBehindAnotherTabAndHideOneInView)

@@ -223,19 +223,21 @@ TEST(LibraryWindow, FirstFloatsBesideTheMainWindowOrOverItsViewClearOfMenusAndTo
         window->setFloating(true);
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
-        EXPECT_EQ(window->size(), QSize(458, 700));
         check(main, *window);
     };
 
-    // A main window as wide as the screen: over the top left of its view, clear of the view's edges and below the
-    // menus, and moved up only as far as the screen's height requires.
+    // A main window as wide as the screen, with a view lower than the window: over the top left of its view, clear
+    // of the view's edges, below the menus and above what lies below the view, lowered to the view's height.
     firstShow(QRect(area.left(), area.top() + 30, area.width(), 400), [&](QMainWindow& main, QWidget& window) {
-        const QPoint view = main.centralWidget()->mapToGlobal(QPoint(0, 0));
-        const int top =
-            std::min(view.y() + LumDockWidget::overViewInset, area.bottom() + 1 - window.frameGeometry().height());
-        const QPoint expected(view.x() + LumDockWidget::overViewInset, std::max(area.top(), top));
-        (void)QTest::qWaitFor([&] { return window.frameGeometry().topLeft() == expected; }, 2000);
-        EXPECT_EQ(window.frameGeometry().topLeft(), expected);
+        const QWidget& view = *main.centralWidget();
+        const QRect overView = QRect(view.mapToGlobal(QPoint(0, 0)), view.size())
+                                   .adjusted(LumDockWidget::overViewInset, LumDockWidget::overViewInset,
+                                             -LumDockWidget::overViewInset, -LumDockWidget::overViewInset);
+        ASSERT_LT(overView.height(), 700);
+        (void)QTest::qWaitFor([&] { return window.frameGeometry().topLeft() == overView.topLeft(); }, 2000);
+        EXPECT_EQ(window.frameGeometry().topLeft(), overView.topLeft());
+        EXPECT_EQ(window.frameGeometry().bottom(), overView.bottom());
+        EXPECT_EQ(window.width(), 458);
 
         // A place the user gave it is not taken away when it shows again.
         window.hide();
@@ -248,6 +250,7 @@ TEST(LibraryWindow, FirstFloatsBesideTheMainWindowOrOverItsViewClearOfMenusAndTo
     if (area.width() < 600 + 458)
         GTEST_SKIP() << "The screen has no room beside a main window";
     firstShow(QRect(area.left(), area.top() + 30, 600, 400), [&](QMainWindow& main, QWidget& window) {
+        EXPECT_EQ(window.size(), QSize(458, 700));
         EXPECT_EQ(window.frameGeometry().left(), main.frameGeometry().right() + 1);
         EXPECT_FALSE(window.frameGeometry().intersects(main.frameGeometry()));
     });

@@ -199,7 +199,10 @@ bool LumMainWindow::replaceScene()
     }
     addLegacySearchPaths(context_.fileName);
 
-    LumLoadingProgressDialog dialog(tr("Initializing"), this);
+    // A dialog of the window makes the window's own native window at once: before the window is first shown, as
+    // after a scene named at the start could not be read, the window would then be placed by its inside, its title
+    // bar above the screen.
+    LumLoadingProgressDialog dialog(tr("Initializing"), isVisible() ? this : nullptr);
     progressSink_ = &dialog;
     dialog.show();
     render_.loadScene(context_.fileName);
