@@ -522,17 +522,6 @@ bool LumRenderDialog::validateRender()
     record.render_folder = animation.framesFolder.toStdString();
     record.video_filename = QDir(animation.videoFolder).filePath(animation.videoName).toStdString();
     record.video_format = animation.videoFormat;
-    const bool floatFrames =
-        record.render_output_type == zevRT_OUTPUT_EXR || record.render_output_type == zevRT_OUTPUT_TIFF_FLOAT;
-    if (record.video_output && floatFrames) {
-        LumShell::critical(this, tr("Lumetra 4"),
-                           tr("You cannot use EXR or TIFF 32 for the frames when encoding a movie!"));
-        return false;
-    }
-    if (!record.video_output && !record.frames_output) {
-        LumShell::critical(this, tr("Lumetra 4"), tr("You have to choose to encode video, create frames or both!"));
-        return false;
-    }
     return true;
 }
 
@@ -646,11 +635,28 @@ LumRenderDialog::AnimationOutput LumRenderDialog::animationOutput() const
 
 bool LumRenderDialog::validateAnimation(bool& targetExists)
 {
+    // An animation that cannot be rendered is refused before anything is made for it, so that a refusal leaves no
+    // folder behind, which the next render would then offer to overwrite.
+    const zevRT_output_settings& record = output();
+    const bool floatFrames =
+        record.render_output_type == zevRT_OUTPUT_EXR || record.render_output_type == zevRT_OUTPUT_TIFF_FLOAT;
+    if (record.video_output && floatFrames) {
+        LumShell::critical(this, tr("Lumetra 4"),
+                           tr("You cannot use EXR or TIFF 32 for the frames when encoding a movie!"));
+        return false;
+    }
+    if (!record.video_output && !record.frames_output) {
+        LumShell::critical(this, tr("Lumetra 4"), tr("You have to choose to encode video, create frames or both!"));
+        return false;
+    }
+
     const AnimationOutput animation = animationOutput();
     outputPath_ = QDir(animation.videoFolder).filePath(animation.videoName);
     targetExists = QFileInfo::exists(outputPath_);
     if (!targetExists) {
-        targetExists = QFileInfo::exists(animation.framesFolder);
+        // An empty frames folder holds nothing that the render could overwrite.
+        targetExists = !QDir(animation.framesFolder)
+                            .isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
         outputPath_ = QFileInfo(animation.framesFolder).absoluteFilePath();
     }
     if (!QDir().mkpath(animation.framesFolder)) {

@@ -1053,16 +1053,42 @@ TEST_F(RenderDialog, MakesAMovieOfAnAnimationAndDropsItsFramesOnlyThen)
     // The next movie would go beside the unwritable one.
     page.findChildren<QLineEdit*>().at(5)->setText(QString::fromStdString(app.folder / "anim/car.7"));
     page.findChildren<QLineEdit*>().at(7)->setText(QString::fromStdString(app.folder / "anim/car.6/frames"));
+    // Refused before the question of overwriting the frames there.
     record.render_output_type = zevRT_OUTPUT_EXR;
-    app.shell.pressNext("Yes"); // to overwriting the frames
     EXPECT_FALSE(dialog.startRender());
     record.render_output_type = zevRT_OUTPUT_JPEG;
     record.video_output = false;
-    app.shell.pressNext("Yes");
     EXPECT_FALSE(dialog.startRender());
     EXPECT_THAT(app.shell.shown.join(" ").toStdString(),
                 testing::AllOf(testing::HasSubstr("You cannot use EXR or TIFF 32"),
                                testing::HasSubstr("You have to choose to encode video, create frames or both!")));
+}
+
+TEST_F(RenderDialog, AnAnimationRefusedLeavesNothingAndTheNextAsksToOverwriteNothing)
+{
+    app->configuration->animationsFolder = QString::fromStdString(app.folder / "anim");
+    LumRenderDialog dialog(nullptr);
+    const LumRenderAnimationWidget& page = *dialog.mainTab()->animationPage();
+    dialog.showPage(dialog.queueTab());
+    const std::filesystem::path frames = page.framesFolder().toStdString();
+    const std::filesystem::path movieFolder = page.videoFolder().toStdString();
+
+    // Neither output ticked, as the page first comes; then a movie of frames that a movie cannot take.
+    zevRT_output_settings& record = askForMovie(2);
+    record.video_output = false;
+    EXPECT_FALSE(dialog.startRender());
+    record.video_output = true;
+    record.render_output_type = zevRT_OUTPUT_EXR;
+    EXPECT_FALSE(dialog.startRender());
+    record.render_output_type = zevRT_OUTPUT_JPEG;
+    EXPECT_FALSE(std::filesystem::exists(frames)) << "a refused render made its frames folder";
+    EXPECT_FALSE(std::filesystem::exists(movieFolder));
+
+    // An empty frames folder, as an earlier run may leave, holds nothing to overwrite.
+    std::filesystem::create_directories(frames);
+    app.shell.shown.clear();
+    ASSERT_TRUE(dialog.startRender()) << app.shell.shown.join("\n").toStdString();
+    EXPECT_THAT(app.shell.shown.join(" ").toStdString(), testing::Not(testing::HasSubstr("already exists")));
 }
 
 TEST_F(RenderDialog, AMovieStoppedWhileItRendersLeavesNoFramesButWhatItsSavedRenderBecomes)
