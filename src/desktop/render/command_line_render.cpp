@@ -20,6 +20,7 @@
 #include <QImageWriter>
 #include <QThread>
 
+#include <cstdio>
 #include <cstring>
 
 namespace {
@@ -238,6 +239,8 @@ int render(const Request& request, const QString& program)
         qWarning().noquote() << "Failed to write the output file" << quoted(request.output);
         return failure;
     }
+    std::printf("Saved render to %s\n",
+                qUtf8Printable(QDir::toNativeSeparators(QFileInfo(request.output).absoluteFilePath())));
     return 0;
 }
 

@@ -215,6 +215,7 @@ TEST_F(BatchRun, AnAnimationBecomesAMovieAndLosesItsFramesOnlyThen)
     EXPECT_THAT(movie.container, testing::HasSubstr("mp4"));
     EXPECT_EQ(movie.codec, "mpeg4");
     EXPECT_EQ(movie.frames, 10);
+    EXPECT_THAT(messages, testing::HasSubstr("Saved movie to " + job.video_filename + "\n"));
     EXPECT_FALSE(exists("out/car (2).0.jpg") || exists("out")) << "the frames, their passes and their folder go";
     EXPECT_FALSE(exists("movie.ext"));
 
@@ -555,6 +556,8 @@ TEST_F(BatchRunOfAVRSet, ASavedSceneRendersTheViewsOfItsSetRoundTheModelAsTheWin
     ASSERT_FALSE(scene.isEmpty());
     ASSERT_EQ(runBatch({"-render", scene}), 0) << errors << messages;
     ASSERT_TRUE(QFileInfo::exists(set.folder + "/S/S.html")) << errors << messages;
+    EXPECT_THAT(messages,
+                testing::HasSubstr(("Saved LumetraVR viewer to " + set.folder + "/S/S.html\n").toStdString()));
     const std::vector<std::pair<double, double>> saved = partsAcrossTheViews();
     ASSERT_EQ(saved.size(), 4u);
     // From the front red is left of green, from behind right of it; from either side both lie edge on.

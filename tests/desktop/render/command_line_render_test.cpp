@@ -73,6 +73,7 @@ TEST(CommandLineRender, WritesTheViewUprightAtTheAskedSize)
     ASSERT_EQ(plain.status, 0) << plain.messages;
     // What it renders with is a debug message, said only with -V.
     EXPECT_THAT(plain.messages, testing::Not(testing::HasSubstr("Width: 64")));
+    EXPECT_THAT(plain.messages, testing::HasSubstr("Saved render to " + (folder / "o.png") + "\n"));
     const PictureFile picture(folder / "o.png");
     ASSERT_EQ(std::pair(picture.width, picture.height), std::pair(64, 32));
     EXPECT_TRUE(isRed(picture, 32, 9));

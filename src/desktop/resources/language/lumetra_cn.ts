@@ -6477,6 +6477,10 @@ Please make sure there is write permissions to
         <translation>正在后台渲染。视图保持暂停：按 Shift+P 继续。</translation>
     </message>
     <message>
+        <source>Saved frames to %1</source>
+        <translation>已将帧保存到 %1</translation>
+    </message>
+    <message>
         <source>Saved LumetraVR viewer to %1</source>
         <translation>已将 LumetraVR 查看器保存到 %1</translation>
     </message>

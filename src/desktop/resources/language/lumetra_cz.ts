@@ -6481,6 +6481,10 @@ Zkontrolujte prosím oprávnění k zápisu do
         <translation>Vykreslování běží na pozadí. Pohled zůstává pozastaven: Shift+P jej obnoví.</translation>
     </message>
     <message>
+        <source>Saved frames to %1</source>
+        <translation>Snímky uloženy do %1</translation>
+    </message>
+    <message>
         <source>Saved LumetraVR viewer to %1</source>
         <translation>Prohlížeč LumetraVR uložen do %1</translation>
     </message>

@@ -6479,6 +6479,10 @@ Bitte stellen Sie sicher, dass Schreibrechte bestehen für
         <translation>Es wird im Hintergrund gerendert. Die Ansicht bleibt angehalten: Shift+P setzt sie fort.</translation>
     </message>
     <message>
+        <source>Saved frames to %1</source>
+        <translation>Einzelbilder gespeichert unter %1</translation>
+    </message>
+    <message>
         <source>Saved LumetraVR viewer to %1</source>
         <translation>LumetraVR-Betrachter gespeichert unter %1</translation>
     </message>

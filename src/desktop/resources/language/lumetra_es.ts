@@ -6479,6 +6479,10 @@ Compruebe que hay permiso de escritura en
         <translation>Renderizando en segundo plano. La vista sigue en pausa: Shift+P la reanuda.</translation>
     </message>
     <message>
+        <source>Saved frames to %1</source>
+        <translation>Fotogramas guardados en %1</translation>
+    </message>
+    <message>
         <source>Saved LumetraVR viewer to %1</source>
         <translation>Visor de LumetraVR guardado en %1</translation>
     </message>

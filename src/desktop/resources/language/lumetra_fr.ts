@@ -6479,6 +6479,10 @@ Vérifiez les autorisations d&apos;écriture sur
         <translation>Rendu en arrière-plan. La vue reste en pause : Shift+P la reprend.</translation>
     </message>
     <message>
+        <source>Saved frames to %1</source>
+        <translation>Images enregistrées dans %1</translation>
+    </message>
+    <message>
         <source>Saved LumetraVR viewer to %1</source>
         <translation>Visionneuse LumetraVR enregistrée dans %1</translation>
     </message>

@@ -6479,6 +6479,10 @@ Verificare di avere i permessi di scrittura su
         <translation>Rendering in background. La vista resta in pausa: Shift+P la riprende.</translation>
     </message>
     <message>
+        <source>Saved frames to %1</source>
+        <translation>Fotogrammi salvati in %1</translation>
+    </message>
+    <message>
         <source>Saved LumetraVR viewer to %1</source>
         <translation>Visualizzatore LumetraVR salvato in %1</translation>
     </message>

@@ -6477,6 +6477,10 @@ Please make sure there is write permissions to
         <translation>バックグラウンドでレンダリング中です。ビューは一時停止したままです。Shift+P で再開します。</translation>
     </message>
     <message>
+        <source>Saved frames to %1</source>
+        <translation>フレームを %1 に保存しました</translation>
+    </message>
+    <message>
         <source>Saved LumetraVR viewer to %1</source>
         <translation>LumetraVR ビューアを %1 に保存しました</translation>
     </message>

@@ -6477,6 +6477,10 @@ Please make sure there is write permissions to
         <translation>백그라운드에서 렌더링 중입니다. 뷰는 일시 정지된 상태로 유지됩니다. Shift+P로 다시 시작합니다.</translation>
     </message>
     <message>
+        <source>Saved frames to %1</source>
+        <translation>프레임을 %1에 저장했습니다</translation>
+    </message>
+    <message>
         <source>Saved LumetraVR viewer to %1</source>
         <translation>LumetraVR 뷰어를 %1에 저장했습니다</translation>
     </message>

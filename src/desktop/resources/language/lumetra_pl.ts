@@ -6481,6 +6481,10 @@ Upewnij się, że masz uprawnienia do zapisu w
         <translation>Renderowanie w tle. Widok pozostaje wstrzymany: Shift+P go wznawia.</translation>
     </message>
     <message>
+        <source>Saved frames to %1</source>
+        <translation>Zapisano klatki w %1</translation>
+    </message>
+    <message>
         <source>Saved LumetraVR viewer to %1</source>
         <translation>Zapisano przeglądarkę LumetraVR w %1</translation>
     </message>

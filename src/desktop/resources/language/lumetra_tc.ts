@@ -6477,6 +6477,10 @@ Please make sure there is write permissions to
         <translation>正在背景算圖。檢視保持暫停：按 Shift+P 繼續。</translation>
     </message>
     <message>
+        <source>Saved frames to %1</source>
+        <translation>已將影格儲存到 %1</translation>
+    </message>
+    <message>
         <source>Saved LumetraVR viewer to %1</source>
         <translation>已將 LumetraVR 檢視器儲存到 %1</translation>
     </message>
