@@ -115,6 +115,10 @@ public:
     explicit BatchJob(const LumStartupOptions& options) : options_(options), file_(options.fileName.toStdString())
     {
         configuration_.setSaveOnExit(false);
+        // Before the window's first start has made the Renderings folder, a still goes where that start will make it,
+        // not into the folder that the run was started in.
+        if (configuration_.renderingsFolder.isEmpty())
+            configuration_.renderingsFolder = configuration_.standardFolder(LumResourceKind::Renderings);
     }
 
     bool run() { return startRenderer() && load() && render() && finish(); }

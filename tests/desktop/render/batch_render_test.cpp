@@ -110,7 +110,8 @@ protected:
         environment.insert("XDG_DATA_HOME", QString::fromStdString(home / "data"));
         environment.insert("LUMETRA4", QString::fromStdString(home / "root"));
         program.setProcessEnvironment(environment);
-        program.setWorkingDirectory(QString::fromStdString(session.folder.path()));
+        program.setWorkingDirectory(
+            QString::fromStdString(workingFolder.empty() ? session.folder.path().string() : workingFolder));
         if (oneStream)
             program.setProcessChannelMode(QProcess::MergedChannels);
         program.start(LUMETRA_BIN_DIR "/lumetra4", arguments);
@@ -134,6 +135,8 @@ protected:
     std::string errors, messages;
     /// Both outputs into one pipe, as a terminal or a log file of the user's gets them: then `messages` has both.
     bool oneStream = false;
+    /// Where the run is started; the scene's folder when empty.
+    std::string workingFolder;
 };
 
 std::string configurationOf(const TemporaryFolder& home)
@@ -367,6 +370,23 @@ TEST_F(BatchRun, ARunOfASavedSceneWritesOverNoEarlierRenderAndMovesOnToTheNextFr
     EXPECT_EQ(runBatch({"-server", "-remove", QString::fromStdString(job.job_filename)}), 0) << errors;
     EXPECT_EQ(probe(job.video_filename).frames, 2) << "written again, as agreed in the window";
     EXPECT_FALSE(exists("Animations/kettle.9"));
+}
+
+TEST_F(BatchRun, AStillOfASceneThatNamesNoFolderGoesIntoTheRenderingsFolderAlsoBeforeTheWindowsFirstStart)
+{
+    // A home whose window never started: no configuration, no Renderings folder yet. The run is started elsewhere.
+    const std::string elsewhere = home / "elsewhere";
+    fs::create_directories(elsewhere);
+    workingFolder = elsewhere;
+    const std::string renderings = home / "root/Renderings";
+    job.render_folder.clear();
+    job.render_filename.clear();
+    const QString scene = saveScene("grinder.zsn");
+    ASSERT_FALSE(scene.isEmpty());
+    ASSERT_EQ(runBatch({"-render", scene}), 0) << errors << messages;
+    EXPECT_TRUE(fs::is_empty(elsewhere)) << "the still is in the working folder";
+    EXPECT_EQ(PictureFile(renderings + "/grinder.0.png").width, 40) << messages;
+    EXPECT_THAT(messages, testing::HasSubstr("Saved render to " + renderings + "/grinder.0.png\n"));
 }
 
 TEST_F(BatchRun, AMovieIsMadeOfTheFramesThatTheRunWroteWhateverSuffixTheirNameHad)
