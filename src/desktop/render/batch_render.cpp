@@ -17,6 +17,7 @@
 #include "desktop/app/scene_model/vr_grid.h"
 #include "desktop/app/startup_options.h"
 #include "desktop/output/output_driver.h"
+#include "desktop/render/batch_messages.h"
 #include "desktop/render/frame_names.h"
 #include "desktop/render/movie_encoding.h"
 #include "desktop/render/vr_ftp.h"
@@ -30,6 +31,7 @@
 #include <QDir>
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -147,6 +149,8 @@ private:
     const std::string file_;
     LumConfigurationContext configuration_{LumProduct::majorVersion};
     std::unique_ptr<zevRT_api> api_ = zevRT_api_create();
+    /// From the renderer's start until its cleanup.
+    std::optional<LumBatchMessages> messages_;
     zevRT_output_settings output_;
     LumVRSettings vr_;
     QString vrFrames_;
@@ -170,6 +174,8 @@ bool BatchJob::startRenderer()
                                            configuration_.renderPaths());
     if (status != zevRT_OK)
         reportBatchError(describe(status));
+    else
+        messages_.emplace(options_.optionV);
     addShippedEnvironmentsToSearchPath(QCoreApplication::applicationFilePath());
     addLibraryFoldersToSearchPath(configuration_);
     return status == zevRT_OK;

@@ -448,6 +448,36 @@ TEST_F(BatchRunOfASceneFromElsewhere, FindsItsPicturesByNameInTheLibrariesAsTheW
         << "the square shows the library's blue picture: " << red << " " << green << " " << blueValue;
 }
 
+TEST_F(BatchRunOfASceneFromElsewhere, SaysTheScenesWarningsAndWhereTheStillWentWithoutVAndItsReportOnlyWithV)
+{
+    // A saved scene given a value by hand that its material does not have, which only the reader finds, and whose
+    // picture the renderer finds missing, started from another folder.
+    const QString saved = saveScene("label.zsn");
+    ASSERT_FALSE(saved.isEmpty());
+    std::string text = read_file(saved.toStdString());
+    const size_t shader = text.find("\"zev_diffuse\" {");
+    ASSERT_NE(shader, std::string::npos);
+    text.insert(shader + std::string("\"zev_diffuse\" {").size(), " \"no_such_value\" 3,");
+    std::ofstream(saved.toStdString()) << text;
+    const std::string elsewhere = home / "elsewhere";
+    fs::create_directories(elsewhere);
+    workingFolder = elsewhere;
+    oneStream = true;
+    for (const bool verbose : {false, true}) {
+        QStringList arguments{"-render", saved};
+        if (verbose)
+            arguments.prepend("-V");
+        ASSERT_EQ(runBatch(arguments), 0) << messages;
+        for (const std::string& line :
+             {std::string(R"("zev_diffuse" does not have a parameter "no_such_value")"), std::string("has 1 warning"),
+              std::string("Cannot open image"), "Saved render to " + (home / "root/Renderings/label.")})
+            EXPECT_THAT(messages, testing::HasSubstr(line)) << (verbose ? "with -V" : "without -V");
+        for (const char* line : {"Begin parsing", "Process time for", "Using ", "rendering threads"})
+            EXPECT_EQ(messages.find(line) != std::string::npos, verbose) << line << " in:\n" << messages;
+    }
+    EXPECT_TRUE(fs::is_empty(elsewhere)) << "nothing in the folder that the run was started in";
+}
+
 TEST_F(BatchRunOfASceneFromElsewhere, SaysWhichOfItsPicturesItLacksWithoutV)
 {
     const std::string named = "/nowhere/on/this/computer/blue label.png";

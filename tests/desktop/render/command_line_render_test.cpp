@@ -90,6 +90,32 @@ TEST(CommandLineRender, WritesTheViewUprightAtTheAskedSize)
     EXPECT_FALSE(isRed(PictureFile(folder / "away.jpg"), 32, 9));
 }
 
+TEST(CommandLineRender, SaysTheScenesWarningsAndWhereThePictureWentWithoutVAndItsReportOnlyWithV)
+{
+    // A value that the material does not have and a picture that is not there, in a scene of another folder.
+    TemporaryFolder folder;
+    SceneText scene;
+    scene.contents = SceneText::square("top", 11, 0,
+                                       R"(1 0 0, "no_such_value" 3, "diffuse" ! "texture_rgb" { "texture" )"
+                                       R"("/nowhere/gold leaf.png" })");
+    folder.write("scenes/s.zsn", scene.text());
+    for (const bool verbose : {false, true}) {
+        QStringList arguments{"-input", "scenes/s.zsn", "-width", "16",      "-height",
+                              "8",      "-rendertime",  "1",      "-output", "o.png"};
+        if (verbose)
+            arguments.append("-V");
+        const RendererRun run = runRenderer(folder, arguments);
+        ASSERT_EQ(run.status, 0) << run.messages;
+        for (const std::string& line :
+             {std::string(R"("zev_diffuse" does not have a parameter "no_such_value")"), std::string("has 1 warning"),
+              std::string(R"(Cannot open image "/nowhere/gold leaf.png")"),
+              "Saved render to " + (folder / "o.png") + "\n"})
+            EXPECT_THAT(run.messages, testing::HasSubstr(line)) << (verbose ? "with -V" : "without -V");
+        for (const char* line : {"Begin parsing", "Process time for", "Using ", "Started "})
+            EXPECT_EQ(run.messages.find(line) != std::string::npos, verbose) << line << " in:\n" << run.messages;
+    }
+}
+
 TEST(CommandLineRender, RefusesWhatItCannotDo)
 {
     TemporaryFolder folder;
