@@ -261,6 +261,9 @@ void LumShell::openUrl(const QUrl& url)
                   ? QString()
                   : QCoreApplication::translate("LumShell", "%1 ended with status %2.").arg(name).arg(status));
     });
+    // Its name goes once the opener holds the file, which this program reads through its own handle: nothing is left
+    // behind by an opener that outlives it.
+    QObject::connect(process, &QProcess::started, process, [said] { QFile::remove(said->fileName()); });
     QObject::connect(process, &QProcess::errorOccurred, process, [ended, name](QProcess::ProcessError error) {
         if (error == QProcess::FailedToStart)
             ended(QCoreApplication::translate("LumShell", "%1 could not be started.").arg(name));
