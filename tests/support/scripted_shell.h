@@ -18,7 +18,12 @@ public:
 
     int exec(QDialog& dialog) override;
     QStringList chooseFiles(QFileDialog& dialog) override;
-    void openUrl(const QUrl& url) override { openedUrls.append(url); }
+    void openUrl(const QUrl& url) override
+    {
+        openedUrls.append(url);
+        if (opensForReal)
+            LumShell::openUrl(url);
+    }
     void startDetached(const QString& program, const QStringList& arguments) override;
     void exit(int status) override { exitStatus = status; }
 
@@ -29,6 +34,8 @@ public:
     QStringList fileDialogFolders;
     QStringList fileDialogNames;
     QList<QUrl> openedUrls;
+    /// Files and pages are also handed to the desktop's opener, as for the user.
+    bool opensForReal = false;
     QList<QStringList> startedCommands;
     std::optional<int> exitStatus;
 

@@ -45,8 +45,8 @@ enum Action {
     AnimationRemoved = 26,
     LogEntryAdded = 27, ///< LogEntry
     LogThresholdChanged = 28,
-    LogHistoryTrimmed = 29,
-    LogEntriesCleared = 30,
+    LogHistoryTrimmed = 29, ///< the log keeps more entries than before: the window shows its history again
+    LogEntriesCleared = 30, ///< the log is about to keep fewer: the window empties its list
     ShowLogWindow = 31,
     HideLogWindow = 32,
     UndoApplied = 33,      ///< LumUndo_elem*

@@ -17,6 +17,7 @@
 #include "desktop/app/scene_model/vr_grid.h"
 #include "desktop/app/startup_options.h"
 #include "desktop/output/output_driver.h"
+#include "desktop/render/batch_messages.h"
 #include "desktop/render/frame_names.h"
 #include "desktop/render/movie_encoding.h"
 #include "desktop/render/vr_ftp.h"
@@ -30,6 +31,7 @@
 #include <QDir>
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -115,6 +117,10 @@ public:
     explicit BatchJob(const LumStartupOptions& options) : options_(options), file_(options.fileName.toStdString())
     {
         configuration_.setSaveOnExit(false);
+        // Before the window's first start has made the Renderings folder, a still goes where that start will make it,
+        // not into the folder that the run was started in.
+        if (configuration_.renderingsFolder.isEmpty())
+            configuration_.renderingsFolder = configuration_.standardFolder(LumResourceKind::Renderings);
     }
 
     bool run() { return startRenderer() && load() && render() && finish(); }
@@ -136,16 +142,21 @@ private:
     bool declaresOutputs() const;
     QStringList earlierOutputs() const;
     bool keepEarlierOutputs();
+    QString stillFile() const;
+    static void tellSaved(const QString& text, const QString& path);
 
     const LumStartupOptions& options_;
     const std::string file_;
     LumConfigurationContext configuration_{LumProduct::majorVersion};
     std::unique_ptr<zevRT_api> api_ = zevRT_api_create();
+    /// From the renderer's start until its cleanup.
+    std::optional<LumBatchMessages> messages_;
     zevRT_output_settings output_;
     LumVRSettings vr_;
     QString vrFrames_;
     /// The frame images and their passes, named while the scene is there.
     QStringList frameFiles_;
+    QString still_;
     /// Shortly before the render began: files older than that were not written by it.
     QDateTime started_;
     float azimuth_ = 0;
@@ -163,6 +174,8 @@ bool BatchJob::startRenderer()
                                            configuration_.renderPaths());
     if (status != zevRT_OK)
         reportBatchError(describe(status));
+    else
+        messages_.emplace(options_.optionV);
     addShippedEnvironmentsToSearchPath(QCoreApplication::applicationFilePath());
     addLibraryFoldersToSearchPath(configuration_);
     return status == zevRT_OK;
@@ -244,6 +257,8 @@ bool BatchJob::render()
         output_.no_wait = true;
         api_->set_output_settings(output_);
     }
+    if (!output_.animation_rendering)
+        still_ = stillFile();
     started_ = QDateTime::currentDateTime().addSecs(-1);
     if (!api_->start()) {
         zev_warning("Rendering was stopped\n");
@@ -266,13 +281,39 @@ bool BatchJob::finish()
         finishVR();
         return true;
     }
-    if (!output_.animation_rendering || !output_.video_output)
+    if (!output_.animation_rendering) {
+        if (QFileInfo::exists(still_))
+            tellSaved(QCoreApplication::translate("LumRenderDialog", "Saved render to %1"), still_);
         return true;
+    }
+    if (!output_.video_output) {
+        tellSaved(QCoreApplication::translate("LumRenderDialog", "Saved frames to %1"), framesFolder().absolutePath());
+        return true;
+    }
     if (!makeMovie())
         return false;
     if (!output_.frames_output)
         removeFrames();
+    tellSaved(QCoreApplication::translate("LumRenderDialog", "Saved movie to %1"),
+              framesFolder().absoluteFilePath(QString::fromStdString(output_.video_filename)));
     return true;
+}
+
+/// Where a finished job's outputs went, as the window says it, whatever the verbosity.
+void BatchJob::tellSaved(const QString& text, const QString& path)
+{
+    std::printf("%s\n", qUtf8Printable(text.arg(QDir::toNativeSeparators(path))));
+    std::fflush(stdout);
+}
+
+/// The still's file: the first that the scene declares, or else the one that the job names.
+QString BatchJob::stillFile() const
+{
+    if (const zevScene* scene = api_->scene())
+        for (const zevOutput& declared : zev_linked(scene->outputs))
+            if (!declared.file.empty())
+                return QFileInfo(QString::fromStdString(declared.file)).absoluteFilePath();
+    return framesFolder().absoluteFilePath(QString::fromStdString(output_.render_filename));
 }
 
 bool BatchJob::makeMovie()
@@ -368,6 +409,7 @@ void BatchJob::finishVR()
                              .arg(QDir(vr_.folder).filePath(vr_.name), frames));
         return;
     }
+    tellSaved(QCoreApplication::translate("LumRenderDialog", "Saved LumetraVR viewer to %1"), vr_.viewerPage());
     if (wroteWidget && vr_.iBooksShowDialog) {
         LumVRIBooksWidgetDialog notice(&vr_, nullptr);
         LumShell::instance().exec(notice);

@@ -7,6 +7,7 @@
 #include "desktop/app/scene_model/paused_renderer.h"
 #include "desktop/app/scene_model/scene_model.h"
 #include "desktop/materialtemplates/material_templates.h"
+#include "desktop/render/batch_messages.h"
 #include "engine_api/api.h"
 #include "engine_api/session/cameras.h"
 #include "libs/utility/files.h"
@@ -20,6 +21,7 @@
 #include <QImageWriter>
 #include <QThread>
 
+#include <cstdio>
 #include <cstring>
 
 namespace {
@@ -37,6 +39,8 @@ struct Request {
     QString output;
     int width = 600;
     int height = 600;
+    /// -V: the renderer's report of each step and what the program renders with.
+    bool verbose = false;
 };
 
 QString quoted(const QString& text)
@@ -71,8 +75,10 @@ Request parse(const QStringList& arguments)
                     *value = arguments[++i].toInt(nullptr, 10);
             }
         }
-        // -V shows the debug messages, as it does for the application.
-        if (!known && argument != "-V")
+        // -V shows the debug messages and the renderer's report, as it does for the application.
+        if (argument == "-V")
+            request.verbose = true;
+        else if (!known)
             qWarning().noquote() << "Unknown argument:" << quoted(argument);
     }
     return request;
@@ -177,12 +183,14 @@ int render(const Request& request, const QString& program)
     paths.applicationFolder = QFileInfo(program).absolutePath().toStdString();
 
     const zevRT_status status = api->init({.application_path = QFileInfo(program).absoluteFilePath().toStdString(),
-                                           .scene_file = request.input.toStdString()},
+                                           .scene_file = request.input.toStdString(),
+                                           .verbosity = request.verbose ? zevRT_VERBOSE : zevRT_QUIET},
                                           &paths);
     if (status != zevRT_OK) {
         qWarning().noquote() << describe(status, request.input);
         return failure;
     }
+    const LumBatchMessages messages(request.verbose);
     if (const zevRT_status loaded = api->load_scene(request.input.toStdString()); loaded != zevRT_OK) {
         // What the reader found is said before; a file that it does not begin to read gets its reason here.
         const QString reason = loaded == zevRT_FILE_TOO_SHORT ? ": the file is too short to be a scene"
@@ -238,6 +246,8 @@ int render(const Request& request, const QString& program)
         qWarning().noquote() << "Failed to write the output file" << quoted(request.output);
         return failure;
     }
+    std::printf("Saved render to %s\n",
+                qUtf8Printable(QDir::toNativeSeparators(QFileInfo(request.output).absoluteFilePath())));
     return 0;
 }
 

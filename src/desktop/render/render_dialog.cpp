@@ -683,6 +683,11 @@ bool LumRenderDialog::startRender()
     else
         done = output().animation_rendering ? renderAnimation() : renderStill();
     renderingAction(false);
+    if (done && vrOutput) {
+        const QString saved = tr("Saved LumetraVR viewer to %1").arg(QDir::toNativeSeparators(vr().viewerPage()));
+        context().popupMessage = saved;
+        log(saved);
+    }
 
     // An animation or VR set advances the name even when it failed, so that its frames are never overwritten.
     if (done || animation)

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDateTime>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFileIconProvider>
 #include <QFileSystemModel>
 #include <QHash>
@@ -16,6 +17,8 @@
 #include <QScreen>
 #include <QSet>
 #include <QSplitter>
+#include <QStandardPaths>
+#include <QTemporaryFile>
 #include <QTreeView>
 
 #include <algorithm>
@@ -206,9 +209,66 @@ void LumShell::fitFileDialog(QFileDialog& dialog)
         QObject::connect(model, &QFileSystemModel::directoryLoaded, details, fit, Qt::QueuedConnection);
 }
 
+namespace {
+
+/// What an opener said last, for the box that tells why it could not open a file.
+constexpr qint64 mostOpenerOutput = 4000;
+
+/// Tells the user, in a box over the active window, that `url` could not be opened, and why when that is known.
+void tellUnopened(const QUrl& url, const QString& reason, const QString& said)
+{
+    QMessageBox box(QMessageBox::Warning, QCoreApplication::translate("LumShell", "Lumetra"),
+                    QCoreApplication::translate("LumShell", "Could not open %1.")
+                        .arg(url.isLocalFile() ? QDir::toNativeSeparators(url.toLocalFile()) : url.toString()),
+                    QMessageBox::Ok, QApplication::activeWindow());
+    box.setInformativeText(reason);
+    box.setDetailedText(said);
+    LumShell::instance().exec(box);
+}
+
+} // namespace
+
 void LumShell::openUrl(const QUrl& url)
 {
-    QDesktopServices::openUrl(url);
+    // The desktop's opener runs the program that shows the file for as long as that program runs, and only its end
+    // tells whether it could: it is watched, not waited for. One that is still at work when this program ends is left
+    // running, so the page or folder stays open.
+    const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+    if (!url.isLocalFile() || opener.isEmpty()) {
+        if (!QDesktopServices::openUrl(url))
+            tellUnopened(url, {}, {});
+        return;
+    }
+    auto said = std::make_shared<QTemporaryFile>();
+    auto* process = new QProcess;
+    process->setProgram(opener);
+    process->setArguments({url.toLocalFile()});
+    process->setStandardInputFile(QProcess::nullDevice());
+    // Into a file rather than a pipe, which a program that outlives this one could no longer write to.
+    process->setProcessChannelMode(QProcess::MergedChannels);
+    if (said->open())
+        process->setStandardOutputFile(said->fileName());
+    const QString name = QFileInfo(opener).fileName();
+    const auto ended = [process, said, url, name](const QString& reason) {
+        process->deleteLater();
+        if (reason.isEmpty())
+            return;
+        said->seek(std::max<qint64>(0, said->size() - mostOpenerOutput));
+        tellUnopened(url, reason, QString::fromLocal8Bit(said->readAll()).trimmed());
+    };
+    QObject::connect(process, &QProcess::finished, process, [ended, name](int status, QProcess::ExitStatus how) {
+        ended(how == QProcess::NormalExit && status == 0
+                  ? QString()
+                  : QCoreApplication::translate("LumShell", "%1 ended with status %2.").arg(name).arg(status));
+    });
+    // Its name goes once the opener holds the file, which this program reads through its own handle: nothing is left
+    // behind by an opener that outlives it.
+    QObject::connect(process, &QProcess::started, process, [said] { QFile::remove(said->fileName()); });
+    QObject::connect(process, &QProcess::errorOccurred, process, [ended, name](QProcess::ProcessError error) {
+        if (error == QProcess::FailedToStart)
+            ended(QCoreApplication::translate("LumShell", "%1 could not be started.").arg(name));
+    });
+    process->start();
 }
 
 void LumShell::startDetached(const QString& program, const QStringList& arguments)

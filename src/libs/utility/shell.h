@@ -31,6 +31,8 @@ public:
     /// that suffix alone, such as "Lumetra Package (*.vsq)", rather than what the desktop guesses from its first bytes.
     static void nameOwnFileKinds(QFileDialog& dialog);
 
+    /// Shows a file or page with the desktop's program for it. When that program cannot show it, a box says so later,
+    /// with what the program said.
     virtual void openUrl(const QUrl& url);
     virtual void startDetached(const QString& program, const QStringList& arguments);
 

@@ -275,6 +275,11 @@ bool LumVRSettings::buildAnimationOutput(const QString& framesFolder, bool& wrot
     return built;
 }
 
+QString LumVRSettings::viewerPage() const
+{
+    return QDir(folder).absoluteFilePath(name + "/" + name + ".html");
+}
+
 void LumVRSettings::removeExistingOutput() const
 {
     if (folder.isEmpty() || !isSafeName(name))

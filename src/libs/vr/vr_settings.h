@@ -66,6 +66,9 @@ struct LumVRSettings {
     /// Removes the files that an earlier build of this name wrote.
     void removeExistingOutput() const;
 
+    /// The viewer page that a build writes, absolute.
+    QString viewerPage() const;
+
     /// Where the viewer begins, for a camera at `azimuth` and `inclination` (degrees).
     int uStartIndex(float azimuth) const;
     int vStartIndex(float inclination) const;

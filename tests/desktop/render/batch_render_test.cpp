@@ -110,7 +110,8 @@ protected:
         environment.insert("XDG_DATA_HOME", QString::fromStdString(home / "data"));
         environment.insert("LUMETRA4", QString::fromStdString(home / "root"));
         program.setProcessEnvironment(environment);
-        program.setWorkingDirectory(QString::fromStdString(session.folder.path()));
+        program.setWorkingDirectory(
+            QString::fromStdString(workingFolder.empty() ? session.folder.path().string() : workingFolder));
         if (oneStream)
             program.setProcessChannelMode(QProcess::MergedChannels);
         program.start(LUMETRA_BIN_DIR "/lumetra4", arguments);
@@ -134,6 +135,8 @@ protected:
     std::string errors, messages;
     /// Both outputs into one pipe, as a terminal or a log file of the user's gets them: then `messages` has both.
     bool oneStream = false;
+    /// Where the run is started; the scene's folder when empty.
+    std::string workingFolder;
 };
 
 std::string configurationOf(const TemporaryFolder& home)
@@ -215,6 +218,7 @@ TEST_F(BatchRun, AnAnimationBecomesAMovieAndLosesItsFramesOnlyThen)
     EXPECT_THAT(movie.container, testing::HasSubstr("mp4"));
     EXPECT_EQ(movie.codec, "mpeg4");
     EXPECT_EQ(movie.frames, 10);
+    EXPECT_THAT(messages, testing::HasSubstr("Saved movie to " + job.video_filename + "\n"));
     EXPECT_FALSE(exists("out/car (2).0.jpg") || exists("out")) << "the frames, their passes and their folder go";
     EXPECT_FALSE(exists("movie.ext"));
 
@@ -368,6 +372,23 @@ TEST_F(BatchRun, ARunOfASavedSceneWritesOverNoEarlierRenderAndMovesOnToTheNextFr
     EXPECT_FALSE(exists("Animations/kettle.9"));
 }
 
+TEST_F(BatchRun, AStillOfASceneThatNamesNoFolderGoesIntoTheRenderingsFolderAlsoBeforeTheWindowsFirstStart)
+{
+    // A home whose window never started: no configuration, no Renderings folder yet. The run is started elsewhere.
+    const std::string elsewhere = home / "elsewhere";
+    fs::create_directories(elsewhere);
+    workingFolder = elsewhere;
+    const std::string renderings = home / "root/Renderings";
+    job.render_folder.clear();
+    job.render_filename.clear();
+    const QString scene = saveScene("grinder.zsn");
+    ASSERT_FALSE(scene.isEmpty());
+    ASSERT_EQ(runBatch({"-render", scene}), 0) << errors << messages;
+    EXPECT_TRUE(fs::is_empty(elsewhere)) << "the still is in the working folder";
+    EXPECT_EQ(PictureFile(renderings + "/grinder.0.png").width, 40) << messages;
+    EXPECT_THAT(messages, testing::HasSubstr("Saved render to " + renderings + "/grinder.0.png\n"));
+}
+
 TEST_F(BatchRun, AMovieIsMadeOfTheFramesThatTheRunWroteWhateverSuffixTheirNameHad)
 {
     // PNG frames named as JPEG ones, as a scene saved after a VR set of JPEG frames names them.
@@ -425,6 +446,36 @@ TEST_F(BatchRunOfASceneFromElsewhere, FindsItsPicturesByNameInTheLibrariesAsTheW
     const float red = still.value(20, 15, 0), green = still.value(20, 15, 1), blueValue = still.value(20, 15, 2);
     EXPECT_GT(blueValue, 2 * std::max(red, green))
         << "the square shows the library's blue picture: " << red << " " << green << " " << blueValue;
+}
+
+TEST_F(BatchRunOfASceneFromElsewhere, SaysTheScenesWarningsAndWhereTheStillWentWithoutVAndItsReportOnlyWithV)
+{
+    // A saved scene given a value by hand that its material does not have, which only the reader finds, and whose
+    // picture the renderer finds missing, started from another folder.
+    const QString saved = saveScene("label.zsn");
+    ASSERT_FALSE(saved.isEmpty());
+    std::string text = read_file(saved.toStdString());
+    const size_t shader = text.find("\"zev_diffuse\" {");
+    ASSERT_NE(shader, std::string::npos);
+    text.insert(shader + std::string("\"zev_diffuse\" {").size(), " \"no_such_value\" 3,");
+    std::ofstream(saved.toStdString()) << text;
+    const std::string elsewhere = home / "elsewhere";
+    fs::create_directories(elsewhere);
+    workingFolder = elsewhere;
+    oneStream = true;
+    for (const bool verbose : {false, true}) {
+        QStringList arguments{"-render", saved};
+        if (verbose)
+            arguments.prepend("-V");
+        ASSERT_EQ(runBatch(arguments), 0) << messages;
+        for (const std::string& line :
+             {std::string(R"("zev_diffuse" does not have a parameter "no_such_value")"), std::string("has 1 warning"),
+              std::string("Cannot open image"), "Saved render to " + (home / "root/Renderings/label.")})
+            EXPECT_THAT(messages, testing::HasSubstr(line)) << (verbose ? "with -V" : "without -V");
+        for (const char* line : {"Begin parsing", "Process time for", "Using ", "rendering threads"})
+            EXPECT_EQ(messages.find(line) != std::string::npos, verbose) << line << " in:\n" << messages;
+    }
+    EXPECT_TRUE(fs::is_empty(elsewhere)) << "nothing in the folder that the run was started in";
 }
 
 TEST_F(BatchRunOfASceneFromElsewhere, SaysWhichOfItsPicturesItLacksWithoutV)
@@ -555,6 +606,8 @@ TEST_F(BatchRunOfAVRSet, ASavedSceneRendersTheViewsOfItsSetRoundTheModelAsTheWin
     ASSERT_FALSE(scene.isEmpty());
     ASSERT_EQ(runBatch({"-render", scene}), 0) << errors << messages;
     ASSERT_TRUE(QFileInfo::exists(set.folder + "/S/S.html")) << errors << messages;
+    EXPECT_THAT(messages,
+                testing::HasSubstr(("Saved LumetraVR viewer to " + set.folder + "/S/S.html\n").toStdString()));
     const std::vector<std::pair<double, double>> saved = partsAcrossTheViews();
     ASSERT_EQ(saved.size(), 4u);
     // From the front red is left of green, from behind right of it; from either side both lie edge on.

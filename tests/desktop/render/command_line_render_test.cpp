@@ -73,6 +73,7 @@ TEST(CommandLineRender, WritesTheViewUprightAtTheAskedSize)
     ASSERT_EQ(plain.status, 0) << plain.messages;
     // What it renders with is a debug message, said only with -V.
     EXPECT_THAT(plain.messages, testing::Not(testing::HasSubstr("Width: 64")));
+    EXPECT_THAT(plain.messages, testing::HasSubstr("Saved render to " + (folder / "o.png") + "\n"));
     const PictureFile picture(folder / "o.png");
     ASSERT_EQ(std::pair(picture.width, picture.height), std::pair(64, 32));
     EXPECT_TRUE(isRed(picture, 32, 9));
@@ -87,6 +88,32 @@ TEST(CommandLineRender, WritesTheViewUprightAtTheAskedSize)
     EXPECT_THAT(away.messages, testing::Not(testing::HasSubstr("Unknown argument: \"-V\"")));
     EXPECT_THAT(away.messages, testing::HasSubstr("Camera: \"Away\"\nRender time: 1\nOutput: \"away.jpg\"\nWidth: 64"));
     EXPECT_FALSE(isRed(PictureFile(folder / "away.jpg"), 32, 9));
+}
+
+TEST(CommandLineRender, SaysTheScenesWarningsAndWhereThePictureWentWithoutVAndItsReportOnlyWithV)
+{
+    // A value that the material does not have and a picture that is not there, in a scene of another folder.
+    TemporaryFolder folder;
+    SceneText scene;
+    scene.contents = SceneText::square("top", 11, 0,
+                                       R"(1 0 0, "no_such_value" 3, "diffuse" ! "texture_rgb" { "texture" )"
+                                       R"("/nowhere/gold leaf.png" })");
+    folder.write("scenes/s.zsn", scene.text());
+    for (const bool verbose : {false, true}) {
+        QStringList arguments{"-input", "scenes/s.zsn", "-width", "16",      "-height",
+                              "8",      "-rendertime",  "1",      "-output", "o.png"};
+        if (verbose)
+            arguments.append("-V");
+        const RendererRun run = runRenderer(folder, arguments);
+        ASSERT_EQ(run.status, 0) << run.messages;
+        for (const std::string& line :
+             {std::string(R"("zev_diffuse" does not have a parameter "no_such_value")"), std::string("has 1 warning"),
+              std::string(R"(Cannot open image "/nowhere/gold leaf.png")"),
+              "Saved render to " + (folder / "o.png") + "\n"})
+            EXPECT_THAT(run.messages, testing::HasSubstr(line)) << (verbose ? "with -V" : "without -V");
+        for (const char* line : {"Begin parsing", "Process time for", "Using ", "Started "})
+            EXPECT_EQ(run.messages.find(line) != std::string::npos, verbose) << line << " in:\n" << run.messages;
+    }
 }
 
 TEST(CommandLineRender, RefusesWhatItCannotDo)

@@ -2,6 +2,7 @@
 
 #include "desktop/app/camera/camera_context.h"
 #include "desktop/app/config/configuration_context.h"
+#include "desktop/app/log/log_context.h"
 #include "desktop/app/scene_model/scene_model.h"
 #include "desktop/app/scene_model/selection.h"
 #include "desktop/app/scene_model/undo.h"
@@ -29,8 +30,10 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QSettings>
 #include <QTest>
@@ -313,6 +316,44 @@ TEST_F(VRWizard, RenderNowRendersTheSetHereWhicheverRenderModeRenderOptionsHasAn
     EXPECT_FALSE(app.render.paused || app.render.api->is_paused())
         << "the view goes on refining after a render of its own";
     EXPECT_FALSE(app.context.popupMessage.contains("Shift+P")) << app.context.popupMessage.toStdString();
+}
+
+TEST_F(VRWizard, RenderNowSaysWhereTheSetWentAndABrowserThatCannotShowItIsToldInTheWindow)
+{
+    // The desktop's opener on this computer hands the page to a browser that refuses to start.
+    const std::string opener = app.folder.write("bin/xdg-open", "#!/bin/sh\n"
+                                                                "echo 'Running as root without --no-sandbox is not "
+                                                                "supported.' >&2\n"
+                                                                "exit 4\n");
+    std::filesystem::permissions(opener, std::filesystem::perms::owner_all);
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", QByteArray::fromStdString(app.folder / "bin") + ":" + path);
+    const auto restorePath = qScopeGuard([path] { qputenv("PATH", path); });
+    app.shell.opensForReal = true;
+    QString reason, said;
+    app.shell.onNextDialog([&](QDialog& dialog) {
+        const auto& box = static_cast<QMessageBox&>(dialog);
+        reason = box.informativeText();
+        said = box.detailedText();
+        return int(QMessageBox::Ok);
+    });
+
+    LumVRWizard wizard(nullptr, source);
+    nameTheSet(toTheRenderPage(wizard, 2), "32", "B");
+    renderQuickly();
+    EXPECT_EQ(next(wizard), LumVRWizard::Render);
+    const QString page = QString::fromStdString(app.folder / "vr/B/B.html");
+    ASSERT_TRUE(QFileInfo::exists(page));
+    const QString saved = "Saved LumetraVR viewer to " + page;
+    EXPECT_EQ(app.context.popupMessage, saved) << "the view says where the set went";
+    const QList<LogEntry> log = app->logContext->entries();
+    EXPECT_TRUE(std::ranges::any_of(log, [&](const LogEntry& entry) { return entry.text == saved; }));
+
+    const QString unopened = "Could not open " + QString::fromStdString(app.folder / "vr/B/instructions.html") + ".";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return app.shell.shown.contains(unopened); }, 20000))
+        << app.shell.shown.join("; ").toStdString();
+    EXPECT_EQ(reason, "xdg-open ended with status 4.");
+    EXPECT_EQ(said, "Running as root without --no-sandbox is not supported.");
 }
 
 TEST_F(VRWizard, ATypedFolderInTheHomeIsWhereTheSetGoes)

@@ -6476,6 +6476,14 @@ Please make sure there is write permissions to
         <source>Rendering in the background. The view stays paused: Shift+P resumes it.</source>
         <translation>正在后台渲染。视图保持暂停：按 Shift+P 继续。</translation>
     </message>
+    <message>
+        <source>Saved frames to %1</source>
+        <translation>已将帧保存到 %1</translation>
+    </message>
+    <message>
+        <source>Saved LumetraVR viewer to %1</source>
+        <translation>已将 LumetraVR 查看器保存到 %1</translation>
+    </message>
 </context>
 <context>
     <name>LumRenderImageWidget</name>
@@ -7791,6 +7799,25 @@ Do you wish to continue?</source>
     <message>
         <source>Adjustments</source>
         <translation>调整</translation>
+    </message>
+</context>
+<context>
+    <name>LumShell</name>
+    <message>
+        <source>Lumetra</source>
+        <translation>Lumetra</translation>
+    </message>
+    <message>
+        <source>Could not open %1.</source>
+        <translation>无法打开 %1。</translation>
+    </message>
+    <message>
+        <source>%1 ended with status %2.</source>
+        <translation>%1 以状态 %2 结束。</translation>
+    </message>
+    <message>
+        <source>%1 could not be started.</source>
+        <translation>无法启动 %1。</translation>
     </message>
 </context>
 <context>

@@ -6480,6 +6480,14 @@ Zkontrolujte prosím oprávnění k zápisu do
         <source>Rendering in the background. The view stays paused: Shift+P resumes it.</source>
         <translation>Vykreslování běží na pozadí. Pohled zůstává pozastaven: Shift+P jej obnoví.</translation>
     </message>
+    <message>
+        <source>Saved frames to %1</source>
+        <translation>Snímky uloženy do %1</translation>
+    </message>
+    <message>
+        <source>Saved LumetraVR viewer to %1</source>
+        <translation>Prohlížeč LumetraVR uložen do %1</translation>
+    </message>
 </context>
 <context>
     <name>LumRenderImageWidget</name>
@@ -7795,6 +7803,25 @@ Chcete pokračovat?</translation>
     <message>
         <source>Adjustments</source>
         <translation>Úpravy</translation>
+    </message>
+</context>
+<context>
+    <name>LumShell</name>
+    <message>
+        <source>Lumetra</source>
+        <translation>Lumetra</translation>
+    </message>
+    <message>
+        <source>Could not open %1.</source>
+        <translation>%1 nelze otevřít.</translation>
+    </message>
+    <message>
+        <source>%1 ended with status %2.</source>
+        <translation>%1 skončil se stavem %2.</translation>
+    </message>
+    <message>
+        <source>%1 could not be started.</source>
+        <translation>%1 nelze spustit.</translation>
     </message>
 </context>
 <context>

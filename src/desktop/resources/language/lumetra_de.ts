@@ -6478,6 +6478,14 @@ Bitte stellen Sie sicher, dass Schreibrechte bestehen für
         <source>Rendering in the background. The view stays paused: Shift+P resumes it.</source>
         <translation>Es wird im Hintergrund gerendert. Die Ansicht bleibt angehalten: Shift+P setzt sie fort.</translation>
     </message>
+    <message>
+        <source>Saved frames to %1</source>
+        <translation>Einzelbilder gespeichert unter %1</translation>
+    </message>
+    <message>
+        <source>Saved LumetraVR viewer to %1</source>
+        <translation>LumetraVR-Betrachter gespeichert unter %1</translation>
+    </message>
 </context>
 <context>
     <name>LumRenderImageWidget</name>
@@ -7793,6 +7801,25 @@ Möchten Sie fortfahren?</translation>
     <message>
         <source>Adjustments</source>
         <translation>Anpassungen</translation>
+    </message>
+</context>
+<context>
+    <name>LumShell</name>
+    <message>
+        <source>Lumetra</source>
+        <translation>Lumetra</translation>
+    </message>
+    <message>
+        <source>Could not open %1.</source>
+        <translation>%1 konnte nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>%1 ended with status %2.</source>
+        <translation>%1 endete mit dem Status %2.</translation>
+    </message>
+    <message>
+        <source>%1 could not be started.</source>
+        <translation>%1 konnte nicht gestartet werden.</translation>
     </message>
 </context>
 <context>

@@ -6478,6 +6478,14 @@ Compruebe que hay permiso de escritura en
         <source>Rendering in the background. The view stays paused: Shift+P resumes it.</source>
         <translation>Renderizando en segundo plano. La vista sigue en pausa: Shift+P la reanuda.</translation>
     </message>
+    <message>
+        <source>Saved frames to %1</source>
+        <translation>Fotogramas guardados en %1</translation>
+    </message>
+    <message>
+        <source>Saved LumetraVR viewer to %1</source>
+        <translation>Visor de LumetraVR guardado en %1</translation>
+    </message>
 </context>
 <context>
     <name>LumRenderImageWidget</name>
@@ -7793,6 +7801,25 @@ Esto impedirá actualizar la geometría y el enlace en vivo.
     <message>
         <source>Adjustments</source>
         <translation>Ajustes de imagen</translation>
+    </message>
+</context>
+<context>
+    <name>LumShell</name>
+    <message>
+        <source>Lumetra</source>
+        <translation>Lumetra</translation>
+    </message>
+    <message>
+        <source>Could not open %1.</source>
+        <translation>No se pudo abrir %1.</translation>
+    </message>
+    <message>
+        <source>%1 ended with status %2.</source>
+        <translation>%1 terminó con el estado %2.</translation>
+    </message>
+    <message>
+        <source>%1 could not be started.</source>
+        <translation>No se pudo iniciar %1.</translation>
     </message>
 </context>
 <context>

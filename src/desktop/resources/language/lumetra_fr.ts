@@ -6478,6 +6478,14 @@ Vérifiez les autorisations d&apos;écriture sur
         <source>Rendering in the background. The view stays paused: Shift+P resumes it.</source>
         <translation>Rendu en arrière-plan. La vue reste en pause : Shift+P la reprend.</translation>
     </message>
+    <message>
+        <source>Saved frames to %1</source>
+        <translation>Images enregistrées dans %1</translation>
+    </message>
+    <message>
+        <source>Saved LumetraVR viewer to %1</source>
+        <translation>Visionneuse LumetraVR enregistrée dans %1</translation>
+    </message>
 </context>
 <context>
     <name>LumRenderImageWidget</name>
@@ -7793,6 +7801,25 @@ Voulez-vous continuer&#xa0;?</translation>
     <message>
         <source>Adjustments</source>
         <translation>Ajustements</translation>
+    </message>
+</context>
+<context>
+    <name>LumShell</name>
+    <message>
+        <source>Lumetra</source>
+        <translation>Lumetra</translation>
+    </message>
+    <message>
+        <source>Could not open %1.</source>
+        <translation>Impossible d&apos;ouvrir %1.</translation>
+    </message>
+    <message>
+        <source>%1 ended with status %2.</source>
+        <translation>%1 s&apos;est terminé avec le code %2.</translation>
+    </message>
+    <message>
+        <source>%1 could not be started.</source>
+        <translation>Impossible de démarrer %1.</translation>
     </message>
 </context>
 <context>

@@ -6478,6 +6478,14 @@ Verificare di avere i permessi di scrittura su
         <source>Rendering in the background. The view stays paused: Shift+P resumes it.</source>
         <translation>Rendering in background. La vista resta in pausa: Shift+P la riprende.</translation>
     </message>
+    <message>
+        <source>Saved frames to %1</source>
+        <translation>Fotogrammi salvati in %1</translation>
+    </message>
+    <message>
+        <source>Saved LumetraVR viewer to %1</source>
+        <translation>Visualizzatore LumetraVR salvato in %1</translation>
+    </message>
 </context>
 <context>
     <name>LumRenderImageWidget</name>
@@ -7793,6 +7801,25 @@ Continuare?</translation>
     <message>
         <source>Adjustments</source>
         <translation>Regolazioni</translation>
+    </message>
+</context>
+<context>
+    <name>LumShell</name>
+    <message>
+        <source>Lumetra</source>
+        <translation>Lumetra</translation>
+    </message>
+    <message>
+        <source>Could not open %1.</source>
+        <translation>Impossibile aprire %1.</translation>
+    </message>
+    <message>
+        <source>%1 ended with status %2.</source>
+        <translation>%1 è terminato con lo stato %2.</translation>
+    </message>
+    <message>
+        <source>%1 could not be started.</source>
+        <translation>Impossibile avviare %1.</translation>
     </message>
 </context>
 <context>

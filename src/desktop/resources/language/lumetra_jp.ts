@@ -6476,6 +6476,14 @@ Please make sure there is write permissions to
         <source>Rendering in the background. The view stays paused: Shift+P resumes it.</source>
         <translation>バックグラウンドでレンダリング中です。ビューは一時停止したままです。Shift+P で再開します。</translation>
     </message>
+    <message>
+        <source>Saved frames to %1</source>
+        <translation>フレームを %1 に保存しました</translation>
+    </message>
+    <message>
+        <source>Saved LumetraVR viewer to %1</source>
+        <translation>LumetraVR ビューアを %1 に保存しました</translation>
+    </message>
 </context>
 <context>
     <name>LumRenderImageWidget</name>
@@ -7791,6 +7799,25 @@ Do you wish to continue?</source>
     <message>
         <source>Adjustments</source>
         <translation>調整</translation>
+    </message>
+</context>
+<context>
+    <name>LumShell</name>
+    <message>
+        <source>Lumetra</source>
+        <translation>Lumetra</translation>
+    </message>
+    <message>
+        <source>Could not open %1.</source>
+        <translation>%1 を開けませんでした。</translation>
+    </message>
+    <message>
+        <source>%1 ended with status %2.</source>
+        <translation>%1 はステータス %2 で終了しました。</translation>
+    </message>
+    <message>
+        <source>%1 could not be started.</source>
+        <translation>%1 を起動できませんでした。</translation>
     </message>
 </context>
 <context>

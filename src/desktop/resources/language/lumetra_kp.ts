@@ -6476,6 +6476,14 @@ Please make sure there is write permissions to
         <source>Rendering in the background. The view stays paused: Shift+P resumes it.</source>
         <translation>백그라운드에서 렌더링 중입니다. 뷰는 일시 정지된 상태로 유지됩니다. Shift+P로 다시 시작합니다.</translation>
     </message>
+    <message>
+        <source>Saved frames to %1</source>
+        <translation>프레임을 %1에 저장했습니다</translation>
+    </message>
+    <message>
+        <source>Saved LumetraVR viewer to %1</source>
+        <translation>LumetraVR 뷰어를 %1에 저장했습니다</translation>
+    </message>
 </context>
 <context>
     <name>LumRenderImageWidget</name>
@@ -7791,6 +7799,25 @@ Do you wish to continue?</source>
     <message>
         <source>Adjustments</source>
         <translation>조정</translation>
+    </message>
+</context>
+<context>
+    <name>LumShell</name>
+    <message>
+        <source>Lumetra</source>
+        <translation>Lumetra</translation>
+    </message>
+    <message>
+        <source>Could not open %1.</source>
+        <translation>%1을(를) 열 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>%1 ended with status %2.</source>
+        <translation>%1이(가) 상태 %2(으)로 종료되었습니다.</translation>
+    </message>
+    <message>
+        <source>%1 could not be started.</source>
+        <translation>%1을(를) 시작할 수 없습니다.</translation>
     </message>
 </context>
 <context>

@@ -6480,6 +6480,14 @@ Upewnij się, że masz uprawnienia do zapisu w
         <source>Rendering in the background. The view stays paused: Shift+P resumes it.</source>
         <translation>Renderowanie w tle. Widok pozostaje wstrzymany: Shift+P go wznawia.</translation>
     </message>
+    <message>
+        <source>Saved frames to %1</source>
+        <translation>Zapisano klatki w %1</translation>
+    </message>
+    <message>
+        <source>Saved LumetraVR viewer to %1</source>
+        <translation>Zapisano przeglądarkę LumetraVR w %1</translation>
+    </message>
 </context>
 <context>
     <name>LumRenderImageWidget</name>
@@ -7795,6 +7803,25 @@ Czy chcesz kontynuować?</translation>
     <message>
         <source>Adjustments</source>
         <translation>Korekty</translation>
+    </message>
+</context>
+<context>
+    <name>LumShell</name>
+    <message>
+        <source>Lumetra</source>
+        <translation>Lumetra</translation>
+    </message>
+    <message>
+        <source>Could not open %1.</source>
+        <translation>Nie można otworzyć %1.</translation>
+    </message>
+    <message>
+        <source>%1 ended with status %2.</source>
+        <translation>%1 zakończył działanie ze stanem %2.</translation>
+    </message>
+    <message>
+        <source>%1 could not be started.</source>
+        <translation>Nie można uruchomić %1.</translation>
     </message>
 </context>
 <context>

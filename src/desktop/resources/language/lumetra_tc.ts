@@ -6476,6 +6476,14 @@ Please make sure there is write permissions to
         <source>Rendering in the background. The view stays paused: Shift+P resumes it.</source>
         <translation>正在背景算圖。檢視保持暫停：按 Shift+P 繼續。</translation>
     </message>
+    <message>
+        <source>Saved frames to %1</source>
+        <translation>已將影格儲存到 %1</translation>
+    </message>
+    <message>
+        <source>Saved LumetraVR viewer to %1</source>
+        <translation>已將 LumetraVR 檢視器儲存到 %1</translation>
+    </message>
 </context>
 <context>
     <name>LumRenderImageWidget</name>
@@ -7791,6 +7799,25 @@ Do you wish to continue?</source>
     <message>
         <source>Adjustments</source>
         <translation>調整</translation>
+    </message>
+</context>
+<context>
+    <name>LumShell</name>
+    <message>
+        <source>Lumetra</source>
+        <translation>Lumetra</translation>
+    </message>
+    <message>
+        <source>Could not open %1.</source>
+        <translation>無法開啟 %1。</translation>
+    </message>
+    <message>
+        <source>%1 ended with status %2.</source>
+        <translation>%1 以狀態 %2 結束。</translation>
+    </message>
+    <message>
+        <source>%1 could not be started.</source>
+        <translation>無法啟動 %1。</translation>
     </message>
 </context>
 <context>
