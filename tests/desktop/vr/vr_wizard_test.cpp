@@ -1,5 +1,6 @@
 #include "desktop/vr/vr_wizard.h"
 
+#include "../render/without_display.h"
 #include "desktop/app/camera/camera_context.h"
 #include "desktop/app/config/configuration_context.h"
 #include "desktop/app/scene_model/scene_model.h"
@@ -8,6 +9,7 @@
 #include "desktop/render/render_animation_page.h"
 #include "desktop/render/render_dialog.h"
 #include "desktop/render/render_pages.h"
+#include "desktop/render/render_queue_tab.h"
 #include "desktop/render/vr_page.h"
 #include "desktop/render/vr_render.h"
 #include "desktop/timeline/timeline_context.h"
@@ -29,6 +31,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -133,6 +136,24 @@ protected:
     static void clickOn(QAbstractButton& button)
     {
         QTest::mouseClick(&button, Qt::LeftButton, {}, QPoint(8, button.height() / 2));
+    }
+
+    /// How many pixels of each view of the set in `folder` the red and the green part cover, view by view.
+    static std::vector<int> partsInTheViews(const QString& folder, int views)
+    {
+        std::vector<int> covered;
+        const QString name = QFileInfo(folder).fileName();
+        for (int view = 0; view < views; ++view) {
+            const QImage picture(QString("%1/%2/0_%3.jpg").arg(folder, name).arg(view));
+            int count = 0;
+            for (int y = 0; y < picture.height(); ++y)
+                for (int x = 0; x < picture.width(); ++x) {
+                    const QColor pixel = picture.pixelColor(x, y);
+                    count += std::abs(pixel.red() - pixel.green()) > 60 && pixel.blue() < 90;
+                }
+            covered.push_back(count);
+        }
+        return covered;
     }
 
     /// Next, and the page it leads to.
@@ -278,7 +299,7 @@ TEST_F(VRWizard, AHemisphericalSetWalksAllPagesAndRendersTheViewer)
     EXPECT_FALSE(wizard.isVisible()) << "a render that succeeded leaves the wizard closed";
     EXPECT_FALSE(app->cameraContext->isLocked());
     EXPECT_GT(length(chosen.position - users.position), 0.1f) << "the pages moved the camera";
-    expectCamera(users) << "the view has the user's camera again";
+    EXPECT_TRUE(expectCamera(chosen)) << "the view stays where the set was rendered from";
 }
 
 TEST_F(VRWizard, RenderNowRendersTheSetHereWhicheverRenderModeRenderOptionsHasAndThePageSaysSo)
@@ -371,6 +392,56 @@ TEST_F(VRWizard, TheSizeTypedForASetIsTheSizeThatTheSceneKeeps)
     dialog.onSceneFileRenamed();
     EXPECT_EQ(kept(), std::pair(40, 24)) << "Render options shows the size of the set";
     EXPECT_EQ(dialog.mainTab()->vrPage()->heightEdit()->text(), "24");
+}
+
+TEST_F(VRWizard, ASetFromTheWizardHasTheViewsOfTheSavedSceneAndOfTheQueue)
+{
+    LumVRWizard wizard(nullptr, source);
+    const LumCameraRecord users = app->cameraContext->record();
+    LumVRWizardRenderPage& render = toTheRenderPage(wizard, 2);
+    const LumCameraRecord chosen = app->cameraContext->record();
+    ASSERT_GT(length(chosen.position - users.position), 0.5f) << "the object's framing moved the camera";
+    nameTheSet(render, "64", "car_VR.1");
+    renderQuickly();
+    output().max_frames = 4;
+    EXPECT_EQ(next(wizard), LumVRWizard::Render);
+    const QString sets = QString::fromStdString(app.folder / "vr");
+    const std::vector<int> window = partsInTheViews(sets + "/car_VR.1", 2);
+    ASSERT_GT(std::ranges::min(window), 100) << app.shell.shown.join("; ").toStdString();
+    EXPECT_TRUE(expectCamera(chosen)) << "the view stays where the set was rendered from";
+
+    // Saved now, the scene renders the same views with `lumetra4 -render`.
+    ASSERT_TRUE(app->sceneModel->saveScene(app.context.fileName));
+    const QStringList before = QDir(sets).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    {
+        const WithoutDisplay batchRun;
+        QProcess program;
+        program.setProcessChannelMode(QProcess::MergedChannels);
+        program.start(LUMETRA_BIN_DIR "/lumetra4", {"-render", app.context.fileName});
+        ASSERT_TRUE(program.waitForFinished(240000));
+        ASSERT_EQ(program.exitCode(), 0) << program.readAll().toStdString();
+    }
+    QStringList written = QDir(sets).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    written.removeIf([&](const QString& name) { return before.contains(name); });
+    ASSERT_EQ(written.size(), 1) << written.join(", ").toStdString();
+    const std::vector<int> saved = partsInTheViews(sets + "/" + written.front(), 2);
+
+    // Queued from Render options and processed, it has them too.
+    LumRenderDialog& options = *source(true);
+    options.showVRSettings();
+    options.mainTab()->vrPage()->nameEdit()->setText("car_VRq");
+    options.mainTab()->vrPage()->vrSettingChanged();
+    ASSERT_TRUE(options.addToQueue()) << app.shell.shown.join("; ").toStdString();
+    {
+        const WithoutDisplay batchRuns;
+        options.queueTab()->setRenderProgram(LUMETRA_BIN_DIR "/lumetra4");
+        options.queueTab()->processAction();
+    }
+    const std::vector<int> queued = partsInTheViews(sets + "/car_VRq", 2);
+    for (size_t view = 0; view < window.size(); ++view) {
+        EXPECT_NEAR(saved[view], window[view], window[view] / 10) << "-render, view " << view;
+        EXPECT_NEAR(queued[view], window[view], window[view] / 10) << "the queue, view " << view;
+    }
 }
 
 TEST_F(VRWizard, LeavingWithoutARenderGivesTheCameraBackAndRenderOptionsKeepsTheChosenView)
