@@ -15,6 +15,7 @@
 #include "desktop/timeline/timeline_context.h"
 #include "desktop/vr/rotation_center_widget.h"
 #include "desktop/vr/vr_wizard_pages.h"
+#include "desktop/widgets/path_edits.h"
 #include "desktop/widgets/sliders.h"
 #include "desktop/widgets/window_place.h"
 #include "engine_api/records/output_settings.h"
@@ -442,6 +443,46 @@ TEST_F(VRWizard, ASetFromTheWizardHasTheViewsOfTheSavedSceneAndOfTheQueue)
         EXPECT_NEAR(saved[view], window[view], window[view] / 10) << "-render, view " << view;
         EXPECT_NEAR(queued[view], window[view], window[view] / 10) << "the queue, view " << view;
     }
+}
+
+TEST_F(VRWizard, ASetThatIsNotQueuedOverAnEarlierOneLeavesTheStillAndTheMovieTheScenesName)
+{
+    source(true);
+    LumVRWizard wizard(nullptr, source);
+    LumVRWizardRenderPage& render = toTheRenderPage(wizard, 2);
+    nameTheSet(render, "32", render.nameEdit()->text());
+    renderQuickly();
+    EXPECT_EQ(next(wizard), LumVRWizard::Render);
+
+    // A batch run of the saved scene wrote the set that Render options offers next.
+    LumRenderDialog& options = *source(true);
+    options.showVRSettings();
+    LumRenderVRWidget& page = *options.mainTab()->vrPage();
+    const QString offered = page.nameEdit()->text();
+    ASSERT_THAT(offered.toStdString(), StartsWith("car_VR."));
+    const QString earlier = QString::fromStdString(app.folder / "vr") + "/" + offered;
+    ASSERT_TRUE(QDir().mkpath(earlier));
+    QFile(earlier + "/" + offered + ".html").open(QIODevice::WriteOnly);
+    app.shell.pressNext("No");
+    EXPECT_FALSE(options.addToQueue());
+    EXPECT_THAT(app.shell.shown.join("\n").toStdString(), HasSubstr("Overwrite"));
+    page.nameEdit()->setText("car_VRq");
+    page.vrSettingChanged();
+    ASSERT_TRUE(options.addToQueue()) << app.shell.shown.join("; ").toStdString();
+
+    // The still and the movie go on under the scene's name.
+    const auto pressed = [&](const QString& text) {
+        for (QPushButton* button : options.mainTab()->findChildren<QPushButton*>())
+            if (button->text() == text)
+                button->click();
+    };
+    pressed("Still Image");
+    const LumFileEdit* still = options.mainTab()->stillPage()->findChild<LumFileEdit*>();
+    ASSERT_TRUE(still);
+    EXPECT_THAT(still->text().toStdString(), MatchesRegex("car\\.[0-9]+\\.jpg"));
+    pressed("Animation");
+    EXPECT_THAT(options.mainTab()->animationPage()->videoName().toStdString(), MatchesRegex("car\\.[0-9]+\\.mp4"));
+    EXPECT_THAT(options.mainTab()->animationPage()->videoFolder().toStdString(), Not(HasSubstr("_VR")));
 }
 
 TEST_F(VRWizard, LeavingWithoutARenderGivesTheCameraBackAndRenderOptionsKeepsTheChosenView)
