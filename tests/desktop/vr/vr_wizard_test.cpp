@@ -157,6 +157,22 @@ protected:
         return covered;
     }
 
+    /// Presses the button of Render options' main tab that reads `text`, as the kinds "Still Image" and "Animation".
+    static void press(const LumRenderDialog& options, const QString& text)
+    {
+        for (QPushButton* button : options.mainTab()->findChildren<QPushButton*>())
+            if (button->text() == text)
+                button->click();
+    }
+
+    /// Names the set on Render options' VR page and adds it to the queue.
+    static bool queueTheSet(LumRenderDialog& options, const QString& name)
+    {
+        options.mainTab()->vrPage()->nameEdit()->setText(name);
+        options.mainTab()->vrPage()->vrSettingChanged();
+        return options.addToQueue();
+    }
+
     /// Next, and the page it leads to.
     int next(LumVRWizard& wizard) const
     {
@@ -430,9 +446,7 @@ TEST_F(VRWizard, ASetFromTheWizardHasTheViewsOfTheSavedSceneAndOfTheQueue)
     // Queued from Render options and processed, it has them too.
     LumRenderDialog& options = *source(true);
     options.showVRSettings();
-    options.mainTab()->vrPage()->nameEdit()->setText("car_VRq");
-    options.mainTab()->vrPage()->vrSettingChanged();
-    ASSERT_TRUE(options.addToQueue()) << app.shell.shown.join("; ").toStdString();
+    ASSERT_TRUE(queueTheSet(options, "car_VRq")) << app.shell.shown.join("; ").toStdString();
     {
         const WithoutDisplay batchRuns;
         options.queueTab()->setRenderProgram(LUMETRA_BIN_DIR "/lumetra4");
@@ -466,23 +480,61 @@ TEST_F(VRWizard, ASetThatIsNotQueuedOverAnEarlierOneLeavesTheStillAndTheMovieThe
     app.shell.pressNext("No");
     EXPECT_FALSE(options.addToQueue());
     EXPECT_THAT(app.shell.shown.join("\n").toStdString(), HasSubstr("Overwrite"));
-    page.nameEdit()->setText("car_VRq");
-    page.vrSettingChanged();
-    ASSERT_TRUE(options.addToQueue()) << app.shell.shown.join("; ").toStdString();
+    ASSERT_TRUE(queueTheSet(options, "car_VRq")) << app.shell.shown.join("; ").toStdString();
 
     // The still and the movie go on under the scene's name.
-    const auto pressed = [&](const QString& text) {
-        for (QPushButton* button : options.mainTab()->findChildren<QPushButton*>())
-            if (button->text() == text)
-                button->click();
-    };
-    pressed("Still Image");
+    press(options, "Still Image");
     const LumFileEdit* still = options.mainTab()->stillPage()->findChild<LumFileEdit*>();
     ASSERT_TRUE(still);
     EXPECT_THAT(still->text().toStdString(), MatchesRegex("car\\.[0-9]+\\.jpg"));
-    pressed("Animation");
+    press(options, "Animation");
     EXPECT_THAT(options.mainTab()->animationPage()->videoName().toStdString(), MatchesRegex("car\\.[0-9]+\\.mp4"));
     EXPECT_THAT(options.mainTab()->animationPage()->videoFolder().toStdString(), Not(HasSubstr("_VR")));
+}
+
+TEST_F(VRWizard, EachRowOfTheQueueNamesTheFileThatItsJobWrites)
+{
+    app->configuration->renderingsFolder = QString::fromStdString(app.folder / "renders");
+    // A movie without its frames, as Render options offers it at first.
+    output().video_output = true;
+    output().frames_output = false;
+    LumRenderDialog& options = *source(true);
+    output().render_width = 24;
+    output().render_height = 18;
+    renderQuickly();
+    vr().hFrames = 2;
+    vr().vFrames = 1;
+    vr().width = 24;
+    vr().height = 18;
+    options.showVRSettings();
+    ASSERT_TRUE(queueTheSet(options, "car_VRq")) << app.shell.shown.join("; ").toStdString();
+    press(options, "Still Image");
+    ASSERT_TRUE(options.addToQueue()) << app.shell.shown.join("; ").toStdString();
+    press(options, "Animation");
+    ASSERT_TRUE(output().video_output && !output().frames_output);
+    ASSERT_TRUE(options.addToQueue()) << app.shell.shown.join("; ").toStdString();
+
+    LumRenderQueueTab& queue = *options.queueTab();
+    queue.refresh(false);
+    ASSERT_EQ(queue.view()->topLevelItemCount(), 3);
+    std::vector<QString> rows, written;
+    for (int row = 0; row < 3; ++row)
+        rows.push_back(queue.view()->topLevelItem(row)->text(1));
+    for (const LumRenderQueueJob& job : queue.queue().jobs)
+        written.push_back(job.written());
+    EXPECT_EQ(rows[0].toStdString(), "car_VRq.html");
+    EXPECT_THAT(rows[1].toStdString(), MatchesRegex("car\\.[0-9]+\\.jpg"));
+    EXPECT_THAT(rows[2].toStdString(), MatchesRegex("car\\.[0-9]+\\.mp4"));
+
+    // Processed, the queue writes what its rows named.
+    const WithoutDisplay batchRuns;
+    queue.setRenderProgram(LUMETRA_BIN_DIR "/lumetra4");
+    queue.processAction();
+    EXPECT_TRUE(queue.queue().jobs.isEmpty());
+    for (size_t row = 0; row < written.size(); ++row) {
+        EXPECT_EQ(QFileInfo(written[row]).fileName(), rows[row]);
+        EXPECT_TRUE(QFileInfo(written[row]).isFile()) << written[row].toStdString();
+    }
 }
 
 TEST_F(VRWizard, LeavingWithoutARenderGivesTheCameraBackAndRenderOptionsKeepsTheChosenView)
