@@ -456,6 +456,21 @@ void LumRenderDialog::waitWhileBusy(int intervalMs) const
 
 bool LumRenderDialog::validateRender()
 {
+    if (checkJob())
+        return true;
+    giveBackTheStillsName();
+    return false;
+}
+
+void LumRenderDialog::giveBackTheStillsName()
+{
+    // A VR set that is not rendered leaves the record the name that the still and the movie count on.
+    if (vr().vrEnabled)
+        output().render_filename = std::exchange(namedBeforeVR_, std::string());
+}
+
+bool LumRenderDialog::checkJob()
+{
     action_->setFocus();
     if (LumPluginContext* plugins = context().pluginContext)
         plugins->commitEnvironmentEdits();
@@ -838,6 +853,7 @@ bool LumRenderDialog::addToQueue()
         tr("Failed to update the queue.\nPlease make sure there is write permissions to\n%1").arg(list);
     if (QFileInfo::exists(list) && !QFileInfo(list).isWritable()) {
         LumShell::critical(this, tr("Failed add to queue"), failure);
+        giveBackTheStillsName();
         return false;
     }
 
@@ -855,8 +871,10 @@ bool LumRenderDialog::addToQueue()
         waitWhileBusy(100);
     const bool written = added && !api->last_write_failed();
     QApplication::restoreOverrideCursor();
-    if (!written)
+    if (!written) {
         LumShell::critical(this, tr("Failed add to queue"), failure);
+        giveBackTheStillsName();
+    }
 
     if (written) {
         context().popupMessage = tr("Added to the queue");

@@ -96,6 +96,8 @@ private:
     void initialiseOutput();
     /// Every running environment plug-in hands its edits of the environment over before a job starts.
     bool validateRender();
+    bool checkJob();
+    void giveBackTheStillsName();
     bool validateVR();
     /// False when the user keeps an earlier output of the name; `overwrite` says whether there is one to replace.
     bool confirmVROverwrite(bool& overwrite);

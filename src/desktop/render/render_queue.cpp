@@ -63,6 +63,7 @@ void readJob(QXmlStreamReader& reader, LumRenderQueueJob& job)
     job.file = QDir::toNativeSeparators(text("file"));
     job.output = text("output");
     job.video_output = text("video_output");
+    job.writes = text("writes");
     job.turntable_frames = number("turntable_frames");
     job.total_frames = number("total_frames");
     if (attributes.hasAttribute("type")) {
@@ -156,6 +157,8 @@ bool LumRenderQueue::write()
         writer.writeStartElement("model");
         writer.writeAttribute("file", QDir::toNativeSeparators(job.file));
         writer.writeAttribute("output", job.output);
+        if (!job.writes.isEmpty())
+            writer.writeAttribute("writes", job.writes);
         writer.writeAttribute("total_frames", QString::number(job.total_frames));
         if (!vr && !job.video_output.isEmpty())
             writer.writeAttribute("video_output", job.video_output);
@@ -201,6 +204,7 @@ void LumRenderQueue::readExternalJobs(const QString& path, const LumQueuedScene&
         const int frames = output.animation_last_frame - output.animation_first_frame + 1;
         if (scene.vr) {
             job.output = job.video_output = scene.vr->output;
+            job.writes = scene.vr->page;
             job.type = LumRenderQueueJob::VR;
             job.total_frames = frames;
             job.save_frames = true;
@@ -218,6 +222,9 @@ void LumRenderQueue::readExternalJobs(const QString& path, const LumQueuedScene&
                 job.total_frames = frames;
                 job.create_video = output.video_output;
                 job.save_frames = output.frames_output;
+                job.writes = output.video_output
+                                 ? QString::fromStdString(output.video_filename)
+                                 : QDir(folder).filePath(QString::fromStdString(output.animation_filenames));
             } else {
                 job.total_frames = 1;
             }

@@ -18,9 +18,15 @@ struct LumRenderQueueJob {
 
     explicit LumRenderQueueJob(const QString& file = {}) : file(file) {}
 
+    /// The path of what the job writes: `writes`, or the `output` of a still.
+    QString written() const { return writes.isEmpty() ? output : writes; }
+
     QString file; ///< the absolute path of the job's scene file, which names the job everywhere
     QString output;
     QString video_output;
+    /// What the job writes, as its row names it: a movie, its frames' pattern or a set's viewer page; empty for a
+    /// still, which writes its `output`.
+    QString writes;
     QStringList textures;
     int turntable_frames = -1;
     int type = Image;
@@ -43,6 +49,7 @@ struct LumQueuedScene {
     /// A VR job's image set and where it is deployed; none for stills and animations.
     struct VrJob {
         QString output; ///< the absolute path of the VR name with ".png" in the VR folder
+        QString page;   ///< the absolute path of the set's viewer page
         QString ftpHost, ftpPort, ftpRemoteRoot, ftpUsername, ftpPassword;
     };
 

@@ -237,12 +237,14 @@ void LumRenderQueueTab::refresh(bool merge)
         if (render && render->vrSettings.vrEnabled) {
             const LumVRSettings& vr = render->vrSettings;
             const LumVRFtpSettings ftp = LumVRFtp::resolve(vr);
-            scene.vr = LumQueuedScene::VrJob{.output = QDir(vr.folder).absoluteFilePath(vr.name + ".png"),
-                                             .ftpHost = ftp.host,
-                                             .ftpPort = ftp.host.isEmpty() ? QString() : QString::number(ftp.port),
-                                             .ftpRemoteRoot = ftp.host.isEmpty() ? QString() : ftp.remoteRoot,
-                                             .ftpUsername = ftp.userName,
-                                             .ftpPassword = ftp.password};
+            scene.vr =
+                LumQueuedScene::VrJob{.output = QDir(vr.folder).absoluteFilePath(vr.name + ".png"),
+                                      .page = QDir(vr.folder).absoluteFilePath(vr.name + '/' + vr.name + ".html"),
+                                      .ftpHost = ftp.host,
+                                      .ftpPort = ftp.host.isEmpty() ? QString() : QString::number(ftp.port),
+                                      .ftpRemoteRoot = ftp.host.isEmpty() ? QString() : ftp.remoteRoot,
+                                      .ftpUsername = ftp.userName,
+                                      .ftpPassword = ftp.password};
         }
         if (scene.output) {
             queue_.readExternalJobs(queue_.pendingFile(), scene);
@@ -274,8 +276,8 @@ void LumRenderQueueTab::addRow(const LumRenderQueueJob& job)
     item->setCheckState(0, job.enabled ? Qt::Checked : Qt::Unchecked);
     item->setText(0, typeText(job.type));
     // The jobs of one scene share its name, so a row names the file that its job writes, where that is known.
-    item->setText(1, job.output.isEmpty() ? QFileInfo(job.file).fileName().section('.', 0, 0)
-                                          : QFileInfo(job.output).fileName());
+    item->setText(1, job.written().isEmpty() ? QFileInfo(job.file).fileName().section('.', 0, 0)
+                                             : QFileInfo(job.written()).fileName());
     item->setData(1, Qt::UserRole, job.file);
 
     QString tip = job.file.toHtmlEscaped();
@@ -450,7 +452,7 @@ void LumRenderQueueTab::processAction()
             remaining.append(job);
             continue;
         }
-        log(tr("Queue result saved to: %1").arg(job.output));
+        log(tr("Queue result saved to: %1").arg(job.written()));
         if (isVR)
             deployVR(job, vr);
         queue_.forget(job);

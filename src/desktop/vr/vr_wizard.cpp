@@ -260,10 +260,10 @@ void LumVRWizard::next()
         const bool rendered = dialog && dialog->renderVRFromWizard();
         rendering_ = false;
         next_->setEnabled(pageComplete_);
-        // The set has its views; the user goes on from where the view stood before, and the scene keeps the
-        // settings that it was rendered with.
+        // The view stays where the set was rendered from and the scene keeps the set's settings, so that a set
+        // from Render options and a batch run of the scene saved now have the same views.
         if (rendered) {
-            restoreUserCamera();
+            userCamera_.reset();
             sceneSettings_.reset();
         }
         unlockCamera();

@@ -1,5 +1,6 @@
 #include "desktop/vr/vr_wizard.h"
 
+#include "../render/without_display.h"
 #include "desktop/app/camera/camera_context.h"
 #include "desktop/app/config/configuration_context.h"
 #include "desktop/app/log/log_context.h"
@@ -9,11 +10,13 @@
 #include "desktop/render/render_animation_page.h"
 #include "desktop/render/render_dialog.h"
 #include "desktop/render/render_pages.h"
+#include "desktop/render/render_queue_tab.h"
 #include "desktop/render/vr_page.h"
 #include "desktop/render/vr_render.h"
 #include "desktop/timeline/timeline_context.h"
 #include "desktop/vr/rotation_center_widget.h"
 #include "desktop/vr/vr_wizard_pages.h"
+#include "desktop/widgets/path_edits.h"
 #include "desktop/widgets/sliders.h"
 #include "desktop/widgets/window_place.h"
 #include "engine_api/records/output_settings.h"
@@ -31,6 +34,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopeGuard>
@@ -136,6 +140,40 @@ protected:
     static void clickOn(QAbstractButton& button)
     {
         QTest::mouseClick(&button, Qt::LeftButton, {}, QPoint(8, button.height() / 2));
+    }
+
+    /// How many pixels of each view of the set in `folder` the red and the green part cover, view by view.
+    static std::vector<int> partsInTheViews(const QString& folder, int views)
+    {
+        std::vector<int> covered;
+        const QString name = QFileInfo(folder).fileName();
+        for (int view = 0; view < views; ++view) {
+            const QImage picture(QString("%1/%2/0_%3.jpg").arg(folder, name).arg(view));
+            int count = 0;
+            for (int y = 0; y < picture.height(); ++y)
+                for (int x = 0; x < picture.width(); ++x) {
+                    const QColor pixel = picture.pixelColor(x, y);
+                    count += std::abs(pixel.red() - pixel.green()) > 60 && pixel.blue() < 90;
+                }
+            covered.push_back(count);
+        }
+        return covered;
+    }
+
+    /// Presses the button of Render options' main tab that reads `text`, as the kinds "Still Image" and "Animation".
+    static void press(const LumRenderDialog& options, const QString& text)
+    {
+        for (QPushButton* button : options.mainTab()->findChildren<QPushButton*>())
+            if (button->text() == text)
+                button->click();
+    }
+
+    /// Names the set on Render options' VR page and adds it to the queue.
+    static bool queueTheSet(LumRenderDialog& options, const QString& name)
+    {
+        options.mainTab()->vrPage()->nameEdit()->setText(name);
+        options.mainTab()->vrPage()->vrSettingChanged();
+        return options.addToQueue();
     }
 
     /// Next, and the page it leads to.
@@ -281,7 +319,7 @@ TEST_F(VRWizard, AHemisphericalSetWalksAllPagesAndRendersTheViewer)
     EXPECT_FALSE(wizard.isVisible()) << "a render that succeeded leaves the wizard closed";
     EXPECT_FALSE(app->cameraContext->isLocked());
     EXPECT_GT(length(chosen.position - users.position), 0.1f) << "the pages moved the camera";
-    expectCamera(users) << "the view has the user's camera again";
+    EXPECT_TRUE(expectCamera(chosen)) << "the view stays where the set was rendered from";
 }
 
 TEST_F(VRWizard, RenderNowRendersTheSetHereWhicheverRenderModeRenderOptionsHasAndThePageSaysSo)
@@ -412,6 +450,132 @@ TEST_F(VRWizard, TheSizeTypedForASetIsTheSizeThatTheSceneKeeps)
     dialog.onSceneFileRenamed();
     EXPECT_EQ(kept(), std::pair(40, 24)) << "Render options shows the size of the set";
     EXPECT_EQ(dialog.mainTab()->vrPage()->heightEdit()->text(), "24");
+}
+
+TEST_F(VRWizard, ASetFromTheWizardHasTheViewsOfTheSavedSceneAndOfTheQueue)
+{
+    LumVRWizard wizard(nullptr, source);
+    const LumCameraRecord users = app->cameraContext->record();
+    LumVRWizardRenderPage& render = toTheRenderPage(wizard, 2);
+    const LumCameraRecord chosen = app->cameraContext->record();
+    ASSERT_GT(length(chosen.position - users.position), 0.5f) << "the object's framing moved the camera";
+    nameTheSet(render, "64", "car_VR.1");
+    renderQuickly();
+    output().max_frames = 4;
+    EXPECT_EQ(next(wizard), LumVRWizard::Render);
+    const QString sets = QString::fromStdString(app.folder / "vr");
+    const std::vector<int> window = partsInTheViews(sets + "/car_VR.1", 2);
+    ASSERT_GT(std::ranges::min(window), 100) << app.shell.shown.join("; ").toStdString();
+    EXPECT_TRUE(expectCamera(chosen)) << "the view stays where the set was rendered from";
+
+    // Saved now, the scene renders the same views with `lumetra4 -render`.
+    ASSERT_TRUE(app->sceneModel->saveScene(app.context.fileName));
+    const QStringList before = QDir(sets).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    {
+        const WithoutDisplay batchRun;
+        QProcess program;
+        program.setProcessChannelMode(QProcess::MergedChannels);
+        program.start(LUMETRA_BIN_DIR "/lumetra4", {"-render", app.context.fileName});
+        ASSERT_TRUE(program.waitForFinished(240000));
+        ASSERT_EQ(program.exitCode(), 0) << program.readAll().toStdString();
+    }
+    QStringList written = QDir(sets).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    written.removeIf([&](const QString& name) { return before.contains(name); });
+    ASSERT_EQ(written.size(), 1) << written.join(", ").toStdString();
+    const std::vector<int> saved = partsInTheViews(sets + "/" + written.front(), 2);
+
+    // Queued from Render options and processed, it has them too.
+    LumRenderDialog& options = *source(true);
+    options.showVRSettings();
+    ASSERT_TRUE(queueTheSet(options, "car_VRq")) << app.shell.shown.join("; ").toStdString();
+    {
+        const WithoutDisplay batchRuns;
+        options.queueTab()->setRenderProgram(LUMETRA_BIN_DIR "/lumetra4");
+        options.queueTab()->processAction();
+    }
+    const std::vector<int> queued = partsInTheViews(sets + "/car_VRq", 2);
+    for (size_t view = 0; view < window.size(); ++view) {
+        EXPECT_NEAR(saved[view], window[view], window[view] / 10) << "-render, view " << view;
+        EXPECT_NEAR(queued[view], window[view], window[view] / 10) << "the queue, view " << view;
+    }
+}
+
+TEST_F(VRWizard, ASetThatIsNotQueuedOverAnEarlierOneLeavesTheStillAndTheMovieTheScenesName)
+{
+    source(true);
+    LumVRWizard wizard(nullptr, source);
+    LumVRWizardRenderPage& render = toTheRenderPage(wizard, 2);
+    nameTheSet(render, "32", render.nameEdit()->text());
+    renderQuickly();
+    EXPECT_EQ(next(wizard), LumVRWizard::Render);
+
+    // A batch run of the saved scene wrote the set that Render options offers next.
+    LumRenderDialog& options = *source(true);
+    options.showVRSettings();
+    LumRenderVRWidget& page = *options.mainTab()->vrPage();
+    const QString offered = page.nameEdit()->text();
+    ASSERT_THAT(offered.toStdString(), StartsWith("car_VR."));
+    const QString earlier = QString::fromStdString(app.folder / "vr") + "/" + offered;
+    ASSERT_TRUE(QDir().mkpath(earlier));
+    QFile(earlier + "/" + offered + ".html").open(QIODevice::WriteOnly);
+    app.shell.pressNext("No");
+    EXPECT_FALSE(options.addToQueue());
+    EXPECT_THAT(app.shell.shown.join("\n").toStdString(), HasSubstr("Overwrite"));
+    ASSERT_TRUE(queueTheSet(options, "car_VRq")) << app.shell.shown.join("; ").toStdString();
+
+    // The still and the movie go on under the scene's name.
+    press(options, "Still Image");
+    const LumFileEdit* still = options.mainTab()->stillPage()->findChild<LumFileEdit*>();
+    ASSERT_TRUE(still);
+    EXPECT_THAT(still->text().toStdString(), MatchesRegex("car\\.[0-9]+\\.jpg"));
+    press(options, "Animation");
+    EXPECT_THAT(options.mainTab()->animationPage()->videoName().toStdString(), MatchesRegex("car\\.[0-9]+\\.mp4"));
+    EXPECT_THAT(options.mainTab()->animationPage()->videoFolder().toStdString(), Not(HasSubstr("_VR")));
+}
+
+TEST_F(VRWizard, EachRowOfTheQueueNamesTheFileThatItsJobWrites)
+{
+    app->configuration->renderingsFolder = QString::fromStdString(app.folder / "renders");
+    // A movie without its frames, as Render options offers it at first.
+    output().video_output = true;
+    output().frames_output = false;
+    LumRenderDialog& options = *source(true);
+    output().render_width = 24;
+    output().render_height = 18;
+    renderQuickly();
+    vr().hFrames = 2;
+    vr().vFrames = 1;
+    vr().width = 24;
+    vr().height = 18;
+    options.showVRSettings();
+    ASSERT_TRUE(queueTheSet(options, "car_VRq")) << app.shell.shown.join("; ").toStdString();
+    press(options, "Still Image");
+    ASSERT_TRUE(options.addToQueue()) << app.shell.shown.join("; ").toStdString();
+    press(options, "Animation");
+    ASSERT_TRUE(output().video_output && !output().frames_output);
+    ASSERT_TRUE(options.addToQueue()) << app.shell.shown.join("; ").toStdString();
+
+    LumRenderQueueTab& queue = *options.queueTab();
+    queue.refresh(false);
+    ASSERT_EQ(queue.view()->topLevelItemCount(), 3);
+    std::vector<QString> rows, written;
+    for (int row = 0; row < 3; ++row)
+        rows.push_back(queue.view()->topLevelItem(row)->text(1));
+    for (const LumRenderQueueJob& job : queue.queue().jobs)
+        written.push_back(job.written());
+    EXPECT_EQ(rows[0].toStdString(), "car_VRq.html");
+    EXPECT_THAT(rows[1].toStdString(), MatchesRegex("car\\.[0-9]+\\.jpg"));
+    EXPECT_THAT(rows[2].toStdString(), MatchesRegex("car\\.[0-9]+\\.mp4"));
+
+    // Processed, the queue writes what its rows named.
+    const WithoutDisplay batchRuns;
+    queue.setRenderProgram(LUMETRA_BIN_DIR "/lumetra4");
+    queue.processAction();
+    EXPECT_TRUE(queue.queue().jobs.isEmpty());
+    for (size_t row = 0; row < written.size(); ++row) {
+        EXPECT_EQ(QFileInfo(written[row]).fileName(), rows[row]);
+        EXPECT_TRUE(QFileInfo(written[row]).isFile()) << written[row].toStdString();
+    }
 }
 
 TEST_F(VRWizard, LeavingWithoutARenderGivesTheCameraBackAndRenderOptionsKeepsTheChosenView)
