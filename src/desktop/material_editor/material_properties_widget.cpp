@@ -180,7 +180,14 @@ void LumMaterialPropertiesWidget::addGroup(QVBoxLayout* column, int group, const
         editor = power;
     } else {
         auto* roughness = new LumRoughnessWidget(members, group == Row::DispersionGroup);
-        connect(roughness, &LumRoughnessWidget::valueUpdated, this, reporter(roughness));
+        // The roughness and its sample count are controls of their own.
+        const QObject* fields[] = {roughness->valueEdit(), roughness->intEdit()};
+        for (const QObject* field : fields) {
+            if (field)
+                controlIds_.insert(field, freshControlId());
+        }
+        connect(roughness, &LumRoughnessWidget::valueUpdated, this,
+                [this, roughness] { emit parameterUpdated(idOf(roughness->changedField())); });
         editor = roughness;
     }
     column->addWidget(editor);
@@ -251,7 +258,10 @@ void LumMaterialPropertiesWidget::addColorEditor(QVBoxLayout* column, zevShader_
         input->setBlendEnabled(layer.modulate);
         input->setTexture(layer.file, {});
         input->setTextureMode(layer.enabled, false);
-        controlIds_.insert(input, freshControlId());
+        // The input, its two swatches and its blend box are each a control of their own.
+        const QObject* controls[] = {input, input->colorSwatch(), input->blendSwatch(), input->blendCheck()};
+        for (const QObject* control : controls)
+            controlIds_.insert(control, freshControlId());
         connect(input, &LumTextureMapInputWidget::valueUpdated, this,
                 [this, colorSlot] { textureMapUpdated(colorSlot); });
         connect(input, &LumTextureMapInputWidget::loadTextureMap, this, [this, input] { emit loadTextureMap(input); });
@@ -348,7 +358,8 @@ void LumMaterialPropertiesWidget::textureMapUpdated(bool colorSlot)
         entry->as<zevColor>() = {float(color.redF()), float(color.greenF()), float(color.blueF())};
         layer.modulate = input->isBlendEnabled();
     }
-    emit parameterUpdated(idOf(input));
+    const QObject* control = input ? input->changedControl() : nullptr;
+    emit parameterUpdated(idOf(control ? control : input));
 }
 
 void LumMaterialPropertiesWidget::stringUpdateFinished(QLineEdit* edit)

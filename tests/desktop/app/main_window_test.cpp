@@ -66,6 +66,7 @@
 #include "desktop/widgets/color_widget.h"
 #include "desktop/widgets/combo_box.h"
 #include "desktop/widgets/expandable_widget.h"
+#include "desktop/widgets/flip_label.h"
 #include "desktop/widgets/number_edits.h"
 #include "desktop/widgets/progress_dialog.h"
 #include "desktop/widgets/sliders.h"
@@ -187,6 +188,30 @@ protected:
     }
 
     QString path(const char* name) const { return QString::fromStdString(app.folder / name); }
+
+    /// A scene of one square part, 13, whose material has the name and surface given.
+    static std::string squareScene(const std::string& material, const std::string& surface)
+    {
+        SceneText scene;
+        scene.contents = R"(object "part" { id 13
+            geometry "triangles" { "vertices" [ -1 -1 0, -1 1 0, 1 1 0, 1 -1 0 ], "triangles" [ 0, 1, 2, 0, 2, 3 ] }
+            material ")" +
+                         material + R"(" { surface )" + surface + " } }";
+        return scene.text();
+    }
+
+    /// Opens the scene as a file of that name, and its part's material in the Project window's material editor.
+    void openToEdit(const std::string& file, const std::string& scene, const char* material)
+    {
+        window->openScene(write(file.c_str(), scene));
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return app->fileName == path(file.c_str()) && !app.render.isLoading(); }, 30'000));
+        auto* project = window->findChild<LumProjectWindow*>();
+        project->open(LumProjectWindow::Material);
+        emit app->realtimeContext->editMaterial(
+            zev_material_find(*app.api().scene(), material, zevMaterial::InProject)->id, 13);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(project));
+    }
     QString write(const char* name, const std::string& text) { return app.folder.write(name, text).c_str(); }
     std::string title() const { return window->windowTitle().toStdString(); }
     unsigned triangles() { return app->sceneModel->triangleTotal(); }
@@ -3484,16 +3509,14 @@ TEST_F(MainWindow, EachMaterialEditIsUndoneAsTheUserMadeIt)
     QImage grain(16, 16, QImage::Format_RGB32);
     grain.fill(QColor(120, 100, 80));
     ASSERT_TRUE(grain.save(picture));
-    const auto sceneOf = [&](const std::string& diffuse) {
-        SceneText scene;
-        scene.contents = R"(object "BodyBottom" { id 13
-            geometry "triangles" { "vertices" [ -1 -1 0, -1 1 0, 1 1 0, 1 -1 0 ], "triangles" [ 0, 1, 2, 0, 2, 3 ] }
-            material "Red ABS" { surface "zev_plastic" { "diffuse" )" +
-                         diffuse + R"(, "specular" 1 1 1, "roughness" 0.05 } } })";
-        return scene.text();
+    const auto sceneOf = [&](const std::string& surface) { return squareScene("Red ABS", surface); };
+    const auto plasticOf = [&](const std::string& diffuse) {
+        return sceneOf(R"("zev_plastic" { "diffuse" )" + diffuse + R"(, "specular" 1 1 1, "roughness" 0.05 })");
     };
-    const std::string plain = sceneOf("0.55 0.03 0.02");
-    const std::string textured = sceneOf(R"(! "texture_rgb" { "texture" ")" + picture.toStdString() + R"(" })");
+    const std::string plain = plasticOf("0.55 0.03 0.02");
+    const std::string textured = plasticOf(R"(! "texture_rgb" { "texture" ")" + picture.toStdString() + R"(" })");
+    // A paint, whose roughness has a sample count below it.
+    const std::string paint = sceneOf(R"("zev_paint" { "color" 0.55 0.03 0.02, "roughness" 0.05 })");
 
     window->resize(1000, 700);
     window->show();
@@ -3513,6 +3536,15 @@ TEST_F(MainWindow, EachMaterialEditIsUndoneAsTheUserMadeIt)
     const auto roughness = [&] {
         auto* widget = page()->findChild<LumRoughnessWidget*>();
         return widget ? widget->valueEdit() : nullptr;
+    };
+    // The sample count shows once the roughness's label has been clicked.
+    const auto samples = [&]() -> QWidget* {
+        auto* widget = page()->findChild<LumRoughnessWidget*>();
+        if (!widget || !widget->intEdit())
+            return nullptr;
+        if (!widget->intEdit()->isVisible())
+            QTest::mouseClick(widget->findChild<LumFlipLabel*>(), Qt::LeftButton);
+        return widget->intEdit();
     };
     const auto colorInput = [&](bool diffuse) {
         LumMaterialPropertiesWidget* form = page()->propertiesWidget();
@@ -3541,9 +3573,9 @@ TEST_F(MainWindow, EachMaterialEditIsUndoneAsTheUserMadeIt)
         QTest::keyClick(edit, Qt::Key_Return);
         QCoreApplication::processEvents();
     };
-    const auto pick = [&](bool diffuse, QColor color) {
+    const auto pick = [&](bool diffuse, QColor color, bool blend = false) {
         showTab("Properties");
-        LumColorWidget* swatch = colorInput(diffuse)->colorSwatch();
+        LumColorWidget* swatch = blend ? colorInput(diffuse)->blendSwatch() : colorInput(diffuse)->colorSwatch();
         QTest::mouseClick(swatch, Qt::LeftButton, {}, swatch->rect().center());
         LumColorDialog* dialog = swatch->dialog();
         ASSERT_TRUE(dialog && QTest::qWaitForWindowExposed(dialog));
@@ -3574,6 +3606,13 @@ TEST_F(MainWindow, EachMaterialEditIsUndoneAsTheUserMadeIt)
         QCoreApplication::processEvents();
         app->realtimeContext->clearClickMode();
     };
+    const auto blendBox = [&] {
+        showTab("Properties");
+        QCheckBox* box = colorInput(true)->blendCheck();
+        ASSERT_TRUE(box->isVisible() && box->isEnabled());
+        QTest::mouseClick(box, Qt::LeftButton, {}, {6, box->height() / 2});
+        QCoreApplication::processEvents();
+    };
     const auto intensity = [&] { return slider("Intensity"); };
     const auto brightness = [&] { return slider("Brightness"); };
     const auto contrast = [&] { return slider("Contrast"); };
@@ -3591,17 +3630,18 @@ TEST_F(MainWindow, EachMaterialEditIsUndoneAsTheUserMadeIt)
         app.api().wait_for_commands();
         const zevMaterial_manager& manager = *app->materialManager;
         zevRT_shader_params& base = *manager.baseShader();
-        const auto color = [&](const char* name) {
-            const zevColor value = *base.value_of<zevColor>(name);
-            return QColor::fromRgbF(value.r, value.g, value.b).name();
-        };
-        QString text = QString("roughness %1, diffuse %2, specular %3")
-                           .arg(*base.value_of<float>("roughness"))
-                           .arg(color("diffuse"), color("specular"));
+        QString text = QString("roughness %1").arg(*base.value_of<float>("roughness"));
+        for (const char* name : {"diffuse", "specular", "color"}) {
+            if (const zevColor* value = base.value_of<zevColor>(name))
+                text += QString(", %1 %2").arg(name, QColor::fromRgbF(value->r, value->g, value->b).name());
+        }
+        if (const int* count = base.value_of<int>("samples"))
+            text += QString(", samples %1").arg(*count);
         if (manager.colorLayer.enabled)
-            text += QString(", brightness %1, contrast %2")
+            text += QString(", brightness %1, contrast %2, blended %3")
                         .arg(manager.colorLayer.colorScale)
-                        .arg(manager.colorLayer.contrast);
+                        .arg(manager.colorLayer.contrast)
+                        .arg(manager.colorLayer.modulate);
         for (const zevMaterial_texture& each : manager.labels)
             text += QString(", label intensity %1").arg(each.colorScale);
         return text.toStdString();
@@ -3629,6 +3669,16 @@ TEST_F(MainWindow, EachMaterialEditIsUndoneAsTheUserMadeIt)
          {[&] { type("Textures", brightness, "2"); }, [&] { type("Textures", contrast, "1.5"); },
           [&] { type("Properties", roughness, "0.3"); }, [&] { type("Textures", brightness, "3"); }},
          4},
+        // The controls that share a row of the form: the roughness and its sample count, a texture's blend colour and
+        // its blend box.
+        {"the roughness typed, then its sample count",
+         paint,
+         {[&] { type("Properties", roughness, "0.4"); }, [&] { type("Properties", samples, "12"); }},
+         2},
+        {"a texture's blend colour, then its blend box",
+         textured,
+         {[&] { pick(true, QColor(40, 90, 200), true); }, blendBox},
+         2},
         // One control edited again and again, with nothing between, is one run and one step.
         {"the roughness typed twice",
          plain,
@@ -3642,13 +3692,7 @@ TEST_F(MainWindow, EachMaterialEditIsUndoneAsTheUserMadeIt)
         const std::string file = "body" + std::to_string(++opened) + ".zsn";
         if (opened > 1)
             app.shell.pressNext("Discard");
-        window->openScene(write(file.c_str(), scene));
-        ASSERT_TRUE(
-            QTest::qWaitFor([&] { return app->fileName == path(file.c_str()) && !app.render.isLoading(); }, 30'000));
-        project->open(LumProjectWindow::Material);
-        emit app->realtimeContext->editMaterial(
-            zev_material_find(*app.api().scene(), "Red ABS", zevMaterial::InProject)->id, 13);
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(project));
+        ASSERT_NO_FATAL_FAILURE(openToEdit(file, scene, "Red ABS"));
         const size_t before = undo.size();
         std::vector<std::string> seen{shown()};
         for (const auto& edit : edits) {
