@@ -33,6 +33,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <memory>
 
 namespace {
 
@@ -417,21 +418,31 @@ void LumMaterialPropertiesWidget::colorTweakerClicked()
 {
     delete colorTweaker_;
     zevRT_shader_params& base = *manager_->baseShader();
+    // The live changes are applied without undo. OK keeps them as one step that takes back the paint alone, and
+    // whatever else is edited while the window is open stays a step of its own.
+    const zevMaterial_manager::LiveEdit edit = manager_->beginLiveEdit({"_A", "_B", "_C", "_set"});
     bool* fitted = base.value_of<bool>("_set");
     const bool wasFitted = fitted && *fitted;
     if (fitted)
         *fitted = true;
 
-    // The live changes are applied without undo; what is kept is one step back to the state before the window.
-    const zevRT_shader_params_ptr before = manager_->backupCopy();
     colorTweaker_ = new LumOmbrelColorTweaker(base.find("_A"), base.find("_B"), base.find("_C"), this);
     connect(colorTweaker_, &LumOmbrelColorTweaker::valuesUpdated, this, [this] { manager_->updateMaterial(); });
-    connect(colorTweaker_, &LumOmbrelColorTweaker::valuesRejected, this, [this, wasFitted] {
+    // A window closed with the form keeps what it did, as OK does.
+    const auto ended = std::make_shared<bool>(false);
+    connect(colorTweaker_, &QObject::destroyed, manager_, [manager = manager_, edit, ended] {
+        if (!*ended)
+            manager->endLiveEdit(edit, true);
+    });
+    connect(colorTweaker_, &LumOmbrelColorTweaker::valuesRejected, this, [this, wasFitted, edit, ended] {
         if (bool* set = manager_->baseShader()->value_of<bool>("_set"))
             *set = wasFitted;
+        *ended = true;
+        manager_->endLiveEdit(edit, false);
     });
-    connect(colorTweaker_, &LumOmbrelColorTweaker::valuesAccepted, this, [this, before] {
-        manager_->recordUndo(before);
+    connect(colorTweaker_, &LumOmbrelColorTweaker::valuesAccepted, this, [this, edit, ended] {
+        *ended = true;
+        manager_->endLiveEdit(edit, true);
         manager_->updateMaterial();
         emit tweakAccepted();
     });

@@ -30,6 +30,7 @@
 #include "desktop/library/library_window.h"
 #include "desktop/material_editor/material_edit_page.h"
 #include "desktop/material_editor/material_properties_widget.h"
+#include "desktop/material_editor/paint_color_tweaker.h"
 #include "desktop/material_editor/project_material_model.h"
 #include "desktop/material_editor/project_material_view.h"
 #include "desktop/material_manager/material_manager.h"
@@ -81,6 +82,7 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QDockWidget>
+#include <QDoubleSpinBox>
 #include <QDropEvent>
 #include <QElapsedTimer>
 #include <QGroupBox>
@@ -3712,5 +3714,86 @@ TEST_F(MainWindow, EachMaterialEditIsUndoneAsTheUserMadeIt)
             EXPECT_EQ(shown(), seen[step - 1]) << "after undoing the step that made " << seen[step];
         }
         EXPECT_EQ(undo.size(), before);
+    }
+}
+
+TEST_F(MainWindow, ATweakedPaintIsAStepOfItsOwnWhateverElseIsEditedWhileTheTweakerIsOpen)
+{
+    const std::string scene =
+        squareScene("Lacquer", R"("brisco_paint" { "_A" 6 3 3, "_B" 8 8 8, "_C" 8 4 4, "roughness" 0.1 })");
+    window->resize(1000, 700);
+    window->show();
+    auto* project = window->findChild<LumProjectWindow*>();
+    const auto page = [&] { return window->findChild<LumMaterialEditPage*>(); };
+    // What the renderer has of the material: the paint's amplitude and the roughness.
+    const auto shown = [&] {
+        app->sceneModel->applyCommands();
+        app.api().wait_for_commands();
+        const int id = zev_material_find(*app.api().scene(), "Lacquer", zevMaterial::InProject)->id;
+        zevRT_shader_params_ptr material = app.api().material_parameters(id);
+        const zevColor a = *material->value_of<zevColor>("_A");
+        return QString("paint %1 %2 %3, roughness %4")
+            .arg(a.r, 0, 'f', 3)
+            .arg(a.g, 0, 'f', 3)
+            .arg(a.b, 0, 'f', 3)
+            .arg(*material->value_of<float>("roughness"))
+            .toStdString();
+    };
+    // A value typed into a field and applied, as the user does.
+    const auto type = [&](QWidget& window, QWidget* field, const QString& text, Qt::Key apply) {
+        ASSERT_TRUE(field && activateAndWait(window));
+        QTest::mouseClick(field, Qt::LeftButton, {}, field->rect().center());
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return field->hasFocus() || field->isAncestorOf(QApplication::focusWidget()); }, 10'000));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(QApplication::focusWidget(), text);
+        QTest::keyClick(QApplication::focusWidget(), apply);
+        QCoreApplication::processEvents();
+    };
+    const auto roughness = [&] {
+        auto* widget = page()->findChild<LumRoughnessWidget*>();
+        return widget ? widget->valueEdit()->findChild<QLineEdit*>() : nullptr;
+    };
+    const auto undoInTheView = [&] {
+        auto* view = window->findChild<LumCentralWidget*>();
+        ASSERT_TRUE(activateAndWait(*window));
+        view->setFocus(Qt::MouseFocusReason);
+        QTest::keyClick(view, Qt::Key_Z, Qt::ControlModifier);
+        QCoreApplication::processEvents();
+    };
+
+    for (const bool kept : {true, false}) {
+        SCOPED_TRACE(kept ? "the tweak kept with OK" : "the tweak dropped with Cancel");
+        const std::string file = kept ? "kept.zsn" : "dropped.zsn";
+        ASSERT_NO_FATAL_FAILURE(openToEdit(file, scene, "Lacquer"));
+        const std::string opened = shown();
+
+        // The tweaker opened from its button, the face made lighter, and then the roughness typed in the page.
+        QTest::mouseClick(page()->propertiesWidget()->colorTweakerButton(), Qt::LeftButton);
+        LumOmbrelColorTweaker* tweaker = page()->propertiesWidget()->colorTweaker();
+        ASSERT_TRUE(tweaker && QTest::qWaitForWindowExposed(tweaker));
+        const QList<QDoubleSpinBox*> offsets = tweaker->findChildren<QDoubleSpinBox*>();
+        ASSERT_EQ(offsets.size(), 9);
+        type(*tweaker, offsets[3], "8", Qt::Key_Tab);
+        const std::string tweaked = shown();
+        ASSERT_NE(tweaked, opened) << "the view follows the tweaker";
+        type(*project, roughness(), "0.5", Qt::Key_Return);
+        ASSERT_THAT(shown(), HasSubstr("roughness 0.5"));
+
+        const QDialogButtonBox* buttons = tweaker->findChild<QDialogButtonBox*>();
+        QTest::mouseClick(buttons->button(kept ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel), Qt::LeftButton);
+        const std::string paintOpened = opened.substr(0, opened.find(','));
+        const std::string paintKept = kept ? tweaked.substr(0, tweaked.find(',')) : paintOpened;
+        EXPECT_EQ(shown(), paintKept + ", roughness 0.5");
+
+        // Each Ctrl+Z takes back one thing the user did: the tweak if it was kept, then the roughness.
+        if (kept) {
+            undoInTheView();
+            EXPECT_EQ(shown(), paintOpened + ", roughness 0.5") << "the first undo takes back the tweak alone";
+        }
+        undoInTheView();
+        EXPECT_EQ(shown(), opened) << "the roughness's own undo gives the paint back as the tweaker found it";
+        EXPECT_EQ(app->undo->size(), 0u) << app->undo->topName().toStdString();
+        app.shell.pressNext("Discard");
     }
 }

@@ -366,6 +366,16 @@ bool LumUndo::recordedSince(std::uint64_t mark) const
     return std::ranges::any_of(history_, [&](const auto& element) { return element->serial > mark; });
 }
 
+std::vector<LumUndo_elem*> LumUndo::stepsSince(std::uint64_t mark, Type type) const
+{
+    std::vector<LumUndo_elem*> steps;
+    for (const std::unique_ptr<LumUndo_elem>& element : history_) {
+        if (element->serial > mark && element->type == type)
+            steps.push_back(element.get());
+    }
+    return steps;
+}
+
 std::uint64_t LumUndo::newestMark() const
 {
     return history_.empty() ? 0 : history_.back()->serial;

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <vector>
 
 class LumContext;
 class LumNode;
@@ -115,6 +116,8 @@ public:
     void forgetSince(std::uint64_t mark, Type type);
     /// Whether the history holds a step recorded after the count was taken.
     bool recordedSince(std::uint64_t mark) const;
+    /// The steps of a type in the history that were recorded after the count was taken, oldest first.
+    std::vector<LumUndo_elem*> stepsSince(std::uint64_t mark, Type type) const;
     /// The count at which the newest step of the history was recorded; 0 when the history is empty.
     std::uint64_t newestMark() const;
 
