@@ -427,7 +427,7 @@ void LumMaterialPropertiesWidget::colorTweakerClicked()
         *fitted = true;
 
     colorTweaker_ = new LumOmbrelColorTweaker(base.find("_A"), base.find("_B"), base.find("_C"), this);
-    connect(colorTweaker_, &LumOmbrelColorTweaker::valuesUpdated, this, [this] { manager_->updateMaterial(); });
+    connect(colorTweaker_, &LumOmbrelColorTweaker::valuesUpdated, this, [this] { manager_->updateLiveEdit(); });
     // A window closed with the form keeps what it did, as OK does.
     const auto ended = std::make_shared<bool>(false);
     connect(colorTweaker_, &QObject::destroyed, manager_, [manager = manager_, edit, ended] {

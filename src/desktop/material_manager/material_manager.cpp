@@ -159,6 +159,11 @@ zevMaterial_manager::LiveEdit zevMaterial_manager::beginLiveEdit(std::initialize
     return edit;
 }
 
+void zevMaterial_manager::updateLiveEdit()
+{
+    context_->undo->makeLiveEdit([this] { updateMaterial(); });
+}
+
 void zevMaterial_manager::endLiveEdit(const LiveEdit& edit, bool kept)
 {
     for (LumUndo_elem* step : context_->undo->stepsSince(edit.mark, LumUndo::MaterialChange)) {
@@ -167,9 +172,11 @@ void zevMaterial_manager::endLiveEdit(const LiveEdit& edit, bool kept)
     }
     if (!kept)
         return;
-    // A material that is no longer open keeps the edit without a step.
-    if (!backup_ || backup_->material != edit.material || !base_ || base_->shader != edit.shader)
+    if (!backup_ || backup_->material != edit.material || !base_ || base_->shader != edit.shader) {
+        // The material is no longer open: the edit stays in the scene without a step.
+        context_->undo->noteChangeOutsideTheHistory();
         return;
+    }
     zevRT_shader_params_ptr before = backup_->clone();
     giveValues(*before, edit.shader, edit.before);
     recordUndo(before);

@@ -70,6 +70,8 @@ public:
         std::vector<zevShader_edit_parm> before;
     };
     LiveEdit beginLiveEdit(std::initializer_list<std::string_view> names) const;
+    /// `updateMaterial` for the live edit's changes.
+    void updateLiveEdit();
 
     /// Other edits may be recorded while a live edit goes on; their steps for this material get the values before
     /// it, since it was not part of them. A live edit that is kept becomes one step of its own, which takes back only

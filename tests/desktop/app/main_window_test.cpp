@@ -3692,8 +3692,7 @@ TEST_F(MainWindow, EachMaterialEditIsUndoneAsTheUserMadeIt)
         SCOPED_TRACE(name);
         // A file of its own, so that the wait is for this scene.
         const std::string file = "body" + std::to_string(++opened) + ".zsn";
-        if (opened > 1)
-            app.shell.pressNext("Discard");
+        // Every step of the scene before has been undone: it has nothing to save.
         ASSERT_NO_FATAL_FAILURE(openToEdit(file, scene, "Red ABS"));
         const size_t before = undo.size();
         std::vector<std::string> seen{shown()};
@@ -3794,6 +3793,76 @@ TEST_F(MainWindow, ATweakedPaintIsAStepOfItsOwnWhateverElseIsEditedWhileTheTweak
         undoInTheView();
         EXPECT_EQ(shown(), opened) << "the roughness's own undo gives the paint back as the tweaker found it";
         EXPECT_EQ(app->undo->size(), 0u) << app->undo->topName().toStdString();
-        app.shell.pressNext("Discard");
     }
+}
+
+TEST_F(MainWindow, AnOpenedSceneWhoseEditsAreAllUndoneHasNothingToSaveUnlessSomethingElseChangedIt)
+{
+    const std::string scene = squareScene("paint", R"("zev_plastic" { "roughness" 0.2 })");
+    window->resize(1000, 700);
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&*window));
+    auto* view = window->findChild<LumCentralWidget*>();
+    const auto inTheView = [&](Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+        ASSERT_TRUE(activateAndWait(*window));
+        view->setFocus(Qt::MouseFocusReason);
+        QTest::keyClick(view, key, modifiers);
+        QCoreApplication::processEvents();
+    };
+    const auto open = [&](const char* name) {
+        window->openScene(write(name, scene));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return app->fileName == path(name) && !app.render.isLoading(); }, 30'000))
+            << "no " << name << " after " << shell.shown.join(", ").toStdString();
+    };
+    const auto changed = [&] {
+        app->sceneModel->applyCommands();
+        return app.api().scene_modified(false, false);
+    };
+    // What the user did, as it comes back from the Edit menu's Undo entry.
+    const auto resize = [&] {
+        window->resize(window->size() - QSize(40, 30));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return app->undo->topName() == "Resolution change"; }, 5'000));
+    };
+    const auto brighter = [&] {
+        inTheView(Qt::Key_Up);
+        EXPECT_EQ(app->undo->topName().toStdString(), "Settings change");
+    };
+
+    const struct {
+        const char* name;
+        std::vector<std::function<void()>> edits;
+        /// Something that the history does not hold, done after the edits, before they are undone.
+        std::function<void()> besides;
+    } cases[] = {
+        {"the window resized", {resize}, {}},
+        {"the environment brighter, then the window resized", {brighter, resize}, {}},
+        {"the environment brighter and a camera added", {brighter}, [&] { app->sceneModel->addCamera("Camera 9"); }},
+    };
+    int opened = 0;
+    for (const auto& [name, edits, besides] : cases) {
+        SCOPED_TRACE(name);
+        shell.shown.clear();
+        open(("scene" + std::to_string(++opened) + ".zsn").c_str());
+        EXPECT_THAT(shell.shown, ElementsAre()) << "the scene before had nothing to save";
+        awaitPicture();
+        QTest::qWait(300);
+        ASSERT_EQ(app->undo->size(), 0u) << app->undo->topName().toStdString() << " just after the open";
+        for (const auto& edit : edits)
+            edit();
+        ASSERT_EQ(app->undo->size(), edits.size());
+        ASSERT_TRUE(changed());
+        if (besides)
+            besides();
+        for (size_t step = 0; step < edits.size(); ++step)
+            inTheView(Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(app->undo->size(), 0u);
+        EXPECT_EQ(changed(), bool(besides));
+        if (besides) {
+            // Saved, which leaves nothing to save when the next scene opens.
+            ASSERT_TRUE(window->saveFile());
+        }
+    }
+    shell.shown.clear();
+    EXPECT_TRUE(window->maybeQuit(false));
+    EXPECT_THAT(shell.shown, ElementsAre()) << "quitting asked to save";
 }
