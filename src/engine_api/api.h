@@ -11,6 +11,7 @@
 #include "engine_api/records/settings.h"
 #include "engine_api/records/status.h"
 
+#include <cstdint>
 #include <functional>
 #include <span>
 
@@ -112,6 +113,9 @@ public:
 
     /// Returns the modified flag as it was, then clears and sets it as asked.
     virtual bool scene_modified(bool clear, bool set) = 0;
+
+    /// How many edits that mark the scene modified have been queued or made so far in this session.
+    virtual std::uint64_t edits_made() = 0;
 
     /// Queues the export; the session is busy until it is done.
     virtual void export_obj(const std::string& path) = 0;

@@ -33,6 +33,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <memory>
 
 namespace {
 
@@ -180,7 +181,14 @@ void LumMaterialPropertiesWidget::addGroup(QVBoxLayout* column, int group, const
         editor = power;
     } else {
         auto* roughness = new LumRoughnessWidget(members, group == Row::DispersionGroup);
-        connect(roughness, &LumRoughnessWidget::valueUpdated, this, reporter(roughness));
+        // The roughness and its sample count are controls of their own.
+        const QObject* fields[] = {roughness->valueEdit(), roughness->intEdit()};
+        for (const QObject* field : fields) {
+            if (field)
+                controlIds_.insert(field, freshControlId());
+        }
+        connect(roughness, &LumRoughnessWidget::valueUpdated, this,
+                [this, roughness] { emit parameterUpdated(idOf(roughness->changedField())); });
         editor = roughness;
     }
     column->addWidget(editor);
@@ -251,7 +259,10 @@ void LumMaterialPropertiesWidget::addColorEditor(QVBoxLayout* column, zevShader_
         input->setBlendEnabled(layer.modulate);
         input->setTexture(layer.file, {});
         input->setTextureMode(layer.enabled, false);
-        controlIds_.insert(input, freshControlId());
+        // The input, its two swatches and its blend box are each a control of their own.
+        const QObject* controls[] = {input, input->colorSwatch(), input->blendSwatch(), input->blendCheck()};
+        for (const QObject* control : controls)
+            controlIds_.insert(control, freshControlId());
         connect(input, &LumTextureMapInputWidget::valueUpdated, this,
                 [this, colorSlot] { textureMapUpdated(colorSlot); });
         connect(input, &LumTextureMapInputWidget::loadTextureMap, this, [this, input] { emit loadTextureMap(input); });
@@ -348,7 +359,8 @@ void LumMaterialPropertiesWidget::textureMapUpdated(bool colorSlot)
         entry->as<zevColor>() = {float(color.redF()), float(color.greenF()), float(color.blueF())};
         layer.modulate = input->isBlendEnabled();
     }
-    emit parameterUpdated(idOf(input));
+    const QObject* control = input ? input->changedControl() : nullptr;
+    emit parameterUpdated(idOf(control ? control : input));
 }
 
 void LumMaterialPropertiesWidget::stringUpdateFinished(QLineEdit* edit)
@@ -406,21 +418,31 @@ void LumMaterialPropertiesWidget::colorTweakerClicked()
 {
     delete colorTweaker_;
     zevRT_shader_params& base = *manager_->baseShader();
+    // The live changes are applied without undo. OK keeps them as one step that takes back the paint alone, and
+    // whatever else is edited while the window is open stays a step of its own.
+    const zevMaterial_manager::LiveEdit edit = manager_->beginLiveEdit({"_A", "_B", "_C", "_set"});
     bool* fitted = base.value_of<bool>("_set");
     const bool wasFitted = fitted && *fitted;
     if (fitted)
         *fitted = true;
 
-    // The live changes are applied without undo; what is kept is one step back to the state before the window.
-    const zevRT_shader_params_ptr before = manager_->backupCopy();
     colorTweaker_ = new LumOmbrelColorTweaker(base.find("_A"), base.find("_B"), base.find("_C"), this);
-    connect(colorTweaker_, &LumOmbrelColorTweaker::valuesUpdated, this, [this] { manager_->updateMaterial(); });
-    connect(colorTweaker_, &LumOmbrelColorTweaker::valuesRejected, this, [this, wasFitted] {
+    connect(colorTweaker_, &LumOmbrelColorTweaker::valuesUpdated, this, [this] { manager_->updateLiveEdit(); });
+    // A window closed with the form keeps what it did, as OK does.
+    const auto ended = std::make_shared<bool>(false);
+    connect(colorTweaker_, &QObject::destroyed, manager_, [manager = manager_, edit, ended] {
+        if (!*ended)
+            manager->endLiveEdit(edit, true);
+    });
+    connect(colorTweaker_, &LumOmbrelColorTweaker::valuesRejected, this, [this, wasFitted, edit, ended] {
         if (bool* set = manager_->baseShader()->value_of<bool>("_set"))
             *set = wasFitted;
+        *ended = true;
+        manager_->endLiveEdit(edit, false);
     });
-    connect(colorTweaker_, &LumOmbrelColorTweaker::valuesAccepted, this, [this, before] {
-        manager_->recordUndo(before);
+    connect(colorTweaker_, &LumOmbrelColorTweaker::valuesAccepted, this, [this, edit, ended] {
+        *ended = true;
+        manager_->endLiveEdit(edit, true);
         manager_->updateMaterial();
         emit tweakAccepted();
     });

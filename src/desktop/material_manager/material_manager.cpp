@@ -29,6 +29,31 @@ QString formatted(double value)
     return QString::number(value, 'g', 6);
 }
 
+/// The node of a state's tree that stands for one shader of the scene; null when the tree does not hold it.
+zevRT_shader_params* nodeOf(zevRT_shader_params& tree, const zevShader* shader)
+{
+    if (tree.shader == shader)
+        return &tree;
+    for (zevShader_edit_parm& entry : tree.entries) {
+        if (zevRT_shader_params* found = entry.sub_set ? nodeOf(*entry.sub_set, shader) : nullptr)
+            return found;
+        for (const zevRT_shader_params_ptr& each : entry.sub_sets) {
+            if (zevRT_shader_params* found = each ? nodeOf(*each, shader) : nullptr)
+                return found;
+        }
+    }
+    return nullptr;
+}
+
+void giveValues(zevRT_shader_params& tree, const zevShader* shader, const std::vector<zevShader_edit_parm>& values)
+{
+    zevRT_shader_params* node = shader ? nodeOf(tree, shader) : nullptr;
+    for (const zevShader_edit_parm& value : node ? values : std::vector<zevShader_edit_parm>{}) {
+        if (zevShader_edit_parm* entry = node->find(value.name); entry && entry->type == value.type)
+            entry->value = value.value;
+    }
+}
+
 } // namespace
 
 zevMaterial_manager::zevMaterial_manager(LumContext* context, zevRT_api* api) : context_(context), api_(api)
@@ -120,6 +145,42 @@ void zevMaterial_manager::recordUndo(const QObject* source, int key)
     recordUndo();
     // A step refused (while an undo applies, or with nothing open) starts no run.
     run_ = undo.mark() != before ? UndoRun{source, key, undo.newestMark()} : UndoRun{};
+}
+
+zevMaterial_manager::LiveEdit zevMaterial_manager::beginLiveEdit(std::initializer_list<std::string_view> names) const
+{
+    LiveEdit edit{.mark = context_->undo->mark(),
+                  .material = backup_ ? backup_->material : nullptr,
+                  .shader = base_ ? base_->shader : nullptr};
+    for (std::string_view name : names) {
+        if (zevShader_edit_parm* entry = base_ ? base_->find(name) : nullptr)
+            edit.before.push_back(*entry);
+    }
+    return edit;
+}
+
+void zevMaterial_manager::updateLiveEdit()
+{
+    context_->undo->makeLiveEdit([this] { updateMaterial(); });
+}
+
+void zevMaterial_manager::endLiveEdit(const LiveEdit& edit, bool kept)
+{
+    for (LumUndo_elem* step : context_->undo->stepsSince(edit.mark, LumUndo::MaterialChange)) {
+        if (step->material && step->material->material == edit.material)
+            giveValues(*step->material, edit.shader, edit.before);
+    }
+    if (!kept)
+        return;
+    if (!backup_ || backup_->material != edit.material || !base_ || base_->shader != edit.shader) {
+        // The material is no longer open: the edit stays in the scene without a step.
+        context_->undo->noteChangeOutsideTheHistory();
+        return;
+    }
+    zevRT_shader_params_ptr before = backup_->clone();
+    giveValues(*before, edit.shader, edit.before);
+    recordUndo(before);
+    endUndoRun();
 }
 
 zevRT_shader_params_ptr zevMaterial_manager::backupCopy() const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "desktop/material_manager/material_texture.h"
+#include "engine_api/records/parameter_sets.h"
 
 #include <QObject>
 #include <QPointer>
@@ -8,7 +9,9 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <initializer_list>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -57,6 +60,23 @@ public:
 
     /// The next edit is a step of its own, whatever its source.
     void endUndoRun() { run_ = {}; }
+
+    /// An edit of base parameters that reaches the view while it is made and is kept or dropped at its end, such as
+    /// the paint colour tweaker's: the parameters' values before it, and the count of steps when it began.
+    struct LiveEdit {
+        std::uint64_t mark = 0;
+        const zevMaterial* material = nullptr;
+        const zevShader* shader = nullptr;
+        std::vector<zevShader_edit_parm> before;
+    };
+    LiveEdit beginLiveEdit(std::initializer_list<std::string_view> names) const;
+    /// `updateMaterial` for the live edit's changes.
+    void updateLiveEdit();
+
+    /// Other edits may be recorded while a live edit goes on; their steps for this material get the values before
+    /// it, since it was not part of them. A live edit that is kept becomes one step of its own, which takes back only
+    /// its parameters, while its material is still the open one.
+    void endLiveEdit(const LiveEdit& edit, bool kept);
 
     zevRT_shader_params* currentMaterial() const { return current_.get(); }
 

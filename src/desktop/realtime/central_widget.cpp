@@ -201,11 +201,12 @@ void LumCentralWidget::resizeEvent(QResizeEvent*)
         normalWindowSize_ = {};
     const bool keepsScene = byLayout && viewSize != resolution && !resolution.isEmpty() && sceneUnchanged();
 
+    // The size before is recorded before the renderer is given the new one, as every edit is.
+    if (!resolution.isEmpty())
+        context_.undo->push(LumUndo::ResolutionChange)->size = resolution;
     scene_->setViewSize(viewSize);
     if (keepsScene)
         context_.sceneModel->markUnchanged();
-    if (!resolution.isEmpty())
-        context_.undo->push(LumUndo::ResolutionChange)->size = resolution;
 }
 
 bool LumCentralWidget::eventFilter(QObject* watched, QEvent* event)

@@ -500,6 +500,12 @@ constexpr Command::Kind quiet_object_edits[] = {Command::AssignMaterial, Command
 
 } // namespace
 
+bool zevRT_marks_modified(zevRT_command::Kind kind)
+{
+    const Rule* rule = std::ranges::find(rules, kind, &Rule::kind);
+    return rule != std::end(rules) && (rule->marks & Run::Modified);
+}
+
 void zevRT_apply_command(zevRT_run& run, zevRT_command& command)
 {
     const Rule* rule = std::ranges::find(rules, command.kind, &Rule::kind);

@@ -62,5 +62,8 @@ struct zevRT_run {
 /// Carries out the command and sets the run's marks. An unknown kind does nothing.
 void zevRT_apply_command(zevRT_run& run, zevRT_command& command);
 
+/// Whether a command of that kind marks the scene modified once it is applied.
+bool zevRT_marks_modified(zevRT_command::Kind kind);
+
 /// Brings the scene to the state that the marks ask for.
 void zevRT_update_scene(zevRT_run& run);

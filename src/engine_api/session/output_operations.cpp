@@ -199,7 +199,14 @@ bool zevRT_local_api::scene_modified(bool clear, bool set)
 {
     if (!is_initialised())
         return false;
+    if (set)
+        ++state_->edits_made;
     return clear || set ? state_->modified.exchange(set) : state_->modified.load();
+}
+
+std::uint64_t zevRT_local_api::edits_made()
+{
+    return is_initialised() ? state_->edits_made.load() : 0;
 }
 
 bool zevRT_local_api::save_screenshot(const std::string& name, bool store_camera, const zevRT_display_frame& frame)

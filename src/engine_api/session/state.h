@@ -147,6 +147,9 @@ public:
 
     std::atomic<bool> display_changed = false;
     std::atomic<bool> modified = false;
+    /// Counts the edits that mark the scene modified, as they are queued or made: a count that the interface's
+    /// caller can compare with the edits it knows of, which the flag, set later and by any of them, cannot give.
+    std::atomic<std::uint64_t> edits_made = 0;
 
     /// Whether commands since the last set-up of all objects may have changed objects in ways that only such a set-up
     /// takes up; until then, moving, hiding or showing single objects cannot be taken up by themselves. Render

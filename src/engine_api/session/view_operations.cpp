@@ -1,6 +1,7 @@
 #include "core/scene/hierarchy/object.h"
 #include "core/scene/shading/material.h"
 #include "engine_api/commands/executor.h"
+#include "engine_api/commands/run.h"
 #include "engine_api/realtime/renderer.h"
 #include "engine_api/session/cameras.h"
 #include "engine_api/session/local_api.h"
@@ -39,6 +40,8 @@ bool zevRT_local_api::queue(zevRT_command command)
 {
     if (!is_initialised())
         return false;
+    if (zevRT_marks_modified(command.kind))
+        ++state_->edits_made;
     state_->commands.push(std::move(command));
     return true;
 }
@@ -269,6 +272,7 @@ bool zevRT_local_api::store_camera(const std::string& name)
     const std::scoped_lock lock(state_->scene_lock);
     zevRT_camera_store(state_->scene, name);
     state_->modified = true;
+    ++state_->edits_made;
     return true;
 }
 

@@ -152,6 +152,11 @@ bool zevRT_api_base::scene_modified(bool clear, bool set)
     return wrapped_->scene_modified(clear, set);
 }
 
+std::uint64_t zevRT_api_base::edits_made()
+{
+    return wrapped_->edits_made();
+}
+
 void zevRT_api_base::export_obj(const std::string& path)
 {
     wrapped_->export_obj(path);

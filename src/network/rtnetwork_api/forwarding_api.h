@@ -46,6 +46,7 @@ public:
     void save_scene(const std::string& path) override;
     void clear_scene() override;
     bool scene_modified(bool clear, bool set) override;
+    std::uint64_t edits_made() override;
     void export_obj(const std::string& path) override;
     bool last_write_failed() override;
     bool save_screenshot(const std::string& name, bool store_camera, const zevRT_display_frame& frame) override;

@@ -30,6 +30,7 @@
 #include "desktop/library/library_window.h"
 #include "desktop/material_editor/material_edit_page.h"
 #include "desktop/material_editor/material_properties_widget.h"
+#include "desktop/material_editor/paint_color_tweaker.h"
 #include "desktop/material_editor/project_material_model.h"
 #include "desktop/material_editor/project_material_view.h"
 #include "desktop/material_manager/material_manager.h"
@@ -66,6 +67,7 @@
 #include "desktop/widgets/color_widget.h"
 #include "desktop/widgets/combo_box.h"
 #include "desktop/widgets/expandable_widget.h"
+#include "desktop/widgets/flip_label.h"
 #include "desktop/widgets/number_edits.h"
 #include "desktop/widgets/progress_dialog.h"
 #include "desktop/widgets/sliders.h"
@@ -80,6 +82,7 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QDockWidget>
+#include <QDoubleSpinBox>
 #include <QDropEvent>
 #include <QElapsedTimer>
 #include <QGroupBox>
@@ -187,6 +190,30 @@ protected:
     }
 
     QString path(const char* name) const { return QString::fromStdString(app.folder / name); }
+
+    /// A scene of one square part, 13, whose material has the name and surface given.
+    static std::string squareScene(const std::string& material, const std::string& surface)
+    {
+        SceneText scene;
+        scene.contents = R"(object "part" { id 13
+            geometry "triangles" { "vertices" [ -1 -1 0, -1 1 0, 1 1 0, 1 -1 0 ], "triangles" [ 0, 1, 2, 0, 2, 3 ] }
+            material ")" +
+                         material + R"(" { surface )" + surface + " } }";
+        return scene.text();
+    }
+
+    /// Opens the scene as a file of that name, and its part's material in the Project window's material editor.
+    void openToEdit(const std::string& file, const std::string& scene, const char* material)
+    {
+        window->openScene(write(file.c_str(), scene));
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return app->fileName == path(file.c_str()) && !app.render.isLoading(); }, 30'000));
+        auto* project = window->findChild<LumProjectWindow*>();
+        project->open(LumProjectWindow::Material);
+        emit app->realtimeContext->editMaterial(
+            zev_material_find(*app.api().scene(), material, zevMaterial::InProject)->id, 13);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(project));
+    }
     QString write(const char* name, const std::string& text) { return app.folder.write(name, text).c_str(); }
     std::string title() const { return window->windowTitle().toStdString(); }
     unsigned triangles() { return app->sceneModel->triangleTotal(); }
@@ -3591,16 +3618,14 @@ TEST_F(MainWindow, EachMaterialEditIsUndoneAsTheUserMadeIt)
     QImage grain(16, 16, QImage::Format_RGB32);
     grain.fill(QColor(120, 100, 80));
     ASSERT_TRUE(grain.save(picture));
-    const auto sceneOf = [&](const std::string& diffuse) {
-        SceneText scene;
-        scene.contents = R"(object "BodyBottom" { id 13
-            geometry "triangles" { "vertices" [ -1 -1 0, -1 1 0, 1 1 0, 1 -1 0 ], "triangles" [ 0, 1, 2, 0, 2, 3 ] }
-            material "Red ABS" { surface "zev_plastic" { "diffuse" )" +
-                         diffuse + R"(, "specular" 1 1 1, "roughness" 0.05 } } })";
-        return scene.text();
+    const auto sceneOf = [&](const std::string& surface) { return squareScene("Red ABS", surface); };
+    const auto plasticOf = [&](const std::string& diffuse) {
+        return sceneOf(R"("zev_plastic" { "diffuse" )" + diffuse + R"(, "specular" 1 1 1, "roughness" 0.05 })");
     };
-    const std::string plain = sceneOf("0.55 0.03 0.02");
-    const std::string textured = sceneOf(R"(! "texture_rgb" { "texture" ")" + picture.toStdString() + R"(" })");
+    const std::string plain = plasticOf("0.55 0.03 0.02");
+    const std::string textured = plasticOf(R"(! "texture_rgb" { "texture" ")" + picture.toStdString() + R"(" })");
+    // A paint, whose roughness has a sample count below it.
+    const std::string paint = sceneOf(R"("zev_paint" { "color" 0.55 0.03 0.02, "roughness" 0.05 })");
 
     window->resize(1000, 700);
     window->show();
@@ -3620,6 +3645,15 @@ TEST_F(MainWindow, EachMaterialEditIsUndoneAsTheUserMadeIt)
     const auto roughness = [&] {
         auto* widget = page()->findChild<LumRoughnessWidget*>();
         return widget ? widget->valueEdit() : nullptr;
+    };
+    // The sample count shows once the roughness's label has been clicked.
+    const auto samples = [&]() -> QWidget* {
+        auto* widget = page()->findChild<LumRoughnessWidget*>();
+        if (!widget || !widget->intEdit())
+            return nullptr;
+        if (!widget->intEdit()->isVisible())
+            QTest::mouseClick(widget->findChild<LumFlipLabel*>(), Qt::LeftButton);
+        return widget->intEdit();
     };
     const auto colorInput = [&](bool diffuse) {
         LumMaterialPropertiesWidget* form = page()->propertiesWidget();
@@ -3648,9 +3682,9 @@ TEST_F(MainWindow, EachMaterialEditIsUndoneAsTheUserMadeIt)
         QTest::keyClick(edit, Qt::Key_Return);
         QCoreApplication::processEvents();
     };
-    const auto pick = [&](bool diffuse, QColor color) {
+    const auto pick = [&](bool diffuse, QColor color, bool blend = false) {
         showTab("Properties");
-        LumColorWidget* swatch = colorInput(diffuse)->colorSwatch();
+        LumColorWidget* swatch = blend ? colorInput(diffuse)->blendSwatch() : colorInput(diffuse)->colorSwatch();
         QTest::mouseClick(swatch, Qt::LeftButton, {}, swatch->rect().center());
         LumColorDialog* dialog = swatch->dialog();
         ASSERT_TRUE(dialog && QTest::qWaitForWindowExposed(dialog));
@@ -3681,6 +3715,13 @@ TEST_F(MainWindow, EachMaterialEditIsUndoneAsTheUserMadeIt)
         QCoreApplication::processEvents();
         app->realtimeContext->clearClickMode();
     };
+    const auto blendBox = [&] {
+        showTab("Properties");
+        QCheckBox* box = colorInput(true)->blendCheck();
+        ASSERT_TRUE(box->isVisible() && box->isEnabled());
+        QTest::mouseClick(box, Qt::LeftButton, {}, {6, box->height() / 2});
+        QCoreApplication::processEvents();
+    };
     const auto intensity = [&] { return slider("Intensity"); };
     const auto brightness = [&] { return slider("Brightness"); };
     const auto contrast = [&] { return slider("Contrast"); };
@@ -3698,17 +3739,18 @@ TEST_F(MainWindow, EachMaterialEditIsUndoneAsTheUserMadeIt)
         app.api().wait_for_commands();
         const zevMaterial_manager& manager = *app->materialManager;
         zevRT_shader_params& base = *manager.baseShader();
-        const auto color = [&](const char* name) {
-            const zevColor value = *base.value_of<zevColor>(name);
-            return QColor::fromRgbF(value.r, value.g, value.b).name();
-        };
-        QString text = QString("roughness %1, diffuse %2, specular %3")
-                           .arg(*base.value_of<float>("roughness"))
-                           .arg(color("diffuse"), color("specular"));
+        QString text = QString("roughness %1").arg(*base.value_of<float>("roughness"));
+        for (const char* name : {"diffuse", "specular", "color"}) {
+            if (const zevColor* value = base.value_of<zevColor>(name))
+                text += QString(", %1 %2").arg(name, QColor::fromRgbF(value->r, value->g, value->b).name());
+        }
+        if (const int* count = base.value_of<int>("samples"))
+            text += QString(", samples %1").arg(*count);
         if (manager.colorLayer.enabled)
-            text += QString(", brightness %1, contrast %2")
+            text += QString(", brightness %1, contrast %2, blended %3")
                         .arg(manager.colorLayer.colorScale)
-                        .arg(manager.colorLayer.contrast);
+                        .arg(manager.colorLayer.contrast)
+                        .arg(manager.colorLayer.modulate);
         for (const zevMaterial_texture& each : manager.labels)
             text += QString(", label intensity %1").arg(each.colorScale);
         return text.toStdString();
@@ -3736,6 +3778,16 @@ TEST_F(MainWindow, EachMaterialEditIsUndoneAsTheUserMadeIt)
          {[&] { type("Textures", brightness, "2"); }, [&] { type("Textures", contrast, "1.5"); },
           [&] { type("Properties", roughness, "0.3"); }, [&] { type("Textures", brightness, "3"); }},
          4},
+        // The controls that share a row of the form: the roughness and its sample count, a texture's blend colour and
+        // its blend box.
+        {"the roughness typed, then its sample count",
+         paint,
+         {[&] { type("Properties", roughness, "0.4"); }, [&] { type("Properties", samples, "12"); }},
+         2},
+        {"a texture's blend colour, then its blend box",
+         textured,
+         {[&] { pick(true, QColor(40, 90, 200), true); }, blendBox},
+         2},
         // One control edited again and again, with nothing between, is one run and one step.
         {"the roughness typed twice",
          plain,
@@ -3747,15 +3799,8 @@ TEST_F(MainWindow, EachMaterialEditIsUndoneAsTheUserMadeIt)
         SCOPED_TRACE(name);
         // A file of its own, so that the wait is for this scene.
         const std::string file = "body" + std::to_string(++opened) + ".zsn";
-        if (opened > 1)
-            app.shell.pressNext("Discard");
-        window->openScene(write(file.c_str(), scene));
-        ASSERT_TRUE(
-            QTest::qWaitFor([&] { return app->fileName == path(file.c_str()) && !app.render.isLoading(); }, 30'000));
-        project->open(LumProjectWindow::Material);
-        emit app->realtimeContext->editMaterial(
-            zev_material_find(*app.api().scene(), "Red ABS", zevMaterial::InProject)->id, 13);
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(project));
+        // Every step of the scene before has been undone: it has nothing to save.
+        ASSERT_NO_FATAL_FAILURE(openToEdit(file, scene, "Red ABS"));
         const size_t before = undo.size();
         std::vector<std::string> seen{shown()};
         for (const auto& edit : edits) {
@@ -3776,4 +3821,155 @@ TEST_F(MainWindow, EachMaterialEditIsUndoneAsTheUserMadeIt)
         }
         EXPECT_EQ(undo.size(), before);
     }
+}
+
+TEST_F(MainWindow, ATweakedPaintIsAStepOfItsOwnWhateverElseIsEditedWhileTheTweakerIsOpen)
+{
+    const std::string scene =
+        squareScene("Lacquer", R"("brisco_paint" { "_A" 6 3 3, "_B" 8 8 8, "_C" 8 4 4, "roughness" 0.1 })");
+    window->resize(1000, 700);
+    window->show();
+    auto* project = window->findChild<LumProjectWindow*>();
+    const auto page = [&] { return window->findChild<LumMaterialEditPage*>(); };
+    // What the renderer has of the material: the paint's amplitude and the roughness.
+    const auto shown = [&] {
+        app->sceneModel->applyCommands();
+        app.api().wait_for_commands();
+        const int id = zev_material_find(*app.api().scene(), "Lacquer", zevMaterial::InProject)->id;
+        zevRT_shader_params_ptr material = app.api().material_parameters(id);
+        const zevColor a = *material->value_of<zevColor>("_A");
+        return QString("paint %1 %2 %3, roughness %4")
+            .arg(a.r, 0, 'f', 3)
+            .arg(a.g, 0, 'f', 3)
+            .arg(a.b, 0, 'f', 3)
+            .arg(*material->value_of<float>("roughness"))
+            .toStdString();
+    };
+    // A value typed into a field and applied, as the user does.
+    const auto type = [&](QWidget& window, QWidget* field, const QString& text, Qt::Key apply) {
+        ASSERT_TRUE(field && activateAndWait(window));
+        QTest::mouseClick(field, Qt::LeftButton, {}, field->rect().center());
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return field->hasFocus() || field->isAncestorOf(QApplication::focusWidget()); }, 10'000));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(QApplication::focusWidget(), text);
+        QTest::keyClick(QApplication::focusWidget(), apply);
+        QCoreApplication::processEvents();
+    };
+    const auto roughness = [&] {
+        auto* widget = page()->findChild<LumRoughnessWidget*>();
+        return widget ? widget->valueEdit()->findChild<QLineEdit*>() : nullptr;
+    };
+    const auto undoInTheView = [&] {
+        auto* view = window->findChild<LumCentralWidget*>();
+        ASSERT_TRUE(activateAndWait(*window));
+        view->setFocus(Qt::MouseFocusReason);
+        QTest::keyClick(view, Qt::Key_Z, Qt::ControlModifier);
+        QCoreApplication::processEvents();
+    };
+
+    for (const bool kept : {true, false}) {
+        SCOPED_TRACE(kept ? "the tweak kept with OK" : "the tweak dropped with Cancel");
+        const std::string file = kept ? "kept.zsn" : "dropped.zsn";
+        ASSERT_NO_FATAL_FAILURE(openToEdit(file, scene, "Lacquer"));
+        const std::string opened = shown();
+
+        // The tweaker opened from its button, the face made lighter, and then the roughness typed in the page.
+        QTest::mouseClick(page()->propertiesWidget()->colorTweakerButton(), Qt::LeftButton);
+        LumOmbrelColorTweaker* tweaker = page()->propertiesWidget()->colorTweaker();
+        ASSERT_TRUE(tweaker && QTest::qWaitForWindowExposed(tweaker));
+        const QList<QDoubleSpinBox*> offsets = tweaker->findChildren<QDoubleSpinBox*>();
+        ASSERT_EQ(offsets.size(), 9);
+        type(*tweaker, offsets[3], "8", Qt::Key_Tab);
+        const std::string tweaked = shown();
+        ASSERT_NE(tweaked, opened) << "the view follows the tweaker";
+        type(*project, roughness(), "0.5", Qt::Key_Return);
+        ASSERT_THAT(shown(), HasSubstr("roughness 0.5"));
+
+        const QDialogButtonBox* buttons = tweaker->findChild<QDialogButtonBox*>();
+        QTest::mouseClick(buttons->button(kept ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel), Qt::LeftButton);
+        const std::string paintOpened = opened.substr(0, opened.find(','));
+        const std::string paintKept = kept ? tweaked.substr(0, tweaked.find(',')) : paintOpened;
+        EXPECT_EQ(shown(), paintKept + ", roughness 0.5");
+
+        // Each Ctrl+Z takes back one thing the user did: the tweak if it was kept, then the roughness.
+        if (kept) {
+            undoInTheView();
+            EXPECT_EQ(shown(), paintOpened + ", roughness 0.5") << "the first undo takes back the tweak alone";
+        }
+        undoInTheView();
+        EXPECT_EQ(shown(), opened) << "the roughness's own undo gives the paint back as the tweaker found it";
+        EXPECT_EQ(app->undo->size(), 0u) << app->undo->topName().toStdString();
+    }
+}
+
+TEST_F(MainWindow, AnOpenedSceneWhoseEditsAreAllUndoneHasNothingToSaveUnlessSomethingElseChangedIt)
+{
+    const std::string scene = squareScene("paint", R"("zev_plastic" { "roughness" 0.2 })");
+    window->resize(1000, 700);
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&*window));
+    auto* view = window->findChild<LumCentralWidget*>();
+    const auto inTheView = [&](Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+        ASSERT_TRUE(activateAndWait(*window));
+        view->setFocus(Qt::MouseFocusReason);
+        QTest::keyClick(view, key, modifiers);
+        QCoreApplication::processEvents();
+    };
+    const auto open = [&](const char* name) {
+        window->openScene(write(name, scene));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return app->fileName == path(name) && !app.render.isLoading(); }, 30'000))
+            << "no " << name << " after " << shell.shown.join(", ").toStdString();
+    };
+    const auto changed = [&] {
+        app->sceneModel->applyCommands();
+        return app.api().scene_modified(false, false);
+    };
+    // What the user did, as it comes back from the Edit menu's Undo entry.
+    const auto resize = [&] {
+        window->resize(window->size() - QSize(40, 30));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return app->undo->topName() == "Resolution change"; }, 5'000));
+    };
+    const auto brighter = [&] {
+        inTheView(Qt::Key_Up);
+        EXPECT_EQ(app->undo->topName().toStdString(), "Settings change");
+    };
+
+    const struct {
+        const char* name;
+        std::vector<std::function<void()>> edits;
+        /// Something that the history does not hold, done after the edits, before they are undone.
+        std::function<void()> besides;
+    } cases[] = {
+        {"the window resized", {resize}, {}},
+        {"the environment brighter, then the window resized", {brighter, resize}, {}},
+        {"the environment brighter and a camera added", {brighter}, [&] { app->sceneModel->addCamera("Camera 9"); }},
+    };
+    int opened = 0;
+    for (const auto& [name, edits, besides] : cases) {
+        SCOPED_TRACE(name);
+        shell.shown.clear();
+        open(("scene" + std::to_string(++opened) + ".zsn").c_str());
+        EXPECT_THAT(shell.shown, ElementsAre()) << "the scene before had nothing to save";
+        awaitPicture();
+        QTest::qWait(300);
+        ASSERT_EQ(app->undo->size(), 0u) << app->undo->topName().toStdString() << " just after the open";
+        for (const auto& edit : edits)
+            edit();
+        ASSERT_EQ(app->undo->size(), edits.size());
+        ASSERT_TRUE(changed());
+        if (besides)
+            besides();
+        for (size_t step = 0; step < edits.size(); ++step)
+            inTheView(Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(app->undo->size(), 0u);
+        EXPECT_EQ(changed(), bool(besides));
+        if (besides) {
+            // Saved, which leaves nothing to save when the next scene opens.
+            ASSERT_TRUE(window->saveFile());
+        }
+    }
+    shell.shown.clear();
+    EXPECT_TRUE(window->maybeQuit(false));
+    EXPECT_THAT(shell.shown, ElementsAre()) << "quitting asked to save";
 }

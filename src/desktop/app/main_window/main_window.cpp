@@ -233,8 +233,7 @@ void LumMainWindow::initializeFirstFrame()
         perform_test(std::exchange(options_.importTest, 0));
 
     context_.undo->clear();
-    context_.sceneModel->applyCommands();
-    render_.api->scene_modified(true, false);
+    context_.sceneModel->markUnchanged();
     tellMissingPictures();
 }
 

@@ -9,6 +9,7 @@
 #include "desktop/app/pictures/image_cache.h"
 #include "desktop/app/render_session/render_context.h"
 #include "desktop/app/scene_model/scene_model.h"
+#include "desktop/app/scene_model/undo.h"
 #include "desktop/network/realtime_network_dialog.h"
 #include "desktop/realtime/central_widget.h"
 #include "desktop/render/render_dialog.h"
@@ -136,6 +137,7 @@ bool LumMainWindow::saveScene(const QString& file, bool newRevision)
         backups.prune(configuration_.backupHistoryDepth);
     api.wait_for_commands();
     api.scene_modified(true, false);
+    context_.undo->markUnchanged();
     if (const QPixmap icon = readSceneIcon(file); !icon.isNull())
         context_.imageCache->insert(file, icon);
     notifySceneSaved(file);

@@ -77,6 +77,7 @@ void LumSceneModel::markUnchanged()
 {
     if (applyCommands())
         api_->scene_modified(true, false);
+    owner_.undo->markUnchanged();
 }
 
 LumPausedRenderer::LumPausedRenderer(LumSceneModel& model) : api_(*model.renderApi())

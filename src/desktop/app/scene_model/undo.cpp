@@ -14,10 +14,12 @@
 
 #include <QGuiApplication>
 #include <QScopedValueRollback>
+#include <QTimer>
 #include <QtMath>
 
 #include <algorithm>
 #include <mutex>
+#include <utility>
 
 namespace {
 
@@ -215,8 +217,13 @@ LumUndo_elem* LumUndo::pushStep(Type type, zevRT_settings_mask mask)
 
 void LumUndo::continueNewest()
 {
-    if (!applying_ && !history_.empty())
-        emit recorded();
+    if (applying_ || history_.empty())
+        return;
+    noteEditsOutsideTheHistory();
+    if (unchangedAt_ == history_.back()->serial)
+        unchangedAt_.reset();
+    settleLater();
+    emit recorded();
 }
 
 LumUndo_elem* LumUndo::record(Type type, zevRT_settings_mask mask, LumNode* node, bool mayContinue)
@@ -228,9 +235,15 @@ LumUndo_elem* LumUndo::record(Type type, zevRT_settings_mask mask, LumNode* node
     element->node = node;
     if (applying_)
         return (scratch_ = std::move(element)).get();
+    noteEditsOutsideTheHistory();
+    settleLater();
     emit recorded();
-    if (mayContinue && !history_.empty() && continues(*history_.back(), type, mask, node))
+    if (mayContinue && !history_.empty() && continues(*history_.back(), type, mask, node)) {
+        // The state where the scene was as saved now lies within the newest step, where no undo stops.
+        if (unchangedAt_ == history_.back()->serial)
+            unchangedAt_.reset();
         return (scratch_ = std::move(element)).get();
+    }
     makeRoom();
     element->serial = ++recorded_;
     return history_.emplace_back(std::move(element)).get();
@@ -252,6 +265,7 @@ void LumUndo::undo()
 {
     if (history_.empty() || applying_)
         return;
+    noteEditsOutsideTheHistory();
     const QScopedValueRollback applying(applying_, true);
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     const int group = history_.back()->groupId;
@@ -266,7 +280,53 @@ void LumUndo::undo()
 
     if (materialsChanged)
         announceMaterials();
+    settle();
+    if (unchangedAt_ == newestMark())
+        owner_.sceneModel->markUnchanged();
     QGuiApplication::restoreOverrideCursor();
+}
+
+void LumUndo::markUnchanged()
+{
+    unchangedAt_ = newestMark();
+    settle();
+}
+
+void LumUndo::makeLiveEdit(const std::function<void()>& edit)
+{
+    noteEditsOutsideTheHistory();
+    edit();
+    settle();
+}
+
+void LumUndo::noteEditsOutsideTheHistory()
+{
+    // Edits made within the event that recorded the newest step belong to it.
+    if (settling_)
+        settle();
+    zevRT_api* api = owner_.sceneModel ? owner_.sceneModel->renderApi() : nullptr;
+    if (!api || api->edits_made() == editsAccountedFor_)
+        return;
+    // Such edits leave the scene as saved only where the renderer says so, as it does after previews taken back.
+    if (unchangedAt_ != newestMark() || !owner_.sceneModel->isUnchanged())
+        unchangedAt_.reset();
+    settle();
+}
+
+void LumUndo::settleLater()
+{
+    if (!std::exchange(settling_, true))
+        QTimer::singleShot(0, this, [this] {
+            if (settling_)
+                settle();
+        });
+}
+
+void LumUndo::settle()
+{
+    settling_ = false;
+    zevRT_api* api = owner_.sceneModel ? owner_.sceneModel->renderApi() : nullptr;
+    editsAccountedFor_ = api ? api->edits_made() : 0;
 }
 
 bool LumUndo::onlyHidesOrShowsParts(int group) const
@@ -366,6 +426,16 @@ bool LumUndo::recordedSince(std::uint64_t mark) const
     return std::ranges::any_of(history_, [&](const auto& element) { return element->serial > mark; });
 }
 
+std::vector<LumUndo_elem*> LumUndo::stepsSince(std::uint64_t mark, Type type) const
+{
+    std::vector<LumUndo_elem*> steps;
+    for (const std::unique_ptr<LumUndo_elem>& element : history_) {
+        if (element->serial > mark && element->type == type)
+            steps.push_back(element.get());
+    }
+    return steps;
+}
+
 std::uint64_t LumUndo::newestMark() const
 {
     return history_.empty() ? 0 : history_.back()->serial;
@@ -386,6 +456,7 @@ void LumUndo::endGroup()
 void LumUndo::clear(Emptied reason)
 {
     history_.clear();
+    unchangedAt_.reset();
     scratch_.reset();
     emptiedBy_ = reason;
 }

@@ -10,6 +10,9 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
+#include <optional>
+#include <vector>
 
 class LumContext;
 class LumNode;
@@ -115,8 +118,20 @@ public:
     void forgetSince(std::uint64_t mark, Type type);
     /// Whether the history holds a step recorded after the count was taken.
     bool recordedSince(std::uint64_t mark) const;
+    /// The steps of a type in the history that were recorded after the count was taken, oldest first.
+    std::vector<LumUndo_elem*> stepsSince(std::uint64_t mark, Type type) const;
     /// The count at which the newest step of the history was recorded; 0 when the history is empty.
     std::uint64_t newestMark() const;
+
+    /// The scene is as it was opened or last saved. An undo that comes back to this point leaves nothing to save,
+    /// unless something that the history does not hold has changed the scene meanwhile.
+    void markUnchanged();
+
+    /// Makes an edit that reaches the view before the user keeps it, which then becomes a step, or takes it back:
+    /// it is the history's own, not a change outside it.
+    void makeLiveEdit(const std::function<void()>& edit);
+    /// A change that no step holds was made: no undo leaves the scene with nothing to save any more.
+    void noteChangeOutsideTheHistory() { unchangedAt_.reset(); }
 
     /// What is recorded between the outermost pair is one step.
     void beginGroup();
@@ -153,6 +168,12 @@ signals:
 private:
     LumUndo_elem* record(Type type, zevRT_settings_mask mask, LumNode* node, bool mayContinue = true);
     void makeRoom();
+
+    /// Edits that the scene's renderer counts, which are not the history's own, and the edits that make up a step,
+    /// which end when the event that recorded it has been handled.
+    void noteEditsOutsideTheHistory();
+    void settleLater();
+    void settle();
     void restore(LumUndo_elem& element);
     void announceMaterials();
 
@@ -169,6 +190,11 @@ private:
     int nextGroup_ = 1;
     int groupDepth_ = 0;
     std::uint64_t recorded_ = 0;
+
+    /// The newest step's count while the scene is as opened or saved there; none when no undo can come back to it.
+    std::optional<std::uint64_t> unchangedAt_;
+    std::uint64_t editsAccountedFor_ = 0;
+    bool settling_ = false;
 };
 
 /// The state before one edit. `LumUndo::Type` says which members count.

@@ -75,7 +75,10 @@ LumRoughnessWidget::LumRoughnessWidget(const QList<QPair<QString, zevShader_edit
         const LumParameterHints hints(roughnessParam_->help.c_str(), {0, 5, 0});
         valueEdit_ = new LumDoubleSliderEdit(label, &roughnessParam_->as<float>(), nullptr, hints.sliderMinimum,
                                              hints.sliderMaximum, float(hints.lowerLimit), float(hints.upperLimit));
-        connect(valueEdit_, &LumDoubleSliderEdit::valueUpdated, this, &LumRoughnessWidget::valueUpdated);
+        connect(valueEdit_, &LumDoubleSliderEdit::valueUpdated, this, [this] {
+            changedField_ = valueEdit_;
+            emit valueUpdated();
+        });
     }
     valueEdit_->setSingleRow(false, true);
 
@@ -88,7 +91,10 @@ LumRoughnessWidget::LumRoughnessWidget(const QList<QPair<QString, zevShader_edit
     intEdit_ = new LumIntegerSliderEdit(intLabel, hints.sliderMinimum, hints.sliderMaximum, &intParam_->as<int>(),
                                         hints.lowerLimit, hints.upperLimit);
     intEdit_->setSingleRow(false, true);
-    connect(intEdit_, &LumIntegerSliderEdit::valueUpdated, this, &LumRoughnessWidget::valueUpdated);
+    connect(intEdit_, &LumIntegerSliderEdit::valueUpdated, this, [this] {
+        changedField_ = intEdit_;
+        emit valueUpdated();
+    });
     valuePanel_ = new QWidget;
     column(valuePanel_)->addWidget(valueEdit_);
     extraPanel_ = new QWidget;
@@ -102,6 +108,7 @@ LumRoughnessWidget::LumRoughnessWidget(const QList<QPair<QString, zevShader_edit
 void LumRoughnessWidget::roughnessUpdated()
 {
     roughnessParam_->as<float>() = zev_roughness_from_gloss(gloss_, glossIndex);
+    changedField_ = valueEdit_;
     emit valueUpdated();
 }
 

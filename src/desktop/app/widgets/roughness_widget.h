@@ -22,6 +22,8 @@ public:
     bool isGlossShown() const { return glossShown_; }
     LumDoubleSliderEdit* valueEdit() const { return valueEdit_; }
     LumIntegerSliderEdit* intEdit() const { return intEdit_; }
+    /// The field whose change `valueUpdated()` reported last.
+    const QObject* changedField() const { return changedField_; }
 
 signals:
     void valueUpdated();
@@ -41,4 +43,5 @@ private:
     QWidget* extraPanel_ = nullptr;
     QWidget* valuePanel_ = nullptr;
     LumFlipLabel* flipLabel_ = nullptr;
+    const QObject* changedField_ = nullptr;
 };

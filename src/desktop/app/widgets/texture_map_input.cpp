@@ -103,7 +103,10 @@ LumTextureMapInputWidget::LumTextureMapInputWidget(LumContext* context, const QS
     for (Swatch* swatch : {colorSwatch_, blendSwatch_})
         connect(swatch, qOverload<const QColor&, const QString&>(&Swatch::colorUpdated), this,
                 &LumTextureMapInputWidget::colorUpdated);
-    connect(blendCheck_, &QCheckBox::clicked, this, &LumTextureMapInputWidget::valueUpdated);
+    connect(blendCheck_, &QCheckBox::clicked, this, [this] {
+        changedControl_ = blendCheck_;
+        emit valueUpdated();
+    });
 }
 
 void LumTextureMapInputWidget::setTexture(const QString& file, const QPixmap& icon)
@@ -132,8 +135,10 @@ void LumTextureMapInputWidget::setTextureMode(bool hasTexture, bool notify)
         colorSwatch_->setColor(colorSwatch_->color().toQColor());
     for (QWidget* widget : std::initializer_list<QWidget*>{fileNameEdit_, reloadButton_, blendSwatch_, blendCheck_})
         widget->setEnabled(hasTexture);
-    if (notify)
+    if (notify) {
+        changedControl_ = nullptr;
         emit valueUpdated();
+    }
 }
 
 void LumTextureMapInputWidget::clearTexture()
@@ -189,6 +194,7 @@ void LumTextureMapInputWidget::setDetailShown(bool shown)
 
 void LumTextureMapInputWidget::colorUpdated(const QColor& color, const QString& name)
 {
+    changedControl_ = sender();
     if (sender() == colorSwatch_)
         emit updateColorName(color, name);
     emit valueUpdated();

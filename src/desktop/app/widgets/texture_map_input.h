@@ -38,6 +38,11 @@ public:
 
     LumColorWidget* colorSwatch() const { return colorSwatch_; }
     LumColorWidget* blendSwatch() const { return blendSwatch_; }
+    QCheckBox* blendCheck() const { return blendCheck_; }
+
+    /// The control whose change `valueUpdated()` reported last: a swatch or the blend box; null when the texture
+    /// came or went.
+    const QObject* changedControl() const { return changedControl_; }
 
 signals:
     void loadTextureMap();
@@ -68,4 +73,5 @@ private:
     LumColorWidget* blendSwatch_;
     QCheckBox* blendCheck_;
     QPixmap texturePixmap_;
+    const QObject* changedControl_ = nullptr;
 };
