@@ -137,7 +137,8 @@ void zevMaterial_manager::recordUndo(const zevRT_shader_params_ptr& state)
 void zevMaterial_manager::recordUndo(const QObject* source, int key)
 {
     LumUndo& undo = *context_->undo;
-    if (source && run_.source == source && run_.key == key && run_.step != 0 && undo.newestMark() == run_.step) {
+    if (source && run_.source == source && run_.key == key && run_.step != 0 && undo.newestMark() == run_.step &&
+        undo.newestStepMayGrow()) {
         undo.continueNewest();
         return;
     }

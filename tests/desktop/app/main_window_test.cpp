@@ -3903,6 +3903,42 @@ TEST_F(MainWindow, ATweakedPaintIsAStepOfItsOwnWhateverElseIsEditedWhileTheTweak
     }
 }
 
+TEST_F(MainWindow, ASaveEndsARunOfChangesOfOneSettingSoThatAnUndoComesBackToTheSceneAsSaved)
+{
+    const std::string scene = squareScene("paint", R"("zev_plastic" { "roughness" 0.2 })");
+    window->resize(1000, 700);
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&*window));
+    window->openScene(write("saved.zsn", scene));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return app->fileName == path("saved.zsn") && !app.render.isLoading(); }, 30'000));
+    awaitPicture();
+    auto* view = window->findChild<LumCentralWidget*>();
+    const auto inTheView = [&](Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+        ASSERT_TRUE(activateAndWait(*window));
+        view->setFocus(Qt::MouseFocusReason);
+        QTest::keyClick(view, key, modifiers);
+        QCoreApplication::processEvents();
+    };
+    const auto brightness = [&] {
+        app->sceneModel->applyCommands();
+        return app->renderContext->environmentBrightness();
+    };
+
+    // The environment brighter with the arrow keys, saved, brighter again: one undo gives the brightness that was saved.
+    inTheView(Qt::Key_Up);
+    inTheView(Qt::Key_Up);
+    ASSERT_EQ(app->undo->size(), 1u) << "changes of one setting in a row are one step";
+    ASSERT_TRUE(window->saveFile(false));
+    const float saved = brightness();
+    inTheView(Qt::Key_Up);
+    ASSERT_GT(brightness(), saved);
+    EXPECT_EQ(app->undo->size(), 2u) << "the change after the save joined the step before it";
+    inTheView(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_FLOAT_EQ(brightness(), saved);
+    app->sceneModel->applyCommands();
+    EXPECT_FALSE(app.api().scene_modified(false, false)) << "the scene as saved has something to save";
+}
+
 TEST_F(MainWindow, AnOpenedSceneWhoseEditsAreAllUndoneHasNothingToSaveUnlessSomethingElseChangedIt)
 {
     const std::string scene = squareScene("paint", R"("zev_plastic" { "roughness" 0.2 })");

@@ -238,12 +238,8 @@ LumUndo_elem* LumUndo::record(Type type, zevRT_settings_mask mask, LumNode* node
     noteEditsOutsideTheHistory();
     settleLater();
     emit recorded();
-    if (mayContinue && !history_.empty() && continues(*history_.back(), type, mask, node)) {
-        // The state where the scene was as saved now lies within the newest step, where no undo stops.
-        if (unchangedAt_ == history_.back()->serial)
-            unchangedAt_.reset();
+    if (mayContinue && newestStepMayGrow() && continues(*history_.back(), type, mask, node))
         return (scratch_ = std::move(element)).get();
-    }
     makeRoom();
     element->serial = ++recorded_;
     return history_.emplace_back(std::move(element)).get();

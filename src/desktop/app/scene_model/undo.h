@@ -122,6 +122,9 @@ public:
     std::vector<LumUndo_elem*> stepsSince(std::uint64_t mark, Type type) const;
     /// The count at which the newest step of the history was recorded; 0 when the history is empty.
     std::uint64_t newestMark() const;
+    /// Whether an edit may still join the newest step: not once the scene has been saved or opened as it stands,
+    /// so that an undo can always come back to the scene as saved.
+    bool newestStepMayGrow() const { return !history_.empty() && unchangedAt_ != newestMark(); }
 
     /// The scene is as it was opened or last saved. An undo that comes back to this point leaves nothing to save,
     /// unless something that the history does not hold has changed the scene meanwhile.
