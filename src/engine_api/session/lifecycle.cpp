@@ -244,8 +244,8 @@ zevRT_status zevRT_local_api::setup(bool build_acceleration)
         options.output_flags &= ~(zevOptions::FileOutputs | zevOptions::DisplayOutputs);
     if (!params_.no_output_window)
         zevRT_state::fit_resolution(options.width, options.height);
-    if (state.options.meter_scale > 0)
-        options.meter_scale = state.options.meter_scale;
+    // Also 0, for a scene of unknown units, so that nothing renders it at the size of the scene read before.
+    options.meter_scale = state.options.meter_scale;
 
     // All light of the environment is indirect light to the core.
     options.ambient = true;

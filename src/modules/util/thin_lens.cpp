@@ -8,6 +8,10 @@ namespace {
 
 constexpr float millimetres_in_metre = 1000;
 
+/// A scene of unknown units is taken at the size at which the import fits such a model and gives its textures their
+/// unit size: a product of some tens of centimetres, ten units to the metre.
+constexpr double units_in_metre_when_unknown = 10;
+
 /// Depth of field: rays start all over the aperture and meet in the plane of focus.
 class Thin_lens final : public zevShader_base {
 public:
@@ -69,7 +73,7 @@ private:
 
     double aperture_radius(const zevOptions& options) const
     {
-        const double units_in_metre = options.meter_scale > 0 ? options.meter_scale : 1;
+        const double units_in_metre = options.meter_scale > 0 ? options.meter_scale : units_in_metre_when_unknown;
         return fstop > 0 ? units_in_metre * focal_length / (2 * fstop) : 0;
     }
 };

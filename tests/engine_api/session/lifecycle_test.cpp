@@ -1,3 +1,4 @@
+#include "core/scene/scene.h"
 #include "support/message_recorder.h"
 #include "support/test_session.h"
 
@@ -77,6 +78,19 @@ TEST(Lifecycle, SetUpTakesOverTheScenesSettings)
     zevRT_pick pick;
     session->cleanup();
     EXPECT_FALSE(session->pick(0, 0, pick));
+}
+
+TEST(Lifecycle, EachSceneIsRenderedAtItsOwnSizeAlsoWhenItsUnitsAreUnknown)
+{
+    TestSession session(2, true);
+    ASSERT_TRUE(session.open(SceneText{.settings = R"("meter_scale" 1000,)"}));
+    EXPECT_EQ(session->scene()->options.meter_scale, 1000);
+    ASSERT_TRUE(session.open(SceneText{.settings = R"("meter_scale" 0,)"}));
+    EXPECT_EQ(session->scene()->options.meter_scale, 0);
+
+    TestSession fresh(2, true);
+    ASSERT_TRUE(fresh.open(SceneText{}));
+    EXPECT_EQ(fresh->scene()->options.meter_scale, 0);
 }
 
 TEST(Lifecycle, CommandsAreAppliedByWhoeverWaitsWhileThereIsNoView)
