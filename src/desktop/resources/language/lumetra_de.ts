@@ -2183,7 +2183,7 @@ Bitte prüfen Sie die Zugriffsrechte.</translation>
     </message>
     <message>
         <source>Renderings</source>
-        <translation>Renderings</translation>
+        <translation>Renderbilder</translation>
     </message>
     <message>
         <source>Scenes</source>
@@ -3360,7 +3360,7 @@ Bitte wählen Sie einen anderen Namen</translation>
     </message>
     <message>
         <source>Renderings</source>
-        <translation>Renderings</translation>
+        <translation>Renderbilder</translation>
     </message>
     <message>
         <source>Colors</source>
@@ -4303,7 +4303,7 @@ Bitte prüfen Sie die Schreibrechte für den Ordner %1.</translation>
     </message>
     <message>
         <source>Box map</source>
-        <translation>Box-Mapping</translation>
+        <translation>Box-Projektion</translation>
     </message>
     <message>
         <source>Spherical</source>
@@ -4371,7 +4371,7 @@ geladen</translation>
     </message>
     <message>
         <source>Mapping</source>
-        <translation>Mapping</translation>
+        <translation>Projektion</translation>
     </message>
     <message>
         <source>Type</source>
@@ -4637,7 +4637,7 @@ Bitte prüfen Sie die Schreibrechte.</translation>
     </message>
     <message>
         <source>Mapping Tool</source>
-        <translation>Mapping-Werkzeug</translation>
+        <translation>Projektionswerkzeug</translation>
     </message>
     <message>
         <source>Texture Type:</source>
@@ -4689,7 +4689,7 @@ Bitte prüfen Sie die Schreibrechte.</translation>
     </message>
     <message>
         <source>Box Map</source>
-        <translation>Box-Mapping</translation>
+        <translation>Box-Projektion</translation>
     </message>
     <message>
         <source>Spherical</source>
@@ -5326,7 +5326,7 @@ Bitte prüfen Sie die Zugriffsrechte.</translation>
     </message>
     <message>
         <source>Adds menu item to context menus of items in the Rendering tab in the Library window</source>
-        <translation>Fügt den Kontextmenüs der Elemente im Reiter „Renderings“ des Bibliotheksfensters einen Eintrag hinzu</translation>
+        <translation>Fügt den Kontextmenüs der Elemente im Reiter „Renderbilder“ des Bibliotheksfensters einen Eintrag hinzu</translation>
     </message>
     <message>
         <source>Provides a proxy for camera manipulation</source>
@@ -6338,7 +6338,7 @@ Bitte installieren Sie Lumetra neu, um das Problem zu beheben.</translation>
     </message>
     <message>
         <source>Passes</source>
-        <translation>Passes</translation>
+        <translation>Durchgänge</translation>
     </message>
     <message>
         <source>Network</source>
@@ -6652,15 +6652,15 @@ Bitte stellen Sie sicher, dass Schreibrechte bestehen für
     </message>
     <message>
         <source>Depth pass</source>
-        <translation>Tiefen-Pass</translation>
+        <translation>Tiefendurchgang</translation>
     </message>
     <message>
         <source>Geometric normal pass</source>
-        <translation>Geometrienormalen-Pass</translation>
+        <translation>Geometrienormalen-Durchgang</translation>
     </message>
     <message>
         <source>Clown pass</source>
-        <translation>Clown-Pass</translation>
+        <translation>Clown-Durchgang</translation>
     </message>
     <message>
         <source>Render layers</source>
@@ -6668,7 +6668,7 @@ Bitte stellen Sie sicher, dass Schreibrechte bestehen für
     </message>
     <message>
         <source>The passes are written beside a still, and beside every frame of an animation that keeps its frames. A movie without &quot;Frames Output&quot; gets none.</source>
-        <translation>Die Render-Passes werden neben ein Standbild geschrieben und neben jedes Einzelbild einer Animation, deren Einzelbilder behalten werden. Ein Film ohne „Einzelbildausgabe“ erhält keine.</translation>
+        <translation>Die Durchgänge werden neben ein Standbild geschrieben und neben jedes Einzelbild einer Animation, deren Einzelbilder behalten werden. Ein Film ohne „Einzelbildausgabe“ erhält keine.</translation>
     </message>
 </context>
 <context>
@@ -7878,7 +7878,7 @@ geladen</translation>
     <name>LumTexturePositioning</name>
     <message>
         <source>Mapping Tool</source>
-        <translation>Mapping-Werkzeug</translation>
+        <translation>Projektionswerkzeug</translation>
     </message>
     <message>
         <source>Position</source>
