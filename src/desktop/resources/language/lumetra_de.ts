@@ -2215,7 +2215,7 @@ Bitte prüfen Sie die Zugriffsrechte.</translation>
     </message>
     <message>
         <source>Changes to folder preferences are not updated until Lumetra is restarted.</source>
-        <translation>Änderungen an den Ordnereinstellungen werden erst nach einem Neustart von Lumetra wirksam.</translation>
+        <translation>Änderungen an den Ordnern in den Voreinstellungen werden erst nach einem Neustart von Lumetra wirksam.</translation>
     </message>
     <message>
         <source>Would you like to restart now?</source>
@@ -3214,7 +3214,7 @@ Importiert die ZSN-Datei in die aktuelle Szene. Passen Sie den Import mit den Ei
     </message>
     <message>
         <source>Changes to preferences are not updated until Lumetra is restarted.</source>
-        <translation>Änderungen an den Einstellungen werden erst nach einem Neustart von Lumetra wirksam.</translation>
+        <translation>Änderungen an den Voreinstellungen werden erst nach einem Neustart von Lumetra wirksam.</translation>
     </message>
     <message>
         <source>Would you like to restart now?</source>
@@ -4065,7 +4065,7 @@ Bitte prüfen Sie die Schreibrechte für den Ordner %1.</translation>
     </message>
     <message>
         <source>Preferences</source>
-        <translation>Einstellungen</translation>
+        <translation>Voreinstellungen</translation>
     </message>
     <message>
         <source>Some pictures of %1 are not where the scene names them:</source>
@@ -5014,7 +5014,7 @@ Bitte prüfen Sie die Rechte für den Ordner mit den Materialvorlagen.</translat
     </message>
     <message>
         <source>Please setup a valid folder for Material Templates in Preferences.</source>
-        <translation>Bitte richten Sie in den Einstellungen einen gültigen Ordner für Materialvorlagen ein.</translation>
+        <translation>Bitte richten Sie in den Voreinstellungen einen gültigen Ordner für Materialvorlagen ein.</translation>
     </message>
     <message>
         <source>Could not create a new folder in the material template folder.
@@ -5451,7 +5451,7 @@ Bitte prüfen Sie die Zugriffsrechte.</translation>
     <name>LumPreferencesDialog</name>
     <message>
         <source>Preferences</source>
-        <translation>Einstellungen</translation>
+        <translation>Voreinstellungen</translation>
     </message>
     <message>
         <source>Save changes</source>

@@ -6135,7 +6135,7 @@ Trying to start Queue and reconnect.</source>
     </message>
     <message>
         <source>Set Environment</source>
-        <translation>환경 설정</translation>
+        <translation>환경 지정</translation>
     </message>
     <message>
         <source>Set Backplate</source>
