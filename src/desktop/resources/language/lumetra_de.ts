@@ -3730,6 +3730,10 @@ und schwerwiegende Meldungen schwarz.</translation>
         <translation>Vollbild beenden</translation>
     </message>
     <message>
+        <source>All Files</source>
+        <translation>Alle Dateien</translation>
+    </message>
+    <message>
         <source>All Formats</source>
         <translation>Alle Formate</translation>
     </message>

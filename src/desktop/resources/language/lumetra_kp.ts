@@ -3730,6 +3730,10 @@ and fatal messages are black.</source>
         <translation>노멀 표시</translation>
     </message>
     <message>
+        <source>All Files</source>
+        <translation>모든 파일</translation>
+    </message>
+    <message>
         <source>All Formats</source>
         <translation>모든 형식</translation>
     </message>
