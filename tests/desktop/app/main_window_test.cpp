@@ -16,6 +16,7 @@
 #include "desktop/app/log/log_window.h"
 #include "desktop/app/main_window/dock_places.h"
 #include "desktop/app/main_window/field_undo_keys.h"
+#include "desktop/app/main_window/file_filter.h"
 #include "desktop/app/main_window/progress_windows.h"
 #include "desktop/app/main_window/revisions.h"
 #include "desktop/app/main_window/scene_icon.h"
@@ -2597,6 +2598,9 @@ TEST_F(MainWindow, CataloguesOfTheLanguageAndOneBesideTheProgramWin)
     }
     window->setLanguage(LumInput::SetLanguage, "german");
     EXPECT_EQ(cancel().toStdString(), "Abbrechen") << "Qt's own catalogue";
+    const QStringList filters = sceneFileFilters();
+    EXPECT_TRUE(filters.contains("Lumetra-Paket (*.vsq)(*.vsq)")) << filters.join(";;").toStdString();
+    EXPECT_EQ(filters.last().toStdString(), "Alle Dateien (*.*)(*.*)");
 
     const QString beside = QCoreApplication::applicationDirPath() + "/lumetra_de.qm";
     ASSERT_TRUE(QFile::copy(":/language/lumetra_fr.qm", beside));

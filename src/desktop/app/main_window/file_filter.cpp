@@ -7,7 +7,7 @@
 namespace {
 
 struct Format {
-    QString name;
+    const char* name; ///< shown through the main window's catalogue, which holds the names that are words
     QString patterns;
 };
 
@@ -15,7 +15,7 @@ struct Format {
 const Format formats[] = {
     {"AutoCAD DXF", "*.dxf"},
     {"Lumetra", "*.zsn"},
-    {"Lumetra Package", "*.vsq"},
+    {QT_TRANSLATE_NOOP("LumMainWindow", "Lumetra Package"), "*.vsq"},
     {"3DS", "*.3ds"},
     {"FBX", "*.fbx"},
     {"IGES", "*.igs *.iges"},
@@ -41,8 +41,8 @@ QStringList sceneFileFilters()
     // The dialog hides the last pair of parentheses, so the patterns come twice.
     QStringList filters = {LumMainWindow::tr("All Formats") + " (" + allPatterns().join(' ') + ")"};
     for (const auto& [name, patterns] : formats)
-        filters += QString("%1 (%2)(%3)").arg(name, patterns.split(' ').join(", "), patterns);
-    return filters << "All Files (*.*)(*.*)";
+        filters += QString("%1 (%2)(%3)").arg(LumMainWindow::tr(name), patterns.split(' ').join(", "), patterns);
+    return filters << LumMainWindow::tr("All Files") + " (*.*)(*.*)";
 }
 
 bool isSceneOrModelFile(const QString& path)

@@ -3730,6 +3730,10 @@ and fatal messages are black.</source>
         <translation>显示法线</translation>
     </message>
     <message>
+        <source>All Files</source>
+        <translation>所有文件</translation>
+    </message>
+    <message>
         <source>All Formats</source>
         <translation>所有格式</translation>
     </message>

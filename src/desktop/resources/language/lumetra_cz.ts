@@ -3730,6 +3730,10 @@ a fatální zprávy černé.</translation>
         <translation>Zobrazit normálně</translation>
     </message>
     <message>
+        <source>All Files</source>
+        <translation>Všechny soubory</translation>
+    </message>
+    <message>
         <source>All Formats</source>
         <translation>Všechny formáty</translation>
     </message>

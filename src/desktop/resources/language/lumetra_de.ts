@@ -2183,7 +2183,7 @@ Bitte prüfen Sie die Zugriffsrechte.</translation>
     </message>
     <message>
         <source>Renderings</source>
-        <translation>Renderings</translation>
+        <translation>Renderbilder</translation>
     </message>
     <message>
         <source>Scenes</source>
@@ -2215,7 +2215,7 @@ Bitte prüfen Sie die Zugriffsrechte.</translation>
     </message>
     <message>
         <source>Changes to folder preferences are not updated until Lumetra is restarted.</source>
-        <translation>Änderungen an den Ordnereinstellungen werden erst nach einem Neustart von Lumetra wirksam.</translation>
+        <translation>Änderungen an den Ordnern in den Voreinstellungen werden erst nach einem Neustart von Lumetra wirksam.</translation>
     </message>
     <message>
         <source>Would you like to restart now?</source>
@@ -3214,7 +3214,7 @@ Importiert die ZSN-Datei in die aktuelle Szene. Passen Sie den Import mit den Ei
     </message>
     <message>
         <source>Changes to preferences are not updated until Lumetra is restarted.</source>
-        <translation>Änderungen an den Einstellungen werden erst nach einem Neustart von Lumetra wirksam.</translation>
+        <translation>Änderungen an den Voreinstellungen werden erst nach einem Neustart von Lumetra wirksam.</translation>
     </message>
     <message>
         <source>Would you like to restart now?</source>
@@ -3360,7 +3360,7 @@ Bitte wählen Sie einen anderen Namen</translation>
     </message>
     <message>
         <source>Renderings</source>
-        <translation>Renderings</translation>
+        <translation>Renderbilder</translation>
     </message>
     <message>
         <source>Colors</source>
@@ -3730,6 +3730,10 @@ und schwerwiegende Meldungen schwarz.</translation>
         <translation>Vollbild beenden</translation>
     </message>
     <message>
+        <source>All Files</source>
+        <translation>Alle Dateien</translation>
+    </message>
+    <message>
         <source>All Formats</source>
         <translation>Alle Formate</translation>
     </message>
@@ -4065,7 +4069,7 @@ Bitte prüfen Sie die Schreibrechte für den Ordner %1.</translation>
     </message>
     <message>
         <source>Preferences</source>
-        <translation>Einstellungen</translation>
+        <translation>Voreinstellungen</translation>
     </message>
     <message>
         <source>Some pictures of %1 are not where the scene names them:</source>
@@ -4303,7 +4307,7 @@ Bitte prüfen Sie die Schreibrechte für den Ordner %1.</translation>
     </message>
     <message>
         <source>Box map</source>
-        <translation>Box-Mapping</translation>
+        <translation>Box-Projektion</translation>
     </message>
     <message>
         <source>Spherical</source>
@@ -4371,7 +4375,7 @@ geladen</translation>
     </message>
     <message>
         <source>Mapping</source>
-        <translation>Mapping</translation>
+        <translation>Projektion</translation>
     </message>
     <message>
         <source>Type</source>
@@ -4637,7 +4641,7 @@ Bitte prüfen Sie die Schreibrechte.</translation>
     </message>
     <message>
         <source>Mapping Tool</source>
-        <translation>Mapping-Werkzeug</translation>
+        <translation>Projektionswerkzeug</translation>
     </message>
     <message>
         <source>Texture Type:</source>
@@ -4689,7 +4693,7 @@ Bitte prüfen Sie die Schreibrechte.</translation>
     </message>
     <message>
         <source>Box Map</source>
-        <translation>Box-Mapping</translation>
+        <translation>Box-Projektion</translation>
     </message>
     <message>
         <source>Spherical</source>
@@ -5014,7 +5018,7 @@ Bitte prüfen Sie die Rechte für den Ordner mit den Materialvorlagen.</translat
     </message>
     <message>
         <source>Please setup a valid folder for Material Templates in Preferences.</source>
-        <translation>Bitte richten Sie in den Einstellungen einen gültigen Ordner für Materialvorlagen ein.</translation>
+        <translation>Bitte richten Sie in den Voreinstellungen einen gültigen Ordner für Materialvorlagen ein.</translation>
     </message>
     <message>
         <source>Could not create a new folder in the material template folder.
@@ -5326,7 +5330,7 @@ Bitte prüfen Sie die Zugriffsrechte.</translation>
     </message>
     <message>
         <source>Adds menu item to context menus of items in the Rendering tab in the Library window</source>
-        <translation>Fügt den Kontextmenüs der Elemente im Reiter „Renderings“ des Bibliotheksfensters einen Eintrag hinzu</translation>
+        <translation>Fügt den Kontextmenüs der Elemente im Reiter „Renderbilder“ des Bibliotheksfensters einen Eintrag hinzu</translation>
     </message>
     <message>
         <source>Provides a proxy for camera manipulation</source>
@@ -5451,7 +5455,7 @@ Bitte prüfen Sie die Zugriffsrechte.</translation>
     <name>LumPreferencesDialog</name>
     <message>
         <source>Preferences</source>
-        <translation>Einstellungen</translation>
+        <translation>Voreinstellungen</translation>
     </message>
     <message>
         <source>Save changes</source>
@@ -6338,7 +6342,7 @@ Bitte installieren Sie Lumetra neu, um das Problem zu beheben.</translation>
     </message>
     <message>
         <source>Passes</source>
-        <translation>Passes</translation>
+        <translation>Durchgänge</translation>
     </message>
     <message>
         <source>Network</source>
@@ -6660,15 +6664,15 @@ Bitte stellen Sie sicher, dass Schreibrechte bestehen für
     </message>
     <message>
         <source>Depth pass</source>
-        <translation>Tiefen-Pass</translation>
+        <translation>Tiefendurchgang</translation>
     </message>
     <message>
         <source>Geometric normal pass</source>
-        <translation>Geometrienormalen-Pass</translation>
+        <translation>Geometrienormalen-Durchgang</translation>
     </message>
     <message>
         <source>Clown pass</source>
-        <translation>Clown-Pass</translation>
+        <translation>Clown-Durchgang</translation>
     </message>
     <message>
         <source>Render layers</source>
@@ -6676,7 +6680,7 @@ Bitte stellen Sie sicher, dass Schreibrechte bestehen für
     </message>
     <message>
         <source>The passes are written beside a still, and beside every frame of an animation that keeps its frames. A movie without &quot;Frames Output&quot; gets none.</source>
-        <translation>Die Render-Passes werden neben ein Standbild geschrieben und neben jedes Einzelbild einer Animation, deren Einzelbilder behalten werden. Ein Film ohne „Einzelbildausgabe“ erhält keine.</translation>
+        <translation>Die Durchgänge werden neben ein Standbild geschrieben und neben jedes Einzelbild einer Animation, deren Einzelbilder behalten werden. Ein Film ohne „Einzelbildausgabe“ erhält keine.</translation>
     </message>
 </context>
 <context>
@@ -7905,7 +7909,7 @@ geladen</translation>
     <name>LumTexturePositioning</name>
     <message>
         <source>Mapping Tool</source>
-        <translation>Mapping-Werkzeug</translation>
+        <translation>Projektionswerkzeug</translation>
     </message>
     <message>
         <source>Position</source>

@@ -3730,6 +3730,10 @@ y los mensajes fatales en negro.</translation>
         <translation>Mostrar normal</translation>
     </message>
     <message>
+        <source>All Files</source>
+        <translation>Todos los archivos</translation>
+    </message>
+    <message>
         <source>All Formats</source>
         <translation>Todos los formatos</translation>
     </message>

@@ -3730,6 +3730,10 @@ et les messages fatals en noir.</translation>
         <translation>Affichage normal</translation>
     </message>
     <message>
+        <source>All Files</source>
+        <translation>Tous les fichiers</translation>
+    </message>
+    <message>
         <source>All Formats</source>
         <translation>Tous les formats</translation>
     </message>

@@ -3730,6 +3730,10 @@ e i messaggi irreversibili sono neri.</translation>
         <translation>Mostra normale</translation>
     </message>
     <message>
+        <source>All Files</source>
+        <translation>Tutti i file</translation>
+    </message>
+    <message>
         <source>All Formats</source>
         <translation>Tutti i formati</translation>
     </message>

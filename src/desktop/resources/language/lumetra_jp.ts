@@ -3730,6 +3730,10 @@ and fatal messages are black.</source>
         <translation>法線を表示</translation>
     </message>
     <message>
+        <source>All Files</source>
+        <translation>すべてのファイル</translation>
+    </message>
+    <message>
         <source>All Formats</source>
         <translation>すべての形式</translation>
     </message>

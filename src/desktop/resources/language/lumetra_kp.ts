@@ -3730,6 +3730,10 @@ and fatal messages are black.</source>
         <translation>노멀 표시</translation>
     </message>
     <message>
+        <source>All Files</source>
+        <translation>모든 파일</translation>
+    </message>
+    <message>
         <source>All Formats</source>
         <translation>모든 형식</translation>
     </message>
@@ -6135,7 +6139,7 @@ Trying to start Queue and reconnect.</source>
     </message>
     <message>
         <source>Set Environment</source>
-        <translation>환경 설정</translation>
+        <translation>환경 지정</translation>
     </message>
     <message>
         <source>Set Backplate</source>

@@ -3730,6 +3730,10 @@ a błędy fatalne czarne.</translation>
         <translation>Pokaż normalnie</translation>
     </message>
     <message>
+        <source>All Files</source>
+        <translation>Wszystkie pliki</translation>
+    </message>
+    <message>
         <source>All Formats</source>
         <translation>Wszystkie formaty</translation>
     </message>
