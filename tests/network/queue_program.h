@@ -16,11 +16,12 @@
 #include <vector>
 
 /// The network queue program, running with a home folder, settings and a local server name of its own, and a
-/// connection to it that keeps every message it receives. "{home}" in the settings stands for the home folder.
+/// connection to it that keeps every message it receives. "{home}" in the settings stands for the home folder. What it
+/// prints goes to the test's own output, or with `read` set into the process, where the test reads it.
 class QueueProgram {
 public:
     explicit QueueProgram(std::string settings,
-                          QProcessEnvironment environment = QProcessEnvironment::systemEnvironment())
+                          QProcessEnvironment environment = QProcessEnvironment::systemEnvironment(), bool read = false)
     {
         registerQueueJobTypes();
         for (size_t at; (at = settings.find("{home}")) != std::string::npos;)
@@ -30,7 +31,7 @@ public:
         environment.insert("XDG_DATA_HOME", QString::fromStdString(home / "data"));
         environment.insert("LUMETRA_QUEUE_SERVER", server);
         queue.setProcessEnvironment(environment);
-        queue.setProcessChannelMode(QProcess::ForwardedChannels);
+        queue.setProcessChannelMode(read ? QProcess::MergedChannels : QProcess::ForwardedChannels);
         queue.start(QString(LUMETRA_BIN_DIR) + "/lumetra4_network_queue", {});
         EXPECT_TRUE(queue.waitForStarted(10000));
         EXPECT_TRUE(waitFor(

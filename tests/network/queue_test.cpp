@@ -176,6 +176,33 @@ TEST_F(NetworkQueue, LogsInListsItsClusterAndRefusesJobsWithoutScenes)
     EXPECT_FALSE(unknown->value("accepted").toBool());
 }
 
+TEST(NetworkQueueLines, NameEachJobByTheFileThatItRendersNotByItsJobFile)
+{
+    // A renderer that renders nothing and ends well.
+    QueueProgram queue("[General]\nrender_program=/bin/true\njobs_folder={home}/jobs\n[cluster]\nname=Farm\nslaves=1\n",
+                       QProcessEnvironment::systemEnvironment(), true);
+    QueueJobExtended job;
+    job.sceneFile = QString::fromStdString(queue.home.write("untitled.14.jpg.ext", SceneText{}.text()));
+    job.output = QString::fromStdString(queue.home / "Renderings/untitled.14.jpg");
+    job.typeFlags = QueueJob::Still;
+    queue.submit(job);
+    const auto reply = queue.next(QueueJobReply);
+    ASSERT_TRUE(reply);
+    EXPECT_TRUE(reply->value("accepted").toBool());
+    std::string printed;
+    EXPECT_TRUE(waitFor(
+        [&] {
+            printed += queue.queue.readAll().toStdString();
+            return printed.find("Job rendered") != std::string::npos;
+        },
+        30000))
+        << printed;
+    for (const char* line :
+         {"Job accepted: untitled.14.jpg\n", "Rendering untitled.14.jpg\n", "Job rendered: untitled.14.jpg\n"})
+        EXPECT_THAT(printed, HasSubstr(line));
+    EXPECT_THAT(printed, Not(HasSubstr(".ext")));
+}
+
 TEST_F(NetworkQueue, StartsTheClustersSlavesForARealtimeSessionAndEndsThem)
 {
     TestSession local{1};

@@ -284,6 +284,37 @@ TEST_F(Importers, StepPartsNamedLikeKindsOfShapeKeepTheirNames)
                 ElementsAre("Mouse/Shell", "Mouse/Solid", "Mouse/Compound", "Mouse/Face", "Mouse/wire", "Mouse/Part"));
 }
 
+TEST_F(Importers, StepOccurrencesOfOnePartKeepTheNamesThatTheFileGivesThem)
+{
+    const Handle(TDocStd_Document) document = new TDocStd_Document("BinXCAF");
+    const Handle(XCAFDoc_ShapeTool) shapes = XCAFDoc_DocumentTool::ShapeTool(document->Main());
+    const TDF_Label all = shapes->NewShape();
+    TDataStd_Name::Set(all, "Case");
+    const TDF_Label screw = shapes->AddShape(BRepPrimAPI_MakeBox(1, 1, 1).Shape(), false);
+    TDataStd_Name::Set(screw, "Screw");
+    // Named, named, unnamed (the writer calls it after its label, "=>[0:1:1:2]"), and one whose name is taken out of
+    // the text below, so that the reader calls it after the occurrence's number.
+    const char* names[] = {"Screw1", "Screw2", nullptr, "Nameless"};
+    for (int place = 0; const char* name : names) {
+        gp_Trsf move;
+        move.SetTranslation(gp_Vec(2 * place++, 0, 0));
+        const TDF_Label occurrence = shapes->AddComponent(all, screw, TopLoc_Location(move));
+        if (name)
+            TDataStd_Name::Set(occurrence, name);
+    }
+    shapes->UpdateAssemblies();
+    const std::string written = folder / "case.step";
+    ASSERT_TRUE(STEPCAFControl_Writer().Perform(document, written.c_str()));
+    std::string text = read_file(written);
+    ASSERT_THAT(text, HasSubstr("'Nameless'"));
+    text.replace(text.find("'Nameless'"), 10, "''");
+
+    std::vector<std::string> paths;
+    for (const Body& body : import("", folder.write("nameless.step", text)))
+        paths.push_back(body.path);
+    EXPECT_THAT(paths, ElementsAre("Case/Screw1", "Case/Screw2", "Case/Screw", "Case/Screw"));
+}
+
 TEST_F(Importers, EveryFormatYieldsPartsWithMaterials)
 {
     const std::pair<const char*, std::string> samples[] = {

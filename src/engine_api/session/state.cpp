@@ -2,11 +2,13 @@
 
 #include "core/scene/hierarchy/group.h"
 #include "core/scene/hierarchy/identifiers.h"
+#include "core/scene/output.h"
 #include "core/scene/platform/files.h"
 #include "core/scene/platform/repository.h"
 #include "core/scene/shading/material.h"
 #include "engine_api/photons/progressive_photons.h"
 #include "engine_api/realtime/renderer.h"
+#include "engine_api/render/outputs.h"
 
 #include <unordered_set>
 
@@ -75,6 +77,19 @@ zevRT_output_settings saved_output_settings(const zevRT_scene_options& saved, co
     output.render_caustics_quality = saved.render_caustics_quality;
     output.render_in_background = saved.render_standalone;
     return output;
+}
+
+/// The file of the picture that a scene declares for itself, as a job's scene does; empty when it declares none. Its
+/// passes are declared after it, with elements of their own.
+std::string declared_picture(const zevScene& scene, const zevRT_output_settings& settings)
+{
+    const std::optional<zevRT_image_format> format = zevRT_output_format(settings);
+    std::string picture;
+    // The scene keeps its outputs newest first.
+    for (const zevOutput& declared : zev_linked(scene.outputs))
+        if (format && declared.type == format->driver && (declared.elements == "rgb" || declared.elements == "rgba"))
+            picture = declared.file;
+    return picture;
 }
 
 const char* default_extension(int output_type)
@@ -162,9 +177,14 @@ void zevRT_state::bind_scene()
         options.version = version_stamp;
 
     output = saved_output_settings(options, core);
+    // A job handed over from the window is named by the picture that it declares; the name of the scene file that
+    // carries it ("chair.1.jpg.ext") is none that the user chose.
+    const std::string picture = output.render_in_background ? declared_picture(scene, output) : std::string();
     output_path =
-        zev_format("%s/%s.%d.%s", paths.screenshotsFolder.c_str(), zev_get_filename_from_path(core.output_name),
-                   paths.screenshotNumber.load(), default_extension(output.render_output_type));
+        !picture.empty()
+            ? picture
+            : zev_format("%s/%s.%d.%s", paths.screenshotsFolder.c_str(), zev_get_filename_from_path(core.output_name),
+                         paths.screenshotNumber.load(), default_extension(output.render_output_type));
 
     core.trace_level = core.photon_trace_level = zevRT_valid_trace_level(options.realtime_trace_level);
     core.ground_indirect = options.ground_indirect_illumination;

@@ -18,6 +18,7 @@
 #include <Message_PrinterOStream.hxx>
 #include <NCollection_DataMap.hxx>
 #include <STEPCAFControl_Reader.hxx>
+#include <StepRepr_NextAssemblyUsageOccurrence.hxx>
 #include <TColStd_SequenceOfAsciiString.hxx>
 #include <TDF_LabelMapHasher.hxx>
 #include <TDataStd_Name.hxx>
@@ -30,12 +31,20 @@
 #include <XCAFDoc_ShapeTool.hxx>
 
 #include <map>
+#include <set>
 
 namespace importer {
 namespace {
 
 using Document = Handle(TDocStd_Document);
 using Shapes = XCAFDoc_ShapeTool;
+
+/// What a reader found besides the shapes: the length of the file's own unit in millimetres, to which both readers
+/// convert, and the names that the reader made up for occurrences that the file leaves unnamed.
+struct Reading {
+    double unit = 1;
+    std::set<std::string> made_up_names;
+};
 
 constexpr double default_quality = 0.2;
 
@@ -44,8 +53,6 @@ std::string lower_case(std::string text)
     std::ranges::transform(text, text.begin(), [](unsigned char c) { return std::tolower(c); });
     return text;
 }
-
-// Both readers convert to millimetres, and return the length of the file's own unit in those.
 
 /// Throws for a file whose entities do not fit together: one that refers to a number that no entity has, or two
 /// entities of one number. The reader would otherwise leave the faces, solids or parts concerned out without a word,
@@ -65,7 +72,28 @@ void check_references(XSControl_Reader& reader)
     }
 }
 
-double read_step(const char* file, Document& document)
+/// The reader names an occurrence of a part that the file leaves unnamed after the occurrence's number ("NAUO3"), which
+/// is no name that anybody gave it. A number that another occurrence has as its name stays a name.
+std::set<std::string> numbers_of_unnamed_occurrences(XSControl_Reader& reader)
+{
+    std::set<std::string> numbers, names;
+    const Handle(Interface_InterfaceModel) model = reader.Model();
+    for (int i = 1; !model.IsNull() && i <= model->NbEntities(); ++i) {
+        const auto occurrence = Handle(StepRepr_NextAssemblyUsageOccurrence)::DownCast(model->Value(i));
+        if (occurrence.IsNull())
+            continue;
+        const Handle(TCollection_HAsciiString) name = occurrence->Name(), number = occurrence->Id();
+        if (!name.IsNull() && !name->IsEmpty())
+            names.insert(name->ToCString());
+        else if (!number.IsNull())
+            numbers.insert(number->ToCString());
+    }
+    for (const std::string& name : names)
+        numbers.erase(name);
+    return numbers;
+}
+
+Reading read_step(const char* file, Document& document)
 {
     const auto refuse = [&](const char* otherwise) {
         const std::string problem = step_structure_problem(file);
@@ -83,10 +111,10 @@ double read_step(const char* file, Document& document)
     TColStd_SequenceOfAsciiString lengths, angles, solid_angles;
     reader.ChangeReader().FileUnits(lengths, angles, solid_angles);
     const auto unit = lengths.IsEmpty() ? units.end() : units.find(lower_case(lengths.First().ToCString()));
-    return unit == units.end() ? 1 : unit->second;
+    return {unit == units.end() ? 1 : unit->second, numbers_of_unnamed_occurrences(reader.ChangeReader())};
 }
 
-double read_iges(const char* file, Document& document)
+Reading read_iges(const char* file, Document& document)
 {
     IGESCAFControl_Reader reader;
     reader.SetReadVisible(true);
@@ -96,7 +124,7 @@ double read_iges(const char* file, Document& document)
                                  (problem.empty() ? std::string("none of its entities makes a shape") : problem));
     }
     const double unit = reader.IGESModel()->GlobalSection().UnitValue();
-    return unit > 0 ? unit : 1;
+    return {unit > 0 ? unit : 1, {}};
 }
 
 /// Empty where a name was made up for a shape that had none: a link such as "=>[0:1:1:2]", or the kind of the shape
@@ -116,11 +144,12 @@ std::string name_of(const TDF_Label& label)
 /// Turns the document's assembly tree into a model.
 class Converter {
 public:
-    Converter(const Document& document, double unit, double quality)
-        : colors_(XCAFDoc_DocumentTool::ColorTool(document->Main())), scale_(1 / unit)
+    Converter(const Document& document, Reading reading, double quality)
+        : colors_(XCAFDoc_DocumentTool::ColorTool(document->Main())), scale_(1 / reading.unit),
+          made_up_names_(std::move(reading.made_up_names))
     {
         XCAFDoc_DocumentTool::ShapeTool(document->Main())->GetFreeShapes(roots_);
-        model_.units_per_meter = float(1000 / unit);
+        model_.units_per_meter = float(1000 / reading.unit);
         model_.materials.emplace_back().name = unnamed_material;
         tessellate(quality);
     }
@@ -185,15 +214,25 @@ private:
         return matrix;
     }
 
+    /// An occurrence keeps the name that the file gives it, so that the four screws of a part "Screw" can be told
+    /// apart as "Screw1" to "Screw4"; one that the file leaves unnamed takes its part's name.
+    std::string occurrence_name(const TDF_Label& occurrence) const
+    {
+        const std::string name = name_of(occurrence);
+        return made_up_names_.contains(name) ? "" : name;
+    }
+
     /// The colour of an instance goes before that of its part, which goes before that of the assembly.
     Node convert(const TDF_Label& label, int inherited, int depth = 1)
     {
         check_depth(depth);
         Node node;
         TDF_Label product = label;
-        if (Shapes::GetReferredShape(label, product))
+        const bool is_occurrence = Shapes::GetReferredShape(label, product);
+        if (is_occurrence)
             node.transform = placement_of(label);
-        for (const std::string& name : {name_of(product), name_of(label), std::string("Part")})
+        for (const std::string& name :
+             {is_occurrence ? occurrence_name(label) : std::string(), name_of(product), std::string("Part")})
             if (node.name.empty())
                 node.name = name;
         const int material = material_of(label, material_of(product, inherited));
@@ -258,6 +297,7 @@ private:
 
     const Handle(XCAFDoc_ColorTool) colors_;
     const double scale_;
+    const std::set<std::string> made_up_names_;
     TDF_LabelSequence roots_;
     Model model_;
     std::map<std::string, int> materials_;
@@ -292,8 +332,8 @@ Model read_cad_file(const Request& request)
 
     try {
         Document document = new TDocStd_Document("BinXCAF");
-        const double unit = (is_step ? read_step : read_iges)(request.file.c_str(), document);
-        return Converter(document, unit, quality_of(request)).convert();
+        Reading reading = (is_step ? read_step : read_iges)(request.file.c_str(), document);
+        return Converter(document, std::move(reading), quality_of(request)).convert();
     } catch (const Standard_Failure& failure) {
         throw std::runtime_error(failure.GetMessageString());
     }

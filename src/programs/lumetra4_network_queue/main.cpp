@@ -100,6 +100,14 @@ protected:
     }
 };
 
+/// What the user calls a job, as the window's queue names it: the file that it renders. The scene file that carries
+/// it ("chair.1.jpg.ext") is the window's own.
+QString nameOf(const QueueJob& job)
+{
+    const QString output = QFileInfo(job.output).fileName();
+    return output.isEmpty() ? QFileInfo(job.sceneFile).fileName() : output;
+}
+
 /// A job accepted for rendering: its folder in the jobs folder holds a copy of the scene and the record.
 struct StoredJob {
     QString folder;
@@ -393,7 +401,7 @@ private:
             return false;
         }
         pending_.append(stored);
-        qInfo().noquote() << "Job accepted:" << QFileInfo(job.sceneFile).fileName();
+        qInfo().noquote() << "Job accepted:" << nameOf(job);
         return true;
     }
 
@@ -434,7 +442,7 @@ private:
             if (error == QProcess::FailedToStart)
                 finishJob(job, "the renderer could not start: " + renderer_->errorString());
         });
-        qInfo().noquote() << "Rendering" << QFileInfo(job.job.sceneFile).fileName();
+        qInfo().noquote() << "Rendering" << nameOf(job.job);
         QStringList arguments{"-server"};
         if (settings_.threadsPerSlave > 0)
             arguments << "-threads" << QString::number(settings_.threadsPerSlave);
@@ -449,7 +457,7 @@ private:
         renderer_->disconnect(this);
         renderer_.release()->deleteLater();
         if (failure.isEmpty()) {
-            qInfo().noquote() << "Job rendered:" << QFileInfo(job.job.sceneFile).fileName();
+            qInfo().noquote() << "Job rendered:" << nameOf(job.job);
             QDir(job.folder).removeRecursively();
         } else {
             // Kept for whoever looks into it, but not tried again at every start.

@@ -106,6 +106,21 @@ TEST_F(LogWindow, ShowsErrorsThatOtherThreadsRaise)
     EXPECT_NE(logFile().find("[W] from Qt\n[C] Error: from the core\n"), std::string::npos) << logFile();
 }
 
+TEST_F(LogWindow, PrintsAnErrorOfTheRenderCoreOnOneLineOfTheTerminal)
+{
+    ASSERT_TRUE(app.open());
+    qtMessageForwarding = true;
+    const QtMessageHandler former = qInstallMessageHandler(lumMessageHandler);
+    testing::internal::CaptureStdout();
+    zev_critical("Error reading file \"cut.zsn\" at line 459: unexpected end of file\n");
+    QCoreApplication::processEvents();
+    std::fflush(stdout);
+    const std::string printed = testing::internal::GetCapturedStdout();
+    qInstallMessageHandler(former);
+    qtMessageForwarding = false;
+    EXPECT_EQ(printed, "[C] Error reading file \"cut.zsn\" at line 459: unexpected end of file\n");
+}
+
 TEST_F(LogWindow, DebugLinesOnlyWithV)
 {
     qtMessageForwarding = true;

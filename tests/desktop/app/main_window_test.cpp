@@ -3091,6 +3091,27 @@ TEST_F(ScenePackage, OpensWithoutItsSourcesInBothModes)
     EXPECT_EQ(zev_fpath(environment().c_str()), path("single/studio.hdr").toStdString());
 }
 
+TEST_F(ScenePackage, OpenedWholeOnAnotherComputerItSaysNothingOfThePicturesThatItBrought)
+{
+    // The scene names its picture where it lay when it was packed, which is gone on the other computer.
+    QFile::rename(path("studio.hdr"), path("studio.hdr.away"));
+    QFile::rename(path("car.zsn"), path("car.zsn.away"));
+    useSecondRoot();
+    const QString question = "Copy files to content folder or keep them in a single folder?";
+
+    openPackage("Copy files", path("second/Scenes/car.zsn"));
+    QTest::qWait(200);
+    EXPECT_THAT(shell.shown, ElementsAre(question)) << shell.shown.join("\n").toStdString();
+    EXPECT_EQ(zev_fpath(environment().c_str()), path("second/Environments/studio.hdr").toStdString());
+
+    shell.shown.clear();
+    QDir().mkpath(path("single"));
+    shell.chooseNext({path("single")});
+    openPackage("Keep files in a single folder", path("single/car.zsn"));
+    QTest::qWait(200);
+    EXPECT_THAT(shell.shown, ElementsAre(question)) << shell.shown.join("\n").toStdString();
+}
+
 TEST_F(ScenePackage, OpensFromTheCommandLine)
 {
     useSecondRoot();

@@ -188,6 +188,29 @@ TEST_F(BatchRun, AQueuedJobPrintsTheRenderersReportOnlyWithV)
     }
 }
 
+TEST_F(BatchRun, AQueuedJobSaysTheTimeItTookUnderThePicturesNameNotItsJobFiles)
+{
+    oneStream = true;
+    const auto lines = [&] {
+        std::vector<std::string> each;
+        for (const QString& line : QString::fromStdString(messages).split('\n'))
+            each.push_back(line.toStdString());
+        return each;
+    };
+    using testing::Contains, testing::MatchesRegex;
+    ASSERT_TRUE(writeJob());
+    EXPECT_EQ(runBatch({"-render", "-remove", QString::fromStdString(job.job_filename)}), 0) << messages;
+    EXPECT_THAT(lines(), Contains(MatchesRegex(R"(still: [0-9.]+ secs)"))) << messages;
+
+    askForMovie(2, "car.%d.jpg", zevRT_OUTPUT_JPEG);
+    job.render_folder = session.folder / "frames";
+    ASSERT_TRUE(writeJob());
+    EXPECT_EQ(runBatch({"-render", "-remove", QString::fromStdString(job.job_filename)}), 0) << messages;
+    EXPECT_THAT(lines(), Contains(MatchesRegex(R"(car \(Animation frame 0 / 1\): [0-9.]+ secs)"))) << messages;
+    EXPECT_THAT(lines(), Contains(MatchesRegex(R"(car \(Animation frame 1 / 1\): [0-9.]+ secs)"))) << messages;
+    EXPECT_THAT(messages, testing::Not(testing::HasSubstr(".ext")));
+}
+
 TEST_F(BatchRun, TheWindowWithoutADisplaySaysHowToRenderWithoutOne)
 {
     EXPECT_EQ(runBatch({"-nosplash"}), 255);

@@ -64,8 +64,10 @@ void filterDebug(QtMsgType type, const QMessageLogContext& origin, const QString
 void print(const LogEntry& entry)
 {
     QByteArray line = entry.level == LogEntry::Information ? QByteArray() : markerOf(entry.level);
-    if (!entry.text.isEmpty())
-        line += ' ' + entry.text.toUtf8();
+    // The render core ends its messages with a line break of their own, which would leave an empty line after each.
+    const QString text = entry.text.endsWith('\n') ? entry.text.chopped(1) : entry.text;
+    if (!text.isEmpty())
+        line += ' ' + text.toUtf8();
     std::puts(line.constData());
     std::fflush(stdout);
 }

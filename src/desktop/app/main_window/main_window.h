@@ -268,9 +268,9 @@ private:
     bool extractPackage(Zip& zip, const QString& package, const QStringList& entries, const QString& destination,
                         bool sceneMayConflict, QStringList& extracted);
 
-    /// Returns the scene to open.
+    /// Returns the scene to open; `placed` receives where the package's other files went.
     QString moveIntoLibraries(const QStringList& extracted, const QString& workingFolder, bool folderExisted,
-                              const QString& sceneEntry);
+                              const QString& sceneEntry, QStringList& placed);
 
     /// False when the file could not be moved; a skipped file counts as done.
     bool moveWithConflictPrompt(const QString& source, const QString& target, LumConflictState& state);

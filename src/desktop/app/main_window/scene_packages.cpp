@@ -236,10 +236,13 @@ void LumMainWindow::openBundle(const QString& package)
     zip.close();
 
     QString scene = destination + "/" + sceneEntry;
+    // The scene names its pictures where they were when it was packed; they are now where the package put them.
+    QStringList placed = extracted;
     if (copyFiles)
-        scene = moveIntoLibraries(extracted, destination, destinationExisted, sceneEntry);
+        scene = moveIntoLibraries(extracted, destination, destinationExisted, sceneEntry, placed);
     if (scene.isEmpty() || !QFileInfo(scene).isFile())
         return;
+    render_.expectPicturesAt(placed);
     QTimer::singleShot(0, this, [this, scene] { openScene(scene); });
 }
 
@@ -300,8 +303,9 @@ bool LumMainWindow::extractPackage(Zip& zip, const QString& package, const QStri
 }
 
 QString LumMainWindow::moveIntoLibraries(const QStringList& extracted, const QString& workingFolder, bool folderExisted,
-                                         const QString& sceneEntry)
+                                         const QString& sceneEntry, QStringList& placed)
 {
+    placed.clear();
     QString scene;
     QStringList leftBehind = extracted;
     LumConflictState conflicts;
@@ -327,6 +331,8 @@ QString LumMainWindow::moveIntoLibraries(const QStringList& extracted, const QSt
         }
         if (suffix == "zsn" && QFileInfo(file).fileName() == QFileInfo(sceneEntry).fileName())
             scene = target;
+        else if (suffix != "zsn")
+            placed.append(target);
     }
 
     // What this open left in the working folder goes; what was there before stays.

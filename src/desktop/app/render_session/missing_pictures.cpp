@@ -9,7 +9,7 @@
 
 #include <utility>
 
-QStringList lumMissingPictures(zevRT_api& api)
+QStringList lumMissingPictures(zevRT_api& api, const QStringList& placed)
 {
     // A picture is looked for as the scene names it and in the search folders; failing that, by its file name alone.
     QStringList missing;
@@ -23,7 +23,7 @@ QStringList lumMissingPictures(zevRT_api& api)
         } else if (*found != name && !found->ends_with(name)) {
             const std::pair<QString, QString> taken{picture,
                                                     QFileInfo(QString::fromStdString(*found)).absoluteFilePath()};
-            if (!elsewhere.contains(taken))
+            if (!elsewhere.contains(taken) && !placed.contains(taken.second))
                 elsewhere.append(taken);
         }
     }

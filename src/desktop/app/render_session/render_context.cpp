@@ -311,10 +311,11 @@ void LumRenderContext::writeTypedSizes()
 void LumRenderContext::reportMissingPictures()
 {
     missingPictures_.clear();
+    const QStringList placed = std::exchange(packagePictures_, {});
     LumLogContext* log = owner_->logContext;
     if (!log || !api)
         return;
-    missingPictures_ = lumMissingPictures(*api);
+    missingPictures_ = lumMissingPictures(*api, placed);
     for (const QString& line : std::as_const(missingPictures_))
         log->addMessage(line, LogEntry::Warning);
 }

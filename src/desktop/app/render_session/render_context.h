@@ -175,6 +175,9 @@ public:
     /// What the log said of the pictures of the scene last opened that are not where it names them, one line each;
     /// empty once taken.
     QStringList takeMissingPictures() { return std::exchange(missingPictures_, {}); }
+    /// The pictures that a package put where the scene opened next finds them by their names: none of them is told as
+    /// missing from that scene.
+    void expectPicturesAt(QStringList files) { packagePictures_ = std::move(files); }
 
     /// Of the last initialisation or load: a `zevRT_status`.
     int lastResult = zevRT_OK;
@@ -299,6 +302,7 @@ private:
     bool reportErrors_ = true;
     bool loading_ = false;
     QStringList missingPictures_;
+    QStringList packagePictures_;
     bool materialLibraryShared_ = false;
     bool localWasPaused_ = false;
 
