@@ -190,6 +190,16 @@ protected:
             << "a picture of " << size.width() << " x " << size.height();
     }
 
+    /// A key pressed in the view, as after a click into it.
+    void inTheView(Qt::Key key, Qt::KeyboardModifiers modifiers = {})
+    {
+        ASSERT_TRUE(activateAndWait(*window));
+        auto* view = window->findChild<LumCentralWidget*>();
+        view->setFocus(Qt::MouseFocusReason);
+        QTest::keyClick(view, key, modifiers);
+        QCoreApplication::processEvents();
+    }
+
     QString path(const char* name) const { return QString::fromStdString(app.folder / name); }
 
     /// A scene of one square part, 13, whose material has the name and surface given.
@@ -3937,19 +3947,13 @@ TEST_F(MainWindow, ASaveEndsARunOfChangesOfOneSettingSoThatAnUndoComesBackToTheS
     window->openScene(write("saved.zsn", scene));
     ASSERT_TRUE(QTest::qWaitFor([&] { return app->fileName == path("saved.zsn") && !app.render.isLoading(); }, 30'000));
     awaitPicture();
-    auto* view = window->findChild<LumCentralWidget*>();
-    const auto inTheView = [&](Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
-        ASSERT_TRUE(activateAndWait(*window));
-        view->setFocus(Qt::MouseFocusReason);
-        QTest::keyClick(view, key, modifiers);
-        QCoreApplication::processEvents();
-    };
     const auto brightness = [&] {
         app->sceneModel->applyCommands();
         return app->renderContext->environmentBrightness();
     };
 
-    // The environment brighter with the arrow keys, saved, brighter again: one undo gives the brightness that was saved.
+    // The environment brighter with the arrow keys, saved, brighter again: one undo gives the brightness that was
+    // saved.
     inTheView(Qt::Key_Up);
     inTheView(Qt::Key_Up);
     ASSERT_EQ(app->undo->size(), 1u) << "changes of one setting in a row are one step";
@@ -3970,13 +3974,6 @@ TEST_F(MainWindow, AnOpenedSceneWhoseEditsAreAllUndoneHasNothingToSaveUnlessSome
     window->resize(1000, 700);
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&*window));
-    auto* view = window->findChild<LumCentralWidget*>();
-    const auto inTheView = [&](Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
-        ASSERT_TRUE(activateAndWait(*window));
-        view->setFocus(Qt::MouseFocusReason);
-        QTest::keyClick(view, key, modifiers);
-        QCoreApplication::processEvents();
-    };
     const auto open = [&](const char* name) {
         window->openScene(write(name, scene));
         ASSERT_TRUE(QTest::qWaitFor([&] { return app->fileName == path(name) && !app.render.isLoading(); }, 30'000))
