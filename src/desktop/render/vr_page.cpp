@@ -134,8 +134,11 @@ void lumAddAngleEdits(LumVRSettings& settings, QBoxLayout* layout, LumVRAngleEdi
     edits[LumVerticalBegin] =
         new LumDoubleSliderEdit(text(QT_TRANSLATE_NOOP("LumRenderVRWidget", "Vertical Angle Begin")),
                                 &settings.vAngleBegin, nullptr, lumLowestTilt, lumHighestTilt, -90000, 270000);
-    edits[LumVerticalEnd] = new LumDoubleSliderEdit(text(QT_TRANSLATE_NOOP("LumRenderVRWidget", "Vertical Angle End")),
-                                                    &settings.vAngleEnd, nullptr, lumLowestTilt, 90, -90000, 270000);
+    // Both vertical sliders have one scale, so that equal angles stand at one place on them, and it reaches the
+    // highest tilt that the repairs of the range give.
+    edits[LumVerticalEnd] =
+        new LumDoubleSliderEdit(text(QT_TRANSLATE_NOOP("LumRenderVRWidget", "Vertical Angle End")), &settings.vAngleEnd,
+                                nullptr, lumLowestTilt, lumHighestTilt, -90000, 270000);
     for (LumDoubleSliderEdit* edit : edits)
         layout->addWidget(edit);
 }

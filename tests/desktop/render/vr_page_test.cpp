@@ -23,6 +23,7 @@
 #include <QProcess>
 #include <QSlider>
 #include <QSpinBox>
+#include <QTest>
 #include <QTreeWidget>
 
 #include <gmock/gmock.h>
@@ -280,6 +281,29 @@ TEST_F(VRPage, RendersTheSetFromTheDialogAndRenumbersItsName)
     EXPECT_FALSE(dialog.startRender());
     EXPECT_THAT(app.shell.shown.join("\n").toStdString(), HasSubstr("Overwrite"));
     EXPECT_TRUE(QFileInfo::exists(folder + "/car_VR.4/car_VR.4.html")) << "the earlier set stays";
+}
+
+TEST_F(VRPage, VerticalAnglesStandOnTheirSlidersOnOneScale)
+{
+    vr().vFrames = 3;
+    LumRenderDialog dialog(nullptr);
+    dialog.showVRSettings();
+    LumRenderVRWidget& page = *dialog.mainTab()->vrPage();
+    page.loadSettings();
+    const auto place = [&](LumVRAngleRow row) {
+        const auto* slider = page.angleEdit(row)->findChild<QSlider*>();
+        return double(slider->value() - slider->minimum()) / (slider->maximum() - slider->minimum());
+    };
+    // Equal angles, typed as the user types them, stand at one place, above and below the camera's height.
+    for (const auto& [begin, end] : {std::pair("40", "40"), std::pair("-30", "-30"), std::pair("200", "200")}) {
+        for (const auto& [row, text] : {std::pair(LumVerticalEnd, end), std::pair(LumVerticalBegin, begin)}) {
+            auto* field = page.angleEdit(row)->findChild<QLineEdit*>();
+            field->setText(text);
+            QTest::keyClick(field, Qt::Key_Return);
+        }
+        EXPECT_EQ(vr().vAngleEnd, QString(end).toFloat());
+        EXPECT_NEAR(place(LumVerticalBegin), place(LumVerticalEnd), 0.01) << begin << " and " << end;
+    }
 }
 
 TEST_F(VRPage, ASetNamedAfterTheSceneFollowsTheSceneToANewName)
