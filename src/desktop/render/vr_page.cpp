@@ -652,6 +652,7 @@ void LumRenderVRWidget::vrSettingChanged()
 {
     if (loading_)
         return;
+    spreadRowsOverTheVerticalRange();
     writeSettings();
     updateInfoLabels();
     enableAngleEdits();
@@ -668,6 +669,20 @@ void LumRenderVRWidget::vrSettingChanged()
     output().fps = fps;
     timeline->setFps(fps);
     setFrameRange(fps, true);
+}
+
+void LumRenderVRWidget::spreadRowsOverTheVerticalRange()
+{
+    LumVRSettings& settings = vr();
+    // A set of one row keeps its angles greyed out, both at the camera's height after the wizard's turntable. Rows
+    // asked for then would all show that one view: they get the range that the page offers a new scene.
+    if (shownRows_ > 1 || settings.vFrames < 2 || settings.vAngleBegin != settings.vAngleEnd)
+        return;
+    const LumVRSettings fresh;
+    settings.vAngleBegin = fresh.vAngleBegin;
+    settings.vAngleEnd = fresh.vAngleEnd;
+    angles_[LumVerticalBegin]->updateValue();
+    angles_[LumVerticalEnd]->updateValue();
 }
 
 void LumRenderVRWidget::enableAngleEdits()
@@ -702,6 +717,7 @@ void LumRenderVRWidget::updateInfoLabels()
 {
     const LumVRSettings& settings = vr();
     const bool animation = settings.vrType == LumVRSettings::animationType;
+    shownRows_ = settings.vFrames;
     info_[ImageCount]->setText(QString::number(settings.hFrames * settings.vFrames));
     info_[HorizontalStep]->setText(
         animation ? tr("N/A") : lumAngleIncrementText(settings.uAngleBegin, settings.uAngleEnd, settings.hFrames, 360));
