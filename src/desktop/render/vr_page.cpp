@@ -134,8 +134,11 @@ void lumAddAngleEdits(LumVRSettings& settings, QBoxLayout* layout, LumVRAngleEdi
     edits[LumVerticalBegin] =
         new LumDoubleSliderEdit(text(QT_TRANSLATE_NOOP("LumRenderVRWidget", "Vertical Angle Begin")),
                                 &settings.vAngleBegin, nullptr, lumLowestTilt, lumHighestTilt, -90000, 270000);
-    edits[LumVerticalEnd] = new LumDoubleSliderEdit(text(QT_TRANSLATE_NOOP("LumRenderVRWidget", "Vertical Angle End")),
-                                                    &settings.vAngleEnd, nullptr, lumLowestTilt, 90, -90000, 270000);
+    // Both vertical sliders have one scale, so that equal angles stand at one place on them, and it reaches the
+    // highest tilt that the repairs of the range give.
+    edits[LumVerticalEnd] =
+        new LumDoubleSliderEdit(text(QT_TRANSLATE_NOOP("LumRenderVRWidget", "Vertical Angle End")), &settings.vAngleEnd,
+                                nullptr, lumLowestTilt, lumHighestTilt, -90000, 270000);
     for (LumDoubleSliderEdit* edit : edits)
         layout->addWidget(edit);
 }
@@ -649,6 +652,7 @@ void LumRenderVRWidget::vrSettingChanged()
 {
     if (loading_)
         return;
+    spreadRowsOverTheVerticalRange();
     writeSettings();
     updateInfoLabels();
     enableAngleEdits();
@@ -665,6 +669,20 @@ void LumRenderVRWidget::vrSettingChanged()
     output().fps = fps;
     timeline->setFps(fps);
     setFrameRange(fps, true);
+}
+
+void LumRenderVRWidget::spreadRowsOverTheVerticalRange()
+{
+    LumVRSettings& settings = vr();
+    // A set of one row keeps its angles greyed out, both at the camera's height after the wizard's turntable. Rows
+    // asked for then would all show that one view: they get the range that the page offers a new scene.
+    if (shownRows_ > 1 || settings.vFrames < 2 || settings.vAngleBegin != settings.vAngleEnd)
+        return;
+    const LumVRSettings fresh;
+    settings.vAngleBegin = fresh.vAngleBegin;
+    settings.vAngleEnd = fresh.vAngleEnd;
+    angles_[LumVerticalBegin]->updateValue();
+    angles_[LumVerticalEnd]->updateValue();
 }
 
 void LumRenderVRWidget::enableAngleEdits()
@@ -699,6 +717,7 @@ void LumRenderVRWidget::updateInfoLabels()
 {
     const LumVRSettings& settings = vr();
     const bool animation = settings.vrType == LumVRSettings::animationType;
+    shownRows_ = settings.vFrames;
     info_[ImageCount]->setText(QString::number(settings.hFrames * settings.vFrames));
     info_[HorizontalStep]->setText(
         animation ? tr("N/A") : lumAngleIncrementText(settings.uAngleBegin, settings.uAngleEnd, settings.hFrames, 360));

@@ -48,6 +48,7 @@ public:
 
     // For the dialog's tests and the wizard
     LumDoubleSliderEdit* angleEdit(int index) const { return angles_[index]; }
+    LumIntegerSliderEdit* verticalFramesEdit() const { return vFrames_; }
     QLabel* infoLabel(int index) const { return info_[index]; }
     QComboBox* formatBox() const { return format_; }
     QSlider* qualitySlider() const { return qualitySlider_; }
@@ -121,6 +122,7 @@ private:
     QGroupBox* buildFtpGroup();
 
     void updateInfoLabels();
+    void spreadRowsOverTheVerticalRange();
     void storeSettings(LumVRSettings& settings) const;
     void writeSettings();
     void updateAnimationOption();
@@ -139,6 +141,7 @@ private:
 
     double aspect_ = 1;
     bool loading_ = false;
+    int shownRows_ = 1; ///< the rows of the set as the page last showed them
 
     LumVRRotationCenterWidget* center_;
     QLabel* centerNote_; ///< what a set without a chosen centre turns about; shown only then

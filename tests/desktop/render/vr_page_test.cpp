@@ -17,12 +17,14 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
 #include <QSlider>
 #include <QSpinBox>
+#include <QTest>
 #include <QTreeWidget>
 
 #include <gmock/gmock.h>
@@ -280,6 +282,96 @@ TEST_F(VRPage, RendersTheSetFromTheDialogAndRenumbersItsName)
     EXPECT_FALSE(dialog.startRender());
     EXPECT_THAT(app.shell.shown.join("\n").toStdString(), HasSubstr("Overwrite"));
     EXPECT_TRUE(QFileInfo::exists(folder + "/car_VR.4/car_VR.4.html")) << "the earlier set stays";
+}
+
+TEST_F(VRPage, RowsAskedForATurntableSpanDistinctVerticalAngles)
+{
+    // A turntable as the wizard leaves it: one row, both vertical angles at the camera's height.
+    vr().hFrames = 1;
+    vr().vFrames = 1;
+    vr().vAngleBegin = vr().vAngleEnd = 10.987f;
+    vr().iBooksWidget = false;
+    LumRenderDialog dialog(nullptr);
+    dialog.showVRSettings();
+    LumRenderVRWidget& page = *dialog.mainTab()->vrPage();
+    page.loadSettings();
+    EXPECT_FALSE(page.angleEdit(LumVerticalBegin)->isEnabled());
+
+    auto* rows = page.verticalFramesEdit()->findChild<QLineEdit*>();
+    ASSERT_TRUE(rows);
+    rows->setText("3");
+    QTest::keyClick(rows, Qt::Key_Return);
+    ASSERT_EQ(vr().vFrames, 3);
+    EXPECT_LT(vr().vAngleBegin, vr().vAngleEnd);
+    EXPECT_EQ(stored().vAngleBegin, vr().vAngleBegin);
+    EXPECT_EQ(stored().vAngleEnd, vr().vAngleEnd);
+    EXPECT_NE(page.infoLabel(2)->text().toStdString(), "0.0");
+    for (const LumVRAngleRow row : {LumVerticalBegin, LumVerticalEnd}) {
+        EXPECT_TRUE(page.angleEdit(row)->isEnabled());
+        const float shown = page.angleEdit(row)->findChild<QLineEdit*>()->text().toFloat();
+        EXPECT_EQ(shown, row == LumVerticalBegin ? vr().vAngleBegin : vr().vAngleEnd);
+    }
+
+    // The three rows of the set are three views.
+    output().max_render_time = 0;
+    output().max_frames = 1;
+    page.formatBox()->setCurrentIndex(0);
+    type(page.widthEdit(), "32");
+    page.nameEdit()->setText("rows");
+    page.vrSettingChanged();
+    app.shell.pressNext("Yes"); // to making the output folder
+    ASSERT_TRUE(dialog.startRender()) << app.shell.shown.join("; ").toStdString();
+    const QDir frames(QString::fromStdString(app.folder / "vr/rows/rows"));
+    const QStringList names = frames.entryList({"*.jpg"}, QDir::Files, QDir::Name);
+    ASSERT_EQ(names.size(), 3) << names.join(", ").toStdString();
+    std::vector<QImage> views;
+    for (const QString& name : names)
+        views.push_back(QImage(frames.filePath(name)).convertToFormat(QImage::Format_Grayscale8));
+    const auto difference = [](const QImage& a, const QImage& b) {
+        double sum = 0;
+        for (int y = 0; y < a.height(); ++y)
+            for (int x = 0; x < a.width(); ++x)
+                sum += std::abs(qGray(a.pixel(x, y)) - qGray(b.pixel(x, y)));
+        return sum / (a.width() * a.height());
+    };
+    for (size_t a = 0; a < views.size(); ++a)
+        for (size_t b = a + 1; b < views.size(); ++b)
+            EXPECT_GT(difference(views[a], views[b]), 2)
+                << names[int(a)].toStdString() << " and " << names[int(b)].toStdString() << " show one view";
+
+    // Angles that the user types equal stay so.
+    for (const LumVRAngleRow row : {LumVerticalBegin, LumVerticalEnd}) {
+        auto* field = page.angleEdit(row)->findChild<QLineEdit*>();
+        field->setText("40");
+        QTest::keyClick(field, Qt::Key_Return);
+    }
+    rows->setText("4");
+    QTest::keyClick(rows, Qt::Key_Return);
+    EXPECT_EQ(vr().vAngleBegin, 40);
+    EXPECT_EQ(vr().vAngleEnd, 40);
+}
+
+TEST_F(VRPage, VerticalAnglesStandOnTheirSlidersOnOneScale)
+{
+    vr().vFrames = 3;
+    LumRenderDialog dialog(nullptr);
+    dialog.showVRSettings();
+    LumRenderVRWidget& page = *dialog.mainTab()->vrPage();
+    page.loadSettings();
+    const auto place = [&](LumVRAngleRow row) {
+        const auto* slider = page.angleEdit(row)->findChild<QSlider*>();
+        return double(slider->value() - slider->minimum()) / (slider->maximum() - slider->minimum());
+    };
+    // Equal angles, typed as the user types them, stand at one place, above and below the camera's height.
+    for (const auto& [begin, end] : {std::pair("40", "40"), std::pair("-30", "-30"), std::pair("200", "200")}) {
+        for (const auto& [row, text] : {std::pair(LumVerticalEnd, end), std::pair(LumVerticalBegin, begin)}) {
+            auto* field = page.angleEdit(row)->findChild<QLineEdit*>();
+            field->setText(text);
+            QTest::keyClick(field, Qt::Key_Return);
+        }
+        EXPECT_EQ(vr().vAngleEnd, QString(end).toFloat());
+        EXPECT_NEAR(place(LumVerticalBegin), place(LumVerticalEnd), 0.01) << begin << " and " << end;
+    }
 }
 
 TEST_F(VRPage, ASetNamedAfterTheSceneFollowsTheSceneToANewName)
