@@ -7,17 +7,21 @@
 #include "desktop/preferences/general_page.h"
 #include "desktop/preferences/interface_page.h"
 #include "desktop/preferences/preferences_dialog.h"
+#include "libs/utility/shell.h"
 #include "support/test_application.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCompleter>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopeGuard>
@@ -30,6 +34,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <QWindow>
 
 #include <gmock/gmock.h>
 
@@ -515,6 +520,57 @@ TEST_F(Preferences, TheFolderFieldsThatOnlyTheirButtonsChangeDoNotLookLikeFields
             << window.name().toStdString();
         EXPECT_GE(std::abs(ground(typed).lightness() - field.lightness()), 10) << "the field to type in stands apart";
     }
+}
+
+TEST_F(Preferences, AFolderTypedIntoTheFolderDialogIsChosenByAClickOnChoose)
+{
+    // The Scenes folder's button, the folder's name typed into the dialog's Directory field, whose completions open
+    // below it, and a click on Choose.
+    const QString typed = QString::fromStdString(app.folder / "mine/scenes");
+    QDir().mkpath(typed);
+    class ClickingShell final : public LumShell {
+    public:
+        explicit ClickingShell(QString typed) : typed_(std::move(typed)) {}
+        int exec(QDialog& dialog) override
+        {
+            dialog.show();
+            if (!QTest::qWaitForWindowExposed(&dialog))
+                return QDialog::Rejected;
+            QApplication::setActiveWindow(&dialog);
+            auto* name = dialog.findChild<QLineEdit*>("fileNameEdit");
+            auto* buttons = dialog.findChild<QDialogButtonBox*>();
+            QPushButton* choose = buttons ? qobject_cast<QPushButton*>(buttons->buttons().value(0)) : nullptr;
+            if (!name || !choose || !name->completer())
+                return QDialog::Rejected;
+            name->setFocus();
+            // The completions open once the dialog has listed the folder above.
+            QTest::keyClicks(name, typed_.chopped(3));
+            completions =
+                QTest::qWaitFor([&] { return name->completer()->popup()->isVisible(); }, 5000) ? "shown" : "not shown";
+            QTest::keyClicks(name, typed_.right(3));
+            // Through the window system, which gives the press to the completions while they are open.
+            const QPoint inDialog = dialog.mapFromGlobal(choose->mapToGlobal(choose->rect().center()));
+            QTest::mousePress(dialog.windowHandle(), Qt::LeftButton, {}, inDialog);
+            QTest::mouseRelease(dialog.windowHandle(), Qt::LeftButton, {}, inDialog);
+            if (!QTest::qWaitFor([&] { return !dialog.isVisible(); }, 2000))
+                dialog.reject();
+            return dialog.result();
+        }
+        QString completions;
+
+    private:
+        QString typed_;
+    };
+    LumFolderPage page;
+    page.findChildren<QRadioButton*>().last()->click();
+    QPushButton* scenes = page.findChildren<QPushButton*>().value(6);
+    ASSERT_TRUE(scenes && scenes->isEnabled());
+    ClickingShell shell(typed);
+    scenes->click();
+    ASSERT_EQ(shell.completions, "shown");
+    EXPECT_EQ(page.findChildren<QLineEdit*>().value(6)->text().toStdString(),
+              QDir::toNativeSeparators(typed).toStdString())
+        << "Choose closed only the completions";
 }
 
 TEST_F(Preferences, AListNeedsExactlyOneDefaultFolder)
