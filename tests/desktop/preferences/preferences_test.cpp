@@ -522,6 +522,28 @@ TEST_F(Preferences, TheFolderFieldsThatOnlyTheirButtonsChangeDoNotLookLikeFields
     }
 }
 
+TEST_F(Preferences, AClickInAFolderFieldGivesItNeitherTheKeyboardNorATextCursor)
+{
+    // "Customize each folder", a click in the Scenes field, End and a few letters, as a user tries to type a folder.
+    LumFolderPage page;
+    page.resize(600, 500);
+    page.QWidget::show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+    QApplication::setActiveWindow(&page);
+    QRadioButton* custom = page.findChildren<QRadioButton*>().last();
+    QTest::mouseClick(custom, Qt::LeftButton, {}, {4, 4});
+    custom->setFocus();
+    QLineEdit* scenes = page.findChildren<QLineEdit*>().value(6);
+    ASSERT_TRUE(scenes && scenes->isEnabled());
+    const QString folder = scenes->text();
+    EXPECT_NE(scenes->cursor().shape(), Qt::IBeamCursor) << "the pointer over the field is a text cursor";
+    QTest::mouseClick(scenes, Qt::LeftButton, {}, scenes->rect().center());
+    EXPECT_FALSE(scenes->hasFocus()) << "the field took the keyboard";
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_End);
+    QTest::keyClicks(QApplication::focusWidget(), "XYZ");
+    EXPECT_EQ(scenes->text(), folder);
+}
+
 TEST_F(Preferences, AFolderTypedIntoTheFolderDialogIsChosenByAClickOnChoose)
 {
     // The Scenes folder's button, the folder's name typed into the dialog's Directory field, whose completions open
