@@ -26,6 +26,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -111,6 +112,11 @@ LumRenderAnimationWidget::LumRenderAnimationWidget(std::function<LumAnimationTim
     for (QLineEdit* edit : {firstFrame_, lastFrame_}) {
         edit->setValidator(new QIntValidator(edit));
         edit->setAlignment(Qt::AlignLeft);
+        // Room for frame numbers of seven digits: the room that the range keeps while it is hidden then widens the
+        // dialog no more than the range's fields need.
+        constexpr int digits = 7, beside = 8;
+        edit->setFixedWidth(edit->fontMetrics().horizontalAdvance(QString(digits, '0')) + beside +
+                            2 * edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth));
     }
     auto* presetsButton = new QPushButton(tr("Presets"));
     presetsButton->setMenu(presets_.menu());
@@ -148,6 +154,11 @@ LumRenderAnimationWidget::LumRenderAnimationWidget(std::function<LumAnimationTim
     }
     for (QWidget* widget :
          {static_cast<QWidget*>(firstFrame_), static_cast<QWidget*>(separator_), static_cast<QWidget*>(lastFrame_)}) {
+        // The range's fields keep their room while they are hidden, so that choosing another kind of range moves
+        // none of the dialog's buttons and leaves the dialog its size.
+        QSizePolicy policy = widget->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        widget->setSizePolicy(policy);
         rangeRow->addWidget(widget);
         widget->setVisible(typedRange);
     }

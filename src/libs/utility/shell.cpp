@@ -1,6 +1,7 @@
 #include "libs/utility/shell.h"
 
 #include <QApplication>
+#include <QCompleter>
 #include <QDateTime>
 #include <QDesktopServices>
 #include <QDir>
@@ -11,6 +12,8 @@
 #include <QListView>
 #include <QLocale>
 #include <QMimeDatabase>
+#include <QMouseEvent>
+#include <QPointer>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -96,6 +99,7 @@ QStringList LumShell::chooseFiles(QFileDialog& dialog)
 {
     nameOwnFileKinds(dialog);
     fitFileDialog(dialog);
+    passClicksBesideCompletions(dialog);
     return exec(dialog) == QDialog::Accepted ? dialog.selectedFiles() : QStringList();
 }
 
@@ -156,6 +160,65 @@ void LumShell::nameOwnFileKinds(QFileDialog& dialog)
         return;
     auto* holder = new LumFileKindsHolder(&dialog, std::move(names));
     dialog.setIconProvider(holder->kinds.get());
+}
+
+namespace {
+
+/// Watches the list of completions of a file dialog's name field. The toolkit's completer closes the list at a
+/// press beside it and drops the press, and the toolkit drops the release that follows, so that a folder typed and
+/// then Choose clicked only closed the list. Both are handed on to what lies under the pointer in the dialog.
+class LumCompletionClicks final : public QObject {
+public:
+    LumCompletionClicks(QWidget* dialog, QWidget* list) : QObject(dialog), dialog_(dialog), list_(list) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::MouseButtonRelease && pressed_) {
+            qApp->removeEventFilter(this);
+            handOn(std::exchange(pressed_, nullptr), *static_cast<QMouseEvent*>(event));
+            return true;
+        }
+        if (watched != list_ || event->type() != QEvent::MouseButtonPress || !list_->isVisible())
+            return false;
+        const auto* press = static_cast<QMouseEvent*>(event);
+        const QPoint global = press->globalPosition().toPoint();
+        if (list_->rect().contains(list_->mapFromGlobal(global)))
+            return false;
+        list_->hide();
+        // Only what lies in the dialog itself: the dialog is modal.
+        if (QWidget* under = QApplication::widgetAt(global); under && under->window() == dialog_) {
+            pressed_ = under;
+            handOn(under, *press);
+            // The release may come to any window; it is taken before the toolkit drops it.
+            qApp->installEventFilter(this);
+        }
+        return true;
+    }
+
+private:
+    void handOn(QWidget* target, const QMouseEvent& mouse) const
+    {
+        if (!target)
+            return;
+        QMouseEvent again(mouse.type(), target->mapFromGlobal(mouse.globalPosition()),
+                          dialog_->mapFromGlobal(mouse.globalPosition()), mouse.globalPosition(), mouse.button(),
+                          mouse.buttons(), mouse.modifiers());
+        QApplication::sendEvent(target, &again);
+    }
+
+    QWidget* dialog_;
+    QWidget* list_;
+    QPointer<QWidget> pressed_;
+};
+
+} // namespace
+
+void LumShell::passClicksBesideCompletions(QFileDialog& dialog)
+{
+    for (QCompleter* completer : dialog.findChildren<QCompleter*>())
+        if (QAbstractItemView* list = completer->popup())
+            list->installEventFilter(new LumCompletionClicks(&dialog, list));
 }
 
 void LumShell::fitFileDialog(QFileDialog& dialog)

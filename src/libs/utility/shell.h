@@ -31,6 +31,10 @@ public:
     /// that suffix alone, such as "Lumetra Package (*.vsq)", rather than what the desktop guesses from its first bytes.
     static void nameOwnFileKinds(QFileDialog& dialog);
 
+    /// Has a click beside the completions of a file dialog's name field reach what lies under the pointer, such as
+    /// the Choose button, as well as close them.
+    static void passClicksBesideCompletions(QFileDialog& dialog);
+
     /// Shows a file or page with the desktop's program for it. When that program cannot show it, a box says so later,
     /// with what the program said.
     virtual void openUrl(const QUrl& url);

@@ -7,17 +7,21 @@
 #include "desktop/preferences/general_page.h"
 #include "desktop/preferences/interface_page.h"
 #include "desktop/preferences/preferences_dialog.h"
+#include "libs/utility/shell.h"
 #include "support/test_application.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCompleter>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopeGuard>
@@ -30,6 +34,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <QWindow>
 
 #include <gmock/gmock.h>
 
@@ -515,6 +520,79 @@ TEST_F(Preferences, TheFolderFieldsThatOnlyTheirButtonsChangeDoNotLookLikeFields
             << window.name().toStdString();
         EXPECT_GE(std::abs(ground(typed).lightness() - field.lightness()), 10) << "the field to type in stands apart";
     }
+}
+
+TEST_F(Preferences, AClickInAFolderFieldGivesItNeitherTheKeyboardNorATextCursor)
+{
+    // "Customize each folder", a click in the Scenes field, End and a few letters, as a user tries to type a folder.
+    LumFolderPage page;
+    page.resize(600, 500);
+    page.QWidget::show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+    QApplication::setActiveWindow(&page);
+    QRadioButton* custom = page.findChildren<QRadioButton*>().last();
+    QTest::mouseClick(custom, Qt::LeftButton, {}, {4, 4});
+    custom->setFocus();
+    QLineEdit* scenes = page.findChildren<QLineEdit*>().value(6);
+    ASSERT_TRUE(scenes && scenes->isEnabled());
+    const QString folder = scenes->text();
+    EXPECT_NE(scenes->cursor().shape(), Qt::IBeamCursor) << "the pointer over the field is a text cursor";
+    QTest::mouseClick(scenes, Qt::LeftButton, {}, scenes->rect().center());
+    EXPECT_FALSE(scenes->hasFocus()) << "the field took the keyboard";
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_End);
+    QTest::keyClicks(QApplication::focusWidget(), "XYZ");
+    EXPECT_EQ(scenes->text(), folder);
+}
+
+TEST_F(Preferences, AFolderTypedIntoTheFolderDialogIsChosenByAClickOnChoose)
+{
+    // The Scenes folder's button, the folder's name typed into the dialog's Directory field, whose completions open
+    // below it, and a click on Choose.
+    const QString typed = QString::fromStdString(app.folder / "mine/scenes");
+    QDir().mkpath(typed);
+    class ClickingShell final : public LumShell {
+    public:
+        explicit ClickingShell(QString typed) : typed_(std::move(typed)) {}
+        int exec(QDialog& dialog) override
+        {
+            dialog.show();
+            if (!QTest::qWaitForWindowExposed(&dialog))
+                return QDialog::Rejected;
+            QApplication::setActiveWindow(&dialog);
+            auto* name = dialog.findChild<QLineEdit*>("fileNameEdit");
+            auto* buttons = dialog.findChild<QDialogButtonBox*>();
+            QPushButton* choose = buttons ? qobject_cast<QPushButton*>(buttons->buttons().value(0)) : nullptr;
+            if (!name || !choose || !name->completer())
+                return QDialog::Rejected;
+            name->setFocus();
+            // The completions open once the dialog has listed the folder above.
+            QTest::keyClicks(name, typed_.chopped(3));
+            completions =
+                QTest::qWaitFor([&] { return name->completer()->popup()->isVisible(); }, 5000) ? "shown" : "not shown";
+            QTest::keyClicks(name, typed_.right(3));
+            // Through the window system, which gives the press to the completions while they are open.
+            const QPoint inDialog = dialog.mapFromGlobal(choose->mapToGlobal(choose->rect().center()));
+            QTest::mousePress(dialog.windowHandle(), Qt::LeftButton, {}, inDialog);
+            QTest::mouseRelease(dialog.windowHandle(), Qt::LeftButton, {}, inDialog);
+            if (!QTest::qWaitFor([&] { return !dialog.isVisible(); }, 2000))
+                dialog.reject();
+            return dialog.result();
+        }
+        QString completions;
+
+    private:
+        QString typed_;
+    };
+    LumFolderPage page;
+    page.findChildren<QRadioButton*>().last()->click();
+    QPushButton* scenes = page.findChildren<QPushButton*>().value(6);
+    ASSERT_TRUE(scenes && scenes->isEnabled());
+    ClickingShell shell(typed);
+    scenes->click();
+    ASSERT_EQ(shell.completions, "shown");
+    EXPECT_EQ(page.findChildren<QLineEdit*>().value(6)->text().toStdString(),
+              QDir::toNativeSeparators(typed).toStdString())
+        << "Choose closed only the completions";
 }
 
 TEST_F(Preferences, AListNeedsExactlyOneDefaultFolder)

@@ -162,6 +162,20 @@ protected:
         dialog.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
     }
+    /// Shows the dialog over `window` and opens its Animation page, as the user does.
+    static void showAnimationPage(QWidget& window, LumRenderDialog& dialog)
+    {
+        ASSERT_NO_FATAL_FAILURE(showOver(window, dialog));
+        QApplication::setActiveWindow(&dialog);
+        clickOn(buttonOf(*dialog.mainTab(), "Animation"));
+    }
+    /// Clicks the Animation page's choice of time range that reads `text`.
+    static void chooseRange(LumRenderDialog& dialog, const QString& text)
+    {
+        for (QRadioButton* radio : dialog.mainTab()->animationPage()->findChildren<QRadioButton*>())
+            if (radio->text() == text)
+                QTest::mouseClick(radio, Qt::LeftButton, {}, {4, 4});
+    }
     /// The kind of output that the open scene keeps, as a batch run of it reads it.
     QString keptKind() const
     {
@@ -304,20 +318,15 @@ TEST_F(RenderDialog, StaysWhereTheUserPutItAndAsLargeWhileItRenders)
     EXPECT_EQ(dialog.size(), size) << "opened again";
 }
 
-TEST_F(RenderDialog, KeepsItsWidthWhileARenderRunsAndAfterWhenFieldsHaveAppearedSinceItWasShown)
+TEST_F(RenderDialog, KeepsTheWidthThatTheUserGaveItWhileARenderRunsAndAfter)
 {
     app->configuration->animationsFolder = QString::fromStdString(app.folder / "anim");
     ASSERT_FALSE(openTurningScene().isEmpty());
     QWidget window;
     LumRenderDialog dialog(&window);
-    ASSERT_NO_FATAL_FAILURE(showOver(window, dialog));
-    QApplication::setActiveWindow(&dialog);
-    clickOn(buttonOf(*dialog.mainTab(), "Animation"));
+    ASSERT_NO_FATAL_FAILURE(showAnimationPage(window, dialog));
+    chooseRange(dialog, "Frame range");
     LumRenderAnimationWidget* page = dialog.mainTab()->animationPage();
-    // The fields of a frame range appear in a dialog already shown, which the toolkit does not widen.
-    for (QRadioButton* radio : page->findChildren<QRadioButton*>())
-        if (radio->text() == "Frame range")
-            QTest::mouseClick(radio, Qt::LeftButton, {}, {4, 4});
     const QList<QLineEdit*> size = sizeEdits(page);
     ASSERT_GE(size.size(), 2);
     typeByKeys(size[0], "32");
@@ -328,7 +337,12 @@ TEST_F(RenderDialog, KeepsItsWidthWhileARenderRunsAndAfterWhenFieldsHaveAppeared
             box->setChecked(true);
             emit box->clicked(true);
         }
-    QCoreApplication::processEvents();
+    // The user narrows the dialog as far as it goes, at the window's edge: that comes as the window system's resize,
+    // which does not mark the dialog as sized by the program, so that the toolkit would give it the size that its
+    // pages ask for when it is shown again.
+    dialog.resize(dialog.minimumSizeHint().width(), dialog.height());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dialog.width() == dialog.minimumSizeHint().width(); }));
+    dialog.setAttribute(Qt::WA_Resized, false);
     const QSize shown = dialog.size();
     ASSERT_GT(dialog.sizeHint().width(), shown.width()) << "the dialog would take a new size if it were laid out again";
 
@@ -346,6 +360,33 @@ TEST_F(RenderDialog, KeepsItsWidthWhileARenderRunsAndAfterWhenFieldsHaveAppeared
     ASSERT_TRUE(whileRendering.isValid()) << "no render window came up: " << app.shell.shown.join("\n").toStdString();
     EXPECT_EQ(whileRendering.width(), shown.width()) << "while it renders";
     EXPECT_EQ(dialog.width(), shown.width()) << "once the render is over";
+}
+
+TEST_F(RenderDialog, ChoosingAKindOfTimeRangeLeavesTheDialogItsSizeAndTheRenderButtonUnderThePointer)
+{
+    // The user opens the Animation page of a dialog made as small as it goes, chooses "Frame range", whose fields
+    // appear, and clicks where the Render button was; then goes back to the whole duration.
+    ASSERT_FALSE(openTurningScene().isEmpty());
+    QWidget window;
+    LumRenderDialog dialog(&window);
+    ASSERT_NO_FATAL_FAILURE(showAnimationPage(window, dialog));
+    dialog.resize(dialog.minimumSizeHint());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dialog.size() == dialog.minimumSizeHint(); }));
+    QPushButton* render = buttonOf(dialog, "Render");
+    ASSERT_TRUE(render);
+    const QSize size = dialog.size();
+    const QPoint button = render->mapTo(&dialog, render->rect().center());
+    for (const char* range : {"Frame range", "Entire duration", "Work area", "Frame range"}) {
+        SCOPED_TRACE(range);
+        chooseRange(dialog, range);
+        // The window system is given the time to hand the dialog a new size, as it would.
+        QTest::qWait(200);
+        EXPECT_EQ(dialog.size(), size) << "the dialog is " << dialog.width() << " x " << dialog.height() << ", it was "
+                                       << size.width() << " x " << size.height();
+        const QPoint now = render->mapTo(&dialog, render->rect().center());
+        EXPECT_EQ(now, button) << "Render lies at " << now.x() << "," << now.y() << ", it lay at " << button.x() << ","
+                               << button.y();
+    }
 }
 
 TEST_F(RenderDialog, KeepsTheViewsAspectAndThePrintSize)

@@ -3534,7 +3534,7 @@ a fatální zprávy černé.</translation>
         <translation>Uložit balíček...</translation>
     </message>
     <message>
-        <source>E&amp;xit</source>
+        <source>&amp;Quit</source>
         <translation>U&amp;končit</translation>
     </message>
     <message>

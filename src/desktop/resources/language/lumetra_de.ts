@@ -3534,7 +3534,7 @@ und schwerwiegende Meldungen schwarz.</translation>
         <translation>Paket speichern...</translation>
     </message>
     <message>
-        <source>E&amp;xit</source>
+        <source>&amp;Quit</source>
         <translation>&amp;Beenden</translation>
     </message>
     <message>

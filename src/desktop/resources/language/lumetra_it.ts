@@ -3534,7 +3534,7 @@ e i messaggi irreversibili sono neri.</translation>
         <translation>Salva pacchetto...</translation>
     </message>
     <message>
-        <source>E&amp;xit</source>
+        <source>&amp;Quit</source>
         <translation>Es&amp;ci</translation>
     </message>
     <message>

@@ -3534,7 +3534,7 @@ a błędy fatalne czarne.</translation>
         <translation>Zapisz pakiet...</translation>
     </message>
     <message>
-        <source>E&amp;xit</source>
+        <source>&amp;Quit</source>
         <translation>Za&amp;kończ</translation>
     </message>
     <message>
