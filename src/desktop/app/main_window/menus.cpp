@@ -67,7 +67,7 @@ QList<LumMainWindow::Command> LumMainWindow::fileCommands()
         {.text = tr("Open Package..."), .run = [this] { openBundle(); }, .insertionPoints = 1},
         {.text = tr("Save Package..."), .run = [this] { saveBundle(); }, .insertionPoints = 1},
         separator,
-        {tr("&Quit"), {"Ctrl+Q"}, [this] { close(); }},
+        {tr("E&xit"), {"Ctrl+Q"}, [this] { close(); }},
     };
 }
 

@@ -3534,8 +3534,8 @@ and fatal messages are black.</source>
         <translation>保存场景包...</translation>
     </message>
     <message>
-        <source>&amp;Quit</source>
-        <translation>退出(&amp;Q)</translation>
+        <source>E&amp;xit</source>
+        <translation>退出(&amp;X)</translation>
     </message>
     <message>
         <source>Undo</source>

@@ -3534,7 +3534,7 @@ a fatální zprávy černé.</translation>
         <translation>Uložit balíček...</translation>
     </message>
     <message>
-        <source>&amp;Quit</source>
+        <source>E&amp;xit</source>
         <translation>U&amp;končit</translation>
     </message>
     <message>

@@ -3534,7 +3534,7 @@ und schwerwiegende Meldungen schwarz.</translation>
         <translation>Paket speichern...</translation>
     </message>
     <message>
-        <source>&amp;Quit</source>
+        <source>E&amp;xit</source>
         <translation>&amp;Beenden</translation>
     </message>
     <message>

@@ -3534,7 +3534,7 @@ y los mensajes fatales en negro.</translation>
         <translation>Guardar paquete...</translation>
     </message>
     <message>
-        <source>&amp;Quit</source>
+        <source>E&amp;xit</source>
         <translation>&amp;Salir</translation>
     </message>
     <message>

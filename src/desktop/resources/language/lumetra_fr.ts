@@ -3534,7 +3534,7 @@ et les messages fatals en noir.</translation>
         <translation>Enregistrer un paquet...</translation>
     </message>
     <message>
-        <source>&amp;Quit</source>
+        <source>E&amp;xit</source>
         <translation>&amp;Quitter</translation>
     </message>
     <message>

@@ -3534,7 +3534,7 @@ e i messaggi irreversibili sono neri.</translation>
         <translation>Salva pacchetto...</translation>
     </message>
     <message>
-        <source>&amp;Quit</source>
+        <source>E&amp;xit</source>
         <translation>Es&amp;ci</translation>
     </message>
     <message>

@@ -3534,8 +3534,8 @@ and fatal messages are black.</source>
         <translation>パッケージを保存...</translation>
     </message>
     <message>
-        <source>&amp;Quit</source>
-        <translation>終了(&amp;Q)</translation>
+        <source>E&amp;xit</source>
+        <translation>終了(&amp;X)</translation>
     </message>
     <message>
         <source>Undo</source>

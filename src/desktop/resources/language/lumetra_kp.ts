@@ -3534,8 +3534,8 @@ and fatal messages are black.</source>
         <translation>패키지 저장...</translation>
     </message>
     <message>
-        <source>&amp;Quit</source>
-        <translation>끝내기(&amp;Q)</translation>
+        <source>E&amp;xit</source>
+        <translation>끝내기(&amp;X)</translation>
     </message>
     <message>
         <source>Undo</source>

@@ -3534,7 +3534,7 @@ a błędy fatalne czarne.</translation>
         <translation>Zapisz pakiet...</translation>
     </message>
     <message>
-        <source>&amp;Quit</source>
+        <source>E&amp;xit</source>
         <translation>Za&amp;kończ</translation>
     </message>
     <message>

@@ -3534,8 +3534,8 @@ and fatal messages are black.</source>
         <translation>儲存場景包...</translation>
     </message>
     <message>
-        <source>&amp;Quit</source>
-        <translation>結束(&amp;Q)</translation>
+        <source>E&amp;xit</source>
+        <translation>結束(&amp;X)</translation>
     </message>
     <message>
         <source>Undo</source>
