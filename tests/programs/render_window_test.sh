@@ -33,20 +33,20 @@ options=$window
 xdotool mousemove --window "$options" 72 10 click 1
 sleep 0.5
 xdotool mousemove --window "$options" 310 24 click 1
-# The user makes the dialog narrower at its edge, which only the window manager sees, and it keeps that width while
-# it renders.
+# The user makes the dialog wider at its edge, which only the window manager sees, and it keeps that width while it
+# renders (it opens as narrow as its pages let it be).
 width() { xdotool getwindowgeometry "$1" | sed -n 's/.*Geometry: \([0-9]*\)x.*/\1/p'; }
 height() { xdotool getwindowgeometry "$1" | sed -n 's/.*Geometry: [0-9]*x\([0-9]*\).*/\1/p'; }
-narrower=$(($(width "$options") - 60))
-xdotool windowsize "$options" "$narrower" "$(height "$options")"
-await has_size "$options" "$narrower" "$(height "$options")"
-xdotool mousemove --window "$options" $((narrower - 46)) 514 click 1
+given=$(($(width "$options") + 60))
+xdotool windowsize "$options" "$given" "$(height "$options")"
+await has_size "$options" "$given" "$(height "$options")"
+xdotool mousemove --window "$options" $((given - 46)) 514 click 1
 await find_window '^"perfume\.1" \[1200 x 675\]$'
 render=$window
 # The dialog, shown again as the render starts, asks for the front before the render window does; once the window
 # manager has answered the render window, it has answered the dialog, however slowly a loaded machine runs them.
 await is_active "$render"
-(($(width "$options") == narrower)) || { echo "The dialog became $(width "$options") wide as it rendered, not $narrower" >&2; exit 1; }
+(($(width "$options") == given)) || { echo "The dialog became $(width "$options") wide as it rendered, not $given" >&2; exit 1; }
 # The dialog must not take the front back a moment later.
 stays_on_top "The render window went behind"
 
