@@ -22,11 +22,13 @@
 #include "support/test_application.h"
 #include "without_display.h"
 
+#include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QBuffer>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCompleter>
 #include <QDir>
 #include <QDoubleValidator>
 #include <QFile>
@@ -43,6 +45,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopeGuard>
+#include <QScrollArea>
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QStyle>
@@ -290,6 +293,70 @@ TEST_F(RenderDialog, AFolderTypedWithATildeOrRelativeIsTheHomeOrLiesInTheDefault
     EXPECT_EQ(page.framesFolder().toStdString(), (home + "/frames").toStdString());
     type(fields.at(1), "f");
     EXPECT_EQ(page.framesFolder().toStdString(), app.folder / "anim/tour/f");
+}
+
+TEST_F(RenderDialog, AClickBesideTheCompletionsOfAFolderFieldReachesTheButtonUnderThePointer)
+{
+    // Part of a folder typed into each folder field opens its completions; the button beside the field is clicked at
+    // once, through the window system, which gives the press to the completions while they are open.
+    const QString typed = QString::fromStdString(app.folder / "picked/folder");
+    QDir().mkpath(typed);
+    ASSERT_FALSE(openTurningScene().isEmpty());
+    QWidget window;
+    LumRenderDialog dialog(&window);
+    ASSERT_NO_FATAL_FAILURE(showOver(window, dialog));
+    QApplication::setActiveWindow(&dialog);
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    LumRenderMainTab& main = *dialog.mainTab();
+    const std::pair<QString, QWidget*> pages[] = {
+        {"Still Image", main.stillPage()}, {"Animation", main.animationPage()}, {"LumetraVR", main.vrPage()}};
+    int fields = 0;
+    for (const auto& [kind, page] : pages) {
+        clickOn(buttonOf(main, kind));
+        // The movie's and the frames' fields take typing once their outputs are chosen.
+        for (QGroupBox* box : page->findChildren<QGroupBox*>())
+            if (box->isCheckable() && !box->isChecked()) {
+                box->setChecked(true);
+                emit box->clicked(true);
+            }
+        for (LumDirEdit* field : page->findChildren<LumDirEdit*>()) {
+            if (!field->isVisible())
+                continue;
+            ++fields;
+            // The LumetraVR page scrolls; the user brings the field into sight first.
+            for (QScrollArea* scroll : dialog.findChildren<QScrollArea*>())
+                if (scroll->isAncestorOf(field))
+                    scroll->ensureWidgetVisible(field, 50, 50);
+            // The button in the field's row, right of it.
+            const QRect row(field->mapTo(&dialog, QPoint(field->width(), 0)), QSize(80, field->height()));
+            QPushButton* beside = nullptr;
+            for (QPushButton* button : dialog.findChildren<QPushButton*>())
+                if (button->isVisible() && row.contains(button->mapTo(&dialog, button->rect().center())))
+                    beside = button;
+            ASSERT_TRUE(beside) << kind.toStdString() << " field " << fields;
+            // A field completes only while it has the keyboard.
+            field->setFocus();
+            ASSERT_TRUE(QTest::qWaitFor([&] { return field->hasFocus(); }))
+                << kind.toStdString() << " field " << fields;
+            QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+            // The folders' lists are read in the background, while the user types.
+            for (const QChar letter : typed.chopped(3)) {
+                QTest::keyClicks(field, letter);
+                QTest::qWait(5);
+            }
+            ASSERT_TRUE(QTest::qWaitFor([&] { return field->completer()->popup()->isVisible(); }, 5000))
+                << kind.toStdString() << ": no completions";
+            const qsizetype asked = app.shell.fileDialogs.size();
+            const QPoint inDialog = dialog.mapFromGlobal(beside->mapToGlobal(beside->rect().center()));
+            QTest::mousePress(dialog.windowHandle(), Qt::LeftButton, {}, inDialog);
+            QTest::mouseRelease(dialog.windowHandle(), Qt::LeftButton, {}, inDialog);
+            EXPECT_TRUE(QTest::qWaitFor([&] { return app.shell.fileDialogs.size() > asked; }, 2000))
+                << kind.toStdString() << " field " << fields << ": the click only closed the completions";
+            EXPECT_FALSE(field->completer()->popup()->isVisible());
+        }
+    }
+    EXPECT_EQ(fields, 4) << "the still's folder, the movie's and its frames', the set's";
 }
 
 TEST_F(RenderDialog, StaysWhereTheUserPutItAndAsLargeWhileItRenders)
