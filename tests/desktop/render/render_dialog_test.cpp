@@ -295,6 +295,66 @@ TEST_F(RenderDialog, AFolderTypedWithATildeOrRelativeIsTheHomeOrLiesInTheDefault
     EXPECT_EQ(page.framesFolder().toStdString(), app.folder / "anim/tour/f");
 }
 
+TEST_F(RenderDialog, OffersNoNameThatAnotherProcessHasTakenAndKeepsATypedOne)
+{
+    // Another window, a batch run or the queue writes a still, a movie or a VR set under the number that the dialog
+    // offered, while it is open, hidden or rendering. The names that it offers from the number move on together.
+    const QDir anim(QString::fromStdString(app.folder / "anim"));
+    const QDir renders(QString::fromStdString(app.folder / "renders"));
+    app->configuration->animationsFolder = anim.path();
+    QDir().mkpath(renders.path());
+    // The set's name that a saved scene keeps.
+    app.render.vrSettings.name = "car_VR.5";
+    LumRenderDialog dialog(nullptr);
+    LumRenderMainTab& main = *dialog.mainTab();
+    const auto offered = [&] {
+        return QStringList{QString::fromStdString(output().render_filename), main.animationPage()->videoName(),
+                           QFileInfo(main.animationPage()->videoFolder()).fileName(), main.vrPage()->nameEdit()->text()}
+            .join(" ")
+            .toStdString();
+    };
+    ASSERT_EQ(offered(), "car.5.jpg car.5.mp4 car.5 car_VR.5");
+    const std::pair<const char*, std::function<bool(int)>> takers[] = {
+        {"a still",
+         [&](int n) { return QFile(renders.filePath(QString("car.%1.jpg").arg(n))).open(QIODevice::WriteOnly); }},
+        {"a movie", [&](int n) { return anim.mkpath(QString("car.%1/frames").arg(n)); }},
+        {"a VR set", [&](int n) { return anim.mkpath(QString("car_VR.%1").arg(n)); }},
+    };
+    int number = 5;
+    for (const auto& [what, take] : takers) {
+        dialog.show();
+        ASSERT_TRUE(take(number)) << what;
+        ASSERT_TRUE(take(number + 1)) << what;
+        dialog.hide();
+        dialog.show();
+        number += 2;
+        const QString n = QString::number(number);
+        EXPECT_EQ(offered(), QString("car.%1.jpg car.%1.mp4 car.%1 car_VR.%1").arg(n).toStdString()) << what;
+        EXPECT_EQ(app->configuration->screenshotNumber, number) << what;
+    }
+
+    // After a render the next number is one that nothing has taken either.
+    output().render_width = 16;
+    output().render_height = 12;
+    output().no_wait = true;
+    output().max_render_time = 0;
+    output().max_frames = 1;
+    ASSERT_TRUE(takers[0].second(number + 1));
+    ASSERT_TRUE(dialog.startRender()) << app.shell.shown.join("; ").toStdString();
+    EXPECT_TRUE(rendered("car.11.jpg"));
+    EXPECT_EQ(offered(), "car.13.jpg car.13.mp4 car.13 car_VR.13");
+
+    // A name that the user typed stays as typed, and is asked about.
+    typeByKeys(edit(dialog, 0), "mine.jpg");
+    ASSERT_TRUE(QFile(renders.filePath("mine.jpg")).open(QIODevice::WriteOnly));
+    dialog.hide();
+    dialog.show();
+    EXPECT_EQ(output().render_filename, "mine.jpg");
+    app.shell.pressNext("No");
+    EXPECT_FALSE(dialog.startRender());
+    EXPECT_THAT(app.shell.shown.join(" ").toStdString(), testing::HasSubstr("mine.jpg already exists"));
+}
+
 TEST_F(RenderDialog, AClickBesideTheCompletionsOfAFolderFieldReachesTheButtonUnderThePointer)
 {
     // Part of a folder typed into each folder field opens its completions; the button beside the field is clicked at
