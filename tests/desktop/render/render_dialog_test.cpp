@@ -355,8 +355,14 @@ TEST_F(RenderDialog, OffersNoNameThatAnotherProcessHasTakenAndKeepsATypedOne)
     EXPECT_THAT(app.shell.shown.join(" ").toStdString(), testing::HasSubstr("mine.jpg already exists"));
 }
 
-TEST_F(RenderDialog, AClickBesideTheCompletionsOfAFolderFieldReachesTheButtonUnderThePointer)
+/// Presses through the window system, which hands them to what lies on top on the screen; another test's windows on a
+/// display shared with it would take them, so these run on a display of their own.
+class RealPointerCompletions : public RenderDialog {};
+
+TEST_F(RealPointerCompletions, AClickBesideTheCompletionsOfAFolderFieldReachesTheButtonUnderThePointer)
 {
+    if (!qEnvironmentVariableIsSet("LUMETRA_OWN_DISPLAY"))
+        GTEST_SKIP() << "Other windows could lie over the dialog";
     // Part of a folder typed into each folder field opens its completions; the button beside the field is clicked at
     // once, through the window system, which gives the press to the completions while they are open.
     const QString typed = QString::fromStdString(app.folder / "picked/folder");
