@@ -128,6 +128,7 @@ QWidget* LumMaterialTemplateTreeWidgetDelegate::createEditor(QWidget* parent, co
         completer->setCaseSensitivity(Qt::CaseInsensitive);
         completer->setModelSorting(QCompleter::CaseSensitivelySortedModel);
         editor->setCompleter(completer);
+        LumShell::passClicksBesideCompletions(completer);
         editor->setMinimumWidth(option.rect.width());
         connect(editor, &QLineEdit::textEdited, this, &LumMaterialTemplateTreeWidgetDelegate::destinationNameEdited);
     }

@@ -334,6 +334,7 @@ LumEditFolder::LumEditFolder(const QString& path, bool readOnly, bool isDefault,
     folders->setRootPath(QDir::rootPath());
     completer->setModel(folders);
     path_->setCompleter(completer);
+    LumShell::passClicksBesideCompletions(completer);
     lumResolveTypedPaths(path_, [] { return QString(); });
     QPushButton* browse = folderButton();
     connect(browse, &QPushButton::clicked, this, &LumEditFolder::editClicked);

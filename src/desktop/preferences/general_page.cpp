@@ -80,6 +80,7 @@ LumGeneralPage::LumGeneralPage()
     files->setRootPath(QDir::rootPath());
     completer->setModel(files);
     materialImage_->setCompleter(completer);
+    LumShell::passClicksBesideCompletions(completer);
     lumResolveTypedPaths(materialImage_, [] { return configuration().defaultEnvironmentFolder(); });
     materialImage_->setText(settings.materialHdrImage);
     materialImage_->setToolTip(settings.materialHdrImage);

@@ -60,6 +60,14 @@ QString lumCountedFileName(const QString& current, int counter, const QString& e
     return QString("%1.%2%3").arg(current.section('.', 0, 0)).arg(counter).arg(extension);
 }
 
+int lumFreeRunningNumber(int from, const std::function<bool(int)>& taken)
+{
+    for (int number = from; number < from + 10000; ++number)
+        if (!taken(number))
+            return number;
+    return from;
+}
+
 QString lumWithOutputExtension(const QString& name, int outputType)
 {
     const QString extension = lumOutputExtension(outputType);

@@ -3,6 +3,8 @@
 #include <QRegularExpression>
 #include <QString>
 
+#include <functional>
+
 // Names of rendered files. A frame pattern holds one number field, "%d" or "%0Nd"; every other character of it is
 // literal.
 
@@ -26,6 +28,10 @@ QString lumBaseName(const QString& name);
 
 /// A still's or a movie's file name for the render counter: "base.counter.ext", the base ending at the first dot.
 QString lumCountedFileName(const QString& current, int counter, const QString& extension);
+
+/// The first running number from `from` on that `taken` leaves free, so that a name offered from it names no file or
+/// folder that is there. Where none of the next ten thousand is free, `from`: the user is then asked about the name.
+int lumFreeRunningNumber(int from, const std::function<bool(int)>& taken);
 
 /// The name with the output type's extension appended unless it holds that extension anywhere, in any case.
 QString lumWithOutputExtension(const QString& name, int outputType);

@@ -17,6 +17,7 @@
 #include "desktop/render/render_queue_tab.h"
 #include "desktop/render/render_settings_pages.h"
 #include "desktop/render/scene_settings_edits.h"
+#include "desktop/render/vr_page.h"
 #include "desktop/render/vr_render.h"
 #include "desktop/timeline/timeline_context.h"
 #include "desktop/widgets/layout.h"
@@ -38,6 +39,7 @@
 #include <QMainWindow>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QSettings>
 #include <QStackedWidget>
@@ -71,6 +73,36 @@ public:
     LumJobStart(const LumJobStart&) = delete;
     LumJobStart& operator=(const LumJobStart&) = delete;
 };
+
+/// Which of the names that Render options shows were offered from the running number, not typed.
+struct LumOfferedNames {
+    bool still = true;
+    bool set = true;
+};
+
+/// Whether the running number gives a name that is there already: the still in its folder, the movie's folder (the
+/// movie and its frames go into it), or the VR set in its folder. Another window, a batch run or the queue may have
+/// written under the number since this window last counted.
+bool takenRunningNumber(int number, LumOfferedNames offered, const QString& setName)
+{
+    const LumConfigurationContext& configuration = *context().configuration;
+    const zevRT_output_settings& record = *context().renderContext->outputSettings;
+    const QString named = QString::fromStdString(record.render_filename);
+    if (offered.still) {
+        const QString still = lumCountedFileName(named, number, lumOutputExtension(record.render_output_type));
+        // The record's folder is the frames' while an animation is chosen; the still's page names the renderings.
+        for (const QString& folder : {QString::fromStdString(record.render_folder), configuration.renderingsFolder})
+            if (!folder.isEmpty() && QFileInfo::exists(QDir(folder).filePath(still)))
+                return true;
+        const QString movie = QString::fromStdString(record.video_filename);
+        const QString movies =
+            movie.isEmpty() ? configuration.animationsFolder : QFileInfo(QFileInfo(movie).path()).path();
+        if (QFileInfo::exists(QDir(movies).filePath(lumCountedFileName(named, number, {}))))
+            return true;
+    }
+    const QString folder = context().renderContext->vrSettings.folder;
+    return offered.set && lumVRSetTaken(setName, folder.isEmpty() ? configuration.animationsFolder : folder, number);
+}
 
 } // namespace
 
@@ -193,11 +225,42 @@ void LumRenderDialog::initialiseOutput()
 QString LumRenderDialog::makeOutputFileName(bool next)
 {
     LumConfigurationContext& configuration = *context().configuration;
-    if (next)
-        ++configuration.screenshotNumber;
+    if (next) {
+        const QString set = vr().name;
+        configuration.screenshotNumber = lumFreeRunningNumber(
+            configuration.screenshotNumber + 1, [&](int number) { return takenRunningNumber(number, {}, set); });
+    }
     const zevRT_output_settings& record = output();
     return lumCountedFileName(QString::fromStdString(record.render_filename), configuration.screenshotNumber,
                               lumOutputExtension(record.render_output_type));
+}
+
+void LumRenderDialog::offerFreeNames()
+{
+    const int number = context().configuration->screenshotNumber;
+    const zevRT_output_settings& record = output();
+    const QString named = QString::fromStdString(record.render_filename);
+    QLineEdit* setField = main_->vrPage()->nameEdit();
+    const QString set = vr().name.isEmpty() ? setField->text() : vr().name;
+    const LumOfferedNames offered{
+        .still = named == lumCountedFileName(named, number, lumOutputExtension(record.render_output_type)),
+        .set = set == lumRenumberedVRName(set, number)};
+    const auto taken = [&](int candidate) { return takenRunningNumber(candidate, offered, set); };
+    if (!taken(number))
+        return;
+    const int free = lumFreeRunningNumber(number + 1, taken);
+    if (taken(free))
+        return;
+    context().configuration->screenshotNumber = free;
+    if (offered.still) {
+        output().render_filename = makeOutputFileName(false).toStdString();
+        main_->stillPage()->reloadName();
+        main_->animationPage()->reloadNames();
+    }
+    if (offered.set && vr().name.isEmpty())
+        setField->setText(lumRenumberedVRName(set, free));
+    else if (offered.set)
+        main_->vrPage()->renumberName();
 }
 
 void LumRenderDialog::onSceneFileRenamed()
@@ -357,6 +420,8 @@ void LumRenderDialog::renderingAction(bool rendering)
         move(place.topLeft());
         resize(place.size());
     }
+    // The job's names are the ones it renders and moves on from; they were free when it started.
+    const QScopedValueRollback reshown(reshownForRender_, true);
     show();
     setEnabled(!rendering);
 }
@@ -388,6 +453,8 @@ void LumRenderDialog::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     keepTitleBarOnScreen();
+    if (!reshownForRender_)
+        offerFreeNames();
     region_->showRealtimeRegion(output().region_rendering);
     main_->reloadVRPage();
     // The pages, shown before the dialog, have brought the records in line with the view and the preferences.

@@ -75,6 +75,9 @@ protected:
 
 private:
     void keepTitleBarOnScreen();
+    /// Names that the pages offered from the running number and that another window, a batch run or the queue has
+    /// written since move on to the next number that is free; a name that the user typed stays, and is asked about.
+    void offerFreeNames();
 
     /// Where an animation's movie and frames go.
     struct AnimationOutput {
@@ -122,6 +125,7 @@ private:
     QPointer<LocalConnection> connection_;
     QPushButton* action_;
     bool rendering_ = false;
+    bool reshownForRender_ = false;
     QString outputPath_;
     /// The name of the still or the movie while a VR set lends the record its own for a render.
     std::string namedBeforeVR_;

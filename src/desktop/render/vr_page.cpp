@@ -112,6 +112,24 @@ QString lumRenumberedVRName(const QString& name, int counter)
     return name.left(end) + QString::number(counter);
 }
 
+bool lumVRSetTaken(const QString& name, const QString& folder, int counter)
+{
+    return !name.isEmpty() && name.back().isDigit() &&
+           QFileInfo::exists(QDir(folder).filePath(lumRenumberedVRName(name, counter)));
+}
+
+QString lumFreeVRName(const QString& name, const QString& folder, int& counter)
+{
+    const auto taken = [&](int number) { return lumVRSetTaken(name, folder, number); };
+    if (lumRenumberedVRName(name, counter) != name || !taken(counter))
+        return name;
+    const int free = lumFreeRunningNumber(counter + 1, taken);
+    if (taken(free))
+        return name;
+    counter = free;
+    return lumRenumberedVRName(name, free);
+}
+
 QString lumVRNameOfScene(const QString& name, const QString& scene)
 {
     static const QRegularExpression offered(R"(^(.+)_VR\.([0-9]+)$)");

@@ -223,6 +223,14 @@ void lumShowLoadingIcon(const QString& path, QString& icon, QLabel* pathLabel, Q
 /// "NAME12" with the counter at 13 becomes "NAME13"; a name without trailing digits stays as it is.
 QString lumRenumberedVRName(const QString& name, int counter);
 
+/// Whether a set of the name offered from the running number `counter` lies in `folder` already.
+bool lumVRSetTaken(const QString& name, const QString& folder, int counter);
+
+/// A set's name offered from the running number, its number being the counter's, moved on with the counter past the
+/// sets that lie in `folder` already, which another window or a batch run may have written since it was offered. A
+/// name that the user gave stays as it is.
+QString lumFreeVRName(const QString& name, const QString& folder, int& counter);
+
 /// A set's name of the form that the pages offer, "SCENE_VR.12", for the scene file `scene`: one offered for a scene
 /// of another name, before the scene was saved under a new one or came from a package, takes this scene's name and
 /// keeps its number. Any other name is the user's own and stays.

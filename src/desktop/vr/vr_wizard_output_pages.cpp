@@ -389,6 +389,7 @@ void LumVRWizardRenderPage::showEvent(QShowEvent* event)
     height_->setText(QString::number(settings.height));
     update_resolution(LumInput::ResolutionChanged);
     settings.name = lumVRNameOfScene(settings.name, context().fileName);
+    settings.name = lumFreeVRName(settings.name, folder_->folder(), context().configuration->screenshotNumber);
     name_->setText(settings.name);
     if (!settings.loadingIcon.isEmpty())
         setLoadingIcon(settings.loadingIcon);

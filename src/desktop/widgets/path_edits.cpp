@@ -1,5 +1,7 @@
 #include "desktop/widgets/path_edits.h"
 
+#include "libs/utility/shell.h"
+
 #include <QCompleter>
 #include <QDir>
 #include <QFileSystemModel>
@@ -72,6 +74,7 @@ LumDirEdit::LumDirEdit(const QString& initial)
     model->setRootPath(QString());
     completer->setModel(model);
     setCompleter(completer);
+    LumShell::passClicksBesideCompletions(completer);
     setText(initial);
     // A typed "~" or relative folder is shown whole; an emptied field stands for its default folder and shows it.
     connect(this, &QLineEdit::editingFinished, this, [this] {

@@ -164,12 +164,15 @@ void LumShell::nameOwnFileKinds(QFileDialog& dialog)
 
 namespace {
 
-/// Watches the list of completions of a file dialog's name field. The toolkit's completer closes the list at a
-/// press beside it and drops the press, and the toolkit drops the release that follows, so that a folder typed and
-/// then Choose clicked only closed the list. Both are handed on to what lies under the pointer in the dialog.
+/// Watches the list of a completer. The toolkit's completer closes the list at a press beside it and drops the
+/// press, and the toolkit drops the release that follows, so that a folder typed and then a button clicked at once
+/// (Choose, the field's folder button, Render) only closed the list. Both are handed on to what lies under the pointer
+/// in the window of the completer's field.
 class LumCompletionClicks final : public QObject {
 public:
-    LumCompletionClicks(QWidget* dialog, QWidget* list) : QObject(dialog), dialog_(dialog), list_(list) {}
+    LumCompletionClicks(QCompleter* completer, QWidget* list) : QObject(completer), completer_(completer), list_(list)
+    {
+    }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
@@ -186,8 +189,9 @@ protected:
         if (list_->rect().contains(list_->mapFromGlobal(global)))
             return false;
         list_->hide();
-        // Only what lies in the dialog itself: the dialog is modal.
-        if (QWidget* under = QApplication::widgetAt(global); under && under->window() == dialog_) {
+        // Only what lies in the field's own window: another window may be one that a modal dialog holds back.
+        const QWidget* field = completer_->widget();
+        if (QWidget* under = QApplication::widgetAt(global); field && under && under->window() == field->window()) {
             pressed_ = under;
             handOn(under, *press);
             // The release may come to any window; it is taken before the toolkit drops it.
@@ -197,17 +201,17 @@ protected:
     }
 
 private:
-    void handOn(QWidget* target, const QMouseEvent& mouse) const
+    static void handOn(QWidget* target, const QMouseEvent& mouse)
     {
         if (!target)
             return;
         QMouseEvent again(mouse.type(), target->mapFromGlobal(mouse.globalPosition()),
-                          dialog_->mapFromGlobal(mouse.globalPosition()), mouse.globalPosition(), mouse.button(),
-                          mouse.buttons(), mouse.modifiers());
+                          target->window()->mapFromGlobal(mouse.globalPosition()), mouse.globalPosition(),
+                          mouse.button(), mouse.buttons(), mouse.modifiers());
         QApplication::sendEvent(target, &again);
     }
 
-    QWidget* dialog_;
+    QCompleter* completer_;
     QWidget* list_;
     QPointer<QWidget> pressed_;
 };
@@ -217,8 +221,13 @@ private:
 void LumShell::passClicksBesideCompletions(QFileDialog& dialog)
 {
     for (QCompleter* completer : dialog.findChildren<QCompleter*>())
-        if (QAbstractItemView* list = completer->popup())
-            list->installEventFilter(new LumCompletionClicks(&dialog, list));
+        passClicksBesideCompletions(completer);
+}
+
+void LumShell::passClicksBesideCompletions(QCompleter* completer)
+{
+    if (QAbstractItemView* list = completer->popup())
+        list->installEventFilter(new LumCompletionClicks(completer, list));
 }
 
 void LumShell::fitFileDialog(QFileDialog& dialog)

@@ -3,6 +3,8 @@
 #include <QFileDialog>
 #include <QMessageBox>
 
+class QCompleter;
+
 /// The one way to whatever waits for the user or ends the process: modal dialogs, file choosers, exit and restart.
 /// The newest object of the class is the one in use, so a test answers for the user by making one of a subclass.
 /// For the GUI thread only.
@@ -34,6 +36,9 @@ public:
     /// Has a click beside the completions of a file dialog's name field reach what lies under the pointer, such as
     /// the Choose button, as well as close them.
     static void passClicksBesideCompletions(QFileDialog& dialog);
+    /// The same for one completer: a click beside its list reaches what lies under the pointer in its field's window.
+    /// Every field of the program that completes its text is given it.
+    static void passClicksBesideCompletions(QCompleter* completer);
 
     /// Shows a file or page with the desktop's program for it. When that program cannot show it, a box says so later,
     /// with what the program said.

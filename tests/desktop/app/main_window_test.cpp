@@ -1362,6 +1362,17 @@ TEST_F(MainWindow, ScreenshotsHaveTheSizeOfTheViewWhichUndoRestores)
     EXPECT_THAT(shell.shown.value(0).toStdString(), HasSubstr("could not be written"));
     EXPECT_EQ(settings.screenshotNumber, 2);
 
+    // Another window or a batch run has written under the next number meanwhile: it is left, and the screenshot
+    // takes the number after it.
+    settings.renderingsFolder = folder.path();
+    QFile other(folder.filePath("studio.3.jpg"));
+    ASSERT_TRUE(other.open(QIODevice::WriteOnly) && other.write("other") == 5);
+    other.close();
+    press({"P"});
+    EXPECT_EQ(QFileInfo(folder.filePath("studio.3.jpg")).size(), 5) << "the other file was written over";
+    EXPECT_EQ(QImage(folder.filePath("studio.4.jpg")).size(), QSize(320, 180));
+    EXPECT_EQ(settings.screenshotNumber, 4);
+
     app->availableWidth = 1000 + window->frameSize().width() - window->width();
     app->availableHeight = 1000;
     app->aspectRatio = 0.5625;

@@ -22,11 +22,13 @@
 #include "support/test_application.h"
 #include "without_display.h"
 
+#include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QBuffer>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCompleter>
 #include <QDir>
 #include <QDoubleValidator>
 #include <QFile>
@@ -43,6 +45,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopeGuard>
+#include <QScrollArea>
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QStyle>
@@ -290,6 +293,136 @@ TEST_F(RenderDialog, AFolderTypedWithATildeOrRelativeIsTheHomeOrLiesInTheDefault
     EXPECT_EQ(page.framesFolder().toStdString(), (home + "/frames").toStdString());
     type(fields.at(1), "f");
     EXPECT_EQ(page.framesFolder().toStdString(), app.folder / "anim/tour/f");
+}
+
+TEST_F(RenderDialog, OffersNoNameThatAnotherProcessHasTakenAndKeepsATypedOne)
+{
+    // Another window, a batch run or the queue writes a still, a movie or a VR set under the number that the dialog
+    // offered, while it is open, hidden or rendering. The names that it offers from the number move on together.
+    const QDir anim(QString::fromStdString(app.folder / "anim"));
+    const QDir renders(QString::fromStdString(app.folder / "renders"));
+    app->configuration->animationsFolder = anim.path();
+    QDir().mkpath(renders.path());
+    // The set's name that a saved scene keeps.
+    app.render.vrSettings.name = "car_VR.5";
+    LumRenderDialog dialog(nullptr);
+    LumRenderMainTab& main = *dialog.mainTab();
+    const auto offered = [&] {
+        return QStringList{QString::fromStdString(output().render_filename), main.animationPage()->videoName(),
+                           QFileInfo(main.animationPage()->videoFolder()).fileName(), main.vrPage()->nameEdit()->text()}
+            .join(" ")
+            .toStdString();
+    };
+    ASSERT_EQ(offered(), "car.5.jpg car.5.mp4 car.5 car_VR.5");
+    const std::pair<const char*, std::function<bool(int)>> takers[] = {
+        {"a still",
+         [&](int n) { return QFile(renders.filePath(QString("car.%1.jpg").arg(n))).open(QIODevice::WriteOnly); }},
+        {"a movie", [&](int n) { return anim.mkpath(QString("car.%1/frames").arg(n)); }},
+        {"a VR set", [&](int n) { return anim.mkpath(QString("car_VR.%1").arg(n)); }},
+    };
+    int number = 5;
+    for (const auto& [what, take] : takers) {
+        dialog.show();
+        ASSERT_TRUE(take(number)) << what;
+        ASSERT_TRUE(take(number + 1)) << what;
+        dialog.hide();
+        dialog.show();
+        number += 2;
+        const QString n = QString::number(number);
+        EXPECT_EQ(offered(), QString("car.%1.jpg car.%1.mp4 car.%1 car_VR.%1").arg(n).toStdString()) << what;
+        EXPECT_EQ(app->configuration->screenshotNumber, number) << what;
+    }
+
+    // After a render the next number is one that nothing has taken either.
+    output().render_width = 16;
+    output().render_height = 12;
+    output().no_wait = true;
+    output().max_render_time = 0;
+    output().max_frames = 1;
+    ASSERT_TRUE(takers[0].second(number + 1));
+    ASSERT_TRUE(dialog.startRender()) << app.shell.shown.join("; ").toStdString();
+    EXPECT_TRUE(rendered("car.11.jpg"));
+    EXPECT_EQ(offered(), "car.13.jpg car.13.mp4 car.13 car_VR.13");
+
+    // A name that the user typed stays as typed, and is asked about.
+    typeByKeys(edit(dialog, 0), "mine.jpg");
+    ASSERT_TRUE(QFile(renders.filePath("mine.jpg")).open(QIODevice::WriteOnly));
+    dialog.hide();
+    dialog.show();
+    EXPECT_EQ(output().render_filename, "mine.jpg");
+    app.shell.pressNext("No");
+    EXPECT_FALSE(dialog.startRender());
+    EXPECT_THAT(app.shell.shown.join(" ").toStdString(), testing::HasSubstr("mine.jpg already exists"));
+}
+
+/// Presses through the window system, which hands them to what lies on top on the screen; another test's windows on a
+/// display shared with it would take them, so these run on a display of their own.
+class RealPointerCompletions : public RenderDialog {};
+
+TEST_F(RealPointerCompletions, AClickBesideTheCompletionsOfAFolderFieldReachesTheButtonUnderThePointer)
+{
+    if (!qEnvironmentVariableIsSet("LUMETRA_OWN_DISPLAY"))
+        GTEST_SKIP() << "Other windows could lie over the dialog";
+    // Part of a folder typed into each folder field opens its completions; the button beside the field is clicked at
+    // once, through the window system, which gives the press to the completions while they are open.
+    const QString typed = QString::fromStdString(app.folder / "picked/folder");
+    QDir().mkpath(typed);
+    ASSERT_FALSE(openTurningScene().isEmpty());
+    QWidget window;
+    LumRenderDialog dialog(&window);
+    ASSERT_NO_FATAL_FAILURE(showOver(window, dialog));
+    QApplication::setActiveWindow(&dialog);
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    LumRenderMainTab& main = *dialog.mainTab();
+    const std::pair<QString, QWidget*> pages[] = {
+        {"Still Image", main.stillPage()}, {"Animation", main.animationPage()}, {"LumetraVR", main.vrPage()}};
+    int fields = 0;
+    for (const auto& [kind, page] : pages) {
+        clickOn(buttonOf(main, kind));
+        // The movie's and the frames' fields take typing once their outputs are chosen.
+        for (QGroupBox* box : page->findChildren<QGroupBox*>())
+            if (box->isCheckable() && !box->isChecked()) {
+                box->setChecked(true);
+                emit box->clicked(true);
+            }
+        for (LumDirEdit* field : page->findChildren<LumDirEdit*>()) {
+            if (!field->isVisible())
+                continue;
+            ++fields;
+            // The LumetraVR page scrolls; the user brings the field into sight first.
+            for (QScrollArea* scroll : dialog.findChildren<QScrollArea*>())
+                if (scroll->isAncestorOf(field))
+                    scroll->ensureWidgetVisible(field, 50, 50);
+            // The button in the field's row, right of it.
+            const QRect row(field->mapTo(&dialog, QPoint(field->width(), 0)), QSize(80, field->height()));
+            QPushButton* beside = nullptr;
+            for (QPushButton* button : dialog.findChildren<QPushButton*>())
+                if (button->isVisible() && row.contains(button->mapTo(&dialog, button->rect().center())))
+                    beside = button;
+            ASSERT_TRUE(beside) << kind.toStdString() << " field " << fields;
+            // A field completes only while it has the keyboard.
+            field->setFocus();
+            ASSERT_TRUE(QTest::qWaitFor([&] { return field->hasFocus(); }))
+                << kind.toStdString() << " field " << fields;
+            QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+            // The folders' lists are read in the background, while the user types.
+            for (const QChar letter : typed.chopped(3)) {
+                QTest::keyClicks(field, letter);
+                QTest::qWait(5);
+            }
+            ASSERT_TRUE(QTest::qWaitFor([&] { return field->completer()->popup()->isVisible(); }, 5000))
+                << kind.toStdString() << ": no completions";
+            const qsizetype asked = app.shell.fileDialogs.size();
+            const QPoint inDialog = dialog.mapFromGlobal(beside->mapToGlobal(beside->rect().center()));
+            QTest::mousePress(dialog.windowHandle(), Qt::LeftButton, {}, inDialog);
+            QTest::mouseRelease(dialog.windowHandle(), Qt::LeftButton, {}, inDialog);
+            EXPECT_TRUE(QTest::qWaitFor([&] { return app.shell.fileDialogs.size() > asked; }, 2000))
+                << kind.toStdString() << " field " << fields << ": the click only closed the completions";
+            EXPECT_FALSE(field->completer()->popup()->isVisible());
+        }
+    }
+    EXPECT_EQ(fields, 4) << "the still's folder, the movie's and its frames', the set's";
 }
 
 TEST_F(RenderDialog, StaysWhereTheUserPutItAndAsLargeWhileItRenders)

@@ -986,6 +986,19 @@ TEST_F(VRWizard, ASetRenderedFromTheWizardMovesTheNamesOnAsOneFromRenderOptionsD
     EXPECT_EQ(reopened.mainTab()->vrPage()->nameEdit()->text().toStdString(), next);
 }
 
+TEST_F(VRWizard, OffersNoSetsNameThatAnotherProcessHasTakenSinceRenderOptionsOfferedIt)
+{
+    source(true);
+    const int counter = app->configuration->screenshotNumber;
+    // The set's name that the wizard offers, as a set rendered from it shows; a batch run writes that set meanwhile.
+    const std::string offered = "car_VR." + std::to_string(counter);
+    ASSERT_TRUE(QDir(app->configuration->animationsFolder).mkpath(QString::fromStdString(offered)));
+    LumVRWizard wizard(nullptr, source);
+    LumVRWizardRenderPage& render = toTheRenderPage(wizard, 2);
+    EXPECT_EQ(render.nameEdit()->text().toStdString(), "car_VR." + std::to_string(counter + 1));
+    EXPECT_EQ(app->configuration->screenshotNumber, counter + 1);
+}
+
 TEST_F(VRWizard, TheObjectCentreChosenWithNothingSelectedIsWhatRenderOptionsAndTheWizardShowAfterwards)
 {
     app->selection->clear(true);

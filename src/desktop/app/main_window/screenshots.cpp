@@ -5,6 +5,7 @@
 #include "desktop/app/scene_model/scene_model.h"
 #include "desktop/app/scene_model/selection.h"
 #include "desktop/realtime/central_widget.h"
+#include "desktop/render/frame_names.h"
 #include "libs/utility/files.h"
 #include "libs/utility/shell.h"
 
@@ -36,8 +37,17 @@ QString screenshotPath(QWidget* parent, const LumSettings& settings, const QStri
 void LumMainWindow::takeScreenshot()
 {
     context_.selection->clear(true);
-    const int number = configuration_.screenshotNumber + 1;
-    const QString name = QFileInfo(context_.fileName).baseName() + '.' + QString::number(number);
+    // Another window or a batch run may have written under the next number since this window counted: the number
+    // moves on past the screenshots and stills that are there.
+    const QString base = QFileInfo(context_.fileName).baseName();
+    const QString suffix = configuration_.stereoModeEnable && render_.stereo ? ".jps"
+                           : configuration_.screenshotFormat == 0            ? ".jpg"
+                                                                             : ".png";
+    const int number = lumFreeRunningNumber(configuration_.screenshotNumber + 1, [&](int candidate) {
+        return QFileInfo::exists(
+            QDir(configuration_.renderingsFolder).filePath(base + '.' + QString::number(candidate) + suffix));
+    });
+    const QString name = base + '.' + QString::number(number);
     QString path = screenshotPath(this, configuration_, name, number);
     if (path.isEmpty())
         return;
