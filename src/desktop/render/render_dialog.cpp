@@ -38,6 +38,7 @@
 #include <QMainWindow>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QSettings>
 #include <QStackedWidget>
@@ -462,6 +463,12 @@ bool LumRenderDialog::validateRender()
     return false;
 }
 
+void LumRenderDialog::giveBackTheView()
+{
+    if (lookBeforeJob_)
+        context().cameraContext->restoreLook(*std::exchange(lookBeforeJob_, std::nullopt));
+}
+
 void LumRenderDialog::giveBackTheStillsName()
 {
     // A VR set that is not rendered leaves the record the name that the still and the movie count on.
@@ -531,8 +538,12 @@ bool LumRenderDialog::checkJob()
         return true;
 
     const AnimationOutput animation = animationOutput();
-    if (LumSceneModel* model = context().sceneModel)
-        model->storeActiveCamera();
+    LumCameraContext* camera = context().cameraContext;
+    if (LumSceneModel* model = context().sceneModel; model && camera) {
+        const LumCameraContext::Look look = camera->look();
+        if (model->storeActiveCamera())
+            lookBeforeJob_ = look;
+    }
     record.animation_filenames = animation.framePattern.toStdString();
     record.render_folder = animation.framesFolder.toStdString();
     record.video_filename = QDir(animation.videoFolder).filePath(animation.videoName).toStdString();
@@ -684,6 +695,7 @@ bool LumRenderDialog::validateAnimation(bool& targetExists)
 
 bool LumRenderDialog::startRender()
 {
+    const auto giveBack = qScopeGuard([this] { giveBackTheView(); });
     if (!validateRender())
         return false;
     output().render_in_background = false;
@@ -819,6 +831,7 @@ bool LumRenderDialog::renderInBackground()
     LumRenderContext& render = *context().renderContext;
     const bool wasPaused = render.paused;
     render.setPaused(true);
+    const auto giveBack = qScopeGuard([this] { giveBackTheView(); });
     if (!validateRender()) {
         render.setPaused(wasPaused);
         return false;
@@ -845,6 +858,7 @@ bool LumRenderDialog::renderInBackground()
 bool LumRenderDialog::addToQueue()
 {
     const LumJobStart starting;
+    const auto giveBack = qScopeGuard([this] { giveBackTheView(); });
     if (!validateRender())
         return false;
     zevRT_output_settings job = output();
@@ -882,6 +896,7 @@ bool LumRenderDialog::addToQueue()
         advanceName();
     }
     finishVRJob();
+    giveBackTheView();
     if (api) {
         if (wasPaused) {
             api->wait_for_commands();
