@@ -25,17 +25,23 @@ std::string SceneText::square(const std::string& name, int id, double x, const s
 
 std::string SceneText::text() const
 {
+    const auto camera = [this](const char* name, const char* flags) {
+        return zev_format(R"(
+        camera "%s" {
+            position 0.0 0.0 5.0 direction 0.0 0.0 -1.0 up 0.0 1.0 0.0 fov 90.0 %s
+            reflection map "zev_envmap" { "brightness" 2.0, "ground" off, "flatten_ground" off, "radius" 1000.0, %s }
+        })",
+                          name, flags, environment.c_str());
+    };
+    const std::string cameras =
+        viewApart ? camera("Camera 1", "flags 2") + camera("last_active", "flags 2") : camera("Camera 1", "");
     return zev_format(R"(//---orvane:vor:6---
         version 4
         load "zevrtopt.so" { %s "no_wait" on }
-        image { resolution %d %d gain 1.0 gamma 1.0 }
-        camera "Camera 1" {
-            position 0.0 0.0 5.0 direction 0.0 0.0 -1.0 up 0.0 1.0 0.0 fov 90.0
-            reflection map "zev_envmap" { "brightness" 2.0, "ground" off, "flatten_ground" off, "radius" 1000.0, %s }
-        }
+        image { resolution %d %d gain 1.0 gamma 1.0 }%s
         group "model" { id 10 %s }
         )",
-                      settings.c_str(), width, height, environment.c_str(), contents.c_str());
+                      settings.c_str(), width, height, cameras.c_str(), contents.c_str());
 }
 
 TestSession::TestSession(int threads, bool batch_mode)

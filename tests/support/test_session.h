@@ -13,6 +13,9 @@ struct SceneText {
     std::string settings;
     std::string environment;
 
+    /// Whether the view is a camera of its own, as a saved scene has it, that looks through "Camera 1" in use.
+    bool viewApart = false;
+
     /// By default two matte squares: a red "left" one with the identifier 11, and a green "right" one with 12.
     std::string contents = square("left", 11, -2, "1 0 0") + square("right", 12, 2, "0 1 0");
 

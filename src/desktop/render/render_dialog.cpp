@@ -39,6 +39,7 @@
 #include <QMainWindow>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <QScopeGuard>
 #include <QScopedValueRollback>
 #include <QScreen>
 #include <QSettings>
@@ -529,6 +530,12 @@ bool LumRenderDialog::validateRender()
     return false;
 }
 
+void LumRenderDialog::giveBackTheView()
+{
+    if (lookBeforeJob_)
+        context().cameraContext->restoreLook(*std::exchange(lookBeforeJob_, std::nullopt));
+}
+
 void LumRenderDialog::giveBackTheStillsName()
 {
     // A VR set that is not rendered leaves the record the name that the still and the movie count on.
@@ -598,8 +605,12 @@ bool LumRenderDialog::checkJob()
         return true;
 
     const AnimationOutput animation = animationOutput();
-    if (LumSceneModel* model = context().sceneModel)
-        model->storeActiveCamera();
+    LumCameraContext* camera = context().cameraContext;
+    if (LumSceneModel* model = context().sceneModel; model && camera) {
+        const LumCameraContext::Look look = camera->look();
+        if (model->storeActiveCamera())
+            lookBeforeJob_ = look;
+    }
     record.animation_filenames = animation.framePattern.toStdString();
     record.render_folder = animation.framesFolder.toStdString();
     record.video_filename = QDir(animation.videoFolder).filePath(animation.videoName).toStdString();
@@ -751,6 +762,7 @@ bool LumRenderDialog::validateAnimation(bool& targetExists)
 
 bool LumRenderDialog::startRender()
 {
+    const auto giveBack = qScopeGuard([this] { giveBackTheView(); });
     if (!validateRender())
         return false;
     output().render_in_background = false;
@@ -886,6 +898,7 @@ bool LumRenderDialog::renderInBackground()
     LumRenderContext& render = *context().renderContext;
     const bool wasPaused = render.paused;
     render.setPaused(true);
+    const auto giveBack = qScopeGuard([this] { giveBackTheView(); });
     if (!validateRender()) {
         render.setPaused(wasPaused);
         return false;
@@ -912,6 +925,7 @@ bool LumRenderDialog::renderInBackground()
 bool LumRenderDialog::addToQueue()
 {
     const LumJobStart starting;
+    const auto giveBack = qScopeGuard([this] { giveBackTheView(); });
     if (!validateRender())
         return false;
     zevRT_output_settings job = output();
@@ -949,6 +963,7 @@ bool LumRenderDialog::addToQueue()
         advanceName();
     }
     finishVRJob();
+    giveBackTheView();
     if (api) {
         if (wasPaused) {
             api->wait_for_commands();

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "desktop/app/camera/camera_context.h"
 #include "libs/utility/local/local_connection.h"
 
 #include <QDialog>
 #include <QPointer>
+
+#include <optional>
 
 class LumRenderMainTab;
 class LumRenderNetworkTab;
@@ -101,6 +104,8 @@ private:
     bool validateRender();
     bool checkJob();
     void giveBackTheStillsName();
+    /// After a job, the view shows again what the user looked at before an animated camera was looked through.
+    void giveBackTheView();
     bool validateVR();
     /// False when the user keeps an earlier output of the name; `overwrite` says whether there is one to replace.
     bool confirmVROverwrite(bool& overwrite);
@@ -129,4 +134,6 @@ private:
     QString outputPath_;
     /// The name of the still or the movie while a VR set lends the record its own for a render.
     std::string namedBeforeVR_;
+    /// What the view showed while a job looks through the animated camera as it is stored.
+    std::optional<LumCameraContext::Look> lookBeforeJob_;
 };

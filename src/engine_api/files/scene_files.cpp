@@ -220,13 +220,14 @@ void Scene_file::write_cameras()
     }
 }
 
-/// The view's, except that an animation is seen through the animated camera that is in use.
+/// The view's, except that an animation is seen through the camera in use when an animation of its own moves it.
 const zevCamera* Scene_file::job_camera() const
 {
     const zevCamera* chosen = scene_.cameras;
     bool is_vr = false;
     for (const zevCamera& camera : zev_linked(scene_.cameras))
-        if (output_.animation_rendering && camera.has(zevRT_CAMERA_IN_USE) && camera.animations) {
+        if (output_.animation_rendering && camera.has(zevRT_CAMERA_IN_USE) &&
+            zev_animations_running(camera.animations)) {
             chosen = &camera;
             is_vr |= camera.animations->animation->installer().get_name() == std::string_view("vr_camera");
         }

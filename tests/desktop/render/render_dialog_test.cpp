@@ -1,6 +1,7 @@
 #include "desktop/render/render_dialog.h"
 
 #include "core/scene/hierarchy/icon.h"
+#include "desktop/app/camera/camera_context.h"
 #include "desktop/app/config/configuration_context.h"
 #include "desktop/app/context.h"
 #include "desktop/app/scene_model/scene_model.h"
@@ -1178,6 +1179,107 @@ TEST_F(RenderDialog, AMovieLeavesTheClockAndTheSceneTogetherAtTheStart)
     EXPECT_FLOAT_EQ(timeline.currentTime, 0);
     EXPECT_FLOAT_EQ(app->sceneModel->animationTime(), 0);
     EXPECT_FLOAT_EQ(output().animation_set_time, 0);
+}
+
+namespace {
+
+/// Where across the picture, from 0 at its left edge to 1 at its right, the red square lies: -1 when it is not seen.
+double redAcross(const QImage& picture)
+{
+    double sum = 0;
+    int count = 0;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            if (const QColor c = picture.pixelColor(x, y); c.red() > 128 && c.green() < 80 && c.blue() < 80) {
+                sum += x + 0.5;
+                ++count;
+            }
+    return count ? sum / count / picture.width() : -1;
+}
+
+} // namespace
+
+TEST_F(RenderDialog, AnAnimationRenderedQueuedOrHandedOnLeavesTheViewWhereTheUserMovedIt)
+{
+    // The camera stands at x = 0 before the square; the user moves the view to x = 3 and leaves it unsaved. A
+    // turntable of the model is filmed from the view, as a still is; an animation of the camera's own moves the
+    // camera from where it is stored, unless it is switched off. Either way the view is where the user left it once
+    // the job is done or queued.
+    enum Mode { Render, Queue, Background };
+    enum Orbit { None, Running, SwitchedOff };
+    const struct {
+        Mode mode;
+        Orbit orbit;
+    } cases[] = {{Render, None},   {Queue, None},         {Background, None},    {Render, Running},
+                 {Queue, Running}, {Background, Running}, {Render, SwitchedOff}, {Queue, SwitchedOff}};
+    for (const auto& [mode, orbit] : cases) {
+        SCOPED_TRACE(testing::Message() << "mode " << mode << ", camera's own orbit " << orbit);
+        const bool cameraAnimated = orbit == Running;
+        SceneText scene{.viewApart = true};
+        scene.contents =
+            "group \"model\" { animation \"turntable\" \"spin\" {} " + SceneText::square("a", 11, 0, "1 0 0") + "}";
+        const QString file = QString::fromStdString(app.folder.write("spin.zsn", scene.text()));
+        ASSERT_TRUE(app.openFile(file));
+        app.context.fileName = file;
+        app->configuration->scenesFolder = QString::fromStdString(app.folder.path());
+        app->configuration->animationsFolder = QString::fromStdString(app.folder / "anim");
+        LumNode* inUse = app->sceneModel->activeCamera();
+        ASSERT_TRUE(inUse);
+        ASSERT_EQ(inUse->name, "Camera 1");
+        if (orbit != None) {
+            LumNode* around = inUse->addAnimation("orbit", "around", false);
+            ASSERT_TRUE(around);
+            around->setHidden(orbit == SwitchedOff);
+        }
+        LumCameraContext& camera = *app->cameraContext;
+        camera.setPosition(zevVector(3, 0, 5));
+        const LumCameraRecord moved = camera.record();
+        ASSERT_TRUE(camera.cameraModified);
+
+        LumRenderDialog dialog(nullptr);
+        dialog.showPage(dialog.queueTab());
+        const LumRenderAnimationWidget& page = *dialog.mainTab()->animationPage();
+        zevRT_output_settings& record = askForMovie(2);
+        record.video_output = false;
+        record.frames_output = true;
+        record.no_wait = true;
+        const WithoutDisplay batchRuns;
+        app.render.api->render_paths()->applicationFolder = LUMETRA_BIN_DIR;
+        app.render.api->render_paths()->executableName = "lumetra4";
+        const auto endRun = qScopeGuard(endBackgroundRuns);
+        const QDir scenes(app->configuration->scenesFolder);
+        for (const QString& job : scenes.entryList({"*.ext"}, QDir::Files))
+            QFile::remove(scenes.filePath(job));
+        const double filmedFrom = cameraAnimated ? 0.5 : 0.2; // the square's place from x = 0 and from x = 3
+        if (mode == Render) {
+            const QDir frames(page.framesFolder());
+            ASSERT_TRUE(dialog.startRender()) << app.shell.shown.join("\n").toStdString();
+            const QStringList written = frames.entryList({"*.jpg"}, QDir::Files, QDir::Name);
+            ASSERT_FALSE(written.isEmpty()) << "no frames in " << frames.path().toStdString();
+            EXPECT_NEAR(redAcross(QImage(frames.filePath(written.first()))), filmedFrom, 0.05);
+        } else if (mode == Queue) {
+            ASSERT_TRUE(dialog.addToQueue()) << app.shell.shown.join("\n").toStdString();
+            const QStringList jobs = scenes.entryList({"*.ext"}, QDir::Files);
+            ASSERT_EQ(jobs.size(), 1) << jobs.join(" ").toStdString();
+            QFile job(scenes.filePath(jobs.first()));
+            ASSERT_TRUE(job.open(QIODevice::ReadOnly));
+            const QString text = QString::fromUtf8(job.readAll());
+            const qsizetype at = text.indexOf("\ncamera ");
+            ASSERT_GE(at, 0) << "the job names no camera";
+            const QString position = text.mid(text.indexOf("position", at)).section('\n', 0, 0).simplified();
+            EXPECT_EQ(position.toStdString(), cameraAnimated ? "position 0 0 5" : "position 3 0 5");
+        } else {
+            ASSERT_TRUE(dialog.renderInBackground()) << app.shell.shown.join("\n").toStdString();
+        }
+
+        EXPECT_EQ(camera.record().position.x, moved.position.x) << "the view went back to the stored camera";
+        EXPECT_TRUE(camera.cameraModified) << "the view's move is no longer shown as unsaved";
+        app.render.api->flush_commands(true);
+        LumCameraRecord shown;
+        ASSERT_TRUE(app.render.api->get_camera({}, shown));
+        EXPECT_EQ(shown.position.x, moved.position.x) << "the renderer looks from elsewhere than the view";
+        endBackgroundRuns();
+    }
 }
 
 TEST_F(RenderDialog, MakesAMovieOfAnAnimationAndDropsItsFramesOnlyThen)

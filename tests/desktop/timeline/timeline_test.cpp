@@ -249,6 +249,36 @@ TEST_F(Timeline, PlaysByTheClockHoweverSlowTheRenderer)
     EXPECT_FALSE(timeline.playing);
 }
 
+TEST_F(Timeline, PlaysTheModelsAnimationsInTheViewAsItStandsAndTheCamerasOwnFromTheCameraAsStored)
+{
+    for (const bool cameraAnimated : {false, true}) {
+        SCOPED_TRACE(cameraAnimated ? "the camera's own orbit" : "a turntable of the square");
+        SceneText scene{.viewApart = true};
+        scene.contents = SceneText::square("a", 11, 0, "1 0 0");
+        ASSERT_NO_FATAL_FAILURE(load(scene.text()));
+        ASSERT_TRUE(animate("a", "turntable", 0, 1));
+        LumNode* camera = model.activeCamera();
+        ASSERT_TRUE(camera);
+        ASSERT_EQ(camera->name, "Camera 1");
+        if (cameraAnimated)
+            ASSERT_TRUE(camera->addAnimation("orbit", "around", true));
+
+        // The user moves the view from the stored camera at x = 0 to x = 3, and plays.
+        LumCameraRecord view;
+        ASSERT_TRUE(session->api->get_camera({}, view));
+        view.position = zevVectorf(3, 0, 5);
+        session->api->set_camera(view);
+        session->api->flush_commands(true);
+        timeline.beginPlayback();
+        ASSERT_TRUE(timeline.playing);
+        timeline.stopPlayback();
+        session->api->flush_commands(true);
+        LumCameraRecord shown;
+        ASSERT_TRUE(session->api->get_camera({}, shown));
+        EXPECT_EQ(shown.position.x, cameraAnimated ? 0 : 3);
+    }
+}
+
 } // namespace
 
 #include "timeline_test.moc"

@@ -65,6 +65,14 @@ bool zev_animation_eval(zevScene& scene, float time)
     return true;
 }
 
+bool zev_animations_running(const zevGroup_item* first)
+{
+    for (const zevGroup_item& item : zev_linked(first))
+        if (item.holds_animation() && !item.animation->has(zevAnimation::Disabled | zevAnimation::Deleted))
+            return true;
+    return false;
+}
+
 zevGroup_item* zev_merge_camera_animations(zevGroup_item* old_items, zevGroup_item* new_items, zevScene* scene)
 {
     zevGroup_item* merged = new_items;

@@ -62,6 +62,9 @@ public:
 zevAnimation_evaluator* zev_register_animation_evaluator(zevScene& scene, zevAnimation_evaluator* evaluator);
 bool zev_animation_eval(zevScene& scene, float time);
 
+/// Whether a list of items holds an animation that is switched on, one that moves what it is attached to.
+bool zev_animations_running(const zevGroup_item* first);
+
 /// The new animations, behind those old ones that the user made and that no new one replaces. The rest is destroyed,
 /// and erased from the identifiers of `scene`.
 zevGroup_item* zev_merge_camera_animations(zevGroup_item* old_items, zevGroup_item* new_items,

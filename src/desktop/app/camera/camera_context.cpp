@@ -178,6 +178,19 @@ void LumCameraContext::restoreCamera()
     apply();
 }
 
+void LumCameraContext::restoreLook(const Look& look)
+{
+    const LumUnchangedScene unchanged(*owner_->sceneModel);
+    LumUndo& undo = *owner_->undo;
+    const bool wasApplying = undo.applying();
+    undo.setApplying(true);
+    record_ = look.record;
+    cameraModified = look.moved;
+    rebuildFromRecord();
+    apply();
+    undo.setApplying(wasApplying);
+}
+
 void LumCameraContext::setViewOrientation(int view)
 {
     if (view < Front || view > Bottom)

@@ -42,6 +42,15 @@ public:
     void saveCamera();
     void restoreCamera();
 
+    /// What the view shows, and whether the user moved it away from the camera in use.
+    struct Look {
+        LumCameraRecord record;
+        bool moved = false;
+    };
+    Look look() const { return {record_, cameraModified}; }
+    /// Shows a look again, its unsaved moves still marked as such. Like an undo, it records no step.
+    void restoreLook(const Look& look);
+
     /// Shows the whole scene from a `View`.
     void setViewOrientation(int view);
 

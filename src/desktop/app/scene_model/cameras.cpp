@@ -2,6 +2,7 @@
 
 #include "engine_api/session/cameras.h"
 
+#include "core/scene/hierarchy/animation.h"
 #include "core/scene/hierarchy/group.h"
 #include "core/scene/hierarchy/identifiers.h"
 #include "core/scene/scene.h"
@@ -177,14 +178,22 @@ void LumSceneModel::setActiveCamera(LumNode* node, bool activate)
     emit activeCameraChanged(node);
 }
 
-void LumSceneModel::storeActiveCamera()
+bool LumSceneModel::storeActiveCamera()
 {
-    if (const zevCamera* camera = activeCoreCamera()) {
-        // Going back to the camera in use changes nothing that the user would save.
-        const LumUnchangedScene unchanged(*this);
-        emit cameraRequested(QString::fromUtf8(camera->name));
-        api_->use_camera(camera->name);
+    const zevCamera* camera = activeCoreCamera();
+    if (!camera)
+        return false;
+    applyCommands();
+    {
+        const std::lock_guard lock(*api_);
+        if (!zev_animations_running(camera->animations))
+            return false;
     }
+    // Going back to the camera in use changes nothing that the user would save.
+    const LumUnchangedScene unchanged(*this);
+    emit cameraRequested(QString::fromUtf8(camera->name));
+    api_->use_camera(camera->name);
+    return true;
 }
 
 LumNode* LumSceneModel::addCamera(const QString& name)

@@ -224,8 +224,10 @@ public:
     /// With `activate` the view also takes the camera's values.
     void setActiveCamera(LumNode* node, bool activate);
 
-    /// Returns the view to the active camera's stored values.
-    void storeActiveCamera();
+    /// Returns the view to the active camera's stored values when an animation of that camera's own moves it from
+    /// there; any other animation is seen from the view as it stands, unsaved moves and all. True when the view went
+    /// back.
+    bool storeActiveCamera();
 
     /// Stores the view under a name; null when the renderer refuses.
     LumNode* addCamera(const QString& name);
