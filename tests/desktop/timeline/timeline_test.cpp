@@ -260,8 +260,9 @@ TEST_F(Timeline, PlaysTheModelsAnimationsInTheViewAsItStandsAndTheCamerasOwnFrom
         LumNode* camera = model.activeCamera();
         ASSERT_TRUE(camera);
         ASSERT_EQ(camera->name, "Camera 1");
-        if (cameraAnimated)
+        if (cameraAnimated) {
             ASSERT_TRUE(camera->addAnimation("orbit", "around", true));
+        }
 
         // The user moves the view from the stored camera at x = 0 to x = 3, and plays.
         LumCameraRecord view;
