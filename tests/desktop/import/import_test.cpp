@@ -11,6 +11,7 @@
 #include "support/test_application.h"
 
 #include <QElapsedTimer>
+#include <QRadioButton>
 #include <QScreen>
 #include <QTimer>
 
@@ -541,6 +542,53 @@ TEST_F(Import, DialogRemembersTheChoicesOfEachFormat)
     EXPECT_EQ(remembered.stepUpVector, Parm::Z);
     EXPECT_EQ(remembered.upVector, Parm::Y);
     EXPECT_EQ(remembered.importAction, 2);
+}
+
+TEST_F(Import, DialogAlwaysShowsTheSizeThatTheImportWillTake)
+{
+    // After "Same Scale as Last Import", "New Geometry" hides that choice: the size shown and taken is then Automatic,
+    // and adding to the scene again brings the last scale back unless another size was chosen meanwhile.
+    const auto shownSizes = [](QDialog& dialog) {
+        QStringList checked;
+        for (const QRadioButton* button : dialog.findChildren<QRadioButton*>())
+            if (button->isChecked() && button->isVisibleTo(&dialog) &&
+                QStringList{"Same Scale as Last Import", "Automatic", "Keep Original"}.contains(button->text()))
+                checked << button->text();
+        return checked;
+    };
+    struct Case {
+        QStringList clicks;
+        QString shown;
+        int taken;
+    };
+    for (const Case& item : {
+             Case{{"New Geometry"}, "Automatic", Parm::Automatic},
+             Case{{"New Geometry", "Add to Scene"}, "Same Scale as Last Import", Parm::SameAsLastImport},
+             Case{{"Update Geometry", "New Geometry", "Add to Scene"},
+                  "Same Scale as Last Import",
+                  Parm::SameAsLastImport},
+             Case{{"New Geometry", "Keep Original", "Add to Scene"}, "Keep Original", Parm::KeepOriginal},
+         }) {
+        SCOPED_TRACE(item.clicks.join(", ").toStdString());
+        Parm parm;
+        parm.file = "counter.obj";
+        parm.sizeMode = Parm::SameAsLastImport;
+        parm.useLastTransform = true;
+        app->configuration->showImportSettings = true;
+        LumImportDialog dialog(&app.context, &parm, false, nullptr);
+        EXPECT_EQ(shownSizes(dialog), QStringList{"Same Scale as Last Import"});
+        for (const QString& text : item.clicks) {
+            if (text != "Keep Original")
+                click(dialog, text);
+            else // the size, not the location of that name
+                for (QRadioButton* button : dialog.findChildren<QRadioButton*>())
+                    if (button->text() == text)
+                        button->click();
+        }
+        EXPECT_EQ(shownSizes(dialog), QStringList{item.shown});
+        click(dialog, "Import");
+        EXPECT_EQ(parm.sizeMode, item.taken);
+    }
 }
 
 TEST_F(Import, DialogStaysOnItsScreenWhenItsSettingsOpen)
