@@ -342,6 +342,26 @@ TEST_F(Import, AModelAddedWithRetainedMaterialsTakesTheMaterialThatReplacedItsOw
     }
 }
 
+TEST_F(Import, ARetainedMaterialNameThatNothingReplacedTakesTheLibrarysMaterialOfThatName)
+{
+    // Without "Retain Materials" the file's own material comes in, under a name that the library leaves free.
+    ASSERT_TRUE(runText(model(triangle("10 20 30", "Stone")), fresh()));
+    const zevMaterial* const stone = zev_material_find(scene(), "Stone", zevMaterial::InProject);
+    ASSERT_TRUE(stone);
+    const zevMaterial* const marble = zev_material_clone(scene(), stone, "Marble", zevMaterial::InLibrary);
+    ASSERT_TRUE(marble);
+    for (const bool retained : {true, false}) {
+        SCOPED_TRACE(retained ? "retained" : "the file's own");
+        Parm parm = added(Parm::Automatic);
+        parm.retainMaterials = retained;
+        ASSERT_TRUE(runText(model(triangle("1 2 3", "Marble"), "counter"), parm));
+        const zevMaterial* const taken = materialOf(*zev_scene_hierarchy_last_import(scene())->first_item->object);
+        ASSERT_TRUE(taken);
+        EXPECT_EQ(taken == marble, retained);
+        EXPECT_STREQ(taken->name, retained ? "Marble" : "Marble #1");
+    }
+}
+
 TEST_F(Import, ImportersGetTheirArgumentsAndNoEnvironment)
 {
     const std::string record = "{ printf '%s|' \"$@\"; /bin/cat /proc/$$/environ; } > arguments\n";
