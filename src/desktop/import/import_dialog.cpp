@@ -159,6 +159,7 @@ QGroupBox* LumImportDialog::makeSize()
     const bool asLast = !freshScene_ && (record_.sizeMode == Parm::SameAsLastImport || record_.useLastTransform);
     const int ownSize = record_.sizeMode == Parm::KeepOriginal ? Parm::KeepOriginal : Parm::Automatic;
     sizeMode_->button(asLast ? Parm::SameAsLastImport : ownSize)->setChecked(true);
+    connect(sizeMode_, &QButtonGroup::idClicked, this, [this] { lastScaleSetAside_ = false; });
     return group(tr("Size"), choices);
 }
 
@@ -294,6 +295,7 @@ void LumImportDialog::updateVisibility()
     buttons_->button(QDialogButtonBox::Ok)->setText(imports ? tr("&Import") : tr("&Open"));
 
     const int mode = mode_->checkedId();
+    keepSizeInReach(mode);
     const bool places = details && mode != UpdateGeometry;
     const std::pair<QWidget*, bool> visibility[] = {
         {settingsButton_, imports},
@@ -315,6 +317,21 @@ void LumImportDialog::updateVisibility()
             widget->setVisible(visible);
     if (isVisible())
         keepOnScreen();
+}
+
+/// A new scene has no last import to take the scale of: while "Same Scale as Last Import" is out of sight, the model
+/// is sized automatically, and the choice comes back when the model is to be added again.
+void LumImportDialog::keepSizeInReach(int mode)
+{
+    using Parm = LumImport_parm;
+    QAbstractButton* asLast = sizeMode_->button(Parm::SameAsLastImport);
+    if (mode == NewGeometry && asLast->isChecked()) {
+        sizeMode_->button(Parm::Automatic)->setChecked(true);
+        lastScaleSetAside_ = true;
+    } else if (mode == AddToScene && lastScaleSetAside_) {
+        asLast->setChecked(true);
+        lastScaleSetAside_ = false;
+    }
 }
 
 void LumImportDialog::keepOnScreen()

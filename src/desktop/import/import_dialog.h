@@ -42,6 +42,7 @@ private:
 
     bool opensScene() const;
     void updateVisibility();
+    void keepSizeInReach(int mode);
     void keepOnScreen();
     void fillRecord();
     void remember();
@@ -51,6 +52,8 @@ private:
     LumImport_parm& record_;
     LumImportFileKind kind_;
     const bool freshScene_;
+    /// "New Geometry" put "Automatic" in place of the checked "Same Scale as Last Import".
+    bool lastScaleSetAside_ = false;
 
     // Null where the file's format does not offer them
     QButtonGroup *mode_ = nullptr, *sizeMode_ = nullptr;

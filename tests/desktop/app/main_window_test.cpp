@@ -1631,6 +1631,41 @@ TEST_F(MainWindow, ABackplateChosenOnTheEnvironmentPageIsOneStepWhoseUndoBringsT
     EXPECT_EQ(viewSize(), view);
 }
 
+TEST_F(MainWindow, ABackgroundModeKeyIsOneStepWhoseUndoGivesTheBackgroundBack)
+{
+    // A scene that shows its backplate, opened while the environment page has never been shown.
+    const std::string scene = zev_format(R"(//---orvane:vor:6---
+        version 4
+        load "zevrtopt.so" { "no_wait" on }
+        camera "Camera 1" {
+            position 0 0 5 direction 0 0 -1 up 0 1 0 fov 40
+            reflection map "zev_envmap" { "file" "", "backplate" "%s", "backplate_visible" on, "background_mode" 0 }
+        }
+        group "model" { id 10 %s }
+        )",
+                                         LUMETRA_BIN_DIR "/content/Backplates/Table Top.png",
+                                         SceneText::square("plate", 11, 0, "0.2 0.4 0.8").c_str());
+    LumUndo& undo = *app->undo;
+    const auto background = [&] {
+        zevRT_settings settings{};
+        app.api().get_settings(settings, ZEVRT_SETTINGS_ENVIRONMENT_VISIBLE | ZEVRT_SETTINGS_BACKPLATE_VISIBLE);
+        return std::pair(settings.environment_visible, settings.backplate_visible);
+    };
+    for (const char* key : {"E", "C"}) {
+        SCOPED_TRACE(key);
+        window->openScene(write("backplate.zsn", scene));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !app.render.isLoading(); }, 30'000));
+        ASSERT_EQ(background(), std::pair(false, true));
+        const size_t steps = undo.size();
+
+        press(QKeySequence(key));
+        EXPECT_EQ(background(), std::pair(std::string(key) == "E", false));
+        undo.undo();
+        EXPECT_EQ(background(), std::pair(false, true));
+        EXPECT_EQ(undo.size(), steps);
+    }
+}
+
 TEST_F(MainWindow, EveryPageShowsTheOpenedScenesValuesAndNothingOfTheSceneBefore)
 {
     // A scene whose pages show values away from the defaults: an environment image, a backplate shown, another

@@ -11,6 +11,7 @@
 #include "support/test_application.h"
 
 #include <QElapsedTimer>
+#include <QRadioButton>
 #include <QScreen>
 #include <QTimer>
 
@@ -341,6 +342,26 @@ TEST_F(Import, AModelAddedWithRetainedMaterialsTakesTheMaterialThatReplacedItsOw
     }
 }
 
+TEST_F(Import, ARetainedMaterialNameThatNothingReplacedTakesTheLibrarysMaterialOfThatName)
+{
+    // Without "Retain Materials" the file's own material comes in, under a name that the library leaves free.
+    ASSERT_TRUE(runText(model(triangle("10 20 30", "Stone")), fresh()));
+    const zevMaterial* const stone = zev_material_find(scene(), "Stone", zevMaterial::InProject);
+    ASSERT_TRUE(stone);
+    const zevMaterial* const marble = zev_material_clone(scene(), stone, "Marble", zevMaterial::InLibrary);
+    ASSERT_TRUE(marble);
+    for (const bool retained : {true, false}) {
+        SCOPED_TRACE(retained ? "retained" : "the file's own");
+        Parm parm = added(Parm::Automatic);
+        parm.retainMaterials = retained;
+        ASSERT_TRUE(runText(model(triangle("1 2 3", "Marble"), "counter"), parm));
+        const zevMaterial* const taken = materialOf(*zev_scene_hierarchy_last_import(scene())->first_item->object);
+        ASSERT_TRUE(taken);
+        EXPECT_EQ(taken == marble, retained);
+        EXPECT_STREQ(taken->name, retained ? "Marble" : "Marble #1");
+    }
+}
+
 TEST_F(Import, ImportersGetTheirArgumentsAndNoEnvironment)
 {
     const std::string record = "{ printf '%s|' \"$@\"; /bin/cat /proc/$$/environ; } > arguments\n";
@@ -541,6 +562,53 @@ TEST_F(Import, DialogRemembersTheChoicesOfEachFormat)
     EXPECT_EQ(remembered.stepUpVector, Parm::Z);
     EXPECT_EQ(remembered.upVector, Parm::Y);
     EXPECT_EQ(remembered.importAction, 2);
+}
+
+TEST_F(Import, DialogAlwaysShowsTheSizeThatTheImportWillTake)
+{
+    // After "Same Scale as Last Import", "New Geometry" hides that choice: the size shown and taken is then Automatic,
+    // and adding to the scene again brings the last scale back unless another size was chosen meanwhile.
+    const auto shownSizes = [](QDialog& dialog) {
+        QStringList checked;
+        for (const QRadioButton* button : dialog.findChildren<QRadioButton*>())
+            if (button->isChecked() && button->isVisibleTo(&dialog) &&
+                QStringList{"Same Scale as Last Import", "Automatic", "Keep Original"}.contains(button->text()))
+                checked << button->text();
+        return checked;
+    };
+    struct Case {
+        QStringList clicks;
+        QString shown;
+        int taken;
+    };
+    for (const Case& item : {
+             Case{{"New Geometry"}, "Automatic", Parm::Automatic},
+             Case{{"New Geometry", "Add to Scene"}, "Same Scale as Last Import", Parm::SameAsLastImport},
+             Case{{"Update Geometry", "New Geometry", "Add to Scene"},
+                  "Same Scale as Last Import",
+                  Parm::SameAsLastImport},
+             Case{{"New Geometry", "Keep Original", "Add to Scene"}, "Keep Original", Parm::KeepOriginal},
+         }) {
+        SCOPED_TRACE(item.clicks.join(", ").toStdString());
+        Parm parm;
+        parm.file = "counter.obj";
+        parm.sizeMode = Parm::SameAsLastImport;
+        parm.useLastTransform = true;
+        app->configuration->showImportSettings = true;
+        LumImportDialog dialog(&app.context, &parm, false, nullptr);
+        EXPECT_EQ(shownSizes(dialog), QStringList{"Same Scale as Last Import"});
+        for (const QString& text : item.clicks) {
+            if (text != "Keep Original")
+                click(dialog, text);
+            else // the size, not the location of that name
+                for (QRadioButton* button : dialog.findChildren<QRadioButton*>())
+                    if (button->text() == text)
+                        button->click();
+        }
+        EXPECT_EQ(shownSizes(dialog), QStringList{item.shown});
+        click(dialog, "Import");
+        EXPECT_EQ(parm.sizeMode, item.taken);
+    }
 }
 
 TEST_F(Import, DialogStaysOnItsScreenWhenItsSettingsOpen)

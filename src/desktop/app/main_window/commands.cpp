@@ -105,6 +105,8 @@ void LumMainWindow::loadBackplate()
 
 void LumMainWindow::showBackground(bool environment)
 {
+    // One key, one step: its undo gives back the background as it was, never the mode passed on the way.
+    const LumUndo::Group step(*context_.undo);
     render_.setBackplateVisible(false);
     render_.setEnvironmentVisible(environment);
 }
