@@ -6914,6 +6914,10 @@ Please make sure there is write permissions to
         <source>Do you wish to cancel the processing of the render queue?</source>
         <translation>是否取消处理渲染队列？</translation>
     </message>
+    <message>
+        <source>Render queue done. Results saved: %1 of %2</source>
+        <translation>渲染队列已完成。已保存的结果：%1 / %2</translation>
+    </message>
 </context>
 <context>
     <name>LumRenderRegionTab</name>

@@ -6918,6 +6918,10 @@ Zkontrolujte prosím oprávnění k zápisu do
         <source>Do you wish to cancel the processing of the render queue?</source>
         <translation>Chcete zrušit zpracování fronty renderování?</translation>
     </message>
+    <message>
+        <source>Render queue done. Results saved: %1 of %2</source>
+        <translation>Fronta renderování je hotová. Uložené výsledky: %1 z %2</translation>
+    </message>
 </context>
 <context>
     <name>LumRenderRegionTab</name>

@@ -6916,6 +6916,10 @@ Bitte stellen Sie sicher, dass Schreibrechte bestehen für
         <source>Do you wish to cancel the processing of the render queue?</source>
         <translation>Möchten Sie die Abarbeitung der Render-Warteschlange abbrechen?</translation>
     </message>
+    <message>
+        <source>Render queue done. Results saved: %1 of %2</source>
+        <translation>Render-Warteschlange fertig. Gespeicherte Ergebnisse: %1 von %2</translation>
+    </message>
 </context>
 <context>
     <name>LumRenderRegionTab</name>

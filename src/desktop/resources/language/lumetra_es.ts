@@ -6916,6 +6916,10 @@ Compruebe que hay permiso de escritura en
         <source>Do you wish to cancel the processing of the render queue?</source>
         <translation>¿Quiere cancelar el procesamiento de la cola de render?</translation>
     </message>
+    <message>
+        <source>Render queue done. Results saved: %1 of %2</source>
+        <translation>Cola de render terminada. Resultados guardados: %1 de %2</translation>
+    </message>
 </context>
 <context>
     <name>LumRenderRegionTab</name>

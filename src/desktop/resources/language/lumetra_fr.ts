@@ -6916,6 +6916,10 @@ Vérifiez les autorisations d&apos;écriture sur
         <source>Do you wish to cancel the processing of the render queue?</source>
         <translation>Voulez-vous annuler le traitement de la file d&apos;attente de rendu&#xa0;?</translation>
     </message>
+    <message>
+        <source>Render queue done. Results saved: %1 of %2</source>
+        <translation>File d&apos;attente de rendu terminée. Résultats enregistrés : %1 sur %2</translation>
+    </message>
 </context>
 <context>
     <name>LumRenderRegionTab</name>

@@ -6916,6 +6916,10 @@ Verificare di avere i permessi di scrittura su
         <source>Do you wish to cancel the processing of the render queue?</source>
         <translation>Annullare l&apos;elaborazione della coda di rendering?</translation>
     </message>
+    <message>
+        <source>Render queue done. Results saved: %1 of %2</source>
+        <translation>Coda di rendering completata. Risultati salvati: %1 di %2</translation>
+    </message>
 </context>
 <context>
     <name>LumRenderRegionTab</name>

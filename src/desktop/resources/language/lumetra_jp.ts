@@ -6914,6 +6914,10 @@ Please make sure there is write permissions to
         <source>Do you wish to cancel the processing of the render queue?</source>
         <translation>レンダー キューの処理をキャンセルしますか?</translation>
     </message>
+    <message>
+        <source>Render queue done. Results saved: %1 of %2</source>
+        <translation>レンダー キューが完了しました。保存された結果: %1 / %2</translation>
+    </message>
 </context>
 <context>
     <name>LumRenderRegionTab</name>

@@ -6914,6 +6914,10 @@ Please make sure there is write permissions to
         <source>Do you wish to cancel the processing of the render queue?</source>
         <translation>렌더링 대기열 처리를 취소하시겠습니까?</translation>
     </message>
+    <message>
+        <source>Render queue done. Results saved: %1 of %2</source>
+        <translation>렌더링 대기열 완료. 저장된 결과: %1 / %2</translation>
+    </message>
 </context>
 <context>
     <name>LumRenderRegionTab</name>

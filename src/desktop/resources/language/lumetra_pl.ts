@@ -6918,6 +6918,10 @@ Upewnij się, że masz uprawnienia do zapisu w
         <source>Do you wish to cancel the processing of the render queue?</source>
         <translation>Czy anulować przetwarzanie kolejki renderowania?</translation>
     </message>
+    <message>
+        <source>Render queue done. Results saved: %1 of %2</source>
+        <translation>Kolejka renderowania zakończona. Zapisane wyniki: %1 z %2</translation>
+    </message>
 </context>
 <context>
     <name>LumRenderRegionTab</name>

@@ -6914,6 +6914,10 @@ Please make sure there is write permissions to
         <source>Do you wish to cancel the processing of the render queue?</source>
         <translation>要取消處理算圖佇列嗎？</translation>
     </message>
+    <message>
+        <source>Render queue done. Results saved: %1 of %2</source>
+        <translation>算圖佇列已完成。已儲存的結果：%1 / %2</translation>
+    </message>
 </context>
 <context>
     <name>LumRenderRegionTab</name>
