@@ -43,6 +43,12 @@ bool LumLibraryFolder::rename(const QString& newName)
     if (!QDir(parentDirectory).rename(info.fileName(), newName))
         return false;
     replacePath(path_, joined(parentDirectory, newName));
+    // A new name may give the folder another place among its siblings.
+    if (parent_) {
+        LumLibraryFolder* parent = parent_;
+        parent->subFolders_.removeOne(this);
+        parent->adopt(this);
+    }
     return true;
 }
 
@@ -68,9 +74,8 @@ bool LumLibraryFolder::moveFolder(LumLibraryFolder* folder)
     }
     if (folder->parent_) {
         folder->parent_->subFolders_.removeOne(folder);
-        subFolders_.append(folder);
-        folder->parent_ = this;
         folder->replacePath(oldPath, newPath);
+        adopt(folder);
     }
     return true;
 }

@@ -24,6 +24,25 @@ const QString folderMoveType = "internal_folder_move";
 constexpr Qt::WindowFlags askFlags = Qt::Dialog | Qt::WindowTitleHint | Qt::CustomizeWindowHint;
 enum Kind { Materials = 0, Environments = 1, Backplates = 2, Textures = 3, Renderings = 4 };
 
+/// A row that sorts where the library keeps its folder, so that the tree never shows the folders in an order of its
+/// own.
+class FolderItem : public QTreeWidgetItem {
+public:
+    using QTreeWidgetItem::QTreeWidgetItem;
+
+    bool operator<(const QTreeWidgetItem& other) const override
+    {
+        if (!parent() && !other.parent()) {
+            const int role = LumFolderTreeWidget::rootPlaceRole;
+            return data(0, role).toInt() < other.data(0, role).toInt();
+        }
+        const LumLibraryFolder* folder = LumFolderTreeWidget::folderOf(this);
+        const LumLibraryFolder* otherFolder = LumFolderTreeWidget::folderOf(&other);
+        return folder && otherFolder ? LumLibraryFolder::listsBefore(folder, otherFolder)
+                                     : QTreeWidgetItem::operator<(other);
+    }
+};
+
 } // namespace
 
 QIcon lumFolderIcon(bool readOnly)
@@ -112,6 +131,7 @@ void LumFolderTreeWidget::buildBranch(LumLibraryFolder* selected, LumLibraryFold
         clear();
     const QList<LumLibraryFolder*> folders = parentFolder ? parentFolder->subFolders() : library_->rootFolders();
     bool separated = false;
+    int rootPlace = 0;
     for (LumLibraryFolder* folder : folders) {
         if (libraryKind_ == Textures && folder->name() == "Grainor")
             folder->readOnly = true;
@@ -122,9 +142,10 @@ void LumFolderTreeWidget::buildBranch(LumLibraryFolder* selected, LumLibraryFold
                 if (folderOf(parentItem->child(i)) == folder)
                     item = parentItem->child(i);
             if (!item)
-                item = new QTreeWidgetItem(parentItem);
+                item = new FolderItem(parentItem);
         } else {
-            item = new QTreeWidgetItem(this);
+            item = new FolderItem(this);
+            item->setData(0, rootPlaceRole, 2 * rootPlace++);
         }
         setUp(item, folder);
         if (folder == selected) {
@@ -136,9 +157,10 @@ void LumFolderTreeWidget::buildBranch(LumLibraryFolder* selected, LumLibraryFold
         buildBranch(selected, folder, item);
         if (!parentItem && !separated && folders.size() > 1) {
             separated = true;
-            auto* separator = new QTreeWidgetItem(this);
+            auto* separator = new FolderItem(this);
             separator->setFlags(Qt::NoItemFlags);
             separator->setData(0, separatorRole, 1);
+            separator->setData(0, rootPlaceRole, 1);
             separator->setSizeHint(0, {-1, fontMetrics().height() + 10});
         }
     }
@@ -150,8 +172,11 @@ void LumFolderTreeWidget::buildBranch(LumLibraryFolder* selected, LumLibraryFold
 
 void LumFolderTreeWidget::rebuildFolder(LumLibraryFolder* folder)
 {
-    if (QTreeWidgetItem* item = itemForFolder(folder); item && library_->holdsFolder(folder))
+    if (QTreeWidgetItem* item = itemForFolder(folder); item && library_->holdsFolder(folder)) {
         buildBranch(nullptr, folder, item);
+        // Rows of folders that the scan found are added last; they go to their places.
+        sortItems(0, Qt::AscendingOrder);
+    }
 }
 
 void LumFolderTreeWidget::dropDeletedFolder(LumLibraryFolder* folder)
@@ -202,7 +227,7 @@ void LumFolderTreeWidget::addFolder()
         return;
     }
     auto* folder = new LumLibraryFolder(QDir(parent->path()).filePath(name), parent);
-    auto* item = new QTreeWidgetItem(parentItem);
+    auto* item = new FolderItem(parentItem);
     setUp(item, folder);
     parentItem->setSelected(false);
     item->setSelected(true);
@@ -227,6 +252,8 @@ void LumFolderTreeWidget::renameFolder()
         proposal = answer;
         if (folder->rename(answer)) {
             item->setText(0, folder->name());
+            sortItems(0, Qt::AscendingOrder);
+            scrollToItem(item);
             return;
         }
         LumShell::warning(
@@ -336,6 +363,7 @@ bool LumFolderTreeWidget::moveFolders(const QMimeData* data, QTreeWidgetItem* ta
         if (QTreeWidgetItem* parent = item->parent()) {
             parent->removeChild(item);
             targetItem->addChild(item);
+            sortItems(0, Qt::AscendingOrder);
         }
         clearSelection();
         item->setSelected(true);

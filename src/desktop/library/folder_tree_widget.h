@@ -20,12 +20,15 @@ public:
 
 /// The folders of one library. Folders are added, renamed, removed and moved here on disk; items dropped from the
 /// page's icon list move into a folder; files dropped from outside are imported. Each item keeps its folder under
-/// `Qt::UserRole`.
+/// `Qt::UserRole`. Its rows sort as the library keeps its folders: the roots in the configuration's order, with the
+/// separator after the first, and sub-folders by name.
 class LumFolderTreeWidget : public QTreeWidget {
     Q_OBJECT
 
 public:
     static constexpr int separatorRole = Qt::UserRole + 1;
+    /// The place of a top-level row: a root's index in the library, twice over, and 1 for the separator.
+    static constexpr int rootPlaceRole = Qt::UserRole + 2;
 
     LumFolderTreeWidget(LumAbstractLibrary* library, const QString& itemMimeType, const QString& multiItemMimeType,
                         int kind);

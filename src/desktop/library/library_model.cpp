@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QSet>
 
+#include <algorithm>
+
 LumAbstractLibraryItem::LumAbstractLibraryItem(const QString& path, LumLibraryFolder* folder)
     : path_(QDir::toNativeSeparators(path)), folder_(folder)
 {
@@ -30,7 +32,7 @@ LumLibraryFolder::LumLibraryFolder(const QString& path, LumLibraryFolder* parent
     : readOnly(parent && parent->readOnly), parent_(parent), path_(QDir::toNativeSeparators(path))
 {
     if (parent)
-        parent->subFolders_.append(this);
+        parent->adopt(this);
 }
 
 LumLibraryFolder::LumLibraryFolder(const QString& path, bool readOnly)
@@ -115,6 +117,19 @@ void LumLibraryFolder::detach(LumLibraryFolder* folder)
 {
     if (subFolders_.removeOne(folder))
         folder->parent_ = nullptr;
+}
+
+bool LumLibraryFolder::listsBefore(const LumLibraryFolder* a, const LumLibraryFolder* b)
+{
+    if (const int byName = QString::compare(a->name(), b->name(), Qt::CaseInsensitive); byName != 0)
+        return byName < 0;
+    return QDir(a->path_).dirName() < QDir(b->path_).dirName();
+}
+
+void LumLibraryFolder::adopt(LumLibraryFolder* folder)
+{
+    subFolders_.insert(std::ranges::upper_bound(subFolders_, folder, &LumLibraryFolder::listsBefore), folder);
+    folder->parent_ = this;
 }
 
 LumAbstractLibrary::LumAbstractLibrary(const QList<LumLibraryFolder*>& roots) : rootFolders_(roots)

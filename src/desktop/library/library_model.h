@@ -53,12 +53,14 @@ struct LumFolderSnapshot {
     QList<LumFolderSnapshot> subFolders;
 };
 
-/// A directory of a library, with the items of its files and its sub-folders, both owned.
+/// A directory of a library, with the items of its files and its sub-folders, both owned. The sub-folders are kept
+/// in the order in which every view of the library lists them: by name (`listsBefore`), whatever the order in which
+/// the directory listing, an added folder or a move brought them.
 class LumLibraryFolder : public QObject {
     Q_OBJECT
 
 public:
-    /// A sub-folder, which joins its parent and takes its read-only flag.
+    /// A sub-folder, which joins its parent in its place by name and takes its read-only flag.
     LumLibraryFolder(const QString& path, LumLibraryFolder* parent);
     /// A root.
     LumLibraryFolder(const QString& path, bool readOnly);
@@ -87,6 +89,9 @@ public:
     /// Takes a sub-folder out of this folder without deleting it.
     void detach(LumLibraryFolder* folder);
 
+    /// The order of sub-folders: by name without regard to case, then by their whole directory names.
+    static bool listsBefore(const LumLibraryFolder* a, const LumLibraryFolder* b);
+
     // On disk
     bool rename(const QString& newName);
     void replacePath(const QString& oldPath, const QString& newPath);
@@ -102,6 +107,9 @@ public:
 
 private:
     friend class LumAbstractLibraryItem;
+    /// Puts a sub-folder into `subFolders_` at its place by name.
+    void adopt(LumLibraryFolder* folder);
+
     LumLibraryFolder* parent_ = nullptr;
     QString path_;
     QList<LumAbstractLibraryItem*> items_;

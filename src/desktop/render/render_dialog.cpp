@@ -777,11 +777,8 @@ bool LumRenderDialog::startRender()
     else
         done = output().animation_rendering ? renderAnimation() : renderStill();
     renderingAction(false);
-    if (done && vrOutput) {
-        const QString saved = tr("Saved LumetraVR viewer to %1").arg(QDir::toNativeSeparators(vr().viewerPage()));
-        context().popupMessage = saved;
-        log(saved);
-    }
+    if (done && vrOutput)
+        tellSaved(tr("Saved LumetraVR viewer to %1").arg(QDir::toNativeSeparators(vr().viewerPage())));
 
     // An animation or VR set advances the name even when it failed, so that its frames are never overwritten.
     if (done || animation)
@@ -806,16 +803,30 @@ bool LumRenderDialog::renderAnimation()
             removeFrames(animation, started);
         return false;
     }
-    if (!output().video_output)
+    if (!output().video_output) {
+        if (rendered)
+            tellSaved(tr("Saved frames to %1")
+                          .arg(QDir::toNativeSeparators(QFileInfo(animation.framesFolder).absoluteFilePath())));
         return rendered;
+    }
 
     const bool made = makeMovie(animation);
     if (made && !keepsFrames)
         removeFrames(animation, started);
     // The job is finished before the box asks for a click: a user who quits instead finds no frames left behind.
-    if (made)
+    if (made) {
+        const QString movie = QDir(animation.videoFolder).filePath(animation.videoName);
+        tellSaved(tr("Saved movie to %1").arg(QDir::toNativeSeparators(movie)));
         tellMovieSaved(animation.videoFolder);
+    }
     return rendered && made;
+}
+
+/// Where an output went, in the view and in the log, as for every other output.
+void LumRenderDialog::tellSaved(const QString& saved)
+{
+    context().popupMessage = saved;
+    log(saved);
 }
 
 /// The frames, with their passes, that the last render wrote since it started, and their folder when that is empty.

@@ -98,6 +98,7 @@ private:
     bool renderAnimation();
     bool makeMovie(const AnimationOutput& animation);
     void removeFrames(const AnimationOutput& animation, const QDateTime& started);
+    void tellSaved(const QString& saved);
     void tellMovieSaved(const QString& videoFolder);
     void initialiseOutput();
     /// Every running environment plug-in hands its edits of the environment over before a job starts.

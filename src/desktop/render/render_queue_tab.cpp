@@ -429,6 +429,7 @@ void LumRenderQueueTab::processAction()
     progress->setValue(processed);
     QList<LumRenderQueueJob> remaining;
     bool cancelled = false;
+    int rendered = 0, failed = 0;
     for (const LumRenderQueueJob& job : std::as_const(queue_.jobs)) {
         if (cancelled || !job.enabled) {
             remaining.append(job);
@@ -450,9 +451,11 @@ void LumRenderQueueTab::processAction()
         if (outcome == Outcome::Failed) {
             log(tr("Queue job %1 failed; it stays in the queue").arg(job.file));
             remaining.append(job);
+            ++failed;
             continue;
         }
         log(tr("Queue result saved to: %1").arg(job.written()));
+        ++rendered;
         if (isVR)
             deployVR(job, vr);
         queue_.forget(job);
@@ -464,6 +467,13 @@ void LumRenderQueueTab::processAction()
     refresh(false);
     if (render && render->api)
         render->setPaused(wasPaused);
+    // The job windows have closed by now: the view and the log say that the run is over. A run the user stopped
+    // says nothing more.
+    if (!cancelled && rendered + failed > 0) {
+        const QString done = tr("Render queue done. Results saved: %1 of %2").arg(rendered).arg(rendered + failed);
+        LumContext::instance()->popupMessage = done;
+        log(done);
+    }
 }
 
 bool LumRenderQueueTab::readSceneVRSettings(const QString& jobFile, LumVRSettings& vr)

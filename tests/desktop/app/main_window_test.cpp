@@ -949,6 +949,45 @@ TEST_F(MainWindow, BackupsArePrunedByNumberAndARevertKeepsWhatItReplaces)
     EXPECT_EQ(triangles(), withGround);
 }
 
+TEST_F(MainWindow, TheRevisionManagerSaysWhyThereAreNoBackupsAndHowTheyAreNumbered)
+{
+    settings.enableBackupVersions = false;
+    const QString file = path("drill.zsn");
+    const LumRevisions backups(file);
+    importModel();
+    app->setFilename(file);
+    for (int count = 0; count < 4; ++count)
+        ASSERT_TRUE(window->saveFile());
+    ASSERT_TRUE(backups.list().isEmpty());
+
+    QString text, reason;
+    shell.onNextDialog([&](QDialog& dialog) {
+        const auto& box = static_cast<QMessageBox&>(dialog);
+        text = box.text();
+        reason = box.informativeText();
+        return int(QMessageBox::Ok);
+    });
+    window->revisionManager();
+    EXPECT_EQ(text, "No revisions available.");
+    EXPECT_THAT(reason.toStdString(), HasSubstr("\"Backup versions\""));
+    EXPECT_THAT(reason.toStdString(), HasSubstr("every save counts up, also while backups are off"));
+
+    // As the box says: the first backup carries the revision that the saves before it counted up to.
+    settings.enableBackupVersions = true;
+    const int counted = revision();
+    ASSERT_TRUE(window->saveFile());
+    EXPECT_THAT(backups.list().keys(), ElementsAre(counted));
+    EXPECT_GT(counted, 1);
+    reason = "unasked";
+    shell.onNextDialog([&](QDialog& dialog) {
+        if (auto* box = qobject_cast<QMessageBox*>(&dialog))
+            reason = box->informativeText();
+        return int(QDialog::Rejected);
+    });
+    window->revisionManager();
+    EXPECT_EQ(reason, "unasked") << "with a backup the manager opens";
+}
+
 TEST(DockPlaces, PlacesAndHiddenStatesSurviveARestart)
 {
     QCoreApplication::setOrganizationName("Orvane");

@@ -3,6 +3,7 @@
 #include "core/scene/shading/material.h"
 #include "desktop/app/config/configuration_context.h"
 #include "desktop/app/scene_model/undo.h"
+#include "desktop/library/choose_library_folder.h"
 #include "desktop/library/file_conflict.h"
 #include "desktop/library/folder_tree_widget.h"
 #include "desktop/library/image_library.h"
@@ -371,6 +372,88 @@ TEST(LibraryPage, SharedRootsFollowTheFirstAndReadOnlyFoldersKeepTheirFiles)
     QStringList ids{library.items(library.rootFolders()[0]).first()->dragId()};
     library.moveItems(readOnly, ids);
     EXPECT_TRUE(QFile::exists("One/a.png"));
+}
+
+namespace {
+
+/// The names of a row's children, top to bottom.
+QStringList childNames(const QTreeWidgetItem* row)
+{
+    QStringList names;
+    for (int i = 0; i < row->childCount(); ++i)
+        names << row->child(i)->text(0);
+    return names;
+}
+
+/// The folders that "Save to library" offers under the library's first root.
+QStringList offeredFolders(LumAbstractLibrary& library)
+{
+    LumChooseLibraryFolder dialog(&library, nullptr, "Gloss.mtl");
+    const auto* tree = dialog.findChild<QTreeWidget*>();
+    return tree && tree->topLevelItemCount() > 0 ? childNames(tree->topLevelItem(0)) : QStringList();
+}
+
+} // namespace
+
+TEST(LibraryPage, TheTreeAndTheFolderChooserListTheFoldersByNameAfterAScanAnAddARenameAndARestart)
+{
+    TestApplication app;
+    ASSERT_TRUE(app.open());
+    // Made in no order, so that the directory listing gives none.
+    for (const char* name : {"Paints", "Fabric", "Wood", "Glass", "drill mats", "Leather", "Metals", "Stone"})
+        QDir().mkpath(QString("Root/%1").arg(name));
+    QDir().mkpath("Other");
+    const auto openLibrary = [] {
+        return std::make_unique<LumImageLibrary>(
+            QList<LumLibraryFolder*>{new LumLibraryFolder(absolute("Root"), false),
+                                     new LumLibraryFolder(absolute("Other"), false)},
+            QSize(32, 32), absolute("cache"), images);
+    };
+    std::unique_ptr<LumImageLibrary> library = openLibrary();
+    auto page = std::make_unique<LumLibraryPage>(library.get(), "lumetra/texture-data", "lumetra/multi-texture-data",
+                                                 Textures, 1);
+    page->initializeData();
+    LumFolderTreeWidget* tree = page->folderTree();
+    const QTreeWidgetItem* root = tree->topLevelItem(0);
+    QStringList byName{"drill mats", "Fabric", "Glass", "Leather", "Metals", "Paints", "Stone", "Wood"};
+    EXPECT_EQ(childNames(root), byName) << "the tree after the scan";
+    EXPECT_EQ(offeredFolders(*library), byName) << "the chooser after the scan";
+
+    const auto answer = [&app](const QString& text) {
+        app.shell.onNextDialog([text](QDialog& dialog) {
+            static_cast<QInputDialog&>(dialog).setTextValue(text);
+            return int(QDialog::Accepted);
+        });
+    };
+    tree->clearSelection();
+    tree->topLevelItem(0)->setSelected(true);
+    answer("Clay");
+    tree->addFolder();
+    byName.insert(0, "Clay");
+    EXPECT_EQ(childNames(root), byName) << "the tree after an added folder";
+    EXPECT_EQ(offeredFolders(*library), byName) << "the chooser after an added folder";
+    // The roots keep their places, the shared one after its separator.
+    ASSERT_EQ(tree->topLevelItemCount(), 3);
+    EXPECT_EQ(tree->topLevelItem(0)->text(0), "Root");
+    EXPECT_EQ(tree->topLevelItem(1)->data(0, LumFolderTreeWidget::separatorRole).toInt(), 1);
+    EXPECT_EQ(tree->topLevelItem(2)->text(0), "Other");
+
+    tree->clearSelection();
+    tree->itemForFolder(library->rootFolders()[0]->findSubFolder("Wood", false))->setSelected(true);
+    answer("Bamboo");
+    tree->renameFolder();
+    byName.removeOne("Wood");
+    byName.insert(0, "Bamboo");
+    EXPECT_EQ(childNames(root), byName) << "the tree after a renamed folder";
+    EXPECT_EQ(offeredFolders(*library), byName) << "the chooser after a renamed folder";
+
+    page.reset();
+    library = openLibrary();
+    page = std::make_unique<LumLibraryPage>(library.get(), "lumetra/texture-data", "lumetra/multi-texture-data",
+                                            Textures, 1);
+    page->initializeData();
+    EXPECT_EQ(childNames(page->folderTree()->topLevelItem(0)), byName) << "the tree after a restart";
+    EXPECT_EQ(offeredFolders(*library), byName) << "the chooser after a restart";
 }
 
 TEST(LibraryPage, RemovingAFolderDeletesItsDirectoryEntriesAndNode)

@@ -4,6 +4,7 @@
 #include "desktop/app/camera/camera_context.h"
 #include "desktop/app/config/configuration_context.h"
 #include "desktop/app/context.h"
+#include "desktop/app/log/log_context.h"
 #include "desktop/app/scene_model/scene_model.h"
 #include "desktop/library/image_library.h"
 #include "desktop/output/output_window.h"
@@ -61,6 +62,7 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -1310,6 +1312,13 @@ TEST_F(RenderDialog, MakesAMovieOfAnAnimationAndDropsItsFramesOnlyThen)
     EXPECT_GT(std::filesystem::file_size(app.folder.path() / "anim/car.5/car.5.mp4"), 0u);
     EXPECT_FALSE(std::filesystem::exists(app.folder.path() / "anim/car.5/frames")) << "frames and passes go";
     EXPECT_THAT(app.shell.shown.join(" ").toStdString(), testing::HasSubstr("Saved movie to"));
+    // The view and the log name the movie, as they name a still or a VR set.
+    const QString saved = "Saved movie to " + QString::fromStdString(app.folder / "anim/car.5/car.5.mp4");
+    EXPECT_EQ(app->popupMessage, saved);
+    ASSERT_FALSE(app->logContext->entries().isEmpty());
+    EXPECT_TRUE(std::ranges::any_of(app->logContext->entries(), [&](const LogEntry& entry) {
+        return entry.text == saved;
+    })) << "the log names the movie";
     EXPECT_EQ(output().render_filename, "car.6.jpg");
     EXPECT_EQ(page.framesFolder().toStdString(), app.folder / "anim/car.6/frames") << "the next job's folders";
     // A batch run of the scene saved now renders the next movie's frames beside it.

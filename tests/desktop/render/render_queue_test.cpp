@@ -1,6 +1,8 @@
 #include "desktop/render/render_queue.h"
 
 #include "desktop/app/config/credential_store.h"
+#include "desktop/app/context.h"
+#include "desktop/app/log/log_context.h"
 #include "desktop/render/render_queue_tab.h"
 #include "engine_api/records/output_settings.h"
 #include "support/picture_file.h"
@@ -182,6 +184,10 @@ TEST(RenderQueueTab, ProcessesTheEnabledJobsFromTheirFrozenScenes)
     const std::string list = read_file(QDir(folder).filePath("q.xml").toStdString());
     EXPECT_THAT(list, HasSubstr("second.png.ext"));
     EXPECT_THAT(list, Not(HasSubstr("first.png.ext")));
+    // The job windows have gone; the view and the log say that the run is over.
+    EXPECT_EQ(app->popupMessage, "Render queue done. Results saved: 1 of 1");
+    ASSERT_FALSE(app->logContext->entries().isEmpty());
+    EXPECT_EQ(app->logContext->entries().last().text, "Render queue done. Results saved: 1 of 1");
 }
 
 TEST(RenderQueueTab, JobsOfOneSceneInDifferentFormatsAreToldApartByTheirOutputs)
@@ -225,6 +231,7 @@ TEST(RenderQueueTab, AJobThatFailsStaysQueued)
     tab.processAction();
     EXPECT_EQ(tab.queue().jobs.size(), 1);
     EXPECT_TRUE(std::filesystem::exists(app.folder / "broken.jpg.ext"));
+    EXPECT_EQ(app->popupMessage, "Render queue done. Results saved: 0 of 1");
 }
 
 TEST(RenderQueueTab, MovesAndDeletesTheSelectedJobs)

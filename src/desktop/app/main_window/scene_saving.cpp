@@ -19,6 +19,7 @@
 #include "libs/vr/vr_settings.h"
 
 #include <QApplication>
+#include <QMessageBox>
 #include <QScopedValueRollback>
 
 #include <optional>
@@ -149,8 +150,17 @@ void LumMainWindow::revisionManager()
     const QScopedValueRollback running(fileOperationRunning_, true);
     const QString file = context_.fileName;
     const LumRevisions backups(file);
-    if (file == untitledScene || backups.list().isEmpty())
-        return LumShell::information(this, tr("Revisions"), tr("No revisions available."));
+    if (file == untitledScene || backups.list().isEmpty()) {
+        QMessageBox box(QMessageBox::Information, tr("Revisions"), tr("No revisions available."), QMessageBox::Ok,
+                        this);
+        // Saves made while backups are off keep no backup, but still count the scene's revisions up.
+        if (!configuration_.enableBackupVersions)
+            box.setInformativeText(tr(
+                "Backups are kept only while \"Backup versions\" is ticked on the General page of the preferences. "
+                "Each is numbered by the scene's revision, which every save counts up, also while backups are off."));
+        LumShell::instance().exec(box);
+        return;
+    }
 
     LumRevisionManager dialog(file, this);
     if (LumShell::instance().exec(dialog) != QDialog::Accepted || !checkSceneFile(dialog.selectedFile()) ||

@@ -4075,6 +4075,10 @@ Please check the folder %1 for write permissions.</source>
         <source>Some pictures of %1 are not where the scene names them:</source>
         <translation>%1 的部分图片不在场景指定的位置:</translation>
     </message>
+    <message>
+        <source>Backups are kept only while &quot;Backup versions&quot; is ticked on the General page of the preferences. Each is numbered by the scene&apos;s revision, which every save counts up, also while backups are off.</source>
+        <translation>只有在首选项的“常规”页中勾选“备份版本”时才会保留备份。每个备份以场景的修订号编号，每次保存都会使修订号加一，备份关闭时也是如此。</translation>
+    </message>
 </context>
 <context>
     <name>LumMaterialEditPage</name>
@@ -6913,6 +6917,10 @@ Please make sure there is write permissions to
     <message>
         <source>Do you wish to cancel the processing of the render queue?</source>
         <translation>是否取消处理渲染队列？</translation>
+    </message>
+    <message>
+        <source>Render queue done. Results saved: %1 of %2</source>
+        <translation>渲染队列已完成。已保存的结果：%1 / %2</translation>
     </message>
 </context>
 <context>

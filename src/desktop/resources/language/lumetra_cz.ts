@@ -4075,6 +4075,10 @@ Zkontrolujte prosím oprávnění k zápisu do složky %1.</translation>
         <source>Some pictures of %1 are not where the scene names them:</source>
         <translation>Některé obrázky scény %1 nejsou tam, kde je scéna uvádí:</translation>
     </message>
+    <message>
+        <source>Backups are kept only while &quot;Backup versions&quot; is ticked on the General page of the preferences. Each is numbered by the scene&apos;s revision, which every save counts up, also while backups are off.</source>
+        <translation>Zálohy se uchovávají, jen když je na stránce Obecné v předvolbách zaškrtnuto &quot;Záložní verze&quot;. Každá nese číslo revize scény, které každé uložení zvýší, i když jsou zálohy vypnuté.</translation>
+    </message>
 </context>
 <context>
     <name>LumMaterialEditPage</name>
@@ -6917,6 +6921,10 @@ Zkontrolujte prosím oprávnění k zápisu do
     <message>
         <source>Do you wish to cancel the processing of the render queue?</source>
         <translation>Chcete zrušit zpracování fronty renderování?</translation>
+    </message>
+    <message>
+        <source>Render queue done. Results saved: %1 of %2</source>
+        <translation>Fronta renderování je hotová. Uložené výsledky: %1 z %2</translation>
     </message>
 </context>
 <context>

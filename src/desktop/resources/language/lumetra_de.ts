@@ -4075,6 +4075,10 @@ Bitte prüfen Sie die Schreibrechte für den Ordner %1.</translation>
         <source>Some pictures of %1 are not where the scene names them:</source>
         <translation>Einige Bilder von %1 liegen nicht dort, wo die Szene sie angibt:</translation>
     </message>
+    <message>
+        <source>Backups are kept only while &quot;Backup versions&quot; is ticked on the General page of the preferences. Each is numbered by the scene&apos;s revision, which every save counts up, also while backups are off.</source>
+        <translation>Sicherungen werden nur angelegt, solange &quot;Sicherungsversionen&quot; auf der Seite Allgemein der Voreinstellungen angehakt ist. Jede trägt die Revisionsnummer der Szene, die jedes Speichern hochzählt, auch wenn keine Sicherungen angelegt werden.</translation>
+    </message>
 </context>
 <context>
     <name>LumMaterialEditPage</name>
@@ -6915,6 +6919,10 @@ Bitte stellen Sie sicher, dass Schreibrechte bestehen für
     <message>
         <source>Do you wish to cancel the processing of the render queue?</source>
         <translation>Möchten Sie die Abarbeitung der Render-Warteschlange abbrechen?</translation>
+    </message>
+    <message>
+        <source>Render queue done. Results saved: %1 of %2</source>
+        <translation>Render-Warteschlange fertig. Gespeicherte Ergebnisse: %1 von %2</translation>
     </message>
 </context>
 <context>

@@ -4075,6 +4075,10 @@ Compruebe los permisos de escritura de la carpeta %1.</translation>
         <source>Some pictures of %1 are not where the scene names them:</source>
         <translation>Algunas imágenes de %1 no están donde la escena las indica:</translation>
     </message>
+    <message>
+        <source>Backups are kept only while &quot;Backup versions&quot; is ticked on the General page of the preferences. Each is numbered by the scene&apos;s revision, which every save counts up, also while backups are off.</source>
+        <translation>Las copias de seguridad solo se guardan mientras &quot;Versiones de copia de seguridad&quot; está marcado en la página General de las preferencias. Cada una lleva el número de revisión de la escena, que cada guardado aumenta, también con las copias desactivadas.</translation>
+    </message>
 </context>
 <context>
     <name>LumMaterialEditPage</name>
@@ -6915,6 +6919,10 @@ Compruebe que hay permiso de escritura en
     <message>
         <source>Do you wish to cancel the processing of the render queue?</source>
         <translation>¿Quiere cancelar el procesamiento de la cola de render?</translation>
+    </message>
+    <message>
+        <source>Render queue done. Results saved: %1 of %2</source>
+        <translation>Cola de render terminada. Resultados guardados: %1 de %2</translation>
     </message>
 </context>
 <context>

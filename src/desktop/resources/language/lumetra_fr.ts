@@ -4075,6 +4075,10 @@ Veuillez vérifier les autorisations d&apos;écriture du dossier %1.</translatio
         <source>Some pictures of %1 are not where the scene names them:</source>
         <translation>Certaines images de %1 ne sont pas là où la scène les indique :</translation>
     </message>
+    <message>
+        <source>Backups are kept only while &quot;Backup versions&quot; is ticked on the General page of the preferences. Each is numbered by the scene&apos;s revision, which every save counts up, also while backups are off.</source>
+        <translation>Les sauvegardes ne sont conservées que lorsque &quot;Versions de sauvegarde&quot; est coché dans la page Général des préférences. Chacune porte le numéro de révision de la scène, que chaque enregistrement augmente, même sauvegardes désactivées.</translation>
+    </message>
 </context>
 <context>
     <name>LumMaterialEditPage</name>
@@ -6915,6 +6919,10 @@ Vérifiez les autorisations d&apos;écriture sur
     <message>
         <source>Do you wish to cancel the processing of the render queue?</source>
         <translation>Voulez-vous annuler le traitement de la file d&apos;attente de rendu&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Render queue done. Results saved: %1 of %2</source>
+        <translation>File d&apos;attente de rendu terminée. Résultats enregistrés : %1 sur %2</translation>
     </message>
 </context>
 <context>

@@ -4075,6 +4075,10 @@ Verificare i permessi di scrittura della cartella %1.</translation>
         <source>Some pictures of %1 are not where the scene names them:</source>
         <translation>Alcune immagini di %1 non si trovano dove la scena le indica:</translation>
     </message>
+    <message>
+        <source>Backups are kept only while &quot;Backup versions&quot; is ticked on the General page of the preferences. Each is numbered by the scene&apos;s revision, which every save counts up, also while backups are off.</source>
+        <translation>I backup vengono conservati solo mentre &quot;Versioni di backup&quot; è selezionato nella pagina Generale delle preferenze. Ognuno porta il numero di revisione della scena, che ogni salvataggio incrementa, anche con i backup disattivati.</translation>
+    </message>
 </context>
 <context>
     <name>LumMaterialEditPage</name>
@@ -6915,6 +6919,10 @@ Verificare di avere i permessi di scrittura su
     <message>
         <source>Do you wish to cancel the processing of the render queue?</source>
         <translation>Annullare l&apos;elaborazione della coda di rendering?</translation>
+    </message>
+    <message>
+        <source>Render queue done. Results saved: %1 of %2</source>
+        <translation>Coda di rendering completata. Risultati salvati: %1 di %2</translation>
     </message>
 </context>
 <context>

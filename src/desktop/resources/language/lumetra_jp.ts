@@ -4075,6 +4075,10 @@ Please check the folder %1 for write permissions.</source>
         <source>Some pictures of %1 are not where the scene names them:</source>
         <translation>%1 の一部の画像が、シーンが指定した場所にありません:</translation>
     </message>
+    <message>
+        <source>Backups are kept only while &quot;Backup versions&quot; is ticked on the General page of the preferences. Each is numbered by the scene&apos;s revision, which every save counts up, also while backups are off.</source>
+        <translation>バックアップは、環境設定の「一般」ページで「バージョンのバックアップ」がオンのときだけ保存されます。各バックアップにはシーンのリビジョン番号が付きます。この番号は、バックアップがオフのときも保存のたびに増えます。</translation>
+    </message>
 </context>
 <context>
     <name>LumMaterialEditPage</name>
@@ -6913,6 +6917,10 @@ Please make sure there is write permissions to
     <message>
         <source>Do you wish to cancel the processing of the render queue?</source>
         <translation>レンダー キューの処理をキャンセルしますか?</translation>
+    </message>
+    <message>
+        <source>Render queue done. Results saved: %1 of %2</source>
+        <translation>レンダー キューが完了しました。保存された結果: %1 / %2</translation>
     </message>
 </context>
 <context>

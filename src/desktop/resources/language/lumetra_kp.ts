@@ -4075,6 +4075,10 @@ Please check the folder %1 for write permissions.</source>
         <source>Some pictures of %1 are not where the scene names them:</source>
         <translation>%1의 일부 그림이 장면이 지정한 위치에 없습니다:</translation>
     </message>
+    <message>
+        <source>Backups are kept only while &quot;Backup versions&quot; is ticked on the General page of the preferences. Each is numbered by the scene&apos;s revision, which every save counts up, also while backups are off.</source>
+        <translation>백업은 환경 설정의 &quot;일반&quot; 페이지에서 &quot;버전 백업&quot;이 선택되어 있을 때만 보관됩니다. 각 백업에는 장면의 리비전 번호가 붙으며, 이 번호는 백업이 꺼져 있을 때도 저장할 때마다 하나씩 늘어납니다.</translation>
+    </message>
 </context>
 <context>
     <name>LumMaterialEditPage</name>
@@ -6913,6 +6917,10 @@ Please make sure there is write permissions to
     <message>
         <source>Do you wish to cancel the processing of the render queue?</source>
         <translation>렌더링 대기열 처리를 취소하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>Render queue done. Results saved: %1 of %2</source>
+        <translation>렌더링 대기열 완료. 저장된 결과: %1 / %2</translation>
     </message>
 </context>
 <context>

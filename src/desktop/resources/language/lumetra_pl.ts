@@ -4075,6 +4075,10 @@ Sprawdź uprawnienia do zapisu w folderze %1.</translation>
         <source>Some pictures of %1 are not where the scene names them:</source>
         <translation>Niektóre obrazy sceny %1 nie znajdują się tam, gdzie wskazuje scena:</translation>
     </message>
+    <message>
+        <source>Backups are kept only while &quot;Backup versions&quot; is ticked on the General page of the preferences. Each is numbered by the scene&apos;s revision, which every save counts up, also while backups are off.</source>
+        <translation>Kopie zapasowe są zachowywane tylko wtedy, gdy na stronie Ogólne w preferencjach zaznaczono &quot;Kopie zapasowe&quot;. Każda nosi numer rewizji sceny, który każdy zapis zwiększa, także przy wyłączonych kopiach.</translation>
+    </message>
 </context>
 <context>
     <name>LumMaterialEditPage</name>
@@ -6917,6 +6921,10 @@ Upewnij się, że masz uprawnienia do zapisu w
     <message>
         <source>Do you wish to cancel the processing of the render queue?</source>
         <translation>Czy anulować przetwarzanie kolejki renderowania?</translation>
+    </message>
+    <message>
+        <source>Render queue done. Results saved: %1 of %2</source>
+        <translation>Kolejka renderowania zakończona. Zapisane wyniki: %1 z %2</translation>
     </message>
 </context>
 <context>

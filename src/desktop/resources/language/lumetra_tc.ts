@@ -4075,6 +4075,10 @@ Please check the folder %1 for write permissions.</source>
         <source>Some pictures of %1 are not where the scene names them:</source>
         <translation>%1 的部分圖片不在場景指定的位置:</translation>
     </message>
+    <message>
+        <source>Backups are kept only while &quot;Backup versions&quot; is ticked on the General page of the preferences. Each is numbered by the scene&apos;s revision, which every save counts up, also while backups are off.</source>
+        <translation>只有在偏好設定的「一般」頁中勾選「備份版本」時才會保留備份。每個備份以場景的修訂號編號，每次儲存都會使修訂號加一，備份關閉時也是如此。</translation>
+    </message>
 </context>
 <context>
     <name>LumMaterialEditPage</name>
@@ -6913,6 +6917,10 @@ Please make sure there is write permissions to
     <message>
         <source>Do you wish to cancel the processing of the render queue?</source>
         <translation>要取消處理算圖佇列嗎？</translation>
+    </message>
+    <message>
+        <source>Render queue done. Results saved: %1 of %2</source>
+        <translation>算圖佇列已完成。已儲存的結果：%1 / %2</translation>
     </message>
 </context>
 <context>
