@@ -3663,7 +3663,7 @@ und schwerwiegende Meldungen schwarz.</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation>Import</translation>
+        <translation>Importieren</translation>
     </message>
     <message>
         <source>Live Linking</source>

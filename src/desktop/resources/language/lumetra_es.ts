@@ -2612,7 +2612,7 @@ Compruebe los permisos.</translation>
     </message>
     <message>
         <source>Render</source>
-        <translation>Render</translation>
+        <translation>Renderizar</translation>
     </message>
     <message>
         <source>Interface</source>
@@ -3817,7 +3817,7 @@ Vuelva a instalarlo.</translation>
     </message>
     <message>
         <source>Render</source>
-        <translation>Render</translation>
+        <translation>Renderizar</translation>
     </message>
     <message>
         <source>Project</source>
@@ -6318,7 +6318,7 @@ Vuelva a instalar Lumetra para corregirlo.</translation>
     <name>LumRenderDialog</name>
     <message>
         <source>Render</source>
-        <translation>Render</translation>
+        <translation>Renderizar</translation>
     </message>
     <message>
         <source>Render options</source>
@@ -6719,7 +6719,7 @@ Compruebe que hay permiso de escritura en
     </message>
     <message>
         <source>Anti aliasing</source>
-        <translation>Antialiasing</translation>
+        <translation>Suavizado de bordes</translation>
     </message>
     <message>
         <source>Shadow</source>

@@ -3663,7 +3663,7 @@ a błędy fatalne czarne.</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation>Import</translation>
+        <translation>Importuj</translation>
     </message>
     <message>
         <source>Live Linking</source>
