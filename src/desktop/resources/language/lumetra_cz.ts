@@ -7377,6 +7377,10 @@ Tak snadno zachováte samostatná nastavení nasazení pro každý model.</trans
         <source>Converting Lumetra Geometry</source>
         <translation>Převod geometrie Lumetra</translation>
     </message>
+    <message>
+        <source>Free Camera</source>
+        <translation>Volná kamera</translation>
+    </message>
 </context>
 <context>
     <name>LumScenePage</name>

@@ -7375,6 +7375,10 @@ So lässt sich leicht für jedes Modell ein eigener Satz Bereitstellungseinstell
         <source>Converting Lumetra Geometry</source>
         <translation>Lumetra-Geometrie wird konvertiert</translation>
     </message>
+    <message>
+        <source>Free Camera</source>
+        <translation>Freie Kamera</translation>
+    </message>
 </context>
 <context>
     <name>LumScenePage</name>

@@ -7375,6 +7375,10 @@ Es una forma sencilla de tener ajustes de despliegue distintos para cada modelo.
         <source>Converting Lumetra Geometry</source>
         <translation>Convirtiendo la geometría de Lumetra</translation>
     </message>
+    <message>
+        <source>Free Camera</source>
+        <translation>Cámara libre</translation>
+    </message>
 </context>
 <context>
     <name>LumScenePage</name>

@@ -7377,6 +7377,10 @@ To prosty sposób na osobny zestaw ustawień wdrożenia dla każdego modelu.</tr
         <source>Converting Lumetra Geometry</source>
         <translation>Konwertowanie geometrii Lumetra</translation>
     </message>
+    <message>
+        <source>Free Camera</source>
+        <translation>Kamera swobodna</translation>
+    </message>
 </context>
 <context>
     <name>LumScenePage</name>
