@@ -2,8 +2,10 @@
 """Brings a copy of every translation source up to date with the program's texts, as the build's "translations"
 target does, and fails when a catalogue lacks a text, leaves one unfinished or loses a placeholder of its source, or
 when a text writes a plural as "(s)" without being a count's text (`%n`), which only a count's text resolves. It also
-fails on a translation that repeats its English source unless translations_like_english.txt lists it as a text that
-the language writes so, and where one word of a language names two things that the user meets side by side.
+fails on a translation that repeats its English source (but for case, spaces and hyphens) unless
+translations_like_english.txt lists it as a text that the language writes so, on a line of that list that no text
+needs, where one word of a language names two things that the user meets side by side, and where one act that the user
+starts from several places is named in two ways.
 
     translations_test.py LUPDATE SOURCE_ROOT SCRATCH_FOLDER
 """
@@ -35,6 +37,11 @@ def shown(text):
     return re.sub(r"\(&\w\)|&(?=\w)|[.:\u2026\uff1a]+$", "", text or "").strip()
 
 
+def folded(text):
+    """A text as it reads on the screen, but for case, spaces and hyphens: "Antialiasing" folds as "Anti aliasing"."""
+    return re.sub(r"[\s\-]", "", shown(text)).casefold()
+
+
 like_english = {tuple(line.split("\t", 1)) for line in
                 (pathlib.Path(__file__).with_name("translations_like_english.txt").read_text(encoding="utf-8")
                  .splitlines()) if line and not line.startswith("#")}
@@ -45,6 +52,12 @@ distinct = [
     (("LumMainWindow", "Preferences"), ("LumRealtimeOverlay", "Set Environment")),  # the menu entry and a drop's notice
 ]
 
+# Places that start one act, which each language names with one word wherever the user starts it.
+same = [
+    (("LumMainWindow", "Render"), ("LumRenderDialog", "Render"), ("LumHotkeyDialog", "Render")),  # entry, button, key
+    (("LumMainWindow", "Import"), ("LumMainWindow", "&Import..."), ("LumImportDialog", "&Import")),  # tool, entry, button
+]
+
 
 failures = 0
 for copy in map(pathlib.Path, copies):
@@ -52,6 +65,8 @@ for copy in map(pathlib.Path, copies):
     messages = 0
     language = re.fullmatch(r"lumetra_(\w+)\.ts", copy.name).group(1)
     translated = {}
+    listed = {source for code, source in like_english if code == language}
+    needed = set()
     for context in ET.parse(copy).getroot().iter("context"):
         name = context.find("name").text
         for message in context.findall("message"):
@@ -66,9 +81,12 @@ for copy in map(pathlib.Path, copies):
             elif any(not set(placeholders(form)) <= set(placeholders(source)) for form in forms) or (
                     message.get("numerus") != "yes" and placeholders(forms[0]) != placeholders(source)):
                 faults.append(f"{name}: \"{source}\" has other placeholders in its translation")
-            elif message.get("numerus") != "yes" and forms[0] == source and re.search(r"[A-Za-z]{2}", source) and (
-                    language, source) not in like_english:
-                faults.append(f"{name}: \"{source}\" is left in English")
+            elif message.get("numerus") != "yes" and folded(forms[0]) == folded(source) and re.search(
+                    r"[A-Za-z]{2}", source):
+                if source in listed:
+                    needed.add(source)
+                else:
+                    faults.append(f"{name}: \"{source}\" is left in English (\"{forms[0]}\")")
             translated[(name, source)] = shown(forms[0])
     for first, second in distinct:
         if first not in translated or second not in translated:
@@ -76,6 +94,14 @@ for copy in map(pathlib.Path, copies):
         elif translated[first] == translated[second]:
             faults.append(f"{first[0]} \"{first[1]}\" and {second[0]} \"{second[1]}\" are both "
                           f"\"{translated[first]}\"")
+    for group in same:
+        names = {translated.get(place) for place in group}
+        if None in names:
+            faults.append(f"a text of {group} is no longer a text of the program")
+        elif len(names) > 1:
+            faults.append(f"one act is named {' and '.join(sorted(names))}: {group}")
+    for source in sorted(listed - needed):
+        faults.append(f"translations_like_english.txt lists \"{source}\", which no text writes as its English source")
     print(f"{copy.name}: {messages} texts, {len(faults)} faults")
     for fault in faults[:20]:
         print(f"    {fault}")

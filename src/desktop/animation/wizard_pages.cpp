@@ -24,7 +24,6 @@ namespace {
 constexpr int previewInterval = 100; // milliseconds
 constexpr int pollInterval = 5;
 constexpr int nodeRole = Qt::UserRole;
-const QString freeCameraName = "Free Camera";
 
 // The preview runs on where it was, whichever kind is shown.
 int previewIndex = 0;
@@ -229,7 +228,7 @@ LumAnimationCameraWidget::LumAnimationCameraWidget(LumAnimationWizardState* stat
 
 void LumAnimationCameraWidget::addItem(LumNode* camera)
 {
-    auto* item = new QListWidgetItem(lumIcon("project/inactive_camera"), camera->name, list);
+    auto* item = new QListWidgetItem(lumIcon("project/inactive_camera"), LumSceneModel::shownCameraName(*camera), list);
     item->setData(nodeRole, quintptr(camera));
 }
 
@@ -259,12 +258,13 @@ void LumAnimationCameraWidget::showEvent(QShowEvent* event)
 void LumAnimationCameraWidget::itemSelectionChanged()
 {
     QListWidgetItem* current = list->selectedItems().value(0);
-    if (!current || current->text() == freeCameraName) {
+    LumSceneModel& model = *state_.context->sceneModel;
+    if (!current || nodeOf(current->data(nodeRole)) == model.freeCameraNode()) {
         state_.target = nullptr;
     } else {
         state_.target = nodeOf(current->data(nodeRole));
-        if (state_.target != state_.context->sceneModel->activeCamera())
-            state_.context->sceneModel->setActiveCamera(state_.target, true);
+        if (state_.target != model.activeCamera())
+            model.setActiveCamera(state_.target, true);
     }
     state_.wizard->setNextEnabled(state_.target != nullptr);
 }

@@ -17,7 +17,7 @@ QSet<QString> lumTakenCameraNames(LumContext& context)
         }
     }
     for (const auto& camera : context.sceneModel->cameraNodes())
-        taken.insert(camera->name);
+        taken << camera->name << LumSceneModel::shownCameraName(*camera);
     return taken;
 }
 

@@ -36,7 +36,6 @@
 
 namespace {
 
-const QString freeCameraName = QStringLiteral("Free Camera");
 constexpr float largest = std::numeric_limits<float>::max();
 
 /// A field of view outside this makes no picture.
@@ -59,6 +58,16 @@ QVariant nodeData(LumNode* node)
 LumNode* entryNode(const QComboBox& list, int index)
 {
     return static_cast<LumNode*>(list.itemData(index).value<void*>());
+}
+
+/// The first entry of the camera, or -1. Entries are found by their node: the free camera's text is translated.
+int entryOf(const QComboBox& list, const LumNode* camera, int after = -1)
+{
+    for (int index = after + 1; index < list.count(); ++index) {
+        if (entryNode(list, index) == camera)
+            return index;
+    }
+    return -1;
 }
 
 QToolButton* pickButton(const QString& text)
@@ -322,7 +331,7 @@ void LumCameraPage::fillCameraList()
     cameras_->clear();
     for (const auto& camera : context_->sceneModel->cameraNodes()) {
         if (!camera->deleted)
-            cameras_->addItem(camera->name, nodeData(camera.get()));
+            cameras_->addItem(LumSceneModel::shownCameraName(*camera), nodeData(camera.get()));
     }
 }
 
@@ -345,7 +354,8 @@ void LumCameraPage::showEditState(bool editing)
 
 bool LumCameraPage::showsFreeCamera() const
 {
-    return name_->text() == freeCameraName;
+    const LumSceneModel* model = context_->sceneModel;
+    return model && model->activeCamera() && model->activeCamera() == model->freeCameraNode();
 }
 
 bool LumCameraPage::currentIsUnsaved() const
@@ -355,7 +365,7 @@ bool LumCameraPage::currentIsUnsaved() const
 
 void LumCameraPage::insertUnsavedEntry(LumNode* camera)
 {
-    cameras_->insertItem(0, camera->name + ' ' + tr("(unsaved)"), nodeData(camera));
+    cameras_->insertItem(0, LumSceneModel::shownCameraName(*camera) + ' ' + tr("(unsaved)"), nodeData(camera));
     cameras_->setCurrentIndex(0);
     name_->setReadOnly(true);
 }
@@ -375,10 +385,9 @@ void LumCameraPage::onCurrentCameraChanged()
     LumNode* active = model.activeCamera();
     bool selectionChanged = true;
     if (active) {
-        const int index = cameras_->findText(active->name, Qt::MatchExactly | Qt::MatchCaseSensitive);
-        cameras_->setCurrentIndex(index);
+        cameras_->setCurrentIndex(entryOf(*cameras_, active));
         selectionChanged = active != lastActive_;
-        name_->setText(active->name);
+        name_->setText(LumSceneModel::shownCameraName(*active));
     }
     lastActive_ = active;
 
@@ -398,8 +407,8 @@ void LumCameraPage::onCameraListUpdated()
 {
     fillCameraList();
     if (LumNode* active = context_->sceneModel->activeCamera()) {
-        cameras_->setCurrentIndex(cameras_->findText(active->name, Qt::MatchExactly | Qt::MatchCaseSensitive));
-        name_->setText(active->name);
+        cameras_->setCurrentIndex(entryOf(*cameras_, active));
+        name_->setText(LumSceneModel::shownCameraName(*active));
     }
 }
 
@@ -417,7 +426,7 @@ void LumCameraPage::onSelectedCameraChanged(int index)
         return;
     stopEnvironmentEditing(true);
     context_->sceneModel->setActiveCamera(camera, true);
-    name_->setText(camera->name);
+    name_->setText(LumSceneModel::shownCameraName(*camera));
     const bool free = showsFreeCamera();
     name_->setEnabled(!free);
     edit_->setEnabled(!free);
@@ -442,15 +451,14 @@ void LumCameraPage::nextCamera()
         return;
     const QString unsaved = ' ' + tr("(unsaved)");
     int current = cameras_->currentIndex();
-    if (QString text = cameras_->currentText(); text.endsWith(unsaved)) {
-        text.chop(unsaved.size());
-        if (const int own = cameras_->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive); own >= 0)
+    if (cameras_->currentText().endsWith(unsaved)) {
+        if (const int own = entryOf(*cameras_, entryNode(*cameras_, current), current); own >= 0)
             current = own;
     }
     int next = current + 1 < count ? current + 1 : 0;
     if (cameras_->itemText(next).endsWith(unsaved))
         ++next;
-    if (next < count && cameras_->itemText(next) == freeCameraName && count > 1)
+    if (next < count && entryNode(*cameras_, next) == context_->sceneModel->freeCameraNode() && count > 1)
         ++next;
     if (next >= count)
         next = 0;
@@ -511,7 +519,7 @@ void LumCameraPage::addCameraNamed(const QString& prefix)
 void LumCameraPage::onRemoveCamera()
 {
     LumNode* camera = entryNode(*cameras_, cameras_->currentIndex());
-    if (!camera || camera->name == freeCameraName)
+    if (!camera || camera == context_->sceneModel->freeCameraNode())
         return;
     LumUndo& undo = *context_->undo;
     undo.beginGroup();

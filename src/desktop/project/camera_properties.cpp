@@ -51,7 +51,7 @@ LumCameraProperties::LumCameraProperties()
     if (LumContext* owner = LumContext::instance(); owner && owner->sceneModel)
         connect(owner->sceneModel, &LumSceneModel::nodeRenamed, this, [this](LumNode* node) {
             if (node == camera_)
-                name_->setText(node->name);
+                name_->setText(LumSceneModel::shownCameraName(*node));
         });
 }
 
@@ -61,7 +61,7 @@ void LumCameraProperties::setCamera(LumNode* camera)
     if (!camera)
         return;
     const bool editable = nameEditable(*camera);
-    name_->setText(camera->name);
+    name_->setText(LumSceneModel::shownCameraName(*camera));
     name_->setEnabled(editable);
     makeActive_->setVisible(LumContext::instance()->sceneModel->activeCamera() != camera);
     delete_->setVisible(editable);
@@ -100,7 +100,7 @@ void LumCameraProperties::nameEditingFinished()
         const QSignalBlocker blocker(name_);
         renameCamera(*camera_, name_->text(), this);
     }
-    name_->setText(camera_->name);
+    name_->setText(LumSceneModel::shownCameraName(*camera_));
 }
 
 void LumCameraProperties::makeActive()

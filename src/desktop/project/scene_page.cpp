@@ -261,7 +261,7 @@ void LumScenePage::cameraListUpdated()
     const QSignalBlocker blocker(tree_);
     for (const auto& camera : context_->sceneModel->cameraNodes()) {
         if (LumSceneTreeWidgetItem* row = tree_->itemOf(camera.get())) {
-            row->setText(0, camera->name);
+            row->setText(0, row->title());
             row->setHidden(camera->deleted);
             row->setIcon(LumSceneTreeWidgetItem::nodeIcon(camera.get()));
         } else {

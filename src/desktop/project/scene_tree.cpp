@@ -235,7 +235,7 @@ LumSceneTreeWidgetItem::~LumSceneTreeWidgetItem()
 
 QString LumSceneTreeWidgetItem::title() const
 {
-    return fixedTitle_.isNull() ? node->name : fixedTitle_;
+    return fixedTitle_.isNull() ? LumSceneModel::shownCameraName(*node) : fixedTitle_;
 }
 
 void LumSceneTreeWidgetItem::refresh()

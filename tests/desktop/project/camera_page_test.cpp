@@ -1,6 +1,7 @@
 #include "desktop/project/camera_page.h"
 
 #include "desktop/app/camera/camera_context.h"
+#include "desktop/app/languages.h"
 #include "desktop/app/scene_model/node.h"
 #include "desktop/app/scene_model/scene_model.h"
 #include "desktop/app/scene_model/undo.h"
@@ -16,10 +17,12 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
 #include <QToolButton>
+#include <QTranslator>
 
 #include <gmock/gmock.h>
 
@@ -291,6 +294,50 @@ TEST_F(CameraPage, ViewsetsBringTheirOwnEnvironmentBack)
     EXPECT_EQ(environment(), "Sunny Sky.hdr");
     page.selectCamera(studio);
     EXPECT_EQ(environment(), "Studio Soft.hdr");
+}
+
+TEST_F(CameraPage, TheFreeCameraIsNamedInTheUsersLanguageAndStaysTheFreeCamera)
+{
+    const auto japanese = std::ranges::find(lumLanguages(), QString("japanese"), &LumLanguage::key);
+    ASSERT_NE(japanese, lumLanguages().end());
+    QTranslator catalogue;
+    ASSERT_TRUE(catalogue.load(":/language/" + japanese->qmFile));
+    QCoreApplication::installTranslator(&catalogue);
+    const auto uninstall = qScopeGuard([&] { QCoreApplication::removeTranslator(&catalogue); });
+
+    ASSERT_TRUE(model.addCamera("Camera 2"));
+    LumNode* free = model.freeCameraNode();
+    ASSERT_TRUE(free);
+    model.setActiveCamera(free, true);
+    EXPECT_THAT(entries(), ElementsAre("フリーカメラ", "Camera 1", "Camera 2"));
+    EXPECT_EQ(page.cameraList()->currentIndex(), 0);
+    EXPECT_EQ(page.nameEdit()->text(), "フリーカメラ");
+    EXPECT_FALSE(page.nameEdit()->isEnabled());
+    EXPECT_FALSE(page.editButton()->isEnabled());
+    EXPECT_FALSE(page.removeAction()->isVisible());
+    page.onRemoveCamera();
+    EXPECT_EQ(model.freeCameraNode(), free);
+    EXPECT_EQ(free->name, "Free Camera");
+
+    // The next camera passes over it, also from a moved camera's unsaved entry.
+    page.nextCamera();
+    EXPECT_EQ(model.activeCamera(), camera("Camera 1"));
+    page.nextCamera();
+    cameras.setAzimuth(cameras.azimuth() + 10);
+    ASSERT_EQ(page.cameraList()->itemText(0), "Camera 2 (未保存)");
+    page.nextCamera();
+    EXPECT_EQ(model.activeCamera(), camera("Camera 1"));
+    EXPECT_EQ(page.cameraList()->currentText(), "Camera 1");
+    EXPECT_TRUE(page.nameEdit()->isEnabled());
+
+    // No other camera takes either of its names.
+    for (const char* refused : {"フリーカメラ", "Free Camera"}) {
+        app.shell.pressNext("OK");
+        page.nameEdit()->setText(QString::fromUtf8(refused));
+        page.onCameraEditFinished();
+        EXPECT_EQ(model.activeCamera()->name, "Camera 1") << refused;
+    }
+    EXPECT_EQ(app.shell.shown.size(), 2);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "desktop/app/camera/camera_context.h"
 #include "desktop/app/config/configuration_context.h"
 #include "desktop/app/input_context.h"
+#include "desktop/app/languages.h"
 #include "desktop/app/scene_model/scene_model.h"
 #include "desktop/app/scene_model/selection.h"
 #include "desktop/app/scene_model/undo.h"
@@ -21,6 +22,7 @@
 #include "desktop/realtime/overlay/region_frame.h"
 #include "desktop/realtime/overlay/view_projection.h"
 #include "desktop/realtime/panels/done_control.h"
+#include "desktop/realtime/panels/welcome_widget.h"
 #include "desktop/realtime/pivot_pick.h"
 #include "desktop/realtime/realtime_context.h"
 #include "desktop/realtime/view/context_menu.h"
@@ -45,9 +47,16 @@
 #include <QOpenGLFunctions>
 #include <QOpenGLWidget>
 #include <QPainter>
+#include <QRegularExpression>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextBoundaryFinder>
+#include <QTextDocument>
+#include <QTextLayout>
+#include <QTranslator>
 #include <QUrl>
 
 #include <gmock/gmock.h>
@@ -845,6 +854,53 @@ TEST_F(RealtimeView, TheWelcomeBoxShowsItsTextsWholeInANarrowView)
             << "the check box at " << neverAgain->x() << " runs out of the box from " << text->x() << " to "
             << text->geometry().right();
         EXPECT_GE(neverAgain->width(), neverAgain->sizeHint().width());
+    }
+}
+
+TEST_F(RealtimeView, NoParagraphOfTheWelcomeBoxEndsInAWordOrCharacterAloneInAnyLanguage)
+{
+    ASSERT_TRUE(app.open());
+    for (const LumLanguage& language : lumLanguages()) {
+        QTranslator catalogue;
+        ASSERT_TRUE(language.qmFile.isEmpty() || catalogue.load(":/language/" + language.qmFile));
+        QCoreApplication::installTranslator(&catalogue);
+        const auto uninstall = qScopeGuard([&] { QCoreApplication::removeTranslator(&catalogue); });
+        LumWelcomeWidget welcome(&app.context);
+        welcome.show();
+        auto* text = welcome.findChild<QLabel*>();
+        ASSERT_TRUE(text);
+        // The room of a wide view, of a first window beside a docked Library, and of a narrowed one.
+        for (const int room : {700, 378, 278}) {
+            SCOPED_TRACE(testing::Message() << language.key.toStdString() << " in " << room << " px");
+            welcome.fitWidth(room);
+            QTextDocument shown;
+            shown.setDefaultFont(text->font());
+            shown.setHtml(text->text());
+            shown.setDocumentMargin(0);
+            shown.setTextWidth(text->contentsRect().width());
+            ASSERT_FALSE(shown.size().isEmpty());
+            for (QTextBlock block = shown.begin(); block.isValid(); block = block.next()) {
+                const QTextLayout& lines = *block.layout();
+                const int count = lines.lineCount();
+                const auto shownOn = [&](int row) {
+                    return block.text().mid(lines.lineAt(row).textStart(), lines.lineAt(row).textLength());
+                };
+                for (int row = 0; row + 1 < count; ++row)
+                    EXPECT_GT(lines.lineAt(row).naturalTextWidth(), shown.textWidth() / 2)
+                        << "\"" << shownOn(row).toStdString() << "\" leaves its line half empty";
+                if (count < 2)
+                    continue;
+                // Read as words: a join between two words is a space, or nothing in a language written without
+                // spaces; a menu path such as File->Open stays one word.
+                static const QRegularExpression joinOfWords(QStringLiteral("(?<!-)\\x{2060}"));
+                const QString last = shownOn(count - 1).replace(QChar::Nbsp, ' ').remove(joinOfWords).trimmed();
+                QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, last);
+                EXPECT_LT(breaks.toNextBoundary(), last.size())
+                    << "\"" << last.toStdString() << "\" stands alone under \"" << shownOn(count - 2).toStdString()
+                    << "\" in a text " << text->width() << " wide";
+            }
+            EXPECT_GE(text->height(), text->heightForWidth(text->width())) << "its lines are cut at the foot";
+        }
     }
 }
 

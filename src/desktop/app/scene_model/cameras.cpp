@@ -77,6 +77,12 @@ LumNode* LumSceneModel::freeCameraNode() const
     return findNamed(cameraNodes_, freeCameraName);
 }
 
+QString LumSceneModel::shownCameraName(const LumNode& camera)
+{
+    const zevCamera* core = camera.kind == LumNode::Camera ? camera.camera() : nullptr;
+    return core && isFree(*core) ? tr("Free Camera") : camera.name;
+}
+
 zevCamera* LumSceneModel::activeCoreCamera() const
 {
     if (!activeCamera_)

@@ -219,6 +219,9 @@ public:
     const std::vector<std::unique_ptr<LumNode>>& cameraNodes() const { return cameraNodes_; }
     LumNode* activeCamera() const { return activeCamera_; }
     LumNode* freeCameraNode() const;
+    /// The name that the window shows for a camera node: the free camera's in the user's language, every other
+    /// camera's own. Nothing finds a node by the name shown; lookups and files keep to the node's own name.
+    static QString shownCameraName(const LumNode& camera);
     void rebuildCameraList();
 
     /// With `activate` the view also takes the camera's values.

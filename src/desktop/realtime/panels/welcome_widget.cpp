@@ -8,6 +8,7 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QTextBoundaryFinder>
 #include <QTextDocument>
 #include <QtMath>
 
@@ -21,14 +22,38 @@ constexpr int padding = 20;   ///< on the left and right of the text, inside the
 constexpr int cornerGap = 22; ///< from the check box to the panel's right and bottom edges
 constexpr int border = 1;
 
+/// The greeting as it is shown: a menu path such as File->Open is one word, which lines would otherwise part after
+/// its hyphen, and the last two words of each paragraph are joined, so that no line holds one word, or in a language
+/// written without spaces one character, alone at a paragraph's end.
+QString withoutLoneLastWords(QString html)
+{
+    html.replace(QStringLiteral("->"), QStringLiteral("-\u2060&gt;"));
+    const QString paragraphEnd = QStringLiteral("</p>");
+    // From the last paragraph to the first, so that a join leaves the places of those still to come.
+    for (qsizetype end = html.lastIndexOf(paragraphEnd); end > 0; end = html.lastIndexOf(paragraphEnd, end - 1)) {
+        const qsizetype start = html.lastIndexOf('>', end - 1) + 1;
+        QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, html.mid(start, end - start));
+        breaks.toEnd();
+        const qsizetype lastWord = breaks.toPreviousBoundary();
+        if (lastWord <= 0)
+            continue;
+        if (html[start + lastWord - 1].isSpace())
+            html[start + lastWord - 1] = QChar::Nbsp;
+        else
+            html.insert(start + lastWord, QChar(0x2060));
+    }
+    return html;
+}
+
 } // namespace
 
 LumWelcomeWidget::LumWelcomeWidget(LumContext* context)
     : context_(*context),
-      text_(new QLabel(tr("<h3>Welcome to Lumetra %1</h3><p>Begin by importing one of your models by clicking on "
-                          "<img border=1 width=16 height=16 src=':ui/toolbar/import.svg'/> in the toolbar.</p>"
-                          "<p>Or, open a project(.zsn) by going to File->Open</p>")
-                           .arg(LumProduct::majorVersion))),
+      text_(new QLabel(withoutLoneLastWords(
+          tr("<h3>Welcome to Lumetra %1</h3><p>Begin by importing one of your models by clicking on "
+             "<img border=1 width=16 height=16 src=':ui/toolbar/import.svg'/> in the toolbar.</p>"
+             "<p>Or, open a project(.zsn) by going to File->Open</p>")
+              .arg(LumProduct::majorVersion)))),
       neverAgain_(new QCheckBox(tr("Do not show this dialog again"), this))
 {
     setAttribute(Qt::WA_TranslucentBackground);

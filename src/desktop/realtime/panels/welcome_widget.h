@@ -14,7 +14,8 @@ public:
     explicit LumWelcomeWidget(LumContext* context);
 
     /// Lays the greeting out for a view `room` pixels wide: at its full width where that fits, else narrower with its
-    /// lines wrapped, but never narrower than its longest word or its check box need.
+    /// lines wrapped, but never narrower than its longest word or its check box need. No paragraph ends in a line
+    /// of one word.
     void fitWidth(int room);
 
 protected:

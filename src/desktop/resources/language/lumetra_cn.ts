@@ -7381,6 +7381,10 @@ This is an easy way to keep a separate set of deployment settings for each model
         <source>Converting Lumetra Geometry</source>
         <translation>正在转换 Lumetra 几何体</translation>
     </message>
+    <message>
+        <source>Free Camera</source>
+        <translation>自由相机</translation>
+    </message>
 </context>
 <context>
     <name>LumScenePage</name>

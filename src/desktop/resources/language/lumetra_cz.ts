@@ -2612,7 +2612,7 @@ Zkontrolujte prosím oprávnění.</translation>
     </message>
     <message>
         <source>Render</source>
-        <translation>Render</translation>
+        <translation>Renderovat</translation>
     </message>
     <message>
         <source>Interface</source>
@@ -3663,7 +3663,7 @@ a fatální zprávy černé.</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation>Import</translation>
+        <translation>Importovat</translation>
     </message>
     <message>
         <source>Live Linking</source>
@@ -3817,7 +3817,7 @@ Nainstalujte ji prosím znovu.</translation>
     </message>
     <message>
         <source>Render</source>
-        <translation>Render</translation>
+        <translation>Renderovat</translation>
     </message>
     <message>
         <source>Project</source>
@@ -6324,7 +6324,7 @@ Problém vyřešíte přeinstalací Lumetra.</translation>
     <name>LumRenderDialog</name>
     <message>
         <source>Render</source>
-        <translation>Render</translation>
+        <translation>Renderovat</translation>
     </message>
     <message>
         <source>Render options</source>
@@ -7384,6 +7384,10 @@ Tak snadno zachováte samostatná nastavení nasazení pro každý model.</trans
     <message>
         <source>Converting Lumetra Geometry</source>
         <translation>Převod geometrie Lumetra</translation>
+    </message>
+    <message>
+        <source>Free Camera</source>
+        <translation>Volná kamera</translation>
     </message>
 </context>
 <context>

@@ -3663,7 +3663,7 @@ und schwerwiegende Meldungen schwarz.</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation>Import</translation>
+        <translation>Importieren</translation>
     </message>
     <message>
         <source>Live Linking</source>
@@ -7382,6 +7382,10 @@ So lässt sich leicht für jedes Modell ein eigener Satz Bereitstellungseinstell
     <message>
         <source>Converting Lumetra Geometry</source>
         <translation>Lumetra-Geometrie wird konvertiert</translation>
+    </message>
+    <message>
+        <source>Free Camera</source>
+        <translation>Freie Kamera</translation>
     </message>
 </context>
 <context>

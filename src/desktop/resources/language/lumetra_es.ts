@@ -2612,7 +2612,7 @@ Compruebe los permisos.</translation>
     </message>
     <message>
         <source>Render</source>
-        <translation>Render</translation>
+        <translation>Renderizar</translation>
     </message>
     <message>
         <source>Interface</source>
@@ -3817,7 +3817,7 @@ Vuelva a instalarlo.</translation>
     </message>
     <message>
         <source>Render</source>
-        <translation>Render</translation>
+        <translation>Renderizar</translation>
     </message>
     <message>
         <source>Project</source>
@@ -6322,7 +6322,7 @@ Vuelva a instalar Lumetra para corregirlo.</translation>
     <name>LumRenderDialog</name>
     <message>
         <source>Render</source>
-        <translation>Render</translation>
+        <translation>Renderizar</translation>
     </message>
     <message>
         <source>Render options</source>
@@ -6723,7 +6723,7 @@ Compruebe que hay permiso de escritura en
     </message>
     <message>
         <source>Anti aliasing</source>
-        <translation>Antialiasing</translation>
+        <translation>Suavizado de bordes</translation>
     </message>
     <message>
         <source>Shadow</source>
@@ -7382,6 +7382,10 @@ Es una forma sencilla de tener ajustes de despliegue distintos para cada modelo.
     <message>
         <source>Converting Lumetra Geometry</source>
         <translation>Convirtiendo la geometría de Lumetra</translation>
+    </message>
+    <message>
+        <source>Free Camera</source>
+        <translation>Cámara libre</translation>
     </message>
 </context>
 <context>

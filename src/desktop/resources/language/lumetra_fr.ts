@@ -7383,6 +7383,10 @@ C&apos;est un moyen simple de conserver des réglages de déploiement distincts 
         <source>Converting Lumetra Geometry</source>
         <translation>Conversion de la géométrie Lumetra</translation>
     </message>
+    <message>
+        <source>Free Camera</source>
+        <translation>Caméra libre</translation>
+    </message>
 </context>
 <context>
     <name>LumScenePage</name>

@@ -7383,6 +7383,10 @@ This is an easy way to keep a separate set of deployment settings for each model
         <source>Converting Lumetra Geometry</source>
         <translation>Conversione della geometria Lumetra</translation>
     </message>
+    <message>
+        <source>Free Camera</source>
+        <translation>Fotocamera libera</translation>
+    </message>
 </context>
 <context>
     <name>LumScenePage</name>

@@ -7381,6 +7381,10 @@ This is an easy way to keep a separate set of deployment settings for each model
         <source>Converting Lumetra Geometry</source>
         <translation>Lumetra ジオメトリを変換中</translation>
     </message>
+    <message>
+        <source>Free Camera</source>
+        <translation>フリーカメラ</translation>
+    </message>
 </context>
 <context>
     <name>LumScenePage</name>

@@ -7381,6 +7381,10 @@ This is an easy way to keep a separate set of deployment settings for each model
         <source>Converting Lumetra Geometry</source>
         <translation>Lumetra 지오메트리 변환 중</translation>
     </message>
+    <message>
+        <source>Free Camera</source>
+        <translation>자유 카메라</translation>
+    </message>
 </context>
 <context>
     <name>LumScenePage</name>

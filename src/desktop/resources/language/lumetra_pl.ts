@@ -3663,7 +3663,7 @@ a błędy fatalne czarne.</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation>Import</translation>
+        <translation>Importuj</translation>
     </message>
     <message>
         <source>Live Linking</source>
@@ -7384,6 +7384,10 @@ To prosty sposób na osobny zestaw ustawień wdrożenia dla każdego modelu.</tr
     <message>
         <source>Converting Lumetra Geometry</source>
         <translation>Konwertowanie geometrii Lumetra</translation>
+    </message>
+    <message>
+        <source>Free Camera</source>
+        <translation>Kamera swobodna</translation>
     </message>
 </context>
 <context>
