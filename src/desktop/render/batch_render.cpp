@@ -22,6 +22,7 @@
 #include "desktop/render/movie_encoding.h"
 #include "desktop/render/vr_ftp.h"
 #include "engine_api/api.h"
+#include "engine_api/render/outputs.h"
 #include "libs/utility/product.h"
 #include "libs/utility/shell.h"
 #include "libs/vr/vr_settings.h"
@@ -157,6 +158,7 @@ private:
     /// The frame images and their passes, named while the scene is there.
     QStringList frameFiles_;
     QString still_;
+    QStringList stillPasses_;
     /// Shortly before the render began: files older than that were not written by it.
     QDateTime started_;
     float azimuth_ = 0;
@@ -257,8 +259,10 @@ bool BatchJob::render()
         output_.no_wait = true;
         api_->set_output_settings(output_);
     }
-    if (!output_.animation_rendering)
+    if (!output_.animation_rendering) {
         still_ = stillFile();
+        stillPasses_ = lumStillPasses(api_.get(), output_, still_);
+    }
     started_ = QDateTime::currentDateTime().addSecs(-1);
     if (!api_->start()) {
         zev_warning("Rendering was stopped\n");
@@ -284,6 +288,12 @@ bool BatchJob::finish()
     if (!output_.animation_rendering) {
         if (QFileInfo::exists(still_))
             tellSaved(QCoreApplication::translate("LumRenderDialog", "Saved render to %1"), still_);
+        QStringList passes;
+        for (const QString& pass : std::as_const(stillPasses_))
+            if (QFileInfo::exists(pass))
+                passes.append(QDir::toNativeSeparators(pass));
+        if (!passes.isEmpty())
+            tellSaved(tr("Saved passes beside it: %1"), passes.join(", "));
         return true;
     }
     if (!output_.video_output) {
@@ -306,13 +316,22 @@ void BatchJob::tellSaved(const QString& text, const QString& path)
     std::fflush(stdout);
 }
 
-/// The still's file: the first that the scene declares, or else the one that the job names.
+/// The still's picture: the file that the scene declares in the job's image format and that is no pass of another
+/// (a job that the window handed over declares its passes and its render window beside it), or else the one that
+/// the job names.
 QString BatchJob::stillFile() const
 {
-    if (const zevScene* scene = api_->scene())
+    QStringList pictures;
+    const std::optional<zevRT_image_format> format = zevRT_output_format(output_);
+    if (const zevScene* scene = api_->scene(); scene && format)
         for (const zevOutput& declared : zev_linked(scene->outputs))
-            if (!declared.file.empty())
-                return QFileInfo(QString::fromStdString(declared.file)).absoluteFilePath();
+            if (!declared.file.empty() && declared.type == format->driver && declared.elements == format->elements)
+                pictures.append(QFileInfo(QString::fromStdString(declared.file)).absoluteFilePath());
+    for (const QString& picture : std::as_const(pictures))
+        if (std::ranges::none_of(pictures, [&](const QString& other) {
+                return lumStillPasses(api_.get(), output_, other).contains(picture);
+            }))
+            return picture;
     return framesFolder().absoluteFilePath(QString::fromStdString(output_.render_filename));
 }
 

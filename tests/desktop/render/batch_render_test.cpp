@@ -102,9 +102,11 @@ protected:
     {
         QProcess program;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.remove("DISPLAY");
-        environment.remove("WAYLAND_DISPLAY");
-        environment.remove("QT_QPA_PLATFORM");
+        if (!keepDisplay) {
+            environment.remove("DISPLAY");
+            environment.remove("WAYLAND_DISPLAY");
+            environment.remove("QT_QPA_PLATFORM");
+        }
         environment.insert("HOME", QString::fromStdString(home.path()));
         environment.insert("XDG_CONFIG_HOME", QString::fromStdString(home / "config"));
         environment.insert("XDG_DATA_HOME", QString::fromStdString(home / "data"));
@@ -137,6 +139,8 @@ protected:
     bool oneStream = false;
     /// Where the run is started; the scene's folder when empty.
     std::string workingFolder;
+    /// Whether the run has the test's display, as a run that the window starts has, with a render window.
+    bool keepDisplay = false;
 };
 
 std::string configurationOf(const TemporaryFolder& home)
@@ -209,6 +213,26 @@ TEST_F(BatchRun, AQueuedJobSaysTheTimeItTookUnderThePicturesNameNotItsJobFiles)
     EXPECT_THAT(lines(), Contains(MatchesRegex(R"(car \(Animation frame 0 / 1\): [0-9.]+ secs)"))) << messages;
     EXPECT_THAT(lines(), Contains(MatchesRegex(R"(car \(Animation frame 1 / 1\): [0-9.]+ secs)"))) << messages;
     EXPECT_THAT(messages, testing::Not(testing::HasSubstr(".ext")));
+}
+
+TEST_F(BatchRun, AQueuedStillWithPassesSaysWhereItsPictureWentAndItsPassesBesideIt)
+{
+    // As the window's queue runs a job, with a display and its render window, and as the network queue does; the
+    // clown pass is a picture of the still's own format.
+    job.render_depth = job.render_normals = job.render_clown = true;
+    const std::string picture = session.folder / "out/still.png";
+    for (const bool display : {true, false}) {
+        keepDisplay = display;
+        ASSERT_TRUE(writeJob());
+        EXPECT_EQ(runBatch({display ? "-render" : "-server", "-remove", QString::fromStdString(job.job_filename)}), 0)
+            << messages << errors;
+        ASSERT_TRUE(exists("out/still.png") && exists("out/still_depth.exr") && exists("out/still_normals.exr"));
+        EXPECT_THAT(messages, testing::HasSubstr("Saved render to " + picture + "\n")) << display;
+        EXPECT_THAT(messages, testing::HasSubstr("Saved passes beside it: " + (session.folder / "out/still_depth.exr") +
+                                                 ", " + (session.folder / "out/still_normals.exr") + ", " +
+                                                 (session.folder / "out/still_clown.png") + "\n"))
+            << display;
+    }
 }
 
 TEST_F(BatchRun, TheWindowWithoutADisplaySaysHowToRenderWithoutOne)

@@ -658,6 +658,10 @@
         <source>You have to choose to encode video, create frames or both! The animation of %1 has neither &quot;Video Output&quot; nor &quot;Frames Output&quot; chosen. Nothing was rendered.</source>
         <translation>您必须选择编码视频、生成帧或两者兼有！%1 的动画既未勾选“视频输出”，也未勾选“帧输出”。没有渲染任何内容。</translation>
     </message>
+    <message>
+        <source>Saved passes beside it: %1</source>
+        <translation>已在旁边保存通道：%1</translation>
+    </message>
 </context>
 <context>
     <name>LocalConnection</name>

@@ -658,6 +658,10 @@
         <source>You have to choose to encode video, create frames or both! The animation of %1 has neither &quot;Video Output&quot; nor &quot;Frames Output&quot; chosen. Nothing was rendered.</source>
         <translation>Musíte zvolit kódování videa, vytvoření snímků, nebo obojí! Animace %1 nemá zvolen ani „Výstup videa“, ani „Výstup snímků“. Nic nebylo vykresleno.</translation>
     </message>
+    <message>
+        <source>Saved passes beside it: %1</source>
+        <translation>Průchody uloženy vedle něj: %1</translation>
+    </message>
 </context>
 <context>
     <name>LocalConnection</name>

@@ -658,6 +658,10 @@
         <source>You have to choose to encode video, create frames or both! The animation of %1 has neither &quot;Video Output&quot; nor &quot;Frames Output&quot; chosen. Nothing was rendered.</source>
         <translation>Sie müssen Videokodierung, Einzelbilder oder beides wählen! Für die Animation von %1 ist weder „Videoausgabe“ noch „Einzelbildausgabe“ gewählt. Es wurde nichts gerendert.</translation>
     </message>
+    <message>
+        <source>Saved passes beside it: %1</source>
+        <translation>Durchgänge daneben gespeichert: %1</translation>
+    </message>
 </context>
 <context>
     <name>LocalConnection</name>

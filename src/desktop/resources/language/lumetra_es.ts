@@ -658,6 +658,10 @@
         <source>You have to choose to encode video, create frames or both! The animation of %1 has neither &quot;Video Output&quot; nor &quot;Frames Output&quot; chosen. Nothing was rendered.</source>
         <translation>¡Debe elegir codificar vídeo, crear fotogramas o ambas cosas! La animación de %1 no tiene elegida ni &quot;Salida de vídeo&quot; ni &quot;Salida de fotogramas&quot;. No se ha renderizado nada.</translation>
     </message>
+    <message>
+        <source>Saved passes beside it: %1</source>
+        <translation>Pases guardados a su lado: %1</translation>
+    </message>
 </context>
 <context>
     <name>LocalConnection</name>

@@ -658,6 +658,10 @@
         <source>You have to choose to encode video, create frames or both! The animation of %1 has neither &quot;Video Output&quot; nor &quot;Frames Output&quot; chosen. Nothing was rendered.</source>
         <translation>Vous devez choisir d&apos;encoder une vidéo, de créer des images, ou les deux&#xa0;! L&apos;animation de %1 n&apos;a ni «&#xa0;Sortie vidéo&#xa0;» ni «&#xa0;Sortie en images&#xa0;» de choisie. Rien n&apos;a été rendu.</translation>
     </message>
+    <message>
+        <source>Saved passes beside it: %1</source>
+        <translation>Passes enregistrées à côté&#xa0;: %1</translation>
+    </message>
 </context>
 <context>
     <name>LocalConnection</name>

@@ -658,6 +658,10 @@
         <source>You have to choose to encode video, create frames or both! The animation of %1 has neither &quot;Video Output&quot; nor &quot;Frames Output&quot; chosen. Nothing was rendered.</source>
         <translation>Scegliere se codificare un video, creare fotogrammi o entrambi! L&apos;animazione di %1 non ha scelto né &quot;Output video&quot; né &quot;Output fotogrammi&quot;. Non è stato eseguito alcun rendering.</translation>
     </message>
+    <message>
+        <source>Saved passes beside it: %1</source>
+        <translation>Passaggi salvati accanto: %1</translation>
+    </message>
 </context>
 <context>
     <name>LocalConnection</name>

@@ -658,6 +658,10 @@
         <source>You have to choose to encode video, create frames or both! The animation of %1 has neither &quot;Video Output&quot; nor &quot;Frames Output&quot; chosen. Nothing was rendered.</source>
         <translation>ビデオのエンコード、フレームの作成、またはその両方を選択してください! %1 のアニメーションでは &quot;ビデオ出力&quot; も &quot;フレーム出力&quot; も選択されていません。何もレンダリングされませんでした。</translation>
     </message>
+    <message>
+        <source>Saved passes beside it: %1</source>
+        <translation>パスを隣に保存しました: %1</translation>
+    </message>
 </context>
 <context>
     <name>LocalConnection</name>

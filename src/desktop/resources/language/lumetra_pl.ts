@@ -658,6 +658,10 @@
         <source>You have to choose to encode video, create frames or both! The animation of %1 has neither &quot;Video Output&quot; nor &quot;Frames Output&quot; chosen. Nothing was rendered.</source>
         <translation>Wybierz kodowanie wideo, tworzenie klatek lub oba! W animacji %1 nie wybrano ani „Wyjścia wideo”, ani „Wyjścia klatek”. Nic nie zostało wyrenderowane.</translation>
     </message>
+    <message>
+        <source>Saved passes beside it: %1</source>
+        <translation>Zapisano obok przebiegi: %1</translation>
+    </message>
 </context>
 <context>
     <name>LocalConnection</name>

@@ -658,6 +658,10 @@
         <source>You have to choose to encode video, create frames or both! The animation of %1 has neither &quot;Video Output&quot; nor &quot;Frames Output&quot; chosen. Nothing was rendered.</source>
         <translation>必須選擇編碼影片、建立影格或兩者皆選！%1 的動畫既未勾選「影片輸出」，也未勾選「影格輸出」。未算圖任何內容。</translation>
     </message>
+    <message>
+        <source>Saved passes beside it: %1</source>
+        <translation>已在旁邊儲存通道：%1</translation>
+    </message>
 </context>
 <context>
     <name>LocalConnection</name>
