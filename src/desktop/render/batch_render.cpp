@@ -32,9 +32,26 @@
 #include <QDir>
 
 #include <algorithm>
+#include <csignal>
 #include <optional>
 
 namespace {
+
+extern "C" void stopTheRender(int)
+{
+    zev_stop_request();
+}
+
+/// A run that its queue or its user ends (SIGTERM, SIGINT, SIGHUP) stops its render as the render window's Stop
+/// does, so that it leaves no frames that nobody asked for.
+void stopTheRenderOnEndingSignals()
+{
+    struct sigaction stop {};
+    stop.sa_handler = stopTheRender;
+    sigemptyset(&stop.sa_mask);
+    for (const int ending : {SIGTERM, SIGINT, SIGHUP})
+        sigaction(ending, &stop, nullptr);
+}
 
 zevAnimation* animationNamed(zevGroup_item* first, const char* name)
 {
@@ -174,10 +191,13 @@ bool BatchJob::startRenderer()
                                             .verbosity = options_.optionV ? zevRT_VERBOSE : zevRT_QUIET,
                                             .batch_mode = true},
                                            configuration_.renderPaths());
-    if (status != zevRT_OK)
+    if (status != zevRT_OK) {
         reportBatchError(describe(status));
-    else
+    } else {
         messages_.emplace(options_.optionV);
+        // Not before: starting the renderer clears the stop that a signal asks for.
+        stopTheRenderOnEndingSignals();
+    }
     addShippedEnvironmentsToSearchPath(QCoreApplication::applicationFilePath());
     addLibraryFoldersToSearchPath(configuration_);
     return status == zevRT_OK;

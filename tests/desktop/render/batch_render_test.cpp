@@ -6,14 +6,17 @@
 #include "support/test_session.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QProcess>
 
 #include <gmock/gmock.h>
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 
 namespace {
@@ -117,6 +120,8 @@ protected:
         if (oneStream)
             program.setProcessChannelMode(QProcess::MergedChannels);
         program.start(LUMETRA_BIN_DIR "/lumetra4", arguments);
+        if (whileRunning)
+            whileRunning(program);
         if (!program.waitForFinished(240000)) {
             program.kill();
             program.waitForFinished();
@@ -141,6 +146,8 @@ protected:
     std::string workingFolder;
     /// Whether the run has the test's display, as a run that the window starts has, with a render window.
     bool keepDisplay = false;
+    /// What happens to the run once it has started.
+    std::function<void(QProcess&)> whileRunning;
 };
 
 std::string configurationOf(const TemporaryFolder& home)
@@ -279,6 +286,26 @@ TEST_F(BatchRun, AnAnimationBecomesAMovieAndLosesItsFramesOnlyThen)
     EXPECT_FALSE(exists("out/car (2).9_depth.exr") || exists("out/car (2).9_clown.png"))
         << "a movie alone has no passes";
     EXPECT_TRUE(exists("movie.ext"));
+}
+
+TEST_F(BatchRun, AMovieEndedByItsQueueLeavesNoneOfItsFramesAndFails)
+{
+    askForMovie(2000, "car.%d.jpg", zevRT_OUTPUT_JPEG);
+    job.render_folder = session.folder / "Animations/car.9/frames";
+    ASSERT_TRUE(writeJob());
+    bool framesWritten = false;
+    whileRunning = [&](QProcess& run) {
+        QElapsedTimer waited;
+        waited.start();
+        while (!(framesWritten = exists("Animations/car.9/frames/car.2.jpg")) && waited.elapsed() < 120000)
+            run.waitForFinished(20);
+        ::kill(pid_t(run.processId()), SIGTERM);
+    };
+    EXPECT_EQ(runBatch({"-server", "-remove", QString::fromStdString(job.job_filename)}), 255) << messages << errors;
+    ASSERT_TRUE(framesWritten) << messages << errors;
+    EXPECT_FALSE(exists("Animations/car.9/frames")) << "the frames that nobody asked for stay";
+    EXPECT_FALSE(exists("movie.mp4"));
+    EXPECT_TRUE(exists("movie.ext")) << "a job that did not finish stays";
 }
 
 TEST_F(BatchRun, AnAnimationThatKeepsNeitherAMovieNorItsFramesIsRefusedAndWritesNothing)
