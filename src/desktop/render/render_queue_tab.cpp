@@ -157,7 +157,8 @@ QList<QueueJobExtended> LumRenderQueueTab::selectedNetworkJobs()
             QueueJobExtended record;
             record.sceneFile = file;
             record.output = job.output;
-            record.videoOutput = job.video_output;
+            // The movie's path, as the record has it, where the job keeps one: what an animation or a set writes.
+            record.videoOutput = job.type == LumRenderQueueJob::Image ? job.video_output : job.written();
             record.textures = job.textures;
             record.totalFrames = job.total_frames;
             record.vrFTPHost = job.vrFTPHost;

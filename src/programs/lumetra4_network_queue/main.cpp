@@ -100,12 +100,20 @@ protected:
     }
 };
 
+/// The path of what a job writes: the movie, frames' pattern or viewer page of an animation or a VR set, which the
+/// window puts into `videoOutput`, and a still's picture.
+QString writtenBy(const QueueJob& job)
+{
+    const bool series = job.typeFlags & (QueueJob::Animation | QueueJob::VRImages);
+    return series && !job.videoOutput.isEmpty() ? job.videoOutput : job.output;
+}
+
 /// What the user calls a job, as the window's queue names it: the file that it renders. The scene file that carries
 /// it ("chair.1.jpg.ext") is the window's own.
 QString nameOf(const QueueJob& job)
 {
-    const QString output = QFileInfo(job.output).fileName();
-    return output.isEmpty() ? QFileInfo(job.sceneFile).fileName() : output;
+    const QString written = QFileInfo(writtenBy(job)).fileName();
+    return written.isEmpty() ? QFileInfo(job.sceneFile).fileName() : written;
 }
 
 /// A job accepted for rendering: its folder in the jobs folder holds a copy of the scene and the record.
