@@ -217,7 +217,50 @@ TEST(NetworkQueueLines, NameEachJobByTheFileThatItRendersNotByItsJobFile)
         for (const std::string line : {"Job accepted: ", "Rendering ", "Job rendered: "})
             EXPECT_THAT(printed, HasSubstr(line + row.name + "\n"));
         EXPECT_THAT(printed, Not(HasSubstr(".ext")));
+        // The window that sent the job hears where it went.
+        const auto ended = queue.next(QueueJobEnded);
+        ASSERT_TRUE(ended) << row.name;
+        EXPECT_EQ(ended->value("name").toString().toStdString(), row.name);
+        EXPECT_EQ(ended->value("output").toString().toStdString(),
+                  queue.home / (*row.videoOutput ? row.videoOutput : row.output));
+        EXPECT_TRUE(ended->value("failure").toString().isEmpty());
     }
+}
+
+TEST(NetworkQueueLines, TellTheWindowThatAJobFailedAndWhereItsFramesWereLeft)
+{
+    QueueProgram queue(
+        "[General]\nrender_program=/bin/false\njobs_folder={home}/jobs\n[cluster]\nname=Farm\nslaves=1\n",
+        QProcessEnvironment::systemEnvironment(), true);
+    struct Row {
+        int flags;
+        bool framesThere;
+        bool framesTold;
+    };
+    int number = 0;
+    for (const Row& row :
+         {Row{QueueJob::Still, false, false}, Row{QueueJob::Animation | QueueJob::EncodeMovie, true, true},
+          Row{QueueJob::Animation | QueueJob::EncodeMovie, false, false},
+          Row{QueueJob::Animation | QueueJob::EncodeMovie | QueueJob::KeepFrames, true, false}}) {
+        const std::string movie = "Animations/lamp." + std::to_string(++number);
+        if (row.framesThere)
+            queue.home.write(movie + "/frames/lamp.0.jpg", "");
+        QueueJobExtended job;
+        job.sceneFile = QString::fromStdString(queue.home.write("lamp.ext", SceneText{}.text()));
+        job.output = QString::fromStdString(queue.home / (movie + "/frames/lamp.mp4.jpg"));
+        job.videoOutput = QString::fromStdString(queue.home / (movie + "/lamp.mp4"));
+        job.typeFlags = row.flags;
+        queue.submit(job);
+        const auto ended = queue.next(QueueJobEnded);
+        ASSERT_TRUE(ended) << number;
+        EXPECT_EQ(ended->value("failure").toString(), "the renderer ended with code 1") << number;
+        EXPECT_EQ(ended->value("left").toString().toStdString(),
+                  row.framesTold ? queue.home / (movie + "/frames") : std::string())
+            << number;
+    }
+    std::string printed = queue.queue.readAll().toStdString();
+    EXPECT_THAT(printed, HasSubstr("The frames that it rendered before it ended are in " +
+                                   (queue.home / "Animations/lamp.2/frames") + "\n"));
 }
 
 TEST_F(NetworkQueue, StartsTheClustersSlavesForARealtimeSessionAndEndsThem)

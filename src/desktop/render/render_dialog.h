@@ -66,6 +66,8 @@ public slots:
     void addNetworkJob(bool addCurrent);
     void onNewConnection(LocalConnection* connection);
     void onTrayDisconnected(LocalConnection* connection);
+    /// Tells the view and the log how a job that this window sent to the network queue ended.
+    void onQueueMessage(LocalConnection* connection, const XMLPacket* packet);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -75,6 +77,8 @@ protected:
 
 private:
     void keepTitleBarOnScreen();
+    /// Hears the connection to the network queue: when it goes, and how the jobs sent through it end.
+    void watchConnection();
 
     /// Where an animation's movie and frames go.
     struct AnimationOutput {

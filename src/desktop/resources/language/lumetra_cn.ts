@@ -6492,6 +6492,22 @@ Please make sure there is write permissions to
         <source>Saved LumetraVR viewer to %1</source>
         <translation>已将 LumetraVR 查看器保存到 %1</translation>
     </message>
+    <message>
+        <source>Saved network render to %1</source>
+        <translation>网络渲染图已保存到 %1</translation>
+    </message>
+    <message>
+        <source>Network queue result saved to: %1</source>
+        <translation>网络队列结果已保存到：%1</translation>
+    </message>
+    <message>
+        <source>The network job %1 failed: %2</source>
+        <translation>网络任务 %1 失败：%2</translation>
+    </message>
+    <message>
+        <source>The network job %1 failed: %2. The frames that it rendered before are in %3</source>
+        <translation>网络任务 %1 失败：%2。之前渲染的帧位于 %3</translation>
+    </message>
 </context>
 <context>
     <name>LumRenderImageWidget</name>

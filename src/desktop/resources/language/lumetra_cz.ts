@@ -6496,6 +6496,22 @@ Zkontrolujte prosím oprávnění k zápisu do
         <source>Saved LumetraVR viewer to %1</source>
         <translation>Prohlížeč LumetraVR uložen do %1</translation>
     </message>
+    <message>
+        <source>Saved network render to %1</source>
+        <translation>Síťový render uložen do %1</translation>
+    </message>
+    <message>
+        <source>Network queue result saved to: %1</source>
+        <translation>Výsledek síťové fronty uložen do: %1</translation>
+    </message>
+    <message>
+        <source>The network job %1 failed: %2</source>
+        <translation>Síťová úloha %1 selhala: %2</translation>
+    </message>
+    <message>
+        <source>The network job %1 failed: %2. The frames that it rendered before are in %3</source>
+        <translation>Síťová úloha %1 selhala: %2. Snímky, které předtím vyrenderovala, jsou v %3</translation>
+    </message>
 </context>
 <context>
     <name>LumRenderImageWidget</name>

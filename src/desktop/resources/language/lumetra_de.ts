@@ -6494,6 +6494,22 @@ Bitte stellen Sie sicher, dass Schreibrechte bestehen für
         <source>Saved LumetraVR viewer to %1</source>
         <translation>LumetraVR-Betrachter gespeichert unter %1</translation>
     </message>
+    <message>
+        <source>Saved network render to %1</source>
+        <translation>Netzwerk-Rendering gespeichert unter %1</translation>
+    </message>
+    <message>
+        <source>Network queue result saved to: %1</source>
+        <translation>Ergebnis der Netzwerk-Warteschlange gespeichert unter: %1</translation>
+    </message>
+    <message>
+        <source>The network job %1 failed: %2</source>
+        <translation>Der Netzwerkauftrag %1 ist fehlgeschlagen: %2</translation>
+    </message>
+    <message>
+        <source>The network job %1 failed: %2. The frames that it rendered before are in %3</source>
+        <translation>Der Netzwerkauftrag %1 ist fehlgeschlagen: %2. Die zuvor gerenderten Einzelbilder liegen in %3</translation>
+    </message>
 </context>
 <context>
     <name>LumRenderImageWidget</name>

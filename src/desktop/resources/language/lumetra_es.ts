@@ -6494,6 +6494,22 @@ Compruebe que hay permiso de escritura en
         <source>Saved LumetraVR viewer to %1</source>
         <translation>Visor de LumetraVR guardado en %1</translation>
     </message>
+    <message>
+        <source>Saved network render to %1</source>
+        <translation>Render de red guardado en %1</translation>
+    </message>
+    <message>
+        <source>Network queue result saved to: %1</source>
+        <translation>Resultado de la cola de red guardado en: %1</translation>
+    </message>
+    <message>
+        <source>The network job %1 failed: %2</source>
+        <translation>El trabajo de red %1 ha fallado: %2</translation>
+    </message>
+    <message>
+        <source>The network job %1 failed: %2. The frames that it rendered before are in %3</source>
+        <translation>El trabajo de red %1 ha fallado: %2. Los fotogramas que renderizó antes están en %3</translation>
+    </message>
 </context>
 <context>
     <name>LumRenderImageWidget</name>

@@ -6494,6 +6494,22 @@ Vérifiez les autorisations d&apos;écriture sur
         <source>Saved LumetraVR viewer to %1</source>
         <translation>Visionneuse LumetraVR enregistrée dans %1</translation>
     </message>
+    <message>
+        <source>Saved network render to %1</source>
+        <translation>Rendu réseau enregistré dans %1</translation>
+    </message>
+    <message>
+        <source>Network queue result saved to: %1</source>
+        <translation>Résultat de la file d&apos;attente réseau enregistré dans&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>The network job %1 failed: %2</source>
+        <translation>La tâche réseau %1 a échoué&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>The network job %1 failed: %2. The frames that it rendered before are in %3</source>
+        <translation>La tâche réseau %1 a échoué&#xa0;: %2. Les images rendues auparavant se trouvent dans %3</translation>
+    </message>
 </context>
 <context>
     <name>LumRenderImageWidget</name>

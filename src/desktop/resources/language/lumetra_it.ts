@@ -6494,6 +6494,22 @@ Verificare di avere i permessi di scrittura su
         <source>Saved LumetraVR viewer to %1</source>
         <translation>Visualizzatore LumetraVR salvato in %1</translation>
     </message>
+    <message>
+        <source>Saved network render to %1</source>
+        <translation>Rendering di rete salvato in %1</translation>
+    </message>
+    <message>
+        <source>Network queue result saved to: %1</source>
+        <translation>Risultato della coda di rete salvato in: %1</translation>
+    </message>
+    <message>
+        <source>The network job %1 failed: %2</source>
+        <translation>Il lavoro di rete %1 non è riuscito: %2</translation>
+    </message>
+    <message>
+        <source>The network job %1 failed: %2. The frames that it rendered before are in %3</source>
+        <translation>Il lavoro di rete %1 non è riuscito: %2. I fotogrammi renderizzati prima si trovano in %3</translation>
+    </message>
 </context>
 <context>
     <name>LumRenderImageWidget</name>

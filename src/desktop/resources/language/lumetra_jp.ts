@@ -6492,6 +6492,22 @@ Please make sure there is write permissions to
         <source>Saved LumetraVR viewer to %1</source>
         <translation>LumetraVR ビューアを %1 に保存しました</translation>
     </message>
+    <message>
+        <source>Saved network render to %1</source>
+        <translation>ネットワークレンダリング結果を %1 に保存しました</translation>
+    </message>
+    <message>
+        <source>Network queue result saved to: %1</source>
+        <translation>ネットワークキューの結果の保存先: %1</translation>
+    </message>
+    <message>
+        <source>The network job %1 failed: %2</source>
+        <translation>ネットワークジョブ %1 が失敗しました: %2</translation>
+    </message>
+    <message>
+        <source>The network job %1 failed: %2. The frames that it rendered before are in %3</source>
+        <translation>ネットワークジョブ %1 が失敗しました: %2。それまでにレンダリングしたフレームは %3 にあります</translation>
+    </message>
 </context>
 <context>
     <name>LumRenderImageWidget</name>

@@ -6492,6 +6492,22 @@ Please make sure there is write permissions to
         <source>Saved LumetraVR viewer to %1</source>
         <translation>LumetraVR 뷰어를 %1에 저장했습니다</translation>
     </message>
+    <message>
+        <source>Saved network render to %1</source>
+        <translation>네트워크 렌더링을 %1에 저장했습니다</translation>
+    </message>
+    <message>
+        <source>Network queue result saved to: %1</source>
+        <translation>네트워크 대기열 결과를 저장한 위치: %1</translation>
+    </message>
+    <message>
+        <source>The network job %1 failed: %2</source>
+        <translation>네트워크 작업 %1이(가) 실패했습니다: %2</translation>
+    </message>
+    <message>
+        <source>The network job %1 failed: %2. The frames that it rendered before are in %3</source>
+        <translation>네트워크 작업 %1이(가) 실패했습니다: %2. 그전에 렌더링한 프레임은 %3에 있습니다</translation>
+    </message>
 </context>
 <context>
     <name>LumRenderImageWidget</name>

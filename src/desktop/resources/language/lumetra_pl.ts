@@ -6496,6 +6496,22 @@ Upewnij się, że masz uprawnienia do zapisu w
         <source>Saved LumetraVR viewer to %1</source>
         <translation>Zapisano przeglądarkę LumetraVR w %1</translation>
     </message>
+    <message>
+        <source>Saved network render to %1</source>
+        <translation>Zapisano render sieciowy w %1</translation>
+    </message>
+    <message>
+        <source>Network queue result saved to: %1</source>
+        <translation>Wynik kolejki sieciowej zapisano w: %1</translation>
+    </message>
+    <message>
+        <source>The network job %1 failed: %2</source>
+        <translation>Zadanie sieciowe %1 nie powiodło się: %2</translation>
+    </message>
+    <message>
+        <source>The network job %1 failed: %2. The frames that it rendered before are in %3</source>
+        <translation>Zadanie sieciowe %1 nie powiodło się: %2. Klatki wyrenderowane wcześniej są w %3</translation>
+    </message>
 </context>
 <context>
     <name>LumRenderImageWidget</name>

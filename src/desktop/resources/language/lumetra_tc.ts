@@ -6492,6 +6492,22 @@ Please make sure there is write permissions to
         <source>Saved LumetraVR viewer to %1</source>
         <translation>已將 LumetraVR 檢視器儲存到 %1</translation>
     </message>
+    <message>
+        <source>Saved network render to %1</source>
+        <translation>網路算圖已儲存至 %1</translation>
+    </message>
+    <message>
+        <source>Network queue result saved to: %1</source>
+        <translation>網路佇列結果已儲存至：%1</translation>
+    </message>
+    <message>
+        <source>The network job %1 failed: %2</source>
+        <translation>網路工作 %1 失敗：%2</translation>
+    </message>
+    <message>
+        <source>The network job %1 failed: %2. The frames that it rendered before are in %3</source>
+        <translation>網路工作 %1 失敗：%2。之前算圖的影格位於 %3</translation>
+    </message>
 </context>
 <context>
     <name>LumRenderImageWidget</name>
