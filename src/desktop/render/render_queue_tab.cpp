@@ -449,7 +449,8 @@ void LumRenderQueueTab::processAction()
             continue;
         }
         if (outcome == Outcome::Failed) {
-            log(tr("Queue job %1 failed; it stays in the queue").arg(job.file));
+            log(tr("Queue job %1 failed; it stays in the queue")
+                    .arg(QFileInfo(job.written().isEmpty() ? job.file : job.written()).fileName()));
             remaining.append(job);
             continue;
         }

@@ -1,6 +1,7 @@
 #include "desktop/render/render_queue.h"
 
 #include "desktop/app/config/credential_store.h"
+#include "desktop/app/log/log_context.h"
 #include "desktop/render/render_queue_tab.h"
 #include "engine_api/records/output_settings.h"
 #include "support/picture_file.h"
@@ -217,6 +218,7 @@ TEST(RenderQueueTab, AJobThatFailsStaysQueued)
     app.folder.write("broken.jpg.ext", "no scene at all {");
     LumRenderQueue queue(folder);
     queue.jobs = {LumRenderQueueJob(qpath(app.folder, "broken.jpg.ext"))};
+    queue.jobs[0].output = qpath(app.folder, "out/broken.jpg");
     ASSERT_TRUE(queue.write());
 
     const WithoutDisplay batchRuns;
@@ -225,6 +227,11 @@ TEST(RenderQueueTab, AJobThatFailsStaysQueued)
     tab.processAction();
     EXPECT_EQ(tab.queue().jobs.size(), 1);
     EXPECT_TRUE(std::filesystem::exists(app.folder / "broken.jpg.ext"));
+    // The log names the picture, as the queue's rows do, not the job's file.
+    const QList<LogEntry> log = app->logContext->entries();
+    EXPECT_TRUE(std::ranges::any_of(log, [](const LogEntry& entry) {
+        return entry.text == "Queue job broken.jpg failed; it stays in the queue";
+    })) << (log.isEmpty() ? std::string() : log.last().text.toStdString());
 }
 
 TEST(RenderQueueTab, MovesAndDeletesTheSelectedJobs)
