@@ -152,6 +152,7 @@ private:
     QDir framesFolder() const;
     QString writtenFramePattern() const;
     void removeFrames();
+    void removeMadeFolders();
     void prepareVR();
     void finishVR();
     QString describe(zevRT_status failure) const;
@@ -174,6 +175,8 @@ private:
     QString vrFrames_;
     /// The frame images and their passes, named while the scene is there.
     QStringList frameFiles_;
+    /// The output folders that were not there before the run made them.
+    QStringList madeFolders_;
     QString still_;
     QStringList stillPasses_;
     /// Shortly before the render began: files older than that were not written by it.
@@ -288,8 +291,10 @@ bool BatchJob::render()
         zev_warning("Rendering was stopped\n");
         // A movie stopped before its end is not made, and its frames were never asked for, unless the user chose to
         // save the render as it stood.
-        if (!(api_->scene() && zev_save_requested(*api_->scene())))
+        if (!(api_->scene() && zev_save_requested(*api_->scene()))) {
             removeFrames();
+            removeMadeFolders();
+        }
         return false;
     }
     api_->stop();
@@ -384,6 +389,14 @@ QString BatchJob::writtenFramePattern() const
 QDir BatchJob::framesFolder() const
 {
     return QDir(output_.render_folder.empty() ? "." : QString::fromStdString(output_.render_folder));
+}
+
+/// The folders that the run made and that a stop left empty go as well.
+void BatchJob::removeMadeFolders()
+{
+    std::ranges::sort(madeFolders_, std::greater{}, &QString::size);
+    for (const QString& folder : std::as_const(madeFolders_))
+        QDir().rmdir(folder);
 }
 
 void BatchJob::removeFrames()
@@ -495,6 +508,9 @@ QStringList BatchJob::outputFolders() const
 bool BatchJob::makeOutputFolders()
 {
     for (const QString& folder : outputFolders()) {
+        for (QString missing = QDir::cleanPath(folder); !missing.isEmpty() && !QFileInfo::exists(missing);
+             missing = QFileInfo(missing).path())
+            madeFolders_.append(missing);
         if (!QDir().mkpath(folder)) {
             reportBatchError(tr("Cannot create the output folder %1. Nothing was rendered.").arg(folder));
             return false;

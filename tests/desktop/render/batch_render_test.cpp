@@ -303,7 +303,7 @@ TEST_F(BatchRun, AMovieEndedByItsQueueLeavesNoneOfItsFramesAndFails)
     };
     EXPECT_EQ(runBatch({"-server", "-remove", QString::fromStdString(job.job_filename)}), 255) << messages << errors;
     ASSERT_TRUE(framesWritten) << messages << errors;
-    EXPECT_FALSE(exists("Animations/car.9/frames")) << "the frames that nobody asked for stay";
+    EXPECT_FALSE(exists("Animations")) << "the frames that nobody asked for, or the folders made for them, stay";
     EXPECT_FALSE(exists("movie.mp4"));
     EXPECT_TRUE(exists("movie.ext")) << "a job that did not finish stays";
 }
