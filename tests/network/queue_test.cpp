@@ -181,26 +181,86 @@ TEST(NetworkQueueLines, NameEachJobByTheFileThatItRendersNotByItsJobFile)
     // A renderer that renders nothing and ends well.
     QueueProgram queue("[General]\nrender_program=/bin/true\njobs_folder={home}/jobs\n[cluster]\nname=Farm\nslaves=1\n",
                        QProcessEnvironment::systemEnvironment(), true);
-    QueueJobExtended job;
-    job.sceneFile = QString::fromStdString(queue.home.write("untitled.14.jpg.ext", SceneText{}.text()));
-    job.output = QString::fromStdString(queue.home / "Renderings/untitled.14.jpg");
-    job.typeFlags = QueueJob::Still;
-    queue.submit(job);
-    const auto reply = queue.next(QueueJobReply);
-    ASSERT_TRUE(reply);
-    EXPECT_TRUE(reply->value("accepted").toBool());
-    std::string printed;
-    EXPECT_TRUE(waitFor(
-        [&] {
-            printed += queue.queue.readAll().toStdString();
-            return printed.find("Job rendered") != std::string::npos;
-        },
-        30000))
-        << printed;
-    for (const char* line :
-         {"Job accepted: untitled.14.jpg\n", "Rendering untitled.14.jpg\n", "Job rendered: untitled.14.jpg\n"})
-        EXPECT_THAT(printed, HasSubstr(line));
-    EXPECT_THAT(printed, Not(HasSubstr(".ext")));
+    struct Row {
+        const char* job;
+        int flags;
+        const char* output;
+        const char* videoOutput;
+        const char* name;
+    };
+    // As the window hands them over: a movie's `output` is named after the movie with the frames' suffix.
+    for (const Row& row : {
+             Row{"untitled.14.jpg.ext", QueueJob::Still, "Renderings/untitled.14.jpg", "", "untitled.14.jpg"},
+             Row{"drill.9.mp4.jpg.ext", QueueJob::Animation | QueueJob::EncodeMovie,
+                 "Animations/drill.9/frames/drill.9.mp4.jpg", "Animations/drill.9/drill.9.mp4", "drill.9.mp4"},
+             Row{"drill_VR.5.jpg.ext", QueueJob::VRImages | QueueJob::KeepFrames, "VR/drill_VR.5.png",
+                 "VR/drill_VR.5/drill_VR.5.html", "drill_VR.5.html"},
+         }) {
+        QueueJobExtended job;
+        job.sceneFile = QString::fromStdString(queue.home.write(row.job, SceneText{}.text()));
+        job.output = QString::fromStdString(queue.home / row.output);
+        if (*row.videoOutput)
+            job.videoOutput = QString::fromStdString(queue.home / row.videoOutput);
+        job.typeFlags = row.flags;
+        queue.submit(job);
+        const auto reply = queue.next(QueueJobReply);
+        ASSERT_TRUE(reply);
+        EXPECT_TRUE(reply->value("accepted").toBool());
+        std::string printed;
+        EXPECT_TRUE(waitFor(
+            [&] {
+                printed += queue.queue.readAll().toStdString();
+                return printed.find("Job rendered") != std::string::npos;
+            },
+            30000))
+            << printed;
+        for (const std::string line : {"Job accepted: ", "Rendering ", "Job rendered: "})
+            EXPECT_THAT(printed, HasSubstr(line + row.name + "\n"));
+        EXPECT_THAT(printed, Not(HasSubstr(".ext")));
+        // The window that sent the job hears where it went.
+        const auto ended = queue.next(QueueJobEnded);
+        ASSERT_TRUE(ended) << row.name;
+        EXPECT_EQ(ended->value("name").toString().toStdString(), row.name);
+        EXPECT_EQ(ended->value("output").toString().toStdString(),
+                  queue.home / (*row.videoOutput ? row.videoOutput : row.output));
+        EXPECT_TRUE(ended->value("failure").toString().isEmpty());
+    }
+}
+
+TEST(NetworkQueueLines, TellTheWindowThatAJobFailedAndWhereItsFramesWereLeft)
+{
+    QueueProgram queue(
+        "[General]\nrender_program=/bin/false\njobs_folder={home}/jobs\n[cluster]\nname=Farm\nslaves=1\n",
+        QProcessEnvironment::systemEnvironment(), true);
+    struct Row {
+        int flags;
+        bool framesThere;
+        bool framesTold;
+    };
+    int number = 0;
+    for (const Row& row :
+         {Row{QueueJob::Still, false, false}, Row{QueueJob::Animation | QueueJob::EncodeMovie, true, true},
+          Row{QueueJob::Animation | QueueJob::EncodeMovie, false, false},
+          Row{QueueJob::Animation | QueueJob::EncodeMovie | QueueJob::KeepFrames, true, false}}) {
+        const std::string movie = "Animations/lamp." + std::to_string(++number);
+        if (row.framesThere)
+            queue.home.write(movie + "/frames/lamp.0.jpg", "");
+        QueueJobExtended job;
+        job.sceneFile = QString::fromStdString(queue.home.write("lamp.ext", SceneText{}.text()));
+        job.output = QString::fromStdString(queue.home / (movie + "/frames/lamp.mp4.jpg"));
+        job.videoOutput = QString::fromStdString(queue.home / (movie + "/lamp.mp4"));
+        job.typeFlags = row.flags;
+        queue.submit(job);
+        const auto ended = queue.next(QueueJobEnded);
+        ASSERT_TRUE(ended) << number;
+        EXPECT_EQ(ended->value("failure").toString(), "the renderer ended with code 1") << number;
+        EXPECT_EQ(ended->value("left").toString().toStdString(),
+                  row.framesTold ? queue.home / (movie + "/frames") : std::string())
+            << number;
+    }
+    std::string printed = queue.queue.readAll().toStdString();
+    EXPECT_THAT(printed, HasSubstr("The frames that it rendered before it ended are in " +
+                                   (queue.home / "Animations/lamp.2/frames") + "\n"));
 }
 
 TEST_F(NetworkQueue, StartsTheClustersSlavesForARealtimeSessionAndEndsThem)

@@ -22,6 +22,7 @@
 #include "desktop/render/movie_encoding.h"
 #include "desktop/render/vr_ftp.h"
 #include "engine_api/api.h"
+#include "engine_api/render/outputs.h"
 #include "libs/utility/product.h"
 #include "libs/utility/shell.h"
 #include "libs/vr/vr_settings.h"
@@ -31,9 +32,26 @@
 #include <QDir>
 
 #include <algorithm>
+#include <csignal>
 #include <optional>
 
 namespace {
+
+extern "C" void stopTheRender(int)
+{
+    zev_stop_request();
+}
+
+/// A run that its queue or its user ends (SIGTERM, SIGINT, SIGHUP) stops its render as the render window's Stop
+/// does, so that it leaves no frames that nobody asked for.
+void stopTheRenderOnEndingSignals()
+{
+    struct sigaction stop {};
+    stop.sa_handler = stopTheRender;
+    sigemptyset(&stop.sa_mask);
+    for (const int ending : {SIGTERM, SIGINT, SIGHUP})
+        sigaction(ending, &stop, nullptr);
+}
 
 zevAnimation* animationNamed(zevGroup_item* first, const char* name)
 {
@@ -134,6 +152,7 @@ private:
     QDir framesFolder() const;
     QString writtenFramePattern() const;
     void removeFrames();
+    void removeMadeFolders();
     void prepareVR();
     void finishVR();
     QString describe(zevRT_status failure) const;
@@ -156,7 +175,10 @@ private:
     QString vrFrames_;
     /// The frame images and their passes, named while the scene is there.
     QStringList frameFiles_;
+    /// The output folders that were not there before the run made them.
+    QStringList madeFolders_;
     QString still_;
+    QStringList stillPasses_;
     /// Shortly before the render began: files older than that were not written by it.
     QDateTime started_;
     float azimuth_ = 0;
@@ -172,10 +194,13 @@ bool BatchJob::startRenderer()
                                             .verbosity = options_.optionV ? zevRT_VERBOSE : zevRT_QUIET,
                                             .batch_mode = true},
                                            configuration_.renderPaths());
-    if (status != zevRT_OK)
+    if (status != zevRT_OK) {
         reportBatchError(describe(status));
-    else
+    } else {
         messages_.emplace(options_.optionV);
+        // Not before: starting the renderer clears the stop that a signal asks for.
+        stopTheRenderOnEndingSignals();
+    }
     addShippedEnvironmentsToSearchPath(QCoreApplication::applicationFilePath());
     addLibraryFoldersToSearchPath(configuration_);
     return status == zevRT_OK;
@@ -257,15 +282,19 @@ bool BatchJob::render()
         output_.no_wait = true;
         api_->set_output_settings(output_);
     }
-    if (!output_.animation_rendering)
+    if (!output_.animation_rendering) {
         still_ = stillFile();
+        stillPasses_ = lumStillPasses(api_.get(), output_, still_);
+    }
     started_ = QDateTime::currentDateTime().addSecs(-1);
     if (!api_->start()) {
         zev_warning("Rendering was stopped\n");
         // A movie stopped before its end is not made, and its frames were never asked for, unless the user chose to
         // save the render as it stood.
-        if (!(api_->scene() && zev_save_requested(*api_->scene())))
+        if (!(api_->scene() && zev_save_requested(*api_->scene()))) {
             removeFrames();
+            removeMadeFolders();
+        }
         return false;
     }
     api_->stop();
@@ -284,6 +313,12 @@ bool BatchJob::finish()
     if (!output_.animation_rendering) {
         if (QFileInfo::exists(still_))
             tellSaved(QCoreApplication::translate("LumRenderDialog", "Saved render to %1"), still_);
+        QStringList passes;
+        for (const QString& pass : std::as_const(stillPasses_))
+            if (QFileInfo::exists(pass))
+                passes.append(QDir::toNativeSeparators(pass));
+        if (!passes.isEmpty())
+            tellSaved(tr("Saved passes beside it: %1"), passes.join(", "));
         return true;
     }
     if (!output_.video_output) {
@@ -306,13 +341,22 @@ void BatchJob::tellSaved(const QString& text, const QString& path)
     std::fflush(stdout);
 }
 
-/// The still's file: the first that the scene declares, or else the one that the job names.
+/// The still's picture: the file that the scene declares in the job's image format and that is no pass of another
+/// (a job that the window handed over declares its passes and its render window beside it), or else the one that
+/// the job names.
 QString BatchJob::stillFile() const
 {
-    if (const zevScene* scene = api_->scene())
+    QStringList pictures;
+    const std::optional<zevRT_image_format> format = zevRT_output_format(output_);
+    if (const zevScene* scene = api_->scene(); scene && format)
         for (const zevOutput& declared : zev_linked(scene->outputs))
-            if (!declared.file.empty())
-                return QFileInfo(QString::fromStdString(declared.file)).absoluteFilePath();
+            if (!declared.file.empty() && declared.type == format->driver && declared.elements == format->elements)
+                pictures.append(QFileInfo(QString::fromStdString(declared.file)).absoluteFilePath());
+    for (const QString& picture : std::as_const(pictures))
+        if (std::ranges::none_of(pictures, [&](const QString& other) {
+                return lumStillPasses(api_.get(), output_, other).contains(picture);
+            }))
+            return picture;
     return framesFolder().absoluteFilePath(QString::fromStdString(output_.render_filename));
 }
 
@@ -345,6 +389,14 @@ QString BatchJob::writtenFramePattern() const
 QDir BatchJob::framesFolder() const
 {
     return QDir(output_.render_folder.empty() ? "." : QString::fromStdString(output_.render_folder));
+}
+
+/// The folders that the run made and that a stop left empty go as well.
+void BatchJob::removeMadeFolders()
+{
+    std::ranges::sort(madeFolders_, std::greater{}, &QString::size);
+    for (const QString& folder : std::as_const(madeFolders_))
+        QDir().rmdir(folder);
 }
 
 void BatchJob::removeFrames()
@@ -456,6 +508,9 @@ QStringList BatchJob::outputFolders() const
 bool BatchJob::makeOutputFolders()
 {
     for (const QString& folder : outputFolders()) {
+        for (QString missing = QDir::cleanPath(folder); !missing.isEmpty() && !QFileInfo::exists(missing);
+             missing = QFileInfo(missing).path())
+            madeFolders_.append(missing);
         if (!QDir().mkpath(folder)) {
             reportBatchError(tr("Cannot create the output folder %1. Nothing was rendered.").arg(folder));
             return false;

@@ -118,22 +118,49 @@ LumVideoInput prepareVideoEncoding(const QString& outputFolder, float fps, const
     return input;
 }
 
+namespace {
+
+/// The passes of each image, named as the renderer's scene names them; none without a renderer.
+class PassNames {
+public:
+    explicit PassNames(zevRT_api* api) : scene_(api ? api->scene() : nullptr)
+    {
+        if (zevRT_settings names;
+            scene_ && api->get_settings(names, ZEVRT_SETTINGS_BY_KIND, zevRT_settings_kind::RenderLayerNames))
+            for (const char* name : std::span(names.item.texts, size_t(std::max(0, names.item_count))))
+                layerNames_.emplace_back(name ? name : "");
+    }
+
+    QStringList of(const zevRT_output_settings& output, const QString& image) const
+    {
+        QStringList passes;
+        if (scene_)
+            for (const std::string& pass : zevRT_render_pass_files(*scene_, layerNames_, output, image.toStdString()))
+                passes.append(QString::fromStdString(pass));
+        return passes;
+    }
+
+private:
+    const zevScene* scene_;
+    std::vector<std::string> layerNames_;
+};
+
+} // namespace
+
+QStringList lumStillPasses(zevRT_api* api, const zevRT_output_settings& output, const QString& picture)
+{
+    return PassNames(api).of(output, picture);
+}
+
 QStringList lumAnimationFrameFiles(zevRT_api* api, const zevRT_output_settings& output, const QDir& framesFolder,
                                    const QString& framePattern)
 {
-    std::vector<std::string> layerNames;
-    if (zevRT_settings names;
-        api && api->get_settings(names, ZEVRT_SETTINGS_BY_KIND, zevRT_settings_kind::RenderLayerNames))
-        for (const char* name : std::span(names.item.texts, size_t(std::max(0, names.item_count))))
-            layerNames.emplace_back(name ? name : "");
-    const zevScene* scene = api ? api->scene() : nullptr;
+    const PassNames passes(api);
     QStringList files;
     for (int frame = output.animation_first_frame; frame <= output.animation_last_frame; ++frame) {
         const QString image = framesFolder.filePath(lumFrameFileName(framePattern, frame));
         files.append(image);
-        if (scene)
-            for (const std::string& pass : zevRT_render_pass_files(*scene, layerNames, output, image.toStdString()))
-                files.append(QString::fromStdString(pass));
+        files.append(passes.of(output, image));
     }
     return files;
 }

@@ -52,6 +52,10 @@ LumVideoInput prepareVideoEncoding(const QString& outputFolder, float fps, const
                                    const QString& applicationFolder, const QString& sequenceFolderName,
                                    const QString& framesFolder, const QString& framePattern, int format);
 
+/// The pass images that a render of the settings writes beside the image at `picture`, as the renderer's scene names
+/// them. Without a renderer, none.
+QStringList lumStillPasses(zevRT_api* api, const zevRT_output_settings& output, const QString& picture);
+
 /// The files that an animation writes into its frames folder: for each frame its image and the pass images beside it,
 /// which the renderer's scene names. Without a renderer, the images alone.
 QStringList lumAnimationFrameFiles(zevRT_api* api, const zevRT_output_settings& output, const QDir& framesFolder,

@@ -322,7 +322,7 @@ void LumRenderDialog::onNewConnection(LocalConnection* connection)
     if (connection_ && connection_ != connection)
         delete connection_;
     connection_ = connection;
-    connect(connection, &LocalConnection::disconnected, this, &LumRenderDialog::onTrayDisconnected);
+    watchConnection();
     main_->setNetworkEnabled(true);
     queue_->setNetworkEnabled(true);
 }
@@ -334,6 +334,36 @@ void LumRenderDialog::onTrayDisconnected(LocalConnection* connection)
         connection_ = nullptr;
     connection->deleteLater();
     network_->setConnection(nullptr);
+}
+
+void LumRenderDialog::watchConnection()
+{
+    connect(connection_, &LocalConnection::disconnected, this, &LumRenderDialog::onTrayDisconnected,
+            Qt::UniqueConnection);
+    connect(connection_, &LocalConnection::xmlPacket, this, &LumRenderDialog::onQueueMessage, Qt::UniqueConnection);
+}
+
+void LumRenderDialog::onQueueMessage(LocalConnection*, const XMLPacket* packet)
+{
+    if (packet->type() != QueueJobEnded)
+        return;
+    const QString name = packet->value("name").toString();
+    const QString failure = packet->value("failure").toString();
+    if (failure.isEmpty()) {
+        const QString output = QDir::toNativeSeparators(packet->value("output").toString());
+        context().popupMessage = tr("Saved network render to %1").arg(name);
+        log(tr("Network queue result saved to: %1").arg(output));
+        return;
+    }
+    const QString left = QDir::toNativeSeparators(packet->value("left").toString());
+    const QString said = left.isEmpty()
+                             ? tr("The network job %1 failed: %2").arg(name, failure)
+                             : tr("The network job %1 failed: %2. The frames that it rendered before are in %3")
+                                   .arg(name, failure, left);
+    context().popupMessage = said;
+    if (LumLogContext* log = context().logContext)
+        log->addMessage(said, LogEntry::Warning);
+    showTrayMessage(tr("Lumetra"), said, QSystemTrayIcon::Warning, 10000);
 }
 
 void LumRenderDialog::addNetworkJob(bool addCurrent)
@@ -357,7 +387,7 @@ void LumRenderDialog::addNetworkJob(bool addCurrent)
             return;
         }
         connection_ = progress.connection();
-        connect(connection_, &LocalConnection::disconnected, this, &LumRenderDialog::onTrayDisconnected);
+        watchConnection();
         network_->setConnection(connection_);
     }
     if (addCurrent) {

@@ -69,6 +69,8 @@ public slots:
     void addNetworkJob(bool addCurrent);
     void onNewConnection(LocalConnection* connection);
     void onTrayDisconnected(LocalConnection* connection);
+    /// Tells the view and the log how a job that this window sent to the network queue ended.
+    void onQueueMessage(LocalConnection* connection, const XMLPacket* packet);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -81,6 +83,8 @@ private:
     /// Names that the pages offered from the running number and that another window, a batch run or the queue has
     /// written since move on to the next number that is free; a name that the user typed stays, and is asked about.
     void offerFreeNames();
+    /// Hears the connection to the network queue: when it goes, and how the jobs sent through it end.
+    void watchConnection();
 
     /// Where an animation's movie and frames go.
     struct AnimationOutput {

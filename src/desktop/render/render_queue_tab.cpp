@@ -157,7 +157,8 @@ QList<QueueJobExtended> LumRenderQueueTab::selectedNetworkJobs()
             QueueJobExtended record;
             record.sceneFile = file;
             record.output = job.output;
-            record.videoOutput = job.video_output;
+            // The movie's path, as the record has it, where the job keeps one: what an animation or a set writes.
+            record.videoOutput = job.type == LumRenderQueueJob::Image ? job.video_output : job.written();
             record.textures = job.textures;
             record.totalFrames = job.total_frames;
             record.vrFTPHost = job.vrFTPHost;
@@ -356,6 +357,7 @@ void LumRenderQueueTab::deleteAction()
         for (qsizetype i = queue_.jobs.size() - 1; i >= 0; --i) {
             if (queue_.jobs[i].file == file) {
                 queue_.forget(queue_.jobs[i]);
+                LumRenderQueue::removeEmptyOutputFolders(queue_.jobs[i]);
                 queue_.jobs.removeAt(i);
             }
         }
@@ -449,7 +451,8 @@ void LumRenderQueueTab::processAction()
             continue;
         }
         if (outcome == Outcome::Failed) {
-            log(tr("Queue job %1 failed; it stays in the queue").arg(job.file));
+            log(tr("Queue job %1 failed; it stays in the queue")
+                    .arg(QFileInfo(job.written().isEmpty() ? job.file : job.written()).fileName()));
             remaining.append(job);
             ++failed;
             continue;

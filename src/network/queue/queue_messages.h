@@ -10,6 +10,9 @@
 /// - `RealtimeSlavesConnecting`: the application listens and answers `RealtimeMasterAddress` with "host" and "port".
 /// - `RealtimeSlavesLoading`, `RealtimeSessionEnded`: no keys. `RealtimeError`: "error".
 /// - `ClusterListRequest`: answered by `ClusterListReply` with "clusters" and "clusterCores", both string lists.
+/// - `QueueJobEnded`: the queue tells the connection that submitted a job, while it is there, that the job has ended:
+///   "name", the file that it renders; "output", that file's path; "failure", why it failed, empty when it rendered;
+///   "left", the folder that holds what a failed job rendered before it ended, empty when there is none.
 enum LumQueuePacketType : int {
     QueueSubmitJobs = 27,
     QueueJobReply = 28,
@@ -23,6 +26,7 @@ enum LumQueuePacketType : int {
     RealtimeError = 48,
     ClusterListRequest = 51,
     ClusterListReply = 52,
+    QueueJobEnded = 53,
 };
 
 /// The oldest queue protocol that the application speaks.

@@ -100,18 +100,38 @@ protected:
     }
 };
 
+/// The path of what a job writes: the movie, frames' pattern or viewer page of an animation or a VR set, which the
+/// window puts into `videoOutput`, and a still's picture.
+QString writtenBy(const QueueJob& job)
+{
+    const bool series = job.typeFlags & (QueueJob::Animation | QueueJob::VRImages);
+    return series && !job.videoOutput.isEmpty() ? job.videoOutput : job.output;
+}
+
 /// What the user calls a job, as the window's queue names it: the file that it renders. The scene file that carries
 /// it ("chair.1.jpg.ext") is the window's own.
 QString nameOf(const QueueJob& job)
 {
-    const QString output = QFileInfo(job.output).fileName();
-    return output.isEmpty() ? QFileInfo(job.sceneFile).fileName() : output;
+    const QString written = QFileInfo(writtenBy(job)).fileName();
+    return written.isEmpty() ? QFileInfo(job.sceneFile).fileName() : written;
+}
+
+/// The folder in which an animation that ended early leaves the frames it rendered, when it holds any: that of the
+/// frames, where the window's job has its `output`.
+QString framesLeftBy(const QueueJob& job)
+{
+    if (!(job.typeFlags & QueueJob::Animation) || job.output.isEmpty())
+        return {};
+    const QDir frames = QFileInfo(job.output).absoluteDir();
+    return frames.exists() && !frames.isEmpty(QDir::Files | QDir::NoDotAndDotDot) ? frames.absolutePath() : QString();
 }
 
 /// A job accepted for rendering: its folder in the jobs folder holds a copy of the scene and the record.
 struct StoredJob {
     QString folder;
     QueueJobExtended job;
+    /// Who submitted the job, while it is connected; none for a job read back at a start.
+    QPointer<LocalConnection> client;
 
     QString sceneCopy() const { return QDir(folder).filePath(QFileInfo(job.sceneFile).fileName()); }
 };
@@ -257,7 +277,7 @@ private:
         }
         // The application forgets the jobs once they are accepted: they are on disk before it hears so.
         for (const QueueJobExtended& job : jobs)
-            if (!store(job))
+            if (!store(job, connection))
                 return reply(connection, QueueJobReply, {{"accepted", false}});
         reply(connection, QueueJobReply, {{"accepted", true}});
         renderNext();
@@ -370,7 +390,7 @@ private:
 
     // Jobs
 
-    bool store(const QueueJobExtended& job)
+    bool store(const QueueJobExtended& job, LocalConnection* client)
     {
         const QString folder = QDir(settings_.jobsFolder)
                                    .filePath(QString("job-%1-%2")
@@ -380,7 +400,7 @@ private:
             qWarning().noquote() << "Cannot make the job folder" << folder;
             return false;
         }
-        StoredJob stored{folder, job};
+        StoredJob stored{folder, job, client};
         if (!QFile::copy(job.sceneFile, stored.sceneCopy())) {
             qWarning().noquote() << "Cannot copy the job file" << job.sceneFile;
             QDir(folder).removeRecursively();
@@ -415,7 +435,7 @@ private:
             QFile file(QDir(path).filePath("job.dat"));
             if (!file.open(QIODevice::ReadOnly))
                 continue;
-            StoredJob stored{path, {}};
+            StoredJob stored{path, {}, {}};
             LumDataStream stream(&file);
             stream >> stored.job;
             if (stream.status() == QDataStream::Ok && QFileInfo(stored.sceneCopy()).isFile())
@@ -456,6 +476,7 @@ private:
             return;
         renderer_->disconnect(this);
         renderer_.release()->deleteLater();
+        QString left;
         if (failure.isEmpty()) {
             qInfo().noquote() << "Job rendered:" << nameOf(job.job);
             QDir(job.folder).removeRecursively();
@@ -464,7 +485,13 @@ private:
             qWarning().noquote() << "Job failed (" + failure + "); it stays in" << job.folder;
             QFile marker(QDir(job.folder).filePath("failed"));
             marker.open(QIODevice::WriteOnly);
+            // A renderer that was stopped removes the frames that nobody asked for; one that was killed cannot.
+            if (!(job.job.typeFlags & QueueJob::KeepFrames) && !(left = framesLeftBy(job.job)).isEmpty())
+                qWarning().noquote() << "The frames that it rendered before it ended are in" << left;
         }
+        if (job.client)
+            reply(job.client, QueueJobEnded,
+                  {{"name", nameOf(job.job)}, {"output", writtenBy(job.job)}, {"failure", failure}, {"left", left}});
         renderNext();
     }
 

@@ -6,14 +6,17 @@
 #include "support/test_session.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QProcess>
 
 #include <gmock/gmock.h>
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 
 namespace {
@@ -102,9 +105,11 @@ protected:
     {
         QProcess program;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.remove("DISPLAY");
-        environment.remove("WAYLAND_DISPLAY");
-        environment.remove("QT_QPA_PLATFORM");
+        if (!keepDisplay) {
+            environment.remove("DISPLAY");
+            environment.remove("WAYLAND_DISPLAY");
+            environment.remove("QT_QPA_PLATFORM");
+        }
         environment.insert("HOME", QString::fromStdString(home.path()));
         environment.insert("XDG_CONFIG_HOME", QString::fromStdString(home / "config"));
         environment.insert("XDG_DATA_HOME", QString::fromStdString(home / "data"));
@@ -115,6 +120,8 @@ protected:
         if (oneStream)
             program.setProcessChannelMode(QProcess::MergedChannels);
         program.start(LUMETRA_BIN_DIR "/lumetra4", arguments);
+        if (whileRunning)
+            whileRunning(program);
         if (!program.waitForFinished(240000)) {
             program.kill();
             program.waitForFinished();
@@ -137,6 +144,10 @@ protected:
     bool oneStream = false;
     /// Where the run is started; the scene's folder when empty.
     std::string workingFolder;
+    /// Whether the run has the test's display, as a run that the window starts has, with a render window.
+    bool keepDisplay = false;
+    /// What happens to the run once it has started.
+    std::function<void(QProcess&)> whileRunning;
 };
 
 std::string configurationOf(const TemporaryFolder& home)
@@ -211,6 +222,26 @@ TEST_F(BatchRun, AQueuedJobSaysTheTimeItTookUnderThePicturesNameNotItsJobFiles)
     EXPECT_THAT(messages, testing::Not(testing::HasSubstr(".ext")));
 }
 
+TEST_F(BatchRun, AQueuedStillWithPassesSaysWhereItsPictureWentAndItsPassesBesideIt)
+{
+    // As the window's queue runs a job, with a display and its render window, and as the network queue does; the
+    // clown pass is a picture of the still's own format.
+    job.render_depth = job.render_normals = job.render_clown = true;
+    const std::string picture = session.folder / "out/still.png";
+    for (const bool display : {true, false}) {
+        keepDisplay = display;
+        ASSERT_TRUE(writeJob());
+        EXPECT_EQ(runBatch({display ? "-render" : "-server", "-remove", QString::fromStdString(job.job_filename)}), 0)
+            << messages << errors;
+        ASSERT_TRUE(exists("out/still.png") && exists("out/still_depth.exr") && exists("out/still_normals.exr"));
+        EXPECT_THAT(messages, testing::HasSubstr("Saved render to " + picture + "\n")) << display;
+        EXPECT_THAT(messages, testing::HasSubstr("Saved passes beside it: " + (session.folder / "out/still_depth.exr") +
+                                                 ", " + (session.folder / "out/still_normals.exr") + ", " +
+                                                 (session.folder / "out/still_clown.png") + "\n"))
+            << display;
+    }
+}
+
 TEST_F(BatchRun, TheWindowWithoutADisplaySaysHowToRenderWithoutOne)
 {
     EXPECT_EQ(runBatch({"-nosplash"}), 255);
@@ -255,6 +286,26 @@ TEST_F(BatchRun, AnAnimationBecomesAMovieAndLosesItsFramesOnlyThen)
     EXPECT_FALSE(exists("out/car (2).9_depth.exr") || exists("out/car (2).9_clown.png"))
         << "a movie alone has no passes";
     EXPECT_TRUE(exists("movie.ext"));
+}
+
+TEST_F(BatchRun, AMovieEndedByItsQueueLeavesNoneOfItsFramesAndFails)
+{
+    askForMovie(2000, "car.%d.jpg", zevRT_OUTPUT_JPEG);
+    job.render_folder = session.folder / "Animations/car.9/frames";
+    ASSERT_TRUE(writeJob());
+    bool framesWritten = false;
+    whileRunning = [&](QProcess& run) {
+        QElapsedTimer waited;
+        waited.start();
+        while (!(framesWritten = exists("Animations/car.9/frames/car.2.jpg")) && waited.elapsed() < 120000)
+            run.waitForFinished(20);
+        ::kill(pid_t(run.processId()), SIGTERM);
+    };
+    EXPECT_EQ(runBatch({"-server", "-remove", QString::fromStdString(job.job_filename)}), 255) << messages << errors;
+    ASSERT_TRUE(framesWritten) << messages << errors;
+    EXPECT_FALSE(exists("Animations")) << "the frames that nobody asked for, or the folders made for them, stay";
+    EXPECT_FALSE(exists("movie.mp4"));
+    EXPECT_TRUE(exists("movie.ext")) << "a job that did not finish stays";
 }
 
 TEST_F(BatchRun, AnAnimationThatKeepsNeitherAMovieNorItsFramesIsRefusedAndWritesNothing)

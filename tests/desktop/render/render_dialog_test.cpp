@@ -206,6 +206,20 @@ protected:
         return record;
     }
 
+    bool logged(const QString& text, int level) const
+    {
+        return std::ranges::any_of(app->logContext->entries(),
+                                   [&](const LogEntry& entry) { return entry.text == text && entry.level == level; });
+    }
+
+    std::string loggedTexts() const
+    {
+        QStringList texts;
+        for (const LogEntry& entry : app->logContext->entries())
+            texts.append(entry.text);
+        return texts.join("\n").toStdString();
+    }
+
     TestApplication app;
 };
 
@@ -1124,6 +1138,40 @@ TEST_F(RenderDialog, AStillSentToTheNetworkQueueIsRenderedHereWithTheGuidesEmpty
     ASSERT_FALSE(failed()) << "the queue could not render the job";
     EXPECT_EQ(PictureFile(still).width, 40);
     EXPECT_TRUE(waitFor([&] { return std::filesystem::is_empty(jobs); }, 30000));
+
+    // The window hears where the job went, as it says it of its own renders and queue.
+    const QString saved = "Network queue result saved to: " + QString::fromStdString(still);
+    EXPECT_TRUE(waitFor([&] { return logged(saved, LogEntry::Information); }, 30000)) << loggedTexts();
+    EXPECT_EQ(app.context.popupMessage, "Saved network render to car.5.png");
+}
+
+TEST_F(RenderDialog, AMovieThatFailsOnTheNetworkIsToldInTheViewAndTheLogByItsMoviesName)
+{
+    QueueProgram queue("[General]\nlauncher=\nrender_program=/bin/false\njobs_folder={home}/jobs\n"
+                       "[cluster]\nname=This machine\nslaves=1\n");
+    const QByteArray before = qgetenv("LUMETRA_QUEUE_SERVER");
+    qputenv("LUMETRA_QUEUE_SERVER", queue.server.toLocal8Bit());
+    const auto restore = qScopeGuard([&] { qputenv("LUMETRA_QUEUE_SERVER", before); });
+    app->configuration->scenesFolder = QString::fromStdString(app.folder.path());
+    app->configuration->animationsFolder = QString::fromStdString(app.folder / "anim");
+    app->configuration->networkQueueLocation = LUMETRA_BIN_DIR "/lumetra4_network_queue";
+
+    LumRenderDialog dialog(nullptr);
+    LumRenderQueueTab& page = *dialog.queueTab();
+    dialog.show();
+    dialog.showPage(&page);
+    askForMovie(3);
+    clickOn(buttonOf(page, "Add job"));
+    ASSERT_EQ(page.view()->topLevelItemCount(), 1) << app.shell.shown.join("\n").toStdString();
+    page.view()->topLevelItem(0)->setSelected(true);
+    for (int sheet = 0; sheet < 2; ++sheet)
+        app.shell.onNextDialog([](QDialog& dialog) { return dialog.exec(); });
+    clickOn(buttonOf(page, "Send to network"));
+    ASSERT_EQ(page.view()->topLevelItemCount(), 0) << app.shell.shown.join("\n").toStdString();
+
+    const QString failed = "The network job car.5.mp4 failed: the renderer ended with code 1";
+    EXPECT_TRUE(waitFor([&] { return logged(failed, LogEntry::Warning); }, 30000)) << loggedTexts();
+    EXPECT_EQ(app.context.popupMessage, failed);
 }
 
 TEST_F(RenderDialog, MakesTheMovieWithoutWaitingForTheRenderWindowToBeClosed)

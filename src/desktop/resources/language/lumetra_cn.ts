@@ -658,6 +658,10 @@
         <source>You have to choose to encode video, create frames or both! The animation of %1 has neither &quot;Video Output&quot; nor &quot;Frames Output&quot; chosen. Nothing was rendered.</source>
         <translation>您必须选择编码视频、生成帧或两者兼有！%1 的动画既未勾选“视频输出”，也未勾选“帧输出”。没有渲染任何内容。</translation>
     </message>
+    <message>
+        <source>Saved passes beside it: %1</source>
+        <translation>已在旁边保存通道：%1</translation>
+    </message>
 </context>
 <context>
     <name>LocalConnection</name>
@@ -6491,6 +6495,22 @@ Please make sure there is write permissions to
     <message>
         <source>Saved LumetraVR viewer to %1</source>
         <translation>已将 LumetraVR 查看器保存到 %1</translation>
+    </message>
+    <message>
+        <source>Saved network render to %1</source>
+        <translation>网络渲染图已保存到 %1</translation>
+    </message>
+    <message>
+        <source>Network queue result saved to: %1</source>
+        <translation>网络队列结果已保存到：%1</translation>
+    </message>
+    <message>
+        <source>The network job %1 failed: %2</source>
+        <translation>网络任务 %1 失败：%2</translation>
+    </message>
+    <message>
+        <source>The network job %1 failed: %2. The frames that it rendered before are in %3</source>
+        <translation>网络任务 %1 失败：%2。之前渲染的帧位于 %3</translation>
     </message>
 </context>
 <context>

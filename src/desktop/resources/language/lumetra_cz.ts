@@ -658,6 +658,10 @@
         <source>You have to choose to encode video, create frames or both! The animation of %1 has neither &quot;Video Output&quot; nor &quot;Frames Output&quot; chosen. Nothing was rendered.</source>
         <translation>Musíte zvolit kódování videa, vytvoření snímků, nebo obojí! Animace %1 nemá zvolen ani „Výstup videa“, ani „Výstup snímků“. Nic nebylo vykresleno.</translation>
     </message>
+    <message>
+        <source>Saved passes beside it: %1</source>
+        <translation>Průchody uloženy vedle něj: %1</translation>
+    </message>
 </context>
 <context>
     <name>LocalConnection</name>
@@ -6495,6 +6499,22 @@ Zkontrolujte prosím oprávnění k zápisu do
     <message>
         <source>Saved LumetraVR viewer to %1</source>
         <translation>Prohlížeč LumetraVR uložen do %1</translation>
+    </message>
+    <message>
+        <source>Saved network render to %1</source>
+        <translation>Síťový render uložen do %1</translation>
+    </message>
+    <message>
+        <source>Network queue result saved to: %1</source>
+        <translation>Výsledek síťové fronty uložen do: %1</translation>
+    </message>
+    <message>
+        <source>The network job %1 failed: %2</source>
+        <translation>Síťová úloha %1 selhala: %2</translation>
+    </message>
+    <message>
+        <source>The network job %1 failed: %2. The frames that it rendered before are in %3</source>
+        <translation>Síťová úloha %1 selhala: %2. Snímky, které předtím vyrenderovala, jsou v %3</translation>
     </message>
 </context>
 <context>

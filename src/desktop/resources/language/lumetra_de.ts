@@ -658,6 +658,10 @@
         <source>You have to choose to encode video, create frames or both! The animation of %1 has neither &quot;Video Output&quot; nor &quot;Frames Output&quot; chosen. Nothing was rendered.</source>
         <translation>Sie müssen Videokodierung, Einzelbilder oder beides wählen! Für die Animation von %1 ist weder „Videoausgabe“ noch „Einzelbildausgabe“ gewählt. Es wurde nichts gerendert.</translation>
     </message>
+    <message>
+        <source>Saved passes beside it: %1</source>
+        <translation>Durchgänge daneben gespeichert: %1</translation>
+    </message>
 </context>
 <context>
     <name>LocalConnection</name>
@@ -6493,6 +6497,22 @@ Bitte stellen Sie sicher, dass Schreibrechte bestehen für
     <message>
         <source>Saved LumetraVR viewer to %1</source>
         <translation>LumetraVR-Betrachter gespeichert unter %1</translation>
+    </message>
+    <message>
+        <source>Saved network render to %1</source>
+        <translation>Netzwerk-Rendering gespeichert unter %1</translation>
+    </message>
+    <message>
+        <source>Network queue result saved to: %1</source>
+        <translation>Ergebnis der Netzwerk-Warteschlange gespeichert unter: %1</translation>
+    </message>
+    <message>
+        <source>The network job %1 failed: %2</source>
+        <translation>Der Netzwerkauftrag %1 ist fehlgeschlagen: %2</translation>
+    </message>
+    <message>
+        <source>The network job %1 failed: %2. The frames that it rendered before are in %3</source>
+        <translation>Der Netzwerkauftrag %1 ist fehlgeschlagen: %2. Die zuvor gerenderten Einzelbilder liegen in %3</translation>
     </message>
 </context>
 <context>

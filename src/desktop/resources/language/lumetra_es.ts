@@ -658,6 +658,10 @@
         <source>You have to choose to encode video, create frames or both! The animation of %1 has neither &quot;Video Output&quot; nor &quot;Frames Output&quot; chosen. Nothing was rendered.</source>
         <translation>¡Debe elegir codificar vídeo, crear fotogramas o ambas cosas! La animación de %1 no tiene elegida ni &quot;Salida de vídeo&quot; ni &quot;Salida de fotogramas&quot;. No se ha renderizado nada.</translation>
     </message>
+    <message>
+        <source>Saved passes beside it: %1</source>
+        <translation>Pases guardados a su lado: %1</translation>
+    </message>
 </context>
 <context>
     <name>LocalConnection</name>
@@ -6493,6 +6497,22 @@ Compruebe que hay permiso de escritura en
     <message>
         <source>Saved LumetraVR viewer to %1</source>
         <translation>Visor de LumetraVR guardado en %1</translation>
+    </message>
+    <message>
+        <source>Saved network render to %1</source>
+        <translation>Render de red guardado en %1</translation>
+    </message>
+    <message>
+        <source>Network queue result saved to: %1</source>
+        <translation>Resultado de la cola de red guardado en: %1</translation>
+    </message>
+    <message>
+        <source>The network job %1 failed: %2</source>
+        <translation>El trabajo de red %1 ha fallado: %2</translation>
+    </message>
+    <message>
+        <source>The network job %1 failed: %2. The frames that it rendered before are in %3</source>
+        <translation>El trabajo de red %1 ha fallado: %2. Los fotogramas que renderizó antes están en %3</translation>
     </message>
 </context>
 <context>

@@ -658,6 +658,10 @@
         <source>You have to choose to encode video, create frames or both! The animation of %1 has neither &quot;Video Output&quot; nor &quot;Frames Output&quot; chosen. Nothing was rendered.</source>
         <translation>Vous devez choisir d&apos;encoder une vidéo, de créer des images, ou les deux&#xa0;! L&apos;animation de %1 n&apos;a ni «&#xa0;Sortie vidéo&#xa0;» ni «&#xa0;Sortie en images&#xa0;» de choisie. Rien n&apos;a été rendu.</translation>
     </message>
+    <message>
+        <source>Saved passes beside it: %1</source>
+        <translation>Passes enregistrées à côté&#xa0;: %1</translation>
+    </message>
 </context>
 <context>
     <name>LocalConnection</name>
@@ -6493,6 +6497,22 @@ Vérifiez les autorisations d&apos;écriture sur
     <message>
         <source>Saved LumetraVR viewer to %1</source>
         <translation>Visionneuse LumetraVR enregistrée dans %1</translation>
+    </message>
+    <message>
+        <source>Saved network render to %1</source>
+        <translation>Rendu réseau enregistré dans %1</translation>
+    </message>
+    <message>
+        <source>Network queue result saved to: %1</source>
+        <translation>Résultat de la file d&apos;attente réseau enregistré dans&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>The network job %1 failed: %2</source>
+        <translation>La tâche réseau %1 a échoué&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>The network job %1 failed: %2. The frames that it rendered before are in %3</source>
+        <translation>La tâche réseau %1 a échoué&#xa0;: %2. Les images rendues auparavant se trouvent dans %3</translation>
     </message>
 </context>
 <context>

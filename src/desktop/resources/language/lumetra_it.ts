@@ -658,6 +658,10 @@
         <source>You have to choose to encode video, create frames or both! The animation of %1 has neither &quot;Video Output&quot; nor &quot;Frames Output&quot; chosen. Nothing was rendered.</source>
         <translation>Scegliere se codificare un video, creare fotogrammi o entrambi! L&apos;animazione di %1 non ha scelto né &quot;Output video&quot; né &quot;Output fotogrammi&quot;. Non è stato eseguito alcun rendering.</translation>
     </message>
+    <message>
+        <source>Saved passes beside it: %1</source>
+        <translation>Passaggi salvati accanto: %1</translation>
+    </message>
 </context>
 <context>
     <name>LocalConnection</name>
@@ -6493,6 +6497,22 @@ Verificare di avere i permessi di scrittura su
     <message>
         <source>Saved LumetraVR viewer to %1</source>
         <translation>Visualizzatore LumetraVR salvato in %1</translation>
+    </message>
+    <message>
+        <source>Saved network render to %1</source>
+        <translation>Rendering di rete salvato in %1</translation>
+    </message>
+    <message>
+        <source>Network queue result saved to: %1</source>
+        <translation>Risultato della coda di rete salvato in: %1</translation>
+    </message>
+    <message>
+        <source>The network job %1 failed: %2</source>
+        <translation>Il lavoro di rete %1 non è riuscito: %2</translation>
+    </message>
+    <message>
+        <source>The network job %1 failed: %2. The frames that it rendered before are in %3</source>
+        <translation>Il lavoro di rete %1 non è riuscito: %2. I fotogrammi renderizzati prima si trovano in %3</translation>
     </message>
 </context>
 <context>

@@ -658,6 +658,10 @@
         <source>You have to choose to encode video, create frames or both! The animation of %1 has neither &quot;Video Output&quot; nor &quot;Frames Output&quot; chosen. Nothing was rendered.</source>
         <translation>ビデオのエンコード、フレームの作成、またはその両方を選択してください! %1 のアニメーションでは &quot;ビデオ出力&quot; も &quot;フレーム出力&quot; も選択されていません。何もレンダリングされませんでした。</translation>
     </message>
+    <message>
+        <source>Saved passes beside it: %1</source>
+        <translation>パスを隣に保存しました: %1</translation>
+    </message>
 </context>
 <context>
     <name>LocalConnection</name>
@@ -6491,6 +6495,22 @@ Please make sure there is write permissions to
     <message>
         <source>Saved LumetraVR viewer to %1</source>
         <translation>LumetraVR ビューアを %1 に保存しました</translation>
+    </message>
+    <message>
+        <source>Saved network render to %1</source>
+        <translation>ネットワークレンダリング結果を %1 に保存しました</translation>
+    </message>
+    <message>
+        <source>Network queue result saved to: %1</source>
+        <translation>ネットワークキューの結果の保存先: %1</translation>
+    </message>
+    <message>
+        <source>The network job %1 failed: %2</source>
+        <translation>ネットワークジョブ %1 が失敗しました: %2</translation>
+    </message>
+    <message>
+        <source>The network job %1 failed: %2. The frames that it rendered before are in %3</source>
+        <translation>ネットワークジョブ %1 が失敗しました: %2。それまでにレンダリングしたフレームは %3 にあります</translation>
     </message>
 </context>
 <context>

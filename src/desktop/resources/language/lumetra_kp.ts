@@ -658,6 +658,10 @@
         <source>You have to choose to encode video, create frames or both! The animation of %1 has neither &quot;Video Output&quot; nor &quot;Frames Output&quot; chosen. Nothing was rendered.</source>
         <translation>동영상 인코딩, 프레임 생성 또는 둘 다를 선택해야 합니다! %1의 애니메이션에는 &quot;동영상 출력&quot;도 &quot;프레임 출력&quot;도 선택되어 있지 않습니다. 아무것도 렌더링되지 않았습니다.</translation>
     </message>
+    <message>
+        <source>Saved passes beside it: %1</source>
+        <translation>패스를 옆에 저장했습니다: %1</translation>
+    </message>
 </context>
 <context>
     <name>LocalConnection</name>
@@ -6491,6 +6495,22 @@ Please make sure there is write permissions to
     <message>
         <source>Saved LumetraVR viewer to %1</source>
         <translation>LumetraVR 뷰어를 %1에 저장했습니다</translation>
+    </message>
+    <message>
+        <source>Saved network render to %1</source>
+        <translation>네트워크 렌더링을 %1에 저장했습니다</translation>
+    </message>
+    <message>
+        <source>Network queue result saved to: %1</source>
+        <translation>네트워크 대기열 결과를 저장한 위치: %1</translation>
+    </message>
+    <message>
+        <source>The network job %1 failed: %2</source>
+        <translation>네트워크 작업 %1이(가) 실패했습니다: %2</translation>
+    </message>
+    <message>
+        <source>The network job %1 failed: %2. The frames that it rendered before are in %3</source>
+        <translation>네트워크 작업 %1이(가) 실패했습니다: %2. 그전에 렌더링한 프레임은 %3에 있습니다</translation>
     </message>
 </context>
 <context>

@@ -658,6 +658,10 @@
         <source>You have to choose to encode video, create frames or both! The animation of %1 has neither &quot;Video Output&quot; nor &quot;Frames Output&quot; chosen. Nothing was rendered.</source>
         <translation>Wybierz kodowanie wideo, tworzenie klatek lub oba! W animacji %1 nie wybrano ani „Wyjścia wideo”, ani „Wyjścia klatek”. Nic nie zostało wyrenderowane.</translation>
     </message>
+    <message>
+        <source>Saved passes beside it: %1</source>
+        <translation>Zapisano obok przebiegi: %1</translation>
+    </message>
 </context>
 <context>
     <name>LocalConnection</name>
@@ -6495,6 +6499,22 @@ Upewnij się, że masz uprawnienia do zapisu w
     <message>
         <source>Saved LumetraVR viewer to %1</source>
         <translation>Zapisano przeglądarkę LumetraVR w %1</translation>
+    </message>
+    <message>
+        <source>Saved network render to %1</source>
+        <translation>Zapisano render sieciowy w %1</translation>
+    </message>
+    <message>
+        <source>Network queue result saved to: %1</source>
+        <translation>Wynik kolejki sieciowej zapisano w: %1</translation>
+    </message>
+    <message>
+        <source>The network job %1 failed: %2</source>
+        <translation>Zadanie sieciowe %1 nie powiodło się: %2</translation>
+    </message>
+    <message>
+        <source>The network job %1 failed: %2. The frames that it rendered before are in %3</source>
+        <translation>Zadanie sieciowe %1 nie powiodło się: %2. Klatki wyrenderowane wcześniej są w %3</translation>
     </message>
 </context>
 <context>

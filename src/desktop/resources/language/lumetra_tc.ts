@@ -658,6 +658,10 @@
         <source>You have to choose to encode video, create frames or both! The animation of %1 has neither &quot;Video Output&quot; nor &quot;Frames Output&quot; chosen. Nothing was rendered.</source>
         <translation>必須選擇編碼影片、建立影格或兩者皆選！%1 的動畫既未勾選「影片輸出」，也未勾選「影格輸出」。未算圖任何內容。</translation>
     </message>
+    <message>
+        <source>Saved passes beside it: %1</source>
+        <translation>已在旁邊儲存通道：%1</translation>
+    </message>
 </context>
 <context>
     <name>LocalConnection</name>
@@ -6491,6 +6495,22 @@ Please make sure there is write permissions to
     <message>
         <source>Saved LumetraVR viewer to %1</source>
         <translation>已將 LumetraVR 檢視器儲存到 %1</translation>
+    </message>
+    <message>
+        <source>Saved network render to %1</source>
+        <translation>網路算圖已儲存至 %1</translation>
+    </message>
+    <message>
+        <source>Network queue result saved to: %1</source>
+        <translation>網路佇列結果已儲存至：%1</translation>
+    </message>
+    <message>
+        <source>The network job %1 failed: %2</source>
+        <translation>網路工作 %1 失敗：%2</translation>
+    </message>
+    <message>
+        <source>The network job %1 failed: %2. The frames that it rendered before are in %3</source>
+        <translation>網路工作 %1 失敗：%2。之前算圖的影格位於 %3</translation>
     </message>
 </context>
 <context>
