@@ -27,6 +27,8 @@ class LumRenderDialog : public QDialog {
     Q_OBJECT
 
 public:
+    /// Whether a job renders here and now, or later in a run of its own, which makes the folders it writes into.
+    enum class Runs { Now, Later };
     explicit LumRenderDialog(QWidget* parent);
     ~LumRenderDialog() override;
 
@@ -94,15 +96,15 @@ private:
     static zevRT_output_settings& output();
     static LumVRSettings& vr();
     AnimationOutput animationOutput() const;
-    bool validateAnimation(bool& targetExists);
+    bool validateAnimation(bool& targetExists, Runs runs);
     bool renderAnimation();
     bool makeMovie(const AnimationOutput& animation);
     void removeFrames(const AnimationOutput& animation, const QDateTime& started);
     void tellMovieSaved(const QString& videoFolder);
     void initialiseOutput();
     /// Every running environment plug-in hands its edits of the environment over before a job starts.
-    bool validateRender();
-    bool checkJob();
+    bool validateRender(Runs runs = Runs::Now);
+    bool checkJob(Runs runs);
     void giveBackTheStillsName();
     /// After a job, the view shows again what the user looked at before an animated camera was looked through.
     void giveBackTheView();
