@@ -906,6 +906,7 @@ bool LumRenderDialog::renderStill()
 
 void LumRenderDialog::advanceName()
 {
+    const int taken = runningNumberOfJob();
     zevRT_output_settings& record = output();
     if (vr().vrEnabled) {
         const QString set = vr().name.trimmed();
@@ -916,10 +917,25 @@ void LumRenderDialog::advanceName()
             record.render_filename = QFileInfo(context().fileName).fileName().toStdString();
     }
     namedBeforeVR_.clear();
+    // A scene may keep a name counted further on than this window's number: the next name comes after the job's.
+    LumConfigurationContext& configuration = *context().configuration;
+    configuration.screenshotNumber = std::max(configuration.screenshotNumber, taken);
     record.render_filename = makeOutputFileName(true).toStdString();
     main_->reloadNames();
     // The scene that is saved next names the next VR set too, so that a render of it keeps the earlier one.
     context().renderContext->writeVRSettings();
+}
+
+int LumRenderDialog::runningNumberOfJob() const
+{
+    // A VR set's next name takes the running number as it stands, whatever number the set was given.
+    if (vr().vrEnabled)
+        return -1;
+    const QString name =
+        output().animation_rendering ? animationOutput().videoName : QString::fromStdString(output().render_filename);
+    bool counted = false;
+    const int number = QFileInfo(name).fileName().section('.', 1, 1).toInt(&counted);
+    return counted ? number : -1;
 }
 
 bool LumRenderDialog::renderInBackground()

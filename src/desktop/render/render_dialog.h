@@ -116,7 +116,10 @@ private:
     void prepareVRJob(zevRT_output_settings& job);
     void finishVRJob();
     bool renderStill();
+    /// Moves the running number on past the one that the job just taken was named by.
     void advanceName();
+    /// The running number in the name of the still or movie that the record describes, or -1.
+    int runningNumberOfJob() const;
     QString jobFileFor(const QString& outputFile) const;
     QString scenesFolder() const;
     void waitWhileBusy(int intervalMs) const;

@@ -1418,6 +1418,29 @@ TEST_F(RenderDialog, AJobOnlyQueuedOrDeletedLeavesNothingButItsJobAndMovesTheNum
     EXPECT_EQ(dialog.makeOutputFileName(true), "car.7.jpg") << "car.6 waits in the queue";
 }
 
+TEST_F(RenderDialog, AJobOfAMovieThatTheSceneKeptNumberedFurtherOnIsFollowedByTheNextNumber)
+{
+    // The scene, saved in a window that had counted further, keeps its movie spin.8 while this window's number is 4.
+    const QString file = openTurningScene();
+    ASSERT_FALSE(file.isEmpty());
+    queueBesideTheScene();
+    zevRT_output_settings& record = askForMovie(2);
+    record.video_filename = app.folder / "anim/spin.8/spin.8.mp4";
+    record.render_folder = app.folder / "anim/spin.8/frames";
+    ASSERT_TRUE(app->sceneModel->saveScene(file));
+    app.api();
+    ASSERT_TRUE(app.openFile(file));
+    LumRenderDialog dialog(nullptr);
+    const LumRenderAnimationWidget& page = *dialog.mainTab()->animationPage();
+    dialog.show();
+    ASSERT_EQ(page.videoName(), "spin.8.mp4");
+    ASSERT_LT(app->configuration->screenshotNumber, 8);
+
+    ASSERT_TRUE(dialog.addToQueue()) << app.shell.shown.join("\n").toStdString();
+    EXPECT_THAT(page.videoName().toStdString(), testing::StartsWith("spin.9."));
+    EXPECT_EQ(app->configuration->screenshotNumber, 9);
+}
+
 TEST_F(RenderDialog, AMovieStoppedWhileItRendersLeavesNoFramesButWhatItsSavedRenderBecomes)
 {
     app->configuration->animationsFolder = QString::fromStdString(app.folder / "anim");
