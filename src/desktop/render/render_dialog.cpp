@@ -81,9 +81,20 @@ struct LumOfferedNames {
     bool set = true;
 };
 
+/// Whether a job waiting in the queue is named by the counted name: its scene file is named after its output. A
+/// queued job makes no folder before it runs, so that its folder cannot tell.
+bool queuedUnder(const QString& countedName)
+{
+    const QString folder = context().configuration->scenesFolder;
+    if (folder.isEmpty())
+        return false;
+    const QStringList jobs = QDir(folder).entryList({"*.ext"}, QDir::Files);
+    return std::ranges::any_of(jobs, [&](const QString& job) { return job.startsWith(countedName + '.'); });
+}
+
 /// Whether the running number gives a name that is there already: the still in its folder, the movie's folder (the
-/// movie and its frames go into it), or the VR set in its folder. Another window, a batch run or the queue may have
-/// written under the number since this window last counted.
+/// movie and its frames go into it), a job in the queue, or the VR set in its folder. Another window, a batch run or
+/// the queue may have written under the number since this window last counted.
 bool takenRunningNumber(int number, LumOfferedNames offered, const QString& setName)
 {
     const LumConfigurationContext& configuration = *context().configuration;
@@ -98,11 +109,32 @@ bool takenRunningNumber(int number, LumOfferedNames offered, const QString& setN
         const QString movie = QString::fromStdString(record.video_filename);
         const QString movies =
             movie.isEmpty() ? configuration.animationsFolder : QFileInfo(QFileInfo(movie).path()).path();
-        if (QFileInfo::exists(QDir(movies).filePath(lumCountedFileName(named, number, {}))))
+        const QString counted = lumCountedFileName(named, number, {});
+        if (QFileInfo::exists(QDir(movies).filePath(counted)) || queuedUnder(counted))
             return true;
     }
     const QString folder = context().renderContext->vrSettings.folder;
     return offered.set && lumVRSetTaken(setName, folder.isEmpty() ? configuration.animationsFolder : folder, number);
+}
+
+/// Whether a folder is there or can be made: its nearest existing parent is a folder that takes new entries.
+bool folderCanBeMade(const QString& path)
+{
+    QFileInfo folder(QDir(path).absolutePath());
+    while (!folder.exists()) {
+        const QFileInfo parent(folder.path());
+        if (parent.filePath() == folder.filePath())
+            return false;
+        folder = parent;
+    }
+    return folder.isDir() && (folder.absoluteFilePath() == QDir(path).absolutePath() || folder.isWritable());
+}
+
+/// A job that renders now has its folder made; one that renders later makes it when it runs, so that a job only
+/// queued, or deleted before it ran, leaves nothing on the disk.
+bool makeOrFindFolder(const QString& folder, LumRenderDialog::Runs runs)
+{
+    return runs == LumRenderDialog::Runs::Now ? QDir().mkpath(folder) : folderCanBeMade(folder);
 }
 
 } // namespace
@@ -552,9 +584,9 @@ void LumRenderDialog::waitWhileBusy(int intervalMs) const
     }
 }
 
-bool LumRenderDialog::validateRender()
+bool LumRenderDialog::validateRender(Runs runs)
 {
-    if (checkJob())
+    if (checkJob(runs))
         return true;
     giveBackTheStillsName();
     return false;
@@ -573,7 +605,7 @@ void LumRenderDialog::giveBackTheStillsName()
         output().render_filename = std::exchange(namedBeforeVR_, std::string());
 }
 
-bool LumRenderDialog::checkJob()
+bool LumRenderDialog::checkJob(Runs runs)
 {
     action_->setFocus();
     if (LumPluginContext* plugins = context().pluginContext)
@@ -601,9 +633,9 @@ bool LumRenderDialog::checkJob()
         if (!validateVR())
             return false;
     } else if (record.animation_rendering) {
-        if (!validateAnimation(targetExists))
+        if (!validateAnimation(targetExists, runs))
             return false;
-    } else if (!folder.isEmpty() && !QDir().mkpath(folder)) {
+    } else if (!folder.isEmpty() && !makeOrFindFolder(folder, runs)) {
         LumShell::critical(this, tr("Lumetra"), tr("Cannot create output folder %1").arg(folder));
         return false;
     } else {
@@ -756,7 +788,7 @@ LumRenderDialog::AnimationOutput LumRenderDialog::animationOutput() const
             .videoFormat = page.videoFormat()};
 }
 
-bool LumRenderDialog::validateAnimation(bool& targetExists)
+bool LumRenderDialog::validateAnimation(bool& targetExists, Runs runs)
 {
     // An animation that cannot be rendered is refused before anything is made for it, so that a refusal leaves no
     // folder behind, which the next render would then offer to overwrite.
@@ -782,7 +814,7 @@ bool LumRenderDialog::validateAnimation(bool& targetExists)
                             .isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
         outputPath_ = QFileInfo(animation.framesFolder).absoluteFilePath();
     }
-    if (!QDir().mkpath(animation.framesFolder)) {
+    if (!makeOrFindFolder(animation.framesFolder, runs)) {
         LumShell::critical(this, tr("Lumetra 4"),
                            tr("Cannot create movie output folder: %1!").arg(animation.framesFolder));
         return false;
@@ -915,6 +947,7 @@ bool LumRenderDialog::renderStill()
 
 void LumRenderDialog::advanceName()
 {
+    const int taken = runningNumberOfJob();
     zevRT_output_settings& record = output();
     if (vr().vrEnabled) {
         const QString set = vr().name.trimmed();
@@ -925,10 +958,25 @@ void LumRenderDialog::advanceName()
             record.render_filename = QFileInfo(context().fileName).fileName().toStdString();
     }
     namedBeforeVR_.clear();
+    // A scene may keep a name counted further on than this window's number: the next name comes after the job's.
+    LumConfigurationContext& configuration = *context().configuration;
+    configuration.screenshotNumber = std::max(configuration.screenshotNumber, taken);
     record.render_filename = makeOutputFileName(true).toStdString();
     main_->reloadNames();
     // The scene that is saved next names the next VR set too, so that a render of it keeps the earlier one.
     context().renderContext->writeVRSettings();
+}
+
+int LumRenderDialog::runningNumberOfJob() const
+{
+    // A VR set's next name takes the running number as it stands, whatever number the set was given.
+    if (vr().vrEnabled)
+        return -1;
+    const QString name =
+        output().animation_rendering ? animationOutput().videoName : QString::fromStdString(output().render_filename);
+    bool counted = false;
+    const int number = QFileInfo(name).fileName().section('.', 1, 1).toInt(&counted);
+    return counted ? number : -1;
 }
 
 bool LumRenderDialog::renderInBackground()
@@ -967,7 +1015,7 @@ bool LumRenderDialog::addToQueue()
 {
     const LumJobStart starting;
     const auto giveBack = qScopeGuard([this] { giveBackTheView(); });
-    if (!validateRender())
+    if (!validateRender(Runs::Later))
         return false;
     zevRT_output_settings job = output();
     const QString list = QDir(scenesFolder()).filePath("q.xml");

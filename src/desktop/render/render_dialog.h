@@ -27,6 +27,8 @@ class LumRenderDialog : public QDialog {
     Q_OBJECT
 
 public:
+    /// Whether a job renders here and now, or later in a run of its own, which makes the folders it writes into.
+    enum class Runs { Now, Later };
     explicit LumRenderDialog(QWidget* parent);
     ~LumRenderDialog() override;
 
@@ -98,7 +100,7 @@ private:
     static zevRT_output_settings& output();
     static LumVRSettings& vr();
     AnimationOutput animationOutput() const;
-    bool validateAnimation(bool& targetExists);
+    bool validateAnimation(bool& targetExists, Runs runs);
     bool renderAnimation();
     bool makeMovie(const AnimationOutput& animation);
     void removeFrames(const AnimationOutput& animation, const QDateTime& started);
@@ -106,8 +108,8 @@ private:
     void tellMovieSaved(const QString& videoFolder);
     void initialiseOutput();
     /// Every running environment plug-in hands its edits of the environment over before a job starts.
-    bool validateRender();
-    bool checkJob();
+    bool validateRender(Runs runs = Runs::Now);
+    bool checkJob(Runs runs);
     void giveBackTheStillsName();
     /// After a job, the view shows again what the user looked at before an animated camera was looked through.
     void giveBackTheView();
@@ -119,7 +121,10 @@ private:
     void prepareVRJob(zevRT_output_settings& job);
     void finishVRJob();
     bool renderStill();
+    /// Moves the running number on past the one that the job just taken was named by.
     void advanceName();
+    /// The running number in the name of the still or movie that the record describes, or -1.
+    int runningNumberOfJob() const;
     QString jobFileFor(const QString& outputFile) const;
     QString scenesFolder() const;
     void waitWhileBusy(int intervalMs) const;

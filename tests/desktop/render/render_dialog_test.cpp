@@ -193,6 +193,12 @@ protected:
             vr.readFromScene(kept);
         return vr.vrEnabled ? "VR" : saved.animation_rendering ? "animation" : "still";
     }
+    /// Jobs are queued beside the scene, and movies go into its folder "anim".
+    void queueBesideTheScene() const
+    {
+        app->configuration->scenesFolder = QString::fromStdString(app.folder.path());
+        app->configuration->animationsFolder = QString::fromStdString(app.folder / "anim");
+    }
     /// A small movie of `frames` frames without its frames kept.
     zevRT_output_settings& askForMovie(int frames) const
     {
@@ -1036,8 +1042,7 @@ TEST_F(RenderDialog, AMovieRenderedInTheBackgroundIsMadeAsSoonAsItsLastFrameIs)
 
 TEST_F(RenderDialog, TheQueuesProgressSaysHowManyOfItsJobsAreDoneWhileAQueuedMovieRenders)
 {
-    app->configuration->scenesFolder = QString::fromStdString(app.folder.path());
-    app->configuration->animationsFolder = QString::fromStdString(app.folder / "anim");
+    queueBesideTheScene();
     LumRenderDialog dialog(nullptr);
     LumRenderQueueTab& queue = *dialog.queueTab();
     dialog.show();
@@ -1422,6 +1427,75 @@ TEST_F(RenderDialog, AnAnimationRefusedLeavesNothingAndTheNextAsksToOverwriteNot
     app.shell.shown.clear();
     ASSERT_TRUE(dialog.startRender()) << app.shell.shown.join("\n").toStdString();
     EXPECT_THAT(app.shell.shown.join(" ").toStdString(), testing::Not(testing::HasSubstr("already exists")));
+}
+
+TEST_F(RenderDialog, AJobOnlyQueuedOrDeletedLeavesNothingButItsJobAndMovesTheNumberOnOnce)
+{
+    queueBesideTheScene();
+    LumRenderDialog dialog(nullptr);
+    LumRenderQueueTab& queue = *dialog.queueTab();
+    dialog.show();
+    dialog.showPage(&queue);
+    const LumRenderAnimationWidget& page = *dialog.mainTab()->animationPage();
+    // The folders, and what lies in them; the queue's files lie beside the scene.
+    const auto made = [&] {
+        QStringList found;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(app.folder.path()))
+            if (entry.is_directory() || entry.path().parent_path() != app.folder.path())
+                found << QString::fromStdString(entry.path().lexically_relative(app.folder.path()));
+        found.sort();
+        return found.join(", ").toStdString();
+    };
+    const std::string before = made();
+
+    // A movie without its frames, then a still into a typed folder that is not there yet.
+    askForMovie(2);
+    ASSERT_EQ(page.videoName(), "car.5.mp4");
+    ASSERT_TRUE(dialog.addToQueue()) << app.shell.shown.join("\n").toStdString();
+    EXPECT_EQ(page.videoName(), "car.6.mp4");
+    output().animation_rendering = false;
+    output().render_folder = app.folder / "typed/stills";
+    output().render_filename = "car.6.jpg";
+    ASSERT_TRUE(dialog.addToQueue()) << app.shell.shown.join("\n").toStdString();
+    EXPECT_EQ(app->configuration->screenshotNumber, 7) << "each job taken moves the number on once";
+    EXPECT_EQ(output().render_filename, "car.7.jpg");
+    EXPECT_EQ(made(), before) << "a job that is only queued makes its folders when it runs";
+    ASSERT_EQ(queue.view()->topLevelItemCount(), 2);
+
+    // Deleted at once, the movie's job leaves nothing behind, and its number is not offered again.
+    queue.view()->topLevelItem(0)->setSelected(true);
+    app.shell.pressNext("Yes");
+    queue.deleteAction();
+    EXPECT_EQ(queue.view()->topLevelItemCount(), 1);
+    EXPECT_EQ(made(), before);
+    EXPECT_EQ(dialog.makeOutputFileName(true), "car.8.jpg");
+
+    // Another window, whose number lags behind, offers no number that a job waiting in the queue is named by.
+    app->configuration->screenshotNumber = 5;
+    EXPECT_EQ(dialog.makeOutputFileName(true), "car.7.jpg") << "car.6 waits in the queue";
+}
+
+TEST_F(RenderDialog, AJobOfAMovieThatTheSceneKeptNumberedFurtherOnIsFollowedByTheNextNumber)
+{
+    // The scene, saved in a window that had counted further, keeps its movie spin.8 while this window's number is 4.
+    const QString file = openTurningScene();
+    ASSERT_FALSE(file.isEmpty());
+    queueBesideTheScene();
+    zevRT_output_settings& record = askForMovie(2);
+    record.video_filename = app.folder / "anim/spin.8/spin.8.mp4";
+    record.render_folder = app.folder / "anim/spin.8/frames";
+    ASSERT_TRUE(app->sceneModel->saveScene(file));
+    app.api();
+    ASSERT_TRUE(app.openFile(file));
+    LumRenderDialog dialog(nullptr);
+    const LumRenderAnimationWidget& page = *dialog.mainTab()->animationPage();
+    dialog.show();
+    ASSERT_EQ(page.videoName(), "spin.8.mp4");
+    ASSERT_LT(app->configuration->screenshotNumber, 8);
+
+    ASSERT_TRUE(dialog.addToQueue()) << app.shell.shown.join("\n").toStdString();
+    EXPECT_THAT(page.videoName().toStdString(), testing::StartsWith("spin.9."));
+    EXPECT_EQ(app->configuration->screenshotNumber, 9);
 }
 
 TEST_F(RenderDialog, AMovieStoppedWhileItRendersLeavesNoFramesButWhatItsSavedRenderBecomes)
