@@ -278,17 +278,6 @@ bool LumRenderQueue::deleteJobFile(const QString& file) const
     return isJobFileHere(file) && !QFileInfo(file).isSymLink() && QFile::remove(file);
 }
 
-void LumRenderQueue::removeEmptyOutputFolders(const LumRenderQueueJob& job)
-{
-    if (job.type != LumRenderQueueJob::Animation || job.output.isEmpty())
-        return;
-    // The render dialog made the frames folder, and the movie's folder around it, when it queued the job.
-    const QString frames = QFileInfo(job.output).path();
-    QDir().rmdir(frames);
-    if (job.create_video && !job.writes.isEmpty())
-        QDir().rmdir(QFileInfo(job.writes).path());
-}
-
 void LumRenderQueue::forget(const LumRenderQueueJob& job)
 {
     if (!job.vrFTPHost.isEmpty())

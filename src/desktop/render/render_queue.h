@@ -94,9 +94,6 @@ public:
     bool isJobFileHere(const QString& file) const;
 
     /// Forgets the job's password.
-    /// After its job is deleted unrendered: the folders that were made for an animation's frames and movie, where
-    /// they are empty.
-    static void removeEmptyOutputFolders(const LumRenderQueueJob& job);
     void forget(const LumRenderQueueJob& job);
 
     QList<LumRenderQueueJob> jobs;

@@ -357,7 +357,6 @@ void LumRenderQueueTab::deleteAction()
         for (qsizetype i = queue_.jobs.size() - 1; i >= 0; --i) {
             if (queue_.jobs[i].file == file) {
                 queue_.forget(queue_.jobs[i]);
-                LumRenderQueue::removeEmptyOutputFolders(queue_.jobs[i]);
                 queue_.jobs.removeAt(i);
             }
         }

@@ -283,39 +283,6 @@ TEST(RenderQueueTab, MovesAndDeletesTheSelectedJobs)
     EXPECT_EQ(tab.queue().jobs.size(), 2);
 }
 
-TEST(RenderQueueTab, AnAnimationDeletedBeforeItRanLeavesNoneOfTheEmptyFoldersMadeForIt)
-{
-    TestApplication app;
-    const QString folder = QString::fromStdString(app.folder.path());
-    // As Render options queues a movie: its frames folder inside the movie's, both made and still empty.
-    app.folder.write("car.7.mp4.jpg.ext", "job");
-    app.folder.write("anim/car.8/frames/car.0.jpg", "");
-    LumRenderQueue queue(folder);
-    for (const char* name : {"car.7", "car.8"}) {
-        const std::string base(name);
-        LumRenderQueueJob job(qpath(app.folder, (base + ".mp4.jpg.ext").c_str()));
-        job.type = LumRenderQueueJob::Animation;
-        job.create_video = true;
-        job.output = qpath(app.folder, ("anim/" + base + "/frames/" + base + ".mp4.jpg").c_str());
-        job.writes = qpath(app.folder, ("anim/" + base + "/" + base + ".mp4").c_str());
-        std::filesystem::create_directories(app.folder / ("anim/" + base + "/frames"));
-        queue.jobs.append(job);
-    }
-    app.folder.write("car.8.mp4.jpg.ext", "job");
-    ASSERT_TRUE(queue.write());
-
-    LumRenderQueueTab tab(folder);
-    tab.refresh(false);
-    ASSERT_EQ(tab.view()->topLevelItemCount(), 2);
-    tab.view()->topLevelItem(0)->setSelected(true);
-    tab.view()->topLevelItem(1)->setSelected(true);
-    app.shell.pressNext("Yes");
-    tab.deleteAction();
-    EXPECT_FALSE(std::filesystem::exists(app.folder / "anim/car.7"));
-    EXPECT_TRUE(std::filesystem::exists(app.folder / "anim/car.8/frames/car.0.jpg"))
-        << "a folder that holds files stays";
-}
-
 TEST(RenderQueueTab, CancellingStopsTheRunningJobAndKeepsIt)
 {
     TestApplication app;
