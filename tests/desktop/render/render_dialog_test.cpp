@@ -229,6 +229,22 @@ protected:
     TestApplication app;
 };
 
+/// Calls a function with every event that it is installed to see, and lets each go on.
+class OnEvents final : public QObject {
+public:
+    explicit OnEvents(std::function<void(QObject*, QEvent*)> seen) : seen_(std::move(seen)) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        seen_(watched, event);
+        return false;
+    }
+
+private:
+    std::function<void(QObject*, QEvent*)> seen_;
+};
+
 } // namespace
 
 TEST_F(RenderDialog, NamesRendersAndAdvancesTheStill)
@@ -502,16 +518,16 @@ TEST_F(RenderDialog, KeepsTheWidthThatTheUserGaveItWhileARenderRunsAndAfter)
     const QSize shown = dialog.size();
     ASSERT_GT(dialog.sizeHint().width(), shown.width()) << "the dialog would take a new size if it were laid out again";
 
+    // The dialog's size each time a render window shows or repaints: a small render may be over within a few
+    // milliseconds, too soon for a timer to see its window.
     QSize whileRendering;
-    QTimer user;
-    user.callOnTimeout([&] {
-        for (QWidget* window : QApplication::topLevelWidgets())
-            if (qobject_cast<zevQt_win*>(window) && window->isVisible())
-                whileRendering = dialog.size();
+    OnEvents watcher([&](QObject* watched, QEvent* event) {
+        if ((event->type() == QEvent::Show || event->type() == QEvent::Paint) && qobject_cast<zevQt_win*>(watched))
+            whileRendering = dialog.size();
     });
-    user.start(20);
+    qApp->installEventFilter(&watcher);
     QTest::mouseClick(buttonOf(dialog, "Render"), Qt::LeftButton);
-    user.stop();
+    qApp->removeEventFilter(&watcher);
     QCoreApplication::processEvents();
     ASSERT_TRUE(whileRendering.isValid()) << "no render window came up: " << app.shell.shown.join("\n").toStdString();
     EXPECT_EQ(whileRendering.width(), shown.width()) << "while it renders";
