@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <utility>
 
 namespace {
 
@@ -163,10 +162,11 @@ bool zevRT_camera_store(zevScene& scene, const std::string& name)
     if (stored == active)
         return false;
 
+    // A new camera goes last, so that the list keeps the order in which the cameras were made.
     const bool is_new = !stored;
     if (is_new) {
         stored = new_camera(scene, name.c_str());
-        stored->next = std::exchange(active->next, stored);
+        zev_camera_add(scene, stored, true);
     }
     copy_camera(scene, *active, *stored);
     stored->animations = nullptr;

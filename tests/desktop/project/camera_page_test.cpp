@@ -123,6 +123,20 @@ TEST_F(CameraPage, AddsRemovesAndNamesCameras)
     EXPECT_THAT(entries(), ElementsAre("Free Camera", "Camera 1", "Camera 3", "Packshot"));
 }
 
+TEST_F(CameraPage, CamerasComeBackInTheOrderTheyWereMade)
+{
+    page.onAddCamera();
+    page.onAddCamera();
+    ASSERT_THAT(entries(), ElementsAre("Free Camera", "Camera 1", "Camera 3", "Camera 4"));
+
+    const QString file = QString::fromStdString(app.folder / "cameras.zsn");
+    ASSERT_TRUE(model.saveScene(file));
+    ASSERT_TRUE(app.openFile(file));
+    emit app->sceneUpdated();
+    EXPECT_THAT(entries(), ElementsAre("Free Camera", "Camera 1", "Camera 3", "Camera 4"));
+    EXPECT_EQ(page.cameraList()->currentText(), "Camera 4");
+}
+
 TEST_F(CameraPage, AMovedCameraIsUnsavedOutsideEditMode)
 {
     LumNode* named = model.addCamera("Camera 2");

@@ -105,6 +105,36 @@ TEST_F(RealtimeView, MouseMovesTheCameraUnlessItIsLocked)
     EXPECT_EQ(camera.position(), locked.position);
 }
 
+TEST_F(RealtimeView, AMiddleDragPansByHalfTheViewsWidthForADragAcrossItInEitherProjection)
+{
+    show();
+    const auto pan = [&](QPoint from, QPoint to) {
+        send(QEvent::MouseButtonPress, from, Qt::MiddleButton, Qt::MiddleButton, {});
+        for (int step = 1; step <= 10; ++step)
+            send(QEvent::MouseMove, from + (to - from) * step / 10, Qt::NoButton, Qt::MiddleButton, {});
+        send(QEvent::MouseButtonRelease, to, Qt::MiddleButton, {}, {});
+    };
+    // Within a pixel, which is a twentieth of a unit.
+    const auto pivotSeenAt = [&](QPoint pixel) {
+        zevVector origin, direction;
+        EXPECT_TRUE(app.api().primary_ray(pixel.x(), pixel.y(), origin, direction));
+        return length(cross(-origin, normalized(direction))) < 0.05;
+    };
+    for (const bool orthographic : {false, true}) {
+        SCOPED_TRACE(testing::Message() << "orthographic " << orthographic);
+        camera.setOrthographic(orthographic);
+        camera.setLookAt({0, 0, 0});
+        const LumCameraRecord start = camera.record();
+        ASSERT_TRUE(pivotSeenAt({100, 75}));
+        pan({100, 75}, {180, 75});
+        EXPECT_TRUE(pivotSeenAt({140, 75}));
+        pan({100, 75}, {100, 135});
+        EXPECT_TRUE(pivotSeenAt({140, 115}));
+        EXPECT_NEAR(camera.distance(), 5, 1e-4);
+        camera.setCameraRecord(start);
+    }
+}
+
 TEST_F(RealtimeView, RefusesStereoInFrontOfEveryOtherWindowAndRunsMono)
 {
     settings.stereoModeEnable = true;

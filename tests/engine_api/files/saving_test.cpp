@@ -1,5 +1,7 @@
+#include "core/scene/camera.h"
 #include "core/scene/hierarchy/identifiers.h"
 #include "core/scene/hierarchy/object.h"
+#include "core/scene/platform/linked_range.h"
 #include "core/scene/shading/material.h"
 #include "support/disk_faults.h"
 #include "support/message_recorder.h"
@@ -85,6 +87,19 @@ void make_viewset_and_view(TestSession& session)
     session->set_camera(camera);
 }
 
+/// The names of the cameras that a scene file keeps, in the order of the scene's list.
+std::vector<std::string> stored_cameras(TestSession& session)
+{
+    session->wait_for_commands();
+    std::vector<std::string> names;
+    for (const zevCamera& camera : zev_linked(session->active_camera())) {
+        const std::string_view name = camera.name ? camera.name : "";
+        if (!camera.has(zevCamera::NotSaved) && name != "default" && name != "active" && name != "last_active")
+            names.emplace_back(name);
+    }
+    return names;
+}
+
 } // namespace
 
 TEST(Saving, ALoadedSceneIsTheOneThatWasSaved)
@@ -134,6 +149,22 @@ TEST(Saving, ALoadedSceneIsTheOneThatWasSaved)
     second->use_camera("Studio");
     second->wait_for_commands();
     EXPECT_EQ(second.get(ZEVRT_SETTINGS_ENVIRONMENT_BRIGHTNESS).environment_brightness, 2);
+}
+
+TEST(Saving, CamerasComeBackInTheOrderTheyWereMade)
+{
+    TestSession first;
+    ASSERT_TRUE(first.start());
+    for (const char* name : {"Front", "Side", "Top"})
+        ASSERT_TRUE(first->store_camera(name));
+    ASSERT_TRUE(first->store_camera("Front"));
+    ASSERT_THAT(stored_cameras(first), testing::ElementsAre("Camera 1", "Front", "Side", "Top"));
+    const std::string text = save(first);
+
+    TestSession second;
+    ASSERT_TRUE(second.open(read_file(first.folder / "saved.zsn")) && second->start());
+    EXPECT_THAT(stored_cameras(second), testing::ElementsAre("Camera 1", "Front", "Side", "Top"));
+    EXPECT_EQ(save(second), text);
 }
 
 TEST(Saving, MaterialsOfOneNameStayApartAndDeletedPartsStayAway)

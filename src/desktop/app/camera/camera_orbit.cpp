@@ -65,8 +65,11 @@ void LumCameraContext::deriveOrbit()
     const zevMatrix toWorld = navigation();
     const zevVector direction = normalized(toWorld.transform_dir(direction_));
     const zevVector toCentre = centre_ - toWorld.transform_pos(position_);
-    if (length_squared(toCentre) > tiny)
-        record_.distance = distance_ = float(isOrthographic() ? length(toCentre) : dot(toCentre, direction));
+    // An orthographic camera sees a width in proportion to its distance, which a pan across the view must not change.
+    if (length_squared(toCentre) > tiny) {
+        const double along = dot(toCentre, direction);
+        record_.distance = distance_ = float(isOrthographic() ? std::abs(along) : along);
+    }
 
     inclination_ = inclinationOf(direction);
     azimuth_ = azimuthOf(direction, azimuth_);
