@@ -62,9 +62,10 @@ library=$window
 first_thumbnail_shown() { shot list && (($(mean_at list 42 330) < 230)); }
 await first_thumbnail_shown
 
-# The tree lists the folders as the disk does; the material comes from another folder than the one aimed at.
+# The tree lists the folders by name, whatever the case of their letters; the material comes from another folder than
+# the one aimed at.
 materials=$LUMETRA4/Materials
-mapfile -t folders < <(ls -U "$materials")
+mapfile -t folders < <(ls "$materials" | LC_ALL=C sort -f)
 target=${folders[$(((last_row[1] - root_row) / row_height - 1))]}
 material=$(find "$materials" -name '*.mtl' -not -path "$materials/$target/*" | sort | head -1)
 name=$(basename "$material" .mtl)
