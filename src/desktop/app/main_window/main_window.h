@@ -194,6 +194,7 @@ private:
     /// False when the scene did not come: the renderer could not start, or the file could not be read, and then the
     /// blank start-up scene is open in its place.
     bool replaceScene();
+    bool loadInPlaceOfTheScene();
     void openBlankSceneInstead();
     /// A box names the pictures of the scene just opened that are not where it names them, as the log does.
     void tellMissingPictures();
