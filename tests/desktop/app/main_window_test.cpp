@@ -1354,6 +1354,27 @@ TEST_F(MainWindow, ASceneOnTheCommandLineIsSavedAsInItsOwnFolder)
     EXPECT_EQ(shell.fileDialogFolders.last().toStdString(), QFileInfo(scene).absolutePath().toStdString());
 }
 
+TEST_F(MainWindow, TheWindowsOwnPlacementOfASceneNamedAtTheStartLeavesNothingToUndo)
+{
+    // The window shows the scene, and the window manager then gives it its room, here as a tool bar hidden would;
+    // the user's first key finds nothing to undo. A window that the user resized before keeps that step.
+    const QString scene = write("work/kettle.zsn", SceneText().text());
+    for (const bool resizedByTheUser : {false, true}) {
+        SCOPED_TRACE(resizedByTheUser ? "resized by the user" : "placed by the window manager");
+        restart(LumStartupOptions{.fileName = scene, .showSplash = false, .startupScene = false});
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&*window));
+        ASSERT_EQ(app->undo->topName().toStdString(), "");
+        if (resizedByTheUser)
+            window->resize(window->size() - QSize(40, 30));
+        else
+            window->findChild<QToolBar*>()->hide();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return app->undo->topName() == "Resolution change"; }, 5'000));
+        QTest::keyClick(&*window, Qt::Key_Shift);
+        EXPECT_EQ(app->undo->topName().toStdString(), resizedByTheUser ? "Resolution change" : "");
+        EXPECT_EQ(!app->sceneModel->isUnchanged(), resizedByTheUser);
+    }
+}
+
 TEST_F(MainWindow, OnlyTheFirstStartOfTheRendererTellsAllWithoutV)
 {
     app->optionV = true;

@@ -7,6 +7,7 @@
 
 #include <QEventLoopLocker>
 #include <QMainWindow>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QTranslator>
@@ -224,6 +225,9 @@ private:
     /// the view has the size that it was left at: a window left neither maximized nor full screen then also takes
     /// back its width, and the docks beside the view theirs.
     void showAsLeft(bool onLastViewSize);
+    /// The steps that placing the window first shown records are forgotten at the user's first input, unless a
+    /// scene has replaced the first before.
+    void forgetPlacementUntilFirstInput();
     /// Gives the window the size and place that it had before it was last maximized or made full screen, kept on the
     /// screen that holds that place.
     void restoreNormalGeometry(const QRect& normal);
@@ -365,6 +369,8 @@ private:
 
     /// A package, model or environment named on the command line, opened at the first frame.
     QString startFile_;
+    /// Watches for the user's first input after the window first showed, until a scene replaces the first.
+    QPointer<QObject> placementSteps_;
 
     /// Whether the next import replaces the scene.
     bool untitled_ = false;
