@@ -11,12 +11,18 @@ export LUMETRA_DAEMON_IDLE_MS=500
 export DBUS_SESSION_BUS_ADDRESS=unix:path=$home/no-session-bus
 source "$(dirname "$0")/window_steps.sh"
 use_own_daemon
-"$1" -nosplash -threads 2 &
+# Its output goes into a file, as when a user keeps it in a log.
+"$1" -nosplash -threads 2 >"$home/output.txt" &
 program=$!
 trap 'kill "$program" 2>/dev/null || true; rm -rf "$home"' EXIT
 
 await find_window '^Lumetra 4.3  - untitled.zsn  - 64 bit$'
 await shows_picture
+# Each line reaches the file as it is printed, not when the program ends.
+if ! grep -q '^Initializing render$' "$home/output.txt"; then
+    echo "the render engine's banner is not in the output while the window shows" >&2
+    exit 1
+fi
 quit_discarding
 compgen -G "$LUMETRA4/*.xml" >/dev/null
 grep -q '>german<' "$LUMETRA4"/*.xml

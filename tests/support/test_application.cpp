@@ -53,6 +53,8 @@ bool TestApplication::openFile(const QString& file)
     render.loadScene(file);
     while (render.isLoading())
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    // As the window does once the scene in its place is in: here there is none.
+    render.reportFailedLoad();
     if (render.sceneLoaded) {
         context.sceneModel->rebuild();
         context.createMaterialManager();

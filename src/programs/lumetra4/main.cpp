@@ -88,10 +88,9 @@ int main(int argc, char** argv)
     const bool hasDisplay = !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
     if (options.render && !hasDisplay)
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    // A batch run's lines go out whole as they are made, also into a pipe or a file, so that whatever else writes to
-    // standard error stands between two of them, never inside one.
-    if (options.render)
-        std::setvbuf(stdout, nullptr, _IOLBF, BUFSIZ);
+    // Lines go out whole as they are made, also into a pipe or a file: a window's output kept in a log follows the
+    // session, and whatever else writes to standard error stands between two of a batch run's lines, never inside one.
+    std::setvbuf(stdout, nullptr, _IOLBF, BUFSIZ);
     // Qt would abort the process where it finds no display for the window.
     if (!options.render && !hasDisplay && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         std::fputs("Cannot open the window: there is no display (DISPLAY is not set). "

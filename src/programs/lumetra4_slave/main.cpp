@@ -479,6 +479,8 @@ int main(int argc, char** argv)
 {
     // A master that goes while a frame is on its way is a normal end, not a reason to die of the signal.
     std::signal(SIGPIPE, SIG_IGN);
+    // The render engine's lines reach a log file as they are made, not when the slave ends.
+    std::setvbuf(stdout, nullptr, _IOLBF, BUFSIZ);
     QCoreApplication app(argc, argv);
     app.setApplicationName("lumetra4_slave");
     const std::optional<Options> options = parse(app);

@@ -1223,26 +1223,29 @@ TEST_F(MainWindow, ADamagedOrCutSceneIsReportedWithItsReasonAndNeverSaved)
     }
 }
 
-TEST_F(MainWindow, ASaveAfterASceneThatCouldNotBeReadReturnsAndLeavesTheFileAsItWas)
+TEST_F(MainWindow, ASaveAfterASceneThatCouldNotBeReadIsASaveOfTheBlankSceneAndLeavesTheFileAsItWas)
 {
-    // Behind the box of a cut scene the window still takes a save (Ctrl+S) until the blank scene comes: the save
-    // returns, says that nothing was written, and the cut file keeps its bytes.
+    // The box of a cut scene comes over the blank scene that it announces, under its own name and in the start-up
+    // studio: a save (Ctrl+S) made behind it asks where to write the blank scene, and the cut file keeps its bytes.
     const std::string whole = SceneText().text();
     const std::string cut = whole.substr(0, whole.find('\n') + 1) + "icon bX" + std::string(4001, 'a');
     const QString file = write("cut.zsn", cut);
     std::optional<bool> saved;
-    QStringList toldOfTheSave;
+    QString titleBehindTheBox;
+    bool studioBehindTheBox = false;
     shell.onNextDialog([&](QDialog&) {
-        const qsizetype before = shell.shown.size();
+        titleBehindTheBox = QString::fromStdString(title());
+        studioBehindTheBox = app.render.hasScene() && app->fileName == "untitled.zsn";
         saved = window->saveFile();
-        toldOfTheSave = shell.shown.mid(before);
         return 0;
     });
     window->openScene(file);
     ASSERT_THAT(shell.shown.join('|').toStdString(), HasSubstr("cut.zsn is broken"));
+    EXPECT_THAT(titleBehindTheBox.toStdString(), HasSubstr("untitled.zsn"));
+    EXPECT_TRUE(studioBehindTheBox) << "the box came over the empty scene of the cut file";
     ASSERT_TRUE(saved.has_value());
-    EXPECT_FALSE(*saved);
-    EXPECT_THAT(toldOfTheSave.join('|').toStdString(), HasSubstr("cut.zsn could not be written"));
+    EXPECT_FALSE(*saved) << "nothing was chosen to write to";
+    EXPECT_EQ(shell.fileDialogs.size(), 1) << "the save did not ask where to write the blank scene";
     QFile kept(file);
     ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
     EXPECT_EQ(kept.readAll().toStdString(), cut);
@@ -1349,6 +1352,27 @@ TEST_F(MainWindow, ASceneOnTheCommandLineIsSavedAsInItsOwnFolder)
     press({"Ctrl+Alt+S"});
     ASSERT_EQ(shell.fileDialogs.last(), "Save ZSN file as");
     EXPECT_EQ(shell.fileDialogFolders.last().toStdString(), QFileInfo(scene).absolutePath().toStdString());
+}
+
+TEST_F(MainWindow, TheWindowsOwnPlacementOfASceneNamedAtTheStartLeavesNothingToUndo)
+{
+    // The window shows the scene, and the window manager then gives it its room, here as a tool bar hidden would;
+    // the user's first key finds nothing to undo. A window that the user resized before keeps that step.
+    const QString scene = write("work/kettle.zsn", SceneText().text());
+    for (const bool resizedByTheUser : {false, true}) {
+        SCOPED_TRACE(resizedByTheUser ? "resized by the user" : "placed by the window manager");
+        restart(LumStartupOptions{.fileName = scene, .showSplash = false, .startupScene = false});
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&*window));
+        ASSERT_EQ(app->undo->topName().toStdString(), "");
+        if (resizedByTheUser)
+            window->resize(window->size() - QSize(40, 30));
+        else
+            window->findChild<QToolBar*>()->hide();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return app->undo->topName() == "Resolution change"; }, 5'000));
+        QTest::keyClick(&*window, Qt::Key_Shift);
+        EXPECT_EQ(app->undo->topName().toStdString(), resizedByTheUser ? "Resolution change" : "");
+        EXPECT_EQ(!app->sceneModel->isUnchanged(), resizedByTheUser);
+    }
 }
 
 TEST_F(MainWindow, OnlyTheFirstStartOfTheRendererTellsAllWithoutV)

@@ -218,7 +218,8 @@ void LumMainWindow::initializeFirstFrame()
 
     const bool onLastViewSize = context_.applyConfiguredResolution;
     applySceneResolution();
-    if (!isVisible()) {
+    const bool firstShown = !isVisible();
+    if (firstShown) {
         placeOnScreen();
         showAsLeft(onLastViewSize);
         fitOnceFramed();
@@ -234,7 +235,69 @@ void LumMainWindow::initializeFirstFrame()
 
     context_.undo->clear();
     context_.sceneModel->markUnchanged();
+    delete placementSteps_;
+    if (firstShown)
+        forgetPlacementUntilFirstInput();
     tellMissingPictures();
+}
+
+namespace {
+
+/// Until the user's first click or key, the window manager may still be placing, framing and maximizing the window
+/// that has just shown, as the program asked: the view sizes that it gives are the program's start, which the
+/// history does not keep. A scene changed meanwhile keeps its steps, and so does the window once it leaves the state
+/// that the program gave it (maximized by the user, say).
+class LumPlacementSteps : public QObject {
+public:
+    LumPlacementSteps(LumContext& context, QWidget& window)
+        : QObject(&window), context_(context), window_(window), asked_(window.windowState()),
+          mark_(context.undo->mark())
+    {
+        qApp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        switch (event->type()) {
+        case QEvent::WindowStateChange:
+            if (watched == &window_ && window_.windowState() != asked_)
+                stop();
+            return false;
+        case QEvent::MouseButtonPress:
+        case QEvent::KeyPress:
+        case QEvent::ShortcutOverride:
+        case QEvent::Wheel:
+        case QEvent::TouchBegin:
+            if (context_.renderContext->hasScene() && context_.sceneModel->isUnchanged()) {
+                context_.undo->forgetSince(mark_, LumUndo::ResolutionChange);
+                context_.sceneModel->markUnchanged();
+            }
+            stop();
+            return false;
+        default:
+            return false;
+        }
+    }
+
+private:
+    void stop()
+    {
+        qApp->removeEventFilter(this);
+        deleteLater();
+    }
+
+    LumContext& context_;
+    QWidget& window_;
+    const Qt::WindowStates asked_;
+    const std::uint64_t mark_;
+};
+
+} // namespace
+
+void LumMainWindow::forgetPlacementUntilFirstInput()
+{
+    placementSteps_ = new LumPlacementSteps(context_, *this);
 }
 
 void LumMainWindow::tellMissingPictures()

@@ -7,6 +7,7 @@
 
 #include <QEventLoopLocker>
 #include <QMainWindow>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QTranslator>
@@ -194,6 +195,7 @@ private:
     /// False when the scene did not come: the renderer could not start, or the file could not be read, and then the
     /// blank start-up scene is open in its place.
     bool replaceScene();
+    bool loadInPlaceOfTheScene();
     void openBlankSceneInstead();
     /// A box names the pictures of the scene just opened that are not where it names them, as the log does.
     void tellMissingPictures();
@@ -223,6 +225,9 @@ private:
     /// the view has the size that it was left at: a window left neither maximized nor full screen then also takes
     /// back its width, and the docks beside the view theirs.
     void showAsLeft(bool onLastViewSize);
+    /// The steps that placing the window first shown records are forgotten at the user's first input, unless a
+    /// scene has replaced the first before.
+    void forgetPlacementUntilFirstInput();
     /// Gives the window the size and place that it had before it was last maximized or made full screen, kept on the
     /// screen that holds that place.
     void restoreNormalGeometry(const QRect& normal);
@@ -364,6 +369,8 @@ private:
 
     /// A package, model or environment named on the command line, opened at the first frame.
     QString startFile_;
+    /// Watches for the user's first input after the window first showed, until a scene replaces the first.
+    QPointer<QObject> placementSteps_;
 
     /// Whether the next import replaces the scene.
     bool untitled_ = false;

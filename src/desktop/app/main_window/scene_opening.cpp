@@ -174,6 +174,16 @@ void LumMainWindow::openScene(const QString& file)
 
 bool LumMainWindow::replaceScene()
 {
+    const bool loaded = loadInPlaceOfTheScene();
+    if (!loaded && render_.lastResult != zevRT_OK && !context_.applicationClosing)
+        openBlankSceneInstead();
+    // Once the view draws again.
+    render_.reportFailedLoad();
+    return loaded;
+}
+
+bool LumMainWindow::loadInPlaceOfTheScene()
+{
     endNetworkSession();
     // Their pages edit the output settings of the scene that goes.
     delete std::exchange(vrWizard_, nullptr);
@@ -210,16 +220,13 @@ bool LumMainWindow::replaceScene()
     while (render_.isLoading())
         QApplication::processEvents(QEventLoop::WaitForMoreEvents);
     endProgress();
-    const bool loaded = render_.sceneLoaded;
-    if (!loaded && render_.lastResult != zevRT_OK && !context_.applicationClosing)
-        openBlankSceneInstead();
-    return loaded;
+    return render_.sceneLoaded;
 }
 
 void LumMainWindow::openBlankSceneInstead()
 {
-    // The box has said so. The scene that could not be read is left behind with its renderer, and this window, its
-    // other windows and what they hold stay as they are.
+    // As the box says, which comes once the blank scene shows. The scene that could not be read is left behind with
+    // its renderer, and this window, its other windows and what they hold stay as they are.
     untitled_ = context_.applyConfiguredResolution = true;
     context_.fileName = untitledScene;
     adjustTitle();

@@ -212,12 +212,14 @@ void LumRenderContext::zsn_loader_finished()
         showStartupError(tr("Could not initialize Lumetra.\nThe startup file, startup.zsn, is missing or unreadable.\n"
                             "Please reinstall Lumetra to correct this issue."));
         return LumShell::instance().exit(startupFailure);
-    } else {
+    } else if (starting) {
         emit loadFailed();
-        if (starting)
-            reportApiError(result);
-        else
-            reportSceneError(result);
+        reportApiError(result);
+    } else {
+        // Shown over the blank scene that the box announces, not over an empty view that still bears the name of a
+        // file which a save would then write over.
+        failedLoadReport_ = apiErrorMessage(result);
+        emit loadFailed();
     }
     emit activateWindow();
 }
@@ -474,9 +476,9 @@ void LumRenderContext::reportApiError(int code)
         showStartupError(message);
 }
 
-void LumRenderContext::reportSceneError(int code)
+void LumRenderContext::reportFailedLoad()
 {
-    if (const QString message = apiErrorMessage(code); !message.isEmpty())
+    if (const QString message = std::exchange(failedLoadReport_, {}); !message.isEmpty())
         // A scene that the user opens once the window is up is no start: its box bears the title of the window's
         // other boxes about files that cannot be opened.
         showError("Lumetra", message);

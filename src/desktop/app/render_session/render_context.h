@@ -47,8 +47,9 @@ public:
     void resetFirstFrame();
     /// In the box of the program's start.
     void reportApiError(int code);
-    /// In the box of a scene that the user opened once the window was up.
-    void reportSceneError(int code);
+    /// The box of a scene that the user opened once the window was up and that could not be read. It says that a
+    /// blank scene comes in its place, so it waits until `reportFailedLoad`, once that scene shows.
+    void reportFailedLoad();
 
     /// From now on each scene sees the materials that have been read into the preview renderer.
     void shareMaterialLibrary();
@@ -222,7 +223,7 @@ signals:
 
     /// A load has ended, well or badly: see `lastResult`.
     void activateWindow();
-    /// A load has failed, and the box saying why is about to be shown.
+    /// A load has failed: at the start, the box saying why is about to be shown; later, `reportFailedLoad` shows it.
     void loadFailed();
     void backplateChanged(const QString& file);
     void backplateVisibilityChanged(bool visible);
@@ -293,6 +294,8 @@ private:
     const std::unique_ptr<LumZsnLoaderThread> loaderThread_;
     QTimer pollTimer_;
     QString applicationPath_;
+    /// What the box of a scene that could not be read will say, with the reader's reasons of that load.
+    QString failedLoadReport_;
 
     /// What the performance mode has put aside or, while it is off, will bring in.
     zevRT_settings swappedSettings_;
