@@ -630,7 +630,7 @@ bool LumRenderDialog::checkJob(Runs runs)
 
     bool targetExists = false;
     if (vr().vrEnabled) {
-        if (!validateVR())
+        if (!validateVR(runs))
             return false;
     } else if (record.animation_rendering) {
         if (!validateAnimation(targetExists, runs))
@@ -680,7 +680,7 @@ bool LumRenderDialog::checkJob(Runs runs)
     return true;
 }
 
-bool LumRenderDialog::validateVR()
+bool LumRenderDialog::validateVR(Runs runs)
 {
     LumVRSettings& settings = vr();
     output().animation_rendering = false;
@@ -713,13 +713,15 @@ bool LumRenderDialog::validateVR()
                                QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
             return false;
     }
+    // A set that renders later has its folder made by its own run, so nothing is asked of a folder not made now.
     if (!QDir(settings.folder).exists()) {
-        if (LumShell::question(this, tr("Lumetra 4"),
+        if (runs == Runs::Now &&
+            LumShell::question(this, tr("Lumetra 4"),
                                tr("The output folder does not exist.") + "\n" +
                                    tr("Do you wish to create the output folder at \"%1?\"").arg(settings.folder),
                                QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) != QMessageBox::Yes)
             return false;
-        if (settings.folder.isEmpty() || !QDir().mkpath(settings.folder)) {
+        if (settings.folder.isEmpty() || !makeOrFindFolder(settings.folder, runs)) {
             LumShell::warning(this, tr("Lumetra 4"), tr("Unable to create the output folder."));
             return false;
         }

@@ -113,7 +113,7 @@ private:
     void giveBackTheStillsName();
     /// After a job, the view shows again what the user looked at before an animated camera was looked through.
     void giveBackTheView();
-    bool validateVR();
+    bool validateVR(Runs runs);
     /// False when the user keeps an earlier output of the name; `overwrite` says whether there is one to replace.
     bool confirmVROverwrite(bool& overwrite);
 

@@ -1352,6 +1352,24 @@ TEST_F(MainWindow, ASceneOnTheCommandLineIsSavedAsInItsOwnFolder)
     press({"Ctrl+Alt+S"});
     ASSERT_EQ(shell.fileDialogs.last(), "Save ZSN file as");
     EXPECT_EQ(shell.fileDialogFolders.last().toStdString(), QFileInfo(scene).absolutePath().toStdString());
+    EXPECT_EQ(shell.fileDialogNames.last(), "kettle.zsn");
+}
+
+TEST_F(MainWindow, TheSaveDialogOfANewSceneOffersTheNameThatTheTitleShows)
+{
+    const QString folder = QFileInfo(write("scenes/notes.txt", "")).absolutePath();
+    settings.lastOpenFolder = folder;
+    restart(LumStartupOptions{.showSplash = false});
+    ASSERT_THAT(title(), HasSubstr("untitled.zsn"));
+    for (const char* key : {"Ctrl+S", "Ctrl+Alt+S"}) {
+        shell.fileDialogs.clear();
+        press({key});
+        ASSERT_EQ(shell.fileDialogs, QStringList{"Save ZSN file as"}) << key;
+        EXPECT_EQ(shell.fileDialogFolders.last().toStdString(), folder.toStdString()) << key;
+        EXPECT_EQ(shell.fileDialogNames.last(), "untitled.zsn") << key;
+    }
+    EXPECT_THAT(title(), HasSubstr("untitled.zsn")) << "a dialog answered with Cancel saves nothing";
+    EXPECT_EQ(settings.lastOpenFolder.toStdString(), folder.toStdString());
 }
 
 TEST_F(MainWindow, TheWindowsOwnPlacementOfASceneNamedAtTheStartLeavesNothingToUndo)

@@ -438,7 +438,7 @@ TEST_F(ViewDrops, AfterALabelFromTheLibraryEveryFileDialogStartsInTheFolderOfIts
         QString folder;
         QString name;
     } dialogs[] = {
-        {"Ctrl+Alt+S", "Save ZSN file as", sceneFolder, {}},
+        {"Ctrl+Alt+S", "Save ZSN file as", sceneFolder, "squares.zsn"},
         {"Ctrl+O", "Open file", sceneFolder, {}},
         {"Ctrl+I", "Import file", settings.lastImportFolder, {}},
         {"Ctrl+E", "Open Environment", settings.lastEnvironmentFolder, {}},

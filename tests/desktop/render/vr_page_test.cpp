@@ -540,6 +540,47 @@ TEST_F(VRPage, AQueuedSetIsRenderedByABatchRunAndDeployedWithoutAsking)
         << "the queue asks nothing";
 }
 
+TEST_F(VRPage, AQueuedSetMakesItsFolderWhenItRunsAndAsksNothingAboutItBefore)
+{
+    app->configuration->scenesFolder = QString::fromStdString(app.folder.path());
+    vr().hFrames = 2;
+    vr().vFrames = 1;
+    vr().iBooksWidget = false;
+    output().max_render_time = 0;
+    output().max_frames = 1;
+    LumRenderDialog dialog(nullptr);
+    dialog.showVRSettings();
+    LumRenderVRWidget& page = *dialog.mainTab()->vrPage();
+    LumRenderQueueTab& queue = *dialog.queueTab();
+    page.loadSettings();
+    type(page.widthEdit(), "24");
+    const auto queueInto = [&](const QString& folder, const QString& name) {
+        app.shell.shown.clear();
+        type(page.folderEdit(), folder);
+        page.nameEdit()->setText(name);
+        page.vrSettingChanged();
+        return dialog.addToQueue();
+    };
+
+    // A folder under one that a file stands in for cannot be made: the set is refused at once, as one rendered now.
+    ASSERT_TRUE(QFile(QString::fromStdString(app.folder / "blocked")).open(QIODevice::WriteOnly));
+    EXPECT_FALSE(queueInto(QString::fromStdString(app.folder / "blocked/sets"), "B"));
+    EXPECT_EQ(app.shell.shown.join("; ").toStdString(), "Unable to create the output folder.");
+    EXPECT_TRUE(queue.queue().jobs.isEmpty());
+
+    const QString typed = QString::fromStdString(app.folder / "typed/sets");
+    ASSERT_TRUE(queueInto(typed, "S")) << app.shell.shown.join("; ").toStdString();
+    EXPECT_EQ(app.shell.shown.join("; ").toStdString(), "") << "nothing is asked about a folder that is not made now";
+    EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(app.folder / "typed"))) << "a job only queued makes nothing";
+    ASSERT_EQ(queue.queue().jobs.size(), 1u);
+
+    const WithoutDisplay batchRuns;
+    queue.setRenderProgram(LUMETRA_BIN_DIR "/lumetra4");
+    queue.processAction();
+    EXPECT_TRUE(queue.queue().jobs.isEmpty());
+    EXPECT_TRUE(QFileInfo::exists(typed + "/S/S.html")) << "the run makes the set's folder";
+}
+
 TEST_F(VRPage, ABatchRunOfTheSceneSavedBeforeASetLeavesTheSetAndWritesTheNextOne)
 {
     const QString folder = QString::fromStdString(app.folder / "vr");

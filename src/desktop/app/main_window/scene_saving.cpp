@@ -65,8 +65,11 @@ bool LumMainWindow::saveasFile()
 {
     if (configuration_.lastOpenFolder.isEmpty())
         configuration_.lastOpenFolder = configuration_.scenesFolder;
-    const QString file = LumPrompts::fileToWrite(this, tr("Save ZSN file as"), configuration_.lastOpenFolder,
-                                                 tr("ZSN files (*.zsn)"), "zsn");
+    // The dialog offers the scene's name, as the title shows it, in the folder that scenes were last opened from.
+    QString offered = QDir(configuration_.lastOpenFolder).filePath(QFileInfo(context_.fileName).fileName());
+    const QString file = LumPrompts::fileToWrite(this, tr("Save ZSN file as"), offered, tr("ZSN files (*.zsn)"), "zsn");
+    if (!file.isEmpty())
+        configuration_.lastOpenFolder = QFileInfo(file).absolutePath();
     if (file.isEmpty())
         return false;
     // The outputs that Render options names after the scene take its new name before the file is written, so that
