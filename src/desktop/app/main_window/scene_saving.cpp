@@ -68,10 +68,9 @@ bool LumMainWindow::saveasFile()
     // The dialog offers the scene's name, as the title shows it, in the folder that scenes were last opened from.
     QString offered = QDir(configuration_.lastOpenFolder).filePath(QFileInfo(context_.fileName).fileName());
     const QString file = LumPrompts::fileToWrite(this, tr("Save ZSN file as"), offered, tr("ZSN files (*.zsn)"), "zsn");
-    if (!file.isEmpty())
-        configuration_.lastOpenFolder = QFileInfo(file).absolutePath();
     if (file.isEmpty())
         return false;
+    configuration_.lastOpenFolder = QFileInfo(file).absolutePath();
     // The outputs that Render options names after the scene take its new name before the file is written, so that
     // the file names the still, movie and VR set that the window shows, which a batch run of it writes.
     const QString before = context_.fileName;
