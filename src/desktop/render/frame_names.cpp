@@ -62,7 +62,9 @@ QString lumCountedFileName(const QString& current, int counter, const QString& e
 
 int lumFreeRunningNumber(int from, const std::function<bool(int)>& taken)
 {
-    for (int number = from; number < from + 10000; ++number)
+    // Past this many taken names the user is asked about the first one rather than searched for a free one.
+    constexpr int numbersLookedAt = 10000;
+    for (int number = from; number < from + numbersLookedAt; ++number)
         if (!taken(number))
             return number;
     return from;
