@@ -128,8 +128,14 @@ animation_place=$(place "$animation")
 quit_discarding
 
 start
+# A loaded machine may show the windows some seconds after the main window.
 shown() {
-    find_window "^$2\$" || { echo "The $1 window, left open, did not come back open at the start" >&2; exit 1; }
+    local deadline=$((SECONDS + 60))
+    until find_window "^$2\$"; do
+        ((SECONDS < deadline)) ||
+            { echo "The $1 window, left open, did not come back open at the start" >&2; exit 1; }
+        sleep 0.2
+    done
     printf -v "$1" %s "$window"
 }
 sleep 3

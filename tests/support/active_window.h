@@ -3,8 +3,8 @@
 #include <QTest>
 #include <QWidget>
 
-/// Makes the window the one that takes the keys, and waits until it is. The tests share one display, where a window
-/// that another test activates at the same moment takes the keys away again, so it asks until the window keeps them.
+/// Makes the window the one that takes the keys, and waits until it is. On a display shared with other processes, a
+/// window that another activates at the same moment takes the keys away again, so it asks until the window keeps them.
 inline bool activateAndWait(QWidget& window, int ms = 10'000)
 {
     return QTest::qWaitFor(

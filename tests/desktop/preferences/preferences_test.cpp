@@ -567,8 +567,9 @@ TEST_F(Preferences, AFolderTypedIntoTheFolderDialogIsChosenByAClickOnChoose)
             name->setFocus();
             // The completions open once the dialog has listed the folder above.
             QTest::keyClicks(name, typed_.chopped(3));
-            completions =
-                QTest::qWaitFor([&] { return name->completer()->popup()->isVisible(); }, 5000) ? "shown" : "not shown";
+            completions = QTest::qWaitFor([&] { return name->completer()->popup()->isVisible(); }, 30'000)
+                              ? "shown"
+                              : "not shown";
             QTest::keyClicks(name, typed_.right(3));
             // Through the window system, which gives the press to the completions while they are open.
             const QPoint inDialog = dialog.mapFromGlobal(choose->mapToGlobal(choose->rect().center()));

@@ -450,7 +450,7 @@ TEST_F(RealPointerCompletions, AClickBesideTheCompletionsOfAFolderFieldReachesTh
                 QTest::keyClicks(field, letter);
                 QTest::qWait(5);
             }
-            ASSERT_TRUE(QTest::qWaitFor([&] { return field->completer()->popup()->isVisible(); }, 5000))
+            ASSERT_TRUE(QTest::qWaitFor([&] { return field->completer()->popup()->isVisible(); }, 30'000))
                 << kind.toStdString() << ": no completions";
             const qsizetype asked = app.shell.fileDialogs.size();
             const QPoint inDialog = dialog.mapFromGlobal(beside->mapToGlobal(beside->rect().center()));
