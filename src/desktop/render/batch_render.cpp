@@ -418,7 +418,7 @@ void BatchJob::prepareVR()
         LumCameraContext::anglesOf(zevVector(camera.direction), azimuth_, inclination_);
     bool prepared = false;
     if (vr_.vrType == LumVRSettings::animationType)
-        prepared = vr_.setupAnimationRenderOutput(output_, vrFrames_);
+        prepared = vr_.setupAnimationRenderOutput(output_, &vrFrames_);
     // The frames' folder lies inside the set's, which a typed folder may not have made yet.
     else if ((vr_.folder.isEmpty() || QDir().mkpath(vr_.folder)) && vr_.createTempFolder(vrFrames_))
         prepared = vr_.setupRenderOutput(output_, &vrFrames_);
