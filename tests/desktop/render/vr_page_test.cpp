@@ -32,6 +32,8 @@
 
 #include <gmock/gmock.h>
 
+#include <csignal>
+
 using namespace testing;
 
 namespace {
@@ -584,7 +586,7 @@ TEST_F(VRPage, AQueuedSetMakesItsFolderWhenItRunsAndAsksNothingAboutItBefore)
     EXPECT_TRUE(QFileInfo::exists(typed + "/S/S.html")) << "the run makes the set's folder";
 }
 
-TEST_F(VRPage, ASetOfTheAnimationLeavesNothingInTheTemporaryFolderQueuedOrRun)
+TEST_F(VRPage, ASetOfTheAnimationLeavesNothingInTheTemporaryFolderQueuedRunOrStopped)
 {
     SceneText scene;
     scene.contents = "group \"model\" { animation \"turntable\" \"spin\" { \"duration\" 0.2 } " +
@@ -595,9 +597,10 @@ TEST_F(VRPage, ASetOfTheAnimationLeavesNothingInTheTemporaryFolderQueuedOrRun)
     // The window and the runs it starts share a temporary folder of the test's own.
     const QString temporary = QString::fromStdString(app.folder / "tmp");
     ASSERT_TRUE(QDir().mkpath(temporary));
-    const QByteArray before = qgetenv("TMPDIR");
+    const QByteArray earlierTmpdir = qgetenv("TMPDIR");
     qputenv("TMPDIR", temporary.toUtf8());
-    const auto giveBack = qScopeGuard([&] { before.isNull() ? qunsetenv("TMPDIR") : qputenv("TMPDIR", before); });
+    const auto giveBack =
+        qScopeGuard([&] { earlierTmpdir.isNull() ? qunsetenv("TMPDIR") : qputenv("TMPDIR", earlierTmpdir); });
     const auto held = [&] {
         return QDir(temporary)
             .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)
@@ -655,6 +658,35 @@ TEST_F(VRPage, ASetOfTheAnimationLeavesNothingInTheTemporaryFolderQueuedOrRun)
         QThread::msleep(50);
     EXPECT_TRUE(QFileInfo::exists(sets + "/B/B.html")) << "the background run built its set";
     EXPECT_EQ(held(), "") << "a job handed to the background that ran";
+
+    // Runs stopped by their queue while they render their first frame, which would take long: a run of the
+    // animation, and one of a grid, whose frames lie in the set's folder.
+    output().max_frames = 1000000;
+    const auto frameFolders = [&] {
+        return held() + " | " + QDir(sets).entryList({"_temp_LumetraVR_*"}, QDir::Dirs).join(", ").toStdString();
+    };
+    for (const QString name : {"S", "G"}) {
+        if (name == "G")
+            animationFrames->click();
+        const std::string before = frameFolders();
+        named(name);
+        ASSERT_TRUE(dialog.addToQueue()) << app.shell.shown.join("; ").toStdString();
+        EXPECT_EQ(frameFolders(), before) << "a job only queued";
+        QProcess run;
+        run.setProcessChannelMode(QProcess::MergedChannels);
+        run.start(LUMETRA_BIN_DIR "/lumetra4", {"-server", "-remove", queue.queue().jobs.back().file});
+        ASSERT_TRUE(run.waitForStarted());
+        waited.restart();
+        while (frameFolders() == before && waited.elapsed() < 120000)
+            run.waitForFinished(20);
+        const std::string during = frameFolders();
+        ::kill(pid_t(run.processId()), SIGTERM);
+        ASSERT_TRUE(run.waitForFinished(60000));
+        EXPECT_NE(during, before) << "the run made its frames folder";
+        EXPECT_EQ(run.exitCode(), 255) << run.readAll().toStdString();
+        EXPECT_EQ(frameFolders(), before) << "a run of " << name.toStdString() << " that was stopped";
+        EXPECT_FALSE(QFileInfo::exists(sets + "/" + name + "/" + name + ".html"));
+    }
 }
 
 TEST_F(VRPage, ABatchRunOfTheSceneSavedBeforeASetLeavesTheSetAndWritesTheNextOne)
