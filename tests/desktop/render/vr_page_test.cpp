@@ -66,6 +66,14 @@ protected:
         return settings;
     }
 
+    /// One pass a frame and no widget bundle: sets that render in a moment.
+    void renderQuickly() const
+    {
+        vr().iBooksWidget = false;
+        output().max_render_time = 0;
+        output().max_frames = 1;
+    }
+
     /// What typing into a field and leaving it does.
     static void type(QLineEdit* edit, const QString& text)
     {
@@ -550,9 +558,7 @@ TEST_F(VRPage, AQueuedSetMakesItsFolderWhenItRunsAndAsksNothingAboutItBefore)
     app->configuration->scenesFolder = QString::fromStdString(app.folder.path());
     vr().hFrames = 2;
     vr().vFrames = 1;
-    vr().iBooksWidget = false;
-    output().max_render_time = 0;
-    output().max_frames = 1;
+    renderQuickly();
     LumRenderDialog dialog(nullptr);
     dialog.showVRSettings();
     LumRenderVRWidget& page = *dialog.mainTab()->vrPage();
@@ -612,9 +618,7 @@ TEST_F(VRPage, ASetOfTheAnimationLeavesNothingInTheTemporaryFolderQueuedRunOrSto
     app->configuration->scenesFolder = scenes;
     app.render.api->render_paths()->applicationFolder = LUMETRA_BIN_DIR;
     app.render.api->render_paths()->executableName = "lumetra4";
-    vr().iBooksWidget = false;
-    output().max_render_time = 0;
-    output().max_frames = 1;
+    renderQuickly();
     LumRenderDialog dialog(nullptr);
     dialog.showVRSettings();
     LumRenderVRWidget& page = *dialog.mainTab()->vrPage();
