@@ -154,6 +154,7 @@ private:
     void removeFrames();
     void removeMadeFolders();
     void prepareVR();
+    void removeVRFrames();
     void finishVR();
     QString describe(zevRT_status failure) const;
     QStringList outputFolders() const;
@@ -272,8 +273,10 @@ bool BatchJob::render()
         return false;
     if (vr_.vrEnabled)
         prepareVR();
-    if (!makeOutputFolders())
+    if (!makeOutputFolders()) {
+        removeVRFrames();
         return false;
+    }
     const bool movie = !vr_.vrEnabled && output_.animation_rendering && output_.video_output;
     if (movie && !output_.frames_output)
         frameFiles_ = lumAnimationFrameFiles(api_.get(), output_, framesFolder(), writtenFramePattern());
@@ -289,6 +292,7 @@ bool BatchJob::render()
     started_ = QDateTime::currentDateTime().addSecs(-1);
     if (!api_->start()) {
         zev_warning("Rendering was stopped\n");
+        removeVRFrames();
         // A movie stopped before its end is not made, and its frames were never asked for, unless the user chose to
         // save the render as it stood.
         if (!(api_->scene() && zev_save_requested(*api_->scene()))) {
@@ -418,7 +422,7 @@ void BatchJob::prepareVR()
         LumCameraContext::anglesOf(zevVector(camera.direction), azimuth_, inclination_);
     bool prepared = false;
     if (vr_.vrType == LumVRSettings::animationType)
-        prepared = vr_.setupAnimationRenderOutput(output_, vrFrames_);
+        prepared = vr_.setupAnimationRenderOutput(output_, &vrFrames_);
     // The frames' folder lies inside the set's, which a typed folder may not have made yet.
     else if ((vr_.folder.isEmpty() || QDir().mkpath(vr_.folder)) && vr_.createTempFolder(vrFrames_))
         prepared = vr_.setupRenderOutput(output_, &vrFrames_);
@@ -432,7 +436,7 @@ void BatchJob::prepareVR()
         output_.no_wait = true;
         api_->set_output_settings(output_);
     } else {
-        vrFrames_.clear();
+        removeVRFrames();
     }
     zevRT_settings background;
     if (api_->get_settings(background, zevRT_settings_mask(ZEVRT_SETTINGS_BACKGROUND_COLOR))) {
@@ -441,6 +445,14 @@ void BatchJob::prepareVR()
         vr_.backgroundBlue = background.background_color.b;
     }
     vr_.imageExtension = output_.render_output_type == zevRT_OUTPUT_PNG ? "png" : "jpg";
+}
+
+/// The set's frames folder is named to nobody but the set: a run that builds no set takes it away.
+void BatchJob::removeVRFrames()
+{
+    if (!vrFrames_.isEmpty())
+        LumVRSettings::removeFolder(vrFrames_);
+    vrFrames_.clear();
 }
 
 /// Builds the viewer from the frames; its notice and upload follow. A viewer that could not be written keeps them.

@@ -757,9 +757,9 @@ void LumRenderDialog::prepareVRJob(zevRT_output_settings& job)
     LumVRSettings& settings = vr();
     if (!settings.vrEnabled)
         return;
+    // The job's own run makes the folder for its frames.
     if (settings.vrType == LumVRSettings::animationType) {
-        QString frames;
-        settings.setupAnimationRenderOutput(job, frames);
+        settings.setupAnimationRenderOutput(job, nullptr);
         return;
     }
     if (LumSceneModel* model = context().sceneModel) {

@@ -111,7 +111,7 @@ bool lumRenderVRAnimation(LumVRSettings& vr, QWidget* parent)
         return false;
     zevRT_output_settings job = *context.renderContext->outputSettings;
     QString frames;
-    if (!vr.setupAnimationRenderOutput(job, frames))
+    if (!vr.setupAnimationRenderOutput(job, &frames))
         return false;
     vr.nameRenderAfterSet(job);
     const bool rendered = model->renderFrames(job);

@@ -124,7 +124,7 @@ bool LumVRSettings::setupRenderOutput(zevRT_output_settings& output, const QStri
     return true;
 }
 
-bool LumVRSettings::setupAnimationRenderOutput(zevRT_output_settings& output, QString& framesFolder)
+bool LumVRSettings::setupAnimationRenderOutput(zevRT_output_settings& output, QString* framesFolder)
 {
     imageExtension = "jpg";
     output.frames_output = false;
@@ -139,10 +139,13 @@ bool LumVRSettings::setupAnimationRenderOutput(zevRT_output_settings& output, QS
     const double range = double(output.animation_end_time) - double(output.animation_begin_time);
     output.animation_number_of_frames = std::max(1, int(range * double(output.fps)));
 
+    output.render_folder.clear();
+    if (!framesFolder)
+        return true;
     const std::optional<QString> frames = privateFolder("LumetraVR-frames-");
     if (!frames)
         return false;
-    framesFolder = *frames;
+    *framesFolder = *frames;
     output.render_folder = frames->toStdString();
     return true;
 }

@@ -46,8 +46,9 @@ struct LumVRSettings {
     bool setupRenderOutput(zevRT_output_settings& output, const QString* framesFolder) const;
 
     /// Prepares a render of the timeline's animation, over the time range that the caller has set, into a new
-    /// folder of its own, which `framesFolder` receives; false when none could be made.
-    bool setupAnimationRenderOutput(zevRT_output_settings& output, QString& framesFolder);
+    /// folder of its own, which `framesFolder` receives; false when none could be made. Without `framesFolder` no
+    /// folder is made and the output names none: a job rendered later, by another process, makes its own.
+    bool setupAnimationRenderOutput(zevRT_output_settings& output, QString* framesFolder);
 
     /// Has the render window and the log call the frames of a prepared render after the set; the frames keep
     /// their plain numbers.

@@ -18,16 +18,21 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QSlider>
 #include <QSpinBox>
 #include <QTest>
+#include <QThread>
 #include <QTreeWidget>
 
 #include <gmock/gmock.h>
+
+#include <csignal>
 
 using namespace testing;
 
@@ -59,6 +64,14 @@ protected:
         if (app.render.api->get_settings(scene, ZEVRT_SETTINGS_BY_KIND, zevRT_settings_kind::VrData))
             settings.readFromScene(scene);
         return settings;
+    }
+
+    /// One pass a frame and no widget bundle: sets that render in a moment.
+    void renderQuickly() const
+    {
+        vr().iBooksWidget = false;
+        output().max_render_time = 0;
+        output().max_frames = 1;
     }
 
     /// What typing into a field and leaving it does.
@@ -545,9 +558,7 @@ TEST_F(VRPage, AQueuedSetMakesItsFolderWhenItRunsAndAsksNothingAboutItBefore)
     app->configuration->scenesFolder = QString::fromStdString(app.folder.path());
     vr().hFrames = 2;
     vr().vFrames = 1;
-    vr().iBooksWidget = false;
-    output().max_render_time = 0;
-    output().max_frames = 1;
+    renderQuickly();
     LumRenderDialog dialog(nullptr);
     dialog.showVRSettings();
     LumRenderVRWidget& page = *dialog.mainTab()->vrPage();
@@ -579,6 +590,107 @@ TEST_F(VRPage, AQueuedSetMakesItsFolderWhenItRunsAndAsksNothingAboutItBefore)
     queue.processAction();
     EXPECT_TRUE(queue.queue().jobs.isEmpty());
     EXPECT_TRUE(QFileInfo::exists(typed + "/S/S.html")) << "the run makes the set's folder";
+}
+
+TEST_F(VRPage, ASetOfTheAnimationLeavesNothingInTheTemporaryFolderQueuedRunOrStopped)
+{
+    SceneText scene;
+    scene.contents = "group \"model\" { animation \"turntable\" \"spin\" { \"duration\" 0.2 } " +
+                     SceneText::square("left", 11, -1.5, "1 0 0") + SceneText::square("right", 12, 0.5, "0 1 0") + "}";
+    const QString file = QString::fromStdString(app.folder.write("spin.zsn", scene.text()));
+    ASSERT_TRUE(app.openFile(file));
+    app.context.fileName = file;
+    // The window and the runs it starts share a temporary folder of the test's own.
+    const QString temporary = QString::fromStdString(app.folder / "tmp");
+    ASSERT_TRUE(QDir().mkpath(temporary));
+    const QByteArray earlierTmpdir = qgetenv("TMPDIR");
+    qputenv("TMPDIR", temporary.toUtf8());
+    const auto giveBack =
+        qScopeGuard([&] { earlierTmpdir.isNull() ? qunsetenv("TMPDIR") : qputenv("TMPDIR", earlierTmpdir); });
+    const auto held = [&] {
+        return QDir(temporary)
+            .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)
+            .join(", ")
+            .toStdString();
+    };
+
+    const QString scenes = QString::fromStdString(app.folder.path());
+    app->configuration->scenesFolder = scenes;
+    app.render.api->render_paths()->applicationFolder = LUMETRA_BIN_DIR;
+    app.render.api->render_paths()->executableName = "lumetra4";
+    renderQuickly();
+    LumRenderDialog dialog(nullptr);
+    dialog.showVRSettings();
+    LumRenderVRWidget& page = *dialog.mainTab()->vrPage();
+    page.loadSettings();
+    QCheckBox* animationFrames = nullptr;
+    for (QCheckBox* box : page.findChildren<QCheckBox*>())
+        if (box->text() == "Animation Frames")
+            animationFrames = box;
+    ASSERT_TRUE(animationFrames && animationFrames->isEnabled());
+    animationFrames->click();
+    ASSERT_EQ(vr().vrType, LumVRSettings::animationType);
+    type(page.widthEdit(), "24");
+    const auto named = [&](const QString& name) {
+        page.nameEdit()->setText(name);
+        page.vrSettingChanged();
+    };
+    const QString sets = vr().folder;
+    const WithoutDisplay batchRuns;
+    LumRenderQueueTab& queue = *dialog.queueTab();
+    queue.setRenderProgram(LUMETRA_BIN_DIR "/lumetra4");
+
+    named("Q");
+    ASSERT_TRUE(dialog.addToQueue()) << app.shell.shown.join("; ").toStdString();
+    EXPECT_EQ(held(), "") << "a job only queued";
+    queue.processAction();
+    EXPECT_TRUE(queue.queue().jobs.isEmpty());
+    EXPECT_TRUE(QFileInfo::exists(sets + "/Q/Q.html"));
+    EXPECT_EQ(held(), "") << "a queued job that ran";
+
+    const auto jobFiles = [&] { return QDir(scenes).entryList({"*.ext"}, QDir::Files); };
+    const QStringList earlierJobs = jobFiles();
+    named("B");
+    ASSERT_TRUE(dialog.renderInBackground()) << app.shell.shown.join("; ").toStdString();
+    QStringList handedOver = jobFiles();
+    for (const QString& earlier : earlierJobs)
+        handedOver.removeAll(earlier);
+    ASSERT_EQ(handedOver.size(), 1);
+    QElapsedTimer waited;
+    waited.start();
+    while (QFileInfo::exists(QDir(scenes).filePath(handedOver.front())) && waited.elapsed() < 120000)
+        QThread::msleep(50);
+    EXPECT_TRUE(QFileInfo::exists(sets + "/B/B.html")) << "the background run built its set";
+    EXPECT_EQ(held(), "") << "a job handed to the background that ran";
+
+    // Runs stopped by their queue while they render their first frame, which would take long: a run of the
+    // animation, and one of a grid, whose frames lie in the set's folder.
+    output().max_frames = 1000000;
+    const auto frameFolders = [&] {
+        return held() + " | " + QDir(sets).entryList({"_temp_LumetraVR_*"}, QDir::Dirs).join(", ").toStdString();
+    };
+    for (const QString name : {"S", "G"}) {
+        if (name == "G")
+            animationFrames->click();
+        const std::string before = frameFolders();
+        named(name);
+        ASSERT_TRUE(dialog.addToQueue()) << app.shell.shown.join("; ").toStdString();
+        EXPECT_EQ(frameFolders(), before) << "a job only queued";
+        QProcess run;
+        run.setProcessChannelMode(QProcess::MergedChannels);
+        run.start(LUMETRA_BIN_DIR "/lumetra4", {"-server", "-remove", queue.queue().jobs.back().file});
+        ASSERT_TRUE(run.waitForStarted());
+        waited.restart();
+        while (frameFolders() == before && waited.elapsed() < 120000)
+            run.waitForFinished(20);
+        const std::string during = frameFolders();
+        ::kill(pid_t(run.processId()), SIGTERM);
+        ASSERT_TRUE(run.waitForFinished(60000));
+        EXPECT_NE(during, before) << "the run made its frames folder";
+        EXPECT_EQ(run.exitCode(), 255) << run.readAll().toStdString();
+        EXPECT_EQ(frameFolders(), before) << "a run of " << name.toStdString() << " that was stopped";
+        EXPECT_FALSE(QFileInfo::exists(sets + "/" + name + "/" + name + ".html"));
+    }
 }
 
 TEST_F(VRPage, ABatchRunOfTheSceneSavedBeforeASetLeavesTheSetAndWritesTheNextOne)

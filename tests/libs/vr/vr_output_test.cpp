@@ -395,7 +395,7 @@ TEST(VROutput, AnAnimationThatStartsLateFillsTheViewerBackwards)
     output.animation_end_time = 10;
     output.fps = 30;
     QString frames;
-    ASSERT_TRUE(vr.setupAnimationRenderOutput(output, frames));
+    ASSERT_TRUE(vr.setupAnimationRenderOutput(output, &frames));
     EXPECT_EQ(output.animation_number_of_frames, 60);
     for (int frame = 240; frame < 300; ++frame) {
         QImage picture(16, 16, QImage::Format_RGB32);
