@@ -333,14 +333,15 @@ void LumShell::openUrl(const QUrl& url)
                   ? QString()
                   : QCoreApplication::translate("LumShell", "%1 ended with status %2.").arg(name).arg(status));
     });
-    // Its name goes once the opener holds the file, which this program reads through its own handle: nothing is left
-    // behind by an opener that outlives it.
-    QObject::connect(process, &QProcess::started, process, [said] { QFile::remove(said->fileName()); });
     QObject::connect(process, &QProcess::errorOccurred, process, [ended, name](QProcess::ProcessError error) {
         if (error == QProcess::FailedToStart)
             ended(QCoreApplication::translate("LumShell", "%1 could not be started.").arg(name));
     });
     process->start();
+    // The file is opened for the opener before it starts, and this program reads it through its own handle: its name
+    // goes at once, so that nothing is left behind by an opener that outlives a program ending straight after, as a
+    // batch run that opens its set's page does.
+    QFile::remove(said->fileName());
 }
 
 void LumShell::startDetached(const QString& program, const QStringList& arguments)

@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QImageReader>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QUrl>
 #include <QXmlStreamReader>
 
@@ -192,6 +193,30 @@ TEST_F(VRBuilder, OpensTheInstructionsOnlyWhereThereIsADisplay)
         EXPECT_EQ(shell.openedUrls, QList{QUrl::fromLocalFile(output() + "/chair/instructions.html")});
     else
         EXPECT_TRUE(shell.openedUrls.isEmpty()) << "a batch run without a display";
+}
+
+TEST_F(VRBuilder, AnOpenerThatOutlivesTheProgramLeavesNothingInTheTemporaryFolder)
+{
+    // A batch run opens the page and ends at once, before its events are handled; the opener goes on running.
+    const std::string opener = folder.write("bin/xdg-open", "#!/bin/sh\necho opening \"$1\"\nsleep 2\n");
+    std::filesystem::permissions(opener, std::filesystem::perms::owner_all);
+    const QString temporary = QString::fromStdString(folder / "tmp");
+    QDir().mkpath(temporary);
+    const QByteArray path = qgetenv("PATH"), tmpdir = qgetenv("TMPDIR");
+    const bool hadTmpdir = qEnvironmentVariableIsSet("TMPDIR");
+    qputenv("PATH", QByteArray::fromStdString(folder / "bin") + ":" + path);
+    qputenv("TMPDIR", temporary.toLocal8Bit());
+    const auto restore = qScopeGuard([&] {
+        qputenv("PATH", path);
+        if (hadTmpdir)
+            qputenv("TMPDIR", tmpdir);
+        else
+            qunsetenv("TMPDIR");
+    });
+    ScriptedShell shell;
+    shell.opensForReal = true;
+    shell.openUrl(QUrl::fromLocalFile(output() + "/chair/instructions.html"));
+    EXPECT_EQ(QDir(temporary).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
 }
 
 TEST_F(VRBuilder, NamesCannotBreakOutOfThePage)
